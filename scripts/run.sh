@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Labrantis, installs it into the program
+# folder ($LABRANTIS_HOME, else $HOME/Labrantis) and starts it there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+
+carpeta="${LABRANTIS_HOME:-$HOME/Labrantis}"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DLABRANTIS_TESTS=OFF -DLABRANTIS_BENCH=OFF >/dev/null
+cmake --build build-release -j "$(nproc)" --target labrantis
+
+mkdir -p "$carpeta"
+install -m 755 build-release/src/labrantis "$carpeta/labrantis"
+if [ -d data ]; then
+  # Shipped files are copied only where the user has none yet.
+  cp -rn data/. "$carpeta"/
+fi
+exec "$carpeta/labrantis" "$@"

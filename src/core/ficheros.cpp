@@ -1,0 +1,73 @@
+#include "core/ficheros.h"
+
+#include "core/modelo.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool ExisteFicheroRegular(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+bool CompruebaFichero(Modelo& m, const QString& ruta)
+{
+    const bool existe = ExisteFicheroRegular(ruta);
+    m.ExisteFichero = existe ? 2 : 1;
+    return existe;
+}
+
+void LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion)
+{
+    LectorBinario lector(datos);
+    declaracion(lector);
+}
+
+bool LeeFicheroItems(Modelo& m, const QString& ruta,
+                     const std::function<void(LectorBinario&)>& declaracion)
+{
+    if (!CompruebaFichero(m, ruta))
+        return false;
+    QFile f(ruta);
+    // A file that cannot be opened reads as an empty one, as any damage does.
+    const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    LeeItems(datos, declaracion);
+    return true;
+}
+
+QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracion)
+{
+    EscritorBinario escritor;
+    declaracion(escritor);
+    return escritor.Datos();
+}
+
+bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)
+{
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool GrabaFicheroItems(Modelo& m, const QString& ruta,
+                       const std::function<void(EscritorBinario&)>& declaracion)
+{
+    QString error;
+    if (EscribeFicheroAtomico(ruta, CodificaItems(declaracion), &error))
+        return true;
+    const QString mensaje = QStringLiteral("No se ha podido grabar el fichero \"%1\".\n%2")
+                                .arg(QFileInfo(ruta).fileName(), error);
+    if (m.AvisoErrorGrabacion)
+        m.AvisoErrorGrabacion(mensaje);
+    else
+        qWarning().noquote() << mensaje;
+    return false;
+}

@@ -1,0 +1,89 @@
+#include "core/ficheros/usuarios.h"
+
+#include "core/ficheros.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+
+#include <QFileInfo>
+
+namespace {
+
+template <class A>
+void ItemsUsuarios(A& a, Modelo& m)
+{
+    a.Cuenta(m.Usuarios);
+    a.Columna(m.Usuarios, &Usuario::NombreUsuario);
+    a.Columna(m.Usuarios, &Usuario::ClaveUsuario);
+    a.Columna(m.Usuarios, &Usuario::ContrasenaUsuario);
+    a.Columna(m.Usuarios, &Usuario::RepetirContrasenaUsuario);
+    a.item(m.EntrarSinContrasena);
+    a.item(m.ClaveUltimoAcceso);
+    a.item(m.ContrasenaUltimoAcceso);
+}
+
+template <class A>
+void ItemsAccesos(A& a, Modelo& m)
+{
+    a.Cuenta(m.Accesos);
+    a.Columna(m.Accesos, &Acceso::FechaAcceso);
+    a.Columna(m.Accesos, &Acceso::HoraInicioAcceso);
+    a.Columna(m.Accesos, &Acceso::HoraFinAcceso);
+    a.Columna(m.Accesos, &Acceso::UsuarioAcceso);
+    a.Columna(m.Accesos, &Acceso::ClaveAcceso);
+}
+
+QString RutaUsuarios(const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Version.ver")); }
+QString RutaAccesos(const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Accesos.Acc")); }
+
+} // namespace
+
+void LeeFicheroUsuarios(Modelo& m)
+{
+    if (!LeeFicheroItems(m, RutaUsuarios(m), [&](LectorBinario& a) { ItemsUsuarios(a, m); }))
+        GrabaFicheroUsuarios(m);
+}
+
+bool GrabaFicheroUsuarios(Modelo& m)
+{
+    return GrabaFicheroItems(m, RutaUsuarios(m), [&](EscritorBinario& a) { ItemsUsuarios(a, m); });
+}
+
+void LeeFicheroAccesos(Modelo& m)
+{
+    // The log is opened without an existence test: a missing one is created
+    // empty and reads as a log of no rows.
+    if (!LeeFicheroItems(m, RutaAccesos(m), [&](LectorBinario& a) { ItemsAccesos(a, m); })) {
+        m.Accesos.Limpia();
+        if (!QFileInfo::exists(RutaAccesos(m)))
+            EscribeFicheroAtomico(RutaAccesos(m), QByteArray(), nullptr);
+    }
+}
+
+bool GrabaFicheroAccesos(Modelo& m)
+{
+    return GrabaFicheroItems(m, RutaAccesos(m), [&](EscritorBinario& a) { ItemsAccesos(a, m); });
+}
+
+void AgregaAccesoEjecucion(Modelo& m, double hoy, double hora)
+{
+    const int n = m.Accesos.Num();
+    if (n > 1 && m.Accesos[1].FechaAcceso < hoy - 730) {
+        m.Accesos.Borra(1);
+        m.Accesos.Crece();
+    } else if (!m.Accesos.Crece()) {
+        // A full log keeps its size: the oldest row makes room.
+        m.Accesos.Borra(1);
+        m.Accesos.Crece();
+    }
+    Acceso& fila = m.Accesos.Ultima();
+    fila.FechaAcceso = hoy;
+    fila.HoraInicioAcceso = hora;
+    fila.UsuarioAcceso = m.UsuarioActual;
+    fila.ClaveAcceso = m.ClaveUltimoAcceso;
+}
+
+void SellaFinAcceso(Modelo& m, double hora)
+{
+    if (m.Accesos.Num() > 0)
+        m.Accesos.Ultima().HoraFinAcceso = hora;
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The shared binary encoding of every data file: little-endian items with no
+// header, padding or separator; strings as a 16-bit length and one 16-bit
+// Windows-1252 code per character; tables as a 16-bit row count and then their
+// columns, row-interleaved blocks or sub-tables.
+//
+// A file is declared once, as a function template over the archive type that
+// lists its items in file order:
+//
+//   template <class A> void ItemsMaquinaria(A& a, Modelo& m) {
+//       a.Cuenta(m.Maquinas);
+//       a.Columna(m.Maquinas, &Maquina::FechaAdquisicionMaquina);
+//       a.Filas(m.Asesores, [&](Asesor& r) { a.item(r.X); a.item(r.Y); });  // interleaved
+//       a.Filas(m.Fincas, [&](Finca& r) { a.Subcuenta(r.NumParcelasFinca, 100); });
+//       a.Filas(m.Fincas, [&](Finca& r) {
+//           a.Subfilas(r.NumParcelasFinca, [&](int j) { a.item(r.Miembros[j].Nombre); });
+//       });
+//   }
+//
+// and the same declaration serves the reader (EscritorBinario writes it,
+// LectorBinario reads it). Reading is tolerant: items beyond the end read as
+// zero or empty; a negative count or length reads as 0; a count larger than
+// the capacity keeps the capacity and the surplus is read into the spare
+// element 0 and dropped, so the later items stay aligned.
+
+#include "core/tabla.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <type_traits>
+#include <unordered_map>
+
+class LectorBinario {
+public:
+    static constexpr bool Leyendo = true;
+
+    explicit LectorBinario(QByteArray datos) : datos_(std::move(datos)) {}
+
+    void item(qint16& v) { v = qint16(Entero(2)); }
+    void item(qint32& v) { v = qint32(Entero(4)); }
+    void item(quint8& v) { v = quint8(Entero(1)); }
+    void item(float& v);
+    void item(double& v);
+    void item(QString& v);
+
+    qsizetype Restantes() const { return qMax<qsizetype>(0, datos_.size() - pos_); }
+
+    // A table's row count; the table is resized to it (at most `capacidad` rows).
+    template <class T>
+    void Cuenta(Tabla<T>& t, int capacidad = Tabla<T>::MaxFilas)
+    {
+        const int leida = LeeCuenta(capacidad);
+        t.Redimensiona(qMin(leida, capacidad));
+        filasLeidas_[&t] = leida;
+    }
+
+    // Calls f(row) or f(row, i) for each row 1..n of the file, in order.
+    template <class T, class F>
+    void Filas(Tabla<T>& t, F&& f)
+    {
+        const auto it = filasLeidas_.find(&t);
+        const int n = it == filasLeidas_.end() ? t.Num() : it->second;
+        for (int i = 1; i <= n; ++i) {
+            T& fila = i <= t.Num() ? t[i] : t[0];
+            if constexpr (std::is_invocable_v<F, T&, int>)
+                f(fila, i);
+            else
+                f(fila);
+        }
+        if (n > t.Num())
+            t[0] = T{};
+    }
+
+    template <class T, class M>
+    void Columna(Tabla<T>& t, M T::*campo)
+    {
+        Filas(t, [&](T& fila) { item(fila.*campo); });
+    }
+
+    // A sub-row count, kept within 0..capacidad.
+    void Subcuenta(qint16& cuenta, int capacidad);
+
+    // Calls f(j) for each sub-row j counted by `cuenta`; sub-rows beyond the
+    // capacity are read with j = 0, the spare element.
+    template <class F>
+    void Subfilas(const qint16& cuenta, F&& f)
+    {
+        const auto it = subcuentas_.find(&cuenta);
+        const int n = it == subcuentas_.end() ? cuenta : it->second;
+        for (int j = 1; j <= n; ++j)
+            f(j <= cuenta ? j : 0);
+    }
+
+private:
+    qint64 Entero(int bytes);
+    int LeeCuenta(int capacidad);
+
+    QByteArray datos_;
+    qsizetype pos_ = 0;
+    std::unordered_map<const void*, int> filasLeidas_;
+    std::unordered_map<const qint16*, int> subcuentas_;
+};
+
+class EscritorBinario {
+public:
+    static constexpr bool Leyendo = false;
+
+    void item(qint16 v) { Entero(v, 2); }
+    void item(qint32 v) { Entero(v, 4); }
+    void item(quint8 v) { Entero(v, 1); }
+    void item(float v);
+    void item(double v);
+    void item(const QString& v);
+
+    template <class T>
+    void Cuenta(Tabla<T>& t, int capacidad = Tabla<T>::MaxFilas)
+    {
+        item(qint16(qMin(t.Num(), capacidad)));
+        filas_[&t] = qMin(t.Num(), capacidad);
+    }
+
+    template <class T, class F>
+    void Filas(Tabla<T>& t, F&& f)
+    {
+        const auto it = filas_.find(&t);
+        const int n = it == filas_.end() ? t.Num() : it->second;
+        for (int i = 1; i <= n; ++i) {
+            if constexpr (std::is_invocable_v<F, T&, int>)
+                f(t[i], i);
+            else
+                f(t[i]);
+        }
+    }
+
+    template <class T, class M>
+    void Columna(Tabla<T>& t, M T::*campo)
+    {
+        Filas(t, [&](T& fila) { item(fila.*campo); });
+    }
+
+    void Subcuenta(const qint16& cuenta, int capacidad);
+
+    template <class F>
+    void Subfilas(const qint16& cuenta, F&& f)
+    {
+        const auto it = subcuentas_.find(&cuenta);
+        const int n = it == subcuentas_.end() ? cuenta : it->second;
+        for (int j = 1; j <= n; ++j)
+            f(j);
+    }
+
+    const QByteArray& Datos() const { return datos_; }
+
+private:
+    void Entero(qint64 v, int bytes);
+
+    QByteArray datos_;
+    std::unordered_map<const void*, int> filas_;
+    std::unordered_map<const qint16*, int> subcuentas_;
+};

@@ -1,0 +1,77 @@
+#include "core/rutas.h"
+
+#include "core/modelo.h"
+
+QString RutaConBarra(const QString& carpeta)
+{
+    return carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/');
+}
+
+QString LimpiaNombreSufijo(const QString& texto)
+{
+    static const QString kSustituidos = QStringLiteral("/,*ñ!¡?¿\\<>;:Ç");
+    QString limpio = texto;
+    for (QChar& c : limpio)
+        if (kSustituidos.contains(c))
+            c = QLatin1Char('_');
+    return limpio;
+}
+
+void CalculaSufijoExplotacion(Modelo& m)
+{
+    if (m.NumExplotaciones() <= 0 || m.ExplotacionActual < 1 || m.ExplotacionActual > m.NumExplotaciones())
+        return;
+    m.SufijoExplotacion =
+        LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion) + QStringLiteral(".Exp");
+}
+
+void CalculaSufijoCampaña(Modelo& m)
+{
+    if (m.NumExplotaciones() <= 0 || m.CampañaActual <= 0 || m.ExplotacionActual < 1
+        || m.ExplotacionActual > m.NumExplotaciones())
+        return;
+    const QString campaña = m.Campañas.Nombre(m.ExplotacionActual, m.CampañaActual);
+    m.SufijoCampaña = LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion
+                                         + QStringLiteral(" Ejercicio ") + campaña)
+                      + QStringLiteral(".Cam");
+}
+
+bool NombreCarpetaValido(const QString& nombre)
+{
+    const QString recortado = nombre.trimmed();
+    if (recortado.isEmpty() || recortado == QLatin1String(".") || recortado == QLatin1String(".."))
+        return false;
+    for (QChar c : nombre)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+void EstableceRutaExplotacion(Modelo& m)
+{
+    m.RutaExplotacion.clear();
+    if (m.ExplotacionActual < 1 || m.ExplotacionActual > m.NumExplotaciones())
+        return;
+    const QString& nombre = m.Explotaciones[m.ExplotacionActual].NombreExplotacion;
+    if (NombreCarpetaValido(nombre))
+        m.RutaExplotacion = m.RutaPrograma + nombre + QLatin1Char('/');
+}
+
+QString RutaFicheroPrograma(const Modelo& m, const QString& nombre)
+{
+    return m.RutaPrograma + nombre;
+}
+
+QString RutaFicheroExplotacion(const Modelo& m, const QString& palabra)
+{
+    if (m.RutaExplotacion.isEmpty())
+        return {};
+    return m.RutaExplotacion + palabra + m.SufijoExplotacion;
+}
+
+QString RutaFicheroCampaña(const Modelo& m, const QString& palabra)
+{
+    if (m.RutaExplotacion.isEmpty())
+        return {};
+    return m.RutaExplotacion + palabra + m.SufijoCampaña;
+}

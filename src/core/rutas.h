@@ -1,0 +1,36 @@
+#pragma once
+// File names and folders of the program, the current holding and campaign.
+
+#include <QString>
+
+struct Modelo;
+
+// The executable's folder with one trailing "/" (no second one at the root).
+QString RutaConBarra(const QString& carpeta);
+
+// The holding name or "holding Ejercicio campaign" with each of
+// / , * ñ ! ¡ ? ¿ \ < > ; : Ç replaced by "_".
+QString LimpiaNombreSufijo(const QString& texto);
+
+// Sets SufijoExplotacion from the current holding; with no holdings the suffix
+// stays as it was.
+void CalculaSufijoExplotacion(Modelo& m);
+// Sets SufijoCampaña from the current holding and campaign; with no holding or
+// campaign selected the suffix stays as it was.
+void CalculaSufijoCampaña(Modelo& m);
+
+// A holding name is used as a folder name only when it cannot leave the
+// program folder: not empty after trimming, not "." or "..", and without "/",
+// "\" or control characters.
+bool NombreCarpetaValido(const QString& nombre);
+
+// RutaExplotacion := RutaPrograma + the current holding's name + "/"; a name
+// that is not a valid folder name leaves it empty, so no file is addressed.
+void EstableceRutaExplotacion(Modelo& m);
+
+// RutaPrograma + the complete file name ("General .Ges", "Version.ver").
+QString RutaFicheroPrograma(const Modelo& m, const QString& nombre);
+// RutaExplotacion + word + SufijoExplotacion ("Finca " -> ".../Finca X.Exp").
+QString RutaFicheroExplotacion(const Modelo& m, const QString& palabra);
+// RutaExplotacion + word + SufijoCampaña.
+QString RutaFicheroCampaña(const Modelo& m, const QString& palabra);

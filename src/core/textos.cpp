@@ -1,0 +1,133 @@
+#include "core/textos.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+QString ConRegla(double valor, int digitos)
+{
+    if (valor == 0.0 || std::isnan(valor))
+        return QStringLiteral(" 0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digitos, valor);
+    QString t = QString::fromLatin1(buf);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0.")))
+        t.remove(1, 1);
+    if (!t.startsWith(QLatin1Char('-')))
+        t.prepend(QLatin1Char(' '));
+    return t;
+}
+
+bool EsBlanco(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+QString TextoNumero(float valor) { return ConRegla(double(valor), 7); }
+QString TextoNumero(double valor) { return ConRegla(valor, 15); }
+
+QString TextoNumero(int valor)
+{
+    return valor < 0 ? QString::number(valor) : QLatin1Char(' ') + QString::number(valor);
+}
+
+double NumeroInicial(const QString& texto)
+{
+    // Collect the characters of the leading number, blanks left out, then let
+    // the C library convert them.
+    QByteArray numero;
+    int i = 0;
+    const int n = int(texto.size());
+    auto salta = [&] { while (i < n && EsBlanco(texto[i])) ++i; };
+    auto digitos = [&] {
+        bool alguno = false;
+        for (salta(); i < n && texto[i].isDigit() && texto[i].unicode() < 128; salta()) {
+            numero.append(char(texto[i].unicode()));
+            ++i;
+            alguno = true;
+        }
+        return alguno;
+    };
+    salta();
+    if (i < n && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+')))
+        numero.append(char(texto[i++].unicode()));
+    bool entero = digitos();
+    bool fraccion = false;
+    if (i < n && texto[i] == QLatin1Char('.')) {
+        numero.append('.');
+        ++i;
+        fraccion = digitos();
+    }
+    if (!entero && !fraccion)
+        return 0.0;
+    if (i < n && (texto[i].toUpper() == QLatin1Char('E') || texto[i].toUpper() == QLatin1Char('D'))) {
+        QByteArray exponente("e");
+        int j = i + 1;
+        if (j < n && (texto[j] == QLatin1Char('-') || texto[j] == QLatin1Char('+')))
+            exponente.append(char(texto[j++].unicode()));
+        const int inicio = j;
+        while (j < n && texto[j].isDigit() && texto[j].unicode() < 128)
+            exponente.append(char(texto[j++].unicode()));
+        if (j > inicio)
+            numero.append(exponente);
+    }
+    const double v = std::strtod(numero.constData(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double RedondeaPar(double valor) { return std::nearbyint(valor); }
+
+double RedondeaPar(double valor, int decimales)
+{
+    const double f = std::pow(10.0, decimales);
+    return std::nearbyint(valor * f) / f;
+}
+
+namespace {
+const QDate kDiaCero(1899, 12, 30);
+}
+
+double DiaOle(const QDate& fecha)
+{
+    return fecha.isValid() ? double(kDiaCero.daysTo(fecha)) : 0.0;
+}
+
+double HoraOle(const QTime& hora)
+{
+    return hora.isValid() ? hora.msecsSinceStartOfDay() / 86400000.0 : 0.0;
+}
+
+double FechaHoraOle(const QDateTime& momento)
+{
+    return DiaOle(momento.date()) + HoraOle(momento.time());
+}
+
+QDate FechaDeDiaOle(double dia)
+{
+    if (!std::isfinite(dia) || std::fabs(dia) > 3.0e6)
+        return {};
+    return kDiaCero.addDays(qint64(std::trunc(dia)));
+}
+
+QTime HoraDeDiaOle(double dia)
+{
+    if (!std::isfinite(dia))
+        return {};
+    double fraccion = std::fabs(dia - std::trunc(dia));
+    qint64 segundos = qint64(std::llround(fraccion * 86400.0));
+    if (segundos >= 86400)
+        segundos = 86399;
+    return QTime(0, 0).addSecs(int(segundos));
+}
+
+double HoyOle() { return DiaOle(QDate::currentDate()); }
+double AhoraHoraOle()
+{
+    const QTime t = QTime::currentTime();
+    return HoraOle(QTime(t.hour(), t.minute(), t.second()));
+}

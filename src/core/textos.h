@@ -1,0 +1,36 @@
+#pragma once
+// The program's text forms of numbers and dates, in one place.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// Number-to-text rule: a leading blank when the number is not negative, "." as
+// decimal separator, no leading zero before the point (" .5", "-.25").
+// A Single shows at most 7 significant digits, a Double 15; larger or much
+// smaller magnitudes take the exponent form (" 1.234568E+07", " 1E-05").
+QString TextoNumero(float valor);
+QString TextoNumero(double valor);
+QString TextoNumero(int valor);
+
+// The leading number of a text, "." as decimal separator; blanks, tabs and line
+// feeds are passed over; a text without a leading number reads 0
+// ("3,60" reads 3, "12.5.3" reads 12.5, "abc" reads 0).
+double NumeroInicial(const QString& texto);
+
+// Rounding with a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RedondeaPar(double valor);
+double RedondeaPar(double valor, int decimales);
+
+// OLE day numbers: whole days since 30 December 1899, the fraction is the
+// time of day.
+double DiaOle(const QDate& fecha);
+double HoraOle(const QTime& hora);
+double FechaHoraOle(const QDateTime& momento);
+QDate FechaDeDiaOle(double dia);
+QTime HoraDeDiaOle(double dia);
+
+// Today's date and the time of day now as day numbers.
+double HoyOle();
+double AhoraHoraOle();

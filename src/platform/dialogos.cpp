@@ -1,0 +1,165 @@
+#include "platform/dialogos.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace Dialogo {
+
+namespace {
+
+Guion* gGuion = nullptr;
+
+QString NombreTipo(Tipo t)
+{
+    switch (t) {
+    case Tipo::Aviso: return QStringLiteral("aviso");
+    case Tipo::Mensaje: return QStringLiteral("mensaje");
+    case Tipo::Confirmacion: return QStringLiteral("confirmación");
+    case Tipo::Entrada: return QStringLiteral("entrada");
+    case Tipo::AbrirFichero: return QStringLiteral("abrir fichero");
+    case Tipo::GuardarFichero: return QStringLiteral("guardar fichero");
+    }
+    return {};
+}
+
+QMessageBox::Icon IconoQt(Icono i)
+{
+    switch (i) {
+    case Icono::Ninguno: return QMessageBox::NoIcon;
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Advertencia: return QMessageBox::Warning;
+    case Icono::Critico: return QMessageBox::Critical;
+    case Icono::Pregunta: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BotonesQt(Botones b)
+{
+    switch (b) {
+    case Botones::Aceptar: return QMessageBox::Ok;
+    case Botones::AceptarCancelar: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Respuesta RespuestaDe(int boton)
+{
+    switch (boton) {
+    case QMessageBox::Ok: return Respuesta::Aceptar;
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    default: return Respuesta::Cancelar;
+    }
+}
+
+} // namespace
+
+Guion::Guion(std::function<void(const QString&)> alFallar)
+    : alFallar_(std::move(alFallar)), anterior_(gGuion)
+{
+    gGuion = this;
+}
+
+Guion::~Guion() { gGuion = anterior_; }
+
+Guion& Guion::Espera(Tipo tipo, const QString& texto, Respuesta respuesta, const QString& textoRespuesta)
+{
+    pasos_.push_back(Paso{tipo, texto, respuesta, textoRespuesta});
+    return *this;
+}
+
+Guion& Guion::EsperaQueEmpiece(Tipo tipo, const QString& inicio, Respuesta respuesta)
+{
+    pasos_.push_back(Paso{tipo, inicio, respuesta, {}, true});
+    return *this;
+}
+
+QStringList Guion::Pendientes() const
+{
+    QStringList l;
+    for (const Paso& p : pasos_)
+        l << NombreTipo(p.tipo) + QStringLiteral(": ") + p.texto;
+    return l;
+}
+
+Paso Guion::Responde(const Peticion& p)
+{
+    vistas_.append(p);
+    const QString visto = NombreTipo(p.tipo) + QStringLiteral(": \"") + p.texto + QLatin1Char('"');
+    if (pasos_.empty()) {
+        alFallar_(QStringLiteral("Diálogo inesperado: ") + visto);
+        return Paso{p.tipo, p.texto, Respuesta::Cancelar, {}};
+    }
+    Paso paso = pasos_.front();
+    const bool coincide = paso.soloInicio ? p.texto.startsWith(paso.texto) : p.texto == paso.texto;
+    if (paso.tipo != p.tipo || !coincide) {
+        alFallar_(QStringLiteral("Diálogo inesperado: ") + visto + QStringLiteral("; se esperaba ")
+                  + NombreTipo(paso.tipo) + QStringLiteral(": \"") + paso.texto + QLatin1Char('"'));
+        return Paso{p.tipo, p.texto, Respuesta::Cancelar, {}};
+    }
+    pasos_.pop_front();
+    return paso;
+}
+
+void Aviso(QWidget* padre, const QString& texto)
+{
+    if (gGuion) {
+        gGuion->Responde({Tipo::Aviso, texto, kTituloPrograma});
+        return;
+    }
+    QMessageBox caja(QMessageBox::NoIcon, kTituloPrograma, texto, QMessageBox::Ok, padre);
+    caja.exec();
+}
+
+Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, Icono icono, Botones botones)
+{
+    if (gGuion)
+        return gGuion->Responde({Tipo::Mensaje, texto, titulo}).respuesta;
+    QMessageBox caja(IconoQt(icono), titulo, texto, BotonesQt(botones), padre);
+    return RespuestaDe(caja.exec());
+}
+
+bool Confirma(QWidget* padre, const QString& accion)
+{
+    const QString texto = accion + QStringLiteral(" ¿Esta seguro?");
+    if (gGuion)
+        return gGuion->Responde({Tipo::Confirmacion, texto, kTituloAviso}).respuesta == Respuesta::Aceptar;
+    QMessageBox caja(QMessageBox::Warning, kTituloAviso, texto, QMessageBox::Ok | QMessageBox::Cancel, padre);
+    return caja.exec() == QMessageBox::Ok;
+}
+
+QString Entrada(QWidget* padre, const QString& pregunta, const QString& titulo, const QString& propuesta)
+{
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::Entrada, pregunta, titulo});
+        return p.respuesta == Respuesta::Aceptar ? p.textoRespuesta : QString();
+    }
+    bool ok = false;
+    const QString r = QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, propuesta, &ok);
+    return ok ? r : QString();
+}
+
+QString AbrirFichero(QWidget* padre, const QString& titulo, const QString& carpeta, const QString& filtro)
+{
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::AbrirFichero, titulo, titulo});
+        return p.respuesta == Respuesta::Aceptar ? p.textoRespuesta : QString();
+    }
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+}
+
+QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& propuesto, const QString& filtro)
+{
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::GuardarFichero, titulo, titulo});
+        return p.respuesta == Respuesta::Aceptar ? p.textoRespuesta : QString();
+    }
+    return QFileDialog::getSaveFileName(padre, titulo, propuesto, filtro);
+}
+
+} // namespace Dialogo

@@ -1,0 +1,89 @@
+#pragma once
+// Every message box, confirmation, input box and file dialog of the program
+// goes through these functions, so that tests can answer them from a script.
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+namespace Dialogo {
+
+enum class Tipo { Aviso, Mensaje, Confirmacion, Entrada, AbrirFichero, GuardarFichero };
+enum class Icono { Ninguno, Informacion, Advertencia, Critico, Pregunta };
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
+enum class Respuesta { Aceptar, Cancelar, Si, No };
+
+inline const QString kTituloAviso = QStringLiteral("¡Aviso de Labrantis!");
+inline const QString kTituloPrograma = QStringLiteral("Labrantis");
+
+// A plain notice, advice or refusal: OK only, no icon, the program's title.
+void Aviso(QWidget* padre, const QString& texto);
+
+// A message box with the given title, icon and buttons.
+Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo,
+                  Icono icono = Icono::Ninguno, Botones botones = Botones::Aceptar);
+
+// The action text followed by " ¿Esta seguro?", warning icon, OK and Cancel,
+// title "¡Aviso de Labrantis!"; true only for OK.
+bool Confirma(QWidget* padre, const QString& accion);
+
+// Input box: prompt, title, proposed answer; Cancel gives "".
+QString Entrada(QWidget* padre, const QString& pregunta, const QString& titulo,
+                const QString& propuesta = QString());
+
+// Open and save dialogs; "" when cancelled.
+QString AbrirFichero(QWidget* padre, const QString& titulo, const QString& carpeta,
+                     const QString& filtro);
+QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& propuesto,
+                       const QString& filtro);
+
+// What a prompt shows: its kind, its text (the message or the prompt) and title.
+struct Peticion {
+    Tipo tipo;
+    QString texto;
+    QString titulo;
+};
+
+// A scripted answer: the prompt expected and what to answer.
+struct Paso {
+    Tipo tipo;
+    QString texto;          // the exact text expected
+    Respuesta respuesta = Respuesta::Aceptar;
+    QString textoRespuesta; // input boxes and file dialogs
+    bool soloInicio = false; // the text only has to begin with `texto`
+};
+
+// While an object of this class lives, every prompt is answered from its
+// script instead of being shown. A prompt that differs from the next step, or
+// comes after the script ran out, is reported through `alFallar` and answered
+// with Cancel (or "").
+class Guion {
+public:
+    explicit Guion(std::function<void(const QString&)> alFallar);
+    ~Guion();
+    Guion(const Guion&) = delete;
+    Guion& operator=(const Guion&) = delete;
+
+    Guion& Espera(Tipo tipo, const QString& texto, Respuesta respuesta = Respuesta::Aceptar,
+                  const QString& textoRespuesta = QString());
+    // For texts that end in what the system says (the reason a write failed).
+    Guion& EsperaQueEmpiece(Tipo tipo, const QString& inicio, Respuesta respuesta = Respuesta::Aceptar);
+    bool Completo() const { return pasos_.empty(); }
+    QStringList Pendientes() const;
+    const QList<Peticion>& Vistas() const { return vistas_; }
+
+    // Used by the dialog functions.
+    Paso Responde(const Peticion& p);
+
+private:
+    std::deque<Paso> pasos_;
+    QList<Peticion> vistas_;
+    std::function<void(const QString&)> alFallar_;
+    Guion* anterior_;
+};
+
+} // namespace Dialogo

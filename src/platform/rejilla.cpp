@@ -1,0 +1,127 @@
+#include "platform/rejilla.h"
+
+#include "platform/medidas.h"
+
+#include <QHeaderView>
+
+Rejilla::Rejilla(QWidget* padre) : QTableWidget(padre)
+{
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(false);
+    connect(this, &QTableWidget::cellClicked, this, [this](int fila, int) { emit FilaPulsada(fila + 1); });
+}
+
+void Rejilla::EstableceFilas(int filas)
+{
+    setRowCount(qMax(0, filas - 1));
+}
+
+void Rejilla::EstableceColumnas(int columnas)
+{
+    setColumnCount(qMax(0, columnas));
+}
+
+QTableWidgetItem* Rejilla::Celda(int fila, int columna)
+{
+    if (columna >= columnCount())
+        setColumnCount(columna + 1);
+    if (fila == 0) {
+        QTableWidgetItem* h = horizontalHeaderItem(columna);
+        if (!h) {
+            h = new QTableWidgetItem;
+            setHorizontalHeaderItem(columna, h);
+        }
+        return h;
+    }
+    if (fila > rowCount())
+        setRowCount(fila);
+    QTableWidgetItem* c = item(fila - 1, columna);
+    if (!c) {
+        c = new QTableWidgetItem;
+        c->setTextAlignment(alineaciones_.value(columna, Qt::AlignLeft | Qt::AlignVCenter));
+        setItem(fila - 1, columna, c);
+    }
+    return c;
+}
+
+void Rejilla::EstableceTexto(int fila, int columna, const QString& texto)
+{
+    if (fila < 0 || columna < 0)
+        return;
+    Celda(fila, columna)->setText(texto);
+}
+
+QString Rejilla::Texto(int fila, int columna) const
+{
+    if (fila == 0) {
+        const QTableWidgetItem* h = horizontalHeaderItem(columna);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem* c = item(fila - 1, columna);
+    return c ? c->text() : QString();
+}
+
+void Rejilla::Limpia()
+{
+    clear();
+    setRowCount(0);
+    setColumnCount(0);
+}
+
+void Rejilla::ColorFila(int fila, const QColor& fondo)
+{
+    if (fila < 1 || fila > rowCount())
+        return;
+    for (int c = 0; c < columnCount(); ++c)
+        Celda(fila, c)->setBackground(fondo);
+}
+
+QColor Rejilla::ColorDeFila(int fila) const
+{
+    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, 0) : nullptr;
+    return c ? c->background().color() : QColor();
+}
+
+void Rejilla::AlineaColumna(int columna, Qt::Alignment alineacion)
+{
+    alineaciones_[columna] = alineacion | Qt::AlignVCenter;
+    for (int f = 0; f < rowCount(); ++f)
+        if (QTableWidgetItem* c = item(f, columna))
+            c->setTextAlignment(alineaciones_[columna]);
+}
+
+void Rejilla::TachaFila(int fila, bool tachada)
+{
+    if (fila < 1 || fila > rowCount())
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem* celda = Celda(fila, c);
+        QFont f = celda->font();
+        f.setStrikeOut(tachada);
+        celda->setFont(f);
+    }
+}
+
+bool Rejilla::Tachada(int fila, int columna) const
+{
+    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
+    return c && c->font().strikeOut();
+}
+
+void Rejilla::AjustaAnchos()
+{
+    const int porCaracter = PixelesDeTwips(90);
+    for (int c = 0; c < columnCount(); ++c) {
+        qsizetype mas = Texto(0, c).size();
+        for (int f = 1; f <= rowCount(); ++f)
+            mas = qMax(mas, Texto(f, c).size());
+        const int ancho = int(mas + 2) * porCaracter;
+        if (ancho > columnWidth(c))
+            setColumnWidth(c, ancho);
+    }
+}
+
+void Rejilla::DesplazaArriba() { scrollToTop(); }
+void Rejilla::DesplazaAbajo() { scrollToBottom(); }

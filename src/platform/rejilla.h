@@ -1,0 +1,48 @@
+#pragma once
+// The grid of every list: the flex-grid model the program's windows expect.
+// Row 0 is the header row; data rows are 1..Filas()-1. Cell text is set and
+// read by row and column; the grid grows to take any cell that is written, and
+// only a clear makes it smaller.
+
+#include <QColor>
+#include <QTableWidget>
+
+class Rejilla : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Rejilla(QWidget* padre = nullptr);
+
+    // Rows including the header row, and columns.
+    int Filas() const { return rowCount() + 1; }
+    int Columnas() const { return columnCount(); }
+    void EstableceFilas(int filas);
+    void EstableceColumnas(int columnas);
+
+    void EstableceTexto(int fila, int columna, const QString& texto);
+    QString Texto(int fila, int columna) const;
+
+    // Empties every cell and the header row.
+    void Limpia();
+
+    void ColorFila(int fila, const QColor& fondo);
+    QColor ColorDeFila(int fila) const;
+    void AlineaColumna(int columna, Qt::Alignment alineacion);
+    void TachaFila(int fila, bool tachada);
+    bool Tachada(int fila, int columna) const;
+
+    // Column widths grow to the longest text at 90 twips a character.
+    void AjustaAnchos();
+
+    void DesplazaArriba();
+    void DesplazaAbajo();
+
+    // The data row clicked last (0 = none).
+    int FilaActual() const { return currentRow() + 1; }
+
+signals:
+    void FilaPulsada(int fila);
+
+private:
+    QTableWidgetItem* Celda(int fila, int columna);
+    QHash<int, Qt::Alignment> alineaciones_;
+};

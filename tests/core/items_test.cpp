@@ -1,0 +1,292 @@
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "core/items.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+#include <array>
+
+namespace {
+
+struct Fila {
+    qint16 a = 0;
+    qint16 b = 0;
+    qint16 c = 0;
+    QString texto;
+    qint16 numSub = 0;
+    std::array<float, 4> sub{};   // sub-rows 1..3, element 0 spare
+};
+
+template <class A>
+void ItemsPrueba(A& a, Tabla<Fila>& t)
+{
+    a.Cuenta(t);
+    a.Filas(t, [&](Fila& f) { a.item(f.a); a.item(f.b); a.item(f.c); });
+    a.Filas(t, [&](Fila& f) { a.Subcuenta(f.numSub, 3); });
+    a.Filas(t, [&](Fila& f) { a.Subfilas(f.numSub, [&](int j) { a.item(f.sub[size_t(j)]); }); });
+    a.Columna(t, &Fila::texto);
+}
+
+QByteArray Escribe(Tabla<Fila>& t)
+{
+    return CodificaItems([&](EscritorBinario& a) { ItemsPrueba(a, t); });
+}
+
+void Lee(const QByteArray& datos, Tabla<Fila>& t)
+{
+    LeeItems(datos, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+}
+
+QByteArray Cadena(const QString& s)
+{
+    EscritorBinario e;
+    e.item(s);
+    return e.Datos();
+}
+
+} // namespace
+
+TEST(Items, CadenasComoCodigosDeLaPaginaDeCodigos)
+{
+    const struct {
+        QString texto;
+        const char* hex;
+    } casos[] = {
+        {QStringLiteral("Año"), "03 00 41 00 F1 00 6F 00"},
+        {QString(), "00 00"},
+        {QStringLiteral("€"), "01 00 80 00"},
+        {QStringLiteral("º"), "01 00 BA 00"},
+        {QStringLiteral("Ç"), "01 00 C7 00"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(HexDe(Cadena(c.texto)), HexDe(Hex(c.hex))) << c.texto.toStdString();
+        QString leido = QStringLiteral("basura");
+        LectorBinario l(Hex(c.hex));
+        l.item(leido);
+        EXPECT_EQ(leido, c.texto);
+    }
+}
+
+TEST(Items, LosDoscientosCincuentaYSeisCodigosVanYVuelven)
+{
+    QByteArray bytes = Hex("00 01");
+    for (int k = 0; k < 256; ++k) {
+        bytes.append(char(k));
+        bytes.append('\0');
+    }
+    QString texto;
+    LectorBinario l(bytes);
+    l.item(texto);
+    ASSERT_EQ(texto.size(), 256);
+    for (int k = 0; k < 256; ++k)
+        EXPECT_EQ(CodigoDeCaracter(texto[k]), k) << k;
+    EXPECT_EQ(Cadena(texto), bytes);
+    EXPECT_EQ(CaracterDeCodigo(0x80), QChar(0x20AC));
+    EXPECT_EQ(CaracterDeCodigo(0x81), QChar(0x0081));
+    EXPECT_EQ(CaracterDeCodigo(0x9F), QChar(0x0178));
+}
+
+TEST(Items, CaracterFueraDeLaPaginaSeGuardaComoInterrogacion)
+{
+    EXPECT_EQ(HexDe(Cadena(QStringLiteral("a\u4e2d"))), HexDe(Hex("02 00 61 00 3F 00")));
+}
+
+TEST(Items, NumerosEnLittleEndian)
+{
+    EscritorBinario e;
+    e.item(qint16(-1));
+    e.item(qint32(0x01020304));
+    e.item(1.0f);
+    e.item(41275.0);
+    e.item(quint8(1));
+    EXPECT_EQ(HexDe(e.Datos()), HexDe(Hex("FF FF  04 03 02 01  00 00 80 3F  00 00 00 00 60 27 E4 40  01")));
+
+    LectorBinario l(e.Datos());
+    qint16 i;
+    qint32 g;
+    float s;
+    double d;
+    quint8 b;
+    l.item(i);
+    l.item(g);
+    l.item(s);
+    l.item(d);
+    l.item(b);
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(g, 0x01020304);
+    EXPECT_EQ(s, 1.0f);
+    EXPECT_EQ(d, 41275.0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST(Items, TablaVaciaEsSoloSuCuenta)
+{
+    Tabla<Fila> t;
+    EXPECT_EQ(HexDe(Escribe(t)), "00 00");
+}
+
+TEST(Items, BloqueIntercaladoFilaAFilaYSubtablaSinBytesParaCero)
+{
+    Tabla<Fila> t;
+    t.Crece();
+    t.Crece();
+    t[1] = Fila{1, 2, 3, QStringLiteral("A"), 0, {}};
+    t[2] = Fila{4, 5, 6, QString(), 2, {0, 1.0f, 2.0f, 0}};
+    const QByteArray esperado = Hex(
+        "02 00"                          // count
+        "01 00 02 00 03 00 04 00 05 00 06 00" // r1a r1b r1c r2a r2b r2c
+        "00 00 02 00"                    // sub-row counts
+        "00 00 80 3F 00 00 00 40"        // row 2's two values; row 1 adds nothing
+        "01 00 41 00 00 00");            // strings
+    EXPECT_EQ(HexDe(Escribe(t)), HexDe(esperado));
+
+    Tabla<Fila> leida;
+    Lee(esperado, leida);
+    ASSERT_EQ(leida.Num(), 2);
+    EXPECT_EQ(leida[2].c, 6);
+    EXPECT_EQ(leida[2].numSub, 2);
+    EXPECT_EQ(leida[2].sub[2], 2.0f);
+    EXPECT_EQ(leida[1].texto, QStringLiteral("A"));
+    EXPECT_EQ(Escribe(leida), esperado);
+}
+
+TEST(Items, FicheroVacioLeeTodoACero)
+{
+    Tabla<Fila> t;
+    t.Crece();
+    Lee(QByteArray(), t);
+    EXPECT_EQ(t.Num(), 0);
+}
+
+TEST(Items, FicheroCortadoDejaLoQueSigueACero)
+{
+    // Two rows; the file ends inside row 2's block.
+    Tabla<Fila> t;
+    Lee(Hex("02 00 01 00 02 00 03 00 04 00"), t);
+    ASSERT_EQ(t.Num(), 2);
+    EXPECT_EQ(t[1].c, 3);
+    EXPECT_EQ(t[2].a, 4);
+    EXPECT_EQ(t[2].b, 0);
+    EXPECT_EQ(t[2].texto, QString());
+}
+
+TEST(Items, CuentaNegativaEsDaño)
+{
+    Tabla<Fila> t;
+    Lee(Hex("FF FF 01 00 02 00"), t);
+    EXPECT_EQ(t.Num(), 0);
+}
+
+TEST(Items, CuentaMayorQueLosBytesNoReservaSinLimite)
+{
+    Tabla<Fila> t;
+    Lee(Hex("FF 7F 01 00"), t);   // 32767 rows announced, two bytes left
+    EXPECT_LE(t.Num(), 2);
+}
+
+TEST(Items, LongitudDeCadenaDañada)
+{
+    QString s = QStringLiteral("x");
+    LectorBinario negativa(Hex("FE FF 41 00"));
+    negativa.item(s);
+    EXPECT_EQ(s, QString());
+
+    LectorBinario larga(Hex("10 00 41 00 42 00"));
+    larga.item(s);
+    EXPECT_EQ(s, QStringLiteral("AB"));
+    EXPECT_EQ(larga.Restantes(), 0);
+}
+
+TEST(Items, SubcuentaPorEncimaDeLaCapacidadSeDescartaYLoDemasSigueAlineado)
+{
+    // One row with 5 sub-rows stored while only 3 fit: the two surplus values
+    // are read and dropped, and the string after them still reads right.
+    const QByteArray datos = Hex(
+        "01 00  01 00 02 00 03 00  05 00"
+        "00 00 80 3F  00 00 00 40  00 00 40 40  00 00 80 40  00 00 A0 40"
+        "02 00 4F 00 4B 00");
+    Tabla<Fila> t;
+    Lee(datos, t);
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].numSub, 3);
+    EXPECT_EQ(t[1].sub[3], 3.0f);
+    EXPECT_EQ(t[1].texto, QStringLiteral("OK"));
+    // Written back, the row holds what fits.
+    Tabla<Fila> copia = t;
+    EXPECT_EQ(HexDe(Escribe(copia)),
+              HexDe(Hex("01 00 01 00 02 00 03 00 03 00 00 00 80 3F 00 00 00 40 00 00 40 40 02 00 4F 00 4B 00")));
+}
+
+TEST(Items, CapacidadDeTablaDescartaFilasSobrantes)
+{
+    struct Tabla2 {
+        static void Items(LectorBinario& a, Tabla<Fila>& t)
+        {
+            a.Cuenta(t, 1);
+            a.Columna(t, &Fila::a);
+            a.Columna(t, &Fila::texto);
+        }
+    };
+    Tabla<Fila> t;
+    LectorBinario l(Hex("02 00 07 00 08 00 01 00 41 00 01 00 42 00"));
+    Tabla2::Items(l, t);
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].a, 7);
+    EXPECT_EQ(t[1].texto, QStringLiteral("A"));
+    EXPECT_EQ(t[0].a, 0) << "the spare row is left blank";
+    EXPECT_EQ(l.Restantes(), 0);
+}
+
+TEST(Ficheros, EscrituraMasCortaNoDejaCola)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("prueba.bin"));
+    EscribeBytes(ruta, QByteArray(100, 'x'));
+    ASSERT_TRUE(GrabaFicheroItems(*e.m, ruta, [](EscritorBinario& a) { a.item(qint16(0)); }));
+    EXPECT_EQ(HexDe(LeeBytes(ruta)), "00 00");
+}
+
+TEST(Ficheros, EscrituraFallidaSeInformaNombrandoElFichero)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("no existe/General .Ges"));
+    EXPECT_FALSE(GrabaFicheroItems(*e.m, ruta, [](EscritorBinario& a) { a.item(qint16(5)); }));
+    ASSERT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(e.errores[0].startsWith(QStringLiteral("No se ha podido grabar el fichero \"General .Ges\".")))
+        << e.errores[0].toStdString();
+}
+
+TEST(Ficheros, EscrituraFallidaDejaIntactoElFicheroAnterior)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    Entorno e;
+    const QString carpeta = e.Ruta(QStringLiteral("solo lectura"));
+    QDir().mkpath(carpeta);
+    const QString ruta = carpeta + QStringLiteral("/General .Ges");
+    EscribeBytes(ruta, Hex("01 00 02 00"));
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(GrabaFicheroItems(*e.m, ruta, [](EscritorBinario& a) { a.item(qint16(5)); }));
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(HexDe(LeeBytes(ruta)), "01 00 02 00");
+    EXPECT_EQ(e.errores.size(), 1);
+}
+
+TEST(Ficheros, FicheroQueFaltaNoCambiaLasTablas)
+{
+    Entorno e;
+    Tabla<Fila> t;
+    t.Crece();
+    t[1].a = 9;
+    EXPECT_FALSE(LeeFicheroItems(*e.m, e.Ruta(QStringLiteral("no está")),
+                                 [&](LectorBinario& a) { ItemsPrueba(a, t); }));
+    EXPECT_EQ(e.m->ExisteFichero, 1);
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].a, 9);
+}

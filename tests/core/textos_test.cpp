@@ -1,0 +1,54 @@
+#include "core/textos.h"
+
+#include <gtest/gtest.h>
+
+TEST(Textos, ReglaDeNumeroATexto)
+{
+    EXPECT_EQ(TextoNumero(3.53f), QStringLiteral(" 3.53"));
+    EXPECT_EQ(TextoNumero(0.5f), QStringLiteral(" .5"));
+    EXPECT_EQ(TextoNumero(-0.25f), QStringLiteral("-.25"));
+    EXPECT_EQ(TextoNumero(0.0f), QStringLiteral(" 0"));
+    EXPECT_EQ(TextoNumero(-0.0f), QStringLiteral(" 0"));
+    EXPECT_EQ(TextoNumero(12.0f), QStringLiteral(" 12"));
+    EXPECT_EQ(TextoNumero(1234567.0f), QStringLiteral(" 1234567"));
+    EXPECT_EQ(TextoNumero(12345678.0f), QStringLiteral(" 1.234568E+07"));
+    EXPECT_EQ(TextoNumero(0.0001f), QStringLiteral(" .0001"));
+    EXPECT_EQ(TextoNumero(0.00001f), QStringLiteral(" 1E-05"));
+    EXPECT_EQ(TextoNumero(0.1 + 0.2), QStringLiteral(" .3"));
+    EXPECT_EQ(TextoNumero(2013), QStringLiteral(" 2013"));
+    EXPECT_EQ(TextoNumero(-7), QStringLiteral("-7"));
+}
+
+TEST(Textos, NumeroInicial)
+{
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"3,60", 3}, {"abc", 0}, {"", 0}, {"12.5.3", 12.5}, {" 3.53", 3.53}, {"-4.5kg", -4.5},
+        {".5", 0.5}, {"1 2", 12}, {"1e3", 1000}, {"2E", 2}, {"-", 0}, {".", 0}, {"+7", 7},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(NumeroInicial(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+TEST(Textos, RedondeoAlPar)
+{
+    EXPECT_EQ(RedondeaPar(2.5), 2);
+    EXPECT_EQ(RedondeaPar(3.5), 4);
+    EXPECT_EQ(RedondeaPar(-2.5), -2);
+    EXPECT_DOUBLE_EQ(RedondeaPar(1.125, 2), 1.12);
+    EXPECT_DOUBLE_EQ(RedondeaPar(1.135, 2), 1.14);
+}
+
+TEST(Textos, DiasOle)
+{
+    EXPECT_EQ(DiaOle(QDate(1899, 12, 30)), 0);
+    EXPECT_EQ(DiaOle(QDate(2013, 1, 1)), 41275);
+    EXPECT_EQ(FechaDeDiaOle(41275.75), QDate(2013, 1, 1));
+    EXPECT_EQ(HoraDeDiaOle(41275.75), QTime(18, 0));
+    EXPECT_EQ(HoraOle(QTime(6, 0)), 0.25);
+    EXPECT_EQ(FechaDeDiaOle(-1.25), QDate(1899, 12, 29));
+    EXPECT_EQ(HoraDeDiaOle(-1.25), QTime(6, 0));
+    EXPECT_FALSE(FechaDeDiaOle(1e300).isValid());
+}

@@ -1,0 +1,37 @@
+#include "platform/dialogos.h"
+
+#include <gtest/gtest.h>
+
+using namespace Dialogo;
+
+TEST(Dialogos, ElGuionRespondeEnOrdenYComprueba)
+{
+    QStringList fallos;
+    Guion g([&](const QString& e) { fallos << e; });
+    g.Espera(Tipo::Confirmacion, QStringLiteral("Borrar ¿Esta seguro?"), Respuesta::Aceptar)
+        .Espera(Tipo::Confirmacion, QStringLiteral("Otra vez ¿Esta seguro?"), Respuesta::Cancelar)
+        .Espera(Tipo::Entrada, QStringLiteral("Nombre"), Respuesta::Aceptar, QStringLiteral("Iva"))
+        .Espera(Tipo::Entrada, QStringLiteral("Tipo"), Respuesta::Cancelar, QStringLiteral("no"));
+    EXPECT_TRUE(Confirma(nullptr, QStringLiteral("Borrar")));
+    EXPECT_FALSE(Confirma(nullptr, QStringLiteral("Otra vez")));
+    EXPECT_EQ(Entrada(nullptr, QStringLiteral("Nombre"), QStringLiteral("t")), QStringLiteral("Iva"));
+    EXPECT_EQ(Entrada(nullptr, QStringLiteral("Tipo"), QStringLiteral("t")), QString());
+    EXPECT_TRUE(g.Completo());
+    EXPECT_TRUE(fallos.isEmpty());
+    EXPECT_EQ(g.Vistas()[0].titulo, QStringLiteral("¡Aviso de Labrantis!"));
+}
+
+TEST(Dialogos, UnDialogoInesperadoFallaConSuTexto)
+{
+    QStringList fallos;
+    Guion g([&](const QString& e) { fallos << e; });
+    Aviso(nullptr, QStringLiteral("Hola"));
+    ASSERT_EQ(fallos.size(), 1);
+    EXPECT_TRUE(fallos[0].contains(QStringLiteral("\"Hola\"")));
+
+    g.Espera(Tipo::Aviso, QStringLiteral("Uno"));
+    Aviso(nullptr, QStringLiteral("Dos"));
+    ASSERT_EQ(fallos.size(), 2);
+    EXPECT_TRUE(fallos[1].contains(QStringLiteral("\"Uno\"")));
+    EXPECT_FALSE(g.Completo());
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Shared helpers of the tests.
+
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Bytes from a hex text; blanks and line breaks are ignored ("03 00 41 00").
+QByteArray Hex(const char* texto);
+// Bytes as spaced hex, for readable failure messages.
+std::string HexDe(const QByteArray& datos);
+
+QByteArray LeeBytes(const QString& ruta);
+void EscribeBytes(const QString& ruta, const QByteArray& datos);
+
+// A fresh data model whose program folder is a new temporary folder.
+// Failed writes are collected in `errores` instead of being shown.
+struct Entorno {
+    Entorno();
+    QTemporaryDir carpeta;
+    std::unique_ptr<Modelo> m;
+    QStringList errores;
+
+    QString Ruta(const QString& nombre) const { return m->RutaPrograma + nombre; }
+};
+
+// A dialog script whose surprises fail the running test.
+class GuionTest : public Dialogo::Guion {
+public:
+    GuionTest();
+    ~GuionTest();
+};
