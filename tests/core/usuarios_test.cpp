@@ -30,6 +30,18 @@ TEST(Usuarios, FicheroConDosUsuariosYMarcaCero)
     EXPECT_EQ(HexDe(LeeBytes(e.Ruta(QStringLiteral("Version.ver")))), HexDe(fichero));
 }
 
+TEST(Usuarios, LaContrasenaDelUltimoAccesoNoSeGuarda)
+{
+    Entorno e;
+    EscribeBytes(e.Ruta(QStringLiteral("Version.ver")), Hex("00 00 01 00 00 03 00 61 00 62 00 63 00"));
+    LeeFicheroUsuarios(*e.m);
+    EXPECT_EQ(e.m->EntrarSinContrasena, 1);
+    EXPECT_TRUE(e.m->ContrasenaUltimoAcceso.isEmpty());
+    e.m->ContrasenaUltimoAcceso = QStringLiteral("secreto");
+    ASSERT_TRUE(GrabaFicheroUsuarios(*e.m));
+    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(QStringLiteral("Version.ver")))), HexDe(Hex("00 00 01 00 00 00 00")));
+}
+
 TEST(Usuarios, FicheroQueFaltaSeEscribeEnSeguida)
 {
     Entorno e;

@@ -18,7 +18,13 @@ void ItemsUsuarios(A& a, Modelo& m)
     a.Columna(m.Usuarios, &Usuario::RepetirContrasenaUsuario);
     a.item(m.EntrarSinContrasena);
     a.item(m.ClaveUltimoAcceso);
-    a.item(m.ContrasenaUltimoAcceso);
+    // The password of the last login has no use: it is never kept on disk.
+    if constexpr (A::Leyendo) {
+        a.item(m.ContrasenaUltimoAcceso);
+        m.ContrasenaUltimoAcceso.clear();
+    } else {
+        a.item(QString());
+    }
 }
 
 template <class A>
