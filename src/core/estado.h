@@ -38,6 +38,8 @@ struct EstadoPrograma {
 
     // Section number of the hubs and text reports, 1 to 33.
     int Seccion = 0;
+    // Topic of the help window while it is open (1 to 25), else 0.
+    int TemaAyuda = 0;
 
     // How a failed write reaches the user; the main window installs a message
     // box, tests a recorder. Unset, the message goes to the debug output.
