@@ -1,5 +1,5 @@
 #pragma once
-// "Tratamientos ".
+// "Tratamientos ": the plant-protection treatments of a campaign.
 
 #include "core/estado.h"
 #include "core/tabla.h"
@@ -8,5 +8,105 @@
 
 struct Modelo;
 
-struct DatosTratamientos {
+// One treatment of the field notebook. Its six product lines are parallel
+// members numbered 1 to 6 (quantity, register flag, dose, safety interval,
+// product, unit, dose unit, price); an unused line holds 0 and empty texts.
+// Members stand in file order.
+struct Tratamiento {
+    double FechaTratamiento = 0;
+    // Spray volume in litres; for the special registers the seed quantity,
+    // the quantity of produce or the volume treated.
+    float VolumenCaldoTratamiento = 0;
+    float Cantidad1Tratamiento = 0;
+    float Cantidad2Tratamiento = 0;
+    float Cantidad3Tratamiento = 0;
+    float Cantidad4Tratamiento = 0;
+    float Cantidad5Tratamiento = 0;
+    float Cantidad6Tratamiento = 0;
+    // -1: the product comes from the fertiliser register; 0: plant protection.
+    qint16 Fertilizante1Tratamiento = 0;
+    qint16 Fertilizante2Tratamiento = 0;
+    qint16 Fertilizante3Tratamiento = 0;
+    qint16 Fertilizante4Tratamiento = 0;
+    qint16 Fertilizante5Tratamiento = 0;
+    qint16 Fertilizante6Tratamiento = 0;
+    float Dosis1Tratamiento = 0;
+    float Dosis2Tratamiento = 0;
+    float Dosis3Tratamiento = 0;
+    float Dosis4Tratamiento = 0;
+    float Dosis5Tratamiento = 0;
+    float Dosis6Tratamiento = 0;
+    // Days.
+    qint16 PlazoSeguridad1Tratamiento = 0;
+    qint16 PlazoSeguridad2Tratamiento = 0;
+    qint16 PlazoSeguridad3Tratamiento = 0;
+    qint16 PlazoSeguridad4Tratamiento = 0;
+    qint16 PlazoSeguridad5Tratamiento = 0;
+    qint16 PlazoSeguridad6Tratamiento = 0;
+    float CosteProductosTratamiento = 0;
+    float CosteMOTratamiento = 0;
+    // -1: FincaTratamiento names a sector; 0: a farm.
+    qint16 PorParcelaTratamiento = 0;
+    float CosteTratamiento = 0;
+    qint16 Trampas1Tratamiento = 0;
+    qint16 Trampas2Tratamiento = 0;
+    qint16 SemillaTratamiento = 0;
+    qint16 PostcosechaTratamiento = 0;
+    qint16 LocalesTratamiento = 0;
+    qint16 VehiculosTratamiento = 0;
+    // -1 once the products have been booked out of the raw-material store.
+    qint16 DescontadoTratamiento = 0;
+
+    QString FincaTratamiento;
+    QString TecnicoTratamiento;
+    QString AplicadorTratamiento;
+    QString Producto1Tratamiento;
+    QString Producto2Tratamiento;
+    QString Producto3Tratamiento;
+    QString Producto4Tratamiento;
+    QString Producto5Tratamiento;
+    QString Producto6Tratamiento;
+    QString AlternativasTratamiento;
+    QString PlagaTratamiento;
+    QString MaquinariaTratamiento;
+    QString ObservacionesTratamiento;
+    QString CultivoTratamiento;
+    QString EficaciaTratamiento;
+    QString DistanciaTratamiento;
+    QString Unidad1Tratamiento;
+    QString Unidad2Tratamiento;
+    QString Unidad3Tratamiento;
+    QString Unidad4Tratamiento;
+    QString Unidad5Tratamiento;
+    QString Unidad6Tratamiento;
+    QString UnidadDosis1Tratamiento;
+    QString UnidadDosis2Tratamiento;
+    QString UnidadDosis3Tratamiento;
+    QString UnidadDosis4Tratamiento;
+    QString UnidadDosis5Tratamiento;
+    QString UnidadDosis6Tratamiento;
+    QString JustificacionTratamiento;
+    QString ClimaTratamiento;
+    QString Fauna1Tratamiento;
+    QString Fauna2Tratamiento;
+
+    // -1: prices, doses and safety intervals are the typed ones, not the
+    // registers'.
+    qint16 BloquearPrecioTratamiento = 0;
+    float Precio1Tratamiento = 0;
+    float Precio2Tratamiento = 0;
+    float Precio3Tratamiento = 0;
+    float Precio4Tratamiento = 0;
+    float Precio5Tratamiento = 0;
+    float Precio6Tratamiento = 0;
 };
+
+struct DatosTratamientos {
+    Tabla<Tratamiento> Tratamientos;
+    EstadoEdicion EdicionTratamiento;
+};
+
+// The campaign file RutaExplotacion + "Tratamientos " + SufijoCampaña. A
+// missing file leaves the table as it is.
+void LeeFicheroTratamientos(Modelo& m);
+bool GrabaFicheroTratamientos(Modelo& m);
