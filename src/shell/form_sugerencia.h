@@ -1,0 +1,56 @@
+#pragma once
+// The context help of the record editors: a small window without a caption
+// that shows the text of one help topic and goes away with a click.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QVBoxLayout;
+struct Modelo;
+
+// The text of a help topic (1 to 25); any other number has no text.
+QString TextoAyuda(int tema);
+
+// Shows topic `tema` modally over the main window. TemaAyuda holds the topic
+// while the window is open and is 0 again when it returns.
+void MuestraAyuda(Modelo& m, int tema, QWidget* padre);
+
+class FormSugerencia : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the topic the caller stored in m.TemaAyuda.
+    explicit FormSugerencia(Modelo& m, QWidget* padre = nullptr);
+
+    // The three outside links of the machinery cost topic, as opened.
+    static const QString DireccionHoja;
+    static const QString DireccionMinisterio;
+    static const QString DireccionLaRioja;
+
+    // Whether the network can be reached before a link is opened; tests
+    // replace it. Unset, the system is asked.
+    static std::function<bool()> RedDisponible;
+
+    void done(int resultado) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QLabel* CreaEnlace(const char* nombre, const QString& texto, const QString& direccion);
+    void Coloca();
+    void PintaEnlaces(const QColor& color);
+    void AbreEnlace(const QString& direccion);
+
+    Modelo& m_;
+    int tema_ = 0;
+    QVBoxLayout* capa_ = nullptr;
+    QPlainTextEdit* textSugerencia_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QWidget* enlaces_ = nullptr;
+    QList<QLabel*> etiquetasEnlace_;
+};
