@@ -6,7 +6,108 @@
 
 #include <QString>
 
+#include <array>
+
 struct Modelo;
 
-struct DatosProgramacion {
+// One week of the irrigation programme of a sector.
+struct ProgramaRiegoParcela {
+    qint16 HorasParcelaProgramaRiego = 0;     // length of one irrigation
+    qint16 MinutosParcelaProgramaRiego = 0;
+    float VolumenParcelaProgramaRiego = 0;    // m3 of the week
+    float LitrosParcelaProgramaRiego = 0;     // litres per m2
+    qint16 TerminadoParcelaProgramaRiego = 0;
+    qint16 RiegosParcelaProgramaRiego = 0;    // irrigations in the week
 };
+
+// One week of the irrigation programme of a farm.
+struct ProgramaRiegoFinca {
+    qint16 HorasFincaProgramaRiego = 0;
+    qint16 MinutosFincaProgramaRiego = 0;
+    float VolumenFincaProgramaRiego = 0;
+    float LitrosFincaProgramaRiego = 0;
+    qint16 TerminadoFincaProgramaRiego = 0;
+    qint16 RiegosFincaProgramaRiego = 0;
+};
+
+constexpr int MaxAbonosProgramaAbonado = 10;
+
+// One week of the fertiliser programme of a sector: up to ten fertilisers,
+// of which the first NumAbonos slots are in use; the other slots keep what
+// they hold and are stored all the same.
+struct ProgramaAbonadoParcela {
+    qint16 NumAbonosParcelaProgramaAbonado = 0;
+    float NitrogenoParcelaProgramaAbonado = 0;   // units of N
+    float FosforoParcelaProgramaAbonado = 0;     // P2O5
+    float PotasioParcelaProgramaAbonado = 0;     // K2O
+    float CosteParcelaProgramaAbonado = 0;
+    qint16 TerminadoParcelaProgramaAbonado = 0;
+    qint16 ProgramadoParcelaProgramaAbonado = 0;
+    std::array<QString, MaxAbonosProgramaAbonado + 1> AbonoParcelaProgramaAbonado{};   // slots 1..10, 0 spare
+    std::array<float, MaxAbonosProgramaAbonado + 1> KilosParcelaProgramaAbonado{};
+    float AzufreParcelaProgramaAbonado = 0;      // S
+    float CalcioParcelaProgramaAbonado = 0;      // CaO
+    float MagnesioParcelaProgramaAbonado = 0;    // MgO
+};
+
+// One week of the fertiliser programme of a farm.
+struct ProgramaAbonadoFinca {
+    qint16 NumAbonosFincaProgramaAbonado = 0;
+    float NitrogenoFincaProgramaAbonado = 0;
+    float FosforoFincaProgramaAbonado = 0;
+    float PotasioFincaProgramaAbonado = 0;
+    float CosteFincaProgramaAbonado = 0;
+    qint16 TerminadoFincaProgramaAbonado = 0;
+    qint16 ProgramadoFincaProgramaAbonado = 0;
+    std::array<QString, MaxAbonosProgramaAbonado + 1> AbonoFincaProgramaAbonado{};
+    std::array<float, MaxAbonosProgramaAbonado + 1> KilosFincaProgramaAbonado{};
+    float AzufreFincaProgramaAbonado = 0;
+    float CalcioFincaProgramaAbonado = 0;
+    float MagnesioFincaProgramaAbonado = 0;
+};
+
+// Both programmes have 52 weeks, numbered differently: irrigation weeks 0..51,
+// fertiliser weeks 1..52 (element 0 of the fertiliser weeks is spare).
+constexpr int PrimeraSemanaRiego = 0;
+constexpr int UltimaSemanaRiego = 51;
+constexpr int PrimeraSemanaAbonado = 1;
+constexpr int UltimaSemanaAbonado = 52;
+
+// Both programmes of one sector.
+struct ProgramaParcela {
+    std::array<ProgramaRiegoParcela, UltimaSemanaRiego + 1> ProgramaRiego{};
+    std::array<ProgramaAbonadoParcela, UltimaSemanaAbonado + 1> ProgramaAbonado{};
+};
+
+// Both programmes of one farm.
+struct ProgramaFinca {
+    std::array<ProgramaRiegoFinca, UltimaSemanaRiego + 1> ProgramaRiego{};
+    std::array<ProgramaAbonadoFinca, UltimaSemanaAbonado + 1> ProgramaAbonado{};
+};
+
+// A programme belongs to its place by row number: row k of ProgramasParcelas
+// is sector k of the campaign plots, row k of ProgramasFincas farm k of the
+// holding. They are filled only while a programme window needs them.
+struct DatosProgramacion {
+    Tabla<ProgramaParcela> ProgramasParcelas;
+    Tabla<ProgramaFinca> ProgramasFincas;
+};
+
+// "Programacion " of the current campaign (holding folder, campaign suffix).
+// The file holds no counts: it is laid out by the numbers of campaign plots
+// and holding farms in memory when it is written and when it is read. The
+// reader first sizes both tables to those numbers, keeping their rows; a
+// missing file changes nothing. The writer writes every week of every place,
+// as an empty programme where the tables do not reach yet.
+void LeeFicheroProgramacion(Modelo& m);
+bool GrabaFicheroProgramacion(Modelo& m);
+
+// Sizes both tables to the current numbers of plots and farms, keeping what
+// the remaining rows hold.
+void DimensionaProgramacion(Modelo& m);
+// Empties one programme of every sector and farm, leaving the other as it is.
+void VaciaProgramaRiego(Modelo& m);
+void VaciaProgramaAbonado(Modelo& m);
+// Drops both programmes, so that a campaign without a programmes file never
+// shows or stores another campaign's.
+void BorraProgramacion(Modelo& m);

@@ -1,0 +1,281 @@
+#include "core/ficheros/programacion.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSufijo = QStringLiteral("Granja Ejercicio 2024.Cam");
+
+QString RutaProgramacion(const Entorno& e)
+{
+    return e.Ruta(QStringLiteral("Programacion ") + kSufijo);
+}
+
+// A model with `p` campaign plots and `f` farms and the campaign suffix set.
+void Prepara(Entorno& e, int p, int f)
+{
+    e.m->SufijoCampaña = kSufijo;
+    e.m->Parcelas.Redimensiona(p);
+    e.m->Fincas.Redimensiona(f);
+}
+
+QByteArray Ceros(qsizetype n)
+{
+    return QByteArray(n, '\0');
+}
+
+// A block of `tamaño` bytes that starts with `inicio` and is zero after it.
+QByteArray Bloque(const char* inicio, qsizetype tamaño)
+{
+    const QByteArray b = Hex(inicio);
+    return b + QByteArray(tamaño - b.size(), '\0');
+}
+
+// Puts `bytes` at `posicion` of `datos`.
+void Pon(QByteArray& datos, qsizetype posicion, const char* bytes)
+{
+    const QByteArray b = Hex(bytes);
+    datos.replace(posicion, b.size(), b);
+}
+
+} // namespace
+
+// Sizes per place from the item table: block 1 52 × 14, block 3 52 × 22,
+// block 4 520 empty names, block 5 520 × 4, block 9 52 × 2, block 11 52 × 12.
+TEST(Programacion, TamañoSegunParcelasYFincas)
+{
+    const struct {
+        int parcelas;
+        int fincas;
+        int filasEnMemoria;
+        qsizetype bytes;
+    } casos[] = {
+        {2, 0, 0, 11440},   // a campaign that never had a programme: zeros all the same
+        {2, 0, 1, 11440},   // the table does not reach the second plot yet
+        {0, 3, 0, 17160},
+        {1, 1, 5, 11440},   // rows beyond the plots are not written
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        Prepara(e, c.parcelas, c.fincas);
+        e.m->ProgramasParcelas.Redimensiona(c.filasEnMemoria);
+        ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+        const QByteArray escrito = LeeBytes(RutaProgramacion(e));
+        EXPECT_EQ(escrito.size(), c.bytes) << c.parcelas << " " << c.fincas;
+        EXPECT_EQ(escrito, Ceros(c.bytes)) << c.parcelas << " " << c.fincas;
+    }
+}
+
+// Two plots, no farms: within each block the week is the outer loop. The
+// offsets are those of the item table: block 1 at 0 (14 bytes a place and
+// week), block 3 at 1456 (22 bytes), block 4 at 3744 (1040 empty names),
+// block 5 at 5824, block 9 at 9984, block 11 at 10192.
+TEST(Programacion, DosParcelasSemanaASemana)
+{
+    QByteArray fichero = Ceros(11440);
+    Pon(fichero, 14, "01 00");            // plot 2, week 0: HorasParcelaProgramaRiego 1
+    Pon(fichero, 14 + 2, "1E 00");        //   MinutosParcelaProgramaRiego 30
+    Pon(fichero, 14 + 4, "00 00 48 42");  //   VolumenParcelaProgramaRiego 50
+    Pon(fichero, 14 + 8, "00 00 20 41");  //   LitrosParcelaProgramaRiego 10
+    Pon(fichero, 51 * 2 * 14 + 12, "FF FF"); // plot 1, week 51: TerminadoParcelaProgramaRiego
+    Pon(fichero, 1456, "03 00");          // plot 1, week 1: NumAbonosParcelaProgramaAbonado 3
+    Pon(fichero, 1456 + 2, "00 00 80 3F"); //  NitrogenoParcelaProgramaAbonado 1
+    Pon(fichero, 1456 + 14, "00 00 00 40"); // CosteParcelaProgramaAbonado 2
+    Pon(fichero, 1456 + (51 * 2 + 1) * 22 + 18, "FF FF"); // plot 2, week 52: TerminadoParcelaProgramaAbonado
+    Pon(fichero, 1456 + (51 * 2 + 1) * 22 + 20, "FF FF"); //   ProgramadoParcelaProgramaAbonado
+    Pon(fichero, 9980, "00 00 20 40");    // plot 2, week 52, slot 10: KilosParcelaProgramaAbonado 2.5
+    Pon(fichero, 9984, "07 00");          // plot 1, week 0: RiegosParcelaProgramaRiego 7
+    Pon(fichero, 10192 + 4, "00 00 40 40"); // plot 1, week 1: CalcioParcelaProgramaAbonado 3
+    Pon(fichero, 11436, "00 00 80 3F");   // plot 2, week 52: MagnesioParcelaProgramaAbonado 1
+
+    Entorno e;
+    Prepara(e, 2, 0);
+    EscribeBytes(RutaProgramacion(e), fichero);
+    LeeFicheroProgramacion(*e.m);
+    const Modelo& m = *e.m;
+    ASSERT_EQ(m.ProgramasParcelas.Num(), 2);
+    EXPECT_EQ(m.ProgramasFincas.Num(), 0);
+    const ProgramaParcela& p1 = m.ProgramasParcelas[1];
+    const ProgramaParcela& p2 = m.ProgramasParcelas[2];
+    EXPECT_EQ(p2.ProgramaRiego[0].HorasParcelaProgramaRiego, 1);
+    EXPECT_EQ(p2.ProgramaRiego[0].MinutosParcelaProgramaRiego, 30);
+    EXPECT_EQ(p2.ProgramaRiego[0].VolumenParcelaProgramaRiego, 50.0f);
+    EXPECT_EQ(p2.ProgramaRiego[0].LitrosParcelaProgramaRiego, 10.0f);
+    EXPECT_EQ(p1.ProgramaRiego[0].HorasParcelaProgramaRiego, 0);
+    EXPECT_EQ(p1.ProgramaRiego[51].TerminadoParcelaProgramaRiego, -1);
+    EXPECT_EQ(p1.ProgramaAbonado[1].NumAbonosParcelaProgramaAbonado, 3);
+    EXPECT_EQ(p1.ProgramaAbonado[1].NitrogenoParcelaProgramaAbonado, 1.0f);
+    EXPECT_EQ(p1.ProgramaAbonado[1].CosteParcelaProgramaAbonado, 2.0f);
+    EXPECT_EQ(p2.ProgramaAbonado[52].TerminadoParcelaProgramaAbonado, -1);
+    EXPECT_EQ(p2.ProgramaAbonado[52].ProgramadoParcelaProgramaAbonado, -1);
+    EXPECT_EQ(p2.ProgramaAbonado[52].KilosParcelaProgramaAbonado[10], 2.5f);
+    EXPECT_EQ(p1.ProgramaRiego[0].RiegosParcelaProgramaRiego, 7);
+    EXPECT_EQ(p1.ProgramaAbonado[1].CalcioParcelaProgramaAbonado, 3.0f);
+    EXPECT_EQ(p2.ProgramaAbonado[52].MagnesioParcelaProgramaAbonado, 1.0f);
+
+    // Week 0 exists only for irrigation: the spare fertiliser week is not stored.
+    e.m->ProgramasParcelas[1].ProgramaAbonado[0].NitrogenoParcelaProgramaAbonado = 9;
+    e.m->ProgramasParcelas[1].ProgramaAbonado[0].AbonoParcelaProgramaAbonado[1] = QStringLiteral("no");
+    e.m->ProgramasParcelas[1].ProgramaAbonado[1].AbonoParcelaProgramaAbonado[0] = QStringLiteral("no");
+    EscribeBytes(RutaProgramacion(e), QByteArray());
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+}
+
+// One plot and one farm: the twelve blocks alternate between them in the
+// order of the item table. The first item of each block is set.
+TEST(Programacion, BloquesDeParcelasYFincasEnSuOrden)
+{
+    const QByteArray fichero = Bloque("01 00", 728)               // 1: plot, week 0, hours
+                               + Bloque("02 00", 728)             // 2: farm, week 0, hours
+                               + Bloque("03 00", 1144)            // 3: plot, week 1, number of fertilisers
+                               + Bloque("01 00 41 00", 1040 + 2)  // 4: plot, slot 1, week 1, "A"
+                               + Bloque("00 00 80 3F", 2080)      // 5: plot, slot 1, week 1, 1 kg
+                               + Bloque("04 00", 1144)            // 6: farm, week 1, number of fertilisers
+                               + Bloque("01 00 42 00", 1040 + 2)  // 7: farm, slot 1, week 1, "B"
+                               + Bloque("00 00 00 40", 2080)      // 8: farm, slot 1, week 1, 2 kg
+                               + Bloque("05 00", 104)             // 9: plot, week 0, irrigations
+                               + Bloque("06 00", 104)             // 10: farm, week 0, irrigations
+                               + Bloque("00 00 40 40", 624)       // 11: plot, week 1, S 3
+                               + Bloque("00 00 80 40", 624);      // 12: farm, week 1, S 4
+    ASSERT_EQ(fichero.size(), 5720 * 2 + 4);
+
+    Entorno e;
+    Prepara(e, 1, 1);
+    EscribeBytes(RutaProgramacion(e), fichero);
+    LeeFicheroProgramacion(*e.m);
+    const Modelo& m = *e.m;
+    ASSERT_EQ(m.ProgramasParcelas.Num(), 1);
+    ASSERT_EQ(m.ProgramasFincas.Num(), 1);
+    const ProgramaParcela& p = m.ProgramasParcelas[1];
+    const ProgramaFinca& f = m.ProgramasFincas[1];
+    EXPECT_EQ(p.ProgramaRiego[0].HorasParcelaProgramaRiego, 1);
+    EXPECT_EQ(f.ProgramaRiego[0].HorasFincaProgramaRiego, 2);
+    EXPECT_EQ(p.ProgramaAbonado[1].NumAbonosParcelaProgramaAbonado, 3);
+    EXPECT_EQ(p.ProgramaAbonado[1].AbonoParcelaProgramaAbonado[1], QStringLiteral("A"));
+    EXPECT_EQ(p.ProgramaAbonado[1].KilosParcelaProgramaAbonado[1], 1.0f);
+    EXPECT_EQ(f.ProgramaAbonado[1].NumAbonosFincaProgramaAbonado, 4);
+    EXPECT_EQ(f.ProgramaAbonado[1].AbonoFincaProgramaAbonado[1], QStringLiteral("B"));
+    EXPECT_EQ(f.ProgramaAbonado[1].KilosFincaProgramaAbonado[1], 2.0f);
+    EXPECT_EQ(p.ProgramaRiego[0].RiegosParcelaProgramaRiego, 5);
+    EXPECT_EQ(f.ProgramaRiego[0].RiegosFincaProgramaRiego, 6);
+    EXPECT_EQ(p.ProgramaAbonado[1].AzufreParcelaProgramaAbonado, 3.0f);
+    EXPECT_EQ(f.ProgramaAbonado[1].AzufreFincaProgramaAbonado, 4.0f);
+
+    EscribeBytes(RutaProgramacion(e), QByteArray());
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+}
+
+// The slot is the outermost loop of the names: slot 1 of every week comes
+// before any name of slot 2.
+TEST(Programacion, NombresHuecoAHueco)
+{
+    const QByteArray fichero = Ceros(728 + 1144)   // blocks 1 and 3 of one plot
+                               + Ceros(51 * 2) + Hex("01 00 41 00")   // slot 1, week 52: "A"
+                               + Hex("01 00 42 00") + Ceros(467 * 2)  // slot 2, week 1: "B"
+                               + Ceros(2080 + 104 + 624);
+    Entorno e;
+    Prepara(e, 1, 0);
+    e.m->ProgramasParcelas.Redimensiona(1);
+    ProgramaParcela& p = e.m->ProgramasParcelas[1];
+    p.ProgramaAbonado[1].AbonoParcelaProgramaAbonado[2] = QStringLiteral("B");
+    p.ProgramaAbonado[52].AbonoParcelaProgramaAbonado[1] = QStringLiteral("A");
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+}
+
+// An older file ends after block 8: the irrigation counts and S, CaO, MgO
+// read as 0, whatever memory held.
+TEST(Programacion, FicheroSinLosBloquesNuevos)
+{
+    QByteArray fichero = Ceros(728 + 1144 + 1040 + 2080);
+    Pon(fichero, 0, "02 00");
+    Entorno e;
+    Prepara(e, 1, 0);
+    e.m->ProgramasParcelas.Redimensiona(1);
+    e.m->ProgramasParcelas[1].ProgramaRiego[0].RiegosParcelaProgramaRiego = 4;
+    e.m->ProgramasParcelas[1].ProgramaAbonado[5].AzufreParcelaProgramaAbonado = 1;
+    EscribeBytes(RutaProgramacion(e), fichero);
+    LeeFicheroProgramacion(*e.m);
+    const ProgramaParcela& p = e.m->ProgramasParcelas[1];
+    EXPECT_EQ(p.ProgramaRiego[0].HorasParcelaProgramaRiego, 2);
+    EXPECT_EQ(p.ProgramaRiego[0].RiegosParcelaProgramaRiego, 0);
+    EXPECT_EQ(p.ProgramaAbonado[5].AzufreParcelaProgramaAbonado, 0.0f);
+}
+
+// The number of fertilisers of a week indexes its ten slots.
+TEST(Programacion, NumeroDeAbonosDentroDeLosDiezHuecos)
+{
+    const struct {
+        const char* valor;
+        int leido;
+    } casos[] = {{"0A 00", 10}, {"0B 00", 10}, {"2C 01", 10}, {"FF FF", 0}, {"00 80", 0}, {"04 00", 4}};
+    for (const auto& c : casos) {
+        QByteArray fichero = Ceros(11440);
+        Pon(fichero, 1456, c.valor);   // farm 1, week 1
+        Entorno e;
+        Prepara(e, 0, 2);
+        EscribeBytes(RutaProgramacion(e), fichero);
+        LeeFicheroProgramacion(*e.m);
+        EXPECT_EQ(e.m->ProgramasFincas[1].ProgramaAbonado[1].NumAbonosFincaProgramaAbonado, c.leido) << c.valor;
+    }
+}
+
+TEST(Programacion, LectorAjustaLasFilasYFicheroQueFaltaNoTocaNada)
+{
+    Entorno e;
+    Prepara(e, 2, 1);
+    e.m->ProgramasParcelas.Redimensiona(3);
+    e.m->ProgramasParcelas[1].ProgramaRiego[3].HorasParcelaProgramaRiego = 8;
+    LeeFicheroProgramacion(*e.m);
+    EXPECT_EQ(e.m->ProgramasParcelas.Num(), 3);
+    EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaRiego[3].HorasParcelaProgramaRiego, 8);
+
+    // With no plots and no farms a file is read as nothing at all.
+    EscribeBytes(RutaProgramacion(e), Hex("05 00 05 00"));
+    Prepara(e, 0, 0);
+    LeeFicheroProgramacion(*e.m);
+    EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
+    EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
+}
+
+TEST(Programacion, VaciarUnProgramaDejaElOtro)
+{
+    Entorno e;
+    Prepara(e, 1, 1);
+    DimensionaProgramacion(*e.m);
+    ASSERT_EQ(e.m->ProgramasParcelas.Num(), 1);
+    ASSERT_EQ(e.m->ProgramasFincas.Num(), 1);
+    e.m->ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego = 1;
+    e.m->ProgramasParcelas[1].ProgramaAbonado[1].CosteParcelaProgramaAbonado = 2;
+    e.m->ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego = 3;
+    e.m->ProgramasFincas[1].ProgramaAbonado[1].AbonoFincaProgramaAbonado[1] = QStringLiteral("N");
+
+    VaciaProgramaRiego(*e.m);
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego, 0);
+    EXPECT_EQ(e.m->ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego, 0);
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[1].CosteParcelaProgramaAbonado, 2.0f);
+    EXPECT_EQ(e.m->ProgramasFincas[1].ProgramaAbonado[1].AbonoFincaProgramaAbonado[1], QStringLiteral("N"));
+
+    VaciaProgramaAbonado(*e.m);
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[1].CosteParcelaProgramaAbonado, 0.0f);
+    EXPECT_TRUE(e.m->ProgramasFincas[1].ProgramaAbonado[1].AbonoFincaProgramaAbonado[1].isEmpty());
+
+    BorraProgramacion(*e.m);
+    EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
+    EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
+}
+
+TEST(Programacion, EscrituraQueFallaSeAvisa)
+{
+    Entorno e;
+    Prepara(e, 1, 0);
+    e.m->RutaExplotacion = e.m->RutaPrograma + QStringLiteral("no existe/");
+    EXPECT_FALSE(GrabaFicheroProgramacion(*e.m));
+    ASSERT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(e.errores[0].contains(QStringLiteral("Programacion ") + kSufijo));
+}
