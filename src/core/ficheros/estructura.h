@@ -40,7 +40,94 @@ private:
     static int Dentro(int k, int max) { return k >= 0 && k <= max ? k : 0; }
 };
 
+// A plot that belongs to a farm. The name is matched against the campaign plot
+// names; the reference is a second copy of it, by which the statutory notebook
+// looks the plot up.
+struct ParcelaFinca {
+    float SuperficieParcelaFinca = 0;
+    QString NombreParcelaFinca;
+    QString ReferenciaParcelaFinca;
+};
+
+// A farm: a named group of plots that share one crop.
+struct Finca {
+    static constexpr int MaxParcelas = 100;
+
+    qint16 NumParcelasFinca = 0;
+    float SuperficieFinca = 0;
+    std::array<ParcelaFinca, MaxParcelas + 1> ParcelasFinca{};   // members 1..100, element 0 spare
+    QString CultivoFinca;
+    QString NombreFinca;
+    QString ExplotacionFinca;
+};
+
+struct Maquina {
+    double FechaAdquisicionMaquina = 0;
+    double FechaInspeccionMaquina = 0;
+    qint16 PropiedadMaquina = 0;   // 1 "Propia", 2 "Alquilada"
+    float CosteMaquina = 0;        // per hour
+    QString NombreMaquina;
+    QString ReferenciaMaquina;
+    QString UtilidadMaquina;
+    QString ObservacionesMaquina;
+};
+
+struct Persona {
+    double FechaContratoPersona = 0;
+    qint16 ContratacionPersona = 0;   // 1 hired, 2 not hired
+    float CostoNormalPersona = 0;     // wages per hour
+    float CostoExtraPersona = 0;
+    float CostoSocialPersona = 0;
+    QString NombrePersona;
+    QString CargoPersona;
+    QString TipoContratoPersona;
+    QString EntidadPersona;
+    QString CuentaPersona;
+    QString ObservacionesPersona;
+};
+
 struct DatosEstructura {
     ListaCampañas Campañas;
     EstadoEdicion EdicionCampaña;
+
+    Tabla<Finca> Fincas;
+    EstadoEdicion EdicionFinca;
+    // The two prices of the irrigation cost calculator; they are kept in the
+    // farms file and nowhere else.
+    float CosteFijoRiego = 0;
+    float ConsumoUnitarioRiego = 0;
+
+    Tabla<Maquina> Maquinas;
+    EstadoEdicion EdicionMaquina;
+
+    Tabla<Persona> Personas;
+    EstadoEdicion EdicionPersona;
+
+    // The place chosen in an entry editor (a farm row or a campaign plot row)
+    // and the crop BuscaCultivoFinca found for it.
+    qint16 IndiceLugarElegido = 0;
+    QString CultivoLugarElegido;
+
+    int NumFincas() const { return Fincas.Num(); }
+    int NumMaquinas() const { return Maquinas.Num(); }
+    int NumPersonas() const { return Personas.Num(); }
 };
+
+// The holding files, in the holding folder under the holding suffix. Every
+// caller recomputes SufijoExplotacion and RutaExplotacion before it writes.
+
+// "Campañas " holds the current holding's slice of the campaign list. A file
+// that came under a decomposed spelling of the name is read under that name
+// when "Campañas " is missing; the writer always writes "Campañas ". A holding
+// outside 1..100 has no campaigns: its file is neither read nor written.
+void LeeFicheroCampañas(Modelo& m);
+bool GrabaFicheroCampañas(Modelo& m);
+// "Finca ": the farms with their member plots and the two irrigation prices.
+void LeeFicheroFincas(Modelo& m);
+bool GrabaFicheroFincas(Modelo& m);
+// "Maquinaria ".
+void LeeFicheroMaquinaria(Modelo& m);
+bool GrabaFicheroMaquinaria(Modelo& m);
+// "Personal ".
+void LeeFicheroPersonal(Modelo& m);
+bool GrabaFicheroPersonal(Modelo& m);
