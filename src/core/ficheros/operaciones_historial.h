@@ -1,5 +1,6 @@
 #pragma once
-// "Operaciones " and "Historial ".
+// "Operaciones " (the exclusion marks of the crop cost sheet) and "Historial "
+// (the campaign history index).
 
 #include "core/estado.h"
 #include "core/tabla.h"
@@ -8,5 +9,61 @@
 
 struct Modelo;
 
-struct DatosOperacionesHistorial {
+// The exclusion marks of the crop cost sheet: one list of -1 (excluded) / 0
+// (included) marks per list of the sheet, indexed by the 1-based row in that
+// list. A mark belongs to a position, not to an entry: rows added or removed
+// before it shift it onto another entry.
+//
+// The model holds one set, flat, as the windows name it (m.ExcluidoGastoGeneralOperacion[k]);
+// the cost sheet keeps an Operacion copy to put back when it is left without
+// saving.
+struct Operacion {
+    // Rows of each list when the marks were stored.
+    qint16 NumGastosGeneralesOperacion = 0;
+    qint16 NumGastosComunesOperacion = 0;
+    qint16 NumGastosCultivoOperacion = 0;
+    Tabla<qint16> ExcluidoGastoGeneralOperacion;
+    Tabla<qint16> ExcluidoGastoComunOperacion;
+    Tabla<qint16> ExcluidoGastoCultivoOperacion;
 };
+
+// The room of the three mark lists: the book's entries for the general and
+// the common list; for the crop-operation list the rows of the ten notebook
+// tables it is built from (tillage, treatments, analyses, fertiliser
+// applications, irrigations, planting, harvests, structural elements,
+// stubble, work reports).
+struct CapacidadOperacion {
+    int GastosGenerales = 0;
+    int GastosComunes = 0;
+    int GastosCultivo = 0;
+};
+CapacidadOperacion CapacidadMarcasOperacion(const Modelo& m);
+
+// Resizes the three lists to their room as the tables now stand, keeping the
+// marks that still fit and leaving new rows included.
+void DimensionaMarcasOperacion(Modelo& m);
+
+// One entry of the history index: a dated row of the book or of a notebook or
+// compliance table.
+struct Historial {
+    double FechaHistorial = 0;
+    // The row's number in its own table; for a book entry its NumeroApunte.
+    qint16 IndiceHistorial = 0;
+    // The kind word of the source table: "GI", "Laboreo", "Tratamientos", ...
+    QString TipoHistorial;
+};
+
+struct DatosOperacionesHistorial : Operacion {
+    Tabla<Historial> Historiales;
+};
+
+// Campaign files: RutaExplotacion + word + SufijoCampaña.
+//
+// "Operaciones " is read last in a campaign load: its lists are sized by the
+// tables in memory, not by the counts in the file. Marks beyond a list's room
+// are skipped, so the later lists stay in step, and the counts are kept within
+// the room. A missing file leaves the marks as they were.
+void LeeFicheroOperaciones(Modelo& m);
+bool GrabaFicheroOperaciones(Modelo& m);
+void LeeFicheroHistorial(Modelo& m);
+bool GrabaFicheroHistorial(Modelo& m);
