@@ -1,0 +1,81 @@
+#include "shell/contrasenas.h"
+
+#include "core/modelo.h"
+
+#include <QByteArray>
+
+#include <sodium.h>
+
+namespace {
+
+bool SodiumListo()
+{
+    static const bool listo = sodium_init() >= 0;
+    return listo;
+}
+
+// A copy of the password's bytes that is wiped when it goes out of scope, so
+// the clear text does not linger in freed memory.
+struct BytesSecretos {
+    QByteArray datos;
+    explicit BytesSecretos(const QString& texto) : datos(texto.toUtf8()) {}
+    ~BytesSecretos() { sodium_memzero(datos.data(), size_t(datos.size())); }
+    BytesSecretos(const BytesSecretos&) = delete;
+    BytesSecretos& operator=(const BytesSecretos&) = delete;
+};
+
+} // namespace
+
+QString CifraContrasena(const QString& clara)
+{
+    if (!SodiumListo())
+        return {};
+    BytesSecretos bytes(clara);
+    char hash[crypto_pwhash_STRBYTES] = {};
+    if (crypto_pwhash_str_alg(hash, bytes.datos.constData(), quint64(bytes.datos.size()),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        return {};
+    return QString::fromLatin1(hash);
+}
+
+bool EsContrasenaCifrada(const QString& guardada)
+{
+    return guardada.startsWith(QLatin1String("$argon2"));
+}
+
+bool CompruebaContrasena(const QString& guardada, const QString& tecleada)
+{
+    if (tecleada.isEmpty() || guardada.isEmpty())
+        return false;
+    if (!EsContrasenaCifrada(guardada))
+        return guardada == tecleada;
+    if (!SodiumListo())
+        return false;
+    const QByteArray hash = guardada.toLatin1();
+    BytesSecretos bytes(tecleada);
+    return crypto_pwhash_str_verify(hash.constData(), bytes.datos.constData(), quint64(bytes.datos.size())) == 0;
+}
+
+bool CifraContrasenasClaras(Modelo& m)
+{
+    bool cambio = false;
+    for (Usuario& u : m.Usuarios) {
+        if (!u.ContrasenaUsuario.isEmpty() && !EsContrasenaCifrada(u.ContrasenaUsuario)) {
+            const QString hash = CifraContrasena(u.ContrasenaUsuario);
+            // Without a hash the row keeps what it had: a login that cannot
+            // be checked is worse than clear text left for the next try.
+            if (hash.isEmpty())
+                continue;
+            u.ContrasenaUsuario = hash;
+            cambio = true;
+        }
+        if (u.RepetirContrasenaUsuario != u.ContrasenaUsuario
+            && (u.ContrasenaUsuario.isEmpty() || EsContrasenaCifrada(u.ContrasenaUsuario))) {
+            u.RepetirContrasenaUsuario = u.ContrasenaUsuario;
+            cambio = true;
+        }
+    }
+    return cambio;
+}

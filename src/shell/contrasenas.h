@@ -1,0 +1,28 @@
+#pragma once
+// Passwords of the users file are kept as salted slow hashes (Argon2id, in
+// libsodium's text form), never as typed. The hash text goes into the same
+// String items of "Version.ver" that held the typed password, so the file
+// layout does not change. Files from the old program still hold clear text:
+// such a value is compared as typed and replaced by its hash at the first
+// login that uses it.
+
+#include <QString>
+
+struct Modelo;
+
+// The hash text of a password ("$argon2id$..."), or "" when it could not be
+// made (libsodium unusable or out of memory).
+QString CifraContrasena(const QString& clara);
+
+// True when a stored value is a hash rather than a password kept as typed.
+bool EsContrasenaCifrada(const QString& guardada);
+
+// True when `tecleada` is the password that `guardada` stands for: a hash is
+// verified, clear text from the old program is compared exactly. An empty
+// password never matches anything.
+bool CompruebaContrasena(const QString& guardada, const QString& tecleada);
+
+// Replaces every password still kept as typed in the users table by its hash,
+// and makes each row's repeated password equal to its password so that no
+// clear text is left in either column. True when any row changed.
+bool CifraContrasenasClaras(Modelo& m);
