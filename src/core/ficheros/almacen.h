@@ -6,7 +6,68 @@
 
 #include <QString>
 
+#include <array>
+
 struct Modelo;
 
-struct DatosAlmacen {
+// A movement of the harvested-products store.
+struct MovimientoCosecha {
+    double FechaMovimientoCosecha = 0;
+    QString ProductoMovimientoCosecha;
+    float CantidadMovimientoCosecha = 0;
+    float PrecioMovimientoCosecha = 0;
+    qint16 EntradaMovimientoCosecha = 0;   // -1 entry, 0 exit (sale)
+    QString UnidadMovimientoCosecha;
 };
+
+// A movement of the raw-material store.
+struct MovimientoAlmacen {
+    double FechaMovimientoAlmacen = 0;
+    QString ProductoMovimientoAlmacen;
+    float CantidadMovimientoAlmacen = 0;
+    float PrecioMovimientoAlmacen = 0;
+    qint16 EntradaMovimientoAlmacen = 0;   // -1 entry (purchase), 0 exit
+    QString UnidadMovimientoAlmacen;
+};
+
+struct LineaFacturaCosecha {
+    qint16 DescontadoLineaFacturaCosecha = 0;
+    QString ProductoLineaFacturaCosecha;
+    QString CalidadLineaFacturaCosecha;
+    float CantidadLineaFacturaCosecha = 0;
+    QString UnidadLineaFacturaCosecha;
+    float PrecioLineaFacturaCosecha = 0;
+    float IvaLineaFacturaCosecha = 0;
+};
+
+// A sales invoice issued to a buyer of harvested products.
+struct FacturaCosecha {
+    static constexpr int MaxLineas = 51;
+
+    double FechaFacturaCosecha = 0;
+    QString SerieFacturaCosecha;
+    QString NumeroFacturaCosecha;
+    QString PerceptorFacturaCosecha;
+    QString FormaPagoFacturaCosecha;
+    QString NotasFacturaCosecha;
+    qint16 CobradaFacturaCosecha = 0;        // a code: 1 paid (locked), 0 not paid
+    float BaseFacturaCosecha = 0;
+    qint16 ApunteIngresoFacturaCosecha = 0;
+    qint16 NumLineasFacturaCosecha = 0;
+    // Lines 1..NumLineasFacturaCosecha; element 0 is spare.
+    std::array<LineaFacturaCosecha, MaxLineas + 1> LineasFacturaCosecha;
+};
+
+struct DatosAlmacen {
+    Tabla<MovimientoCosecha> MovimientosCosecha;
+    Tabla<MovimientoAlmacen> MovimientosAlmacen;
+    Tabla<FacturaCosecha> FacturasCosecha;
+    // Logo printed on the harvest sales invoices; empty for none.
+    QString RutaAnagrama;
+    // Tab last shown in the store window: 1 raw material, 2 harvest, 3 sales.
+    qint16 PestañaAlmacen = 0;
+};
+
+// Holding file "Almacen ".
+void LeeFicheroAlmacen(Modelo& m);
+bool GrabaFicheroAlmacen(Modelo& m);

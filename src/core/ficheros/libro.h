@@ -8,5 +8,61 @@
 
 struct Modelo;
 
-struct DatosLibro {
+// One entry of the book: an expense, an income, one leg of a transfer between
+// accounts, a promissory note, or the mirror of an account-book invoice line.
+struct Apunte {
+    double FechaApunte = 0;
+    float PrecioApunte = 0;
+    float CantidadApunte = 0;
+    float IvaApunte = 0;
+    qint16 GastoApunte = 0;             // -1 expense, 0 income
+    qint16 TransferenciaApunte = 0;
+    qint16 PendienteApunte = 0;
+    float ImporteTransferenciaApunte = 0;
+    qint16 SentidoTransferenciaApunte = 0;   // 1 origin leg, 2 destination leg
+    qint16 CampañaApunte = 0;
+    qint16 NumeroApunte = 0;
+    qint16 GeneralApunte = 0;
+    qint16 OpcionParcelaApunte = 0;     // -1: FincaApunte names a sector
+    qint16 Valor16Apunte = 0;
+    qint16 Valor17Apunte = 0;
+    qint16 Valor18Apunte = 0;
+    qint16 AgregadoAlmacenApunte = 0;
+    float TotalApunte = 0;
+    QString FincaApunte;
+    QString DestinatarioApunte;
+    QString CategoriaApunte;
+    QString SubcategoriaApunte;
+    QString AnotacionesApunte;
+    QString CuentaOrigenApunte;
+    QString CuentaFinalApunte;
+    QString FormaPagoApunte;
+    QString CultivoApunte;
+    QString LoteApunte;
+    QString AlbaranApunte;
+    QString FicheroApunte;
+    double VencimientoApunte = 0;
+    qint16 DiasApunte = 0;
+    qint16 AutomaticoApunte = 0;
+    qint16 FacturaApunte = 0;           // -1: mirrors an account-book invoice line
 };
+
+struct DatosLibro {
+    Tabla<Apunte> Apuntes;
+    // List position of the origin account picked last; kept in "GI " so the
+    // entry editor and the invoice header open on it again.
+    qint16 IndiceCuentaOrigen = 0;
+
+    // State of the book window and its entry editor, not stored.
+    EstadoEdicion EdicionApunte;
+    int FilaGridApunte = 0;
+    int FilaApunte = 0;
+    QString CultivoElegidoApunte;
+    // Totals of the last listing, summary or chart that added up entries.
+    float TotalIngresos = 0;
+    float TotalGastos = 0;
+};
+
+// Holding file "GI ".
+void LeeFicheroApuntes(Modelo& m);
+bool GrabaFicheroApuntes(Modelo& m);
