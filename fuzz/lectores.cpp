@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño)
     m->SufijoExplotacion = QStringLiteral("F.Exp");
     m->SufijoCampaña = QStringLiteral("F Ejercicio 1.Cam");
     m->AvisoErrorGrabacion = [](const QString&) {};
+    // One holding with one campaign, so that the campaign list is read too.
+    m->Explotaciones.Crece();
+    m->Explotaciones[1].NombreExplotacion = QStringLiteral("F");
+    m->ExplotacionActual = 1;
+    m->CampañaActual = 1;
 
     QFile fichero(RutaFicheroDatos(*m, f));
     if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -61,7 +61,9 @@ bool GrabaFicheroItems(Modelo& m, const QString& ruta,
                        const std::function<void(EscritorBinario&)>& declaracion)
 {
     QString error;
-    if (EscribeFicheroAtomico(ruta, CodificaItems(declaracion), &error))
+    if (ruta.isEmpty())
+        error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");
+    else if (EscribeFicheroAtomico(ruta, CodificaItems(declaracion), &error))
         return true;
     const QString mensaje = QStringLiteral("No se ha podido grabar el fichero \"%1\".\n%2")
                                 .arg(QFileInfo(ruta).fileName(), error);

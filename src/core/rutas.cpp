@@ -71,7 +71,9 @@ QString RutaFicheroExplotacion(const Modelo& m, const QString& palabra)
 
 QString RutaFicheroCampaña(const Modelo& m, const QString& palabra)
 {
-    if (m.RutaExplotacion.isEmpty())
+    // Without a campaign suffix no campaign is selected: nothing may be
+    // stored under another campaign's name.
+    if (m.RutaExplotacion.isEmpty() || m.SufijoCampaña.isEmpty())
         return {};
     return m.RutaExplotacion + palabra + m.SufijoCampaña;
 }

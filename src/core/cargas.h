@@ -1,0 +1,21 @@
+#pragma once
+// Loading and clearing the three groups of tables: the program folder, the
+// current holding and the current campaign.
+
+struct Modelo;
+
+// The program-folder files, in their fixed order.
+void CargaFicherosPrograma(Modelo& m);
+// The current holding's files ("Facturas compras " and "Facturas Ventas " are
+// read by the income and expense book when it opens).
+void CargaFicherosExplotacion(Modelo& m);
+// The current campaign's files ("Programacion " belongs to the weekly
+// programme windows); "Operaciones " is read last, sized by the tables it marks.
+void CargaFicherosCampaña(Modelo& m);
+
+// Empty a group's tables and editor state, so that another holding or
+// campaign loads without leftovers.
+void BorraTablasExplotacion(Modelo& m);
+void BorraTablaAmortizaciones(Modelo& m);
+void BorraTablaCampañas(Modelo& m);
+void BorraTablasCampaña(Modelo& m);
