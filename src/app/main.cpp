@@ -20,6 +20,9 @@ int main(int argc, char* argv[])
     Main(*modelo, QCoreApplication::applicationDirPath());
 
     FormGesGeneral ventana(*modelo);
+    // Leaving the login ends the program without a trace in the access log.
+    if (!ventana.Carga())
+        return 0;
     ventana.show();
     return app.exec();
 }

@@ -2,52 +2,434 @@
 
 #include "core/modelo.h"
 #include "core/textos.h"
+#include "platform/escritorio.h"
+#include "platform/iconos.h"
 #include "platform/medidas.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLadoBotonLateral = PixelesDeTwips(600);
+constexpr int kAnchoPanelLateral = PixelesDeTwips(2060 + 100);
+
+struct BotonLateral {
+    const char* nombre;
+    const char* siglas;
+    const char* ayuda;
+};
+
+const BotonLateral kCampo[] = {
+    {"BotonLabores", "La", "Labores"},           {"BotonTratamientos", "Tr", "Tratamientos"},
+    {"BotonAnalisis", "An", "Análisis"},         {"BotonAbonado", "Ab", "Abonado"},
+    {"BotonRiego", "Ri", "Riego"},               {"BotonCosecha", "Co", "Cosecha"},
+    {"BotonRevision", "Re", "Revisión de maquinaria"}, {"BotonPartes", "Pa", "Partes de trabajo"},
+};
+const BotonLateral kExplotacion[] = {
+    {"BotonExplotaciones", "Ex", "Explotaciones"},   {"BotonParcelas", "Pc", "Parcelas"},
+    {"BotonGruposParcelas", "Fi", "Fincas"},         {"BotonDecreto", "RD", "Asesores y aplicadores"},
+    {"BotonMaquinaria", "Mq", "Maquinaria"},         {"BotonPersonal", "Pe", "Personal"},
+    {"BotonAlmacen", "Al", "Almacén"},
+};
+const BotonLateral kMaestros[] = {
+    {"BotonCategorias", "Ca", "Categorías"},        {"BotonSubcategorias", "Sc", "Subcategorías"},
+    {"BotonDestinatarios", "De", "Destinatarios"},  {"BotonFitosanitarios", "Fs", "Fitosanitarios"},
+    {"BotonFertilizantes", "Fe", "Fertilizantes"},  {"BotonCultivos1", "Cu", "Cultivos"},
+};
+
+} // namespace
 
 FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), m_(m)
 {
     setObjectName(QStringLiteral("FormGesGeneral"));
     setWindowTitle(QStringLiteral("Gestión explotaciones agrícolas"));
 
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
-    QAction* salir = archivo->addAction(QStringLiteral("Salir"));
-    salir->setObjectName(QStringLiteral("MenuSalir"));
-    connect(salir, &QAction::triggered, this, &QWidget::close);
+    CreaMenus();
+    CreaBarraBotones();
 
-    CreaPantallaInicio();
+    auto* centro = new QWidget(this);
+    auto* capa = new QVBoxLayout(centro);
+    capa->setContentsMargins(0, 0, 0, 0);
+    CreaBandaSuperior(centro);
+    capa->addWidget(centro->findChild<QWidget*>(QStringLiteral("boton")));
 
-    resize(PixelesDeTwips(12000), PixelesDeTwips(9240));
+    auto* cuerpo = new QHBoxLayout;
+    auto* area = new QWidget(centro);
+    area->setObjectName(QStringLiteral("AreaPortada"));
+    CreaPantallaInicio(area);
+    cuerpo->addWidget(area, 1);
+    panelLateral_ = new QWidget(centro);
+    panelLateral_->setObjectName(QStringLiteral("PanelLateral"));
+    panelLateral_->setFixedWidth(kAnchoPanelLateral);
+    panelLateral_->setMinimumHeight(PixelesDeTwips(5220) + kLadoBotonLateral);
+    CreaBotonesLaterales(panelLateral_);
+    cuerpo->addWidget(panelLateral_);
+    capa->addLayout(cuerpo, 1);
+    setCentralWidget(centro);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(5000);
+    connect(timer1_, &QTimer::timeout, this, &FormGesGeneral::TickTimer1);
+
+    colorCaraBoton_ = palette().color(QPalette::Button);
+    colorResalteBoton_ = palette().color(QPalette::Highlight);
+    centro->installEventFilter(this);
+    area->installEventFilter(this);
+    area->setMouseTracking(true);
+    centro->setMouseTracking(true);
+
+    resize(PixelesDeTwips(12600), PixelesDeTwips(9240));
     if (const QScreen* pantalla = screen()) {
         const QRect r = pantalla->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
 }
 
-void FormGesGeneral::CreaPantallaInicio()
+QAction* FormGesGeneral::Entrada(QMenu* menu, const QString& texto, const char* nombre,
+                                 std::function<void()> accion)
 {
-    auto* centro = new QWidget(this);
-    auto* capa = new QVBoxLayout(centro);
-    capa->addStretch();
-    auto etiqueta = [&](const char* nombre, const QString& texto, int puntos, const QColor& color) {
-        auto* l = new QLabel(texto, centro);
-        l->setObjectName(QLatin1String(nombre));
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(QString::fromUtf8(nombre));
+    if (accion)
+        connect(a, &QAction::triggered, this, std::move(accion));
+    else
+        a->setEnabled(false);
+    return a;
+}
+
+void FormGesGeneral::CreaMenus()
+{
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
+    Entrada(archivo, QStringLiteral("Abrir explotación"), "MenuAbrirExplotacion", nullptr);
+    Entrada(archivo, QStringLiteral("Copia de seguridad"), "MenuCopiaSeguridad", nullptr);
+    QMenu* usuarios = archivo->addMenu(QStringLiteral("Usuarios"));
+    Entrada(usuarios, QStringLiteral("Control de usuarios"), "MenuControlUsuarios", nullptr);
+    Entrada(usuarios, QStringLiteral("Accesos al programa"), "MenuAccesos", nullptr);
+    QMenu* campaña = archivo->addMenu(QStringLiteral("Campaña"));
+    Entrada(campaña, QStringLiteral("Nueva campaña"), "MenuArchivoNuevaCampaña", [this] { AñadeCampaña(); });
+    Entrada(campaña, QStringLiteral("Modificar campaña"), "MenuArchivoModificarCampaña", [this] { ModificaCampaña(); });
+    Entrada(campaña, QStringLiteral("Eliminar campaña"), "MenuArchivoEliminarCampaña", [this] { EliminaCampaña(); });
+    Entrada(archivo, QStringLiteral("Contenido"), "MenuContenido", nullptr);
+    Entrada(archivo, QStringLiteral("Salir"), "MenuSalir", [this] { Salir(); });
+
+    QMenu* opciones = menuBar()->addMenu(QStringLiteral("Opciones"));
+    Entrada(opciones, QStringLiteral("Nombre del impuesto"), "MenuNombreImpuesto", nullptr);
+    Entrada(opciones, QStringLiteral("Tipo de Iva o Igic en compras"), "MenuIvaCompras", nullptr);
+    Entrada(opciones, QStringLiteral("Tipo Iva o Igic en ventas"), "MenuIvaVentas", nullptr);
+    Entrada(opciones, QStringLiteral("Moneda"), "MenuMoneda", nullptr);
+    QMenu* ver = opciones->addMenu(QStringLiteral("Ver botones de menús"));
+    const struct {
+        const char* texto;
+        const char* nombre;
+        GrupoLateral grupo;
+    } grupos[] = {{"Explotaciones", "Explotaciones", GrupoLateral::Explotacion},
+                  {"Maestros", "Maestros", GrupoLateral::Maestros},
+                  {"Cuadernos campo", "Campo", GrupoLateral::Campo}};
+    for (const auto& g : grupos) {
+        QMenu* sub = ver->addMenu(QString::fromUtf8(g.texto));
+        const GrupoLateral grupo = g.grupo;
+        const QByteArray base = QByteArray("MenuBotones") + g.nombre;
+        Entrada(sub, QStringLiteral("Visible"), QByteArray(base + "Visible").constData(),
+                [this, grupo] { GrupoVisible(grupo, true); });
+        Entrada(sub, QStringLiteral("Invisible"), QByteArray(base + "Invisible").constData(),
+                [this, grupo] { GrupoVisible(grupo, false); });
+    }
+    QMenu* imagen = opciones->addMenu(QStringLiteral("Imagen portada"));
+    Entrada(imagen, QStringLiteral("Insertar imagen"), "MenuInsertarImagen", nullptr);
+    Entrada(imagen, QStringLiteral("Quitar imagen"), "MenuQuitarImagen", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Explotaciones"), "MenuIrExplotaciones", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Maestros"), "MenuIrMaestros", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Gastos/ingresos"), "MenuIrGastosIngresos", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Cuadernos de Campo"), "MenuIrCuadernos", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Condicionalidad"), "MenuIrCondicionalidad", nullptr);
+    Entrada(opciones, QStringLiteral("Ir a Producción integrada"), "MenuIrProduccionIntegrada", nullptr);
+    Entrada(opciones, QStringLiteral("Ordenes de tratamiento"), "MenuOrdenesTratamiento", nullptr);
+    Entrada(opciones, QStringLiteral("Gestión de cultivos"), "MenuGestionCultivos", nullptr);
+    Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuAmortizacion", nullptr);
+    QMenu* partes = opciones->addMenu(QStringLiteral("Partes de trabajo"));
+    Entrada(partes, QStringLiteral("Grupos de trabajo"), "MenuGruposTrabajo", nullptr);
+    Entrada(partes, QStringLiteral("Operaciones de trabajo"), "MenuOperacionesTrabajo", nullptr);
+    Entrada(partes, QStringLiteral("Imprimir partes de trabajo"), "MenuImprimirPartes", nullptr);
+
+    QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));
+    Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuBlocNotas", nullptr);
+    Entrada(utilidades, QStringLiteral("Bloc de notas windows"), "MenuBlocNotasWindows", [this] { AbreNotasTxt(); });
+    Entrada(utilidades, QStringLiteral("Calendario"), "MenuCalendario", nullptr);
+    QAction* calc = Entrada(utilidades, QStringLiteral("Calcularora windows"), "MenuCalculadoraWindows",
+                            [this] { AbreCalculadora(); });
+    calc->setEnabled(!RutaCalculadoraSistema().isEmpty());
+    Entrada(utilidades, QStringLiteral("Calculadora"), "MenuCalculadora", nullptr);
+    Entrada(utilidades, QStringLiteral("Contrato de asesoramiento"), "MenuContratoAsesoramiento", nullptr);
+    Entrada(utilidades, QStringLiteral("Costes de tratamientos y abonado"), "MenuCostesTratamientos", nullptr);
+    Entrada(utilidades, QStringLiteral("Costes de riegos y labores"), "MenuCostesRiegos", nullptr);
+    Entrada(utilidades, QStringLiteral("Costes de analíticas y Mo por cosechas"), "MenuCostesCosechas", nullptr);
+    Entrada(utilidades, QStringLiteral("Gastos totales por cultivos"), "MenuGastosCultivos", nullptr);
+    Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas", nullptr);
+    Entrada(utilidades, QStringLiteral("Resumen de gastos e ingresos"), "MenuResumen", nullptr);
+    Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuProgramacionRiegos", nullptr);
+    Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuProgramacionAbonado", nullptr);
+
+    QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
+    Entrada(listados, QStringLiteral("Listado del historial"), "MenuListadoHistorial", nullptr);
+    Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuCuadernoWord", nullptr);
+    QMenu* imprimir = listados->addMenu(QStringLiteral("Imprimir"));
+    Entrada(imprimir, QStringLiteral("Cuaderno campo + condicionalidad"), "MenuCuadernoCondicionalidad", nullptr);
+    Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuCuadernoDecreto", nullptr);
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
+    Entrada(ayuda, QStringLiteral("Manual básico"), "MenuManualBasico", nullptr);
+    Entrada(ayuda, QStringLiteral("Web programa"), "MenuWebPrograma", nullptr);
+    Entrada(ayuda, QStringLiteral("Formulados según plaga y cultivo"), "MenuFormulados", nullptr);
+    Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones", nullptr);
+    Entrada(ayuda, QStringLiteral("Actualizar ahora"), "MenuActualizarAhora", nullptr);
+    Entrada(ayuda, QStringLiteral("Información sobre impresoras virtuales"), "MenuImpresorasVirtuales", nullptr);
+    Entrada(ayuda, QStringLiteral("Acerca de.."), "MenuAcercaDe", nullptr);
+}
+
+void FormGesGeneral::CreaBarraBotones()
+{
+    QToolBar* barra = addToolBar(QStringLiteral("BarraBotones"));
+    barra->setObjectName(QStringLiteral("BarraBotones"));
+    barra->setMovable(false);
+    const struct {
+        const char* clave;
+        const char* ayuda;
+        const char* menu;   // the menu entry it acts as
+    } botones[] = {
+        {"Contraseña", "Control de usuarios", "MenuControlUsuarios"},
+        {"Imprimir", "Imprimir cuaderno de campo RD 1311/2012", "MenuCuadernoDecreto"},
+        {"Abrir", "", "MenuAbrirExplotacion"},
+        {"Accesos", "Accesos de usuarios", "MenuAccesos"},
+        {"Respaldo", "Copia de seguridad", "MenuCopiaSeguridad"},
+        {"Notas", "Bloc de notas", "MenuBlocNotas"},
+        {"Informes", "Resumen", "MenuResumen"},
+        {"Calculadora", "Calculadora", "MenuCalculadoraWindows"},
+        {"Internet", "Página web", "MenuWebPrograma"},
+        {"Ayuda", "Ayuda", "MenuManualBasico"},
+        {"Orden", "Orden de tratamiento", "MenuOrdenesTratamiento"},
+        {"Nuevo", "Nueva campaña", "MenuArchivoNuevaCampaña"},
+        {"Modificar", "Modificar campaña", "MenuArchivoModificarCampaña"},
+        {"Eliminar", "Eliminar campaña", "MenuArchivoEliminarCampaña"},
+        {"Salir", "Salir de la aplicación", "MenuSalir"},
+    };
+    const QColor color(70, 130, 90);
+    for (const auto& b : botones) {
+        QAction* menu = findChild<QAction*>(QString::fromUtf8(b.menu));
+        const QString clave = QString::fromUtf8(b.clave);
+        QAction* a = barra->addAction(IconoTexto(clave.left(2), color, 24), clave);
+        a->setObjectName(QStringLiteral("BarraBotones") + clave);
+        a->setData(clave);
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        // The key acts as its menu entry and is available when that entry is.
+        a->setEnabled(menu && menu->isEnabled());
+        if (menu)
+            connect(a, &QAction::triggered, menu, &QAction::trigger);
+    }
+}
+
+void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
+{
+    auto* banda = new QWidget(centro);
+    banda->setObjectName(QStringLiteral("boton"));
+    auto* capa = new QHBoxLayout(banda);
+    capa->setContentsMargins(4, 2, 4, 2);
+    const struct {
+        const char* nombre;
+        const char* texto;
+    } botones[] = {
+        {"BotonInicio", "Explotaciones"},        {"BotonMaestros", "Maestros"},
+        {"BotonGI", "Gastos-ingresos"},          {"BotonCuaderno", "Cuadernos básicos"},
+        {"BotonCondicionalidad", "Condicionalidad"}, {"BotonPI", "Producción integrada"},
+    };
+    for (const auto& b : botones) {
+        auto* p = new QPushButton(QString::fromUtf8(b.texto), banda);
+        p->setObjectName(QString::fromUtf8(b.nombre));
+        p->setFlat(true);
+        p->setAutoFillBackground(true);
+        p->setEnabled(false);
+        p->installEventFilter(this);
+        capa->addWidget(p);
+        banda_ << p;
+    }
+    text1_ = new QLineEdit(banda);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setMinimumWidth(PixelesDeTwips(3000));
+    capa->addWidget(text1_, 1);
+
+    auto* cultivos = new QPushButton(QStringLiteral("Gestión de cultivos"), banda);
+    cultivos->setObjectName(QStringLiteral("BotonCultivos"));
+    cultivos->setFlat(true);
+    cultivos->setAutoFillBackground(true);
+    cultivos->setEnabled(false);
+    cultivos->installEventFilter(this);
+    capa->addWidget(cultivos);
+    banda_ << cultivos;
+
+    comboCampaña_ = new QComboBox(banda);
+    comboCampaña_->setObjectName(QStringLiteral("ComboCampaña"));
+    comboCampaña_->setPlaceholderText(QStringLiteral("Seleccionar campaña"));
+    comboCampaña_->setToolTip(QStringLiteral("Creación y selección de campaña"));
+    comboCampaña_->setMinimumWidth(PixelesDeTwips(2200));
+    connect(comboCampaña_, &QComboBox::activated, this, [this](int i) { EligeCampaña(i + 1); });
+    capa->addWidget(comboCampaña_);
+}
+
+void FormGesGeneral::CreaBotonesLaterales(QWidget* panel)
+{
+    auto crea = [&](const BotonLateral* lista, int n, QList<QToolButton*>& grupo, const QColor& color) {
+        for (int k = 0; k < n; ++k) {
+            auto* b = new QToolButton(panel);
+            b->setObjectName(QString::fromUtf8(lista[k].nombre));
+            b->setToolTip(QString::fromUtf8(lista[k].ayuda));
+            b->setIcon(IconoTexto(QString::fromUtf8(lista[k].siglas), color, kLadoBotonLateral - 4));
+            b->setIconSize(QSize(kLadoBotonLateral - 4, kLadoBotonLateral - 4));
+            b->setFixedSize(kLadoBotonLateral, kLadoBotonLateral);
+            b->move(0, PixelesDeTwips(600 * k));
+            b->setEnabled(false);
+            grupo << b;
+        }
+    };
+    crea(kCampo, int(std::size(kCampo)), grupoCampo_, QColor(120, 180, 90));
+    crea(kExplotacion, int(std::size(kExplotacion)), grupoExplotacion_, QColor(200, 170, 90));
+    crea(kMaestros, int(std::size(kMaestros)), grupoMaestros_, QColor(110, 150, 200));
+}
+
+void FormGesGeneral::CreaPantallaInicio(QWidget* area)
+{
+    auto* capa = new QGridLayout(area);
+    imagenPortada_ = new QLabel(area);
+    imagenPortada_->setObjectName(QStringLiteral("ImagenPortada"));
+    imagenPortada_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    capa->addWidget(imagenPortada_, 0, 0, 3, 1);
+
+    auto* textos = new QVBoxLayout;
+    textos->addStretch();
+    auto etiqueta = [&](const char* nombre, const QString& texto, int puntos) {
+        auto* l = new QLabel(texto, area);
+        l->setObjectName(QString::fromUtf8(nombre));
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setPointSize(puntos);
         f.setBold(true);
         l->setFont(f);
-        l->setStyleSheet(QStringLiteral("color: %1").arg(color.name()));
-        capa->addWidget(l);
+        textos->addWidget(l);
+        textosInicio_ << l;
         return l;
     };
-    etiqueta("Label1", QStringLiteral("Labrantis"), 36, QColor(0, 128, 0));
-    etiqueta("Label2", TextoNumero(m_.VersionPrograma), 14, QColor(0, 0, 0));
-    etiqueta("Label3", QStringLiteral("Gestión de explotaciones agrícolas"), 18, QColor(192, 160, 0));
-    capa->addStretch();
-    setCentralWidget(centro);
+    etiqueta("Label1", QStringLiteral("Labrantis"), 36);
+    etiqueta("Label2", QString(), 14);
+    etiqueta("Label3", QStringLiteral("Gestión de explotaciones agrícolas"), 18);
+    etiqueta("Label7", QStringLiteral("Cuadernos de campo"), 12);
+    etiqueta("Label8", QStringLiteral("Trazabilidad"), 12);
+    etiqueta("Label10", QStringLiteral("RD 1311/2012"), 12);
+    etiqueta("Label11", QStringLiteral("Ayudas a la Pac"), 12);
+    etiqueta("Label12", QStringLiteral("Gestión integrada de plagas"), 12);
+    textos->addStretch();
+    capa->addLayout(textos, 0, 0, 3, 1);
+
+    auto* novedades = new QHBoxLayout;
+    label9_ = new QLabel(QStringLiteral("Novedades:"), area);
+    label9_->setObjectName(QStringLiteral("Label9"));
+    labelNovedades_ = new QLabel(area);
+    labelNovedades_->setObjectName(QStringLiteral("LabelNovedades"));
+    labelNovedades_->setWordWrap(true);
+    labelNovedades_->installEventFilter(this);
+    novedades->addWidget(label9_);
+    novedades->addWidget(labelNovedades_, 1);
+    capa->addLayout(novedades, 3, 0);
+}
+
+void FormGesGeneral::PintaBandaSuperior(QPushButton* resaltado)
+{
+    for (QPushButton* b : banda_) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, b == resaltado ? colorResalteBoton_ : colorCaraBoton_);
+        b->setPalette(p);
+    }
+}
+
+bool FormGesGeneral::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(objeto); b && banda_.contains(b))
+            PintaBandaSuperior(b);
+    } else if (e->type() == QEvent::MouseMove && !qobject_cast<QPushButton*>(objeto)) {
+        // Over the free area, "Explotaciones" and "Maestros" lose their colour.
+        for (QPushButton* b : banda_.mid(0, 2)) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, colorCaraBoton_);
+            b->setPalette(p);
+        }
+    } else if (e->type() == QEvent::MouseButtonDblClick && objeto == labelNovedades_) {
+        labelNovedades_->hide();
+        label9_->hide();
+    }
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+bool FormGesGeneral::GrupoMostrado(GrupoLateral g) const
+{
+    const QList<QToolButton*>& grupo =
+        g == GrupoLateral::Campo ? grupoCampo_ : g == GrupoLateral::Explotacion ? grupoExplotacion_ : grupoMaestros_;
+    return !grupo.isEmpty() && !grupo.first()->isHidden();
+}
+
+void FormGesGeneral::GrupoVisible(GrupoLateral g, bool visible)
+{
+    QList<QToolButton*>& grupo =
+        g == GrupoLateral::Campo ? grupoCampo_ : g == GrupoLateral::Explotacion ? grupoExplotacion_ : grupoMaestros_;
+    for (QToolButton* b : grupo)
+        b->setHidden(!visible);
+    ColocaBotonesLaterales();
+}
+
+int FormGesGeneral::ColumnaGrupo(GrupoLateral g) const
+{
+    // The shown groups take the columns from the right edge in the order
+    // field notebook, holding, masters.
+    static const int kColumnas[] = {790, 1430, 2060};
+    int columna = 0;
+    for (GrupoLateral k : {GrupoLateral::Campo, GrupoLateral::Explotacion, GrupoLateral::Maestros}) {
+        if (!GrupoMostrado(k))
+            continue;
+        if (k == g)
+            return kColumnas[columna];
+        ++columna;
+    }
+    return 0;
+}
+
+void FormGesGeneral::ColocaBotonesLaterales()
+{
+    const int ancho = panelLateral_->width();
+    for (auto [g, grupo] : {std::pair{GrupoLateral::Campo, &grupoCampo_}, std::pair{GrupoLateral::Explotacion, &grupoExplotacion_},
+                            std::pair{GrupoLateral::Maestros, &grupoMaestros_}}) {
+        const int columna = ColumnaGrupo(g);
+        if (columna == 0)
+            continue;   // a hidden group keeps its place
+        for (QToolButton* b : *grupo)
+            b->move(ancho - PixelesDeTwips(columna) + PixelesDeTwips(100), b->y());
+    }
+}
+
+void FormGesGeneral::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    ColocaBotonesLaterales();
 }

@@ -1,18 +1,99 @@
 #pragma once
+// The main window: menus, toolbar, cool bar, side buttons, the campaign list,
+// the start screen and the commands that open every other window.
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
+
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QPushButton;
 struct Modelo;
 
-// The main window.
 class FormGesGeneral : public QMainWindow {
     Q_OBJECT
 public:
+    enum class GrupoLateral { Campo, Explotacion, Maestros };
+
     explicit FormGesGeneral(Modelo& m, QWidget* padre = nullptr);
 
+    // The loading sequence of the window; false when the login was left and
+    // the program must end.
+    bool Carga();
+    // Leaves the program: stores the side groups, stamps the end of the run,
+    // writes the access log and closes every window.
+    void Salir();
+
+    // Services other windows use.
+    void RellenaComboCampañas();
+    void MuestraExplotacionSeleccionada();
+    QLineEdit* Text1() const { return text1_; }
+    QComboBox* ComboCampaña() const { return comboCampaña_; }
+    QLabel* LabelNovedades() const { return labelNovedades_; }
+
+    // Commands.
+    void ComandoExplotaciones();
+    void AñadeCampaña();
+    void ModificaCampaña();
+    void EliminaCampaña();
+    void EligeCampaña(int indice);
+    bool CompruebaCampaña();
+
+    // Side buttons.
+    void GrupoVisible(GrupoLateral g, bool visible);
+    bool GrupoMostrado(GrupoLateral g) const;
+    void ColocaBotonesLaterales();
+    // Left edge of a group's column in twips from the right edge of the
+    // window (790, 1430, 2060), or 0 when the group is hidden.
+    int ColumnaGrupo(GrupoLateral g) const;
+
+    // The timer's tick, public so that tests need not wait 5 seconds.
+    void TickTimer1();
+
+    // Update-check state (filled by the update check when it is configured).
+    QString VersionDisponible;
+    QString TextoNovedades;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
 private:
-    void CreaPantallaInicio();
+    void CreaMenus();
+    void CreaBarraBotones();
+    void CreaBandaSuperior(QWidget* centro);
+    void CreaBotonesLaterales(QWidget* panel);
+    void CreaPantallaInicio(QWidget* area);
+    void PintaBandaSuperior(QPushButton* resaltado);
+    QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
+    void AbreHub(const QString& ventana, int seccion);
+    void AbreNotasTxt();
+    void AbreCalculadora();
+    void RecargaCampaña();
+    void IniciaCampañaDesdePlantilla();
 
     Modelo& m_;
+    QLineEdit* text1_ = nullptr;
+    QComboBox* comboCampaña_ = nullptr;
+    QLabel* labelNovedades_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QLabel* imagenPortada_ = nullptr;
+    QList<QLabel*> textosInicio_;
+    QList<QPushButton*> banda_;
+    QWidget* panelLateral_ = nullptr;
+    QList<QToolButton*> grupoCampo_, grupoExplotacion_, grupoMaestros_;
+    QTimer* timer1_ = nullptr;
+    QColor colorCaraBoton_, colorResalteBoton_;
+
+    bool textosInicioQuitados_ = false;
+    int contadorNovedades_ = 0;
+    bool novedadesQuitadas_ = false;
+    bool saliendo_ = false;
 };

@@ -1,28 +1,377 @@
 #include "core/arranque.h"
+#include "core/cargas.h"
+#include "core/rutas.h"
+#include "core/textos.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
+#include "core/ficheros.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 
-TEST(FormGesGeneral, TituloYVersion)
+using GrupoLateral = FormGesGeneral::GrupoLateral;
+
+namespace {
+
+// A program folder with holdings and, for holding `conCampañas`, campaigns.
+void PreparaExplotaciones(Entorno& e, const QStringList& nombres, int conCampañas = 0, int campañas = 0)
+{
+    Modelo& m = *e.m;
+    for (const QString& n : nombres) {
+        m.Explotaciones.Crece();
+        m.Explotaciones.Ultima().NombreExplotacion = n;
+        QDir().mkpath(m.RutaPrograma + n);   // the holding editor makes the folder
+    }
+    ASSERT_TRUE(GrabaFicheroExplotaciones(m));
+    if (conCampañas > 0) {
+        m.ExplotacionActual = conCampañas;
+        for (int c = 1; c <= campañas; ++c) {
+            m.Campañas.NumCampañas[size_t(conCampañas)] = qint16(c);
+            Campaña& fila = m.Campañas.Fila(conCampañas, c);
+            fila.NombreCampaña = QStringLiteral("C%1").arg(c);
+            fila.FechaInicioCampaña = 41275 + c;
+            fila.FechaFinCampaña = 41640 + c;
+        }
+        CalculaSufijoExplotacion(m);
+        EstableceRutaExplotacion(m);
+        QDir().mkpath(m.RutaExplotacion);
+        ASSERT_TRUE(GrabaFicheroCampañas(m));
+    }
+    // Start from what the files hold, as a real start does.
+    auto limpio = std::make_unique<Modelo>();
+    limpio->RutaPrograma = m.RutaPrograma;
+    limpio->AvisoErrorGrabacion = m.AvisoErrorGrabacion;
+    e.m = std::move(limpio);
+}
+
+void EscribeAjustes(Entorno& e, int explotacion, int campaña)
+{
+    e.m->ExplotacionActual = explotacion;
+    e.m->CampañaActual = campaña;
+    ASSERT_TRUE(GrabaFicheroGeneral(*e.m));
+    e.m->ExplotacionActual = 0;
+    e.m->CampañaActual = 0;
+}
+
+// A Campaña row with its tables filled, to see that the tables follow the
+// current campaign.
+void GrabaTratamientos(Modelo& m, int filas)
+{
+    m.Tratamientos.Limpia();
+    for (int k = 0; k < filas; ++k)
+        m.Tratamientos.Crece();
+    ASSERT_TRUE(GrabaFicheroTratamientos(m));
+}
+
+} // namespace
+
+TEST(FormGesGeneral, PrimerArranqueEnCarpetaVacia)
+{
+    Entorno e;
+    Main(*e.m, e.carpeta.path());
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gestión explotaciones agrícolas"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral(" 3.53"));
+    ASSERT_EQ(e.m->NumAccesos(), 1);
+    EXPECT_EQ(e.m->Accesos[1].FechaAcceso, HoyOle());
+    EXPECT_EQ(e.m->ExplotacionActual, 0);
+
+    // The settings were written with the tax name and the cover path.
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroGeneral(*leido);
+    EXPECT_EQ(leido->NombreImpuesto, QStringLiteral("Iva"));
+    EXPECT_EQ(leido->RutaImagenPortada, e.m->RutaPrograma + QStringLiteral("acerca.jpg"));
+    EXPECT_EQ(leido->ExplotacionActual, 0);
+
+    // The first tick replaces the start screen by the first-steps hint; the
+    // fifth empties it.
+    auto* novedades = w.findChild<QLabel*>(QStringLiteral("LabelNovedades"));
+    w.TickTimer1();
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Label1"))->isHidden());
+    EXPECT_TRUE(novedades->text().startsWith(QStringLiteral("Si ha entrado por primera vez al programa")));
+    for (int k = 0; k < 3; ++k)
+        w.TickTimer1();
+    EXPECT_FALSE(novedades->text().isEmpty());
+    w.TickTimer1();
+    EXPECT_TRUE(novedades->text().isEmpty());
+}
+
+TEST(FormGesGeneral, ExplotacionYCampañaFueraDeRangoSeAjustan)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")}, 3, 4);
+    EscribeAjustes(e, 5, 0);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    EXPECT_EQ(e.m->ExplotacionActual, 3);
+    EXPECT_EQ(e.m->CampañaActual, 4);
+    EXPECT_EQ(w.Text1()->text(), QStringLiteral("Expl. Selecc.: Tres"));
+    EXPECT_EQ(w.ComboCampaña()->count(), 4);
+    EXPECT_EQ(w.ComboCampaña()->currentText(), QStringLiteral("C4"));
+    EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Tres Ejercicio C4.Cam"));
+
+    // The holding was written into the settings at once.
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroGeneral(*leido);
+    EXPECT_EQ(leido->ExplotacionActual, 3);
+}
+
+TEST(FormGesGeneral, ColumnasDeLosBotonesLaterales)
 {
     Entorno e;
     FormGesGeneral w(*e.m);
     w.show();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gestión explotaciones agrícolas"));
-    auto* version = w.findChild<QLabel*>(QStringLiteral("Label2"));
-    ASSERT_TRUE(version);
-    EXPECT_EQ(version->text(), QStringLiteral(" 3.53"));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Labrantis"));
+    const struct {
+        bool campo, explotacion, maestros;
+        int columnaCampo, columnaExplotacion, columnaMaestros;
+    } casos[] = {
+        {true, true, true, 790, 1430, 2060}, {true, true, false, 790, 1430, 0},
+        {true, false, true, 790, 0, 1430},   {true, false, false, 790, 0, 0},
+        {false, true, true, 0, 790, 1430},   {false, true, false, 0, 790, 0},
+        {false, false, true, 0, 0, 790},     {false, false, false, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        w.GrupoVisible(GrupoLateral::Campo, c.campo);
+        w.GrupoVisible(GrupoLateral::Explotacion, c.explotacion);
+        w.GrupoVisible(GrupoLateral::Maestros, c.maestros);
+        EXPECT_EQ(w.ColumnaGrupo(GrupoLateral::Campo), c.columnaCampo);
+        EXPECT_EQ(w.ColumnaGrupo(GrupoLateral::Explotacion), c.columnaExplotacion);
+        EXPECT_EQ(w.ColumnaGrupo(GrupoLateral::Maestros), c.columnaMaestros);
+    }
+    // Shown groups stand right to left: notebook, holding, masters.
+    w.GrupoVisible(GrupoLateral::Campo, true);
+    w.GrupoVisible(GrupoLateral::Explotacion, true);
+    w.GrupoVisible(GrupoLateral::Maestros, true);
+    const int xCampo = w.findChild<QWidget*>(QStringLiteral("BotonLabores"))->x();
+    const int xExplotacion = w.findChild<QWidget*>(QStringLiteral("BotonExplotaciones"))->x();
+    const int xMaestros = w.findChild<QWidget*>(QStringLiteral("BotonCategorias"))->x();
+    EXPECT_GT(xCampo, xExplotacion);
+    EXPECT_GT(xExplotacion, xMaestros);
+    w.GrupoVisible(GrupoLateral::Explotacion, false);
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("BotonCategorias"))->x(), xExplotacion);
+}
 
-    auto* salir = w.findChild<QAction*>(QStringLiteral("MenuSalir"));
-    ASSERT_TRUE(salir);
-    salir->trigger();
-    EXPECT_FALSE(w.isVisible());
+TEST(FormGesGeneral, SalirGuardaGruposYRegistroDeAccesos)
+{
+    Entorno e;
+    Main(*e.m, e.carpeta.path());
+    {
+        FormGesGeneral w(*e.m);
+        ASSERT_TRUE(w.Carga());
+        w.GrupoVisible(GrupoLateral::Campo, true);
+        w.GrupoVisible(GrupoLateral::Explotacion, false);
+        w.GrupoVisible(GrupoLateral::Maestros, true);
+        w.close();   // the close box leaves as "Salir" does
+    }
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroGeneral(*leido);
+    LeeFicheroAccesos(*leido);
+    EXPECT_EQ(leido->BotonesCampoVisible, -1);
+    EXPECT_EQ(leido->BotonesExplotacionesVisible, 0);
+    EXPECT_EQ(leido->BotonesMaestrosVisible, -1);
+    ASSERT_EQ(leido->NumAccesos(), 1);
+    EXPECT_GT(leido->Accesos[1].HoraFinAcceso + 1, leido->Accesos[1].HoraInicioAcceso);
+
+    // The next start shows the holding group hidden.
+    FormGesGeneral otra(*leido);
+    leido->Accesos.Limpia();
+    ASSERT_TRUE(otra.Carga());
+    EXPECT_FALSE(otra.GrupoMostrado(GrupoLateral::Explotacion));
+    EXPECT_TRUE(otra.GrupoMostrado(GrupoLateral::Campo));
+}
+
+TEST(FormGesGeneral, ComprobacionDeCampañaSinExplotacion)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado "
+                                                      "*Explotaciones* y entrar los datos de la primera explotación"));
+    EXPECT_FALSE(w.CompruebaCampaña());
+    EXPECT_EQ(e.m->Seccion, 1);
+}
+
+TEST(FormGesGeneral, ComprobacionDeCampañaSinCampañasAbreLaNueva)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")});
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Debe entrar primero un ejercicio o campaña"));
+    bool abierto = false;
+    AlAbrirseModal([&](QDialog* d) {
+        abierto = d->objectName() == QStringLiteral("FormCampaña");
+        d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    });
+    EXPECT_FALSE(w.CompruebaCampaña());
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(e.m->Campañas.Num(1), 0) << "cancel takes the new row back";
+    EXPECT_EQ(e.m->EdicionCampaña.Nuevo, 0);
+}
+
+TEST(FormGesGeneral, NuevaCampañaConNombrePropuestoYPlantillaDeParcelas)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")});
+    // A plot template of two plots.
+    e.m->ParcelasModelo.Crece();
+    e.m->ParcelasModelo.Crece();
+    ASSERT_TRUE(GrabaFicheroParcelasModelo(*e.m));
+    e.m->ParcelasModelo.Limpia();
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const int año = QDate::currentDate().year();
+    const QString nombre = QStringLiteral("%1-%2").arg(año).arg(año + 1);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + nombre);
+    AlAbrirseModal([&](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->text(), nombre);
+        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+    });
+    w.AñadeCampaña();
+    ASSERT_EQ(e.m->Campañas.Num(1), 1);
+    EXPECT_EQ(e.m->CampañaActual, 1);
+    const Campaña& c = e.m->Campañas.Fila(1, 1);
+    EXPECT_EQ(c.NombreCampaña, nombre);
+    EXPECT_EQ(c.FechaInicioCampaña, DiaOle(QDate(año, 1, 1)));
+    EXPECT_EQ(c.FechaFinCampaña, DiaOle(QDate(año + 1, 1, 1))) << "the end date shown is the one stored";
+    EXPECT_EQ(e.m->NumParcelas(), 2);
+    EXPECT_EQ(w.ComboCampaña()->currentText(), nombre);
+    EXPECT_TRUE(ExisteFicheroRegular(RutaFicheroCampaña(*e.m, QStringLiteral("Parcelas "))));
+
+    // "Campañas " on disk holds the one campaign.
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroExplotaciones(*leido);
+    leido->ExplotacionActual = 1;
+    CalculaSufijoExplotacion(*leido);
+    EstableceRutaExplotacion(*leido);
+    LeeFicheroCampañas(*leido);
+    EXPECT_EQ(leido->Campañas.Num(1), 1);
+    EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(FormGesGeneral, NombreDeCampañaRepetido)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const struct {
+        QString nombre;
+        bool repetido;
+    } casos[] = {{QStringLiteral("C1"), true}, {QStringLiteral("c1"), false}, {QStringLiteral("C1 "), false}};
+    for (const auto& c : casos) {
+        const int antes = e.m->Campañas.Num(1);
+        GuionTest guion;
+        if (c.repetido)
+            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
+        else
+            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + c.nombre);
+        AlAbrirseModal([&](QDialog* d) {
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
+            nombre->setText(c.nombre);
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+            if (d->isVisible()) {
+                // After a repeated name the dialog stays open but creates nothing.
+                nombre->setText(QStringLiteral("Otra"));
+                d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+            }
+        });
+        w.AñadeCampaña();
+        EXPECT_EQ(e.m->Campañas.Num(1), c.repetido ? antes : antes + 1) << c.nombre.toStdString();
+    }
+}
+
+TEST(FormGesGeneral, EliminarCampañaDosDeCuatro)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 4);
+    EscribeAjustes(e, 1, 2);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    // Campaign C3 has five treatments on disk.
+    e.m->CampañaActual = 3;
+    CalculaSufijoCampaña(*e.m);
+    GrabaTratamientos(*e.m, 5);
+    e.m->CampañaActual = 2;
+    CalculaSufijoCampaña(*e.m);
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta campaña  ¿Esta seguro?"));
+    w.EliminaCampaña();
+    ASSERT_EQ(e.m->Campañas.Num(1), 3);
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 2), QStringLiteral("C3"));
+    EXPECT_EQ(e.m->Campañas.Fila(1, 2).FechaInicioCampaña, 41278);
+    EXPECT_EQ(e.m->Campañas.Fila(1, 3).FechaFinCampaña, 41644);
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 4), QString());
+    EXPECT_EQ(e.m->CampañaActual, 3);
+    EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Olivar Ejercicio C4.Cam"));
+    EXPECT_EQ(w.ComboCampaña()->currentText(), QStringLiteral("C4"));
+}
+
+TEST(FormGesGeneral, EliminarLaUnicaCampañaVaciaSusTablas)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 1);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 3);
+    LeeFicheroTratamientos(*e.m);
+    ASSERT_EQ(e.m->Tratamientos.Num(), 3);
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta campaña  ¿Esta seguro?"));
+    w.EliminaCampaña();
+    EXPECT_EQ(e.m->CampañaActual, 0);
+    EXPECT_EQ(e.m->Tratamientos.Num(), 0);
+    EXPECT_TRUE(e.m->SufijoCampaña.isEmpty());
+    EXPECT_EQ(w.ComboCampaña()->currentIndex(), -1);
+    // Nothing can be stored under the deleted campaign's name any more.
+    EXPECT_FALSE(GrabaFicheroTratamientos(*e.m));
+}
+
+TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    EscribeAjustes(e, 1, 1);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 2);
+    const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de la "
+                                "campaña no se podrán cargar los ficheros de campaña asociados al anterior nombre "
+                                "¿Esta seguro?"))
+        .Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2013/2014"));
+    AlAbrirseModal([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("2013/2014"));
+        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+    });
+    w.ModificaCampaña();
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 1), QStringLiteral("2013/2014"));
+    EXPECT_FALSE(QFile::exists(antiguo));
+    EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam")));
+    EXPECT_EQ(w.ComboCampaña()->itemText(0), QStringLiteral("2013/2014"));
 }
 
 TEST(FormGesGeneral, UnaEscrituraFallidaSeAvisaConUnMensaje)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 
 QByteArray Hex(const char* texto)
@@ -46,4 +49,23 @@ GuionTest::~GuionTest()
 {
     EXPECT_TRUE(Completo()) << "Diálogos esperados que no llegaron: "
                             << Pendientes().join(QStringLiteral("; ")).toStdString();
+}
+
+void AlAbrirseModal(std::function<void(QDialog*)> accion)
+{
+    auto* temporizador = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, intentos, accion] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) {
+            temporizador->stop();
+            temporizador->deleteLater();
+            accion(d);
+        } else if (++*intentos > 500) {
+            temporizador->stop();
+            temporizador->deleteLater();
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    });
+    temporizador->start(10);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Bytes from a hex text; blanks and line breaks are ignored ("03 00 41 00").
@@ -35,3 +36,9 @@ public:
     GuionTest();
     ~GuionTest();
 };
+
+class QDialog;
+
+// Runs `accion` on the next modal dialog that opens (it polls until one is
+// shown), so that a test can drive a window that a command opens with exec().
+void AlAbrirseModal(std::function<void(QDialog*)> accion);

@@ -1,0 +1,14 @@
+#pragma once
+// What the desktop offers: opening documents and pages, a calculator.
+
+#include <QString>
+
+// Opens a local document with the desktop's default application; false when
+// it could not be handed over.
+bool AbreDocumento(const QString& ruta);
+// Opens a web page with the desktop's browser.
+bool AbrePagina(const QString& direccion);
+// The path of a calculator program found on the system, or "".
+QString RutaCalculadoraSistema();
+// Starts a program detached; false when it could not be started.
+bool EjecutaPrograma(const QString& ruta);

@@ -1,0 +1,274 @@
+#include "shell/form_campaña.h"
+
+#include "core/cargas.h"
+#include "core/modelo.h"
+#include "core/nombres_ficheros.h"
+#include "core/rutas.h"
+#include "core/textos.h"
+#include "platform/dialogos.h"
+#include "shell/form_ges_general.h"
+#include "shell/form_sugerencia.h"
+#include "shell/ventanas.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QString FechaCorta(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace
+
+FormCampaña::FormCampaña(Modelo& m, FormGesGeneral& principal, QWidget* padre)
+    : QDialog(padre), m_(m), principal_(principal)
+{
+    setObjectName(QStringLiteral("FormCampaña"));
+    setWindowTitle(QStringLiteral("Introducir una campaña nueva"));
+    setModal(true);
+
+    auto* capa = new QGridLayout(this);
+    auto etiqueta = [&](const char* nombre, const QString& texto, int fila) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QString::fromUtf8(nombre));
+        capa->addWidget(l, fila, 0, 1, 2);
+    };
+    auto caja = [&](const char* nombre, int fila, bool soloLectura) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QString::fromUtf8(nombre));
+        t->setReadOnly(soloLectura);
+        capa->addWidget(t, fila, 0);
+        return t;
+    };
+    auto botonFecha = [&](const char* nombre, int fila, int cual) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromUtf8(nombre));
+        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        connect(b, &QToolButton::clicked, this, [this, cual] { EligeFecha(cual); });
+        capa->addWidget(b, fila, 1);
+        return b;
+    };
+
+    etiqueta("Label2", QStringLiteral("Introduce un nombre de campaña, por ejemplo:"), 0);
+    textNombre_ = caja("TextNombreCampaña", 1, false);
+    textNombre_->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
+    etiqueta("Label3", QStringLiteral("Fecha de inicio de la campaña"), 2);
+    textFecha1_ = caja("TextFecha1", 3, true);
+    auto* boton1 = botonFecha("BotonFecha1", 3, 1);
+    etiqueta("Label1", QStringLiteral("Fecha final de la campaña"), 4);
+    textFecha2_ = caja("TextFecha2", 5, true);
+    botonFecha("BotonFecha2", 5, 2);
+
+    calendario_ = new QCalendarWidget(this);
+    calendario_->setObjectName(QStringLiteral("calendario"));
+    calendario_->hide();
+    connect(calendario_, &QCalendarWidget::clicked, this, &FormCampaña::FechaPulsada);
+    capa->addWidget(calendario_, 6, 0, 1, 2);
+
+    auto* botones = new QHBoxLayout;
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar->setObjectName(QStringLiteral("AceptarCampaña"));
+    aceptar->setAutoDefault(false);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    cancelar->setAutoDefault(false);
+    auto* ayuda = new QToolButton(this);
+    ayuda->setObjectName(QStringLiteral("BotonAyuda"));
+    ayuda->setToolTip(QStringLiteral("Ayuda"));
+    ayuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    botones->addWidget(ayuda);
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    capa->addLayout(botones, 7, 0, 1, 2);
+
+    connect(aceptar, &QPushButton::clicked, this, &FormCampaña::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormCampaña::Cancela);
+    connect(ayuda, &QToolButton::clicked, this, [this] { MuestraAyuda(m_, 2, this); });
+    connect(textNombre_, &QLineEdit::returnPressed, boton1, [boton1] { boton1->setFocus(); });
+    connect(textFecha1_, &QLineEdit::returnPressed, aceptar, [aceptar] { aceptar->setFocus(); });
+    connect(textFecha2_, &QLineEdit::returnPressed, aceptar, [aceptar] { aceptar->setFocus(); });
+
+    const int h = m_.ExplotacionActual;
+    if (h > ListaCampañas::MaxExplotaciones) {
+        Dialogo::Aviso(this, QStringLiteral("Número de explotaciones excesivas. Consulte al distribuidor del programa"));
+        return;
+    }
+    const QDate hoy = QDate::currentDate();
+    if (m_.EdicionCampaña.Nuevo == -1) {
+        const double primeroEnero = DiaOle(QDate(hoy.year(), 1, 1));
+        for (int c = 1; c <= m_.Campañas.Num(h); ++c) {
+            double& inicio = m_.Campañas.Fila(h, c).FechaInicioCampaña;
+            if (inicio == 0 || FechaDeDiaOle(inicio).year() == 1899)
+                inicio = primeroEnero;
+        }
+        const QString nombre = QStringLiteral("%1-%2").arg(hoy.year()).arg(hoy.year() + 1);
+        textNombre_->setText(nombre);
+        m_.Campañas.Fila(h, m_.Campañas.Num(h)).NombreCampaña = nombre;
+        fecha1_ = QDate(hoy.year(), 1, 1);
+        fecha2_ = QDate(hoy.year() + 1, 1, 1);
+    } else if (m_.EdicionCampaña.Editando == -1 && m_.Campañas.Num(h) > 0) {
+        const Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
+        textNombre_->setText(c.NombreCampaña);
+        fecha1_ = FechaDeDiaOle(c.FechaInicioCampaña);
+        fecha2_ = FechaDeDiaOle(c.FechaFinCampaña);
+    }
+    textFecha1_->setText(FechaCorta(fecha1_));
+    textFecha2_->setText(FechaCorta(fecha2_));
+}
+
+void FormCampaña::EligeFecha(int cual)
+{
+    calendario_->setSelectedDate(QDate::currentDate());
+    calendario_->show();
+    fechaCalendario_ = cual;
+}
+
+void FormCampaña::FechaPulsada(const QDate& fecha)
+{
+    (fechaCalendario_ == 1 ? textFecha1_ : textFecha2_)->setText(FechaCorta(fecha));
+    (fechaCalendario_ == 1 ? fecha1_ : fecha2_) = fecha;
+    const int h = m_.ExplotacionActual;
+    if (!textNombre_->text().isEmpty() && h >= 1 && h <= ListaCampañas::MaxExplotaciones) {
+        const int fila = m_.EdicionCampaña.Nuevo == -1 ? m_.Campañas.Num(h) : m_.CampañaActual;
+        if (fila >= 1) {
+            Campaña& c = m_.Campañas.Fila(h, fila);
+            (fechaCalendario_ == 1 ? c.FechaInicioCampaña : c.FechaFinCampaña) = DiaOle(fecha);
+        }
+    }
+    calendario_->hide();
+}
+
+bool FormCampaña::NombreRepetido(const QString& nombre, int excepto) const
+{
+    const int h = m_.ExplotacionActual;
+    const int ultima = m_.EdicionCampaña.Nuevo == -1 ? m_.Campañas.Num(h) - 1 : m_.Campañas.Num(h);
+    for (int c = 1; c <= ultima; ++c)
+        if (c != excepto && m_.Campañas.Nombre(h, c) == nombre)
+            return true;
+    return false;
+}
+
+void FormCampaña::Acepta()
+{
+    const QString nombre = textNombre_->text();
+    const int h = m_.ExplotacionActual;
+    if (nombre.isEmpty() || textFecha1_->text().isEmpty() || textFecha2_->text().isEmpty()
+        || h < 1 || h > ListaCampañas::MaxExplotaciones) {
+        Cancela();
+        return;
+    }
+    if (m_.EdicionCampaña.Nuevo == -1)
+        AceptaNueva(nombre);
+    else if (m_.EdicionCampaña.Editando == -1)
+        AceptaRenombre(nombre);
+    else
+        Cierra();
+}
+
+void FormCampaña::AceptaNueva(const QString& nombre)
+{
+    const int h = m_.ExplotacionActual;
+    const int fila = m_.Campañas.Num(h);
+    Campaña& nueva = m_.Campañas.Fila(h, fila);
+    nueva.NombreCampaña = nombre;
+    if (NombreRepetido(nombre, 0)) {
+        Dialogo::Aviso(this, QStringLiteral("Campaña repetida"));
+        textNombre_->clear();
+        textNombre_->setFocus();
+        nueva = Campaña{};
+        --m_.Campañas.NumCampañas[size_t(h)];
+        m_.EdicionCampaña.Nuevo = 0;
+        return;
+    }
+    // The dates shown are the dates stored, picked or not.
+    nueva.FechaInicioCampaña = DiaOle(fecha1_);
+    nueva.FechaFinCampaña = DiaOle(fecha2_);
+    m_.CampañaActual = fila;
+    principal_.RellenaComboCampañas();
+    CalculaSufijoExplotacion(m_);
+    EstableceRutaExplotacion(m_);
+    GrabaFicheroCampañas(m_);
+    GrabaFicheroGeneral(m_);
+    BorraTablasCampaña(m_);
+    LimpiaGridsCampaña();
+    LeeFicheroParcelasModelo(m_);
+    CopiaModeloAParcelas(m_);
+    CalculaSufijoCampaña(m_);
+    EstableceRutaExplotacion(m_);
+    GrabaFicheroParcelas(m_);
+    Dialogo::Aviso(this, QStringLiteral("Se ha creado la campaña ") + nombre);
+    Cierra();
+}
+
+void FormCampaña::AceptaRenombre(const QString& nombre)
+{
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el "
+                                                "nombre de la campaña no se podrán cargar los ficheros de campaña "
+                                                "asociados al anterior nombre"))) {
+        Cierra();
+        return;
+    }
+    const int h = m_.ExplotacionActual;
+    if (NombreRepetido(nombre, m_.CampañaActual)) {
+        Dialogo::Aviso(this, QStringLiteral("Campaña repetida"));
+        textNombre_->clear();
+        textNombre_->setFocus();
+        return;
+    }
+    // The campaign's files follow its new name, so its data is not left
+    // behind under the old one.
+    CalculaSufijoExplotacion(m_);
+    EstableceRutaExplotacion(m_);
+    CalculaSufijoCampaña(m_);
+    const QString sufijoAntiguo = m_.SufijoCampaña;
+    Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
+    const QString nombreAntiguo = c.NombreCampaña;
+    c.NombreCampaña = nombre;
+    CalculaSufijoCampaña(m_);
+    QString ocupado;
+    if (!RenombraFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado)) {
+        c.NombreCampaña = nombreAntiguo;
+        CalculaSufijoCampaña(m_);
+        Dialogo::Aviso(this, QStringLiteral("No se puede dar ese nombre a la campaña: ya existen ficheros de "
+                                            "campaña con ese nombre (")
+                                 + ocupado + QStringLiteral(")."));
+        return;
+    }
+    principal_.RellenaComboCampañas();
+    GrabaFicheroCampañas(m_);
+    GrabaFicheroGeneral(m_);
+    Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
+    Cierra();
+}
+
+void FormCampaña::Cancela()
+{
+    const int h = m_.ExplotacionActual;
+    if (m_.EdicionCampaña.Nuevo == -1 && h >= 1 && h <= ListaCampañas::MaxExplotaciones
+        && m_.Campañas.Num(h) > 0) {
+        m_.Campañas.Fila(h, m_.Campañas.Num(h)) = Campaña{};
+        --m_.Campañas.NumCampañas[size_t(h)];
+    }
+    Cierra();
+}
+
+void FormCampaña::Cierra()
+{
+    m_.EdicionCampaña.Nuevo = 0;
+    m_.EdicionCampaña.Editando = 0;
+    cerrado_ = true;
+    QDialog::reject();
+}
+
+void FormCampaña::reject()
+{
+    // The close box and Escape cancel.
+    if (!cerrado_)
+        Cancela();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The dialog in which a campaign of the current holding is created or the
+// current campaign renamed, with its start and end dates.
+
+#include <QDate>
+#include <QDialog>
+
+class FormGesGeneral;
+class QCalendarWidget;
+class QLineEdit;
+struct Modelo;
+
+// No Q_OBJECT: moc cannot take the "ñ" of the class name, and the dialog
+// needs no signals of its own.
+class FormCampaña : public QDialog {
+public:
+    FormCampaña(Modelo& m, FormGesGeneral& principal, QWidget* padre = nullptr);
+
+    void Acepta();
+    void Cancela();
+
+protected:
+    void reject() override;
+
+private:
+    void EligeFecha(int cual);
+    void FechaPulsada(const QDate& fecha);
+    bool NombreRepetido(const QString& nombre, int excepto) const;
+    void AceptaNueva(const QString& nombre);
+    void AceptaRenombre(const QString& nombre);
+    void Cierra();
+
+    Modelo& m_;
+    FormGesGeneral& principal_;
+    QLineEdit* textNombre_;
+    QLineEdit* textFecha1_;
+    QLineEdit* textFecha2_;
+    QCalendarWidget* calendario_;
+    int fechaCalendario_ = 0;
+    QDate fecha1_, fecha2_;
+    bool cerrado_ = false;
+};

@@ -1,0 +1,162 @@
+// Commands of the main window: checks before a command, the campaign list and
+// the campaign commands.
+
+#include "shell/form_ges_general.h"
+
+#include "core/cargas.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "shell/form_campaña.h"
+#include "shell/ventanas.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+void FormGesGeneral::AbreHub(const QString& ventana, int seccion)
+{
+    m_.Seccion = seccion;
+    if (QWidget* w = Ventanas::Busca(ventana)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void FormGesGeneral::ComandoExplotaciones()
+{
+    AbreHub(QStringLiteral("FormGesExplotacion"), 1);
+}
+
+bool FormGesGeneral::CompruebaCampaña()
+{
+    if (m_.ExplotacionActual == 0) {
+        Dialogo::Aviso(this, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado *Explotaciones* "
+                                            "y entrar los datos de la primera explotación"));
+        ComandoExplotaciones();
+        return false;
+    }
+    if (m_.Campañas.Num(m_.ExplotacionActual) == 0) {
+        Dialogo::Aviso(this, QStringLiteral("Debe entrar primero un ejercicio o campaña"));
+        AñadeCampaña();
+        return false;
+    }
+    return true;
+}
+
+void FormGesGeneral::AbreNotasTxt()
+{
+    const QString ruta = m_.RutaPrograma + QStringLiteral("Notas.txt");
+    if (!QFile::exists(ruta)) {
+        // The desktop's editor needs a file to open.
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+    }
+    AbreDocumento(ruta);
+}
+
+void FormGesGeneral::AbreCalculadora()
+{
+    const QString ruta = RutaCalculadoraSistema();
+    if (!ruta.isEmpty())
+        EjecutaPrograma(ruta);
+}
+
+void FormGesGeneral::RecargaCampaña()
+{
+    BorraTablasCampaña(m_);
+    LimpiaGridsCampaña();
+    CalculaSufijoExplotacion(m_);
+    EstableceRutaExplotacion(m_);
+    CalculaSufijoCampaña(m_);
+    CargaFicherosCampaña(m_);
+}
+
+void FormGesGeneral::IniciaCampañaDesdePlantilla()
+{
+    LeeFicheroParcelasModelo(m_);
+    CopiaModeloAParcelas(m_);
+    CalculaSufijoCampaña(m_);
+    EstableceRutaExplotacion(m_);
+    GrabaFicheroParcelas(m_);
+}
+
+void FormGesGeneral::EligeCampaña(int indice)
+{
+    m_.CampañaActual = indice;
+    const int h = m_.ExplotacionActual;
+    if (indice > 0 && h > 0 && m_.Campañas.Num(h) > 1) {
+        text1_->setText(QStringLiteral("Cambiando de campaña"));
+        GrabaFicheroGeneral(m_);
+        RecargaCampaña();
+        MuestraExplotacionSeleccionada();
+    }
+    if (indice > 0 && h > 0 && m_.Parcelas.Num() == 0)
+        IniciaCampañaDesdePlantilla();
+}
+
+void FormGesGeneral::AñadeCampaña()
+{
+    const int h = m_.ExplotacionActual;
+    if (h <= 0) {
+        Dialogo::Aviso(this, QStringLiteral("Debe entrar primero una explotación - Ir a Explotaciones - Nueva explotación"));
+        ComandoExplotaciones();
+        return;
+    }
+    // Holdings beyond the 100th have no campaign list: nothing is grown.
+    if (h > ListaCampañas::MaxExplotaciones) {
+        Dialogo::Aviso(this, QStringLiteral("Número de explotaciones excesivas. Consulte al distribuidor del programa"));
+        return;
+    }
+    if (m_.Campañas.Num(h) >= ListaCampañas::MaxCampañas) {
+        Dialogo::Aviso(this, QStringLiteral("Número de campañas excesivas. Consulte al distribuidor del programa"));
+        return;
+    }
+    m_.EdicionCampaña.Nuevo = -1;
+    ++m_.Campañas.NumCampañas[size_t(h)];
+    FormCampaña dialogo(m_, *this, this);
+    dialogo.exec();
+}
+
+void FormGesGeneral::ModificaCampaña()
+{
+    const int h = m_.ExplotacionActual;
+    if (m_.Campañas.Num(h) <= 0) {
+        Dialogo::Aviso(this, QStringLiteral("Debe entrar una campaña primero"));
+        return;
+    }
+    m_.EdicionCampaña.Editando = -1;
+    FormCampaña dialogo(m_, *this, this);
+    dialogo.exec();
+}
+
+void FormGesGeneral::EliminaCampaña()
+{
+    const int h = m_.ExplotacionActual;
+    const int n = m_.Campañas.Num(h);
+    if (m_.CampañaActual <= 0 || m_.CampañaActual > n || h <= 0)
+        return;
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de esta campaña ")))
+        return;
+    for (int c = m_.CampañaActual; c < n; ++c)
+        m_.Campañas.Fila(h, c) = m_.Campañas.Fila(h, c + 1);
+    m_.Campañas.Fila(h, n) = Campaña{};
+    --m_.Campañas.NumCampañas[size_t(h)];
+    m_.CampañaActual = m_.Campañas.Num(h);
+    RellenaComboCampañas();
+    CalculaSufijoExplotacion(m_);
+    EstableceRutaExplotacion(m_);
+    GrabaFicheroCampañas(m_);
+    GrabaFicheroGeneral(m_);
+    if (m_.CampañaActual > 0) {
+        RecargaCampaña();
+    } else {
+        // With no campaign left nothing may be stored under the deleted
+        // campaign's name: its tables go and the campaign suffix is emptied.
+        BorraTablasCampaña(m_);
+        LimpiaGridsCampaña();
+        m_.SufijoCampaña.clear();
+    }
+}

@@ -1,0 +1,173 @@
+// Start, timer and exit of the main window.
+
+#include "shell/form_ges_general.h"
+
+#include "core/cargas.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "core/textos.h"
+#include "shell/form_entrar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString kPrimerosPasos = QStringLiteral(
+    "Si ha entrado por primera vez al programa el primer paso que debe efectuar es introducir los datos de la "
+    "explotación; para ello pinche en el primer icono de explotaciones y a continuación en el icono pequeño de "
+    "nueva explotación situado en la parte inferior a la izquierda. Una vez entrado los datos de la primera "
+    "explotación entre una campaña, lo cual puede realizar desde el menú principal al hacer clic en el icono de "
+    "nueva campaña");
+
+} // namespace
+
+bool FormGesGeneral::Carga()
+{
+    if (m_.RutaExplotacion.isEmpty())
+        m_.RutaExplotacion = m_.RutaPrograma;
+
+    if (m_.EntrarSinContrasena == 0 && m_.NumUsuarios() > 0 && !Login(m_, this))
+        return false;
+
+    AgregaAccesoEjecucion(m_, HoyOle(), AhoraHoraOle());
+    GrabaFicheroUsuarios(m_);
+    CargaFicherosPrograma(m_);
+
+    GrupoVisible(GrupoLateral::Explotacion, m_.BotonesExplotacionesVisible == -1);
+    GrupoVisible(GrupoLateral::Maestros, m_.BotonesMaestrosVisible == -1);
+    GrupoVisible(GrupoLateral::Campo, m_.BotonesCampoVisible == -1);
+
+    if (m_.NombreImpuesto.isEmpty()) {
+        m_.NombreImpuesto = QStringLiteral("Iva");
+        GrabaFicheroGeneral(m_);
+    }
+    if (m_.ExplotacionActual <= 0 || m_.ExplotacionActual > m_.NumExplotaciones()) {
+        m_.ExplotacionActual = m_.NumExplotaciones();
+        GrabaFicheroGeneral(m_);
+    }
+    if (m_.ExplotacionActual > 0)
+        MuestraExplotacionSeleccionada();
+    if (m_.NumExplotaciones() > 0) {
+        CalculaSufijoExplotacion(m_);
+        QDir::setCurrent(m_.RutaPrograma);
+        EstableceRutaExplotacion(m_);
+        CargaFicherosExplotacion(m_);
+    }
+    if (m_.ExplotacionActual > 0) {
+        const int n = m_.Campañas.Num(m_.ExplotacionActual);
+        if (m_.CampañaActual <= 0 || m_.CampañaActual > n)
+            m_.CampañaActual = n;
+    }
+    if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0) {
+        CalculaSufijoCampaña(m_);
+        CargaFicherosCampaña(m_);
+    }
+    if (m_.ExplotacionActual > 0)
+        RellenaComboCampañas();
+    CreaFicheroParcelasModelo(m_);
+
+    if (m_.RutaImagenPortada.isEmpty()) {
+        m_.RutaImagenPortada = m_.RutaPrograma + QStringLiteral("acerca.jpg");
+        GrabaFicheroGeneral(m_);
+    }
+    // A picture that cannot be read leaves the cover empty, without a word.
+    QPixmap portada;
+    if (portada.load(m_.RutaImagenPortada))
+        imagenPortada_->setPixmap(portada);
+
+    textosInicio_[0]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
+    textosInicio_[1]->setText(TextoNumero(m_.VersionPrograma));
+    textosInicio_[2]->setStyleSheet(QStringLiteral("color: rgb(192, 160, 0)"));
+    timer1_->start();
+    return true;
+}
+
+void FormGesGeneral::MuestraExplotacionSeleccionada()
+{
+    if (m_.ExplotacionActual >= 1 && m_.ExplotacionActual <= m_.NumExplotaciones())
+        text1_->setText(QStringLiteral("Expl. Selecc.: ")
+                        + m_.Explotaciones[m_.ExplotacionActual].NombreExplotacion);
+}
+
+void FormGesGeneral::RellenaComboCampañas()
+{
+    comboCampaña_->clear();
+    const int h = m_.ExplotacionActual;
+    for (int c = 1; c <= m_.Campañas.Num(h); ++c)
+        comboCampaña_->addItem(m_.Campañas.Nombre(h, c));
+    if (m_.CampañaActual > 0 && m_.CampañaActual <= comboCampaña_->count()) {
+        comboCampaña_->setCurrentIndex(m_.CampañaActual - 1);
+    } else {
+        comboCampaña_->setCurrentIndex(-1);
+        comboCampaña_->setPlaceholderText(QStringLiteral("Seleccione campaña"));
+    }
+}
+
+void FormGesGeneral::TickTimer1()
+{
+    if (!textosInicioQuitados_) {
+        for (QLabel* l : textosInicio_)
+            l->hide();
+        labelNovedades_->setToolTip(QStringLiteral("Doble click quitar"));
+        const float disponible = float(NumeroInicial(VersionDisponible));
+        if (disponible > m_.VersionPrograma)
+            labelNovedades_->setText(
+                QStringLiteral("!EXISTE UNA NUEVA VERSIÓN DEL PROGRAMA¡. Es conveniente su actualización.  ")
+                + QStringLiteral("Versión de su equipo = ") + TextoNumero(m_.VersionPrograma)
+                + QStringLiteral("  Nueva versión= ") + VersionDisponible
+                + QStringLiteral(". Ir al menú Ayuda - Actualizar ahora."));
+        if (m_.NumExplotaciones() > 0) {
+            if (disponible == m_.VersionPrograma)
+                labelNovedades_->setText(TextoNovedades);
+        } else {
+            labelNovedades_->setText(kPrimerosPasos);
+        }
+        textosInicioQuitados_ = true;
+    }
+    if (!novedadesQuitadas_) {
+        ++contadorNovedades_;
+        label9_->hide();
+        if (contadorNovedades_ == 5) {
+            contadorNovedades_ = 0;
+            labelNovedades_->clear();
+            labelNovedades_->setToolTip(QString());
+            novedadesQuitadas_ = true;
+        }
+    }
+}
+
+void FormGesGeneral::Salir()
+{
+    if (saliendo_)
+        return;
+    saliendo_ = true;
+    m_.BotonesExplotacionesVisible = GrupoMostrado(GrupoLateral::Explotacion) ? -1 : 0;
+    m_.BotonesMaestrosVisible = GrupoMostrado(GrupoLateral::Maestros) ? -1 : 0;
+    m_.BotonesCampoVisible = GrupoMostrado(GrupoLateral::Campo) ? -1 : 0;
+    GrabaFicheroGeneral(m_);
+    SellaFinAcceso(m_, AhoraHoraOle());
+    GrabaFicheroAccesos(m_);
+    timer1_->stop();
+    // Only this program ends: every other window of it closes with it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this)
+            w->close();
+    close();
+    QCoreApplication::quit();
+}
+
+void FormGesGeneral::closeEvent(QCloseEvent* e)
+{
+    // The close box leaves the program as "Salir" does, so the run's log row
+    // and the side groups are kept.
+    Salir();
+    e->accept();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The hubs that are open, so that the main window can show them again, the
+// clearers can empty their grids and an editor's accept can refill the list
+// of the window that called it. A hub that was closed simply is not found.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// What every hub window offers to the rest of the program.
+class Hub {
+public:
+    virtual ~Hub() = default;
+    // Empty the grids that show holding tables or campaign tables.
+    virtual void LimpiaGridsExplotacion() {}
+    virtual void LimpiaGridsCampaña() {}
+};
+
+namespace Ventanas {
+
+// Registers an open window under its object name; it leaves the registry
+// when it is destroyed.
+void Registra(QWidget* ventana);
+
+// The open window of that object name, or nullptr.
+QWidget* Busca(const QString& nombre);
+
+template <class W>
+W* Busca(const QString& nombre)
+{
+    return qobject_cast<W*>(Busca(nombre));
+}
+
+// Every open window that is a hub.
+void ParaCadaHub(const std::function<void(Hub&)>& f);
+
+} // namespace Ventanas
+
+// Empty the grids of the hubs that are open.
+void LimpiaGridsExplotacion();
+void LimpiaGridsCampaña();
