@@ -5,6 +5,8 @@
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
+#include "shell/form_accesos.h"
+#include "shell/form_ges_usuarios.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -118,8 +120,14 @@ void FormGesGeneral::CreaMenus()
     Entrada(archivo, QStringLiteral("Abrir explotación"), "MenuAbrirExplotacion", nullptr);
     Entrada(archivo, QStringLiteral("Copia de seguridad"), "MenuCopiaSeguridad", nullptr);
     QMenu* usuarios = archivo->addMenu(QStringLiteral("Usuarios"));
-    Entrada(usuarios, QStringLiteral("Control de usuarios"), "MenuControlUsuarios", nullptr);
-    Entrada(usuarios, QStringLiteral("Accesos al programa"), "MenuAccesos", nullptr);
+    Entrada(usuarios, QStringLiteral("Control de usuarios"), "MenuControlUsuarios", [this] {
+        FormGesUsuarios ventana(m_, this);
+        ventana.exec();
+    });
+    Entrada(usuarios, QStringLiteral("Accesos al programa"), "MenuAccesos", [this] {
+        FormAccesos ventana(m_, this);
+        ventana.exec();
+    });
     QMenu* campaña = archivo->addMenu(QStringLiteral("Campaña"));
     Entrada(campaña, QStringLiteral("Nueva campaña"), "MenuArchivoNuevaCampaña", [this] { AñadeCampaña(); });
     Entrada(campaña, QStringLiteral("Modificar campaña"), "MenuArchivoModificarCampaña", [this] { ModificaCampaña(); });

@@ -389,3 +389,42 @@ TEST(FormGesGeneral, UnaEscrituraFallidaSeAvisaConUnMensaje)
     ASSERT_EQ(guion.Vistas().size(), 1);
     EXPECT_EQ(guion.Vistas()[0].titulo, Dialogo::kTituloAviso);
 }
+
+TEST(FormGesGeneral, MenusDeUsuariosYAccesosAbrenSusVentanas)
+{
+    Entorno e;
+    Main(*e.m, e.carpeta.path());
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    for (const char* nombre : {"MenuControlUsuarios", "MenuAccesos"}) {
+        QString abierta;
+        AlAbrirseModal([&](QDialog* d) {
+            abierta = d->objectName();
+            d->reject();
+        });
+        auto* accion = w.findChild<QAction*>(QString::fromUtf8(nombre));
+        ASSERT_TRUE(accion && accion->isEnabled()) << nombre;
+        accion->trigger();
+        EXPECT_FALSE(abierta.isEmpty()) << nombre;
+    }
+    // The toolbar key acts as its menu entry.
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("BarraBotonesContraseña"))->isEnabled());
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("BarraBotonesImprimir"))->isEnabled());
+}
+
+TEST(FormGesGeneral, DejarElLoginTerminaSinFilaDeAccesos)
+{
+    Entorno e;
+    e.m->Usuarios.Crece();
+    e.m->Usuarios[1].ClaveUsuario = QStringLiteral("ana");
+    e.m->Usuarios[1].ContrasenaUsuario = QStringLiteral("x");
+    FormGesGeneral w(*e.m);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Mensaje,
+                 QStringLiteral("Con esta acción se sale del programa, ¿Desea salir igualmente?"),
+                 Dialogo::Respuesta::Si);
+    AlAbrirseModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("CancelarEntrar"))->click(); });
+    EXPECT_FALSE(w.Carga());
+    EXPECT_EQ(e.m->NumAccesos(), 0);
+    EXPECT_FALSE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
+}
