@@ -1,0 +1,188 @@
+#include "shell/form_acerca.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/escritorio.h"
+#include "platform/iconos.h"
+#include "platform/medidas.h"
+#include "shell/form_entrar.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QNetworkInformation>
+#include <QPainterPath>
+#include <QRegion>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kColorEnlace(255, 255, 192);
+const QColor kColorEnlaceResaltado(0, 0, 255);
+const QColor kFondo(38, 84, 52);
+const QColor kTexto(255, 255, 255);
+
+// The box lies a little below the middle of the screen.
+constexpr int kBajaTwips = 1000;
+constexpr qreal kLadoEsquina = 25;
+
+bool RedDelSistema()
+{
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    // A system that cannot tell is no reason to refuse: the browser or the
+    // mail program will say what is wrong.
+    if (!info)
+        return true;
+    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+QLabel* Rotulo(const QString& texto, const char* nombre, QWidget* padre, int puntos = 0, bool negrita = false)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QLatin1String(nombre));
+    QFont f = l->font();
+    if (puntos > 0)
+        f.setPointSize(puntos);
+    f.setBold(negrita);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+const QString FormAcerca::DireccionWeb = QStringLiteral("https://www.example.org/labrantis/");
+const QString FormAcerca::DireccionCorreo = QStringLiteral("labrantis@example.org");
+
+std::function<bool()> FormAcerca::RedDisponible;
+
+void FormAcerca::Muestra(const Modelo& m, QWidget* padre)
+{
+    FormAcerca ventana(m, padre);
+    ventana.exec();
+}
+
+FormAcerca::FormAcerca(const Modelo& m, QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FormAcerca"));
+    setWindowTitle(QStringLiteral("Acerca de.."));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kFondo);
+    p.setColor(QPalette::WindowText, kTexto);
+    setPalette(p);
+
+    auto* image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(IconoTexto(QStringLiteral("L"), QColor(120, 170, 60), 64).pixmap(64, 64));
+    image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* datos = new QGridLayout;
+    datos->setHorizontalSpacing(6);
+    datos->addWidget(Rotulo(QStringLiteral("Labrantis"), "LabelNombre", this, 22, true), 0, 0, 1, 2);
+    datos->addWidget(Rotulo(QStringLiteral("Gestión de explotaciones agrícolas"), "LabelSubtitulo", this, 12), 1, 0,
+                     1, 2);
+    datos->addWidget(Rotulo(TextoNumero(m.VersionPrograma), "LabelVersion", this), 2, 0, 1, 2);
+    datos->addWidget(Rotulo(QStringLiteral("Página Web: "), "LabelPaginaWeb", this), 3, 0);
+    labelWeb_ = CreaEnlace("LabelWeb", DireccionWeb);
+    datos->addWidget(labelWeb_, 3, 1);
+    datos->addWidget(Rotulo(QStringLiteral("E-mail: "), "LabelEmail", this), 4, 0);
+    labelCorreo_ = CreaEnlace("LabelCorreo", DireccionCorreo);
+    datos->addWidget(labelCorreo_, 4, 1);
+    datos->setColumnStretch(1, 1);
+
+    auto* capa = new QHBoxLayout(this);
+    capa->setContentsMargins(24, 20, 24, 20);
+    capa->setSpacing(18);
+    capa->addWidget(image1);
+    capa->addLayout(datos, 1);
+
+    // Moving over the window leaves a link it was on.
+    setMouseTracking(true);
+}
+
+QLabel* FormAcerca::CreaEnlace(const char* nombre, const QString& texto)
+{
+    auto* enlace = new QLabel(texto, this);
+    enlace->setObjectName(QLatin1String(nombre));
+    enlace->setCursor(Qt::PointingHandCursor);
+    enlace->setTextInteractionFlags(Qt::NoTextInteraction);
+    enlace->installEventFilter(this);
+    PintaEnlace(enlace, kColorEnlace);
+    return enlace;
+}
+
+void FormAcerca::PintaEnlace(QLabel* enlace, const QColor& color)
+{
+    QPalette p = enlace->palette();
+    p.setColor(QPalette::WindowText, color);
+    enlace->setPalette(p);
+}
+
+void FormAcerca::Sigue(QLabel* enlace)
+{
+    const bool hayRed = RedDisponible ? RedDisponible() : RedDelSistema();
+    if (!hayRed)
+        return;
+    if (enlace == labelWeb_)
+        AbrePagina(DireccionWeb);
+    else
+        // A new message to the maker in the desktop's mail program.
+        AbrePagina(QStringLiteral("mailto:") + DireccionCorreo + QLatin1Char('?'));
+}
+
+bool FormAcerca::eventFilter(QObject* objeto, QEvent* e)
+{
+    auto* enlace = qobject_cast<QLabel*>(objeto);
+    if (enlace && (enlace == labelWeb_ || enlace == labelCorreo_)) {
+        switch (e->type()) {
+        case QEvent::Enter:
+            PintaEnlace(enlace, kColorEnlaceResaltado);
+            break;
+        case QEvent::Leave:
+            PintaEnlace(labelWeb_, kColorEnlace);
+            PintaEnlace(labelCorreo_, kColorEnlace);
+            break;
+        case QEvent::MouseButtonPress:
+            return true;
+        case QEvent::MouseButtonRelease:
+            // A link is followed, not a click on the window: the box stays.
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+                Sigue(enlace);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
+}
+
+void FormAcerca::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        accept();
+        return;
+    }
+    QDialog::mouseReleaseEvent(e);
+}
+
+void FormAcerca::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    QPainterPath contorno;
+    contorno.addRoundedRect(QRectF(rect()), kLadoEsquina / 2, kLadoEsquina / 2);
+    setMask(QRegion(contorno.toFillPolygon().toPolygon()));
+}
+
+void FormAcerca::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (colocada_)
+        return;
+    colocada_ = true;
+    CentraEnPantalla(this);
+    move(pos() + QPoint(0, PixelesDeTwips(kBajaTwips)));
+}

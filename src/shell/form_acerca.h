@@ -1,0 +1,42 @@
+#pragma once
+// The about box: the program's name, version and where to find its maker.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+struct Modelo;
+
+class FormAcerca : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormAcerca(const Modelo& m, QWidget* padre = nullptr);
+
+    // Shows the about box modally.
+    static void Muestra(const Modelo& m, QWidget* padre = nullptr);
+
+    // Where the two links lead.
+    static const QString DireccionWeb;
+    static const QString DireccionCorreo;
+
+    // Whether the network can be reached before a link is followed; tests
+    // replace it. Unset, the system is asked.
+    static std::function<bool()> RedDisponible;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QLabel* CreaEnlace(const char* nombre, const QString& texto);
+    void PintaEnlace(QLabel* enlace, const QColor& color);
+    void Sigue(QLabel* enlace);
+
+    QLabel* labelWeb_ = nullptr;
+    QLabel* labelCorreo_ = nullptr;
+    bool colocada_ = false;
+};
