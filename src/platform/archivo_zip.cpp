@@ -1,0 +1,208 @@
+#include "platform/archivo_zip.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <zip.h>
+
+#include <array>
+
+namespace {
+
+// The ZIP checksum (CRC-32, reflected polynomial 0xEDB88320), to compare what
+// the archive holds with the files that went into it.
+quint32 Crc32(QFile& fichero, qint64* tamaño)
+{
+    static const std::array<quint32, 256> tabla = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    *tamaño = 0;
+    QByteArray bloque;
+    while (!(bloque = fichero.read(1 << 16)).isEmpty()) {
+        for (char b : bloque)
+            crc = tabla[(crc ^ quint8(b)) & 0xFF] ^ (crc >> 8);
+        *tamaño += bloque.size();
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+QString TextoError(zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); }
+
+QString TextoError(int codigo)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, codigo);
+    QString texto = TextoError(&e);
+    zip_error_fini(&e);
+    return texto;
+}
+
+zip_t* AbreLectura(const QString& ruta, int opciones, QString* error)
+{
+    int codigo = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | opciones, &codigo);
+    if (!z && error)
+        *error = TextoError(codigo);
+    return z;
+}
+
+} // namespace
+
+ArchivoZip::~ArchivoZip() { Descarta(); }
+
+void ArchivoZip::Descarta()
+{
+    if (archivo_)
+        zip_discard(archivo_);
+    archivo_ = nullptr;
+}
+
+bool ArchivoZip::Crea(const QString& ruta)
+{
+    Descarta();
+    entradas_.clear();
+    error_.clear();
+    ruta_ = ruta;
+    int codigo = 0;
+    archivo_ = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    if (!archivo_) {
+        error_ = TextoError(codigo);
+        return false;
+    }
+    return true;
+}
+
+bool ArchivoZip::Agrega(const QString& rutaFichero, const QString& nombre)
+{
+    if (!archivo_) {
+        error_ = QStringLiteral("archive not open");
+        return false;
+    }
+    zip_source_t* fuente = zip_source_file(archivo_, QFile::encodeName(rutaFichero).constData(), 0, -1);
+    if (!fuente) {
+        error_ = TextoError(zip_get_error(archivo_));
+        return false;
+    }
+    const QByteArray nombreUtf8 = nombre.toUtf8();
+    if (zip_file_add(archivo_, nombreUtf8.constData(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
+        error_ = TextoError(zip_get_error(archivo_));
+        zip_source_free(fuente);
+        return false;
+    }
+    entradas_.push_back({nombre, rutaFichero, 0, 0});
+    return true;
+}
+
+bool ArchivoZip::Cierra()
+{
+    if (!archivo_) {
+        error_ = QStringLiteral("archive not open");
+        return false;
+    }
+    for (Entrada& e : entradas_) {
+        QFile f(e.fichero);
+        if (!f.open(QIODevice::ReadOnly)) {
+            error_ = e.fichero + QStringLiteral(": ") + f.errorString();
+            Descarta();
+            return false;
+        }
+        e.crc = Crc32(f, &e.tamaño);
+    }
+    if (entradas_.empty()) {
+        // libzip writes nothing for an archive without entries; an empty
+        // archive is only its end-of-directory record.
+        Descarta();
+        QSaveFile f(ruta_);
+        QByteArray fin(22, '\0');
+        fin[0] = 'P';
+        fin[1] = 'K';
+        fin[2] = 5;
+        fin[3] = 6;
+        if (!f.open(QIODevice::WriteOnly) || f.write(fin) != fin.size() || !f.commit()) {
+            error_ = f.errorString();
+            return false;
+        }
+        return true;
+    }
+    if (zip_close(archivo_) < 0) {
+        error_ = TextoError(zip_get_error(archivo_));
+        Descarta();
+        return false;
+    }
+    archivo_ = nullptr;
+    return true;
+}
+
+bool ArchivoZip::Verifica(const QString& ruta) const
+{
+    QString error;
+    zip_t* z = AbreLectura(ruta, ZIP_CHECKCONS, &error);
+    if (!z)
+        return false;
+    bool bien = zip_get_num_entries(z, 0) == zip_int64_t(entradas_.size());
+    for (size_t i = 0; bien && i < entradas_.size(); ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, i, 0, &st) < 0 || QString::fromUtf8(st.name) != entradas_[i].nombre
+            || zip_int64_t(st.size) != entradas_[i].tamaño || st.crc != entradas_[i].crc) {
+            bien = false;
+            break;
+        }
+        // Reading the whole entry makes libzip check the stored data against
+        // its checksum as well.
+        zip_file_t* f = zip_fopen_index(z, i, 0);
+        if (!f) {
+            bien = false;
+            break;
+        }
+        char bloque[1 << 14];
+        zip_int64_t leidos = 0;
+        zip_int64_t total = 0;
+        while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0)
+            total += leidos;
+        if (leidos < 0 || total != entradas_[i].tamaño)
+            bien = false;
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return bien;
+}
+
+QStringList ArchivoZip::Entradas(const QString& ruta)
+{
+    QStringList nombres;
+    zip_t* z = AbreLectura(ruta, 0, nullptr);
+    if (!z)
+        return nombres;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i)
+        if (const char* nombre = zip_get_name(z, zip_uint64_t(i), 0))
+            nombres << QString::fromUtf8(nombre);
+    zip_discard(z);
+    return nombres;
+}
+
+QByteArray ArchivoZip::LeeEntrada(const QString& ruta, const QString& nombre)
+{
+    QByteArray datos;
+    zip_t* z = AbreLectura(ruta, 0, nullptr);
+    if (!z)
+        return datos;
+    if (zip_file_t* f = zip_fopen(z, nombre.toUtf8().constData(), 0)) {
+        char bloque[1 << 14];
+        zip_int64_t leidos = 0;
+        while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0)
+            datos.append(bloque, qsizetype(leidos));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return datos;
+}
