@@ -5,7 +5,12 @@
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
+#include "shell/form_acerca.h"
 #include "shell/form_accesos.h"
+#include "shell/form_calculadora.h"
+#include "shell/form_calendario.h"
+#include "shell/form_drive.h"
+#include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
 
 #include <QApplication>
@@ -118,7 +123,8 @@ void FormGesGeneral::CreaMenus()
 {
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
     Entrada(archivo, QStringLiteral("Abrir explotación"), "MenuAbrirExplotacion", nullptr);
-    Entrada(archivo, QStringLiteral("Copia de seguridad"), "MenuCopiaSeguridad", nullptr);
+    Entrada(archivo, QStringLiteral("Copia de seguridad"), "MenuCopiaSeguridad",
+            [this] { AbreCopiaSeguridad(m_, copiaSeguridad_, labelNovedades_, this); });
     QMenu* usuarios = archivo->addMenu(QStringLiteral("Usuarios"));
     Entrada(usuarios, QStringLiteral("Control de usuarios"), "MenuControlUsuarios", [this] {
         FormGesUsuarios ventana(m_, this);
@@ -132,7 +138,7 @@ void FormGesGeneral::CreaMenus()
     Entrada(campaña, QStringLiteral("Nueva campaña"), "MenuArchivoNuevaCampaña", [this] { AñadeCampaña(); });
     Entrada(campaña, QStringLiteral("Modificar campaña"), "MenuArchivoModificarCampaña", [this] { ModificaCampaña(); });
     Entrada(campaña, QStringLiteral("Eliminar campaña"), "MenuArchivoEliminarCampaña", [this] { EliminaCampaña(); });
-    Entrada(archivo, QStringLiteral("Contenido"), "MenuContenido", nullptr);
+    Entrada(archivo, QStringLiteral("Contenido"), "MenuContenido", [this] { FormGesContenido::Muestra(m_, this); });
     Entrada(archivo, QStringLiteral("Salir"), "MenuSalir", [this] { Salir(); });
 
     QMenu* opciones = menuBar()->addMenu(QStringLiteral("Opciones"));
@@ -177,11 +183,11 @@ void FormGesGeneral::CreaMenus()
     QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));
     Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuBlocNotas", nullptr);
     Entrada(utilidades, QStringLiteral("Bloc de notas windows"), "MenuBlocNotasWindows", [this] { AbreNotasTxt(); });
-    Entrada(utilidades, QStringLiteral("Calendario"), "MenuCalendario", nullptr);
+    Entrada(utilidades, QStringLiteral("Calendario"), "MenuCalendario", [this] { FormCalendario::Muestra(this); });
     QAction* calc = Entrada(utilidades, QStringLiteral("Calcularora windows"), "MenuCalculadoraWindows",
                             [this] { AbreCalculadora(); });
     calc->setEnabled(!RutaCalculadoraSistema().isEmpty());
-    Entrada(utilidades, QStringLiteral("Calculadora"), "MenuCalculadora", nullptr);
+    Entrada(utilidades, QStringLiteral("Calculadora"), "MenuCalculadora", [this] { FormCalculadora::Muestra(this); });
     Entrada(utilidades, QStringLiteral("Contrato de asesoramiento"), "MenuContratoAsesoramiento", nullptr);
     Entrada(utilidades, QStringLiteral("Costes de tratamientos y abonado"), "MenuCostesTratamientos", nullptr);
     Entrada(utilidades, QStringLiteral("Costes de riegos y labores"), "MenuCostesRiegos", nullptr);
@@ -206,7 +212,7 @@ void FormGesGeneral::CreaMenus()
     Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones", nullptr);
     Entrada(ayuda, QStringLiteral("Actualizar ahora"), "MenuActualizarAhora", nullptr);
     Entrada(ayuda, QStringLiteral("Información sobre impresoras virtuales"), "MenuImpresorasVirtuales", nullptr);
-    Entrada(ayuda, QStringLiteral("Acerca de.."), "MenuAcercaDe", nullptr);
+    Entrada(ayuda, QStringLiteral("Acerca de.."), "MenuAcercaDe", [this] { FormAcerca::Muestra(m_, this); });
 }
 
 void FormGesGeneral::CreaBarraBotones()

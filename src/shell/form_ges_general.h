@@ -2,6 +2,8 @@
 // The main window: menus, toolbar, cool bar, side buttons, the campaign list,
 // the start screen and the commands that open every other window.
 
+#include "shell/copia_seguridad.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -91,6 +93,7 @@ private:
     QList<QToolButton*> grupoCampo_, grupoExplotacion_, grupoMaestros_;
     QTimer* timer1_ = nullptr;
     QColor colorCaraBoton_, colorResalteBoton_;
+    CopiaSeguridad copiaSeguridad_;
 
     bool textosInicioQuitados_ = false;
     int contadorNovedades_ = 0;
