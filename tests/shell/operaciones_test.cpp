@@ -1,0 +1,475 @@
+#include "shell/operaciones.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+double Dia(int d, int mes, int a) { return DiaOle(QDate(a, mes, d)); }
+
+// A holding of 11 characters with one campaign of 9, starting 1 March 2024.
+void PreparaCampaña(Modelo& m, double inicio = Dia(1, 3, 2024))
+{
+    m.Explotaciones.Crece();
+    m.Explotaciones[1].NombreExplotacion = QStringLiteral("Las Encinas");
+    m.Campañas.NumCampañas[1] = 1;
+    m.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2024-2025");
+    m.Campañas.Fila(1, 1).FechaInicioCampaña = inicio;
+    m.ExplotacionActual = 1;
+    m.CampañaActual = 1;
+    m.SignoMoneda = QStringLiteral("€");
+}
+
+// Written out by hand: 28 blanks before the title, 20 before the holding
+// line, and 13 + 11 + 12 + 9 = 45 dashes under it.
+const QString kCabecera = QStringLiteral(
+    "\n"
+    "                            HISTORIAL DE OPERACIONES\n"
+    "                            ------------------------\n"
+    "\n"
+    "                    EXPLOTACIÓN: Las Encinas   CAMPAÑA: 2024-2025\n"
+    "                    ---------------------------------------------\n");
+
+template <class T>
+T& Fila(Tabla<T>& t)
+{
+    t.Crece();
+    return t.Ultima();
+}
+
+TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
+{
+    Modelo m;
+    PreparaCampaña(m);
+    const double hoy = Dia(30, 4, 2024);
+
+    // Entered out of date order, and a treatment before the tillage of the
+    // same day, to show the listing orders them itself.
+    Tratamiento& t1 = Fila(m.Tratamientos);
+    t1.FechaTratamiento = Dia(10, 3, 2024);
+    t1.FincaTratamiento = QStringLiteral("Norte");
+    t1.AplicadorTratamiento = QStringLiteral("Juan");
+    t1.Producto1Tratamiento = QStringLiteral("Azufre");
+    t1.Producto2Tratamiento = QStringLiteral("Cobre");
+    t1.Producto3Tratamiento = QStringLiteral("Mancozeb");
+    t1.Producto4Tratamiento = QStringLiteral("Aceite");
+    Tratamiento& conHora = Fila(m.Tratamientos);
+    conHora.FechaTratamiento = Dia(5, 3, 2024) + 0.5;
+    conHora.FincaTratamiento = QStringLiteral("Con hora");
+    Tratamiento& t3 = Fila(m.Tratamientos);
+    t3.FechaTratamiento = Dia(5, 3, 2024);
+    t3.FincaTratamiento = QStringLiteral("Sur");
+    Tratamiento& futuro = Fila(m.Tratamientos);
+    futuro.FechaTratamiento = hoy + 1;
+    futuro.FincaTratamiento = QStringLiteral("Mañana");
+    Fila(m.Tratamientos).FincaTratamiento = QStringLiteral("Sin fecha");
+
+    Labor& l1 = Fila(m.Labores);
+    l1.FechaLabor = Dia(10, 3, 2024);
+    l1.DuracionLabor = 2.5f;
+    Labor& antes = Fila(m.Labores);
+    antes.FechaLabor = Dia(29, 2, 2024);
+    antes.NombreLabor = QStringLiteral("Arado");
+
+    Riego& r1 = Fila(m.Riegos);
+    r1.FechaRiego = Dia(5, 3, 2024);
+    r1.FincaRiego = QStringLiteral("Norte");
+    r1.ModalidadRiego = QStringLiteral("Goteo");
+    r1.DosisRiego = 12.5f;
+    Riego& r2 = Fila(m.Riegos);
+    r2.FechaRiego = Dia(10, 3, 2024);
+    r2.FincaRiego = QStringLiteral("Sur");
+
+    Abonado& a = Fila(m.Abonados);
+    a.FechaAbonado = Dia(1, 3, 2024);   // the start day itself
+    a.FincaAbonado = QStringLiteral("Norte");
+    a.CultivoAbonado = QStringLiteral("Olivar");
+    a.Cantidad1Abonado = 200;
+    a.Producto1Abonado = QStringLiteral("Urea");
+    a.Producto2Abonado = QStringLiteral("Potasa");
+    a.Cantidad3Abonado = 50.5f;
+
+    Cosecha& c = Fila(m.Cosechas);
+    c.FechaCosecha = Dia(20, 4, 2024);
+    c.FincaCosecha = QStringLiteral("Norte");
+    c.ReceptorCosecha = QStringLiteral("Cooperativa");
+    c.CantidadCosecha = 1500;
+    c.UnidadesCosecha = QStringLiteral("kg");
+    c.PrecioCosecha = 0.35f;
+    c.ProductoCosecha = QStringLiteral("Aceituna");
+
+    Revision& rv = Fila(m.Revisiones);
+    rv.FechaRevision = hoy;   // today itself
+    rv.MaquinariaRevision = QStringLiteral("Atomizador");
+    rv.EmpresaRevision = QStringLiteral("ITV Agraria");
+
+    Apunte& gasto = Fila(m.Apuntes);
+    gasto.FechaApunte = Dia(10, 3, 2024);
+    gasto.GastoApunte = -1;
+    gasto.CantidadApunte = 3;
+    gasto.PrecioApunte = 1.1f;
+    gasto.SubcategoriaApunte = QStringLiteral("Gasoil");
+    Apunte& transferencia = Fila(m.Apuntes);
+    transferencia.FechaApunte = Dia(12, 3, 2024);
+    transferencia.TransferenciaApunte = -1;
+    transferencia.PrecioApunte = 100;
+    Apunte& otraCampaña = Fila(m.Apuntes);
+    otraCampaña.FechaApunte = Dia(20, 4, 2024);
+    otraCampaña.CampañaApunte = 7;
+    otraCampaña.CantidadApunte = 1000;
+    otraCampaña.PrecioApunte = 0.35f;
+    otraCampaña.SubcategoriaApunte = QStringLiteral("Venta aceituna");
+
+    const QString esperado = kCabecera
+        + QStringLiteral(
+            "\n 01/03/2024: Finca a fertilizar: Norte con cultivo de: Olivar. Fertilizantes aplicados:  200 Kg/lt de Urea de Potasa + 50.5 Kg/lt"
+            "\n 05/03/2024: Tratamiento en finca: Sur"
+            "\n 05/03/2024: Finca a regar: Norte Modalidad: Goteo .Dosis:  12.5"
+            "\n 10/03/2024:  tiempo de 2.5 horas"
+            "\n 10/03/2024: Tratamiento en finca: Norte realizado por Juan con producto Azufre mas Cobre mas Mancozeb"
+            "\n 10/03/2024: Finca a regar: Sur"
+            "\n 10/03/2024: 3.3 € de gasto de Gasoil"
+            "\n 12/03/2024:"
+            "\n 20/04/2024: Venta cosecha obtenido de finca: NorteVendido a: Cooperativa     Son: 1500 kg a: .35 € de:Aceituna"
+            "\n 20/04/2024: 350 € de ingreso de Venta aceituna"
+            "\n 30/04/2024: Maquinaria a o equipo a revisar: Atomizador. Realizado por: ITV Agraria"
+            "\n\n");
+    EXPECT_EQ(TextoOperaciones(m, hoy).toStdString(), esperado.toStdString());
+}
+
+TEST(Operaciones, CampañaVaciaDaSoloLaCabecera)
+{
+    Modelo m;
+    PreparaCampaña(m);
+    EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)).toStdString(), (kCabecera + QStringLiteral("\n\n")).toStdString());
+}
+
+TEST(Operaciones, CampañaQueEmpiezaDespuesDeHoyNoListaNada)
+{
+    Modelo m;
+    PreparaCampaña(m, Dia(1, 6, 2024));
+    Fila(m.Riegos).FechaRiego = Dia(1, 6, 2024);
+    EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)), kCabecera + QStringLiteral("\n\n"));
+}
+
+// Every table's pieces, each under its own condition: the text after
+// " 01/03/2024" for one row of that table.
+TEST(Operaciones, PiezasDeCadaTabla)
+{
+    const double d = Dia(1, 3, 2024);
+    struct Caso {
+        const char* nombre;
+        std::function<void(Modelo&)> fila;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"labor completa",
+         [&](Modelo& m) {
+             Labor& r = Fila(m.Labores);
+             r.FechaLabor = d;
+             r.NombreLabor = QStringLiteral("Poda");
+             r.DuracionLabor = 3;
+             r.FincaLabor = QStringLiteral("Norte");
+             r.MaquinariaLabor = QStringLiteral("Tractor");
+         },
+         ": Labor de Poda tiempo de 3 horas en finca Norte con Tractor"},
+        {"analítica completa",
+         [&](Modelo& m) {
+             Analisis& r = Fila(m.Analisis);
+             r.FechaAnalisis = d;
+             r.LaboratorioAnalisis = QStringLiteral("Lab Sur");
+             r.BoletinAnalisis = QStringLiteral("B-12");
+             r.ObjetoAnalisis = QStringLiteral("Suelo");
+         },
+         ": Analítica en laboratorio: Lab Sur. Nº boletín: B-12. Objeto: Suelo"},
+        {"analítica con solo el objeto",
+         [&](Modelo& m) {
+             Analisis& r = Fila(m.Analisis);
+             r.FechaAnalisis = d;
+             r.ObjetoAnalisis = QStringLiteral("Hoja");
+         },
+         ": . Objeto: Hoja"},
+        {"abonado vacío",
+         [&](Modelo& m) { Fila(m.Abonados).FechaAbonado = d; },
+         ": . Fertilizantes aplicados: "},
+        {"abonado con el cuarto producto",
+         [&](Modelo& m) {
+             Abonado& r = Fila(m.Abonados);
+             r.FechaAbonado = d;
+             r.Cantidad4Abonado = -2;
+             r.Producto4Abonado = QStringLiteral("Hierro");
+         },
+         ": . Fertilizantes aplicados:  +-2 Kg/lt de Hierro"},
+        {"cosecha con solo el precio",
+         [&](Modelo& m) {
+             Cosecha& r = Fila(m.Cosechas);
+             r.FechaCosecha = d;
+             r.PrecioCosecha = 2;
+             r.UnidadesCosecha = QStringLiteral("kg");
+         },
+         ":  a: 2 €"},
+        {"riego sin finca",
+         [&](Modelo& m) {
+             Riego& r = Fila(m.Riegos);
+             r.FechaRiego = d;
+             r.DosisRiego = 0.25f;
+         },
+         ":  .Dosis:  .25"},
+        {"plantación",
+         [&](Modelo& m) {
+             Plantacion& r = Fila(m.Plantaciones);
+             r.FechaPlantacion = d;
+             r.FincaPlantacion = QStringLiteral("Norte");
+             r.ViveroPlantacion = QStringLiteral("Vivero Sol");
+         },
+         ": Plantación en finca: Norte. Procedente de: Vivero Sol"},
+        {"mantenimiento completo",
+         [&](Modelo& m) {
+             Mantenimiento& r = Fila(m.Mantenimientos);
+             r.FechaMantenimiento = d;
+             r.TipoMantenimiento = QStringLiteral("Engrase");
+             r.InstalacionMantenimiento = QStringLiteral("Bomba");
+             r.PersonaMantenimiento = QStringLiteral("Ana");
+         },
+         ": Operación de mantenimiento de: Engrase en equipo: Bomba, realizado por: Ana"},
+        {"mantenimiento sin tipo",
+         [&](Modelo& m) {
+             Mantenimiento& r = Fila(m.Mantenimientos);
+             r.FechaMantenimiento = d;
+             r.InstalacionMantenimiento = QStringLiteral("Bomba");
+             r.PersonaMantenimiento = QStringLiteral("Ana");
+         },
+         ": Máquina/equipo: Bomba, realizado por: Ana"},
+        {"mantenimiento sin equipo",
+         [&](Modelo& m) {
+             Mantenimiento& r = Fila(m.Mantenimientos);
+             r.FechaMantenimiento = d;
+             r.TipoMantenimiento = QStringLiteral("Engrase");
+         },
+         ": Operación de mantenimiento de: Engrase"},
+        {"desinfección",
+         [&](Modelo& m) {
+             Desinfeccion& r = Fila(m.Desinfecciones);
+             r.FechaDesinfeccion = d;
+             r.TipoDesinfeccion = QStringLiteral("Lavado");
+             r.NombreDesinfeccion = QStringLiteral("Almacén");
+             r.PersonaDesinfeccion = QStringLiteral("Ana");
+         },
+         ": Desinfección/limpieza de: Lavado de local/equipo: Almacén realizado por: Ana"},
+        {"elemento estructural en finca",
+         [&](Modelo& m) {
+             Estructural& r = Fila(m.Estructurales);
+             r.FechaEstructural = d;
+             r.NombreEstructural = QStringLiteral("Balsa");
+             r.FincaEstructural = QStringLiteral("Norte");
+             r.MotivoEstructural = QStringLiteral("Riego");
+         },
+         ": Actuación sobre el elemento estructural: Balsa realizado en la finca: Norte por el motivo: Riego"},
+        {"cambio estructural sin elemento",
+         [&](Modelo& m) {
+             Estructural& r = Fila(m.Estructurales);
+             r.FechaEstructural = d;
+             r.FincaEstructural = QStringLiteral("Norte");
+         },
+         ": Cambios estructurales realizados en la finca: Norte"},
+        {"rastrojo con tratamiento y finca",
+         [&](Modelo& m) {
+             Rastrojo& r = Fila(m.Rastrojos);
+             r.FechaRastrojo = d;
+             r.TratamientoRastrojo = QStringLiteral("Picado");
+             r.FincaRastrojo = QStringLiteral("Sur");
+         },
+         ": Tratamiento de rastrojos: Picado realizado en la finca: Sur"},
+        {"rastrojo sin tratamiento",
+         [&](Modelo& m) {
+             Rastrojo& r = Fila(m.Rastrojos);
+             r.FechaRastrojo = d;
+             r.FincaRastrojo = QStringLiteral("Sur");
+         },
+         ": Tratamiento de rastrojos realizado en la finca: Sur"},
+        {"residuo con empresa",
+         [&](Modelo& m) {
+             Residuo& r = Fila(m.Residuos);
+             r.FechaResiduo = d;
+             r.TipoResiduo = QStringLiteral("Envases");
+             r.EmpresaResiduo = QStringLiteral("Sigfito");
+         },
+         ": Residuo generado: Envases gestionado por la empresa: Sigfito"},
+        {"residuo sin tipo",
+         [&](Modelo& m) {
+             Residuo& r = Fila(m.Residuos);
+             r.FechaResiduo = d;
+             r.EmpresaResiduo = QStringLiteral("Sigfito");
+         },
+         ":  Residuos generados gestionados por la empresa: Sigfito"},
+        {"actuación con finca",
+         [&](Modelo& m) {
+             Actuacion& r = Fila(m.Actuaciones);
+             r.FechaActuacion = d;
+             r.TipoActuacion = QStringLiteral("Setos");
+             r.FincaActuacion = QStringLiteral("Norte");
+         },
+         ": Actuaciones de: Setos realizado en la finca: Norte"},
+        {"actuación sin tipo",
+         [&](Modelo& m) {
+             Actuacion& r = Fila(m.Actuaciones);
+             r.FechaActuacion = d;
+             r.FincaActuacion = QStringLiteral("Norte");
+         },
+         ": Otras actuaciones realizadas en la finca: Norte"},
+        {"justificación",
+         [&](Modelo& m) {
+             Justificacion& r = Fila(m.Justificaciones);
+             r.FechaJustificacion = d;
+             r.CultivoJustificacion = QStringLiteral("Olivo");
+             r.FenologiaJustificacion = QStringLiteral("Floración");
+             r.ObservacionesJustificacion = QStringLiteral("Umbral superado");
+         },
+         ": Justificación del tratamiento en cultivo: Olivo  en estado fenológico: Floración. Justificación: Umbral superado"},
+        {"orden con tres productos y un cuarto",
+         [&](Modelo& m) {
+             Orden& r = Fila(m.Ordenes);
+             r.FechaOrden = d;
+             r.FincaOrden = QStringLiteral("Norte");
+             r.CultivoOrden = QStringLiteral("Olivo");
+             r.PlagaOrden = QStringLiteral("Mosca");
+             r.Cantidad1Orden = 2;
+             r.Producto1Orden = QStringLiteral("Dimetoato");
+             r.Cantidad2Orden = 1.5f;
+             r.Producto2Orden = QStringLiteral("Cobre");
+             r.Producto3Orden = QStringLiteral("Azufre");
+             r.Cantidad4Orden = 9;
+             r.Producto4Orden = QStringLiteral("Caolín");
+         },
+         ": Orden de tratamiento. Finca a tratar: Norte. Cultivo a tratar: Olivo. Plaga a tratar: Mosca. Producto: 2 Kg/lt de Dimetoato + 1.5 Kg/lt de Cobre de Azufre"},
+        {"orden vacía",
+         [&](Modelo& m) { Fila(m.Ordenes).FechaOrden = d; },
+         ": . Producto:"},
+        {"apunte sin cantidad",
+         [&](Modelo& m) {
+             Apunte& r = Fila(m.Apuntes);
+             r.FechaApunte = d;
+             r.GastoApunte = -1;
+             r.PrecioApunte = 5;
+             r.SubcategoriaApunte = QStringLiteral("Abono");
+         },
+         ":"},
+        {"gasto redondeado a céntimos",
+         [&](Modelo& m) {
+             Apunte& r = Fila(m.Apuntes);
+             r.FechaApunte = d;
+             r.GastoApunte = -1;
+             r.CantidadApunte = 3;
+             r.PrecioApunte = 0.333f;
+             r.SubcategoriaApunte = QStringLiteral("Abono");
+         },
+         ": 1 € de gasto de Abono"},
+        {"ingreso de muchas cifras",
+         [&](Modelo& m) {
+             Apunte& r = Fila(m.Apuntes);
+             r.FechaApunte = d;
+             r.CantidadApunte = 1;
+             r.PrecioApunte = 123456.75f;
+             r.SubcategoriaApunte = QStringLiteral("Venta");
+         },
+         ": 123456.75 € de ingreso de Venta"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Modelo m;
+        PreparaCampaña(m);
+        caso.fila(m);
+        const QString esperado = kCabecera + QStringLiteral("\n 01/03/2024") + QString::fromUtf8(caso.texto)
+                                 + QStringLiteral("\n\n");
+        EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)).toStdString(), esperado.toStdString());
+    }
+}
+
+TEST(Operaciones, GrabaElDocumentoEnLaCarpetaDelProgramaYElIndice)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaCampaña(m);
+    m.RutaExplotacion = m.RutaPrograma + QStringLiteral("Las Encinas/");
+    ASSERT_TRUE(QDir().mkpath(m.RutaExplotacion));
+    m.SufijoCampaña = QStringLiteral("Las Encinas Ejercicio 2024-2025.Cam");
+    Riego& r = Fila(m.Riegos);
+    r.FechaRiego = Dia(2, 3, 2024);
+    r.FincaRiego = QStringLiteral("Viña");
+    Historial& h = Fila(m.Historiales);
+    h.FechaHistorial = Dia(1, 3, 2024);
+    h.IndiceHistorial = 3;
+    h.TipoHistorial = QStringLiteral("GI");
+
+    ASSERT_TRUE(GrabaOperaciones(m));
+    EXPECT_TRUE(e.errores.isEmpty());
+
+    const QByteArray documento =
+        LeeBytes(m.RutaPrograma + QStringLiteral("Operaciones Las Encinas Ejercicio 2024-2025.rtf"));
+    const QByteArray esperado = (kCabecera + QStringLiteral("\n 02/03/2024: Finca a regar: Viña\n\n")).toUtf8();
+    EXPECT_EQ(documento, esperado);
+    EXPECT_FALSE(QFile::exists(m.RutaExplotacion + QStringLiteral("Operaciones Las Encinas Ejercicio 2024-2025.rtf")));
+
+    // One entry: count, date 45352 as a Double, index, "GI".
+    EXPECT_EQ(HexDe(LeeBytes(m.RutaExplotacion + QStringLiteral("Historial Las Encinas Ejercicio 2024-2025.Cam"))),
+              HexDe(Hex("01 00  00 00 00 00 00 25 E6 40  03 00  02 00 47 00 49 00")));
+}
+
+TEST(Operaciones, IndiceVacioSeGrabaConCuentaCero)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaCampaña(m);
+    m.SufijoCampaña = QStringLiteral("X.Cam");
+    ASSERT_TRUE(GrabaOperaciones(m));
+    EXPECT_EQ(HexDe(LeeBytes(m.RutaExplotacion + QStringLiteral("Historial X.Cam"))), HexDe(Hex("00 00")));
+    EXPECT_TRUE(QFile::exists(m.RutaPrograma + QStringLiteral("Operaciones X.rtf")));
+}
+
+TEST(Operaciones, SinExplotacionOCampañaNoSeGrabaNada)
+{
+    for (int caso = 0; caso < 3; ++caso) {
+        SCOPED_TRACE(caso);
+        Entorno e;
+        Modelo& m = *e.m;
+        PreparaCampaña(m);
+        m.SufijoCampaña = QStringLiteral("X.Cam");
+        if (caso == 0)
+            m.ExplotacionActual = 0;
+        else if (caso == 1)
+            m.CampañaActual = 0;
+        else
+            m.CampañaActual = 2;   // beyond the holding's campaigns
+        EXPECT_TRUE(TextoOperaciones(m, Dia(30, 4, 2024)).isEmpty());
+        EXPECT_TRUE(GrabaOperaciones(m));
+        EXPECT_TRUE(QDir(m.RutaPrograma).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST(Operaciones, FalloAlGrabarSeAvisaYElIndiceSeGrabaIgual)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaCampaña(m);
+    m.SufijoCampaña = QStringLiteral("X.Cam");
+    // A program folder that is a plain file cannot receive the document.
+    const QString indice = m.RutaExplotacion;
+    EscribeBytes(m.RutaPrograma + QStringLiteral("bloqueo"), "x");
+    m.RutaPrograma += QStringLiteral("bloqueo/");
+    m.RutaExplotacion = indice;
+
+    EXPECT_FALSE(GrabaOperaciones(m));
+    ASSERT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(e.errores[0].contains(QStringLiteral("Operaciones X.rtf")));
+    EXPECT_TRUE(QFile::exists(indice + QStringLiteral("Historial X.Cam")));
+}
+
+} // namespace
