@@ -1,0 +1,72 @@
+#pragma once
+// A large, realistic data set written through the program's own writers: the
+// program folder's masters, many holdings, one holding with a long campaign
+// history and, in it, one campaign at the row limits of the files. Used by the
+// genera_datos tool, the file benchmark and the tests, with sizes of their own.
+
+#include <QString>
+
+#include <functional>
+
+struct OpcionesGenerador {
+    // The same seed and sizes always give the same bytes.
+    quint64 Semilla = 1953;
+
+    // Program folder.
+    int Explotaciones = 1000;
+    int Grupos = 12;
+    int GruposOperaciones = 10;
+    int OperacionesTrabajo = 80;
+    int Categorias = 40;
+    int Subcategorias = 400;   // articles besides the products' commercial names
+    int Cuentas = 12;
+    int Destinatarios = 2000;
+    int Fitosanitarios = 1500;
+    int Fertilizantes = 600;
+    int Fenologias = 400;
+    int Plagas = 300;
+    // Crop master rows; the first 50 keep their agents, each with products.
+    int Cultivos = 60;
+    int PlagasPorCultivo = 50;
+    int ProductosPorPlaga = 50;
+
+    // Holdings that get a folder with their files: the first one is the large
+    // holding, the others are small. Only holdings 1 to 100 keep campaigns.
+    int ExplotacionesConFicheros = 3;
+
+    // The large holding.
+    int Campañas = 100;   // its last one is the large campaign
+    int Fincas = 200;     // the first farm has the full 100 member plots
+    int Maquinas = 120;
+    int Personas = 150;
+    int Asesores = 40;
+    int Amortizaciones = 150;
+    int Apuntes = 6000;   // book entries besides the mirrors of invoice lines
+    int FacturasCompra = 600;
+    int FacturasVenta = 300;
+    int MovimientosAlmacen = 3000;
+    int MovimientosCosecha = 2000;
+    int FacturasCosecha = 300;
+
+    // The large campaign.
+    int Tratamientos = 32767;
+    int Parcelas = 2000;         // each with 20 enclosures; the first 200 with 10 catchment points
+    int FilasCampaña = 3000;     // every other table of the campaign
+    int ProgramasConDatos = 40;  // sectors and farms with a weekly programme filled in
+
+    // Every other campaign and every table of the small holdings.
+    int FilasPequeñas = 12;
+    int CampañasPequeñas = 2;    // campaigns of each small holding
+
+    // A failed write, with the message the program would show. Unset, it
+    // goes to the debug output.
+    std::function<void(const QString&)> AvisoError;
+
+    // Sizes for tests: a few rows everywhere, the shapes of the large set.
+    static OpcionesGenerador Pequeñas();
+};
+
+// Fills the program folder `carpeta` (created when missing); files already
+// there with the same names are replaced. The program's settings select the
+// large holding and its large campaign.
+void GeneraDatos(const QString& carpeta, const OpcionesGenerador& opciones);

@@ -1,0 +1,820 @@
+// The tables of one campaign: plots, crop plan, the field notebook, the
+// cross-compliance records, orders, pest counts, programmes and the history.
+
+#include "core/modelo.h"
+#include "tools/generador_interno.h"
+
+#include <algorithm>
+#include <array>
+
+namespace generador {
+
+namespace {
+
+// Everything a campaign's rows pick their names from.
+struct Campo {
+    Modelo& m;
+    Azar& azar;
+    double inicio = 0;   // 1 October of the season
+
+    double Dia() { return inicio + azar.Entero(0, 364); }
+
+    template <class T, class F>
+    QString De(const Tabla<T>& t, F&& nombre)
+    {
+        return t.Vacia() ? QString() : nombre(t[azar.Entero(1, t.Num())]);
+    }
+    QString Destinatario()
+    {
+        return De(m.Destinatarios, [](const ::Destinatario& d) { return d.NombreDestinatario; });
+    }
+    QString Maquina()
+    {
+        return De(m.Maquinas, [](const ::Maquina& d) { return d.NombreMaquina; });
+    }
+    QString Persona()
+    {
+        return De(m.Personas, [](const ::Persona& d) { return d.NombrePersona; });
+    }
+    QString Grupo()
+    {
+        return De(m.Grupos, [](const ::Grupo& d) { return d.NombreGrupo; });
+    }
+    QString Plaga()
+    {
+        return De(m.Plagas, [](const ::Plaga& p) { return EtiquetaPlagaCultivo(p.NombreComunPlaga, p.NombreCientificoPlaga); });
+    }
+    QString Fenologia()
+    {
+        return De(m.Fenologias, [](const ::Fenologia& f) { return f.NombreFenologia; });
+    }
+
+    // A sector (most entries) or a farm, with the crop grown there.
+    struct Lugar {
+        qint16 porParcela = 0;
+        QString nombre;
+        QString cultivo;
+        float superficie = 0;
+    };
+    Lugar Sitio()
+    {
+        Lugar l;
+        if (!m.Parcelas.Vacia() && (m.Fincas.Vacia() || azar.Probabilidad(0.7))) {
+            const Parcela& p = m.Parcelas[azar.Entero(1, m.Parcelas.Num())];
+            l.porParcela = -1;
+            l.nombre = p.NombreParcela;
+            l.cultivo = p.CultivoParcela;
+            l.superficie = p.SuperficieUtilParcela;
+        } else if (!m.Fincas.Vacia()) {
+            const Finca& f = m.Fincas[azar.Entero(1, m.Fincas.Num())];
+            l.nombre = f.NombreFinca;
+            l.cultivo = f.CultivoFinca;
+            l.superficie = f.SuperficieFinca;
+        }
+        return l;
+    }
+};
+
+void GeneraParcelas(Campo& c, const TamañosCampaña& t, const std::vector<Sector>& sectores)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.Parcelas.Redimensiona(qMin(t.Parcelas, int(sectores.size())));
+    for (int k = 1; k <= m.Parcelas.Num(); ++k) {
+        const Sector& s = sectores[size_t(k - 1)];
+        Parcela& r = m.Parcelas[k];
+        r.NombreParcela = s.Nombre;
+        r.TerminoParcela = s.Termino;
+        r.ParajeParcela = s.Paraje;
+        r.SuperficieUtilParcela = s.Superficie;
+        r.CaudalParcela = azar.Cantidad(1, 8);
+        r.ProteccionParcela = azar.Elige({"Integrada", "Ecológica", "Convencional"});
+        r.ObservacionesParcela = Observacion(azar, 0.1);
+        r.Zona1Parcela = azar.Marca(0.1);
+        r.Zona2Parcela = azar.Marca(0.1);
+        r.Zona3Parcela = azar.Marca(0.05);
+        r.Zona4Parcela = azar.Marca(0.05);
+
+        const int recintos = t.Llenas ? Parcela::MaxRecintos : azar.Entero(1, 3);
+        r.NumRecintosParcela = qint16(recintos);
+        const QStringList partes = s.Referencia.split(QLatin1Char(':'));
+        for (int j = 1; j <= recintos; ++j) {
+            RecintoParcela& x = r.RecintosParcela[size_t(j)];
+            x.ProvinciaRecintoParcela = qint16(partes.value(0).toInt());
+            x.MunicipioRecintoParcela = qint16(partes.value(1).toInt());
+            x.PoligonoRecintoParcela = qint16(partes.value(4).toInt());
+            x.ParcelaRecintoParcela = qint16(partes.value(5).toInt());
+            x.NumeroRecintoParcela = qint16(j);
+            x.SuperficieRecintoParcela = float(s.Superficie / recintos);
+            x.PendienteRecintoParcela = azar.Cantidad(0, 25, 1);
+            x.UsoRecintoParcela = azar.Elige({"OV", "VI", "FS", "TA", "CI", "FY", "TH"});
+            x.FicheroRecintoParcela = azar.Probabilidad(0.1)
+                ? QStringLiteral("/home/oficina/Sigpac/%1-%2.pdf").arg(k).arg(j)
+                : QString();
+        }
+
+        const int captaciones =
+            qMin(Parcela::CapacidadCaptaciones(k), t.Llenas ? Parcela::MaxCaptaciones : azar.Entero(0, 2));
+        r.NumCaptacionesParcela = qint16(captaciones);
+        for (int j = 1; j <= captaciones; ++j) {
+            CaptacionParcela& x = r.CaptacionesParcela[size_t(j)];
+            x.NombreCaptacionParcela = azar.Elige({"Pozo", "Sondeo", "Balsa", "Manantial", "Acequia"})
+                + QStringLiteral(" %1").arg(j);
+            x.SuperficieCaptacionParcela = azar.Cantidad(1, 3000, 0);
+            x.CoordXCaptacionParcela = azar.Cantidad(380000, 520000, 0);
+            x.CoordYCaptacionParcela = azar.Cantidad(4100000, 4250000, 0);
+            x.ProfundidadCaptacionParcela = azar.Cantidad(2, 200, 0);
+            x.DistanciaCaptacionParcela = azar.Cantidad(0, 500, 0);
+            x.IncluidaCaptacionParcela = azar.Marca(0.5);
+            x.NoIncluidaCaptacionParcela = x.IncluidaCaptacionParcela ? qint16(0) : qint16(-1);
+        }
+    }
+}
+
+// The crop plan: one row per crop grown; the first crops of the plan share
+// the sectors out between them, and each sector takes the crop it was given.
+void GeneraCultivosCampaña(Campo& c, const TamañosCampaña& t)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    QStringList nombres;
+    for (const Cultivo& x : m.Cultivos)
+        nombres << x.NombreCultivo;
+    if (nombres.isEmpty())
+        nombres << QStringLiteral("Olivo");
+    m.CultivosCampaña.Redimensiona(t.Filas);
+    for (int k = 1; k <= m.CultivosCampaña.Num(); ++k) {
+        CultivoCampaña& r = m.CultivosCampaña[k];
+        r.NombreCultivoCampaña = NombreUnico(nombres, k - 1);
+        r.FechaCultivoCampaña = c.Dia();
+        r.DuracionCultivoCampaña = azar.Cantidad(3, 12, 0);
+        r.CertificacionCultivoCampaña = azar.Elige({"Producción integrada", "Agricultura ecológica", "GlobalG.A.P.", ""});
+    }
+    const int conParcelas = qMin(m.CultivosCampaña.Num(), CultivoCampaña::MaxCultivosConParcelas);
+    if (conParcelas == 0)
+        return;
+    for (int p = 1; p <= m.Parcelas.Num(); ++p) {
+        CultivoCampaña& r = m.CultivosCampaña[1 + (p - 1) % conParcelas];
+        if (r.NumParcelasCultivoCampaña >= CultivoCampaña::CapacidadParcelas(1 + (p - 1) % conParcelas))
+            continue;
+        Parcela& parcela = m.Parcelas[p];
+        const int j = ++r.NumParcelasCultivoCampaña;
+        r.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña = parcela.NombreParcela;
+        r.ParcelasCultivoCampaña[size_t(j)].SuperficieParcelaCultivoCampaña = parcela.SuperficieUtilParcela;
+        r.SuperficieCultivoCampaña += parcela.SuperficieUtilParcela;
+        parcela.CultivoParcela = r.NombreCultivoCampaña;
+    }
+}
+
+// One product line of a treatment or an order, from the product masters.
+struct Linea {
+    QString producto;
+    qint16 fertilizante = 0;
+    float dosis = 0;
+    QString unidadDosis;
+    float plazo = 0;
+    float precio = 0;
+    QString unidad;
+};
+
+Linea LineaProducto(Campo& c)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    Linea l;
+    if (!m.Fertilizantes.Vacia() && (m.Fitosanitarios.Vacia() || azar.Probabilidad(0.1))) {
+        const Fertilizante& f = m.Fertilizantes[azar.Entero(1, m.Fertilizantes.Num())];
+        l.producto = f.NombreComercialFertilizante;
+        l.fertilizante = -1;
+        l.dosis = azar.Cantidad(1, 5);
+        l.unidadDosis = QStringLiteral("kg/ha");
+        l.precio = f.PrecioFertilizante;
+        l.unidad = f.UnidadEnvaseFertilizante;
+    } else if (!m.Fitosanitarios.Vacia()) {
+        const Fitosanitario& f = m.Fitosanitarios[azar.Entero(1, m.Fitosanitarios.Num())];
+        l.producto = f.NombreComercialFitosanitario;
+        l.dosis = f.DosisFitosanitario;
+        l.unidadDosis = f.UnidadDosisFitosanitario;
+        l.plazo = f.PlazoSeguridadFitosanitario;
+        l.precio = f.PrecioFitosanitario;
+        l.unidad = f.UnidadEnvaseFitosanitario;
+    }
+    return l;
+}
+
+using Lineas = std::array<Linea, 7>;   // lines 1..6, element 0 unused
+
+// Most treatments carry one to three products; a few fill all six lines.
+Lineas LineasProductos(Campo& c)
+{
+    Lineas l{};
+    const int n = c.azar.Probabilidad(0.02) ? 6 : c.azar.Entero(1, 3);
+    for (int i = 1; i <= n; ++i)
+        l[size_t(i)] = LineaProducto(c);
+    return l;
+}
+
+void GeneraTratamientos(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    using T = Tratamiento;
+    static constexpr float T::*cantidad[] = {nullptr, &T::Cantidad1Tratamiento, &T::Cantidad2Tratamiento,
+                                             &T::Cantidad3Tratamiento, &T::Cantidad4Tratamiento,
+                                             &T::Cantidad5Tratamiento, &T::Cantidad6Tratamiento};
+    static constexpr qint16 T::*fertilizante[] = {nullptr, &T::Fertilizante1Tratamiento, &T::Fertilizante2Tratamiento,
+                                                  &T::Fertilizante3Tratamiento, &T::Fertilizante4Tratamiento,
+                                                  &T::Fertilizante5Tratamiento, &T::Fertilizante6Tratamiento};
+    static constexpr float T::*dosis[] = {nullptr, &T::Dosis1Tratamiento, &T::Dosis2Tratamiento,
+                                          &T::Dosis3Tratamiento, &T::Dosis4Tratamiento, &T::Dosis5Tratamiento,
+                                          &T::Dosis6Tratamiento};
+    static constexpr qint16 T::*plazo[] = {nullptr, &T::PlazoSeguridad1Tratamiento, &T::PlazoSeguridad2Tratamiento,
+                                           &T::PlazoSeguridad3Tratamiento, &T::PlazoSeguridad4Tratamiento,
+                                           &T::PlazoSeguridad5Tratamiento, &T::PlazoSeguridad6Tratamiento};
+    static constexpr QString T::*producto[] = {nullptr, &T::Producto1Tratamiento, &T::Producto2Tratamiento,
+                                               &T::Producto3Tratamiento, &T::Producto4Tratamiento,
+                                               &T::Producto5Tratamiento, &T::Producto6Tratamiento};
+    static constexpr QString T::*unidad[] = {nullptr, &T::Unidad1Tratamiento, &T::Unidad2Tratamiento,
+                                             &T::Unidad3Tratamiento, &T::Unidad4Tratamiento, &T::Unidad5Tratamiento,
+                                             &T::Unidad6Tratamiento};
+    static constexpr QString T::*unidadDosis[] = {nullptr, &T::UnidadDosis1Tratamiento, &T::UnidadDosis2Tratamiento,
+                                                  &T::UnidadDosis3Tratamiento, &T::UnidadDosis4Tratamiento,
+                                                  &T::UnidadDosis5Tratamiento, &T::UnidadDosis6Tratamiento};
+    static constexpr float T::*precio[] = {nullptr, &T::Precio1Tratamiento, &T::Precio2Tratamiento,
+                                           &T::Precio3Tratamiento, &T::Precio4Tratamiento, &T::Precio5Tratamiento,
+                                           &T::Precio6Tratamiento};
+
+    m.Tratamientos.Redimensiona(n);
+    for (int k = 1; k <= m.Tratamientos.Num(); ++k) {
+        T& r = m.Tratamientos[k];
+        const auto lugar = c.Sitio();
+        r.FechaTratamiento = c.Dia();
+        r.PorParcelaTratamiento = lugar.porParcela;
+        r.FincaTratamiento = lugar.nombre;
+        r.CultivoTratamiento = lugar.cultivo;
+        r.VolumenCaldoTratamiento = azar.Cantidad(200, 1500, 0);
+        const Lineas l = LineasProductos(c);
+        float costeProductos = 0;
+        for (int i = 1; i <= 6; ++i) {
+            const Linea& x = l[size_t(i)];
+            if (x.producto.isEmpty())
+                continue;
+            r.*producto[i] = x.producto;
+            r.*fertilizante[i] = x.fertilizante;
+            r.*dosis[i] = x.dosis;
+            r.*unidadDosis[i] = x.unidadDosis;
+            r.*plazo[i] = qint16(x.plazo);
+            r.*precio[i] = x.precio;
+            r.*unidad[i] = x.unidad;
+            r.*cantidad[i] = azar.Cantidad(0.5, 40, 1);
+            costeProductos += r.*cantidad[i] * x.precio;
+        }
+        r.CosteProductosTratamiento = costeProductos;
+        r.CosteMOTratamiento = azar.Cantidad(15, 200);
+        r.CosteTratamiento = r.CosteProductosTratamiento + r.CosteMOTratamiento;
+        if (!m.Asesores.Vacia()) {
+            const Asesor& a = m.Asesores[azar.Entero(1, m.Asesores.Num())];
+            r.TecnicoTratamiento = a.NombreAsesor;
+            r.AplicadorTratamiento = a.NombreTratadorAsesor;
+        }
+        r.PlagaTratamiento = c.Plaga();
+        r.MaquinariaTratamiento = c.Maquina();
+        r.ObservacionesTratamiento = Observacion(azar, 0.15);
+        r.AlternativasTratamiento = azar.Probabilidad(0.1) ? Texto("Control biológico con sueltas de Orius") : QString();
+        r.EficaciaTratamiento = azar.Elige({"Buena", "Muy buena", "Regular", ""});
+        r.DistanciaTratamiento = azar.Elige({"5 m", "10 m", "25 m", ""});
+        r.JustificacionTratamiento = azar.Elige({"Umbral superado en el conteo", "Recomendación de la ATRIA",
+                                                 "Aviso de la estación de avisos", "Preventivo por lluvias"});
+        r.ClimaTratamiento = azar.Elige({"Soleado, sin viento", "Nublado", "Viento flojo", "Humedad alta"});
+        r.Fauna1Tratamiento = azar.Probabilidad(0.2) ? c.Plaga() : QString();
+        r.Fauna2Tratamiento = QString();
+        r.Trampas1Tratamiento = azar.Marca(0.05);
+        r.Trampas2Tratamiento = azar.Marca(0.02);
+        // The special registers are rare and never more than one at a time.
+        switch (azar.Entero(0, 60)) {
+        case 0: r.SemillaTratamiento = -1; break;
+        case 1: r.PostcosechaTratamiento = -1; break;
+        case 2: r.LocalesTratamiento = -1; break;
+        case 3: r.VehiculosTratamiento = -1; break;
+        default: break;
+        }
+        r.DescontadoTratamiento = azar.Marca(0.3);
+        r.BloquearPrecioTratamiento = azar.Marca(0.05);
+    }
+}
+
+void GeneraOrdenes(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    using O = Orden;
+    static constexpr float O::*dosis[] = {nullptr, &O::Dosis1Orden, &O::Dosis2Orden, &O::Dosis3Orden,
+                                          &O::Dosis4Orden, &O::Dosis5Orden, &O::Dosis6Orden};
+    static constexpr float O::*cantidad[] = {nullptr, &O::Cantidad1Orden, &O::Cantidad2Orden, &O::Cantidad3Orden,
+                                             &O::Cantidad4Orden, &O::Cantidad5Orden, &O::Cantidad6Orden};
+    static constexpr qint16 O::*fertilizante[] = {nullptr, &O::Fertilizante1Orden, &O::Fertilizante2Orden,
+                                                  &O::Fertilizante3Orden, &O::Fertilizante4Orden,
+                                                  &O::Fertilizante5Orden, &O::Fertilizante6Orden};
+    static constexpr QString O::*producto[] = {nullptr, &O::Producto1Orden, &O::Producto2Orden, &O::Producto3Orden,
+                                               &O::Producto4Orden, &O::Producto5Orden, &O::Producto6Orden};
+    static constexpr QString O::*unidad[] = {nullptr, &O::Unidad1Orden, &O::Unidad2Orden, &O::Unidad3Orden,
+                                             &O::Unidad4Orden, &O::Unidad5Orden, &O::Unidad6Orden};
+    static constexpr QString O::*unidadDosis[] = {nullptr, &O::UnidadDosis1Orden, &O::UnidadDosis2Orden,
+                                                  &O::UnidadDosis3Orden, &O::UnidadDosis4Orden,
+                                                  &O::UnidadDosis5Orden, &O::UnidadDosis6Orden};
+    m.Ordenes.Redimensiona(n);
+    for (int k = 1; k <= m.Ordenes.Num(); ++k) {
+        O& r = m.Ordenes[k];
+        const auto lugar = c.Sitio();
+        r.FechaOrden = c.Dia();
+        r.PorParcelaOrden = lugar.porParcela;
+        r.FincaOrden = lugar.nombre;
+        r.CultivoOrden = lugar.cultivo;
+        r.VariedadOrden = azar.Elige({"Picual", "Hojiblanca", "Tempranillo", "Marcona", ""});
+        r.FenologiaOrden = c.Fenologia();
+        r.PlagaOrden = c.Plaga();
+        const Lineas l = LineasProductos(c);
+        for (int i = 1; i <= 6; ++i) {
+            const Linea& x = l[size_t(i)];
+            if (x.producto.isEmpty())
+                continue;
+            r.*producto[i] = x.producto;
+            r.*fertilizante[i] = x.fertilizante;
+            r.*dosis[i] = x.dosis;
+            r.*unidadDosis[i] = x.unidadDosis;
+            r.*unidad[i] = x.unidad;
+            r.*cantidad[i] = azar.Cantidad(0.5, 40, 1);
+        }
+        // Lines 1 to 4 keep fractions of a day, lines 5 and 6 whole days.
+        r.PlazoSeguridad1Orden = l[1].plazo;
+        r.PlazoSeguridad2Orden = l[2].plazo;
+        r.PlazoSeguridad3Orden = l[3].plazo;
+        r.PlazoSeguridad4Orden = l[4].plazo;
+        r.PlazoSeguridad5Orden = qint16(l[5].plazo);
+        r.PlazoSeguridad6Orden = qint16(l[6].plazo);
+        r.TerminadaOrden = azar.Marca(0.6);
+        r.Trampas1Orden = azar.Marca(0.05);
+        r.Trampas2Orden = azar.Marca(0.02);
+        r.VolumenCaldoOrden = azar.Cantidad(200, 1500, 0);
+        if (!m.Asesores.Vacia()) {
+            const Asesor& a = m.Asesores[azar.Entero(1, m.Asesores.Num())];
+            r.TecnicoOrden = a.NombreAsesor;
+            r.AplicadorOrden = a.NombreTratadorAsesor;
+        }
+        r.RecibidorOrden = c.Persona();
+        r.MaquinariaOrden = c.Maquina();
+        r.TecnicaAplicacionOrden = azar.Elige({"Pulverización hidroneumática", "Atomizador", "Pistola", "Mochila"});
+        r.ClimaOrden = azar.Elige({"Sin lluvia prevista", "Evitar horas de calor", ""});
+        r.JustificacionOrden = azar.Elige({"Umbral superado en el conteo", "Preventivo por lluvias"});
+        r.ObservacionesOrden = Observacion(azar, 0.15);
+        r.AlternativasOrden = azar.Probabilidad(0.1) ? Texto("Trampeo masivo") : QString();
+        r.Fauna1Orden = azar.Probabilidad(0.2) ? c.Plaga() : QString();
+    }
+}
+
+void GeneraAbonados(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.Abonados.Redimensiona(n);
+    for (int k = 1; k <= m.Abonados.Num(); ++k) {
+        Abonado& r = m.Abonados[k];
+        const auto lugar = c.Sitio();
+        r.FechaAbonado = c.Dia();
+        r.PorParcelaAbonado = lugar.porParcela;
+        r.FincaAbonado = lugar.nombre;
+        r.CultivoAbonado = lugar.cultivo;
+        r.ObservacionesAbonado = Observacion(azar, 0.1);
+        r.DescontadoAbonado = azar.Marca(0.3);
+        r.BloquearPrecioAbonado = azar.Marca(0.05);
+        // A share of the applications came from the weekly programmes.
+        if (azar.Probabilidad(0.2)) {
+            (lugar.porParcela ? r.SemanaParcelaAbonado : r.SemanaFincaAbonado) = qint16(azar.Entero(1, 52));
+        }
+        const int productos = azar.Probabilidad(0.02) ? Abonado::MaxProductos : azar.Entero(1, 3);
+        float coste = 0;
+        for (int j = 1; j <= productos && !m.Fertilizantes.Vacia(); ++j) {
+            const Fertilizante& f = m.Fertilizantes[azar.Entero(1, m.Fertilizantes.Num())];
+            r.ProductoAbonado[size_t(j)] = f.NombreComercialFertilizante;
+            r.CantidadAbonado[size_t(j)] = azar.Cantidad(5, 800, 1);
+            coste += r.CantidadAbonado[size_t(j)] * f.PrecioFertilizante;
+        }
+        r.CosteAbonado = coste;
+    }
+}
+
+void GeneraCosechas(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.Cosechas.Redimensiona(n);
+    for (int k = 1; k <= m.Cosechas.Num(); ++k) {
+        Cosecha& r = m.Cosechas[k];
+        const auto lugar = c.Sitio();
+        r.FechaCosecha = c.Dia();
+        r.PorParcelaCosecha = lugar.porParcela;
+        r.FincaCosecha = lugar.nombre;
+        r.CultivoCosecha = lugar.cultivo;
+        r.ProductoCosecha = lugar.cultivo;
+        r.CantidadCosecha = azar.Cantidad(100, 40000, 0);
+        r.UnidadesCosecha = QStringLiteral("Kg.");
+        r.PrecioCosecha = azar.Cantidad(0.15, 6);
+        r.CosteCosecha = azar.Cantidad(20, 900);
+        r.ReceptorCosecha = c.Destinatario();
+        r.GrupoReceptorCosecha = c.Grupo();
+        r.CalidadCosecha = azar.Elige({"Extra", "Primera", "Segunda", "Industria"});
+        r.LoteCosecha = QStringLiteral("L%1-%2").arg(k).arg(azar.Entero(1, 99));
+        r.AlbaranCosecha = QStringLiteral("%1").arg(azar.Entero(10000, 99999));
+        r.ObservacionesCosecha = Observacion(azar, 0.1);
+        r.AñadidoAlmacenCosecha = azar.Marca(0.5);
+    }
+}
+
+void GeneraEntradasCuaderno(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.ModoParcela = -1;
+
+    m.Analisis.Redimensiona(n);
+    for (int k = 1; k <= m.Analisis.Num(); ++k) {
+        ::Analisis& r = m.Analisis[k];
+        const auto lugar = c.Sitio();
+        r.FechaAnalisis = c.Dia();
+        r.PorParcelaAnalisis = lugar.porParcela;
+        r.FincaAnalisis = lugar.nombre;
+        r.CultivoAnalisis = lugar.cultivo;
+        r.CosteAnalisis = azar.Cantidad(30, 400);
+        r.BoletinAnalisis = QStringLiteral("B-%1").arg(k, 5, 10, QLatin1Char('0'));
+        r.LaboratorioAnalisis = c.Destinatario();
+        r.GrupoLaboratorioAnalisis = c.Grupo();
+        r.ObjetoAnalisis = azar.Elige({"Suelo", "Agua de riego", "Foliar", "Residuos en fruto"});
+        r.DestinoAnalisis = azar.Elige({"Plan de abonado", "Control de residuos", "Certificación"});
+        r.MateriaAnalisis = azar.Elige({"Nitratos", "Fósforo asimilable", "Materia activa", "Metales pesados"});
+        r.ConcentracionAnalisis = azar.Elige({"0,02 mg/kg", "< LD", "45 ppm", "1,8 %"});
+        r.FicheroAnalisis = azar.Probabilidad(0.2) ? QStringLiteral("/home/oficina/Analisis/%1.pdf").arg(k) : QString();
+        r.ObservacionesAnalisis = Observacion(azar, 0.1);
+    }
+
+    m.Riegos.Redimensiona(n);
+    for (int k = 1; k <= m.Riegos.Num(); ++k) {
+        Riego& r = m.Riegos[k];
+        const auto lugar = c.Sitio();
+        r.FechaRiego = c.Dia();
+        r.PorParcelaRiego = lugar.porParcela;
+        r.FincaRiego = lugar.nombre;
+        r.CultivoRiego = lugar.cultivo;
+        r.DosisRiego = azar.Cantidad(5, 60);
+        r.CosteRiego = azar.Cantidad(2, 150);
+        r.ModalidadRiego = azar.Elige({"Goteo", "Aspersión", "Microaspersión", "Gravedad"});
+        r.ObservacionesRiego = Observacion(azar, 0.05);
+        if (azar.Probabilidad(0.2))
+            (lugar.porParcela ? r.SemanaParcelaRiego : r.SemanaFincaRiego) = qint16(azar.Entero(1, 51));
+    }
+
+    m.Labores.Redimensiona(n);
+    for (int k = 1; k <= m.Labores.Num(); ++k) {
+        Labor& r = m.Labores[k];
+        const auto lugar = c.Sitio();
+        r.FechaLabor = c.Dia();
+        r.PorParcelaLabor = lugar.porParcela;
+        r.FincaLabor = lugar.nombre;
+        r.CultivoLabor = lugar.cultivo;
+        r.DuracionLabor = azar.Cantidad(0.5, 10, 1);
+        r.CosteLabor = azar.Cantidad(20, 600);
+        r.NombreLabor = azar.Elige({"Pase de cultivador", "Grada de discos", "Desbrozado de la cubierta",
+                                    "Picado de restos de poda", "Subsolado", "Rulado"});
+        r.MaquinariaLabor = c.Maquina();
+        r.ObservacionesLabor = Observacion(azar, 0.1);
+    }
+
+    m.Revisiones.Redimensiona(n);
+    for (int k = 1; k <= m.Revisiones.Num(); ++k) {
+        Revision& r = m.Revisiones[k];
+        r.FechaRevision = c.Dia();
+        r.CosteRevision = azar.Cantidad(30, 900);
+        r.MaquinariaRevision = c.Maquina();
+        r.EmpresaRevision = c.Destinatario();
+        r.GrupoEmpresaRevision = c.Grupo();
+        r.AlbaranRevision = QStringLiteral("R-%1").arg(azar.Entero(1000, 99999));
+        r.EstadoRevision = azar.Elige({"Correcto", "Reparado", "Pendiente de pieza", "Apto ITEAF"});
+        r.ObservacionesRevision = Observacion(azar, 0.1);
+    }
+
+    m.Partes.Redimensiona(n);
+    for (int k = 1; k <= m.Partes.Num(); ++k) {
+        Parte& r = m.Partes[k];
+        const auto lugar = c.Sitio();
+        r.FechaParte = c.Dia();
+        r.PorParcelaParte = lugar.porParcela;
+        r.FincaParte = lugar.nombre;
+        r.CultivoParte = lugar.cultivo;
+        r.TrabajadorParte = c.Persona();
+        if (!m.OperacionesTrabajo.Vacia()) {
+            const OperacionTrabajo& o = m.OperacionesTrabajo[azar.Entero(1, m.OperacionesTrabajo.Num())];
+            r.OperacionParte = o.NombreOperacionTrabajo;
+            r.GrupoOperacionesParte = o.GrupoOperacionTrabajo;
+        }
+        r.HorasNormalParte = azar.Cantidad(1, 8, 1);
+        r.HorasExtraParte = azar.Probabilidad(0.2) ? azar.Cantidad(0.5, 3, 1) : 0;
+        r.HorasMaquinariaParte = azar.Probabilidad(0.5) ? azar.Cantidad(0.5, 8, 1) : 0;
+        r.MaquinariaParte = r.HorasMaquinariaParte > 0 ? c.Maquina() : QString();
+        r.CosteManoObraParte = r.HorasNormalParte * 12 + r.HorasExtraParte * 15;
+        r.CosteMaquinariaParte = r.HorasMaquinariaParte * 30;
+        r.ObservacionesParte = Observacion(azar, 0.1);
+    }
+}
+
+void GeneraCondicionalidad(Campo& c, int n)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+
+    m.Plantaciones.Redimensiona(n);
+    for (int k = 1; k <= m.Plantaciones.Num(); ++k) {
+        Plantacion& r = m.Plantaciones[k];
+        const auto lugar = c.Sitio();
+        r.FechaPlantacion = c.Dia();
+        r.PorParcelaPlantacion = lugar.porParcela;
+        r.FincaPlantacion = lugar.nombre;
+        r.CultivoPlantacion = lugar.cultivo;
+        r.SuperficiePlantacion = lugar.superficie;
+        r.CostePlantacion = azar.Cantidad(100, 9000);
+        r.PlantonesPlantacion = azar.Cantidad(50, 5000, 0);
+        r.SemillaPlantacion = azar.Probabilidad(0.3) ? azar.Cantidad(5, 200, 1) : 0;
+        r.ViveroPlantacion = c.Destinatario();
+        r.GrupoViveroPlantacion = c.Grupo();
+        r.LotePlantacion = QStringLiteral("VL-%1").arg(azar.Entero(100, 9999));
+        r.VariedadPlantacion = azar.Elige({"Picual", "Arbequina", "Tempranillo", "Guara", "Navelina"});
+        r.AlbaranPlantacion = QStringLiteral("%1").arg(azar.Entero(10000, 99999));
+        r.MarcoPlantacion = azar.Elige({"7 x 7", "6 x 4", "3 x 1,2", "4 x 1,5"});
+        r.ProductoSemillaPlantacion = r.SemillaPlantacion > 0 ? QStringLiteral("Tiram 80%") : QString();
+        r.ObservacionesPlantacion = Observacion(azar, 0.1);
+        r.PatronSemillaPlantacion = azar.Marca(0.3);
+        r.PatronClonadoPlantacion = azar.Marca(0.5);
+        r.OmgNoPlantacion = -1;
+        r.TratadaSiPlantacion = azar.Marca(0.3);
+        r.TratadaNoPlantacion = r.TratadaSiPlantacion ? qint16(0) : qint16(-1);
+    }
+
+    m.Mantenimientos.Redimensiona(n);
+    for (int k = 1; k <= m.Mantenimientos.Num(); ++k) {
+        Mantenimiento& r = m.Mantenimientos[k];
+        r.FechaMantenimiento = c.Dia();
+        r.InstalacionMantenimiento = azar.Elige({"Almacén de fitosanitarios", "Nave de aperos", "Cabezal de riego",
+                                                 "Equipo de tratamientos", "Aseos del personal"});
+        r.TipoMantenimiento = azar.Elige({"Limpieza", "Revisión", "Calibración", "Desinfección"});
+        r.ProductosMantenimiento = azar.Elige({"Lejía", "Agua a presión", "Detergente neutro", ""});
+        r.PersonaMantenimiento = c.Persona();
+        r.GrupoPersonaMantenimiento = c.Grupo();
+        r.ObservacionesMantenimiento = Observacion(azar, 0.1);
+    }
+
+    m.Desinfecciones.Redimensiona(n);
+    for (int k = 1; k <= m.Desinfecciones.Num(); ++k) {
+        Desinfeccion& r = m.Desinfecciones[k];
+        r.FechaDesinfeccion = c.Dia();
+        r.TipoDesinfeccion = azar.Elige({"Desinfección de suelo", "Desinfección de almacén", "Desinfección de cajas"});
+        r.NombreDesinfeccion = azar.Elige({"Solarización", "Fumigación", "Lavado", "Biofumigación"});
+        r.CaracteristicasDesinfeccion = azar.Elige({"Plástico de 50 galgas", "Cerrado 48 h", "Agua caliente"});
+        r.ProductosDesinfeccion = azar.Elige({"Metam sodio", "Peróxido de hidrógeno", "Ninguno"});
+        r.DosisDesinfeccion = azar.Elige({"1 l/m2", "2%", "-"});
+        r.PersonaDesinfeccion = c.Persona();
+        r.GrupoPersonaDesinfeccion = c.Grupo();
+        r.ObservacionesDesinfeccion = Observacion(azar, 0.1);
+    }
+
+    m.Estructurales.Redimensiona(n);
+    for (int k = 1; k <= m.Estructurales.Num(); ++k) {
+        Estructural& r = m.Estructurales[k];
+        const auto lugar = c.Sitio();
+        r.FechaEstructural = c.Dia();
+        r.PorParcelaEstructural = lugar.porParcela;
+        r.FincaEstructural = lugar.nombre;
+        r.CultivoEstructural = lugar.cultivo;
+        r.CosteEstructural = azar.Cantidad(100, 15000);
+        r.ActuacionEstructural = azar.Elige({"Construcción", "Mantenimiento", "Eliminación"});
+        r.NombreEstructural = azar.Elige({"Terrazas", "Muro de piedra seca", "Setos", "Charca", "Linde arbolada"});
+        r.MotivoEstructural = azar.Elige({"Control de la erosión", "Refugio de fauna auxiliar", "Requisito de la PAC"});
+        r.MetodoEstructural = azar.Elige({"Manual", "Mecánico", "Con retroexcavadora"});
+        r.FichaEstructural = QString();
+        r.ObservacionesEstructural = Observacion(azar, 0.1);
+    }
+
+    m.Rastrojos.Redimensiona(n);
+    for (int k = 1; k <= m.Rastrojos.Num(); ++k) {
+        Rastrojo& r = m.Rastrojos[k];
+        const auto lugar = c.Sitio();
+        r.FechaRastrojo = c.Dia();
+        r.PorParcelaRastrojo = lugar.porParcela;
+        r.FincaRastrojo = lugar.nombre;
+        r.CultivoRastrojo = lugar.cultivo;
+        r.CosteRastrojo = azar.Cantidad(20, 1500);
+        r.ElementoRastrojo = azar.Elige({"Restos de poda", "Paja de cereal", "Restos de cosecha", "Sarmientos"});
+        r.TratamientoRastrojo = azar.Elige({"Triturado e incorporado", "Quema autorizada", "Retirada a planta de biomasa"});
+        r.FichaRastrojo = QString();
+        r.ObservacionesRastrojo = Observacion(azar, 0.1);
+    }
+
+    m.Residuos.Redimensiona(n);
+    for (int k = 1; k <= m.Residuos.Num(); ++k) {
+        Residuo& r = m.Residuos[k];
+        r.FechaResiduo = c.Dia();
+        r.TipoResiduo = azar.Elige({"Envases de fitosanitarios", "Plásticos de invernadero", "Aceites usados",
+                                    "Envases de fertilizantes", "Cinta de goteo usada"});
+        r.EmpresaResiduo = c.Destinatario();
+        r.GrupoEmpresaResiduo = c.Grupo();
+        r.FichaResiduo = QString();
+        r.ObservacionesResiduo = Observacion(azar, 0.1);
+    }
+
+    m.Actuaciones.Redimensiona(n);
+    for (int k = 1; k <= m.Actuaciones.Num(); ++k) {
+        Actuacion& r = m.Actuaciones[k];
+        const auto lugar = c.Sitio();
+        r.FechaActuacion = c.Dia();
+        r.PorParcelaActuacion = lugar.porParcela;
+        r.FincaActuacion = lugar.nombre;
+        r.CultivoActuacion = lugar.cultivo;
+        r.TipoActuacion = azar.Elige({"Cubierta vegetal", "Mantenimiento de lindes", "Rotación de cultivos",
+                                      "Franja sin tratar junto al cauce"});
+    }
+}
+
+void GeneraJustificaciones(Campo& c, int n, bool llenas)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.Justificaciones.Redimensiona(n);
+    for (int k = 1; k <= m.Justificaciones.Num(); ++k) {
+        Justificacion& r = m.Justificaciones[k];
+        const auto lugar = c.Sitio();
+        r.FechaJustificacion = c.Dia();
+        r.PorParcelaJustificacion = lugar.porParcela;
+        r.FincaJustificacion = lugar.nombre;
+        r.CultivoJustificacion = lugar.cultivo;
+        r.FenologiaJustificacion = c.Fenologia();
+        r.ObservacionesJustificacion = azar.Elige({"Umbral de intervención superado", "Por debajo del umbral",
+                                                   "Presencia de fauna auxiliar suficiente"});
+        const int lineas = qMin(Justificacion::CapacidadInsectos(k),
+                                llenas ? Justificacion::MaxInsectos : azar.Entero(1, 4));
+        r.NumInsectosJustificacion = qint16(lineas);
+        for (int j = 1; j <= lineas; ++j) {
+            InsectoJustificacion& x = r.InsectosJustificacion[size_t(j)];
+            if (j % 3 != 0) {
+                x.PerjudicialInsectoJustificacion = c.Plaga();
+                x.PerjudicialHuevosInsectoJustificacion = qint16(azar.Entero(0, 40));
+                x.PerjudicialLarvasInsectoJustificacion = qint16(azar.Entero(0, 25));
+                x.PerjudicialAdultosInsectoJustificacion = qint16(azar.Entero(0, 15));
+            } else {
+                x.UtilInsectoJustificacion = Texto("Crisopa (Chrysoperla carnea)");
+                x.UtilHuevosInsectoJustificacion = qint16(azar.Entero(0, 20));
+                x.UtilLarvasInsectoJustificacion = qint16(azar.Entero(0, 10));
+                x.UtilAdultosInsectoJustificacion = qint16(azar.Entero(0, 8));
+            }
+        }
+    }
+}
+
+// Weekly programmes for the first sectors and farms; the rest stay empty,
+// as places whose programme window was never opened.
+void GeneraProgramas(Campo& c, int lugares)
+{
+    Modelo& m = c.m;
+    Azar& azar = c.azar;
+    m.ProgramasParcelas.Redimensiona(qMin(lugares, m.Parcelas.Num()));
+    m.ProgramasFincas.Redimensiona(qMin(lugares, m.Fincas.Num()));
+    auto abono = [&](int j) {
+        return m.Fertilizantes.Vacia() ? QString()
+                                       : m.Fertilizantes[1 + (j * 13) % m.Fertilizantes.Num()].NombreComercialFertilizante;
+    };
+    for (ProgramaParcela& p : m.ProgramasParcelas) {
+        for (int s = PrimeraSemanaRiego; s <= UltimaSemanaRiego; ++s) {
+            ProgramaRiegoParcela& w = p.ProgramaRiego[size_t(s)];
+            w.HorasParcelaProgramaRiego = qint16(azar.Entero(0, 6));
+            w.MinutosParcelaProgramaRiego = qint16(azar.Entero(0, 3) * 15);
+            w.LitrosParcelaProgramaRiego = azar.Cantidad(0, 8, 1);
+            w.VolumenParcelaProgramaRiego = azar.Cantidad(0, 400, 0);
+            w.RiegosParcelaProgramaRiego = qint16(azar.Entero(0, 7));
+            w.TerminadoParcelaProgramaRiego = s < 20 ? qint16(-1) : qint16(0);
+        }
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s) {
+            ProgramaAbonadoParcela& w = p.ProgramaAbonado[size_t(s)];
+            w.NumAbonosParcelaProgramaAbonado = qint16(azar.Entero(0, 3));
+            for (int j = 1; j <= w.NumAbonosParcelaProgramaAbonado; ++j) {
+                w.AbonoParcelaProgramaAbonado[size_t(j)] = abono(s + j);
+                w.KilosParcelaProgramaAbonado[size_t(j)] = azar.Cantidad(1, 60, 1);
+            }
+            w.NitrogenoParcelaProgramaAbonado = azar.Cantidad(0, 10, 1);
+            w.FosforoParcelaProgramaAbonado = azar.Cantidad(0, 5, 1);
+            w.PotasioParcelaProgramaAbonado = azar.Cantidad(0, 8, 1);
+            w.CosteParcelaProgramaAbonado = azar.Cantidad(0, 90);
+            w.ProgramadoParcelaProgramaAbonado = w.NumAbonosParcelaProgramaAbonado > 0 ? qint16(-1) : qint16(0);
+            w.TerminadoParcelaProgramaAbonado = s < 20 ? w.ProgramadoParcelaProgramaAbonado : qint16(0);
+        }
+    }
+    for (ProgramaFinca& p : m.ProgramasFincas) {
+        for (int s = PrimeraSemanaRiego; s <= UltimaSemanaRiego; ++s) {
+            ProgramaRiegoFinca& w = p.ProgramaRiego[size_t(s)];
+            w.HorasFincaProgramaRiego = qint16(azar.Entero(0, 6));
+            w.MinutosFincaProgramaRiego = qint16(azar.Entero(0, 3) * 15);
+            w.LitrosFincaProgramaRiego = azar.Cantidad(0, 8, 1);
+            w.VolumenFincaProgramaRiego = azar.Cantidad(0, 900, 0);
+            w.RiegosFincaProgramaRiego = qint16(azar.Entero(0, 7));
+        }
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s) {
+            ProgramaAbonadoFinca& w = p.ProgramaAbonado[size_t(s)];
+            w.NumAbonosFincaProgramaAbonado = qint16(azar.Entero(0, 2));
+            for (int j = 1; j <= w.NumAbonosFincaProgramaAbonado; ++j) {
+                w.AbonoFincaProgramaAbonado[size_t(j)] = abono(s * 3 + j);
+                w.KilosFincaProgramaAbonado[size_t(j)] = azar.Cantidad(5, 200, 1);
+            }
+            w.AzufreFincaProgramaAbonado = azar.Cantidad(0, 2, 1);
+            w.CalcioFincaProgramaAbonado = azar.Cantidad(0, 3, 1);
+            w.MagnesioFincaProgramaAbonado = azar.Cantidad(0, 1, 1);
+            w.ProgramadoFincaProgramaAbonado = w.NumAbonosFincaProgramaAbonado > 0 ? qint16(-1) : qint16(0);
+        }
+    }
+}
+
+// The cost sheet's exclusion marks, one list per sheet, sized by the tables.
+void GeneraMarcas(Campo& c)
+{
+    Modelo& m = c.m;
+    DimensionaMarcasOperacion(m);
+    m.NumGastosGeneralesOperacion = qint16(m.ExcluidoGastoGeneralOperacion.Num());
+    m.NumGastosComunesOperacion = qint16(m.ExcluidoGastoComunOperacion.Num());
+    m.NumGastosCultivoOperacion = qint16(m.ExcluidoGastoCultivoOperacion.Num());
+    for (qint16& x : m.ExcluidoGastoGeneralOperacion)
+        x = c.azar.Marca(0.05);
+    for (qint16& x : m.ExcluidoGastoComunOperacion)
+        x = c.azar.Marca(0.05);
+    for (qint16& x : m.ExcluidoGastoCultivoOperacion)
+        x = c.azar.Marca(0.02);
+}
+
+} // namespace
+
+void GeneraCampaña(Modelo& m, Azar& azar, const TamañosCampaña& t, const std::vector<Sector>& sectores)
+{
+    Campo c{m, azar};
+    const int n = m.Campañas.Num(m.ExplotacionActual);
+    c.inicio = Ole(QDate(AñoCampaña(qBound(1, m.CampañaActual, qMax(1, n)), qMax(1, n)), 10, 1));
+
+    GeneraParcelas(c, t, sectores);
+    GeneraCultivosCampaña(c, t);
+    GeneraTratamientos(c, t.Tratamientos);
+    GeneraOrdenes(c, t.Filas);
+    GeneraAbonados(c, t.Filas);
+    GeneraCosechas(c, t.Filas);
+    GeneraEntradasCuaderno(c, t.Filas);
+    GeneraCondicionalidad(c, t.Filas);
+    GeneraJustificaciones(c, t.Filas, t.Llenas);
+    GeneraProgramas(c, t.ProgramasConDatos);
+    GeneraMarcas(c);
+    GeneraHistorial(m);
+}
+
+void GeneraHistorial(Modelo& m)
+{
+    struct Entrada {
+        double fecha;
+        qint16 indice;
+        const char* tipo;
+        int orden;
+    };
+    std::vector<Entrada> e;
+    auto agrega = [&](const auto& tabla, auto fecha, const char* tipo) {
+        for (int r = 1; r <= tabla.Num() && int(e.size()) < Tabla<Historial>::MaxFilas; ++r)
+            e.push_back({tabla[r].*fecha, qint16(r), tipo, int(e.size())});
+    };
+    agrega(m.Apuntes, &Apunte::FechaApunte, "GI");
+    agrega(m.Labores, &Labor::FechaLabor, "Laboreo");
+    agrega(m.Tratamientos, &Tratamiento::FechaTratamiento, "Tratamientos");
+    agrega(m.Analisis, &::Analisis::FechaAnalisis, "Analisis");
+    agrega(m.Abonados, &Abonado::FechaAbonado, "Nitrogeno");
+    agrega(m.Riegos, &Riego::FechaRiego, "Riego");
+    agrega(m.Cosechas, &Cosecha::FechaCosecha, "Cosecha");
+    agrega(m.Revisiones, &Revision::FechaRevision, "Revision");
+    agrega(m.Plantaciones, &Plantacion::FechaPlantacion, "Plantacion");
+    agrega(m.Mantenimientos, &Mantenimiento::FechaMantenimiento, "Mantenimiento");
+    agrega(m.Desinfecciones, &Desinfeccion::FechaDesinfeccion, "Desinfeccion");
+    agrega(m.Estructurales, &Estructural::FechaEstructural, "Estructurales");
+    agrega(m.Rastrojos, &Rastrojo::FechaRastrojo, "Rastrojos");
+    agrega(m.Residuos, &Residuo::FechaResiduo, "Residuos");
+    agrega(m.Actuaciones, &Actuacion::FechaActuacion, "Actuaciones");
+    // As the history window sorts it: by date, equal dates in the reverse of
+    // their source order.
+    std::sort(e.begin(), e.end(), [](const Entrada& x, const Entrada& y) {
+        return x.fecha != y.fecha ? x.fecha < y.fecha : x.orden > y.orden;
+    });
+    m.Historiales.Redimensiona(int(e.size()));
+    for (int p = 1; p <= m.Historiales.Num(); ++p) {
+        const Entrada& x = e[size_t(p - 1)];
+        m.Historiales[p].FechaHistorial = x.fecha;
+        m.Historiales[p].IndiceHistorial = x.indice;
+        m.Historiales[p].TipoHistorial = QString::fromLatin1(x.tipo);
+    }
+}
+
+} // namespace generador
