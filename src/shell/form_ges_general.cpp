@@ -14,6 +14,7 @@
 #include "shell/form_ges_usuarios.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -78,6 +79,7 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
     auto* area = new QWidget(centro);
     area->setObjectName(QStringLiteral("AreaPortada"));
     CreaPantallaInicio(area);
+    CreaGrafico(area);
     cuerpo->addWidget(area, 1);
     panelLateral_ = new QWidget(centro);
     panelLateral_->setObjectName(QStringLiteral("PanelLateral"));
@@ -142,10 +144,10 @@ void FormGesGeneral::CreaMenus()
     Entrada(archivo, QStringLiteral("Salir"), "MenuSalir", [this] { Salir(); });
 
     QMenu* opciones = menuBar()->addMenu(QStringLiteral("Opciones"));
-    Entrada(opciones, QStringLiteral("Nombre del impuesto"), "MenuNombreImpuesto", nullptr);
-    Entrada(opciones, QStringLiteral("Tipo de Iva o Igic en compras"), "MenuIvaCompras", nullptr);
-    Entrada(opciones, QStringLiteral("Tipo Iva o Igic en ventas"), "MenuIvaVentas", nullptr);
-    Entrada(opciones, QStringLiteral("Moneda"), "MenuMoneda", nullptr);
+    Entrada(opciones, QStringLiteral("Nombre del impuesto"), "MenuNombreImpuesto", [this] { OpcionNombreImpuesto(); });
+    Entrada(opciones, QStringLiteral("Tipo de Iva o Igic en compras"), "MenuIvaCompras", [this] { OpcionTipoIva(true); });
+    Entrada(opciones, QStringLiteral("Tipo Iva o Igic en ventas"), "MenuIvaVentas", [this] { OpcionTipoIva(false); });
+    Entrada(opciones, QStringLiteral("Moneda"), "MenuMoneda", [this] { OpcionMoneda(); });
     QMenu* ver = opciones->addMenu(QStringLiteral("Ver botones de menús"));
     const struct {
         const char* texto;
@@ -164,8 +166,8 @@ void FormGesGeneral::CreaMenus()
                 [this, grupo] { GrupoVisible(grupo, false); });
     }
     QMenu* imagen = opciones->addMenu(QStringLiteral("Imagen portada"));
-    Entrada(imagen, QStringLiteral("Insertar imagen"), "MenuInsertarImagen", nullptr);
-    Entrada(imagen, QStringLiteral("Quitar imagen"), "MenuQuitarImagen", nullptr);
+    Entrada(imagen, QStringLiteral("Insertar imagen"), "MenuInsertarImagen", [this] { OpcionInsertarImagen(); });
+    Entrada(imagen, QStringLiteral("Quitar imagen"), "MenuQuitarImagen", [this] { OpcionQuitarImagen(); });
     Entrada(opciones, QStringLiteral("Ir a Explotaciones"), "MenuIrExplotaciones", nullptr);
     Entrada(opciones, QStringLiteral("Ir a Maestros"), "MenuIrMaestros", nullptr);
     Entrada(opciones, QStringLiteral("Ir a Gastos/ingresos"), "MenuIrGastosIngresos", nullptr);
@@ -380,6 +382,8 @@ void FormGesGeneral::PintaBandaSuperior(QPushButton* resaltado)
 
 bool FormGesGeneral::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (msChart1_ && (objeto == msChart1_ || objeto == msChart1_->viewport()) && EventoGrafico(e))
+        return true;
     if (e->type() == QEvent::Enter) {
         if (auto* b = qobject_cast<QPushButton*>(objeto); b && banda_.contains(b))
             PintaBandaSuperior(b);
@@ -440,6 +444,16 @@ void FormGesGeneral::ColocaBotonesLaterales()
         for (QToolButton* b : *grupo)
             b->move(ancho - PixelesDeTwips(columna) + PixelesDeTwips(100), b->y());
     }
+}
+
+QWidget* FormGesGeneral::Grafico() const { return msChart1_; }
+
+void FormGesGeneral::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && textosInicioQuitados_
+        && m_.ExplotacionActual > 0 && m_.CampañaActual > 0)
+        ActivateGrafico();
 }
 
 void FormGesGeneral::resizeEvent(QResizeEvent* e)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,17 @@ public:
     // window (790, 1430, 2060), or 0 when the group is hidden.
     int ColumnaGrupo(GrupoLateral g) const;
 
+    // The expense/income pie of the current campaign.
+    void ActivateGrafico();
+    QWidget* Grafico() const;
+
+    // "Opciones" settings.
+    void OpcionNombreImpuesto();
+    void OpcionTipoIva(bool compras);
+    void OpcionMoneda();
+    void OpcionInsertarImagen();
+    void OpcionQuitarImagen();
+
     // The timer's tick, public so that tests need not wait 5 seconds.
     void TickTimer1();
 
@@ -65,6 +77,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -73,6 +86,8 @@ private:
     void CreaBandaSuperior(QWidget* centro);
     void CreaBotonesLaterales(QWidget* panel);
     void CreaPantallaInicio(QWidget* area);
+    void CreaGrafico(QWidget* area);
+    bool EventoGrafico(QEvent* e);
     void PintaBandaSuperior(QPushButton* resaltado);
     QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
     void AbreHub(const QString& ventana, int seccion);
@@ -94,6 +109,8 @@ private:
     QTimer* timer1_ = nullptr;
     QColor colorCaraBoton_, colorResalteBoton_;
     CopiaSeguridad copiaSeguridad_;
+    QChartView* msChart1_ = nullptr;
+    QPoint origenArrastre_;
 
     bool textosInicioQuitados_ = false;
     int contadorNovedades_ = 0;

@@ -91,6 +91,7 @@ void FormGesGeneral::EligeCampaña(int indice)
         text1_->setText(QStringLiteral("Cambiando de campaña"));
         GrabaFicheroGeneral(m_);
         RecargaCampaña();
+        ActivateGrafico();
         MuestraExplotacionSeleccionada();
     }
     if (indice > 0 && h > 0 && m_.Parcelas.Num() == 0)
@@ -152,6 +153,7 @@ void FormGesGeneral::EliminaCampaña()
     GrabaFicheroGeneral(m_);
     if (m_.CampañaActual > 0) {
         RecargaCampaña();
+        ActivateGrafico();
     } else {
         // With no campaign left nothing may be stored under the deleted
         // campaign's name: its tables go and the campaign suffix is emptied.

@@ -6,10 +6,12 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "core/textos.h"
+#include "platform/medidas.h"
 #include "shell/form_entrar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -116,6 +118,9 @@ void FormGesGeneral::TickTimer1()
     if (!textosInicioQuitados_) {
         for (QLabel* l : textosInicio_)
             l->hide();
+        msChart1_->move(PixelesDeTwips(1500), msChart1_->y());
+        msChart1_->setToolTip(QStringLiteral("Click y Esc me suprime"));
+        ActivateGrafico();
         labelNovedades_->setToolTip(QStringLiteral("Doble click quitar"));
         const float disponible = float(NumeroInicial(VersionDisponible));
         if (disponible > m_.VersionPrograma)

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QChartView>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QTest>
 
 using GrupoLateral = FormGesGeneral::GrupoLateral;
@@ -427,4 +430,89 @@ TEST(FormGesGeneral, DejarElLoginTerminaSinFilaDeAccesos)
     EXPECT_FALSE(w.Carga());
     EXPECT_EQ(e.m->NumAccesos(), 0);
     EXPECT_FALSE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
+}
+
+TEST(FormGesGeneral, GraficoDeGastosEIngresosDeLaCampaña)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    w.show();
+    e.m->ExplotacionActual = 1;
+    e.m->CampañaActual = 2;
+    const struct {
+        qint16 campaña, gasto;
+        float cantidad, precio, iva;
+    } apuntes[] = {
+        {2, -1, 2, 50, 21},   // 121 of expense
+        {2, -1, 1, 179, 0},   // 179
+        {2, 0, 1, 100, 0},    // 100 of income
+        {1, 0, 1, 5000, 0},   // another campaign
+        {2, 0, 0, 70, 0},     // a transfer adds nothing
+    };
+    for (const auto& a : apuntes) {
+        e.m->Apuntes.Crece();
+        Apunte& f = e.m->Apuntes.Ultima();
+        f.CampañaApunte = a.campaña;
+        f.GastoApunte = a.gasto;
+        f.CantidadApunte = a.cantidad;
+        f.PrecioApunte = a.precio;
+        f.IvaApunte = a.iva;
+    }
+    w.ActivateGrafico();
+    EXPECT_FLOAT_EQ(e.m->TotalGastos, 300);
+    EXPECT_FLOAT_EQ(e.m->TotalIngresos, 100);
+    auto* grafico = w.findChild<QWidget*>(QStringLiteral("MSChart1"));
+    ASSERT_TRUE(grafico);
+    EXPECT_TRUE(grafico->isVisible());
+    QStringList etiquetas;
+    auto* vista = qobject_cast<QChartView*>(grafico);
+    ASSERT_TRUE(vista && vista->chart()->series().size() == 1);
+    for (QPieSlice* p : static_cast<QPieSeries*>(vista->chart()->series()[0])->slices())
+        etiquetas << p->label();
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("75%")) && etiquetas.contains(QStringLiteral("25%")))
+        << etiquetas.join(QLatin1Char(',')).toStdString();
+
+    QTest::keyClick(grafico, Qt::Key_Escape);
+    EXPECT_FALSE(grafico->isVisible());
+    e.m->Apuntes.Limpia();
+    w.ActivateGrafico();
+    EXPECT_FALSE(grafico->isVisible()) << "no amounts, no chart";
+}
+
+TEST(FormGesGeneral, OpcionesDeImpuestoYMoneda)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    e.m->NombreImpuesto = QStringLiteral("Iva");
+    const QString tipo = QStringLiteral("Introduce el tipo de impuesto válido en %");
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Entrada, QStringLiteral("El nombre de Impuesto actual es: Iva. Introduce un nombre de "
+                                                        "Impuesto válido para modificarlo"),
+                 Dialogo::Respuesta::Aceptar, QStringLiteral("Igic"))
+        .Espera(Dialogo::Tipo::Entrada, tipo, Dialogo::Respuesta::Aceptar, QStringLiteral("10,5 %"))
+        .Espera(Dialogo::Tipo::Entrada, tipo, Dialogo::Respuesta::Aceptar, QStringLiteral("-4"))
+        .Espera(Dialogo::Tipo::Entrada, tipo, Dialogo::Respuesta::Aceptar, QStringLiteral("-4"))
+        .Espera(Dialogo::Tipo::Entrada, QStringLiteral("Introduce un signo de moneda válido"),
+                Dialogo::Respuesta::Aceptar, QStringLiteral("   "))
+        .Espera(Dialogo::Tipo::Entrada, tipo, Dialogo::Respuesta::Cancelar);
+    w.OpcionNombreImpuesto();
+    EXPECT_EQ(e.m->NombreImpuesto, QStringLiteral("Igic"));
+    w.OpcionTipoIva(true);
+    EXPECT_FLOAT_EQ(e.m->TipoIvaCompras, 10.5f);
+    w.OpcionTipoIva(true);
+    EXPECT_FLOAT_EQ(e.m->TipoIvaCompras, -4);
+    w.OpcionTipoIva(false);
+    EXPECT_FLOAT_EQ(e.m->TipoIvaVentas, 4);
+    w.OpcionMoneda();
+    EXPECT_EQ(e.m->SignoMoneda, QStringLiteral("   "));
+    e.m->TipoIvaVentas = 0;
+    w.OpcionTipoIva(false);
+    EXPECT_FLOAT_EQ(e.m->TipoIvaVentas, 12) << "a cancelled answer leaves the proposal in memory";
+
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroGeneral(*leido);
+    EXPECT_EQ(leido->NombreImpuesto, QStringLiteral("Igic"));
+    EXPECT_FLOAT_EQ(leido->TipoIvaCompras, -4);
+    EXPECT_FLOAT_EQ(leido->TipoIvaVentas, 4);
 }

@@ -1,0 +1,163 @@
+// The expense/income chart of the main window and its "Opciones" settings.
+
+#include "shell/form_ges_general.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/dialogos.h"
+#include "platform/medidas.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPieSeries>
+#include <QPieSlice>
+
+namespace {
+
+// Keeps the digits and "." (and "-" when allowed), each "," becoming ".".
+QString FiltraTipo(const QString& texto, bool conMenos)
+{
+    QString r;
+    for (QChar c : texto) {
+        if (c == QLatin1Char(','))
+            r += QLatin1Char('.');
+        else if (c.isDigit() || c == QLatin1Char('.') || (conMenos && c == QLatin1Char('-')))
+            r += c;
+    }
+    return r;
+}
+
+} // namespace
+
+void FormGesGeneral::CreaGrafico(QWidget* area)
+{
+    auto* grafico = new QChart;
+    grafico->legend()->hide();
+    msChart1_ = new QChartView(grafico, area);
+    msChart1_->setObjectName(QStringLiteral("MSChart1"));
+    msChart1_->setRenderHint(QPainter::Antialiasing);
+    msChart1_->resize(PixelesDeTwips(6000), PixelesDeTwips(4500));
+    msChart1_->hide();
+    msChart1_->installEventFilter(this);
+    msChart1_->viewport()->installEventFilter(this);
+}
+
+void FormGesGeneral::ActivateGrafico()
+{
+    m_.TotalGastos = 0;
+    m_.TotalIngresos = 0;
+    for (const Apunte& a : m_.Apuntes) {
+        if (a.CampañaApunte != m_.CampañaActual)
+            continue;
+        const float importe = a.PrecioApunte * a.CantidadApunte * (100 + a.IvaApunte) / 100;
+        if (a.GastoApunte == -1)
+            m_.TotalGastos += importe;
+        else if (a.GastoApunte == 0)
+            m_.TotalIngresos += importe;
+    }
+    const float suma = m_.TotalGastos + m_.TotalIngresos;
+    if (suma == 0) {
+        msChart1_->hide();
+        return;
+    }
+    auto* serie = new QPieSeries;
+    serie->setName(QStringLiteral(" Porcentajes de gastos/ingresos "));
+    const float porcentajes[] = {m_.TotalGastos * 100 / suma, m_.TotalIngresos * 100 / suma};
+    QFont fuente = msChart1_->font();
+    fuente.setPointSize(10);
+    for (int k = 0; k < 2; ++k) {
+        QPieSlice* porcion = serie->append(QStringLiteral("Column %1").arg(k + 1), porcentajes[k]);
+        porcion->setLabel(QStringLiteral("%1%").arg(qRound(porcentajes[k])));
+        porcion->setLabelVisible(true);
+        porcion->setLabelPosition(QPieSlice::LabelOutside);
+        porcion->setLabelFont(fuente);
+    }
+    msChart1_->chart()->removeAllSeries();
+    msChart1_->chart()->addSeries(serie);
+    msChart1_->show();
+    msChart1_->raise();
+}
+
+bool FormGesGeneral::EventoGrafico(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        msChart1_->hide();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        origenArrastre_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+        return false;
+    }
+    if (e->type() == QEvent::MouseMove) {
+        auto* raton = static_cast<QMouseEvent*>(e);
+        if (raton->buttons() != Qt::NoButton)
+            msChart1_->move(msChart1_->pos() + raton->position().toPoint() - origenArrastre_);
+    }
+    return false;
+}
+
+void FormGesGeneral::OpcionNombreImpuesto()
+{
+    const QString r = Dialogo::Entrada(this,
+                                       QStringLiteral("El nombre de Impuesto actual es: ") + m_.NombreImpuesto
+                                           + QStringLiteral(". Introduce un nombre de Impuesto válido para modificarlo"),
+                                       QStringLiteral("Nombre de Impuesto"), m_.NombreImpuesto);
+    if (r.isEmpty())
+        return;
+    m_.NombreImpuesto = r;
+    GrabaFicheroGeneral(m_);
+}
+
+void FormGesGeneral::OpcionTipoIva(bool compras)
+{
+    float& tipo = compras ? m_.TipoIvaCompras : m_.TipoIvaVentas;
+    if (tipo == 0)
+        tipo = compras ? 21 : 12;
+    const QString r = Dialogo::Entrada(this, QStringLiteral("Introduce el tipo de impuesto válido en %"),
+                                       QStringLiteral("Tipo de impuesto"), TextoNumero(tipo));
+    if (r.isEmpty())
+        return;
+    tipo = float(NumeroInicial(FiltraTipo(r, compras)));
+    GrabaFicheroGeneral(m_);
+}
+
+void FormGesGeneral::OpcionMoneda()
+{
+    QString pregunta;
+    if (!m_.SignoMoneda.isEmpty()) {
+        pregunta = QStringLiteral("El signo de moneda actual es: ") + m_.SignoMoneda
+                   + QStringLiteral(". Introduce un signo de moneda válido para modificarlo");
+    } else {
+        m_.SignoMoneda = QStringLiteral("€");
+        pregunta = QStringLiteral("Introduce un signo de moneda válido");
+    }
+    const QString r = Dialogo::Entrada(this, pregunta, QStringLiteral("Signo de moneda"), m_.SignoMoneda);
+    if (r.isEmpty())
+        return;
+    m_.SignoMoneda = r;
+    GrabaFicheroGeneral(m_);
+}
+
+void FormGesGeneral::OpcionInsertarImagen()
+{
+    const QString ruta = Dialogo::AbrirFichero(this, QStringLiteral("Abrir Archivo de dibujo"), m_.RutaPrograma,
+                                               QStringLiteral("Archivos de Imágenes (*.Bmp *.bmp *.jpg *.JPG)"));
+    if (ruta.isEmpty())
+        return;
+    m_.RutaImagenPortada = ruta;
+    GrabaFicheroGeneral(m_);
+    QPixmap portada;
+    if (portada.load(ruta))
+        imagenPortada_->setPixmap(portada);
+}
+
+void FormGesGeneral::OpcionQuitarImagen()
+{
+    m_.RutaImagenPortada.clear();
+    imagenPortada_->setPixmap(QPixmap());
+    GrabaFicheroGeneral(m_);
+}
