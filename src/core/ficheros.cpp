@@ -60,10 +60,15 @@ bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString
 bool GrabaFicheroItems(Modelo& m, const QString& ruta,
                        const std::function<void(EscritorBinario&)>& declaracion)
 {
+    return GrabaBytes(m, ruta, ruta.isEmpty() ? QByteArray() : CodificaItems(declaracion));
+}
+
+bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
+{
     QString error;
     if (ruta.isEmpty())
         error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");
-    else if (EscribeFicheroAtomico(ruta, CodificaItems(declaracion), &error))
+    else if (EscribeFicheroAtomico(ruta, datos, &error))
         return true;
     const QString mensaje = QStringLiteral("No se ha podido grabar el fichero \"%1\".\n%2")
                                 .arg(QFileInfo(ruta).fileName(), error);

@@ -32,6 +32,9 @@ bool GrabaFicheroItems(Modelo& m, const QString& ruta,
 
 QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracion);
 
+// Writes bytes atomically and reports a failure as every writer does.
+bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
+
 // Writes bytes atomically; on failure returns false and fills *error.
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error);
 

@@ -338,18 +338,7 @@ bool GrabaOperaciones(Modelo& m)
     if (texto.isEmpty())
         return true;
 
-    bool bien = true;
-    const QString ruta = RutaOperaciones(m);
-    QString error;
-    if (!EscribeFicheroAtomico(ruta, texto.toUtf8(), &error)) {
-        const QString mensaje = QStringLiteral("No se ha podido grabar el fichero \"%1\".\n%2")
-                                    .arg(QFileInfo(ruta).fileName(), error);
-        if (m.AvisoErrorGrabacion)
-            m.AvisoErrorGrabacion(mensaje);
-        else
-            qWarning().noquote() << mensaje;
-        bien = false;
-    }
+    bool bien = GrabaBytes(m, RutaOperaciones(m), texto.toUtf8());
     // The index is stored even when the document could not be: the two are
     // independent and the index is data the campaign load reads back.
     if (!GrabaFicheroHistorial(m))
