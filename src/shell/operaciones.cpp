@@ -4,8 +4,6 @@
 #include "core/modelo.h"
 #include "core/textos.h"
 
-#include <QDebug>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
