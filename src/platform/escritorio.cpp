@@ -1,6 +1,7 @@
 #include "platform/escritorio.h"
 
 #include <QDesktopServices>
+#include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,4 +29,29 @@ QString RutaCalculadoraSistema()
 bool EjecutaPrograma(const QString& ruta)
 {
     return QProcess::startDetached(ruta, {});
+}
+
+namespace {
+std::function<bool()>& RespuestaRed()
+{
+    static std::function<bool()> respuesta;
+    return respuesta;
+}
+} // namespace
+
+bool HayRed()
+{
+    if (RespuestaRed())
+        return RespuestaRed()();
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (!info)
+        return true;
+    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+void SustituyeHayRed(std::function<bool()> respuesta)
+{
+    RespuestaRed() = std::move(respuesta);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Opens a local document with the desktop's default application; false when
 // it could not be handed over.
 bool AbreDocumento(const QString& ruta);
@@ -12,3 +14,9 @@ bool AbrePagina(const QString& direccion);
 QString RutaCalculadoraSistema();
 // Starts a program detached; false when it could not be started.
 bool EjecutaPrograma(const QString& ruta);
+
+// Whether the network is available. A system that cannot tell counts as
+// available: the browser will say what is wrong.
+bool HayRed();
+// Tests decide what HayRed answers; an empty function gives the system back.
+void SustituyeHayRed(std::function<bool()> respuesta);

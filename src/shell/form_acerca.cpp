@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QNetworkInformation>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
@@ -26,18 +25,6 @@ const QColor kTexto(255, 255, 255);
 // The box lies a little below the middle of the screen.
 constexpr int kBajaTwips = 1000;
 constexpr qreal kLadoEsquina = 25;
-
-bool RedDelSistema()
-{
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    // A system that cannot tell is no reason to refuse: the browser or the
-    // mail program will say what is wrong.
-    if (!info)
-        return true;
-    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
-}
 
 QLabel* Rotulo(const QString& texto, const char* nombre, QWidget* padre, int puntos = 0, bool negrita = false)
 {
@@ -55,8 +42,6 @@ QLabel* Rotulo(const QString& texto, const char* nombre, QWidget* padre, int pun
 
 const QString FormAcerca::DireccionWeb = QStringLiteral("https://www.example.org/labrantis/");
 const QString FormAcerca::DireccionCorreo = QStringLiteral("labrantis@example.org");
-
-std::function<bool()> FormAcerca::RedDisponible;
 
 void FormAcerca::Muestra(const Modelo& m, QWidget* padre)
 {
@@ -124,7 +109,7 @@ void FormAcerca::PintaEnlace(QLabel* enlace, const QColor& color)
 
 void FormAcerca::Sigue(QLabel* enlace)
 {
-    const bool hayRed = RedDisponible ? RedDisponible() : RedDelSistema();
+    const bool hayRed = HayRed();
     if (!hayRed)
         return;
     if (enlace == labelWeb_)

@@ -21,10 +21,6 @@ public:
     static const QString DireccionWeb;
     static const QString DireccionCorreo;
 
-    // Whether the network can be reached before a link is followed; tests
-    // replace it. Unset, the system is asked.
-    static std::function<bool()> RedDisponible;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

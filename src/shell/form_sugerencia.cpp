@@ -1,6 +1,7 @@
 #include "shell/form_sugerencia.h"
 
 #include "core/modelo.h"
+#include "platform/escritorio.h"
 #include "platform/medidas.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QNetworkInformation>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -27,18 +27,6 @@ constexpr int kAnchoTwips = 9000;
 
 const QColor kColorEnlace(0, 0, 255);
 const QColor kColorEnlaceResaltado(255, 255, 0);
-
-bool RedDelSistema()
-{
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    // A system that cannot tell is not a reason to refuse: the browser will
-    // say what is wrong.
-    if (!info)
-        return true;
-    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
-}
 
 QWidget* VentanaPrincipal()
 {
@@ -61,8 +49,6 @@ const QString FormSugerencia::DireccionHoja =
 const QString FormSugerencia::DireccionMinisterio =
     QStringLiteral("https://www.mapa.gob.es/es/agricultura/temas/medios-de-produccion/");
 const QString FormSugerencia::DireccionLaRioja = QStringLiteral("https://www.unirioja.es/");
-
-std::function<bool()> FormSugerencia::RedDisponible;
 
 void MuestraAyuda(Modelo& m, int tema, QWidget* padre)
 {
@@ -200,7 +186,7 @@ void FormSugerencia::PintaEnlaces(const QColor& color)
 
 void FormSugerencia::AbreEnlace(const QString& direccion)
 {
-    const bool hayRed = RedDisponible ? RedDisponible() : RedDelSistema();
+    const bool hayRed = HayRed();
     if (!hayRed)
         return;
     QDesktopServices::openUrl(QUrl(direccion));

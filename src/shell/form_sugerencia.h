@@ -30,9 +30,6 @@ public:
     static const QString DireccionMinisterio;
     static const QString DireccionLaRioja;
 
-    // Whether the network can be reached before a link is opened; tests
-    // replace it. Unset, the system is asked.
-    static std::function<bool()> RedDisponible;
 
     void done(int resultado) override;
 

@@ -1,4 +1,5 @@
 #include "shell/form_sugerencia.h"
+#include "platform/escritorio.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ public slots:
 
 // Decides what the network check answers while it lives.
 struct Red {
-    explicit Red(bool hay) { FormSugerencia::RedDisponible = [hay] { return hay; }; }
-    ~Red() { FormSugerencia::RedDisponible = nullptr; }
+    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
+    ~Red() { SustituyeHayRed(nullptr); }
 };
 
 QPlainTextEdit* Texto(QWidget& w)

@@ -4,6 +4,7 @@
 #include "shell/form_calendario.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_numeros.h"
+#include "platform/escritorio.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
@@ -435,8 +436,8 @@ public slots:
 };
 
 struct Red {
-    explicit Red(bool hay) { FormAcerca::RedDisponible = [hay] { return hay; }; }
-    ~Red() { FormAcerca::RedDisponible = nullptr; }
+    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
+    ~Red() { SustituyeHayRed(nullptr); }
 };
 
 QColor ColorDe(QWidget* w)
