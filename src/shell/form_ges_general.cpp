@@ -103,9 +103,19 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
     centro->setMouseTracking(true);
 
     resize(PixelesDeTwips(12600), PixelesDeTwips(9240));
+}
+
+void FormGesGeneral::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (centrada_)
+        return;
+    // Centred once, when the layout has given the window its real size.
+    centrada_ = true;
+    resize(size().expandedTo(minimumSizeHint()));
     if (const QScreen* pantalla = screen()) {
         const QRect r = pantalla->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+        move(r.x() + qMax(0, (r.width() - width()) / 2), r.y() + qMax(0, (r.height() - height()) / 2));
     }
 }
 
@@ -285,7 +295,7 @@ void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     text1_ = new QLineEdit(banda);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
-    text1_->setMinimumWidth(PixelesDeTwips(3000));
+    text1_->setMinimumWidth(PixelesDeTwips(1800));
     capa->addWidget(text1_, 1);
 
     auto* cultivos = new QPushButton(QStringLiteral("Gestión de cultivos"), banda);
@@ -301,7 +311,7 @@ void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     comboCampaña_->setObjectName(QStringLiteral("ComboCampaña"));
     comboCampaña_->setPlaceholderText(QStringLiteral("Seleccionar campaña"));
     comboCampaña_->setToolTip(QStringLiteral("Creación y selección de campaña"));
-    comboCampaña_->setMinimumWidth(PixelesDeTwips(2200));
+    comboCampaña_->setMinimumWidth(PixelesDeTwips(1800));
     connect(comboCampaña_, &QComboBox::activated, this, [this](int i) { EligeCampaña(i + 1); });
     capa->addWidget(comboCampaña_);
 }

@@ -78,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -116,4 +117,5 @@ private:
     int contadorNovedades_ = 0;
     bool novedadesQuitadas_ = false;
     bool saliendo_ = false;
+    bool centrada_ = false;
 };
