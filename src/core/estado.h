@@ -6,8 +6,11 @@
 #include <functional>
 
 // Editor state of one table: the flags Nuevo, Editando, Copiando, Modificado and
-// Imprimiendo (each -1 or 0) and the row selected in its hub (0 = none).
-// EdicionTratamiento.Nuevo is the program's NuevoTratamiento, and so on.
+// Imprimiendo (each -1 or 0), the row selected in its hub (0 = none), the row
+// its editor works on while open and the caller number of the window whose
+// list the editor's accept refills.
+// EdicionTratamiento.Nuevo is the program's NuevoTratamiento, EdicionFinca.Fila
+// its FilaFinca, EdicionFinca.Origen its OrigenFinca, and so on.
 struct EstadoEdicion {
     qint16 Nuevo = 0;
     qint16 Editando = 0;
@@ -15,6 +18,10 @@ struct EstadoEdicion {
     qint16 Modificado = 0;
     qint16 Imprimiendo = 0;
     int Seleccion = 0;
+    int Fila = 0;
+    // Kept across openings: an accept after an opening that set none refills
+    // the list of the last caller that did.
+    int Origen = 0;
 
     void Limpia() { *this = EstadoEdicion{}; }
 };

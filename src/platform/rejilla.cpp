@@ -11,6 +11,7 @@ Rejilla::Rejilla(QWidget* padre) : QTableWidget(padre)
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
     connect(this, &QTableWidget::cellClicked, this, [this](int fila, int) { emit FilaPulsada(fila + 1); });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { emit FilaDobleClic(fila + 1); });
 }
 
 void Rejilla::EstableceFilas(int filas)
@@ -125,3 +126,65 @@ void Rejilla::AjustaAnchos()
 
 void Rejilla::DesplazaArriba() { scrollToTop(); }
 void Rejilla::DesplazaAbajo() { scrollToBottom(); }
+
+void Rejilla::LimpiaTextos()
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* h = horizontalHeaderItem(c))
+            h->setText(QString());
+        for (int f = 0; f < rowCount(); ++f)
+            if (QTableWidgetItem* celda = item(f, c)) {
+                celda->setText(QString());
+                celda->setData(Qt::BackgroundRole, QVariant());
+            }
+    }
+}
+
+void Rejilla::AnchoColumna(int columna, int twips)
+{
+    if (columna >= columnCount())
+        setColumnCount(columna + 1);
+    setColumnWidth(columna, PixelesDeTwips(twips));
+}
+
+void Rejilla::EnsanchaColumna(int columna, int umbral)
+{
+    qsizetype mas = 0;
+    for (int f = 1; f <= rowCount(); ++f)
+        mas = qMax(mas, Texto(f, columna).size());
+    const int twips = int(mas) * 90;
+    if (twips > umbral)
+        AnchoColumna(columna, twips);
+}
+
+int Rejilla::FilasQueCaben() const
+{
+    const int alto = verticalHeader()->defaultSectionSize();
+    return qMax(1, alto > 0 ? viewport()->height() / alto : 1);
+}
+
+void Rejilla::CreceHasta(int filas)
+{
+    if (filas - 1 > rowCount())
+        setRowCount(filas - 1);
+}
+
+void Rejilla::MuestraArriba(int fila)
+{
+    if (fila < 1 || fila > rowCount() || columnCount() == 0)
+        return;
+    scrollToItem(Celda(fila, 0), QAbstractItemView::PositionAtTop);
+}
+
+void Rejilla::ColorCelda(int fila, int columna, const QColor& fondo)
+{
+    if (fila < 1 || fila > rowCount() || columna < 0 || columna >= columnCount())
+        return;
+    Celda(fila, columna)->setBackground(fondo);
+}
+
+QColor Rejilla::ColorDeCelda(int fila, int columna) const
+{
+    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
+    return c ? c->background().color() : QColor();
+}

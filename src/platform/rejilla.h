@@ -23,6 +23,23 @@ public:
 
     // Empties every cell and the header row.
     void Limpia();
+    // Empties every cell, the header row included, and keeps the rows and
+    // columns (a list's header and fill write them again).
+    void LimpiaTextos();
+
+    // Column width in twips.
+    void AnchoColumna(int columna, int twips);
+    // Widens a column of free text to its longest text at 90 twips a
+    // character when that is above `umbral` twips.
+    void EnsanchaColumna(int columna, int umbral);
+    // The data rows that fit in the visible area (at least 1).
+    int FilasQueCaben() const;
+    // Grows the grid to `filas` rows including the header when it has fewer.
+    void CreceHasta(int filas);
+    // Makes `fila` the top visible row.
+    void MuestraArriba(int fila);
+    void ColorCelda(int fila, int columna, const QColor& fondo);
+    QColor ColorDeCelda(int fila, int columna) const;
 
     void ColorFila(int fila, const QColor& fondo);
     QColor ColorDeFila(int fila) const;
@@ -41,6 +58,7 @@ public:
 
 signals:
     void FilaPulsada(int fila);
+    void FilaDobleClic(int fila);
 
 private:
     QTableWidgetItem* Celda(int fila, int columna);

@@ -1,5 +1,8 @@
 #include "shell/ventanas.h"
 
+#include "platform/cajas.h"
+
+#include <QComboBox>
 #include <QList>
 
 namespace Ventanas {
@@ -34,6 +37,23 @@ void ParaCadaHub(const std::function<void(Hub&)>& f)
     for (const QPointer<QWidget>& v : copia)
         if (auto* h = dynamic_cast<Hub*>(v.data()))
             f(*h);
+}
+
+void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos)
+{
+    QWidget* w = Busca(ventana);
+    if (!w)
+        return;
+    auto* combo = w->findChild<QComboBox*>(lista);
+    if (!combo)
+        return;
+    combo->clear();
+    combo->addItems(textos);
+    const QString ultimo = textos.isEmpty() ? QString() : textos.last();
+    if (auto* elegir = qobject_cast<ComboElegir*>(combo))
+        elegir->EstableceTexto(ultimo);
+    else
+        combo->setCurrentIndex(int(textos.size()) - 1);
 }
 
 } // namespace Ventanas

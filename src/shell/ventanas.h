@@ -4,6 +4,7 @@
 // of the window that called it. A hub that was closed simply is not found.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,11 @@ W* Busca(const QString& nombre)
 
 // Every open window that is a hub.
 void ParaCadaHub(const std::function<void(Hub&)>& f);
+
+// An editor's accept refilling its caller's list: when window `ventana` is
+// open, its combo box `lista` gets `textos` in order and shows the last one.
+// A closed window, or one without that list, is left alone.
+void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos);
 
 } // namespace Ventanas
 

@@ -1,0 +1,112 @@
+#include "platform/cajas.h"
+
+#include "core/textos.h"
+
+#include <QLineEdit>
+
+namespace {
+
+bool SoloCaracteres(const QString& texto, const QString& permitidos)
+{
+    for (QChar c : texto) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            continue;
+        if (!permitidos.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CajaDecimal::CajaDecimal(QWidget* padre) : QLineEdit(padre)
+{
+    connect(this, &QLineEdit::textEdited, this, &CajaDecimal::AlEditar);
+}
+
+void CajaDecimal::EstableceTexto(const QString& texto)
+{
+    aceptado_ = texto;
+    setText(texto);
+}
+
+bool CajaDecimal::TextoPermitido(const QString& texto) const
+{
+    return SoloCaracteres(texto, QStringLiteral(",-."));
+}
+
+QString CajaDecimal::TextoAlDejar(const QString& texto) const
+{
+    QString limpio;
+    for (QChar c : texto) {
+        if (c == QLatin1Char(','))
+            limpio += QLatin1Char('.');
+        else if (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            limpio += c;
+    }
+    return limpio;
+}
+
+double CajaDecimal::Valor() const
+{
+    return NumeroInicial(TextoAlDejar(text()));
+}
+
+void CajaDecimal::AlEditar(const QString& texto)
+{
+    if (!TextoPermitido(texto)) {
+        const int cursor = qMax(0, cursorPosition() - (texto.size() - aceptado_.size()));
+        setText(aceptado_);
+        setCursorPosition(qMin(cursor, aceptado_.size()));
+        return;
+    }
+    aceptado_ = texto;
+    emit Modificada();
+}
+
+void CajaDecimal::focusOutEvent(QFocusEvent* e)
+{
+    const QString limpio = TextoAlDejar(text());
+    if (limpio != text())
+        EstableceTexto(limpio);
+    QLineEdit::focusOutEvent(e);
+    emit Dejada(Valor());
+}
+
+CajaEntera::CajaEntera(QWidget* padre) : CajaDecimal(padre) {}
+
+bool CajaEntera::TextoPermitido(const QString& texto) const
+{
+    if (!SoloCaracteres(texto, QString()))
+        return false;
+    // Leading zeros may make a long text of a small number.
+    return NumeroInicial(texto) <= Maximo;
+}
+
+double CajaEntera::Valor() const
+{
+    return qBound(0.0, RedondeaPar(CajaDecimal::Valor()), double(Maximo));
+}
+
+ComboElegir::ComboElegir(QWidget* padre) : QComboBox(padre)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        lineEdit()->setText(elegido_);
+    });
+    connect(this, &QComboBox::activated, this, [this](int indice) {
+        elegido_ = itemText(indice);
+        emit Elegido(indice, elegido_);
+    });
+}
+
+void ComboElegir::EstableceTexto(const QString& texto)
+{
+    elegido_ = texto;
+    const int i = findText(texto, Qt::MatchExactly);
+    if (i >= 0)
+        setCurrentIndex(i);
+    setEditText(texto);
+}

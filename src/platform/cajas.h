@@ -1,0 +1,75 @@
+#pragma once
+// The three edit boxes of every record editor: the decimal box, the integer
+// box (SIGPAC codes and other whole numbers) and the pick-only combo box.
+
+#include <QComboBox>
+#include <QLineEdit>
+
+// A box for a number with decimals. Digits, ",", "-" and "." may be typed
+// (and the editing keys used); any other character is refused and the text of
+// the last accepted change comes back, whether typed or pasted. On leaving,
+// the text keeps its digits and "." only, each "," becoming ".", and Dejada
+// reports its value read with "." as decimal separator (empty gives 0).
+class CajaDecimal : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CajaDecimal(QWidget* padre = nullptr);
+
+    // The value the text stands for, read as on leaving.
+    virtual double Valor() const;
+    // Shows a text without counting it as typing.
+    void EstableceTexto(const QString& texto);
+
+signals:
+    // After every accepted change by the user: the record is modified.
+    void Modificada();
+    // On leaving the box, with the value it stands for.
+    void Dejada(double valor);
+
+protected:
+    // Whether the text may stand in the box at all.
+    virtual bool TextoPermitido(const QString& texto) const;
+    // The text the box keeps when it is left.
+    virtual QString TextoAlDejar(const QString& texto) const;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void AlEditar(const QString& texto);
+    QString aceptado_;
+};
+
+// A box for a whole number from 0 to 32767: digits only; a change that would
+// go beyond 32767 is refused like any other refused key. Its value is the text
+// rounded to the nearest whole number, a half going to the even neighbour.
+class CajaEntera : public CajaDecimal {
+    Q_OBJECT
+public:
+    explicit CajaEntera(QWidget* padre = nullptr);
+    static constexpr int Maximo = 32767;
+
+    double Valor() const override;
+    qint16 ValorEntero() const { return qint16(Valor()); }
+
+protected:
+    bool TextoPermitido(const QString& texto) const override;
+};
+
+// A combo box whose text can only come from a pick in its list: typing is
+// undone at once, the box returning to the text last picked (or set).
+class ComboElegir : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboElegir(QWidget* padre = nullptr);
+
+    // Shows a text (an item or a prompt such as "Selecciona un grupo") and
+    // remembers it as the last picked one.
+    void EstableceTexto(const QString& texto);
+    QString TextoElegido() const { return elegido_; }
+
+signals:
+    // A pick by the user: its position in the list and its text.
+    void Elegido(int indice, const QString& texto);
+
+private:
+    QString elegido_;
+};

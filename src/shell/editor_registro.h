@@ -1,0 +1,180 @@
+#pragma once
+// The one pattern of every record editor. The caller sets the table's
+// EstadoEdicion (Nuevo after growing the table by one row, Copiando and Nuevo
+// for a copy of the selected row, Editando for the selected row) and shows the
+// editor modally. The controls write into the row as the user types; the row
+// reaches its file only on accept. Cancel — and Escape and the close box, which
+// are Cancel — puts back the row as it was when the editor opened, or drops the
+// new row, and writes nothing. A new row accepted without changes is dropped.
+
+#include <QDialog>
+
+#include "core/estado.h"
+#include "core/tabla.h"
+#include "platform/cajas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <vector>
+
+struct Modelo;
+
+// How a numeric box shows a stored value: plain digits, without the leading
+// blank of listings, with a point as decimal separator (the separator the box
+// keeps when it is left); a Single shows its 7 significant digits.
+QString TextoCaja(float valor);
+QString TextoCaja(double valor);
+QString TextoCaja(qint16 valor);
+QString TextoCaja(qint32 valor);
+
+class EditorRegistro : public QDialog {
+    Q_OBJECT
+public:
+    // The row the editor works on (0 when it was opened without one).
+    int Fila() const { return fila_; }
+    bool EsNueva() const { return nueva_; }
+    bool EsCopia() const { return copia_; }
+    bool Modificado() const { return ed_.Modificado == -1; }
+
+    // Marks the row as changed by the user; showing values does not count.
+    void Modifica();
+
+    // Accept: drops an unchanged new row; otherwise, when the row changed,
+    // checks it (a refusal keeps the editor open), writes it and runs the
+    // caller's refill; then clears the flags and closes.
+    void Acepta();
+    // Cancel: the row goes back to what it was, or the new row is dropped;
+    // nothing is written.
+    void Cancela();
+    void reject() override { Cancela(); }
+
+protected:
+    EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre);
+
+    // Called by the derived editor at the end of its constructor, once its
+    // controls exist and are bound: settles the row, takes the snapshot or
+    // makes the copy, runs AlAbrir and shows the row.
+    void Inicia();
+
+    // Runs `f` with showing-values mode on: bound controls that change do
+    // not write into the row nor mark it.
+    void SinMarcar(const std::function<void()>& f);
+    bool Rellenando() const { return rellenando_ > 0; }
+
+    // Shows every bound control from the row.
+    void Muestra();
+    // Adds what Muestra runs for one control.
+    void AlMostrar(std::function<void()> f) { mostrar_.push_back(std::move(f)); }
+
+    // The table's side of the pattern, given by EditorTabla.
+    virtual int NumFilas() const = 0;
+    virtual void GuardaFila() = 0;
+    virtual void RestauraFila() = 0;
+    virtual void QuitaFilaNueva() = 0;
+    virtual void CopiaSeleccion() = 0;
+
+    // The editor's own steps.
+    // After the row is settled and before it is shown (combos filled, boxes
+    // checked by default in a new row and the like).
+    virtual void AlAbrir() {}
+    // Before writing a changed row; false keeps the editor open (the
+    // editor has said why).
+    virtual bool Comprueba() { return true; }
+    // Writes the row's file(s).
+    virtual void Graba() = 0;
+    // After a changed row was written: refill the caller's list.
+    virtual void AlGrabar() {}
+    // When the editor closes either way, after the flags were cleared.
+    virtual void AlCerrar() {}
+
+    Modelo& m_;
+    EstadoEdicion& ed_;
+
+private:
+    void Cierra(bool aceptado);
+
+    int fila_ = 0;
+    bool nueva_ = false;
+    bool copia_ = false;
+    bool cerrado_ = false;
+    int rellenando_ = 0;
+    std::vector<std::function<void()>> mostrar_;
+};
+
+// The pattern over one table: the snapshot is the whole record, sub-rows
+// included, so Cancel restores enclosures, members and lines as well.
+template <class T>
+class EditorTabla : public EditorRegistro {
+protected:
+    EditorTabla(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre)
+        : EditorRegistro(m, ed, padre), t_(tabla)
+    {
+    }
+
+    // The edited record; looked up each time, as the table may grow.
+    T& Registro() { return t_[Fila()]; }
+    const T& Guardado() const { return guardado_; }
+
+    int NumFilas() const override { return t_.Num(); }
+    void GuardaFila() override { guardado_ = t_[Fila()]; }
+    void RestauraFila() override { t_[Fila()] = guardado_; }
+    void QuitaFilaNueva() override { t_.Borra(t_.Num()); }
+    void CopiaSeleccion() override { t_[Fila()] = t_[ed_.Seleccion]; }
+
+    // A text box writes its column at every change and marks the row.
+    void LigaTexto(QLineEdit* caja, QString T::*campo)
+    {
+        connect(caja, &QLineEdit::textChanged, this, [this, campo](const QString& texto) {
+            if (Rellenando() || !Fila())
+                return;
+            Registro().*campo = texto;
+            Modifica();
+        });
+        AlMostrar([this, caja, campo] { caja->setText(Registro().*campo); });
+    }
+    void LigaTexto(QPlainTextEdit* caja, QString T::*campo)
+    {
+        connect(caja, &QPlainTextEdit::textChanged, this, [this, caja, campo] {
+            if (Rellenando() || !Fila())
+                return;
+            Registro().*campo = caja->toPlainText();
+            Modifica();
+        });
+        AlMostrar([this, caja, campo] { caja->setPlainText(Registro().*campo); });
+    }
+    // A numeric box marks the row as it is typed in and writes its column
+    // when it is left.
+    template <class N>
+    void LigaNumero(CajaDecimal* caja, N T::*campo)
+    {
+        connect(caja, &CajaDecimal::Modificada, this, [this] {
+            if (!Rellenando())
+                Modifica();
+        });
+        connect(caja, &CajaDecimal::Dejada, this, [this, campo](double valor) {
+            if (Rellenando() || !Fila())
+                return;
+            Registro().*campo = N(valor);
+        });
+        AlMostrar([this, caja, campo] { caja->EstableceTexto(TextoCaja(Registro().*campo)); });
+    }
+    // A check box stores -1 when checked and 0 when not, and marks the row.
+    void LigaMarca(QCheckBox* caja, qint16 T::*campo)
+    {
+        connect(caja, &QCheckBox::toggled, this, [this, campo](bool marcada) {
+            if (Rellenando() || !Fila())
+                return;
+            Registro().*campo = marcada ? -1 : 0;
+            Modifica();
+        });
+        AlMostrar([this, caja, campo] { caja->setChecked(Registro().*campo != 0); });
+    }
+
+private:
+    Tabla<T>& t_;
+    T guardado_{};
+};
+

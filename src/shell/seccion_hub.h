@@ -1,0 +1,132 @@
+#pragma once
+// One list of a hub: its grid, its picture, its section button and its
+// command buttons (New, Edit, Copy, Delete, Print, Text), with the behaviour
+// every list shares: header and fill, selection colours, enabled buttons and
+// the New / Edit / Copy / Delete commands around the table's editor. A hub
+// shows one section at a time and rebuilds it when it is activated.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+class Rejilla;
+struct EstadoEdicion;
+struct Modelo;
+
+// The light colour of a row that was selected and has been left.
+inline const QColor kVerdeClaro{192, 255, 192};
+// The cell found by a filter.
+inline const QColor kAmarilloClaro{255, 255, 192};
+
+class SeccionHub : public QObject {
+    Q_OBJECT
+public:
+    // Names and texts of a section's controls; a null name means the section
+    // has no such button.
+    struct Controles {
+        int seccion = 0;               // the Seccion number the section stands for
+        const char* boton = nullptr;   // the section button and its caption
+        QString textoBoton;
+        const char* grid = nullptr;
+        const char* imagen = nullptr;
+        QString titulo;                // Label1 while the section shows
+        QString informacion;           // LabelInformacion
+        const char* nuevo = nullptr;
+        const char* edita = nullptr;
+        const char* copia = nullptr;
+        const char* elimina = nullptr;
+        const char* imprime = nullptr;
+        const char* texto = nullptr;
+        QString ayudaNuevo, ayudaEdita, ayudaCopia, ayudaElimina, ayudaImprime;
+    };
+
+    SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c);
+
+    const Controles& Datos() const { return c_; }
+    Rejilla* Grid() const { return grid_; }
+    QLabel* Imagen() const { return imagen_; }
+    QPushButton* BotonSeccion() const { return botonSeccion_; }
+    // The row of command buttons under the grid.
+    QWidget* Barra() const { return barra_; }
+    QPushButton* BotonNuevo() const { return nuevo_; }
+    QPushButton* BotonEdita() const { return edita_; }
+    QPushButton* BotonCopia() const { return copia_; }
+    QPushButton* BotonElimina() const { return elimina_; }
+    QPushButton* BotonImprime() const { return imprime_; }
+    QPushButton* BotonTexto() const { return texto_; }
+
+    // Shows or hides the section's grid, picture and buttons.
+    void Muestra(bool visible);
+
+    // Header, fill and button states, in that order.
+    virtual void Reconstruye();
+    virtual int NumRegistros() const = 0;
+    // Column alignments, set when the section is switched to.
+    virtual void Alinea() {}
+    virtual void Cabecera() = 0;
+    virtual void Rellena() = 0;
+    virtual void ActivaBotones();
+    // What the section needs before it can show (a holding, a campaign);
+    // false after saying what is missing.
+    virtual bool Precondicion() { return true; }
+
+    // The grid's click: selects the record of that row and paints it.
+    virtual void Pulsa(int fila);
+    virtual void Nuevo();
+    virtual void Edita();
+    virtual void Copia();
+    virtual void Elimina();
+
+    // Zeroes the selection (section switching does it for every section).
+    virtual void QuitaSeleccion();
+    int FilaAnterior() const { return filaAnterior_; }
+    void EstableceFilaAnterior(int fila) { filaAnterior_ = fila; }
+
+    // The hub's refresh after a modal editor closed (its activation).
+    std::function<void()> AlCerrarEditor;
+    // Print and Text act only once they are given; until then their buttons
+    // stay disabled.
+    std::function<void()> AlImprimir, AlTexto;
+
+protected:
+    // Grows the grid to the records + 1 rows when it has fewer, moving to
+    // the last row as the list grows; then the fill writes rows 1 … n.
+    void PreparaRelleno(int registros);
+    // Paints the previous row light green, the selected one highlighted.
+    void Resalta(int fila);
+    void PintaAnterior();
+
+    // The table's side: grow by one row (false after a refusal message),
+    // open the editor modally, and the delete's text, checks and removal
+    // (which writes the table's file).
+    virtual bool CreceTabla() = 0;
+    virtual void AbreEditor() = 0;
+    virtual QString TextoEliminar() const = 0;
+    virtual bool PuedeEliminar(int) { return true; }
+    virtual void EliminaRegistro(int fila) = 0;
+
+    QWidget* ventana_;
+    Modelo& m_;
+    EstadoEdicion& ed_;
+
+private:
+    QPushButton* BotonComando(const char* nombre, const QString& ayuda);
+
+    Controles c_;
+    Rejilla* grid_ = nullptr;
+    QLabel* imagen_ = nullptr;
+    QPushButton* botonSeccion_ = nullptr;
+    QWidget* barra_ = nullptr;
+    QPushButton* nuevo_ = nullptr;
+    QPushButton* edita_ = nullptr;
+    QPushButton* copia_ = nullptr;
+    QPushButton* elimina_ = nullptr;
+    QPushButton* imprime_ = nullptr;
+    QPushButton* texto_ = nullptr;
+    int filaAnterior_ = 1;
+};
