@@ -1,0 +1,129 @@
+#include "platform/cajas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Typing goes through the keyboard, one key after another, as a user types.
+struct Caso {
+    const char* tecleado;
+    const char* mostrado;    // text while typing
+    const char* alDejar;     // text once the box is left
+    double valor;
+};
+
+void Deja(QWidget& caja)
+{
+    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&caja, &fuera);
+}
+
+TEST(CajaDecimal, TeclasAceptadasYRechazadas)
+{
+    const Caso casos[] = {
+        {"12,5", "12,5", "12.5", 12.5},
+        {"12.5", "12.5", "12.5", 12.5},
+        {"1a2", "12", "12", 12},
+        {"3 4", "34", "34", 34},
+        // The minus key is taken while typing, but only digits and the point
+        // stay when the box is left.
+        {"-4", "-4", "4", 4},
+        {"", "", "", 0},
+        {"abc", "", "", 0},
+        {"1,2,3", "1,2,3", "1.2.3", 1.2},
+    };
+    for (const Caso& c : casos) {
+        CajaDecimal caja;
+        QSignalSpy modificada(&caja, &CajaDecimal::Modificada);
+        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
+        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+        Deja(caja);
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.alDejar)) << c.tecleado;
+        ASSERT_EQ(dejada.count(), 1);
+        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
+        EXPECT_EQ(modificada.count(), QString::fromLatin1(c.mostrado).size()) << c.tecleado;
+    }
+}
+
+TEST(CajaDecimal, UnPegadoConLetrasDevuelveElTextoAnterior)
+{
+    CajaDecimal caja;
+    QTest::keyClicks(&caja, QStringLiteral("7.25"));
+    caja.selectAll();
+    caja.insert(QStringLiteral("3 kg"));   // as a paste does
+    EXPECT_EQ(caja.text(), QStringLiteral("7.25"));
+}
+
+TEST(CajaDecimal, MostrarUnValorNoEsTeclear)
+{
+    CajaDecimal caja;
+    QSignalSpy modificada(&caja, &CajaDecimal::Modificada);
+    caja.EstableceTexto(QStringLiteral("2.5"));
+    EXPECT_EQ(modificada.count(), 0);
+    // The shown text is the one a refused key puts back.
+    QTest::keyClicks(&caja, QStringLiteral("x"));
+    EXPECT_EQ(caja.text(), QStringLiteral("2.5"));
+}
+
+TEST(CajaEntera, SoloCifrasYNoMasDe32767)
+{
+    const Caso casos[] = {
+        {"12.5", "125", "125", 125},
+        {"12,5", "125", "125", 125},
+        {"-7", "7", "7", 7},
+        {"32767", "32767", "32767", 32767},
+        {"40000", "4000", "4000", 4000},
+        {"327670", "32767", "32767", 32767},
+        {"0032767", "0032767", "0032767", 32767},
+    };
+    for (const Caso& c : casos) {
+        CajaEntera caja;
+        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
+        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+        Deja(caja);
+        ASSERT_EQ(dejada.count(), 1);
+        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
+    }
+}
+
+TEST(CajaEntera, UnValorMostradoConMediosVaAlParMasCercano)
+{
+    const struct {
+        const char* texto;
+        int valor;
+    } casos[] = {{"2.5", 2}, {"3.5", 4}, {"4.49", 4}, {"", 0}};
+    for (const auto& c : casos) {
+        CajaEntera caja;
+        caja.EstableceTexto(QString::fromLatin1(c.texto));
+        EXPECT_EQ(caja.ValorEntero(), c.valor) << c.texto;
+    }
+}
+
+TEST(ComboElegir, TeclearSeDeshaceYElegirSeRecuerda)
+{
+    ComboElegir combo;
+    combo.addItems({QStringLiteral("Norte"), QStringLiteral("Sur")});
+    combo.EstableceTexto(QStringLiteral("Selecciona un grupo"));
+    QSignalSpy elegido(&combo, &ComboElegir::Elegido);
+
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("xyz"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Selecciona un grupo"));
+    EXPECT_EQ(elegido.count(), 0);
+
+    combo.setCurrentIndex(1);
+    emit combo.activated(1);   // what a pick in the list sends
+    ASSERT_EQ(elegido.count(), 1);
+    EXPECT_EQ(elegido.at(0).at(1).toString(), QStringLiteral("Sur"));
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("q"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Sur"));
+    EXPECT_EQ(combo.TextoElegido(), QStringLiteral("Sur"));
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "core/modelo.h"
+#include "shell/editor_registro.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A small editor over the holdings table: a text box, a decimal box and a
+// check box, enough to drive every rule of the pattern.
+class EditorPrueba : public EditorTabla<Explotacion> {
+public:
+    EditorPrueba(Modelo& m, bool nombreObligatorio = false)
+        : EditorTabla(m, m.EdicionExplotacion, m.Explotaciones, nullptr), obligatorio_(nombreObligatorio)
+    {
+        nombre = new QLineEdit(this);
+        distancia = new CajaDecimal(this);
+        gestion = new QCheckBox(this);
+        LigaTexto(nombre, &Explotacion::NombreExplotacion);
+        LigaNumero(distancia, &Explotacion::DistanciaPuntoAgua1Explotacion);
+        LigaMarca(gestion, &Explotacion::GestionPlagasExplotacion);
+        Inicia();
+    }
+
+    QLineEdit* nombre;
+    CajaDecimal* distancia;
+    QCheckBox* gestion;
+    int grabaciones = 0;
+    int cierres = 0;
+
+protected:
+    bool Comprueba() override { return !obligatorio_ || !Registro().NombreExplotacion.isEmpty(); }
+    void Graba() override { ++grabaciones; }
+    void AlCerrar() override { ++cierres; }
+
+private:
+    bool obligatorio_;
+};
+
+Explotacion Fila(const QString& nombre, float distancia, qint16 gestion)
+{
+    Explotacion e;
+    e.NombreExplotacion = nombre;
+    e.DistanciaPuntoAgua1Explotacion = distancia;
+    e.GestionPlagasExplotacion = gestion;
+    e.CifExplotacion = QStringLiteral("B12345678");
+    return e;
+}
+
+struct EditorRegistroTest : ::testing::Test {
+    Entorno e;
+    Modelo& m = *e.m;
+    void SetUp() override
+    {
+        m.Explotaciones.Crece();
+        m.Explotaciones[1] = Fila(QStringLiteral("Finca Alta"), 12.5f, -1);
+        m.Explotaciones.Crece();
+        m.Explotaciones[2] = Fila(QStringLiteral("La Vega"), 3, 0);
+    }
+    void AbreNueva()
+    {
+        m.Explotaciones.Crece();
+        m.EdicionExplotacion.Nuevo = -1;
+    }
+};
+
+TEST_F(EditorRegistroTest, UnaFilaNuevaSinCambiosSeQuitaAlAceptar)
+{
+    AbreNueva();
+    EditorPrueba ed(m);
+    EXPECT_EQ(ed.Fila(), 3);
+    EXPECT_EQ(m.EdicionExplotacion.Fila, 3);
+    ed.Acepta();
+    EXPECT_EQ(m.Explotaciones.Num(), 2);
+    EXPECT_EQ(ed.grabaciones, 0);
+    EXPECT_EQ(ed.result(), QDialog::Accepted);
+    EXPECT_EQ(m.EdicionExplotacion.Nuevo, 0);
+}
+
+TEST_F(EditorRegistroTest, LoTecleadoVaALaFilaYSeGrabaAlAceptar)
+{
+    AbreNueva();
+    EditorPrueba ed(m);
+    QTest::keyClicks(ed.nombre, QStringLiteral("Los Olivos"));
+    EXPECT_EQ(m.Explotaciones[3].NombreExplotacion, QStringLiteral("Los Olivos"));
+    QTest::keyClicks(ed.distancia, QStringLiteral("7,5"));
+    // A numeric box reaches the row when it is left.
+    EXPECT_EQ(m.Explotaciones[3].DistanciaPuntoAgua1Explotacion, 0.0f);
+    QFocusEvent fuera(QEvent::FocusOut);
+    QApplication::sendEvent(ed.distancia, &fuera);
+    EXPECT_EQ(m.Explotaciones[3].DistanciaPuntoAgua1Explotacion, 7.5f);
+    ed.gestion->click();
+    EXPECT_EQ(m.Explotaciones[3].GestionPlagasExplotacion, -1);
+    ed.Acepta();
+    EXPECT_EQ(m.Explotaciones.Num(), 3);
+    EXPECT_EQ(ed.grabaciones, 1);
+    EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
+}
+
+TEST_F(EditorRegistroTest, CancelarUnaEdicionDevuelveLaFilaEntera)
+{
+    m.EdicionExplotacion.Editando = -1;
+    m.EdicionExplotacion.Seleccion = 1;
+    EditorPrueba ed(m);
+    EXPECT_EQ(ed.nombre->text(), QStringLiteral("Finca Alta"));
+    EXPECT_EQ(ed.distancia->text(), QStringLiteral("12.5"));
+    EXPECT_TRUE(ed.gestion->isChecked());
+    EXPECT_FALSE(ed.Modificado()) << "showing the row is no change";
+    ed.nombre->setText(QStringLiteral("Otra"));
+    ed.gestion->click();
+    m.Explotaciones[1].CifExplotacion = QStringLiteral("X");
+    ed.Cancela();
+    const Explotacion esperada = Fila(QStringLiteral("Finca Alta"), 12.5f, -1);
+    EXPECT_EQ(m.Explotaciones[1].NombreExplotacion, esperada.NombreExplotacion);
+    EXPECT_EQ(m.Explotaciones[1].CifExplotacion, esperada.CifExplotacion);
+    EXPECT_EQ(m.Explotaciones[1].GestionPlagasExplotacion, -1);
+    EXPECT_EQ(ed.grabaciones, 0);
+    EXPECT_EQ(ed.result(), QDialog::Rejected);
+    EXPECT_EQ(m.EdicionExplotacion.Editando, 0);
+    EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
+}
+
+TEST_F(EditorRegistroTest, LaCruzDeLaVentanaEsCancelar)
+{
+    AbreNueva();
+    auto* ed = new EditorPrueba(m);
+    ed->show();
+    QTest::keyClicks(ed->nombre, QStringLiteral("Medio escrito"));
+    ed->close();
+    EXPECT_EQ(m.Explotaciones.Num(), 2) << "the half-typed new row is dropped";
+    EXPECT_EQ(m.EdicionExplotacion.Nuevo, 0);
+    EXPECT_EQ(ed->cierres, 1);
+    delete ed;
+}
+
+TEST_F(EditorRegistroTest, UnaCopiaSeLlenaDeLaSeleccionadaYCancelarLaQuita)
+{
+    m.EdicionExplotacion.Seleccion = 2;
+    m.EdicionExplotacion.Copiando = -1;
+    AbreNueva();
+    {
+        EditorPrueba ed(m);
+        EXPECT_EQ(ed.Fila(), 3);
+        EXPECT_TRUE(ed.EsCopia());
+        EXPECT_EQ(ed.nombre->text(), QStringLiteral("La Vega"));
+        EXPECT_EQ(m.Explotaciones[3].CifExplotacion, QStringLiteral("B12345678"));
+        ed.Cancela();
+    }
+    EXPECT_EQ(m.Explotaciones.Num(), 2);
+    EXPECT_EQ(m.Explotaciones[2].NombreExplotacion, QStringLiteral("La Vega"));
+    EXPECT_EQ(m.EdicionExplotacion.Copiando, 0);
+}
+
+TEST_F(EditorRegistroTest, UnaComprobacionFallidaDejaElEditorAbierto)
+{
+    AbreNueva();
+    EditorPrueba ed(m, true);
+    ed.show();
+    ed.gestion->click();
+    ed.Acepta();
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(ed.grabaciones, 0);
+    EXPECT_EQ(m.EdicionExplotacion.Nuevo, -1);
+    EXPECT_EQ(m.Explotaciones.Num(), 3);
+    QTest::keyClicks(ed.nombre, QStringLiteral("Ya con nombre"));
+    ed.Acepta();
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_EQ(ed.grabaciones, 1);
+    EXPECT_EQ(m.Explotaciones[3].NombreExplotacion, QStringLiteral("Ya con nombre"));
+}
+
+TEST_F(EditorRegistroTest, ElNumeroDeLlamadaSobreviveAlCierre)
+{
+    m.EdicionExplotacion.Origen = 4;
+    m.EdicionExplotacion.Editando = -1;
+    m.EdicionExplotacion.Seleccion = 2;
+    EditorPrueba ed(m);
+    ed.nombre->setText(QStringLiteral("Cambiada"));
+    ed.Acepta();
+    EXPECT_EQ(m.EdicionExplotacion.Origen, 4);
+    EXPECT_EQ(ed.grabaciones, 1);
+}
+
+TEST_F(EditorRegistroTest, SinFilaQueEditarNoTocaNada)
+{
+    m.EdicionExplotacion.Editando = -1;
+    m.EdicionExplotacion.Seleccion = 9;
+    EditorPrueba ed(m);
+    EXPECT_EQ(ed.Fila(), 0);
+    ed.nombre->setText(QStringLiteral("Nada"));
+    ed.Acepta();
+    EXPECT_EQ(m.Explotaciones.Num(), 2);
+    EXPECT_EQ(ed.grabaciones, 0);
+}
+
+} // namespace
