@@ -83,6 +83,10 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, FormGesGeneral* principal, QWi
     secciones_[1] = CreaSeccionExplotaciones(*this, m_);
     secciones_[2] = CreaSeccionParcelas(*this, m_);
     secciones_[3] = CreaSeccionFincas(*this, m_);
+    secciones_[4] = CreaSeccionDecreto(*this, m_);
+    secciones_[5] = CreaSeccionMaquinaria(*this, m_);
+    secciones_[6] = CreaSeccionCultivos(*this, m_);
+    secciones_[7] = CreaSeccionPersonal(*this, m_);
 
     // Left: the section buttons and the store button.
     auto* izquierda = new QVBoxLayout;

@@ -28,7 +28,7 @@ public:
     // Placement over the main window and the stored section (the load).
     void Carga();
     // The activation: the stored section's list is rebuilt.
-    void Activa();
+    void Activa() override;
     // A section button: switches to section 1 … 7 (7 is personnel, Seccion 32).
     void CambiaSeccion(int mostrada);
     int SeccionMostrada() const { return seccionMostrada_; }
@@ -88,3 +88,7 @@ private:
 SeccionHub* CreaSeccionExplotaciones(FormGesExplotacion& hub, Modelo& m);
 SeccionHub* CreaSeccionParcelas(FormGesExplotacion& hub, Modelo& m);
 SeccionHub* CreaSeccionFincas(FormGesExplotacion& hub, Modelo& m);
+SeccionHub* CreaSeccionDecreto(FormGesExplotacion& hub, Modelo& m);
+SeccionHub* CreaSeccionMaquinaria(FormGesExplotacion& hub, Modelo& m);
+SeccionHub* CreaSeccionCultivos(FormGesExplotacion& hub, Modelo& m);
+SeccionHub* CreaSeccionPersonal(FormGesExplotacion& hub, Modelo& m);

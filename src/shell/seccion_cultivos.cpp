@@ -1,0 +1,6 @@
+#include "shell/form_ges_explotacion.h"
+
+SeccionHub* CreaSeccionCultivos(FormGesExplotacion&, Modelo&)
+{
+    return nullptr;
+}
