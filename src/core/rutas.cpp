@@ -47,6 +47,17 @@ bool NombreCarpetaValido(const QString& nombre)
     return true;
 }
 
+bool NombreCarpetaPortable(const QString& nombre)
+{
+    static const QString kProhibidos = QStringLiteral(":*?\"<>|");
+    if (!NombreCarpetaValido(nombre))
+        return false;
+    for (QChar c : nombre)
+        if (kProhibidos.contains(c))
+            return false;
+    return true;
+}
+
 void EstableceRutaExplotacion(Modelo& m)
 {
     m.RutaExplotacion.clear();

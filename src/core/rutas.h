@@ -23,6 +23,10 @@ void CalculaSufijoCampaña(Modelo& m);
 // program folder: not empty after trimming, not "." or "..", and without "/",
 // "\" or control characters.
 bool NombreCarpetaValido(const QString& nombre);
+// A name given to a new or renamed holding: a valid folder name that also
+// holds none of : * ? " < > |, so that its folder can be copied to any
+// system (a backup opened on Windows, a USB stick).
+bool NombreCarpetaPortable(const QString& nombre);
 
 // RutaExplotacion := RutaPrograma + the current holding's name + "/"; a name
 // that is not a valid folder name leaves it empty, so no file is addressed.

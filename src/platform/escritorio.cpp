@@ -1,6 +1,10 @@
 #include "platform/escritorio.h"
 
+#include "platform/dialogos.h"
+
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
@@ -9,6 +13,55 @@
 bool AbreDocumento(const QString& ruta)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+QString MotivoNoAbrirDocumento(const QString& ruta)
+{
+    const QFileInfo enlace(ruta);
+    if (ruta.isEmpty() || !enlace.exists())
+        return QStringLiteral("No se encuentra el documento ") + ruta;
+    const QFileInfo fichero(enlace.canonicalFilePath());
+    if (!fichero.isFile())
+        return QStringLiteral("No se puede abrir ") + ruta + QStringLiteral(": no es un documento.");
+    const QString programa =
+        QStringLiteral("Por seguridad no se abre ") + ruta + QStringLiteral(": es un programa o un lanzador, no un documento.");
+    constexpr QFile::Permissions kEjecucion =
+        QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+    if (fichero.permissions() & kEjecucion)
+        return programa;
+    for (const QFileInfo* f : {&enlace, &fichero})
+        if (f->fileName().endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+            return programa;
+    // The desktop picks the application by the content as much as by the
+    // name: a script or a binary under a document's name is still a program.
+    static const char* const kProgramas[] = {
+        "application/x-desktop",          "application/x-executable",
+        "application/x-sharedlib",        "application/x-pie-executable",
+        "application/x-shellscript",      "application/x-perl",
+        "application/x-python",           "text/x-python",
+        "application/x-ms-dos-executable", "application/x-msdownload",
+        "application/vnd.microsoft.portable-executable", "application/x-msi",
+        "application/x-ms-shortcut",      "application/x-java-archive",
+        "application/x-bat",              "application/x-desktop-entry",
+    };
+    const QMimeDatabase tipos;
+    for (const QMimeType& tipo : {tipos.mimeTypeForFile(fichero, QMimeDatabase::MatchContent),
+                                  tipos.mimeTypeForFile(enlace, QMimeDatabase::MatchExtension),
+                                  tipos.mimeTypeForFile(fichero, QMimeDatabase::MatchExtension)})
+        for (const char* nombre : kProgramas)
+            if (tipo.inherits(QLatin1String(nombre)))
+                return programa;
+    return {};
+}
+
+bool AbreDocumentoSeguro(QWidget* padre, const QString& ruta)
+{
+    const QString motivo = MotivoNoAbrirDocumento(ruta);
+    if (!motivo.isEmpty()) {
+        Dialogo::Aviso(padre, motivo);
+        return false;
+    }
+    return AbreDocumento(QFileInfo(ruta).canonicalFilePath());
 }
 
 bool AbrePagina(const QString& direccion)

@@ -5,9 +5,20 @@
 
 #include <functional>
 
+class QWidget;
+
 // Opens a local document with the desktop's default application; false when
 // it could not be handed over.
 bool AbreDocumento(const QString& ruta);
+// Why a local file must not be handed to the desktop: "" for an existing
+// regular file (links followed) that is a document; otherwise the message to
+// show. A program is never a document: an executable file, a desktop
+// launcher (.desktop) or a file whose content is a program or a script.
+QString MotivoNoAbrirDocumento(const QString& ruta);
+// Opens a local document with the desktop's default application only when
+// MotivoNoAbrirDocumento has nothing against it; otherwise shows why over
+// `padre` and opens nothing. Nothing is ever run.
+bool AbreDocumentoSeguro(QWidget* padre, const QString& ruta);
 // Opens a web page with the desktop's browser.
 bool AbrePagina(const QString& direccion);
 // The path of a calculator program found on the system, or "".

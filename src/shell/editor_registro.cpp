@@ -52,7 +52,7 @@ void EditorRegistro::Muestra()
 
 void EditorRegistro::Modifica()
 {
-    if (!Rellenando() && fila_)
+    if (!Rellenando() && fila_ && !cerrado_)
         ed_.Modificado = -1;
 }
 

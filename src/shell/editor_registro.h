@@ -63,6 +63,20 @@ protected:
     // not write into the row nor mark it.
     void SinMarcar(const std::function<void()>& f);
     bool Rellenando() const { return rellenando_ > 0; }
+    // Accept or Cancel has run: the row is settled (restored, dropped or
+    // written), and a box that reports its value only as the closing window
+    // takes its focus away must not write into it again.
+    bool Cerrado() const { return cerrado_; }
+
+    // The row is gone (a command of the editor emptied the whole table): from
+    // here on the bound controls write nothing, nothing is marked, and Accept
+    // and Cancel only close with the flags cleared.
+    void SueltaFila()
+    {
+        fila_ = 0;
+        ed_.Fila = 0;
+        ed_.Modificado = 0;
+    }
 
     // Shows every bound control from the row.
     void Muestra();
@@ -128,7 +142,7 @@ protected:
     void LigaTexto(QLineEdit* caja, QString T::*campo)
     {
         connect(caja, &QLineEdit::textChanged, this, [this, campo](const QString& texto) {
-            if (Rellenando() || !Fila())
+            if (Rellenando() || !Fila() || Cerrado())
                 return;
             Registro().*campo = texto;
             Modifica();
@@ -138,7 +152,7 @@ protected:
     void LigaTexto(QPlainTextEdit* caja, QString T::*campo)
     {
         connect(caja, &QPlainTextEdit::textChanged, this, [this, caja, campo] {
-            if (Rellenando() || !Fila())
+            if (Rellenando() || !Fila() || Cerrado())
                 return;
             Registro().*campo = caja->toPlainText();
             Modifica();
@@ -155,7 +169,7 @@ protected:
                 Modifica();
         });
         connect(caja, &CajaDecimal::Dejada, this, [this, campo](double valor) {
-            if (Rellenando() || !Fila())
+            if (Rellenando() || !Fila() || Cerrado())
                 return;
             Registro().*campo = N(valor);
         });
@@ -165,7 +179,7 @@ protected:
     void LigaMarca(QCheckBox* caja, qint16 T::*campo)
     {
         connect(caja, &QCheckBox::toggled, this, [this, campo](bool marcada) {
-            if (Rellenando() || !Fila())
+            if (Rellenando() || !Fila() || Cerrado())
                 return;
             Registro().*campo = marcada ? -1 : 0;
             Modifica();

@@ -2,12 +2,14 @@
 
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/medidas.h"
 #include "shell/copia_seguridad.h"
 #include "shell/form_entrar.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +23,101 @@
 
 const QString FormDrive::kTextoExito = QStringLiteral("Se ha realizado con éxito la copia de seguridad");
 
-FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidget* padre)
-    : QDialog(padre), m_(m), c_(c), labelNovedades_(labelNovedades)
+namespace {
+
+template <class T>
+T* Fila(Tabla<T>& t, int fila)
+{
+    return fila >= 1 && fila <= t.Num() ? &t[fila] : nullptr;
+}
+
+// The column the picker fills, or null when the row (or the enclosure) does
+// not exist: a stale row number must never reach the tables.
+QString* Columna(Modelo& m, DestinoFichero destino, int fila, int subfila)
+{
+    switch (destino) {
+    case DestinoFichero::FichaFitosanitario:
+        if (auto* r = Fila(m.Fitosanitarios, fila))
+            return &r->FichaFitosanitario;
+        break;
+    case DestinoFichero::FicheroAnalisis:
+        if (auto* r = Fila(m.Analisis, fila))
+            return &r->FicheroAnalisis;
+        break;
+    case DestinoFichero::FicheroRecintoParcela:
+        if (auto* r = Fila(m.Parcelas, fila)) {
+            const int recintos = qMin(int(r->NumRecintosParcela), Parcela::MaxRecintos);
+            if (subfila >= 1 && subfila <= recintos)
+                return &r->RecintosParcela[size_t(subfila)].FicheroRecintoParcela;
+        }
+        break;
+    case DestinoFichero::FichaEstructural:
+        if (auto* r = Fila(m.Estructurales, fila))
+            return &r->FichaEstructural;
+        break;
+    case DestinoFichero::FichaRastrojo:
+        if (auto* r = Fila(m.Rastrojos, fila))
+            return &r->FichaRastrojo;
+        break;
+    case DestinoFichero::FichaResiduo:
+        if (auto* r = Fila(m.Residuos, fila))
+            return &r->FichaResiduo;
+        break;
+    case DestinoFichero::FichaPlaga:
+        if (auto* r = Fila(m.Plagas, fila))
+            return &r->FichaPlaga;
+        break;
+    case DestinoFichero::FotoPlaga:
+        if (auto* r = Fila(m.Plagas, fila))
+            return &r->FotoPlaga;
+        break;
+    case DestinoFichero::FicheroApunte:
+        if (auto* r = Fila(m.Apuntes, fila))
+            return &r->FicheroApunte;
+        break;
+    case DestinoFichero::FicheroFacturaCompra:
+        if (auto* r = Fila(m.FacturasCompra, fila))
+            return &r->FicheroFacturaCompra;
+        break;
+    case DestinoFichero::FicheroFacturaVenta:
+        if (auto* r = Fila(m.FacturasVenta, fila))
+            return &r->FicheroFacturaVenta;
+        break;
+    }
+    return nullptr;
+}
+
+// The editor whose record the picker changes; its accept saves the path.
+EstadoEdicion& Edicion(Modelo& m, DestinoFichero destino)
+{
+    switch (destino) {
+    case DestinoFichero::FichaFitosanitario:
+        return m.EdicionFitosanitario;
+    case DestinoFichero::FicheroAnalisis:
+        return m.EdicionAnalisis;
+    case DestinoFichero::FicheroRecintoParcela:
+        return m.EdicionParcela;
+    case DestinoFichero::FichaEstructural:
+        return m.EdicionEstructural;
+    case DestinoFichero::FichaRastrojo:
+        return m.EdicionRastrojo;
+    case DestinoFichero::FichaResiduo:
+        return m.EdicionResiduo;
+    case DestinoFichero::FichaPlaga:
+    case DestinoFichero::FotoPlaga:
+        return m.EdicionPlaga;
+    case DestinoFichero::FicheroApunte:
+        return m.EdicionApunte;
+    case DestinoFichero::FicheroFacturaCompra:
+    case DestinoFichero::FicheroFacturaVenta:
+        return m.EdicionFactura;
+    }
+    return m.EdicionFitosanitario;   // not reached: every target is listed above
+}
+
+} // namespace
+
+FormDrive::FormDrive(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)
 {
     setObjectName(QStringLiteral("FormDrive"));
     setModal(true);
@@ -53,6 +148,7 @@ FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidg
     label3_->setObjectName(QStringLiteral("Label3"));
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
     aceptar_->setObjectName(QStringLiteral("Aceptar"));
@@ -80,13 +176,6 @@ FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidg
     capa->addLayout(listas, 1);
     capa->addLayout(botones);
 
-    // Only the backup use is offered here: the file list and its label belong
-    // to the picker.
-    setWindowTitle(QStringLiteral("Copia seguridad"));
-    label3_->hide();
-    file1_->hide();
-    resize(320, 360);
-
     txtNombreZip_->setText(NombrePropuestoCopiaSeguridad(m_, QDate::currentDate()));
 
     connect(drive1_, &QComboBox::textActivated, this, [this](const QString& raiz) { EstableceCarpeta(raiz); });
@@ -97,11 +186,55 @@ FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidg
                     MuestraFicheros();
                 }
             });
-    connect(file1_, &QListWidget::itemDoubleClicked, this, [this] { Acepta(); });
+    connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* elemento) {
+        if (copia_)
+            Acepta();
+        else if (elemento)
+            Elige(elemento->text());
+    });
     connect(aceptar_, &QPushButton::clicked, this, [this] { Acepta(); });
     connect(cancelar_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidget* padre)
+    : FormDrive(m, padre)
+{
+    copia_ = &c;
+    labelNovedades_ = labelNovedades;
+
+    // The file list and its label belong to the picker.
+    setWindowTitle(QStringLiteral("Copia seguridad"));
+    label3_->hide();
+    file1_->hide();
+    resize(320, 360);
 
     EstableceCarpeta(QDir::currentPath());
+    CentraEnPantalla(this);
+}
+
+FormDrive::FormDrive(Modelo& m, DestinoFichero destino, int fila, int subfila, QWidget* padre)
+    : FormDrive(m, padre)
+{
+    destino_ = destino;
+    fila_ = fila;
+    subfila_ = subfila;
+
+    setWindowTitle(QStringLiteral("Seleccione fichero"));
+    label1_->hide();
+    label2_->hide();
+    txtNombreZip_->hide();
+    dir1_->setMinimumHeight(PixelesDeTwips(3870));
+    resize(PixelesDeTwips(8955), sizeHint().height());
+
+    // A record that already names a document opens the lists where that
+    // document lies, which is usually where its successor is.
+    QString inicio = QDir::currentPath();
+    if (const QString* columna = Columna(m_, destino_, fila_, subfila_)) {
+        const QFileInfo actual(*columna);
+        if (!columna->isEmpty() && actual.isAbsolute() && actual.absoluteDir().exists())
+            inicio = actual.absolutePath();
+    }
+    EstableceCarpeta(inicio);
     CentraEnPantalla(this);
 }
 
@@ -124,7 +257,15 @@ void FormDrive::MuestraFicheros()
 
 void FormDrive::Acepta()
 {
-    if (c_.ModoCopiaSeguridad == -1) {
+    if (!copia_) {
+        // Without a file chosen there is nothing to attach: the picker stays
+        // open until a file is chosen or the user cancels.
+        const QList<QListWidgetItem*> elegidos = file1_->selectedItems();
+        if (!elegidos.isEmpty())
+            Elige(elegidos.first()->text());
+        return;
+    }
+    if (copia_->ModoCopiaSeguridad == -1) {
         const QString nombre = txtNombreZip_->text();
         // A name that would leave the chosen folder is refused here, and the
         // window stays open so that it can be corrected.
@@ -133,18 +274,33 @@ void FormDrive::Acepta()
             txtNombreZip_->setFocus();
             return;
         }
-        c_.CarpetaCopiaSeguridad = carpeta_;
-        c_.NombreCopiaSeguridad = nombre;
-        const bool hecha = CreaCopiaSeguridad(m_, c_, this);
-        if (hecha && c_.CopiaSeguridadAbortada == 0 && labelNovedades_)
+        copia_->CarpetaCopiaSeguridad = carpeta_;
+        copia_->NombreCopiaSeguridad = nombre;
+        const bool hecha = CreaCopiaSeguridad(m_, *copia_, this);
+        if (hecha && copia_->CopiaSeguridadAbortada == 0 && labelNovedades_)
             labelNovedades_->setText(kTextoExito);
     }
     accept();
 }
 
+void FormDrive::Elige(const QString& nombre)
+{
+    // The record is written here and only here, so that a file merely
+    // clicked and then cancelled leaves the record as it was.
+    QString* columna = Columna(m_, destino_, fila_, subfila_);
+    if (!columna) {
+        reject();
+        return;
+    }
+    *columna = QDir(carpeta_).filePath(nombre);
+    Edicion(m_, destino_).Modificado = -1;
+    accept();
+}
+
 void FormDrive::done(int resultado)
 {
-    c_.ModoCopiaSeguridad = 0;
+    if (copia_)
+        copia_->ModoCopiaSeguridad = 0;
     QDialog::done(resultado);
 }
 
@@ -153,4 +309,12 @@ void AbreCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QW
     c.ModoCopiaSeguridad = -1;
     FormDrive f(m, c, labelNovedades, padre);
     f.exec();
+}
+
+bool EligeFichero(Modelo& m, DestinoFichero destino, int fila, int subfila, QWidget* padre)
+{
+    if (!Columna(m, destino, fila, subfila))
+        return false;
+    FormDrive f(m, destino, fila, subfila, padre);
+    return f.exec() == QDialog::Accepted;
 }

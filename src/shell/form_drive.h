@@ -1,6 +1,7 @@
 #pragma once
-// The backup dialog: the user picks the folder and the name of the backup
-// archive, and accepting makes it.
+// One small window with two uses: the backup dialog, where the user picks the
+// folder and the name of the backup archive and accepting makes it, and the
+// file picker, where an editor attaches a document to the record it edits.
 
 #include <QDialog>
 #include <QPointer>
@@ -11,35 +12,61 @@ class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTreeView;
 struct CopiaSeguridad;
 struct Modelo;
 
+// The column the file picker fills, one per document an editor can attach.
+enum class DestinoFichero {
+    FichaFitosanitario,      // Fitosanitarios, marks EdicionFitosanitario
+    FicheroAnalisis,         // Analisis, marks EdicionAnalisis
+    FicheroRecintoParcela,   // an enclosure of Parcelas, marks EdicionParcela
+    FichaEstructural,        // Estructurales, marks EdicionEstructural
+    FichaRastrojo,           // Rastrojos, marks EdicionRastrojo
+    FichaResiduo,            // Residuos, marks EdicionResiduo
+    FichaPlaga,              // Plagas, marks EdicionPlaga
+    FotoPlaga,               // Plagas, marks EdicionPlaga
+    FicheroApunte,           // Apuntes, marks EdicionApunte
+    FicheroFacturaCompra,    // FacturasCompra, marks EdicionFactura
+    FicheroFacturaVenta,     // FacturasVenta, marks EdicionFactura
+};
+
 class FormDrive : public QDialog {
     Q_OBJECT
 public:
-    // Shows itself for the use the caller chose by setting
-    // c.ModoCopiaSeguridad to -1 first. The success line goes to
-    // `labelNovedades` (the main window's news label) when there is one.
+    // The backup dialog, for the caller that set c.ModoCopiaSeguridad to -1.
+    // The success line goes to `labelNovedades` (the main window's news
+    // label) when there is one.
     FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidget* padre = nullptr);
+
+    // The file picker for `destino` in row `fila` (and, for an enclosure,
+    // sub-row `subfila` of plot `fila`). The record changes only on accept.
+    FormDrive(Modelo& m, DestinoFichero destino, int fila, int subfila = 0, QWidget* padre = nullptr);
 
     // The folder chosen in the folder list, and choosing one.
     QString Carpeta() const { return carpeta_; }
     void EstableceCarpeta(const QString& carpeta);
 
-    // Every way of closing clears the mode, so no later opening inherits it.
+    // Every way of closing clears the backup mode, so no later opening
+    // inherits it.
     void done(int resultado) override;
 
     static const QString kTextoExito;
 
 private:
+    explicit FormDrive(Modelo& m, QWidget* padre);
     void Acepta();
+    void Elige(const QString& nombre);
     void MuestraFicheros();
 
     Modelo& m_;
-    CopiaSeguridad& c_;
+    CopiaSeguridad* copia_ = nullptr;   // null in the picker
     QPointer<QLabel> labelNovedades_;
+    DestinoFichero destino_ = DestinoFichero::FichaFitosanitario;
+    int fila_ = 0;
+    int subfila_ = 0;
     QString carpeta_;
 
     QFileSystemModel* carpetas_ = nullptr;
@@ -57,3 +84,10 @@ private:
 // The main window's "Copia de seguridad": sets ModoCopiaSeguridad and shows
 // the backup dialog modally.
 void AbreCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidget* padre);
+
+// An editor's "attach a file": shows the file picker modally. On accept the
+// full path of the chosen file goes into the target column of row `fila`
+// (sub-row `subfila` for an enclosure) and that table's Modificado becomes
+// -1; then it returns true. Cancel, the close box, or a row that does not
+// exist leave the model untouched and return false.
+bool EligeFichero(Modelo& m, DestinoFichero destino, int fila, int subfila = 0, QWidget* padre = nullptr);

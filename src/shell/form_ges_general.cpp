@@ -103,6 +103,7 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
     centro->setMouseTracking(true);
 
     resize(PixelesDeTwips(12600), PixelesDeTwips(9240));
+    ConectaHubs();
 }
 
 void FormGesGeneral::showEvent(QShowEvent* e)
@@ -221,8 +222,9 @@ void FormGesGeneral::CreaMenus()
     Entrada(ayuda, QStringLiteral("Manual básico"), "MenuManualBasico", nullptr);
     Entrada(ayuda, QStringLiteral("Web programa"), "MenuWebPrograma", nullptr);
     Entrada(ayuda, QStringLiteral("Formulados según plaga y cultivo"), "MenuFormulados", nullptr);
-    Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones", nullptr);
-    Entrada(ayuda, QStringLiteral("Actualizar ahora"), "MenuActualizarAhora", nullptr);
+    Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones",
+            [this] { ComprobarActualizaciones(); });
+    Entrada(ayuda, QStringLiteral("Actualizar ahora"), "MenuActualizarAhora", [this] { ActualizarAhora(); });
     Entrada(ayuda, QStringLiteral("Información sobre impresoras virtuales"), "MenuImpresorasVirtuales", nullptr);
     Entrada(ayuda, QStringLiteral("Acerca de.."), "MenuAcercaDe", [this] { FormAcerca::Muestra(m_, this); });
 }

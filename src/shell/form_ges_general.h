@@ -74,6 +74,14 @@ public:
     QString VersionDisponible;
     QString TextoNovedades;
 
+    // News and updates (novedades.cpp): the start's check, the two "Ayuda"
+    // commands, and the end of a run left for an update, which stamps and
+    // writes the access log but, unlike Salir, stores no settings.
+    void CompruebaNovedades();
+    void ComprobarActualizaciones();
+    void ActualizarAhora();
+    void SalirParaActualizar();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -92,6 +100,10 @@ private:
     void PintaBandaSuperior(QPushButton* resaltado);
     QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
     void AbreHub(const QString& ventana, int seccion);
+    QWidget* CreaHub(const QString& ventana);
+    void ConectaHubs();
+    void AbrirExplotacion();
+    void GestionCultivos();
     void AbreNotasTxt();
     void AbreCalculadora();
     void RecargaCampaña();

@@ -9,25 +9,112 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "shell/form_campaña.h"
+#include "shell/form_cultivos_campaña.h"
+#include "shell/form_ges_explotacion.h"
 #include "shell/ventanas.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
+// A hub that is open is brought forward and activated (its stored list is
+// rebuilt); one that is not is made and loaded, which shows the stored list.
 void FormGesGeneral::AbreHub(const QString& ventana, int seccion)
 {
     m_.Seccion = seccion;
-    if (QWidget* w = Ventanas::Busca(ventana)) {
-        w->show();
-        w->raise();
-        w->activateWindow();
+    QWidget* w = Ventanas::Busca(ventana);
+    const bool abierta = w != nullptr;
+    if (!w)
+        w = CreaHub(ventana);
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (abierta)
+        if (auto* hub = dynamic_cast<Hub*>(w))
+            hub->Activa();
+}
+
+QWidget* FormGesGeneral::CreaHub(const QString& ventana)
+{
+    if (ventana == QStringLiteral("FormGesExplotacion")) {
+        auto* hub = new FormGesExplotacion(m_, this, this);
+        hub->Carga();
+        return hub;
     }
+    return nullptr;
+}
+
+// The commands whose windows exist: the holding hub's entries.
+void FormGesGeneral::ConectaHubs()
+{
+    auto entrada = [this](const char* nombre, std::function<void()> accion) {
+        if (QAction* a = findChild<QAction*>(QString::fromUtf8(nombre))) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, std::move(accion));
+        }
+    };
+    entrada("MenuAbrirExplotacion", [this] { AbrirExplotacion(); });
+    entrada("MenuIrExplotaciones", [this] { ComandoExplotaciones(); });
+    entrada("MenuGestionCultivos", [this] { GestionCultivos(); });
+    if (auto* cultivos = findChild<QPushButton*>(QStringLiteral("BotonCultivos"))) {
+        cultivos->setEnabled(true);
+        connect(cultivos, &QPushButton::clicked, this, [this] { GestionCultivos(); });
+    }
+    if (QAction* a = findChild<QAction*>(QStringLiteral("BarraBotonesAbrir")))
+        a->setEnabled(true);
+
+    if (auto* inicio = findChild<QPushButton*>(QStringLiteral("BotonInicio"))) {
+        inicio->setEnabled(true);
+        connect(inicio, &QPushButton::clicked, this, [this, inicio] {
+            PintaBandaSuperior(inicio);
+            ComandoExplotaciones();
+        });
+    }
+    const struct {
+        const char* boton;
+        int seccion;
+    } laterales[] = {{"BotonExplotaciones", 1}, {"BotonParcelas", 2}, {"BotonGruposParcelas", 3},
+                     {"BotonDecreto", 4},       {"BotonMaquinaria", 5}, {"BotonPersonal", 32},
+                     {"BotonCultivos1", 6}};
+    for (const auto& l : laterales)
+        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(l.boton))) {
+            b->setEnabled(true);
+            const int seccion = l.seccion;
+            connect(b, &QToolButton::clicked, this,
+                    [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
+        }
+}
+
+// "Gestión de cultivos": the crop plan of the current campaign, with no
+// caller number of its own.
+void FormGesGeneral::GestionCultivos()
+{
+    if (!CompruebaCampaña())
+        return;
+    AbreCultivosCampaña(m_, 0, this);
 }
 
 void FormGesGeneral::ComandoExplotaciones()
 {
     AbreHub(QStringLiteral("FormGesExplotacion"), 1);
+}
+
+// The hub opens on the holdings with the hint where the open button is.
+void FormGesGeneral::AbrirExplotacion()
+{
+    m_.Seccion = 1;
+    auto* hub = qobject_cast<FormGesExplotacion*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    if (!hub)
+        hub = qobject_cast<FormGesExplotacion*>(CreaHub(QStringLiteral("FormGesExplotacion")));
+    if (hub)
+        hub->LabelInformacion()->setText(
+            QStringLiteral("Seleccione la explotación y haz clic en el botón Abrir, situado abajo a la derecha"));
+    ComandoExplotaciones();
 }
 
 bool FormGesGeneral::CompruebaCampaña()

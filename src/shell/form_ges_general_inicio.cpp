@@ -89,6 +89,7 @@ bool FormGesGeneral::Carga()
     textosInicio_[1]->setText(TextoNumero(m_.VersionPrograma));
     textosInicio_[2]->setStyleSheet(QStringLiteral("color: rgb(192, 160, 0)"));
     timer1_->start();
+    CompruebaNovedades();
     return true;
 }
 

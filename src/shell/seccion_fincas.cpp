@@ -1,6 +1,186 @@
-#include "shell/form_ges_explotacion.h"
+// The farms of the holding hub: the farms of the current holding with their
+// member plots, one column per member position of the largest farm, and the
+// commands to add, edit and delete farms in the farm editor.
 
-SeccionHub* CreaSeccionFincas(FormGesExplotacion&, Modelo&)
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "core/textos.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_explotacion.h"
+#include "shell/form_ges_finca.h"
+#include "shell/seccion_hub.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int kColumnasFijas = 4;
+
+// A Single in the system's own number format, as the farms list shows areas.
+QString TextoSistema(float valor)
 {
-    return nullptr;
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(double(valor), 'g', 7);
+}
+
+int Miembros(const Finca& f)
+{
+    return qBound(0, int(f.NumParcelasFinca), int(Finca::MaxParcelas));
+}
+
+SeccionHub::Controles ControlesFincas()
+{
+    SeccionHub::Controles c;
+    c.seccion = 3;
+    c.boton = "BotonGruposParcelas";
+    c.textoBoton = QStringLiteral("Agrupación de sectores");
+    c.grid = "GridGrupos";
+    c.imagen = "ImageFincas";
+    c.titulo = QStringLiteral("LISTADO DE GRUPOS DE PARCELAS O FINCAS");
+    c.informacion = QStringLiteral(
+        "Crear grupos de parcelas o recintos de la explotación seleccionada que se pueden distinguir por diferente "
+        "cultivo, sector, etc. para posteriormente asociar a gastos e ingresos");
+    c.nuevo = "NewFinca";
+    c.edita = "EditaFinca";
+    c.elimina = "EliminarFinca";
+    c.imprime = "ImprimirFinca";
+    c.texto = "TextoFinca";
+    c.ayudaNuevo = QStringLiteral("Nueva finca/grupo parcelas");
+    c.ayudaEdita = QStringLiteral("Editar finca/grupo parcelas");
+    c.ayudaElimina = QStringLiteral("Eliminar finca/grupo parcelas");
+    c.ayudaImprime = QStringLiteral("Imprimir fincas/grupos de parcelas");
+    return c;
+}
+
+class SeccionFincas : public SeccionHub {
+public:
+    SeccionFincas(FormGesExplotacion& hub, Modelo& m)
+        : SeccionHub(&hub, m, m.EdicionFinca, ControlesFincas()), hub_(hub)
+    {
+    }
+
+    int NumRegistros() const override { return m_.NumFincas(); }
+
+    bool Precondicion() override { return hub_.HayExplotacion(); }
+
+    void Alinea() override
+    {
+        Rejilla* g = Grid();
+        g->AlineaColumna(0, Qt::AlignHCenter);
+        g->AlineaColumna(1, Qt::AlignLeft);
+        g->AlineaColumna(2, Qt::AlignLeft);
+        g->AlineaColumna(3, Qt::AlignHCenter);
+        g->AlineaColumna(4, Qt::AlignLeft);
+    }
+
+    void Cabecera() override
+    {
+        Rejilla* g = Grid();
+        int mayor = 0;
+        for (const Finca& f : m_.Fincas)
+            mayor = qMax(mayor, Miembros(f));
+        g->LimpiaTextos();
+        // One column more than the largest farm needs.
+        const int columnas = mayor + kColumnasFijas + 1;
+        g->EstableceColumnas(columnas);
+        g->AnchoColumna(0, 700);
+        g->AnchoColumna(1, 3500);
+        g->AnchoColumna(2, 3500);
+        g->AnchoColumna(3, 1560);
+        g->AnchoColumna(4, 4460);
+        for (int c = 5; c < columnas; ++c)
+            g->AnchoColumna(c, 5000);
+        g->EstableceTexto(0, 0, QStringLiteral("   Nº"));
+        g->EstableceTexto(0, 1, QStringLiteral("                  Denominación "));
+        g->EstableceTexto(0, 2, QStringLiteral("   Explotación a la que pertenece "));
+        g->EstableceTexto(0, 3, QStringLiteral(" Superficie útil"));
+        if (m_.NumFincas() > 0)
+            for (int c = kColumnasFijas; c < columnas; ++c)
+                g->EstableceTexto(0, c, QStringLiteral("                               Parcela ")
+                                            + TextoNumero(c - kColumnasFijas + 1) + QStringLiteral("º"));
+    }
+
+    void Rellena() override
+    {
+        Rejilla* g = Grid();
+        const int n = m_.NumFincas();
+        PreparaRelleno(n);
+        g->setUpdatesEnabled(false);
+        for (int i = 1; i <= n; ++i) {
+            Finca& f = m_.Fincas[i];
+            // The area follows the current campaign's plots; the file keeps
+            // the old one until a farm command writes it.
+            f.SuperficieFinca = Superficie(f);
+            g->EstableceTexto(i, 0, TextoNumero(i));
+            g->EstableceTexto(i, 1, f.NombreFinca);
+            g->EstableceTexto(i, 2, f.ExplotacionFinca);
+            g->EstableceTexto(i, 3, TextoSistema(f.SuperficieFinca));
+            for (int j = 1; j <= Miembros(f); ++j)
+                g->EstableceTexto(i, kColumnasFijas + j - 1, f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
+        }
+        g->EnsanchaColumna(1, 3500);
+        g->EnsanchaColumna(2, 3500);
+        g->setUpdatesEnabled(true);
+    }
+
+protected:
+    // Each member counts the first campaign plot of its name; a member that
+    // the campaign does not have adds nothing.
+    float Superficie(const Finca& f) const
+    {
+        float suma = 0;
+        for (int j = 1; j <= Miembros(f); ++j)
+            for (const Parcela& p : m_.Parcelas)
+                if (p.NombreParcela == f.ParcelasFinca[size_t(j)].NombreParcelaFinca) {
+                    suma += p.SuperficieUtilParcela;
+                    break;
+                }
+        return suma;
+    }
+
+    bool CreceTabla() override { return m_.Fincas.Crece(); }
+
+    void AbreEditor() override
+    {
+        FormGesFinca editor(m_, ventana_);
+        editor.exec();
+    }
+
+    QString TextoEliminar() const override { return QStringLiteral("Confirmar la eliminación de esta finca "); }
+
+    bool PuedeEliminar(int fila) override
+    {
+        // Book entries of the current campaign that name the farm: advice
+        // only, the user may still delete it.
+        const QString& nombre = m_.Fincas[fila].NombreFinca;
+        if (m_.CampañaActual > 0 && !nombre.isEmpty())
+            for (const Apunte& a : m_.Apuntes)
+                if (a.CampañaApunte == m_.CampañaActual && a.FincaApunte == nombre) {
+                    Dialogo::Aviso(ventana_, QStringLiteral("Existen gastos e ingresos asociados a la campaña actual. "
+                                                            "No es congruente eliminar la finca si existen gastos o "
+                                                            "ingresos asociados"));
+                    break;
+                }
+        return true;
+    }
+
+    void EliminaRegistro(int fila) override
+    {
+        m_.Fincas.Borra(fila);
+        CalculaSufijoExplotacion(m_);
+        EstableceRutaExplotacion(m_);
+        GrabaFicheroFincas(m_);
+    }
+
+private:
+    FormGesExplotacion& hub_;
+};
+
+} // namespace
+
+SeccionHub* CreaSeccionFincas(FormGesExplotacion& hub, Modelo& m)
+{
+    return new SeccionFincas(hub, m);
 }

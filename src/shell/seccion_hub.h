@@ -60,8 +60,9 @@ public:
     QPushButton* BotonImprime() const { return imprime_; }
     QPushButton* BotonTexto() const { return texto_; }
 
-    // Shows or hides the section's grid, picture and buttons.
-    void Muestra(bool visible);
+    // Shows or hides the section's grid, picture and buttons; a section with
+    // tools of its own shows and hides them too.
+    virtual void Muestra(bool visible);
 
     // Header, fill and button states, in that order.
     virtual void Reconstruye();

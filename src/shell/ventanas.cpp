@@ -56,6 +56,30 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
         combo->setCurrentIndex(int(textos.size()) - 1);
 }
 
+void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto)
+{
+    QWidget* w = Busca(ventana);
+    if (!w)
+        return;
+    auto* combo = w->findChild<QComboBox*>(lista);
+    if (!combo)
+        return;
+    combo->clear();
+    combo->addItems(textos);
+    if (auto* elegir = qobject_cast<ComboElegir*>(combo)) {
+        elegir->EstableceTexto(texto);
+    } else if (combo->isEditable()) {
+        combo->setCurrentIndex(int(combo->findText(texto, Qt::MatchExactly)));
+        combo->setEditText(texto);
+    } else {
+        // A list that cannot show free text shows the prompt as its
+        // placeholder, with no item chosen.
+        combo->setCurrentIndex(int(combo->findText(texto, Qt::MatchExactly)));
+        if (combo->currentIndex() < 0)
+            combo->setPlaceholderText(texto);
+    }
+}
+
 } // namespace Ventanas
 
 void LimpiaGridsExplotacion()

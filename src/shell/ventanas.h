@@ -13,6 +13,8 @@
 class Hub {
 public:
     virtual ~Hub() = default;
+    // The hub was brought forward: it rebuilds the list of the stored Seccion.
+    virtual void Activa() {}
     // Empty the grids that show holding tables or campaign tables.
     virtual void LimpiaGridsExplotacion() {}
     virtual void LimpiaGridsCampaña() {}
@@ -40,6 +42,9 @@ void ParaCadaHub(const std::function<void(Hub&)>& f);
 // open, its combo box `lista` gets `textos` in order and shows the last one.
 // A closed window, or one without that list, is left alone.
 void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos);
+// The same, the list then showing `texto` (one of its items, or a prompt such
+// as "Selecciona el aplicador") instead of its last item.
+void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto);
 
 } // namespace Ventanas
 

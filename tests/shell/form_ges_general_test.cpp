@@ -3,12 +3,16 @@
 #include "core/rutas.h"
 #include "core/textos.h"
 #include "shell/avisos.h"
+#include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
+#include "shell/ventanas.h"
 #include "core/ficheros.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -515,4 +519,59 @@ TEST(FormGesGeneral, OpcionesDeImpuestoYMoneda)
     EXPECT_EQ(leido->NombreImpuesto, QStringLiteral("Igic"));
     EXPECT_FLOAT_EQ(leido->TipoIvaCompras, -4);
     EXPECT_FLOAT_EQ(leido->TipoIvaVentas, 4);
+}
+
+namespace {
+
+int VentanasDeNombre(const QString& nombre)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre && !w->isHidden())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(FormGesGeneral, ExplotacionesAbreElHubUnaSolaVez)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar"), QStringLiteral("Viña")});
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    auto* inicio = w.findChild<QPushButton*>(QStringLiteral("BotonInicio"));
+    ASSERT_TRUE(inicio->isEnabled());
+    e.m->Seccion = 12;
+    inicio->click();
+    EXPECT_EQ(e.m->Seccion, 1);
+    EXPECT_EQ(VentanasDeNombre(QStringLiteral("FormGesExplotacion")), 1);
+    inicio->click();
+    EXPECT_EQ(VentanasDeNombre(QStringLiteral("FormGesExplotacion")), 1) << "an open hub is only brought forward";
+    auto* hub = qobject_cast<FormGesExplotacion*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("Inicio"));
+    EXPECT_TRUE(w.LabelNovedades()->text().isEmpty()) << "the hub empties the news line";
+    hub->Salir();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormGesExplotacion")), nullptr);
+    // Closed, the hub is made again by the next command.
+    w.findChild<QAction*>(QStringLiteral("MenuIrExplotaciones"))->trigger();
+    EXPECT_EQ(VentanasDeNombre(QStringLiteral("FormGesExplotacion")), 1);
+}
+
+TEST(FormGesGeneral, AbrirExplotacionDiceDondeEstaElBotonAbrir)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")});
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    auto* barra = w.findChild<QAction*>(QStringLiteral("BarraBotonesAbrir"));
+    ASSERT_TRUE(barra->isEnabled());
+    barra->trigger();
+    auto* hub = qobject_cast<FormGesExplotacion*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->LabelInformacion()->text(),
+              QStringLiteral("Seleccione la explotación y haz clic en el botón Abrir, situado abajo a la derecha"));
+    EXPECT_EQ(e.m->Seccion, 1);
 }

@@ -99,6 +99,11 @@ struct DatosEstructura {
 
     Tabla<Maquina> Maquinas;
     EstadoEdicion EdicionMaquina;
+    // The machine whose hourly cost prices the tillage work being entered (a
+    // row of Maquinas, 0 = none): the tillage editor's machine pick sets it,
+    // and so does the machinery editor's accept for the tillage and
+    // work-report editors that opened it. Never stored.
+    qint16 MaquinaElegida = 0;
 
     Tabla<Persona> Personas;
     EstadoEdicion EdicionPersona;

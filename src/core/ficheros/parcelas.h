@@ -69,6 +69,9 @@ struct DatosParcelas {
     Tabla<Parcela> Parcelas;
     EstadoEdicion EdicionParcela;
     EstadoEdicion EdicionRecintoParcela;
+    // The environmental data editor's own flags: it edits the plot row the
+    // plot editor has open (EdicionParcela.Fila), never a row of its own.
+    EstadoEdicion EdicionRdParcela;
 
     // The plot template: a copy of the last plot set accepted in the plot
     // editor, from which new campaigns receive their plots. It lives for the

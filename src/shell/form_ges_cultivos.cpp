@@ -1,0 +1,335 @@
+#include "shell/form_ges_cultivos.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "shell/form_sugerencia.h"
+#include "shell/ventanas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTemaCultivos = 7;
+
+const QString kSeleccionaCultivo = QStringLiteral("Selecciona el cultivo");
+
+bool EsIntro(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+}
+
+// Keys that move between controls or close the window: they are not typing.
+bool EsTeclaDeEscritura(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool FormGesCultivos::CreceTabla(Modelo& m, QWidget* padre)
+{
+    if (m.NumCultivos() >= Cultivo::MaxCultivosConPlagas) {
+        Dialogo::Aviso(padre, QStringLiteral("Número de cultivos excesivo. Consulte al distribuidor del programa"));
+        return false;
+    }
+    return m.Cultivos.Crece();
+}
+
+const QStringList& FormGesCultivos::Protecciones()
+{
+    static const QStringList kProtecciones{
+        QStringLiteral("Aire libre"), QStringLiteral("Invernadero"), QStringLiteral("Umbráculo"),
+        QStringLiteral("Malla sombra"), QStringLiteral("Microtúnel"), QStringLiteral("Acolchado"),
+        QStringLiteral("Mulching")};
+    return kProtecciones;
+}
+
+FormGesCultivos::ListaOrigen FormGesCultivos::ListaDeOrigen(int origen)
+{
+    switch (origen) {
+    case 1:
+        return {QStringLiteral("FormGesFenologia"), QStringLiteral("ComboFenologia"), kSeleccionaCultivo};
+    case 3:
+        return {QStringLiteral("FormGesPlagasCultivo"), QStringLiteral("ComboCultivo"), QString()};
+    case 9:
+        return {QStringLiteral("FormGesFitosanitarios"), QStringLiteral("ComboCultivo"), kSeleccionaCultivo};
+    case 11:
+        return {QString::fromUtf8("FormCultivosCampaña"), QStringLiteral("ComboCultivos"), kSeleccionaCultivo};
+    default:
+        return {};
+    }
+}
+
+FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
+    : EditorTabla<Cultivo>(m, m.EdicionCultivo, m.Cultivos, padre)
+{
+    setObjectName(QStringLiteral("FormGesCultivos"));
+    setWindowTitle(QStringLiteral("Cultivos existentes"));
+
+    auto* titulo = new QLabel(QStringLiteral("Datos de cultivos"), this);
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.2);
+    titulo->setFont(grande);
+    label16_ = new QLabel(this);
+    label16_->setObjectName(QStringLiteral("Label16"));
+
+    auto caja = [this](const char* nombre) {
+        auto* c = new QLineEdit(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        return c;
+    };
+    textNombre_ = caja("TextNombre");
+    textNombre_->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
+    textVariedad_ = caja("TextVariedad");
+    comboProteccion_ = new ComboElegir(this);
+    comboProteccion_->setObjectName(QStringLiteral("ComboProteccion"));
+    textRegadio_ = caja("TextRegadio");
+    textRegadio_->setToolTip(QStringLiteral("Método de regadío"));
+    textMarco_ = caja("TextMarco");
+    textMarco_->setToolTip(QStringLiteral("Indicar el marco si es necesario"));
+    textObservaciones_ = new QPlainTextEdit(this);
+    textObservaciones_->setObjectName(QStringLiteral("TextObservaciones"));
+    textObservaciones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textObservaciones_->setTabChangesFocus(true);
+
+    // Each pair of options in a container of its own, so that the four
+    // choices are independent of each other.
+    auto* opciones = new QGridLayout;
+    auto par = [&](int columna, const char* nombre1, const QString& texto1, qint16 valor1, const char* nombre2,
+                   const QString& texto2, qint16 valor2, qint16 Cultivo::*campo) {
+        auto* marco = new QWidget(this);
+        auto* capa = new QVBoxLayout(marco);
+        capa->setContentsMargins(0, 0, 0, 0);
+        auto* a = new QRadioButton(texto1, marco);
+        a->setObjectName(QString::fromLatin1(nombre1));
+        auto* b = new QRadioButton(texto2, marco);
+        b->setObjectName(QString::fromLatin1(nombre2));
+        capa->addWidget(a);
+        capa->addWidget(b);
+        a->setChecked(true);
+        opciones->addWidget(marco, 0, columna);
+        LigaPar(Par{a, b, valor1, valor2, campo});
+    };
+    par(0, "OptionAire", QStringLiteral("Ecológico"), 1, "OptionInvernadero", QStringLiteral("Convencional"), 2,
+        &Cultivo::SistemaCultivo);
+    par(1, "OptionRegadio", QStringLiteral("Regadío"), 1, "OptionSecano", QStringLiteral("Secano"), 2,
+        &Cultivo::ModalidadCultivo);
+    par(2, "OptionFrutal", QStringLiteral("Frutal"), 1, "OptionHerbaceo", QStringLiteral("Herbaceo"), 2,
+        &Cultivo::TipoCultivo);
+    par(3, "OptionIntensivo", QStringLiteral("Intensivo"), 2, "OptionExtensivo", QStringLiteral("Extensivo"), 1,
+        &Cultivo::IntensidadCultivo);
+
+    auto boton = [this](const char* nombre, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setAutoDefault(false);
+        return b;
+    };
+    aceptar_ = boton("Aceptar", QStringLiteral("Aceptar"));
+    auto* cancelar = boton("Cancelar", QStringLiteral("Cancelar"));
+    auto* ayuda = boton("BotonAyuda", QString());
+    ayuda->setIcon(IconoTexto(QStringLiteral("?"), QColor(150, 180, 120), 24));
+    ayuda->setIconSize(QSize(24, 24));
+    ayuda->setToolTip(QStringLiteral("Ayuda"));
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(titulo);
+    arriba->addStretch();
+    arriba->addWidget(label16_);
+
+    auto* datos = new QGridLayout;
+    int fila = 0;
+    auto linea = [&](const QString& etiqueta, QWidget* control) {
+        datos->addWidget(new QLabel(etiqueta, this), fila, 0);
+        datos->addWidget(control, fila++, 1);
+    };
+    linea(QStringLiteral("Nombre"), textNombre_);
+    linea(QStringLiteral("Variedad"), textVariedad_);
+    linea(QStringLiteral("Tipo de protección"), comboProteccion_);
+    linea(QStringLiteral("Sistema de regadío"), textRegadio_);
+    linea(QStringLiteral("Marco"), textMarco_);
+    datos->setColumnStretch(1, 1);
+
+    auto* ordenes = new QHBoxLayout;
+    ordenes->addWidget(ayuda);
+    ordenes->addStretch();
+    ordenes->addWidget(aceptar_);
+    ordenes->addWidget(cancelar);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(datos);
+    todo->addLayout(opciones);
+    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    todo->addWidget(textObservaciones_, 1);
+    todo->addLayout(ordenes);
+    resize(520, 460);
+
+    connect(comboProteccion_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
+        if (!Fila() || Cerrado())
+            return;
+        Registro().ProteccionCultivo = texto;
+        Modifica();
+    });
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCultivos, this); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesCultivos::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesCultivos::Cancela);
+
+    for (QObject* o : {static_cast<QObject*>(textNombre_), static_cast<QObject*>(textVariedad_),
+                       static_cast<QObject*>(textRegadio_), static_cast<QObject*>(textMarco_),
+                       static_cast<QObject*>(textObservaciones_), static_cast<QObject*>(textObservaciones_->viewport()),
+                       static_cast<QObject*>(comboProteccion_), static_cast<QObject*>(comboProteccion_->lineEdit()),
+                       static_cast<QObject*>(aceptar_)})
+        o->installEventFilter(this);
+
+    LigaTexto(textNombre_, &Cultivo::NombreCultivo);
+    LigaTexto(textVariedad_, &Cultivo::VariedadCultivo);
+    LigaTexto(textRegadio_, &Cultivo::SistemaRiegoCultivo);
+    LigaTexto(textMarco_, &Cultivo::MarcoCultivo);
+    LigaTexto(textObservaciones_, &Cultivo::ObservacionesCultivo);
+    AlMostrar([this] { comboProteccion_->EstableceTexto(Registro().ProteccionCultivo); });
+    Inicia();
+}
+
+void FormGesCultivos::LigaPar(const Par& par)
+{
+    pares_.push_back(par);
+    auto elige = [this, par](qint16 valor) {
+        if (!Fila() || Cerrado())
+            return;
+        Registro().*(par.campo) = valor;
+        MuestraPar(par, valor);
+        Modifica();
+    };
+    connect(par.primera, &QRadioButton::clicked, this, [elige, par] { elige(par.valorPrimera); });
+    connect(par.segunda, &QRadioButton::clicked, this, [elige, par] { elige(par.valorSegunda); });
+    AlMostrar([this, par] { MuestraPar(par, Registro().*(par.campo)); });
+}
+
+void FormGesCultivos::MuestraPar(const Par& par, qint16 valor)
+{
+    // A crop stored without a value shows the first option, as the crop
+    // list shows it.
+    if (valor == par.valorSegunda)
+        par.segunda->setChecked(true);
+    else
+        par.primera->setChecked(true);
+}
+
+void FormGesCultivos::MuestraProteccion(const QString& texto)
+{
+    comboProteccion_->EstableceTexto(texto);
+    if (Fila())
+        Registro().ProteccionCultivo = texto;
+}
+
+void FormGesCultivos::AlAbrir()
+{
+    label16_->setText(QStringLiteral("Nº") + TextoNumero(Fila()));
+    comboProteccion_->clear();
+    comboProteccion_->addItems(Protecciones());
+    if (!Fila())
+        return;
+    // A new crop starts outdoors, Ecológico, Regadío, Frutal and Intensivo.
+    // An existing crop keeps the protection it has: merely opening it must
+    // not change it.
+    if (EsNueva()) {
+        MuestraProteccion(Protecciones().first());
+        Cultivo& c = Registro();
+        c.SistemaCultivo = 1;
+        c.ModalidadCultivo = 1;
+        c.IntensidadCultivo = 2;
+        c.TipoCultivo = 1;
+    }
+}
+
+bool FormGesCultivos::Comprueba()
+{
+    if (Registro().NombreCultivo.isEmpty())
+        Dialogo::Aviso(this, QStringLiteral("Es recomendable introducir el nombre del cultivo"));
+    return true;
+}
+
+void FormGesCultivos::Graba()
+{
+    // The whole master with its agent tree; it lives in the program folder.
+    GrabaFicheroCultivos(m_);
+}
+
+void FormGesCultivos::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    comboProteccion_->hidePopup();
+    // Every closing refills the list of the caller the number names; a caller
+    // that has closed since it set the number is left alone.
+    const ListaOrigen destino = ListaDeOrigen(ed_.Origen);
+    if (destino.ventana.isEmpty())
+        return;
+    QStringList nombres;
+    for (const Cultivo& c : m_.Cultivos)
+        nombres << c.NombreCultivo;
+    if (destino.texto.isEmpty())
+        Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
+    else
+        Ventanas::RellenaLista(destino.ventana, destino.lista, nombres, destino.texto);
+}
+
+bool FormGesCultivos::eventFilter(QObject* objeto, QEvent* e)
+{
+    const bool caja = objeto == textNombre_ || objeto == textVariedad_ || objeto == textRegadio_
+                      || objeto == textMarco_ || objeto == textObservaciones_
+                      || objeto == textObservaciones_->viewport();
+    if (caja && (e->type() == QEvent::MouseButtonPress || EsTeclaDeEscritura(e)))
+        Modifica();
+
+    if (EsIntro(e)) {
+        // Shift+Enter breaks a line of the notes; Enter alone moves on.
+        if (objeto == textObservaciones_ && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier))
+            return EditorTabla<Cultivo>::eventFilter(objeto, e);
+        QWidget* siguiente = nullptr;
+        if (objeto == textNombre_)
+            siguiente = textVariedad_;
+        else if (objeto == textVariedad_)
+            siguiente = textRegadio_;
+        else if (objeto == textRegadio_ || objeto == textMarco_ || objeto == comboProteccion_
+                 || objeto == comboProteccion_->lineEdit())
+            siguiente = textObservaciones_;
+        else if (objeto == textObservaciones_)
+            siguiente = aceptar_;
+        else if (objeto == aceptar_) {
+            aceptar_->click();
+            return true;
+        }
+        if (siguiente) {
+            siguiente->setFocus();
+            return true;
+        }
+    }
+    return EditorTabla<Cultivo>::eventFilter(objeto, e);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The register of qualified staff "Registro sobre decreto 1311/2012": one
+// entry of the holding's advisers, applicators and advisory association, with
+// the farming schemes the holding follows. The holding hub opens it on a new
+// row or on the selected one; the treatment and order editors open it on a
+// new row after setting OrigenAsesor, whose lists every way out refills.
+
+#include "core/ficheros/asesores_amortizaciones.h"
+#include "shell/editor_registro.h"
+
+#include <QHash>
+#include <QList>
+
+class ComboElegir;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class FormGesDecreto : public EditorTabla<Asesor> {
+public:
+    explicit FormGesDecreto(Modelo& m, QWidget* padre = nullptr);
+
+    // What a way out of the editor refills for caller number `origen`: the
+    // window, its lists with the column each takes and the prompt each
+    // shows. Empty for the hub (0) and any number that names no caller.
+    struct ListaOrigen {
+        QString lista;
+        QString Asesor::*columna;
+        QString texto;
+    };
+    struct Llamador {
+        QString ventana;
+        QList<ListaOrigen> listas;
+    };
+    static Llamador LlamadorDeOrigen(int origen);
+
+    // The texts the person lists show while nobody is chosen; none of them
+    // is ever stored as a name.
+    static bool EsMarcador(const QString& texto);
+
+    // Accept, as AceptarRd runs it.
+    void AceptarRd();
+
+protected:
+    void AlAbrir() override;
+    void Graba() override;
+    void AlCerrar() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void MuestraIdentificacionAsesor();
+    void MuestraCarnetTratador();
+    void BuscaGrupoDestinatario(ComboElegir* persona, ComboElegir* grupo);
+    void MuestraOpciones();
+    void EligeAsesor();
+    void EligeTratador();
+    void EligeAsociacion();
+    void FiltraGrupo(ComboElegir* grupo, ComboElegir* persona, QString Asesor::*columna);
+    void SiguienteConEnter(QWidget* desde, QWidget* hacia);
+
+    QLabel* label16_;
+    QRadioButton* asesorPropio_;
+    QRadioButton* asesorExterno_;
+    QRadioButton* aplicadorPropio_;
+    QRadioButton* aplicadorExterno_;
+    QCheckBox* ecologica_;
+    QCheckBox* integrada_;
+    QCheckBox* certificacion_;
+    QCheckBox* atria_;
+    ComboElegir* comboAsesor_;
+    ComboElegir* comboTratador_;
+    ComboElegir* comboAsociacion_;
+    ComboElegir* comboGrupoAsesor_;
+    ComboElegir* comboGrupoTratador_;
+    ComboElegir* comboGrupoAsociacion_;
+    QLabel* label5_;
+    QLabel* label7_;
+    QLabel* label8_;
+    QPushButton* aceptar_;
+
+    // Enter walks from each control to the next of its chain.
+    QHash<QObject*, QWidget*> enter_;
+    // The row is settled: late changes of the lists write nothing.
+    bool cerrado_ = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The machinery editor "Maquinaria en la explotación": one machine of the
+// current holding, with its ownership, purchase and inspection dates, ROMA
+// number, work, cost per hour and notes. The holding hub grows the table and
+// sets NuevoMaquina, or sets SeleccionMaquina and EditandoMaquina, and shows
+// it modally; the "+" buttons of the entry editors also set OrigenMaquina,
+// whose machine list every closing refills.
+
+#include "core/ficheros/estructura.h"
+#include "shell/editor_registro.h"
+
+#include <QDate>
+
+class CajaDecimal;
+class QCalendarWidget;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class FormGesMaquinaria : public EditorTabla<Maquina> {
+public:
+    explicit FormGesMaquinaria(Modelo& m, QWidget* padre = nullptr);
+
+    // The list that every closing refills for caller number `origen` (1 … 5),
+    // as window and combo box object names, and whether the machine listed
+    // last then becomes MaquinaElegida; empty names for any other number.
+    struct ListaOrigen {
+        QString ventana;
+        QString lista;
+        bool eligeMaquina = false;
+    };
+    static ListaOrigen ListaDeOrigen(int origen);
+
+    // The two date buttons: the month view then sets that date.
+    void EligeFechaAdquisicion();
+    void EligeFechaInspeccion();
+
+protected:
+    void AlAbrir() override;
+    bool Comprueba() override;
+    void Graba() override;
+    void AlCerrar() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void MuestraCalendario(QLineEdit* bajo, bool adquisicion);
+    void FechaPulsada(const QDate& fecha);
+    void EligePropiedad(qint16 propiedad);
+    void MuestraPropiedad(qint16 propiedad);
+    // The cost still being typed when Aceptar is pressed counts as left.
+    void TomaCoste();
+
+    QLabel* label16_;
+    QLineEdit* textNombre_;
+    QRadioButton* optionPropia_;
+    QRadioButton* optionAlquilada_;
+    QLineEdit* textFechaCompra_;
+    QLineEdit* textFechaInspeccion_;
+    QCalendarWidget* calendario_;
+    QLineEdit* textReferencia_;
+    QLineEdit* textUtilidad_;
+    CajaDecimal* textPrecio_;
+    QLineEdit* textObservaciones_;
+    QPushButton* aceptar_;
+    // Which date the month view sets; the inspection date until a button
+    // says otherwise.
+    bool fechaAdquisicion_ = false;
+    // Typed into the cost box since it was last left.
+    bool costePendiente_ = false;
+};

@@ -1,0 +1,105 @@
+#pragma once
+// The plot editor "Parcelas": one plot (sector) of the current campaign with
+// its SIGPAC enclosures. The caller grows the plot table and sets NuevoParcela
+// (and CopiandoParcela for a copy of SeleccionParcela), or sets
+// SeleccionParcela and EditandoParcela, then shows it modally; a "+" button of
+// another window also sets OrigenParcela, whose list the accept refills.
+//
+// The enclosure editor and the environmental data editor change the plot row
+// in memory only: this editor's accept is what writes "Parcelas " and the plot
+// template, and its Cancel puts the whole row back, enclosures and catchment
+// points included.
+
+#include "core/ficheros/parcelas.h"
+#include "shell/editor_registro.h"
+
+#include <QStringList>
+
+class ComboElegir;
+class QLabel;
+class QPushButton;
+class Rejilla;
+
+class FormGesParcelas : public EditorTabla<Parcela> {
+public:
+    explicit FormGesParcelas(Modelo& m, QWidget* padre = nullptr);
+
+    // The protections offered, in their order.
+    static const QStringList Protecciones;
+    // The regional SIGPAC viewer that BotonSigPac opens.
+    static const QString DireccionSigPac;
+    // Refused beyond the 20 enclosures a plot can hold.
+    static const QString kDemasiadosRecintos;
+
+    // The list that the accept refills for caller number `origen` (1 … 17),
+    // as window and combo box object names; empty names for any other number.
+    struct ListaOrigen {
+        QString ventana;
+        QString lista;
+    };
+    static ListaOrigen ListaDeOrigen(int origen);
+
+    // Position of a cell of GridRecintos in its flat cell array.
+    qint16 fgi(int fila, int columna) const;
+
+    // The commands, as their buttons run them.
+    void AceptarParcelas();
+    void NuevoRecinto();
+    void ModificaRecinto();
+    void EliminaRecinto();
+    void PulsaRecinto(int fila);
+    void DatosMedioambientales();
+    void VisorSigPac();
+
+protected:
+    void AlAbrir() override;
+    bool Comprueba() override;
+    void Graba() override;
+    void AlGrabar() override;
+    void AlCerrar() override;
+    // A copy takes the plot's own fields only: not its crop, its enclosures
+    // or its catchment points.
+    void CopiaSeleccion() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    int NumRecintos();
+    // The enclosure grid drawn again from the row, and the enclosure buttons.
+    void DibujaRecintos();
+    void ActivaBotonesRecinto();
+    // Shows the enclosure editor on the selected or the new enclosure; the
+    // grid is drawn again when it closes.
+    void AbreRecinto();
+    // Each crop of the plan that lists this plot takes its useful area.
+    void LlevaSuperficieAlPlan();
+
+    // The enclosure row highlighted last.
+    int filaAnteriorRecinto_ = 1;
+    // The useful area box was left by the user since the editor opened.
+    bool superficieDejada_ = false;
+    // A new plot accepted without any enclosure: the accept drops it.
+    bool sinRecintos_ = false;
+
+    QLabel* label22_;
+    QLabel* labelCultivo_;
+    QLineEdit* textTabla_;
+    QLineEdit* textTermino_;
+    QLineEdit* textParaje_;
+    ComboElegir* comboProteccion_;
+    CajaDecimal* textCaudal_;
+    CajaDecimal* textSupUtil_;
+    QLineEdit* textObservaciones_;
+    Rejilla* gridRecintos_;
+    QPushButton* botonNuevo_;
+    QPushButton* botonModificar_;
+    QPushButton* eliminarOperaciones_;
+    QPushButton* aceptar_;
+};
+
+// A "+" button of another window: grows the plot table, sets NuevoParcela and
+// OrigenParcela (1 … 17) and shows the plot editor on the new plot. False
+// when the table cannot take another plot (after saying so).
+bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);
+// Shows the plot editor on plot `fila` (the irrigation cost calculator, to
+// enter a plot's flow); a row that does not exist opens nothing.
+void AbreParcela(Modelo& m, int fila, QWidget* padre);
