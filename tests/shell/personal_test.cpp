@@ -334,15 +334,20 @@ TEST(FormGesPersonal, NuevoDesdeElHubGrabaElFichero)
         Elige(*d, "ComboContrato", QStringLiteral("Contrato temporal"));
         Pulsa(*d, "OptionNoContratado");
         // A comma is a point; Enter leaves the box for the next one.
+        // A list's popup closes with a short fade and keeps the focus until
+        // it is gone; on a loaded machine that takes a while.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000));
         d->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         auto* normal = Hijo<QLineEdit>(*d, "TextCostoNormalPersonal");
         normal->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([normal] { return normal->hasFocus(); }, 3000));
         normal->selectAll();
         QTest::keyClicks(normal, QStringLiteral("1,5"));
         QTest::keyClick(normal, Qt::Key_Return);
+        auto* extra = Hijo<QLineEdit>(*d, "TextCostoExtraPersonal");
+        EXPECT_TRUE(QTest::qWaitFor([extra] { return extra->hasFocus(); }, 3000));
         EXPECT_EQ(normal->text(), QStringLiteral("1.5"));
-        EXPECT_TRUE(Hijo<QLineEdit>(*d, "TextCostoExtraPersonal")->hasFocus());
         // Typed and not left: the accept takes it all the same.
         auto* social = Hijo<QLineEdit>(*d, "TextCostoSocialPersonal");
         social->setFocus();
