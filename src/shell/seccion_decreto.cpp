@@ -12,16 +12,9 @@
 
 namespace {
 
-struct Columna {
-    const char* cabecera;
-    int ancho;    // twips
-    int umbral;   // twips; 0 = the column keeps its width
-    Qt::Alignment alineacion;
-};
-
 constexpr int kColumnas = 9;
 
-const Columna kColumna[kColumnas] = {
+const ColumnaLista kColumna[kColumnas] = {
     {"               Nombre asesor ", 3500, 3500, Qt::AlignHCenter},
     {"Asesor contratado/autónomo", 3300, 0, Qt::AlignHCenter},
     {"    Nº ROPO", 1500, 0, Qt::AlignHCenter},
@@ -104,20 +97,10 @@ public:
 
     void Alinea() override
     {
-        for (int c = 0; c < kColumnas; ++c)
-            Grid()->AlineaColumna(c, kColumna[c].alineacion);
+        AlineaColumnas(kColumna, kColumnas);
     }
 
-    void Cabecera() override
-    {
-        Rejilla* g = Grid();
-        g->LimpiaTextos();
-        g->EstableceColumnas(kColumnas);
-        for (int c = 0; c < kColumnas; ++c) {
-            g->EstableceTexto(0, c, QString::fromUtf8(kColumna[c].cabecera));
-            g->AnchoColumna(c, kColumna[c].ancho);
-        }
-    }
+    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
 
     void Rellena() override
     {
@@ -141,9 +124,7 @@ public:
             for (int c = 0; c < kColumnas; ++c)
                 g->EstableceTexto(i, c, textos[c]);
         }
-        for (int c = 0; c < kColumnas; ++c)
-            if (kColumna[c].umbral > 0)
-                g->EnsanchaColumna(c, kColumna[c].umbral);
+        EnsanchaColumnas(kColumna, kColumnas);
         g->setUpdatesEnabled(true);
     }
 

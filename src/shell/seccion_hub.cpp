@@ -202,3 +202,26 @@ void SeccionHub::Elimina()
         ActivaBotones();
     }
 }
+
+void SeccionHub::AlineaColumnas(const ColumnaLista* columnas, int n)
+{
+    for (int c = 0; c < n; ++c)
+        grid_->AlineaColumna(c, columnas[c].alineacion);
+}
+
+void SeccionHub::CabeceraColumnas(const ColumnaLista* columnas, int n)
+{
+    grid_->LimpiaTextos();
+    grid_->EstableceColumnas(n);
+    for (int c = 0; c < n; ++c) {
+        grid_->EstableceTexto(0, c, QString::fromUtf8(columnas[c].cabecera));
+        grid_->AnchoColumna(c, columnas[c].ancho);
+    }
+}
+
+void SeccionHub::EnsanchaColumnas(const ColumnaLista* columnas, int n)
+{
+    for (int c = 0; c < n; ++c)
+        if (columnas[c].umbral > 0)
+            grid_->EnsanchaColumna(c, columnas[c].umbral);
+}

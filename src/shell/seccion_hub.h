@@ -23,6 +23,15 @@ inline const QColor kVerdeClaro{192, 255, 192};
 // The cell found by a filter.
 inline const QColor kAmarilloClaro{255, 255, 192};
 
+// One column of a section's list: header text (blanks kept), width, the
+// width above which its longest text widens it (0 = never) and alignment.
+struct ColumnaLista {
+    const char* cabecera;
+    int ancho;    // twips
+    int umbral;   // twips
+    Qt::Alignment alineacion;
+};
+
 class SeccionHub : public QObject {
     Q_OBJECT
 public:
@@ -95,6 +104,12 @@ public:
     std::function<void()> AlImprimir, AlTexto;
 
 protected:
+    // The list's columns from a table: alignments, header with widths, and
+    // the widening of free-text columns after a fill.
+    void AlineaColumnas(const ColumnaLista* columnas, int n);
+    void CabeceraColumnas(const ColumnaLista* columnas, int n);
+    void EnsanchaColumnas(const ColumnaLista* columnas, int n);
+
     // Grows the grid to the records + 1 rows when it has fewer, moving to
     // the last row as the list grows; then the fill writes rows 1 … n.
     void PreparaRelleno(int registros);

@@ -14,16 +14,9 @@
 
 namespace {
 
-struct Columna {
-    const char* cabecera;
-    int ancho;    // twips
-    int umbral;   // twips; 0 = the column keeps its width
-    Qt::Alignment alineacion;
-};
-
 constexpr int kColumnas = 11;
 
-const Columna kColumna[kColumnas] = {
+const ColumnaLista kColumna[kColumnas] = {
     {"           Nombre de la persona", 3500, 3500, Qt::AlignLeft},
     {"Fecha de alta", 1420, 0, Qt::AlignHCenter},
     {"              Cargo que ejerce", 3500, 0, Qt::AlignLeft},
@@ -96,20 +89,10 @@ public:
             mostrada_ = true;
             EstableceFilaAnterior(0);
         }
-        for (int c = 0; c < kColumnas; ++c)
-            Grid()->AlineaColumna(c, kColumna[c].alineacion);
+        AlineaColumnas(kColumna, kColumnas);
     }
 
-    void Cabecera() override
-    {
-        Rejilla* g = Grid();
-        g->LimpiaTextos();
-        g->EstableceColumnas(kColumnas);
-        for (int c = 0; c < kColumnas; ++c) {
-            g->EstableceTexto(0, c, QString::fromUtf8(kColumna[c].cabecera));
-            g->AnchoColumna(c, kColumna[c].ancho);
-        }
-    }
+    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
 
     void Rellena() override
     {
@@ -135,9 +118,7 @@ public:
             for (int c = 0; c < kColumnas; ++c)
                 g->EstableceTexto(i, c, textos[c]);
         }
-        for (int c = 0; c < kColumnas; ++c)
-            if (kColumna[c].umbral > 0)
-                g->EnsanchaColumna(c, kColumna[c].umbral);
+        EnsanchaColumnas(kColumna, kColumnas);
         g->setUpdatesEnabled(true);
     }
 
