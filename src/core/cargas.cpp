@@ -56,6 +56,9 @@ void CargaFicherosCampaña(Modelo& m)
 
 void BorraTablasExplotacion(Modelo& m)
 {
+    // A period chosen for one holding means nothing for another.
+    m.FechaDesdeImpresion = 0;
+    m.FechaHastaImpresion = 0;
     m.IndiceLugarElegido = 0;
     m.CultivoLugarElegido.clear();
     m.Fincas.Limpia();

@@ -2,6 +2,7 @@
 // Program-wide state: paths, current selection, version.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,48 @@ struct EstadoPrograma {
     int Seccion = 0;
     // Topic of the help window while it is open (1 to 25), else 0.
     int TemaAyuda = 0;
+
+    // The row clicked in the holdings list of the hub (its grid row, not
+    // mapped through a sort); 0 = none.
+    int FilaGridExplotacion = 0;
+
+    // Which text the rich-text window shows: 0 section report or notes pad,
+    // 1 the manual, 5 the notebook document.
+    quint8 ModoEditorTexto = 0;
+    // Layout of the master-data lists: 1 grouped, 2 flat, 3 one category or
+    // group; 0 reads as 1.
+    qint16 ModoListado = 0;
+
+    // The print request: what the print dialog answers to the routine that
+    // shows it. The kind flags are the Imprimiendo of each table's EstadoEdicion
+    // (EdicionTratamiento.Imprimiendo is ImprimiendoTratamiento).
+    qint16 ImpresionCancelada = 0;
+    qint16 ImprimirTodos = 0;
+    // The keys picked, in the order picked (a key may stand twice); entry 0
+    // is the program's ElegidoImpresion(1).
+    QStringList ElegidoImpresion;
+    int NumElegidosImpresion() const { return int(ElegidoImpresion.size()); }
+    // The period, as day numbers; kept from one printout to the next and
+    // cleared when another holding is opened.
+    double FechaDesdeImpresion = 0;
+    double FechaHastaImpresion = 0;
+    // 0 none, 1 "Último mes", 2 "Trimestre actual", 3 "Semestre actual",
+    // 4 "Último año", 5 "Toda la campaña".
+    qint16 PeriodoImpresion = 0;
+    // The columns the book listing prints, in print order.
+    QStringList CampoDisponibleImpresion;
+    QStringList CampoElegidoImpresion;
+    int NumCamposElegidosImpresion() const { return int(CampoElegidoImpresion.size()); }
+    // 1-based position last chosen in a picker's combo and list; 0 = none.
+    qint16 IndiceElegidoCombo = 0;
+    qint16 IndiceElegidoLista = 0;
+
+    // Shared variables of the printing helpers.
+    QString TextoImpresion;
+    qint16 TabTextoImpresion = 0;     // 0 = column 16
+    qint16 AnchoTextoImpresion = 0;   // 0 = 102 characters
+    quint8 LineasTextoImpresion = 0;
+    QString DestinatarioBloqueDatos;
 
     // How a failed write reaches the user; the main window installs a message
     // box, tests a recorder. Unset, the message goes to the debug output.

@@ -131,3 +131,8 @@ double AhoraHoraOle()
     const QTime t = QTime::currentTime();
     return HoraOle(QTime(t.hour(), t.minute(), t.second()));
 }
+
+QString TextoFechaCorta(double dia)
+{
+    return FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
+}

@@ -31,6 +31,10 @@ double FechaHoraOle(const QDateTime& momento);
 QDate FechaDeDiaOle(double dia);
 QTime HoraDeDiaOle(double dia);
 
+// The date text of printouts, reports and the print dialog's keys: day,
+// month and year ("05/03/2026"); the time of day is left out.
+QString TextoFechaCorta(double dia);
+
 // Today's date and the time of day now as day numbers.
 double HoyOle();
 double AhoraHoraOle();

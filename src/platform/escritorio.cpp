@@ -10,9 +10,24 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace {
+std::function<bool(const QString&)>& AccionAbreDocumento()
+{
+    static std::function<bool(const QString&)> accion;
+    return accion;
+}
+} // namespace
+
 bool AbreDocumento(const QString& ruta)
 {
+    if (AccionAbreDocumento())
+        return AccionAbreDocumento()(ruta);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+void SustituyeAbreDocumento(std::function<bool(const QString&)> accion)
+{
+    AccionAbreDocumento() = std::move(accion);
 }
 
 QString MotivoNoAbrirDocumento(const QString& ruta)

@@ -26,6 +26,10 @@ QString RutaCalculadoraSistema();
 // Starts a program detached; false when it could not be started.
 bool EjecutaPrograma(const QString& ruta);
 
+// Tests decide what AbreDocumento does (record the path instead of opening
+// a viewer); an empty function gives the desktop back.
+void SustituyeAbreDocumento(std::function<bool(const QString&)> accion);
+
 // Whether the network is available. A system that cannot tell counts as
 // available: the browser will say what is wrong.
 bool HayRed();

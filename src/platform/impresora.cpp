@@ -1,0 +1,387 @@
+#include "platform/impresora.h"
+
+#include "platform/escritorio.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QMarginsF>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+// Tab() compares positions that are sums of measured widths.
+constexpr double kTolerancia = 1e-9;
+constexpr double kMmPorPulgada = 25.4;
+
+QFont FuenteQt(const FuenteImpresa& f)
+{
+    QFont fuente(FamiliaImpresa(f.Familia));
+    fuente.setPointSizeF(f.Puntos > 0 ? f.Puntos : 1);
+    fuente.setBold(f.Negrita);
+    fuente.setItalic(f.Cursiva);
+    fuente.setUnderline(f.Subrayada);
+    fuente.setKerning(false);
+    return fuente;
+}
+
+// Measured at a fine resolution, so that rounding to device pixels does not
+// move columns.
+class MetricasDelSistema : public MetricasImpresion {
+public:
+    MetricasDelSistema() : referencia_(1, 1, QImage::Format_Mono)
+    {
+        const int puntosPorMetro = int(std::lround(kPpp / kMmPorPulgada * 1000.0));
+        referencia_.setDotsPerMeterX(puntosPorMetro);
+        referencia_.setDotsPerMeterY(puntosPorMetro);
+    }
+    double AnchoMedio(const FuenteImpresa& f) const override
+    {
+        return Mm(Metricas(f).averageCharWidth());
+    }
+    double AltoLinea(const FuenteImpresa& f) const override { return Mm(Metricas(f).lineSpacing()); }
+    double AnchoTexto(const FuenteImpresa& f, const QString& texto) const override
+    {
+        return Mm(Metricas(f).horizontalAdvance(texto));
+    }
+
+private:
+    static constexpr double kPpp = 1200.0;
+    static double Mm(double puntos) { return puntos * kMmPorPulgada / kPpp; }
+
+    const QFontMetricsF& Metricas(const FuenteImpresa& f) const
+    {
+        const QString clave = QStringLiteral("%1|%2|%3%4").arg(f.Familia).arg(f.Puntos).arg(int(f.Negrita)).arg(
+            int(f.Cursiva));
+        auto it = cache_.find(clave);
+        if (it == cache_.end())
+            it = cache_.insert(clave, QFontMetricsF(FuenteQt(f), &referencia_));
+        return *it;
+    }
+
+    QImage referencia_;
+    mutable QHash<QString, QFontMetricsF> cache_;
+};
+
+std::shared_ptr<const MetricasImpresion>& MetricasSustitutas()
+{
+    static std::shared_ptr<const MetricasImpresion> metricas;
+    return metricas;
+}
+
+SalidaImpresion& Salida()
+{
+    static SalidaImpresion salida;
+    return salida;
+}
+
+void PreparaImpresora(QPrinter& impresora, const AjustesImpresora& a)
+{
+    if (a.Pdf) {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(a.FicheroPdf);
+    } else if (!a.Impresora.isEmpty()) {
+        impresora.setPrinterName(a.Impresora);
+    }
+    impresora.setPageSize(QPageSize(a.Papel));
+    impresora.setPageOrientation(a.Orientacion);
+    impresora.setPageMargins(QMarginsF(kMargenImpresionMm, kMargenImpresionMm, kMargenImpresionMm,
+                                       kMargenImpresionMm),
+                             QPageLayout::Millimeter);
+    impresora.setCopyCount(qBound(1, a.Copias, 99));
+}
+
+void DibujaOperacion(QPainter& p, const OperacionImpresa& op, double pxPorMm, QPaintDevice* dispositivo)
+{
+    const QPointF a(op.x * pxPorMm, op.y * pxPorMm);
+    const QPointF b(op.x2 * pxPorMm, op.y2 * pxPorMm);
+    switch (op.tipo) {
+    case OperacionImpresa::Tipo::Texto: {
+        const QFont fuente(FuenteQt(op.fuente), dispositivo);
+        p.setFont(fuente);
+        p.setPen(op.color);
+        const QFontMetricsF medidas(fuente, dispositivo);
+        p.drawText(QPointF(a.x(), a.y() + medidas.ascent()), op.texto);
+        break;
+    }
+    case OperacionImpresa::Tipo::Linea:
+        p.setPen(QPen(op.color, 0.2 * pxPorMm));
+        p.drawLine(a, b);
+        break;
+    case OperacionImpresa::Tipo::Caja:
+        p.setPen(QPen(op.color, 0.2 * pxPorMm));
+        if (op.relleno)
+            p.fillRect(QRectF(a, b).normalized(), op.color);
+        else
+            p.drawRect(QRectF(a, b).normalized());
+        break;
+    case OperacionImpresa::Tipo::Imagen:
+        p.drawImage(QRectF(a, b).normalized(), op.imagen);
+        break;
+    }
+}
+
+} // namespace
+
+QString FamiliaImpresa(const QString& familia)
+{
+    const QString f = familia.trimmed();
+    if (f.isEmpty() || f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0
+        || f.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return f;
+}
+
+QStringList PaginaImpresa::Textos() const
+{
+    QStringList textos;
+    for (const auto& op : operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Texto)
+            textos << op.texto;
+    return textos;
+}
+
+AjustesImpresora& ImpresoraActual()
+{
+    static AjustesImpresora ajustes;
+    return ajustes;
+}
+
+QSizeF AreaImprimible(const AjustesImpresora& a)
+{
+    QSizeF hoja = QPageSize(a.Papel).size(QPageSize::Millimeter);
+    if (a.Orientacion == QPageLayout::Landscape)
+        hoja.transpose();
+    return {hoja.width() - 2 * kMargenImpresionMm, hoja.height() - 2 * kMargenImpresionMm};
+}
+
+const MetricasImpresion& MetricasSistema()
+{
+    static const MetricasDelSistema metricas;
+    return metricas;
+}
+
+void SustituyeSalidaImpresion(SalidaImpresion salida)
+{
+    Salida() = std::move(salida);
+}
+
+void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metricas)
+{
+    MetricasSustitutas() = std::move(metricas);
+}
+
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora)
+{
+    QPainter p;
+    if (!p.begin(&impresora))
+        return false;
+    const double pxPorMm = impresora.resolution() / kMmPorPulgada;
+    bool primera = true;
+    for (const auto& pagina : doc.paginas) {
+        if (!primera && !impresora.newPage()) {
+            p.end();
+            return false;
+        }
+        primera = false;
+        for (const auto& op : pagina.operaciones)
+            DibujaOperacion(p, op, pxPorMm, &impresora);
+    }
+    return p.end();
+}
+
+bool EnviaDocumento(const DocumentoImpreso& doc)
+{
+    if (Salida())
+        return Salida()(doc);
+    const AjustesImpresora& a = doc.ajustes;
+    if (a.Pdf && a.FicheroPdf.isEmpty())
+        return false;
+    QPrinter impresora(QPrinter::HighResolution);
+    PreparaImpresora(impresora, a);
+    if (!a.Pdf && !impresora.isValid())
+        return false;
+    if (!RenderizaDocumento(doc, impresora))
+        return false;
+    if (a.Pdf)
+        AbreDocumento(a.FicheroPdf);
+    return true;
+}
+
+// --- Impresora ---
+
+Impresora::Impresora()
+{
+    doc_.ajustes = ImpresoraActual();
+    doc_.paginas.emplace_back();
+    metricas_ = MetricasSustitutas();
+    if (!metricas_)
+        metricas_ = std::shared_ptr<const MetricasImpresion>(&MetricasSistema(), [](const MetricasImpresion*) {});
+    area_ = AreaImprimible(doc_.ajustes);
+}
+
+void Impresora::EscalaMilimetros()
+{
+    escalaX_ = 1;
+    escalaY_ = 1;
+}
+
+void Impresora::EscalaUsuario(double ancho, double alto)
+{
+    if (ancho > 0 && alto > 0) {
+        escalaX_ = area_.width() / ancho;
+        escalaY_ = area_.height() / alto;
+    }
+}
+
+FuenteImpresa Impresora::Fuente() const
+{
+    FuenteImpresa f;
+    f.Familia = FamiliaImpresa(FontName);
+    f.Puntos = FontSize;
+    f.Negrita = FontBold;
+    f.Cursiva = FontItalic;
+    f.Subrayada = FontUnderline;
+    return f;
+}
+
+double Impresora::TextWidth(const QString& texto) const
+{
+    return metricas_->AnchoTexto(Fuente(), texto) / escalaX_;
+}
+
+double Impresora::TextHeight() const
+{
+    return metricas_->AltoLinea(Fuente()) / escalaY_;
+}
+
+double Impresora::AnchoColumna() const
+{
+    return metricas_->AnchoMedio(Fuente()) / escalaX_;
+}
+
+double Impresora::ScaleWidth() const
+{
+    return area_.width() / escalaX_;
+}
+
+double Impresora::ScaleHeight() const
+{
+    return area_.height() / escalaY_;
+}
+
+PaginaImpresa& Impresora::PaginaActual()
+{
+    return doc_.paginas.back();
+}
+
+OperacionImpresa& Impresora::Anade(OperacionImpresa::Tipo tipo)
+{
+    paginaNueva_ = false;
+    auto& ops = PaginaActual().operaciones;
+    ops.emplace_back();
+    ops.back().tipo = tipo;
+    return ops.back();
+}
+
+void Impresora::Tab(int columna)
+{
+    const double x = double(qMax(1, columna) - 1) * AnchoColumna();
+    if (CurrentX > x + kTolerancia)
+        CurrentY += TextHeight();
+    CurrentX = x;
+}
+
+void Impresora::Texto(const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Texto);
+    op.x = CurrentX * escalaX_;
+    op.y = CurrentY * escalaY_;
+    op.texto = texto;
+    op.fuente = Fuente();
+    CurrentX += TextWidth(texto);
+}
+
+void Impresora::Numero(qint64 numero)
+{
+    Texto((numero < 0 ? QString() : QStringLiteral(" ")) + QString::number(numero) + QLatin1Char(' '));
+}
+
+void Impresora::FinLinea()
+{
+    CurrentX = 0;
+    CurrentY += TextHeight();
+}
+
+void Impresora::Imprime(int columna, const QString& texto, bool finLinea)
+{
+    Tab(columna);
+    Texto(texto);
+    if (finLinea)
+        FinLinea();
+}
+
+void Impresora::LineaVacia()
+{
+    Imprime(10, QString(), true);
+}
+
+void Impresora::NewPage()
+{
+    doc_.paginas.emplace_back();
+    paginaNueva_ = true;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+bool Impresora::EndDoc()
+{
+    if (terminado_)
+        return false;
+    terminado_ = true;
+    if (paginaNueva_ && doc_.paginas.size() > 1 && doc_.paginas.back().operaciones.empty())
+        doc_.paginas.pop_back();
+    return EnviaDocumento(doc_);
+}
+
+void Impresora::Linea(double x1, double y1, double x2, double y2, const QColor& color)
+{
+    OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Linea);
+    op.x = x1 * escalaX_;
+    op.y = y1 * escalaY_;
+    op.x2 = x2 * escalaX_;
+    op.y2 = y2 * escalaY_;
+    op.color = color;
+}
+
+void Impresora::Caja(double x1, double y1, double x2, double y2, const QColor& color, bool relleno)
+{
+    OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Caja);
+    op.x = x1 * escalaX_;
+    op.y = y1 * escalaY_;
+    op.x2 = x2 * escalaX_;
+    op.y2 = y2 * escalaY_;
+    op.color = color;
+    op.relleno = relleno;
+}
+
+void Impresora::Imagen(double x1, double y1, double x2, double y2, const QImage& imagen)
+{
+    OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Imagen);
+    op.x = x1 * escalaX_;
+    op.y = y1 * escalaY_;
+    op.x2 = x2 * escalaX_;
+    op.y2 = y2 * escalaY_;
+    op.imagen = imagen;
+}

@@ -1,0 +1,199 @@
+#pragma once
+// The printed page model. A printout draws lines of text placed by a text
+// cursor in millimetres from the top-left corner of the printable area, with a
+// handful of font settings, character columns measured in the average width
+// of the font in effect and line ends measured in its height. What it draws is
+// recorded as pages of operations; when the document ends it is handed to the
+// output in effect: the current printer, a PDF file, or a test's recorder.
+
+#include <QColor>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+struct FuenteImpresa {
+    QString Familia;   // "" = the printer's default face
+    double Puntos = 10;
+    bool Negrita = false;
+    bool Cursiva = false;
+    bool Subrayada = false;
+    bool operator==(const FuenteImpresa&) const = default;
+};
+
+// The face a routine names, mapped to one this system has with the same
+// metrics ("Arial" -> "Liberation Sans", "Courier New" -> "Liberation Mono");
+// "" gives the default face.
+QString FamiliaImpresa(const QString& familia);
+
+struct OperacionImpresa {
+    enum class Tipo { Texto, Linea, Caja, Imagen };
+    Tipo tipo = Tipo::Texto;
+    // Millimetres from the top-left of the printable area. A text stands with
+    // the top of its line at y; lines and boxes go from (x, y) to (x2, y2),
+    // pictures fill that rectangle.
+    double x = 0;
+    double y = 0;
+    double x2 = 0;
+    double y2 = 0;
+    QString texto;
+    FuenteImpresa fuente;
+    QColor color = Qt::black;
+    bool relleno = false;
+    QImage imagen;
+};
+
+struct PaginaImpresa {
+    std::vector<OperacionImpresa> operaciones;
+    // The texts of the page, in drawing order (for tests and searches).
+    QStringList Textos() const;
+};
+
+// The application's current printer, as the print dialog leaves it; every
+// later printout uses it until the program ends.
+struct AjustesImpresora {
+    QString Impresora;      // device name; "" = the system's default printer
+    bool Pdf = false;       // print into a PDF file instead of a printer
+    QString FicheroPdf;     // the PDF file the next document is written to
+    QPageSize::PageSizeId Papel = QPageSize::A4;
+    QPageLayout::Orientation Orientacion = QPageLayout::Portrait;
+    int Copias = 1;
+};
+AjustesImpresora& ImpresoraActual();
+
+// The printable area of a sheet in the settings given, in millimetres.
+QSizeF AreaImprimible(const AjustesImpresora& a);
+// The margin kept around the printable area of the program's own outputs.
+inline constexpr double kMargenImpresionMm = 5.0;
+
+struct DocumentoImpreso {
+    std::vector<PaginaImpresa> paginas;
+    AjustesImpresora ajustes;   // the printer's settings when the document began
+};
+
+// How large a font prints, in millimetres.
+class MetricasImpresion {
+public:
+    virtual ~MetricasImpresion() = default;
+    virtual double AnchoMedio(const FuenteImpresa& f) const = 0;
+    virtual double AltoLinea(const FuenteImpresa& f) const = 0;
+    virtual double AnchoTexto(const FuenteImpresa& f, const QString& texto) const = 0;
+};
+
+// Tests' metrics: every character is `anchoPorPunto` × points wide and a
+// line `altoPorPunto` × points high, whatever the face and style.
+class MetricasFijas : public MetricasImpresion {
+public:
+    MetricasFijas(double anchoPorPunto, double altoPorPunto)
+        : ancho_(anchoPorPunto), alto_(altoPorPunto) {}
+    double AnchoMedio(const FuenteImpresa& f) const override { return ancho_ * f.Puntos; }
+    double AltoLinea(const FuenteImpresa& f) const override { return alto_ * f.Puntos; }
+    double AnchoTexto(const FuenteImpresa& f, const QString& t) const override
+    {
+        return ancho_ * f.Puntos * double(t.size());
+    }
+
+private:
+    double ancho_;
+    double alto_;
+};
+
+// The metrics of the installed fonts, measured at printer resolution.
+const MetricasImpresion& MetricasSistema();
+
+// Where an ended document goes; false when it could not be delivered.
+using SalidaImpresion = std::function<bool(const DocumentoImpreso&)>;
+// Tests catch documents and choose the metrics; an empty function (a null
+// pointer) gives the system's back.
+void SustituyeSalidaImpresion(SalidaImpresion salida);
+void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metricas);
+
+// Draws a document on a printer already set up (paper, orientation, output);
+// false when the printer could not be started.
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora);
+// The system output: the document on the current printer, or written to its
+// PDF file and opened with the desktop's viewer.
+bool EnviaDocumento(const DocumentoImpreso& doc);
+
+// One printed document, as the printing routines see the printer. The
+// settings of ImpresoraActual() are taken when it is made.
+class Impresora {
+public:
+    Impresora();
+
+    // ScaleMode 6: coordinates in millimetres (the only scale unless a
+    // routine sets its own).
+    void EscalaMilimetros();
+    // A user scale: the printable area is `ancho` units wide and `alto` high.
+    void EscalaUsuario(double ancho, double alto);
+
+    // The text cursor, in the units of the scale.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    // The font of the text that follows.
+    double FontSize = 10;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    QString FontName;   // "" = the printer's default face
+
+    // Number of the page being drawn, from 1.
+    int Page() const { return int(doc_.paginas.size()); }
+
+    // The items of a print statement, left to right at the cursor.
+    // Column n: (n - 1) average widths of the font in effect from the left
+    // edge; below 1 counts as 1; a cursor already right of it goes to the
+    // next line first.
+    void Tab(int columna);
+    void Texto(const QString& texto);
+    // A whole number, with a blank before it (the place of its sign) and
+    // one after it.
+    void Numero(qint64 numero);
+    // The line end: back to the left edge, down one line of the font in effect.
+    void FinLinea();
+    // Print Tab(columna); texto, with or without a line end.
+    void Imprime(int columna, const QString& texto, bool finLinea = true);
+    // An empty text at column 10 with a line end: down one line.
+    void LineaVacia();
+
+    void NewPage();
+    // Ends the document and hands it to the output; a NewPage right before
+    // it leaves no empty page. False when the output failed.
+    bool EndDoc();
+    bool Terminado() const { return terminado_; }
+
+    void Linea(double x1, double y1, double x2, double y2, const QColor& color = Qt::black);
+    void Caja(double x1, double y1, double x2, double y2, const QColor& color = Qt::black,
+              bool relleno = false);
+    void Imagen(double x1, double y1, double x2, double y2, const QImage& imagen);
+
+    // Sizes in the units of the scale, in the font in effect.
+    double TextWidth(const QString& texto) const;
+    double TextHeight() const;
+    double AnchoColumna() const;
+    // The printable area in the units of the scale.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    const AjustesImpresora& Ajustes() const { return doc_.ajustes; }
+    const DocumentoImpreso& Documento() const { return doc_; }
+
+private:
+    FuenteImpresa Fuente() const;
+    PaginaImpresa& PaginaActual();
+    OperacionImpresa& Anade(OperacionImpresa::Tipo tipo);
+
+    DocumentoImpreso doc_;
+    std::shared_ptr<const MetricasImpresion> metricas_;
+    QSizeF area_;           // printable area, mm
+    double escalaX_ = 1;    // mm per unit
+    double escalaY_ = 1;
+    bool paginaNueva_ = false;   // NewPage called and nothing drawn since
+    bool terminado_ = false;
+};

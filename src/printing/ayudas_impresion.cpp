@@ -1,0 +1,184 @@
+#include "printing/ayudas_impresion.h"
+
+#include "core/modelo.h"
+#include "platform/impresora.h"
+
+namespace {
+
+constexpr int kTabDefecto = 16;
+constexpr int kAnchoDefecto = 102;
+// Texts written in capitals print wider: their lines are this much shorter.
+constexpr int kReduccionMayusculas = 32;
+
+bool SegundaEsMayuscula(const QString& texto)
+{
+    if (texto.size() < 2)
+        return false;
+    const QChar c = texto.at(1);
+    return c != c.toLower();
+}
+
+// The next line of `resto`: all of it when it fits in `ancho` - 1
+// characters, else up to the last blank that fits; a word longer than the
+// line is cut at the line's width so that the wrapping always moves on.
+qsizetype LongitudLinea(const QString& resto, qsizetype ancho)
+{
+    const qsizetype max = qMax<qsizetype>(1, ancho - 1);
+    if (resto.size() <= max)
+        return resto.size();
+    for (qsizetype k = max - 1; k >= 0; --k)
+        if (resto.at(k) == QLatin1Char(' '))
+            return k + 1;
+    return max;
+}
+
+void CuentaLinea(Modelo& m)
+{
+    if (m.LineasTextoImpresion < 255)
+        ++m.LineasTextoImpresion;
+}
+
+// Removes, once per position from the first to the one before the last, the
+// character there when `quita` says so; a removed character's successor moves
+// into its place and is not looked at.
+template <typename Condicion>
+void PasadaLimpieza(QString& texto, Condicion quita)
+{
+    const qsizetype longitud = texto.size();
+    for (qsizetype i = 0; i < longitud - 1; ++i) {
+        if (i >= texto.size())
+            break;
+        if (quita(texto, i))
+            texto.remove(i, 1);
+    }
+}
+
+} // namespace
+
+void CompruebaSaltoPagina(Impresora& p)
+{
+    if (p.CurrentY <= kLimitePagina)
+        return;
+    p.CurrentY = 282;
+    p.Tab(58);
+    p.Numero(p.Page());
+    p.FinLinea();
+    p.NewPage();
+    p.CurrentY = kInicioPagina;
+}
+
+bool CierraDocumentoImpreso(Impresora& p)
+{
+    p.CurrentY = 280;
+    p.Tab(65);
+    p.Numero(p.Page());
+    p.FinLinea();
+    p.NewPage();
+    return p.EndDoc();
+}
+
+void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor,
+                          double desplazamiento, bool finLinea)
+{
+    p.CurrentY += desplazamiento;
+    p.FontSize = 8;
+    p.FontItalic = true;
+    p.Imprime(columna, etiqueta, false);
+    p.CurrentY -= desplazamiento;
+    p.FontSize = 10;
+    p.FontItalic = false;
+    p.Texto(valor);
+    if (finLinea)
+        p.FinLinea();
+}
+
+void ImprimeTextoLargo(Modelo& m, Impresora& p)
+{
+    const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
+    const int ancho = m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto;
+    m.LineasTextoImpresion = 0;
+    const QString texto = m.TextoImpresion;
+    const int w = SegundaEsMayuscula(texto) ? ancho - kReduccionMayusculas : ancho;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        const qsizetype n = LongitudLinea(texto.mid(inicio), w);
+        p.Imprime(tab, texto.mid(inicio, n), true);
+        CompruebaSaltoPagina(p);
+        CuentaLinea(m);
+        inicio += n;
+    }
+    m.TabTextoImpresion = 0;
+    m.AnchoTextoImpresion = 0;
+}
+
+void ImprimeTextoNormativa(Modelo& m, Impresora& p)
+{
+    const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
+    const int ancho = m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto;
+    m.LineasTextoImpresion = 0;
+    const QString texto = m.TextoImpresion;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        const qsizetype n = LongitudLinea(texto.mid(inicio), ancho);
+        p.Imprime(tab, texto.mid(inicio, n), true);
+        // Every width breaks its pages; a text left to run below the sheet
+        // would be lost.
+        if (p.CurrentY > kLimiteNormativa) {
+            p.Imprime(10, QString(), true);
+            p.Tab(57);
+            p.Numero(p.Page());
+            p.FinLinea();
+            p.NewPage();
+            p.CurrentY = kInicioPagina;
+        }
+        CuentaLinea(m);
+        inicio += n;
+    }
+}
+
+void LimpiaTexto(QString& texto)
+{
+    PasadaLimpieza(texto, [](const QString& t, qsizetype i) {
+        const QChar c = t.at(i);
+        return c == QChar(10)
+            || (c == QLatin1Char(' ') && i + 1 < t.size() && t.at(i + 1) == QLatin1Char(' '));
+    });
+    PasadaLimpieza(texto, [](const QString& t, qsizetype i) { return t.at(i) == QChar(13); });
+}
+
+void ImprimeDatosDestinatario(Modelo& m, Impresora& p)
+{
+    for (int i = 1; i <= m.Destinatarios.Num(); ++i) {
+        const Destinatario& d = m.Destinatarios[i];
+        if (d.NombreDestinatario != m.DestinatarioBloqueDatos)
+            continue;
+        const struct {
+            const char* etiqueta;
+            const QString& valor;
+        } campos[] = {
+            {"Dirección: ", d.DireccionDestinatario},   {"Código postal: ", d.CodigoPostalDestinatario},
+            {"Población: ", d.PoblacionDestinatario},   {"Provincia: ", d.ProvinciaDestinatario},
+            {"N.I.F: ", d.CifDestinatario},             {"Tlf. 1: ", d.Tlf1Destinatario},
+            {"Tlf. 2: ", d.Tlf2Destinatario},
+        };
+        bool alguno = false;
+        for (const auto& c : campos)
+            alguno = alguno || !c.valor.isEmpty();
+        if (alguno) {
+            p.Imprime(15, QStringLiteral(" "), true);
+            p.FontSize = 8;
+            p.FontItalic = true;
+            p.FontUnderline = true;
+            p.Imprime(15, QStringLiteral("Datos: "), false);
+            p.FontUnderline = false;
+            p.FontSize = 10;
+            p.FontItalic = false;
+        }
+        CompruebaSaltoPagina(p);
+        for (const auto& c : campos) {
+            if (!c.valor.isEmpty()) {
+                p.CurrentY += 1;
+                ImprimeEtiquetaValor(p, 18, QString::fromUtf8(c.etiqueta), c.valor, 0.25, true);
+            }
+            CompruebaSaltoPagina(p);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The helpers every printout shares: the page-break check, the end of a
+// document, the labelled value, the word-wrapped texts, the text clean-up and
+// a recipient's data block.
+
+#include <QString>
+
+class Impresora;
+struct Modelo;
+
+// Page geometry of the printed lists and reports (portrait, millimetres).
+inline constexpr double kInicioPagina = 20;       // top of the text of a new page
+inline constexpr double kLimitePagina = 265;      // a line ending below it ends the page
+inline constexpr double kLimiteNormativa = 290;   // the same for the regulation texts
+
+// When the cursor stands below the page's limit: the page number at 282 mm,
+// column 58, in the font in effect; a new page; the cursor at 20 mm.
+void CompruebaSaltoPagina(Impresora& p);
+
+// The last page's number at 280 mm, column 65; the end of the document.
+// False when the document could not be delivered.
+bool CierraDocumentoImpreso(Impresora& p);
+
+// A label in 8 pt italic `desplazamiento` mm lower than its value, then the
+// value in 10 pt upright, with or without a line end.
+void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor,
+                          double desplazamiento, bool finLinea);
+
+// m.TextoImpresion word-wrapped at column m.TabTextoImpresion (0 = 16) in
+// lines of m.AnchoTextoImpresion characters (0 = 102; 32 fewer for a text
+// whose second character is a capital), with a page check after each line;
+// sets m.LineasTextoImpresion and puts Tab and Ancho back to 0.
+void ImprimeTextoLargo(Modelo& m, Impresora& p);
+
+// The regulation texts: the same cut at exactly m.AnchoTextoImpresion, with
+// their own page break below 290 mm (page number at column 57); Tab and
+// Ancho are left as the caller set them.
+void ImprimeTextoNormativa(Modelo& m, Impresora& p);
+
+// Drops line feeds and the first of two blanks in a row, then carriage
+// returns; the last character is never looked at.
+void LimpiaTexto(QString& texto);
+
+// The data block (address, town, phones…) of every recipient named exactly
+// m.DestinatarioBloqueDatos.
+void ImprimeDatosDestinatario(Modelo& m, Impresora& p);
