@@ -1,9 +1,12 @@
 #include "platform/dialogos.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace Dialogo {
 
@@ -20,6 +23,8 @@ QString NombreTipo(Tipo t)
     case Tipo::Entrada: return QStringLiteral("entrada");
     case Tipo::AbrirFichero: return QStringLiteral("abrir fichero");
     case Tipo::GuardarFichero: return QStringLiteral("guardar fichero");
+    case Tipo::Color: return QStringLiteral("color");
+    case Tipo::Imprimir: return QStringLiteral("imprimir");
     }
     return {};
 }
@@ -76,6 +81,30 @@ Guion& Guion::Espera(Tipo tipo, const QString& texto, Respuesta respuesta, const
 Guion& Guion::EsperaQueEmpiece(Tipo tipo, const QString& inicio, Respuesta respuesta)
 {
     pasos_.push_back(Paso{tipo, inicio, respuesta, {}, true});
+    return *this;
+}
+
+Guion& Guion::EsperaGuardar(const QString& titulo, const QString& ruta, int indiceFiltro)
+{
+    Paso p{Tipo::GuardarFichero, titulo, Respuesta::Aceptar, ruta};
+    p.indiceFiltro = indiceFiltro;
+    pasos_.push_back(p);
+    return *this;
+}
+
+Guion& Guion::EsperaColor(const QString& titulo, const QColor& color)
+{
+    Paso p{Tipo::Color, titulo, color.isValid() ? Respuesta::Aceptar : Respuesta::Cancelar, {}};
+    p.color = color;
+    pasos_.push_back(p);
+    return *this;
+}
+
+Guion& Guion::EsperaImpresora(Respuesta respuesta, bool seleccion, const QString& ficheroPdf)
+{
+    Paso p{Tipo::Imprimir, kTituloImprimir, respuesta, ficheroPdf};
+    p.seleccion = seleccion;
+    pasos_.push_back(p);
     return *this;
 }
 
@@ -160,6 +189,65 @@ QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& pro
         return p.respuesta == Respuesta::Aceptar ? p.textoRespuesta : QString();
     }
     return QFileDialog::getSaveFileName(padre, titulo, propuesto, filtro);
+}
+
+QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& propuesto, const QString& filtro,
+                       int* indiceFiltro)
+{
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::GuardarFichero, titulo, titulo});
+        if (p.respuesta != Respuesta::Aceptar || p.textoRespuesta.isEmpty())
+            return QString();
+        if (indiceFiltro)
+            *indiceFiltro = p.indiceFiltro;
+        return p.textoRespuesta;
+    }
+    const QStringList filtros = filtro.split(QStringLiteral(";;"));
+    QString elegido;
+    if (indiceFiltro && *indiceFiltro >= 1 && *indiceFiltro <= filtros.size())
+        elegido = filtros[*indiceFiltro - 1];
+    const QString ruta = QFileDialog::getSaveFileName(padre, titulo, propuesto, filtro, &elegido);
+    if (!ruta.isEmpty() && indiceFiltro)
+        *indiceFiltro = int(filtros.indexOf(elegido)) + 1;
+    return ruta;
+}
+
+QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial)
+{
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::Color, titulo, titulo});
+        return p.respuesta == Respuesta::Aceptar ? p.color : QColor();
+    }
+    return QColorDialog::getColor(inicial.isValid() ? inicial : QColor(Qt::black), padre, titulo);
+}
+
+bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion)
+{
+    if (soloSeleccion)
+        *soloSeleccion = false;
+    if (gGuion) {
+        const Paso p = gGuion->Responde({Tipo::Imprimir, kTituloImprimir, kTituloImprimir, haySeleccion});
+        if (p.respuesta != Respuesta::Aceptar)
+            return false;
+        if (!p.textoRespuesta.isEmpty()) {
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(p.textoRespuesta);
+        }
+        if (soloSeleccion)
+            *soloSeleccion = haySeleccion && p.seleccion;
+        return true;
+    }
+    QPrintDialog dialogo(&impresora, padre);
+    dialogo.setWindowTitle(kTituloImprimir);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogo.setOption(QAbstractPrintDialog::PrintSelection, haySeleccion);
+    dialogo.setPrintRange(haySeleccion ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (soloSeleccion)
+        *soloSeleccion = haySeleccion && dialogo.printRange() == QAbstractPrintDialog::Selection;
+    return true;
 }
 
 } // namespace Dialogo

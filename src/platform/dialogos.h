@@ -2,17 +2,19 @@
 // Every message box, confirmation, input box and file dialog of the program
 // goes through these functions, so that tests can answer them from a script.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace Dialogo {
 
-enum class Tipo { Aviso, Mensaje, Confirmacion, Entrada, AbrirFichero, GuardarFichero };
+enum class Tipo { Aviso, Mensaje, Confirmacion, Entrada, AbrirFichero, GuardarFichero, Color, Imprimir };
 enum class Icono { Ninguno, Informacion, Advertencia, Critico, Pregunta };
 enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
 enum class Respuesta { Aceptar, Cancelar, Si, No };
@@ -40,12 +42,29 @@ QString AbrirFichero(QWidget* padre, const QString& titulo, const QString& carpe
                      const QString& filtro);
 QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& propuesto,
                        const QString& filtro);
+// The save dialog that also tells which entry of the filter list ("a (*.x);;
+// b (*.y)") was chosen, counted from 1; `indiceFiltro` also gives the entry
+// the dialog opens with (0: the first). Untouched when cancelled.
+QString GuardarFichero(QWidget* padre, const QString& titulo, const QString& propuesto,
+                       const QString& filtro, int* indiceFiltro);
+
+// The colour dialog; an invalid colour when cancelled.
+QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial = QColor());
+
+// The system print dialog for `impresora`, without page range. When
+// `haySeleccion` it offers printing the selection and opens with that option
+// chosen. True when the user accepts; `soloSeleccion` then tells whether the
+// selection was chosen.
+bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion);
+inline const QString kTituloImprimir = QStringLiteral("Imprimir");
 
 // What a prompt shows: its kind, its text (the message or the prompt) and title.
 struct Peticion {
     Tipo tipo;
     QString texto;
     QString titulo;
+    // The print dialog: whether it opened with its selection option chosen.
+    bool seleccion = false;
 };
 
 // A scripted answer: the prompt expected and what to answer.
@@ -55,6 +74,9 @@ struct Paso {
     Respuesta respuesta = Respuesta::Aceptar;
     QString textoRespuesta; // input boxes and file dialogs
     bool soloInicio = false; // the text only has to begin with `texto`
+    int indiceFiltro = 0;    // save dialogs: the filter entry chosen (from 1)
+    QColor color{};          // colour dialogs
+    bool seleccion = false;  // print dialogs: the selection option chosen
 };
 
 // While an object of this class lives, every prompt is answered from its
@@ -72,6 +94,14 @@ public:
                   const QString& textoRespuesta = QString());
     // For texts that end in what the system says (the reason a write failed).
     Guion& EsperaQueEmpiece(Tipo tipo, const QString& inicio, Respuesta respuesta = Respuesta::Aceptar);
+    // A save dialog titled `titulo` answered with `ruta` and the filter entry
+    // `indiceFiltro` (from 1).
+    Guion& EsperaGuardar(const QString& titulo, const QString& ruta, int indiceFiltro);
+    // A colour dialog titled `titulo`; an invalid colour answers Cancel.
+    Guion& EsperaColor(const QString& titulo, const QColor& color);
+    // The print dialog, accepted or cancelled. Accepted, the printer writes
+    // the PDF file `ficheroPdf`; `seleccion` is the range chosen.
+    Guion& EsperaImpresora(Respuesta respuesta, bool seleccion = false, const QString& ficheroPdf = QString());
     bool Completo() const { return pasos_.empty(); }
     QStringList Pendientes() const;
     const QList<Peticion>& Vistas() const { return vistas_; }

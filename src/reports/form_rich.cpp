@@ -1,0 +1,155 @@
+#include "reports/form_rich.h"
+
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/texto_rico.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kManual = QStringLiteral("Ayuda Labrantis.rtf");
+
+} // namespace
+
+FormRich::FormRich(Modelo& m, QWidget* padre)
+    : QDialog(padre), m_(m), modo_(m.ModoEditorTexto)
+{
+    setObjectName(QStringLiteral("FormRich"));
+    setWindowTitle(QStringLiteral("Informe"));
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(900, 650);
+
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(0);
+
+    texto_ = new TextoRico(this, QStringLiteral("Courier New"), 12, true);
+    texto_->setObjectName(QStringLiteral("RichTextBox"));
+
+    auto* barra = new QHBoxLayout;
+    barra->setSpacing(0);
+    opciones_ = CreaBarraTexto(this, *texto_, barra);
+
+    botonDirecciones_ = new QPushButton(QStringLiteral("Incluir direcciones"), this);
+    botonDirecciones_->setObjectName(QStringLiteral("BotonDirecciones"));
+    botonDirecciones_->setAutoDefault(false);
+    botonDirecciones_->setFocusPolicy(Qt::NoFocus);
+    connect(botonDirecciones_, &QPushButton::clicked, this, &FormRich::PulsaDirecciones);
+    barra->addWidget(botonDirecciones_);
+    barra->addStretch(1);
+
+    botonSalir_ = new QPushButton(QStringLiteral("Salir"), this);
+    botonSalir_->setObjectName(QStringLiteral("BotonSalir"));
+    botonSalir_->setAutoDefault(false);
+    connect(botonSalir_, &QPushButton::clicked, this, &FormRich::reject);
+
+    contexto_ = std::make_unique<ContextoInforme>(ContextoInforme{m_, *texto_, 0, 0, {}});
+    contexto_->MuestraBotonDirecciones = [this] { botonDirecciones_->show(); };
+
+    if (modo_ == 1) {
+        // The manual: the text, and Salir centred under it.
+        capa->addLayout(barra);
+        capa->addWidget(texto_, 1);
+        auto* pie = new QHBoxLayout;
+        pie->setContentsMargins(6, 6, 6, 6);
+        pie->addStretch(1);
+        pie->addWidget(botonSalir_);
+        pie->addStretch(1);
+        capa->addLayout(pie);
+    } else {
+        barra->addWidget(botonSalir_);
+        capa->addLayout(barra);
+        capa->addWidget(texto_, 1);
+    }
+
+    botonDirecciones_->hide();
+    contexto_->IncluirDirecciones = 0;
+    if (modo_ == 1) {
+        for (QPushButton* b : opciones_)
+            b->hide();
+        texto_->setReadOnly(true);
+        CargaManual();
+    } else {
+        IniciaInforme();
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+FormRich::~FormRich() = default;
+
+void FormRich::CargaManual()
+{
+    // A missing or unreadable manual leaves the viewer empty.
+    texto_->AbreRtf(RutaFicheroPrograma(m_, kManual));
+    texto_->moveCursor(QTextCursor::Start);
+}
+
+void FormRich::IniciaInforme()
+{
+    for (QPushButton* b : opciones_)
+        b->show();
+    if (modo_ != 0)
+        return;
+    texto_->Limpia();
+    EscribeInformeSeccion(*contexto_);
+    texto_->moveCursor(QTextCursor::Start);
+}
+
+ResultadoGuardar FormRich::GuardaTexto() { return ::GuardaTexto(this, *texto_); }
+
+bool FormRich::AbreTexto() { return ::AbreTexto(this, *texto_); }
+
+void FormRich::Opcion(int indice) { OrdenBarraTexto(this, *texto_, indice); }
+
+void FormRich::PulsaDirecciones()
+{
+    if (contexto_->IncluirDirecciones == 0) {
+        contexto_->IncluirDirecciones = -1;
+        botonDirecciones_->setText(QStringLiteral("Excluir direcciones"));
+    } else {
+        contexto_->IncluirDirecciones = 0;
+        botonDirecciones_->setText(QStringLiteral("Incluir direcciones"));
+    }
+    texto_->Limpia();
+    if (modo_ == 0 && SeccionConDirecciones(m_.Seccion)) {
+        EscribeInformeSeccion(*contexto_);
+        texto_->moveCursor(QTextCursor::Start);
+    }
+}
+
+void FormRich::reject()
+{
+    Cierra();
+    QDialog::reject();
+}
+
+void FormRich::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// The hubs' selections are cleared whatever section was reported; the
+// holding's and the personnel's are left as they are.
+void FormRich::Cierra()
+{
+    if (cerrado_)
+        return;
+    cerrado_ = true;
+    m_.FilaGridExplotacion = 0;
+    for (EstadoEdicion* e :
+         {&m_.EdicionFinca,         &m_.EdicionParcela,      &m_.EdicionAsesor,         &m_.EdicionMaquina,
+          &m_.EdicionCultivo,       &m_.EdicionCategoria,    &m_.EdicionSubcategoria,   &m_.EdicionDestinatario,
+          &m_.EdicionFitosanitario, &m_.EdicionFertilizante, &m_.EdicionLabor,          &m_.EdicionTratamiento,
+          &m_.EdicionAnalisis,      &m_.EdicionAbonado,      &m_.EdicionRiego,          &m_.EdicionCosecha,
+          &m_.EdicionRevision,      &m_.EdicionPlantacion,   &m_.EdicionMantenimiento,  &m_.EdicionDesinfeccion,
+          &m_.EdicionEstructural,   &m_.EdicionRastrojo,     &m_.EdicionResiduo,        &m_.EdicionActuacion,
+          &m_.EdicionFenologia,     &m_.EdicionPlaga,        &m_.EdicionJustificacion,  &m_.EdicionOrden})
+        e->Seleccion = 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The report procedure of each section, as the dispatch table names them.
+// Each writes into the empty text of the context; none changes a table.
+
+struct ContextoInforme;
+
+// The holding hub and the campaign crop plan.
+void EscribeInformeExplotaciones(ContextoInforme& c);    // 1
+void EscribeInformeParcelas(ContextoInforme& c);         // 2
+void EscribeInformeFincas(ContextoInforme& c);           // 3
+void EscribeInformeCultivosCampaña(ContextoInforme& c);  // 31
+
+// The holding's staff, machinery, crops and personnel.
+void EscribeInformeAsesores(ContextoInforme& c);    // 4
+void EscribeInformeMaquinaria(ContextoInforme& c);  // 5
+void EscribeInformeCultivos(ContextoInforme& c);    // 6
+void EscribeInformePersonal(ContextoInforme& c);    // 32

@@ -1,0 +1,174 @@
+#include "reports/informes_texto.h"
+
+#include "core/modelo.h"
+#include "platform/texto_rico.h"
+#include "reports/informe_secciones.h"
+
+namespace {
+
+using Informe = void (*)(ContextoInforme&);
+
+// Which procedure writes the report of a section. `modo` is the list layout
+// for the sections that have one report per layout (8 and 9), 0 for the rest.
+// A section whose report is not written yet has no procedure and writes
+// nothing; adding one is filling in its entry.
+struct EntradaInforme {
+    int seccion;
+    int modo;
+    Informe informe;
+};
+
+constexpr EntradaInforme kInformes[] = {
+    {1, 0, EscribeInformeExplotaciones},
+    {2, 0, EscribeInformeParcelas},
+    {3, 0, EscribeInformeFincas},
+    {4, 0, EscribeInformeAsesores},
+    {5, 0, EscribeInformeMaquinaria},
+    {6, 0, EscribeInformeCultivos},
+    {7, 0, nullptr},    // EscribeInformeCategorias
+    {8, 1, nullptr},    // EscribeInformeSubcategoriasPorCategoria
+    {8, 2, nullptr},    // EscribeInformeSubcategorias
+    {8, 3, nullptr},    // EscribeInformeSubcategoriasDeCategoria
+    {9, 1, nullptr},    // EscribeInformeDestinatariosPorGrupo
+    {9, 2, nullptr},    // EscribeInformeDestinatarios
+    {9, 3, nullptr},    // EscribeInformeDestinatariosDeGrupo
+    {10, 0, nullptr},   // EscribeInformeFitosanitarios
+    {11, 0, nullptr},   // EscribeInformeFertilizantes
+    {12, 0, nullptr},   // EscribeInformeLabores
+    {13, 0, nullptr},   // EscribeInformeTratamientos
+    {14, 0, nullptr},   // EscribeInformeAnalisis
+    {15, 0, nullptr},   // EscribeInformeAbonados
+    {16, 0, nullptr},   // EscribeInformeRiegos
+    {17, 0, nullptr},   // EscribeInformeCosechas
+    {18, 0, nullptr},   // EscribeInformeRevisiones
+    {19, 0, nullptr},   // EscribeInformePlantaciones
+    {20, 0, nullptr},   // EscribeInformeMantenimientos
+    {21, 0, nullptr},   // EscribeInformeDesinfecciones
+    {22, 0, nullptr},   // EscribeInformeEstructurales
+    {23, 0, nullptr},   // EscribeInformeRastrojos
+    {24, 0, nullptr},   // EscribeInformeResiduos
+    {25, 0, nullptr},   // EscribeInformeActuaciones
+    {26, 0, nullptr},   // EscribeInformeFenologias
+    {27, 0, nullptr},   // EscribeInformePlagas
+    {28, 0, nullptr},   // EscribeInformeProductosPlaga
+    {29, 0, nullptr},   // EscribeInformeJustificaciones
+    {30, 0, nullptr},   // EscribeInformeOrdenes
+    {31, 0, EscribeInformeCultivosCampaña},
+    {32, 0, EscribeInformePersonal},
+    {33, 0, nullptr},   // EscribeInformePartes
+};
+
+bool TieneModos(int seccion) { return seccion == 8 || seccion == 9; }
+
+Informe InformeDe(int seccion, int modoListado)
+{
+    const int modo = TieneModos(seccion) ? modoListado : 0;
+    for (const auto& e : kInformes)
+        if (e.seccion == seccion && e.modo == modo)
+            return e.informe;
+    return nullptr;
+}
+
+} // namespace
+
+void EscribeInformeSeccion(ContextoInforme& c)
+{
+    const Informe informe = InformeDe(c.m.Seccion, c.m.ModoListado);
+    if (!informe)
+        return;
+    if (SeccionConDirecciones(c.m.Seccion) && c.MuestraBotonDirecciones)
+        c.MuestraBotonDirecciones();
+    EstiloBase(c);
+    informe(c);
+}
+
+bool SeccionConDirecciones(int seccion)
+{
+    switch (seccion) {
+    case 1: case 4: case 13: case 14: case 17: case 18: case 19: case 20: case 21: case 24: case 30:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EstiloBase(ContextoInforme& c)
+{
+    c.texto.FormatoBase();
+}
+
+void EstiloEtiqueta(ContextoInforme& c)
+{
+    c.texto.EstableceCursiva(true);
+    c.texto.EstableceTamaño(10);
+}
+
+void EstiloValor(ContextoInforme& c)
+{
+    c.texto.EstableceCursiva(false);
+    c.texto.EstableceTamaño(12);
+}
+
+void EscribeTitulo(ContextoInforme& c, const QString& titulo, const QString& regla)
+{
+    c.texto.SaltoLinea();
+    c.texto.Anade(titulo);
+    c.texto.SaltoLinea();
+    c.texto.Anade(regla);
+}
+
+void EscribeTitulo(ContextoInforme& c, int blancos, const QString& titulo, int guiones)
+{
+    const QString sangria(blancos, QLatin1Char(' '));
+    EscribeTitulo(c, sangria + titulo, sangria + QString(guiones, QLatin1Char('-')));
+}
+
+void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const QString& valor)
+{
+    c.texto.SaltoLinea();
+    EstiloEtiqueta(c);
+    // The blanks stay in label style, so that the values line up in the
+    // label's smaller type.
+    c.texto.Anade(etiqueta + QString(qMax(0, ancho - int(etiqueta.size())), QLatin1Char(' ')));
+    EstiloValor(c);
+    c.texto.Anade(valor);
+}
+
+void EscribeDatosDestinatario(ContextoInforme& c)
+{
+    const QString& nombre = c.m.DestinatarioBloqueDatos;
+    // A recipient saved without a name must not answer for an empty one.
+    if (nombre.isEmpty())
+        return;
+    const int ancho = c.AnchoEtiqueta - 1;
+    struct Linea {
+        const char* etiqueta;
+        QString Destinatario::*columna;
+    };
+    static const Linea kLineas[] = {
+        {"Dirección: ", &Destinatario::DireccionDestinatario},
+        {"Código postal: ", &Destinatario::CodigoPostalDestinatario},
+        {"Población: ", &Destinatario::PoblacionDestinatario},
+        {"Provincia: ", &Destinatario::ProvinciaDestinatario},
+        {"N.I.F: ", &Destinatario::CifDestinatario},
+        {"Tlf. 1: ", &Destinatario::Tlf1Destinatario},
+        {"Tlf. 2: ", &Destinatario::Tlf2Destinatario},
+    };
+    for (const Destinatario& d : c.m.Destinatarios) {
+        if (d.NombreDestinatario != nombre)
+            continue;
+        for (const Linea& l : kLineas)
+            if (!(d.*l.columna).isEmpty())
+                EscribeCampo(c, SangriaEtiqueta() + QString::fromUtf8(l.etiqueta), ancho, d.*l.columna);
+    }
+}
+
+std::vector<int> FilasInforme(int seleccion, int numFilas)
+{
+    if (seleccion >= 1 && seleccion <= numFilas)
+        return {seleccion};
+    std::vector<int> filas;
+    for (int k = 1; k <= numFilas; ++k)
+        filas.push_back(k);
+    return filas;
+}

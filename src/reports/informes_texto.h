@@ -1,0 +1,68 @@
+#pragma once
+// The section text reports: one procedure per hub section, written into the
+// rich-text window with one grammar (an indented title over a rule, then one
+// record per row, each field an italic label padded to its width followed by
+// the value in a larger upright type).
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TextoRico;
+struct Modelo;
+
+// What a report writes into and the window variables it reads and sets.
+struct ContextoInforme {
+    Modelo& m;
+    TextoRico& texto;
+    // -1 when the recipients' address blocks are wanted.
+    qint16 IncluirDirecciones = 0;
+    // The label column of the reports that pad through it.
+    qint16 AnchoEtiqueta = 0;
+    // Reports that offer address blocks show the window's button through it.
+    std::function<void()> MuestraBotonDirecciones;
+};
+
+// Writes the report of m.Seccion (with m.ModoListado for sections 8 and 9)
+// into the empty text; a section without a report writes nothing.
+void EscribeInformeSeccion(ContextoInforme& c);
+
+// The sections whose reports offer address blocks.
+bool SeccionConDirecciones(int seccion);
+
+// ---- The grammar every report writes with ----
+
+// The three styles, all in the text's base font: base (upright, 12 pt, what
+// a report starts in), label (italic, 10 pt) and value (upright, 12 pt).
+void EstiloBase(ContextoInforme& c);
+void EstiloEtiqueta(ContextoInforme& c);
+void EstiloValor(ContextoInforme& c);
+
+// A line break, the title, a line break, the rule, in the style in force.
+// Both texts carry their own leading blanks.
+void EscribeTitulo(ContextoInforme& c, const QString& titulo, const QString& regla);
+// `blancos` blanks before the title, and as many before a rule of `guiones`
+// dashes.
+void EscribeTitulo(ContextoInforme& c, int blancos, const QString& titulo, int guiones);
+
+// One field line: a line break, the label padded with blanks to `ancho`
+// characters (a longer label gets none) in label style, then the value in
+// value style. The label is written as given, leading blanks included.
+void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const QString& valor);
+
+// The address lines of every recipient named exactly m.DestinatarioBloqueDatos,
+// labels padded to c.AnchoEtiqueta - 1. An empty name writes nothing.
+void EscribeDatosDestinatario(ContextoInforme& c);
+
+// The rows a report covers: the selected row alone when it is one of the
+// table's rows, otherwise (nothing selected, or a selection left over from a
+// longer table) every row in table order.
+std::vector<int> FilasInforme(int seleccion, int numFilas);
+
+// Five blanks: the indent every label starts with.
+inline const QString& SangriaEtiqueta()
+{
+    static const QString s(5, QLatin1Char(' '));
+    return s;
+}

@@ -1,0 +1,221 @@
+#include "reports/reports.h"
+
+#include "core/cp1252.h"
+#include "platform/dialogos.h"
+#include "platform/texto_rico.h"
+#include "reports/form_rich.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// The list as the program gives it, description and pattern by turns.
+const QString kListaArchivos = QStringLiteral(
+    "Archivos de texto (txt)|*.txt|Rich Text Formato (RTF)|*.rtf|Archivos INI|*.ini|Archivos HTML|*.htm|"
+    "Todos los archivos|*.*");
+constexpr int kFiltroRtf = 2;
+
+// No text the user opens comes near this; a larger file is not read whole.
+constexpr qint64 kTamañoMaximo = 256LL * 1024 * 1024;
+
+// "a|*.x|b|*.y" as the dialogs take it: "a (*.x);;b (*.y)". "*.*" becomes
+// "*", which also shows the files without an extension.
+QString FiltroDialogo(const QString& lista)
+{
+    const QStringList partes = lista.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString patron = partes[i + 1];
+        patron.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (patron == QStringLiteral("*.*"))
+            patron = QStringLiteral("*");
+        filtros << partes[i] + QStringLiteral(" (") + patron + QLatin1Char(')');
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
+// Plain text in UTF-8 when it is valid UTF-8, else in the Windows code page
+// older files were written in.
+QString DecodificaTexto(const QByteArray& datos)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8(datos);
+    if (!utf8.hasError())
+        return texto;
+    QString s;
+    s.reserve(datos.size());
+    for (char c : datos)
+        s.append(CaracterDeCodigo(quint8(c)));
+    return s;
+}
+
+// Loads a file chosen in "Abrir": rich text when it is RTF, plain text when
+// it is not; false, with the text unchanged, when it cannot be read.
+bool CargaFichero(TextoRico& texto, const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kTamañoMaximo)
+        return false;
+    const QByteArray datos = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    if (datos.trimmed().startsWith("{\\rtf"))
+        return texto.AbreRtf(ruta);
+    texto.Limpia();
+    texto.Anade(DecodificaTexto(datos));
+    return true;
+}
+
+bool PreguntaGuardar(QWidget* ventana, const QString& pregunta)
+{
+    return Dialogo::Mensaje(ventana, pregunta, Dialogo::kTituloPrograma, Dialogo::Icono::Pregunta,
+                            Dialogo::Botones::SiNo)
+        == Dialogo::Respuesta::Si;
+}
+
+void Nuevo(QWidget* ventana, TextoRico& texto)
+{
+    // A save the user asked for and that failed keeps the text: clearing it
+    // then would lose what they meant to keep.
+    if (PreguntaGuardar(ventana, QStringLiteral("Guardar el archivo?"))
+        && GuardaTexto(ventana, texto) == ResultadoGuardar::Fallido)
+        return;
+    texto.Limpia();
+}
+
+void Cortar(TextoRico& texto)
+{
+    QTextCursor c = texto.textCursor();
+    if (!c.hasSelection())
+        return;
+    QApplication::clipboard()->setText(texto.TextoSeleccionado());
+    c.removeSelectedText();
+    texto.setTextCursor(c);
+}
+
+void Copiar(TextoRico& texto)
+{
+    if (texto.textCursor().hasSelection())
+        QApplication::clipboard()->setText(texto.TextoSeleccionado());
+}
+
+void Pegar(TextoRico& texto)
+{
+    QTextCursor c = texto.textCursor();
+    c.insertText(QApplication::clipboard()->text());
+    texto.setTextCursor(c);
+}
+
+void Imprimir(QWidget* ventana, TextoRico& texto)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    const QTextCursor c = texto.textCursor();
+    bool soloSeleccion = false;
+    if (!Dialogo::EligeImpresora(ventana, impresora, c.hasSelection(), &soloSeleccion))
+        return;
+    if (soloSeleccion) {
+        QTextDocument parte;
+        parte.setDefaultFont(texto.document()->defaultFont());
+        QTextCursor(&parte).insertFragment(c.selection());
+        parte.print(&impresora);
+    } else {
+        texto.document()->print(&impresora);
+    }
+}
+
+void Color(QWidget* ventana, TextoRico& texto)
+{
+    const QColor actual = texto.currentCharFormat().foreground().color();
+    texto.ColorSeleccion(Dialogo::EligeColor(ventana, QStringLiteral("Seleccionar color para el texto"), actual));
+}
+
+} // namespace
+
+FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal)
+{
+    if (modal) {
+        FormRich ventana(m, padre);
+        ventana.exec();
+        return nullptr;
+    }
+    auto* ventana = new FormRich(m, padre);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->show();
+    return ventana;
+}
+
+QString FiltroArchivosTexto() { return FiltroDialogo(kListaArchivos); }
+
+ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto)
+{
+    int filtro = 1;
+    const QString ruta = Dialogo::GuardarFichero(ventana, QStringLiteral("Guardar Archivo"), QString(),
+                                                 FiltroArchivosTexto(), &filtro);
+    if (ruta.isEmpty())
+        return ResultadoGuardar::Cancelado;
+    QString error;
+    const bool escrito = filtro == kFiltroRtf ? texto.GuardaRtf(ruta, &error) : texto.GuardaTextoPlano(ruta, &error);
+    if (escrito)
+        return ResultadoGuardar::Guardado;
+    Dialogo::Mensaje(ventana, QStringLiteral("No se ha podido guardar el archivo \"%1\": %2").arg(ruta, error),
+                     Dialogo::kTituloPrograma, Dialogo::Icono::Critico);
+    return ResultadoGuardar::Fallido;
+}
+
+bool AbreTexto(QWidget* ventana, TextoRico& texto)
+{
+    // Opening replaces the text: a save asked for that failed stops here.
+    if (!texto.Vacio() && PreguntaGuardar(ventana, QStringLiteral(" Guardar el archivo ?"))
+        && GuardaTexto(ventana, texto) == ResultadoGuardar::Fallido)
+        return false;
+    const QString ruta =
+        Dialogo::AbrirFichero(ventana, QStringLiteral("Abrir Archivo"), QString(), FiltroArchivosTexto());
+    if (ruta.isEmpty())
+        return false;
+    return CargaFichero(texto, ruta);
+}
+
+std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila)
+{
+    static const char* const kTitulos[11] = {"Nuevo", "Abrir",     "Guardar",   "Cortar",   "Copiar", "Pegar",
+                                             "Negrita", "Italica", "Subrayado", "Imprimir", "Color"};
+    std::array<QPushButton*, 11> botones{};
+    for (int i = 0; i < 11; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kTitulos[i]), ventana);
+        b->setObjectName(QStringLiteral("cmdOpcion_%1").arg(i));
+        b->setAutoDefault(false);
+        // The text keeps the focus and its selection while a button is used.
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, ventana,
+                         [ventana, &texto, i] { OrdenBarraTexto(ventana, texto, i); });
+        fila->addWidget(b);
+        botones[i] = b;
+    }
+    return botones;
+}
+
+void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice)
+{
+    switch (indice) {
+    case 0: Nuevo(ventana, texto); break;
+    case 1: AbreTexto(ventana, texto); break;
+    case 2: GuardaTexto(ventana, texto); break;
+    case 3: Cortar(texto); break;
+    case 4: Copiar(texto); break;
+    case 5: Pegar(texto); break;
+    case 6: texto.InvierteNegrita(); break;
+    case 7: texto.InvierteCursiva(); break;
+    case 8: texto.InvierteSubrayado(); break;
+    case 9: Imprimir(ventana, texto); break;
+    case 10: Color(ventana, texto); break;
+    default: break;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What other windows use of the text reports: the rich-text window, and the
+// editor toolbar and file dialogs it shares with the notebook document window.
+
+#include <QString>
+
+#include <array>
+
+class FormRich;
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+class TextoRico;
+struct Modelo;
+
+// Opens the rich-text window in the mode m.ModoEditorTexto (0: the report of
+// m.Seccion, or an empty notes pad; 1: the manual; 2 to 5: an empty editor).
+// Modal: returns when it closes, with nullptr. Modeless: shows a window that
+// deletes itself when closed and returns it.
+FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal);
+
+// The filter list of the save and open dialogs, in the dialogs' form; the
+// second entry is rich text.
+QString FiltroArchivosTexto();
+
+enum class ResultadoGuardar { Guardado, Cancelado, Fallido };
+
+// "Guardar Archivo": rich text with the second filter, plain text (UTF-8)
+// with any other, to the name as typed. A failed write is reported to the
+// user naming the file.
+ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto);
+
+// " Guardar el archivo ?" when there is text (Yes saves it), then "Abrir
+// Archivo". A rich-text file replaces the text; a file that is not rich text
+// is loaded as plain text; a file that cannot be read changes nothing. False
+// when nothing was loaded.
+bool AbreTexto(QWidget* ventana, TextoRico& texto);
+
+// The editor toolbar: buttons cmdOpcion_0 to cmdOpcion_10 ("Nuevo", "Abrir",
+// "Guardar", "Cortar", "Copiar", "Pegar", "Negrita", "Italica", "Subrayado",
+// "Imprimir", "Color") children of `ventana`, added to `fila`, each running
+// OrdenBarraTexto with its index.
+std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila);
+void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice);
