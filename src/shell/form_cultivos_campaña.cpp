@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
+#include "reports/reports.h"
 #include "shell/editor_registro.h"
 #include "shell/form_ges_cultivos.h"
 #include "shell/form_ges_finca.h"
@@ -186,8 +187,6 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     copiarCultivos_ = Boton(this, "CopiarCultivos", QStringLiteral("Copiar todos"));
     botonCrearFinca_ = Boton(this, "BotonCrearFinca", QStringLiteral("Crear finca con todas las parcelas"));
     textoCultivos_ = Boton(this, "TextoCultivos", QStringLiteral("Fichero texto"));
-    // The text reports come with their own part of the program.
-    textoCultivos_->setEnabled(false);
     aceptarCultivos_ = Boton(this, "AceptarCultivos", QStringLiteral("Salir"));
     auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
@@ -304,6 +303,11 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     connect(cancelarCultivos_, &QPushButton::clicked, this, &FormCultivosCampaña::CancelarCultivos);
     connect(copiarCultivos_, &QPushButton::clicked, this, &FormCultivosCampaña::CopiarCultivos);
     connect(botonCrearFinca_, &QPushButton::clicked, this, &FormCultivosCampaña::CrearFinca);
+    connect(textoCultivos_, &QPushButton::clicked, this, [this] {
+        m_.ModoEditorTexto = 0;
+        m_.Seccion = 31;
+        AbreFormRich(m_, this, true);
+    });
     connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 14, this); });
     connect(aceptarCultivos_, &QPushButton::clicked, this, &FormCultivosCampaña::AceptarCultivos);
 

@@ -6,6 +6,8 @@
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
+#include "printing/printing.h"
+#include "reports/reports.h"
 #include "shell/form_ges_general.h"
 #include "shell/seccion_hub.h"
 
@@ -104,6 +106,7 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, FormGesGeneral* principal, QWi
                 izquierda->addWidget(b);
             }
     }
+    ConectaImpresionYTexto();
     izquierda->addStretch();
     izquierda->addWidget(botonAlmacen_);
 
@@ -185,6 +188,40 @@ void FormGesExplotacion::Carga()
         if (m_.Seccion == NumeroSeccion(k))
             CambiaSeccion(k);
     cargada_ = true;
+}
+
+void FormGesExplotacion::ConectaImpresionYTexto()
+{
+    using Imprime = void (*)(QWidget*, Modelo&);
+    const Imprime imprime[8] = {nullptr,
+                                ImprimeListaExplotaciones,
+                                [](QWidget* padre, Modelo& m) {
+                                    if (m.NumParcelas() == 0)
+                                        return;
+                                    m.EdicionParcela.Imprimiendo = -1;
+                                    ImprimeInformeParcelas(padre, m);
+                                },
+                                ImprimeListaFincas,
+                                ImprimeListaAsesores,
+                                ImprimeListaMaquinaria,
+                                ImprimeListaCultivos,
+                                ImprimeListaPersonal};
+    for (int k = 1; k <= 7; ++k) {
+        SeccionHub* s = secciones_[size_t(k)];
+        if (!s)
+            continue;
+        // A printout clears the section's selection: the list shows that.
+        s->AlImprimir = [this, f = imprime[k]] {
+            f(this, m_);
+            Activa();
+        };
+        s->AlTexto = [this, k] {
+            m_.ModoEditorTexto = 0;
+            m_.Seccion = NumeroSeccion(k);
+            AbreFormRich(m_, this, true);
+            Activa();
+        };
+    }
 }
 
 void FormGesExplotacion::Activa()

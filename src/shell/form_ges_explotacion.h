@@ -66,6 +66,9 @@ protected:
 
 private:
     void AjustaFilas(bool soloCrecer);
+    // The sections' Print (their printed list) and Text (their report in the
+    // rich-text window) buttons.
+    void ConectaImpresionYTexto();
 
     Modelo& m_;
     QPointer<FormGesGeneral> principal_;

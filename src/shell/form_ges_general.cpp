@@ -194,7 +194,7 @@ void FormGesGeneral::CreaMenus()
     Entrada(partes, QStringLiteral("Imprimir partes de trabajo"), "MenuImprimirPartes", nullptr);
 
     QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));
-    Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuBlocNotas", nullptr);
+    Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuUtilidadesBloc", [this] { AbreTexto(0); });
     Entrada(utilidades, QStringLiteral("Bloc de notas windows"), "MenuBlocNotasWindows", [this] { AbreNotasTxt(); });
     Entrada(utilidades, QStringLiteral("Calendario"), "MenuCalendario", [this] { FormCalendario::Muestra(this); });
     QAction* calc = Entrada(utilidades, QStringLiteral("Calcularora windows"), "MenuCalculadoraWindows",
@@ -219,7 +219,7 @@ void FormGesGeneral::CreaMenus()
     Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuCuadernoDecreto", nullptr);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
-    Entrada(ayuda, QStringLiteral("Manual básico"), "MenuManualBasico", nullptr);
+    Entrada(ayuda, QStringLiteral("Manual básico"), "MenuAyudaManual", [this] { AbreTexto(1); });
     Entrada(ayuda, QStringLiteral("Web programa"), "MenuWebPrograma", nullptr);
     Entrada(ayuda, QStringLiteral("Formulados según plaga y cultivo"), "MenuFormulados", nullptr);
     Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones",
@@ -244,11 +244,11 @@ void FormGesGeneral::CreaBarraBotones()
         {"Abrir", "", "MenuAbrirExplotacion"},
         {"Accesos", "Accesos de usuarios", "MenuAccesos"},
         {"Respaldo", "Copia de seguridad", "MenuCopiaSeguridad"},
-        {"Notas", "Bloc de notas", "MenuBlocNotas"},
+        {"Notas", "Bloc de notas", "MenuUtilidadesBloc"},
         {"Informes", "Resumen", "MenuResumen"},
         {"Calculadora", "Calculadora", "MenuCalculadoraWindows"},
         {"Internet", "Página web", "MenuWebPrograma"},
-        {"Ayuda", "Ayuda", "MenuManualBasico"},
+        {"Ayuda", "Ayuda", "MenuAyudaManual"},
         {"Orden", "Orden de tratamiento", "MenuOrdenesTratamiento"},
         {"Nuevo", "Nueva campaña", "MenuArchivoNuevaCampaña"},
         {"Modificar", "Modificar campaña", "MenuArchivoModificarCampaña"},

@@ -105,6 +105,9 @@ private:
     void AbrirExplotacion();
     void GestionCultivos();
     void AbreNotasTxt();
+    // The rich-text window without waiting: 0 the notes pad (the report of
+    // the section last shown), 1 the manual.
+    void AbreTexto(int modo);
     void AbreCalculadora();
     void RecargaCampaña();
     void IniciaCampañaDesdePlantilla();

@@ -8,6 +8,7 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "reports/reports.h"
 #include "shell/form_campaña.h"
 #include "shell/form_cultivos_campaña.h"
 #include "shell/form_ges_explotacion.h"
@@ -131,6 +132,12 @@ bool FormGesGeneral::CompruebaCampaña()
         return false;
     }
     return true;
+}
+
+void FormGesGeneral::AbreTexto(int modo)
+{
+    m_.ModoEditorTexto = quint8(modo);
+    AbreFormRich(m_, this, false);
 }
 
 void FormGesGeneral::AbreNotasTxt()

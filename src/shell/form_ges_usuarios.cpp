@@ -5,6 +5,7 @@
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
+#include "printing/printing.h"
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
 #include "shell/form_ges_usuarios1.h"
@@ -68,9 +69,7 @@ FormGesUsuarios::FormGesUsuarios(Modelo& m, QWidget* padre) : QDialog(padre), m_
     imprimir_ = new QPushButton(QStringLiteral("Imprimir"), this);
     imprimir_->setObjectName(QStringLiteral("ImprimirUsuario"));
     imprimir_->setAutoDefault(false);
-    // The list of users is printed once printing is available; until then
-    // the button shows where it will be.
-    imprimir_->setEnabled(false);
+    connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimeListaUsuarios(this, m_); });
     auto* salir = boton(QStringLiteral("Salir"), "SalirUsuario", &FormGesUsuarios::SalirUsuario);
 
     auto* botones = new QHBoxLayout;
@@ -122,6 +121,7 @@ void FormGesUsuarios::HabilitaBotones()
 {
     modificar_->setEnabled(SeleccionValida());
     eliminar_->setEnabled(SeleccionValida());
+    imprimir_->setEnabled(m_.NumUsuarios() > 0);
 }
 
 void FormGesUsuarios::Refresca()

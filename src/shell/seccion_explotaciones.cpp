@@ -151,8 +151,7 @@ private:
     QLabel* label2_ = nullptr;
     QLineEdit* filtro_ = nullptr;
 
-    // The grid row clicked last (0 = none) and the holding Abrir opens.
-    int filaGridExplotacion_ = 0;
+    // The holding Abrir opens (the row clicked is the model's FilaGridExplotacion).
     int explotacionPorAbrir_ = 0;
     // The cell the filter found last.
     int filaFiltro_ = 0;
@@ -260,7 +259,7 @@ void SeccionExplotaciones::Reconstruye()
 void SeccionExplotaciones::ActivaBotones()
 {
     const int n = NumRegistros();
-    const bool hayFila = filaGridExplotacion_ >= 1 && filaGridExplotacion_ <= n;
+    const bool hayFila = m_.FilaGridExplotacion >= 1 && m_.FilaGridExplotacion <= n;
     BotonNuevo()->setEnabled(true);
     for (QPushButton* b : {BotonEdita(), BotonCopia(), BotonElimina()})
         b->setEnabled(hayFila);
@@ -270,21 +269,21 @@ void SeccionExplotaciones::ActivaBotones()
         if (AlTexto)
             BotonTexto()->setEnabled(true);
     }
-    if (filaGridExplotacion_ == 0)
+    if (m_.FilaGridExplotacion == 0)
         abrir_->setEnabled(false);
 }
 
 void SeccionExplotaciones::ResaltaFilaExplotacion()
 {
-    if (filaGridExplotacion_ > 0)
-        Resalta(filaGridExplotacion_);
+    if (m_.FilaGridExplotacion > 0)
+        Resalta(m_.FilaGridExplotacion);
 }
 
 void SeccionExplotaciones::Pulsa(int fila)
 {
     const int n = NumRegistros();
     explotacionPorAbrir_ = m_.ExplotacionActual;
-    filaGridExplotacion_ = fila;
+    m_.FilaGridExplotacion = fila;
     int seleccion = fila;
     if (m_.OrdenadoExplotacion == -1) {
         // Rows below the sorted holdings show none.
@@ -308,7 +307,7 @@ void SeccionExplotaciones::Pulsa(int fila)
 
 void SeccionExplotaciones::QuitaSeleccion()
 {
-    filaGridExplotacion_ = 0;
+    m_.FilaGridExplotacion = 0;
 }
 
 void SeccionExplotaciones::MuestraZona(QWidget* zona, bool visible)

@@ -59,7 +59,7 @@ SeccionHub::SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Con
         });
     if (texto_)
         connect(texto_, &QPushButton::clicked, this, [this] {
-            if (AlTexto && NumRegistros() > 0)
+            if (AlTexto && (NumRegistros() > 0 || TextoSinRegistros))
                 AlTexto();
         });
 }
@@ -111,12 +111,10 @@ void SeccionHub::ActivaBotones()
     if (nuevo_)
         nuevo_->setEnabled(true);
     // Print and Text are never disabled by this rule, only enabled.
-    if (NumRegistros() > 0) {
-        if (imprime_ && AlImprimir)
-            imprime_->setEnabled(true);
-        if (texto_ && AlTexto)
-            texto_->setEnabled(true);
-    }
+    if (NumRegistros() > 0 && imprime_ && AlImprimir)
+        imprime_->setEnabled(true);
+    if ((NumRegistros() > 0 || TextoSinRegistros) && texto_ && AlTexto)
+        texto_->setEnabled(true);
 }
 
 void SeccionHub::PintaAnterior()

@@ -102,6 +102,8 @@ public:
     // Print and Text act only once they are given; until then their buttons
     // stay disabled.
     std::function<void()> AlImprimir, AlTexto;
+    // The text report of a section that opens even with no records.
+    bool TextoSinRegistros = false;
 
 protected:
     // The list's columns from a table: alignments, header with widths, and

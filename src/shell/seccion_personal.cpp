@@ -74,6 +74,8 @@ public:
     SeccionPersonal(FormGesExplotacion& hub, Modelo& m)
         : SeccionHub(&hub, m, m.EdicionPersona, ControlesPersonal()), hub_(hub)
     {
+        // The personnel report says itself when there are no workers.
+        TextoSinRegistros = true;
     }
 
     int NumRegistros() const override { return m_.NumPersonas(); }

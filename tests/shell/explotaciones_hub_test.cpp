@@ -211,8 +211,9 @@ TEST(ExplotacionesHub, SeccionCeroMuestraLasExplotaciones)
     EXPECT_TRUE(Control(hub, QStringLiteral("NewExplotacion"))->isEnabled());
     EXPECT_FALSE(Control(hub, QStringLiteral("ModificarExplotacion"))->isEnabled());
     EXPECT_FALSE(Control(hub, QStringLiteral("EliminarExplotacion"))->isEnabled());
-    // Printing and the text report come later.
-    EXPECT_FALSE(Control(hub, QStringLiteral("ImprimirExplotacion"))->isEnabled());
+    // With holdings to list, the printed list and the text report are offered.
+    EXPECT_TRUE(Control(hub, QStringLiteral("ImprimirExplotacion"))->isEnabled());
+    EXPECT_TRUE(Control(hub, QStringLiteral("TextoExplotacion"))->isEnabled());
     Cierra(hub);
 }
 

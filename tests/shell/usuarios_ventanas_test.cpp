@@ -460,7 +460,7 @@ TEST(UsuariosFormGesUsuarios, ListaSinContrasenasYBotonesSegunSeleccion)
     EXPECT_FALSE(Boton(w, "ModificarUsuario")->isEnabled());
     EXPECT_FALSE(Boton(w, "EliminarUsuario")->isEnabled());
     EXPECT_TRUE(Boton(w, "NewUsuario")->isEnabled());
-    EXPECT_FALSE(Boton(w, "ImprimirUsuario")->isEnabled());
+    EXPECT_TRUE(Boton(w, "ImprimirUsuario")->isEnabled());
 
     emit grid->FilaPulsada(1);
     emit grid->FilaPulsada(3);

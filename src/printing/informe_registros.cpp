@@ -1,0 +1,148 @@
+#include "printing/informe_registros.h"
+
+#include "core/textos.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+
+namespace {
+
+// Texts this long are wrapped instead of following their label.
+constexpr qsizetype kLargoTextoLargo = 75;
+
+} // namespace
+
+FilasImpresas FilasAImprimir(int seleccion, int filas)
+{
+    if (seleccion >= 1 && seleccion <= filas)
+        return {seleccion, seleccion};
+    return {1, filas};
+}
+
+void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& etiqueta, const QString& texto,
+                          double desplazamiento)
+{
+    ImprimeEtiquetaValor(p, columna, etiqueta, QString(), desplazamiento, false);
+    m.TextoImpresion = texto;
+    if (texto.size() < kLargoTextoLargo) {
+        p.Texto(texto);
+        p.FinLinea();
+        return;
+    }
+    LimpiaTexto(m.TextoImpresion);
+    ImprimeTextoLargo(m, p);
+}
+
+bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p)
+{
+    if (CierraDocumentoImpreso(p))
+        return true;
+    m.ImpresionCancelada = 0;
+    // A printer that fails says so through the system; a file the user asked
+    // for and that is not there would otherwise go unnoticed.
+    if (p.Ajustes().Pdf)
+        Dialogo::Aviso(padre, QStringLiteral("No se pudo escribir el documento ") + p.Ajustes().FicheroPdf);
+    return false;
+}
+
+// --- BloqueRegistro ---
+
+BloqueRegistro::BloqueRegistro(Modelo& modelo, Impresora& impresora, double desplazamiento)
+    : m(modelo), p(impresora), desplazamiento_(desplazamiento)
+{
+}
+
+void BloqueRegistro::Cabecera(int fila, double fecha, const QString& antesFecha)
+{
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    if (fecha != 0)
+        p.Imprime(10, QStringLiteral("Nº: ") + TextoNumero(fila) + antesFecha + TextoFechaCorta(fecha), true);
+    p.FontUnderline = false;
+    p.CurrentY += 4;
+}
+
+void BloqueRegistro::Linea(int columna, int paso)
+{
+    columna_ = columna;
+    paso_ = paso;
+}
+
+void BloqueRegistro::Campo(bool cuando, const QString& etiqueta, const QString& valor, bool finLinea,
+                           const QString& medida, double espacioAntes)
+{
+    if (!cuando)
+        return;
+    p.CurrentY += espacioAntes;
+    ImprimeEtiquetaValor(p, columna_, etiqueta, valor, desplazamiento_, finLinea);
+    columna_ += int(valor.size() + (medida.isEmpty() ? etiqueta : medida).size()) + paso_;
+}
+
+void BloqueRegistro::Hueco(bool cuando, double mm)
+{
+    if (cuando)
+        p.CurrentY += mm;
+}
+
+void BloqueRegistro::Salto()
+{
+    CompruebaSaltoPagina(p);
+}
+
+void BloqueRegistro::Observaciones(const QString& texto, double espacioAntes, const QString& etiqueta)
+{
+    if (texto.isEmpty())
+        return;
+    p.CurrentY += espacioAntes;
+    ImprimeObservaciones(m, p, 15, etiqueta, texto, desplazamiento_);
+}
+
+void BloqueRegistro::Fin()
+{
+    p.LineaVacia();
+    CompruebaSaltoPagina(p);
+}
+
+// --- the frame ---
+
+void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& informe)
+{
+    EstadoEdicion& edicion = m.*informe.Edicion;
+    if (!PideImpresion(padre, m)) {
+        edicion.Imprimiendo = 0;
+        return;
+    }
+
+    Impresora p;
+    p.EscalaMilimetros();
+    p.FontUnderline = true;
+    p.FontSize = 12;
+    p.Imprime(10, QString(), true);
+    p.Imprime(10, informe.Titulo, true);
+    p.Imprime(10, QString(), true);
+    if (informe.TrasTitulo)
+        informe.TrasTitulo(p);
+
+    const bool todos = m.ImprimirTodos == -1;
+    // The picks are read once: nothing the blocks do may change what is
+    // being printed.
+    const QStringList elegidos = m.ElegidoImpresion;
+    const FilasImpresas filas = FilasAImprimir(edicion.Seleccion, informe.Filas(m));
+    BloqueRegistro bloque(m, p);
+    for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
+        if (todos) {
+            informe.Bloque(bloque, fila, true);
+            continue;
+        }
+        const QString clave = informe.Clave(m, fila);
+        for (const QString& elegido : elegidos)
+            if (elegido == clave)
+                informe.Bloque(bloque, fila, false);
+        CompruebaSaltoPagina(p);
+    }
+
+    if (TerminaDocumento(padre, m, p))
+        edicion.Seleccion = 0;
+    edicion.Imprimiendo = 0;
+}

@@ -1,0 +1,61 @@
+#include "printing/listas_explotacion.h"
+
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+PaginaLista::PaginaLista(Modelo& modelo, Impresora& impresora, double desplazamiento)
+    : m(modelo), p(impresora), desplazamiento_(desplazamiento)
+{
+}
+
+void PaginaLista::Etiqueta(int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+{
+    ImprimeEtiquetaValor(p, columna, etiqueta, valor, desplazamiento_, finLinea);
+}
+
+void PaginaLista::Baja(double mm)
+{
+    p.CurrentY += mm;
+}
+
+void PaginaLista::Salto()
+{
+    CompruebaSaltoPagina(p);
+}
+
+void PaginaLista::LineaVacia()
+{
+    p.LineaVacia();
+}
+
+void PaginaLista::Observaciones(int columna, const QString& texto)
+{
+    ImprimeObservaciones(m, p, columna, QStringLiteral("Observaciones: "), texto, desplazamiento_);
+}
+
+void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& lista)
+{
+    if (lista.Filas <= 0)
+        return;
+    if (!PideImpresion(padre, m))
+        return;
+
+    Impresora p;
+    p.EscalaMilimetros();
+    PaginaLista pagina(m, p, lista.Desplazamiento);
+    lista.Titulo(pagina);
+    const FilasImpresas filas = FilasAImprimir(*lista.Seleccion, lista.Filas);
+    for (int fila = filas.Desde; fila <= filas.Hasta; ++fila)
+        lista.Bloque(pagina, fila);
+    if (lista.Final)
+        lista.Final(pagina);
+
+    if (!TerminaDocumento(padre, m, p))
+        return;
+    *lista.Seleccion = 0;
+    if (lista.TambienACero)
+        *lista.TambienACero = 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The frame of the printed lists of the holding hub: the dialog (printer
+// settings only), the title, the selected record or every record, one block
+// of labelled values per record, the end of the document.
+
+#include <QString>
+
+#include <functional>
+
+class Impresora;
+class QWidget;
+struct Modelo;
+
+// What one list prints on a page, with the list's label offset.
+class PaginaLista {
+public:
+    PaginaLista(Modelo& m, Impresora& p, double desplazamiento);
+
+    Modelo& m;
+    Impresora& p;
+
+    // A label at `columna` (8 pt italic, the list's offset lower) and its
+    // value in 10 pt upright, ending the line or staying on it.
+    void Etiqueta(int columna, const QString& etiqueta, const QString& valor, bool finLinea);
+    // The cursor `mm` further down.
+    void Baja(double mm);
+    // The page-break check.
+    void Salto();
+    // An empty text at column 10 with a line end.
+    void LineaVacia();
+    // "Observaciones: " at `columna` and the text after it, or wrapped from
+    // the next line when it is long.
+    void Observaciones(int columna, const QString& texto);
+
+private:
+    double desplazamiento_;
+};
+
+struct ListaExplotacion {
+    int Filas = 0;
+    // The row selected in the hub's section; back to 0 after a completed
+    // printout, as is `TambienACero` when given.
+    int* Seleccion = nullptr;
+    int* TambienACero = nullptr;
+    double Desplazamiento = 0.4;
+    std::function<void(PaginaLista&)> Titulo;
+    std::function<void(PaginaLista&, int fila)> Bloque;
+    // After the last record, before the end of the document.
+    std::function<void(PaginaLista&)> Final;
+};
+
+void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& lista);

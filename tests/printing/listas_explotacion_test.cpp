@@ -1,0 +1,800 @@
+// The printed lists of the holding hub, run through the real print dialog and
+// caught as documents with fixed metrics: at 10 pt a column is 2 mm and a
+// line 4 mm, at 8 pt 1.6 mm and 3.2 mm, at 12 pt 2.4 mm and 4.8 mm.
+
+#include "printing/printing.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/escritorio.h"
+#include "printing/frm_prt_dlg.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Listado = void (*)(QWidget*, Modelo&);
+
+constexpr double kCol8 = 1.6;
+constexpr double kCol10 = 2.0;
+constexpr double kLinea10 = 4.0;
+
+// Answers the print dialog the printout is about to open with one of its
+// buttons.
+void ResponderConBoton(const char* boton)
+{
+    AlAbrirseModal([boton](QDialog* d) {
+        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(boton));
+        ASSERT_TRUE(b) << boton;
+        b->click();
+    });
+}
+
+// Fails, instead of hanging, when the printout opens any dialog.
+class SinDialogo {
+public:
+    SinDialogo()
+    {
+        reloj_.setSingleShot(true);
+        QObject::connect(&reloj_, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "se abrió un diálogo: " << d->objectName().toStdString();
+                d->reject();
+            }
+        });
+        reloj_.start(0);
+    }
+
+private:
+    QTimer reloj_;
+};
+
+const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez = 0)
+{
+    for (const auto& pagina : doc.paginas)
+        for (const auto& op : pagina.operaciones)
+            if (op.tipo == OperacionImpresa::Tipo::Texto && op.texto == texto && vez-- == 0)
+                return &op;
+    return nullptr;
+}
+
+std::string T(const QStringList& l)
+{
+    return ("[" + l.join(QStringLiteral("|")) + "]").toStdString();
+}
+
+double Dia(int a, int m, int d)
+{
+    return DiaOle(QDate(a, m, d));
+}
+
+class Lista : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ImpresoraActual() = AjustesImpresora{};
+        frmPrtDlg::SustituyeImpresoras([] {
+            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
+        });
+    }
+    void TearDown() override
+    {
+        frmPrtDlg::SustituyeImpresoras({});
+        ImpresoraActual() = AjustesImpresora{};
+    }
+
+    // Prints with the dialog accepted and gives the document's texts.
+    QStringList Imprime(Listado listado)
+    {
+        const size_t antes = captura.documentos.size();
+        ResponderConBoton("CmdOk");
+        listado(nullptr, m);
+        EXPECT_EQ(captura.documentos.size(), antes + 1);
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+        return captura.documentos.size() > antes ? captura.Textos() : QStringList();
+    }
+    const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+};
+
+// ----------------------------------------------------------------- frame
+
+TEST_F(Lista, TablaVaciaNoAbreElDialogo)
+{
+    for (Listado listado : {ImprimeListaExplotaciones, ImprimeListaFincas, ImprimeListaAsesores,
+                            ImprimeListaMaquinaria, ImprimeListaCultivos, ImprimeListaPersonal}) {
+        SinDialogo vigilante;
+        listado(nullptr, m);
+    }
+    EXPECT_TRUE(captura.documentos.empty());
+}
+
+// Each list, its selection variable and a way to tell its records apart.
+struct CasoLista {
+    const char* nombre;
+    Listado listado;
+    int& (*seleccion)(Modelo&);
+    void (*llena)(Modelo&);   // three records named "A", "B", "C"
+};
+
+const CasoLista kListas[] = {
+    {"explotaciones", ImprimeListaExplotaciones, [](Modelo& m) -> int& { return m.EdicionExplotacion.Seleccion; },
+     [](Modelo& m) {
+         m.Explotaciones.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Explotaciones[k].NombreExplotacion = QString(QChar('A' + k - 1));
+     }},
+    {"fincas", ImprimeListaFincas, [](Modelo& m) -> int& { return m.EdicionFinca.Seleccion; },
+     [](Modelo& m) {
+         m.Fincas.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Fincas[k].NombreFinca = QString(QChar('A' + k - 1));
+     }},
+    {"asesores", ImprimeListaAsesores, [](Modelo& m) -> int& { return m.EdicionAsesor.Seleccion; },
+     [](Modelo& m) {
+         m.Asesores.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Asesores[k].NombreAsesor = QString(QChar('A' + k - 1));
+     }},
+    {"maquinaria", ImprimeListaMaquinaria, [](Modelo& m) -> int& { return m.EdicionMaquina.Seleccion; },
+     [](Modelo& m) {
+         m.Maquinas.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Maquinas[k].NombreMaquina = QString(QChar('A' + k - 1));
+     }},
+    {"cultivos", ImprimeListaCultivos, [](Modelo& m) -> int& { return m.EdicionCultivo.Seleccion; },
+     [](Modelo& m) {
+         m.Cultivos.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Cultivos[k].NombreCultivo = QString(QChar('A' + k - 1));
+     }},
+    {"personal", ImprimeListaPersonal, [](Modelo& m) -> int& { return m.EdicionPersona.Seleccion; },
+     [](Modelo& m) {
+         m.Personas.Redimensiona(3);
+         for (int k = 1; k <= 3; ++k)
+             m.Personas[k].NombrePersona = QString(QChar('A' + k - 1));
+     }},
+};
+
+// Which of the records "A", "B", "C" a document holds.
+QString Registros(const QStringList& textos)
+{
+    QString r;
+    for (const QString& t : textos)
+        if (t == QLatin1String("A") || t == QLatin1String("B") || t == QLatin1String("C"))
+            r += t;
+    return r;
+}
+
+TEST_F(Lista, SoloLaFilaSeleccionadaYLuegoLaSeleccionVuelveACero)
+{
+    const struct {
+        int seleccion;
+        const char* impresos;
+    } casos[] = {
+        {2, "B"},
+        {3, "C"},
+        {0, "ABC"},
+        // A selection left behind by a longer table is no selection.
+        {4, "ABC"},
+        {-1, "ABC"},
+    };
+    for (const CasoLista& lista : kListas) {
+        lista.llena(m);
+        for (const auto& c : casos) {
+            lista.seleccion(m) = c.seleccion;
+            const QStringList textos = Imprime(lista.listado);
+            EXPECT_EQ(Registros(textos), QString::fromLatin1(c.impresos)) << lista.nombre << " " << c.seleccion;
+            EXPECT_EQ(lista.seleccion(m), 0) << lista.nombre << " " << c.seleccion;
+        }
+    }
+}
+
+TEST_F(Lista, CancelarNoImprimeYConservaLaSeleccion)
+{
+    for (const CasoLista& lista : kListas) {
+        lista.llena(m);
+        lista.seleccion(m) = 2;
+        m.FilaGridExplotacion = 2;
+        ResponderConBoton("CmdCancel");
+        lista.listado(nullptr, m);
+        EXPECT_EQ(lista.seleccion(m), 2) << lista.nombre;
+        EXPECT_EQ(m.FilaGridExplotacion, 2) << lista.nombre;
+        EXPECT_EQ(m.ImpresionCancelada, 0) << lista.nombre;
+    }
+    EXPECT_TRUE(captura.documentos.empty());
+}
+
+// Every list of more than a page: each full page ends with its number at
+// 282 mm, column 58, the last page with its own at 280 mm, column 65.
+TEST_F(Lista, ListaDeVariasPaginasNumeraCadaPagina)
+{
+    m.Maquinas.Redimensiona(40);
+    for (int k = 1; k <= 40; ++k)
+        m.Maquinas[k].NombreMaquina = QStringLiteral("Máquina ") + QString::number(k);
+    Imprime(ImprimeListaMaquinaria);
+    const DocumentoImpreso& doc = Doc();
+    ASSERT_GE(doc.paginas.size(), 2u);
+    for (size_t i = 0; i < doc.paginas.size(); ++i) {
+        const auto ops = TextosDePagina(doc.paginas[i]);
+        ASSERT_FALSE(ops.empty());
+        const OperacionImpresa& numero = ops.back();
+        const bool ultima = i + 1 == doc.paginas.size();
+        EXPECT_EQ(numero.texto, QStringLiteral(" %1 ").arg(i + 1));
+        EXPECT_DOUBLE_EQ(numero.y, ultima ? 280 : 282) << i;
+        EXPECT_DOUBLE_EQ(numero.x, (ultima ? 64 : 57) * kCol10) << i;
+        for (size_t k = 0; k + 1 < ops.size(); ++k) {
+            EXPECT_LE(ops[k].y, 270) << ops[k].texto.toStdString();
+        }
+        if (i > 0) {
+            EXPECT_GE(ops.front().y, 20) << "a new page starts at 20 mm";
+        }
+    }
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_TRUE(Busca(doc, QStringLiteral("Máquina ") + QString::number(k))) << k;
+}
+
+// -------------------------------------------------------------- holdings
+
+void UnaExplotacionCompleta(Modelo& m)
+{
+    m.Explotaciones.Redimensiona(1);
+    Explotacion& x = m.Explotaciones[1];
+    x.NombreExplotacion = QStringLiteral("Agrícola Sur");
+    x.RegistroExplotacion = QStringLiteral("R-1");
+    x.CifExplotacion = QStringLiteral("B123");
+    x.DomicilioExplotacion = QStringLiteral("Calle Mayor 1");
+    x.CodigoPostalExplotacion = QStringLiteral("30001");
+    x.PoblacionExplotacion = QStringLiteral("Murcia");
+    x.ProvinciaExplotacion = QStringLiteral("Murcia");
+    x.Telefono1Explotacion = QStringLiteral("968000000");
+    x.WebExplotacion = QStringLiteral("sur.es");
+    x.CorreoExplotacion = QStringLiteral("a@sur.es");
+    x.RepresentanteExplotacion = QStringLiteral("Ana");
+    x.GestionPlagasExplotacion = -1;
+    x.IntegradaExplotacion = -1;
+    x.ObservacionesExplotacion = QStringLiteral("Sin {incidencias} %1");
+    m.Destinatarios.Redimensiona(1);
+    m.Destinatarios[1].NombreDestinatario = QStringLiteral("Ana");
+    m.Destinatarios[1].PoblacionDestinatario = QStringLiteral("Lorca");
+}
+
+TEST_F(Lista, ExplotacionConTodosSusDatosEnOrden)
+{
+    UnaExplotacionCompleta(m);
+    const QStringList textos = Imprime(ImprimeListaExplotaciones);
+    const QStringList esperados = {
+        "RELACIÓN DE EXPLOTACIONES", "Agrícola Sur",
+        "Nº registro: ", "R-1", "CIF: ", "B123", "Dirección: ", "Calle Mayor 1",
+        "Código postal: ", "30001", "Población: ", "Murcia", "Provincia: ", "Murcia",
+        "Teléfono 1: ", "968000000", "Web: ", "sur.es", "E-mail: ", "a@sur.es",
+        "Representante de la explotación: ", "Ana", " ", "Datos: ", "Población: ", "Lorca",
+        "Gestión de plagas: ", "Producción integrada",
+        "Observaciones: ", "Sin {incidencias} %1",
+        "Firma del titular o representante de la explotación (*)", "Firmado:",
+        "(*) La persona firmante se hace responsable de la veracidad de los datos de la explotación.",
+        " 1 "};
+    EXPECT_EQ(T(textos), T(esperados));
+
+    const DocumentoImpreso& doc = Doc();
+    const OperacionImpresa* titulo = Busca(doc, QStringLiteral("RELACIÓN DE EXPLOTACIONES"));
+    EXPECT_DOUBLE_EQ(titulo->y, 20);
+    EXPECT_DOUBLE_EQ(titulo->x, 9 * 2.4);
+    EXPECT_TRUE(titulo->fuente.Subrayada);
+    EXPECT_EQ(titulo->fuente.Puntos, 12);
+    // The label 0.25 mm below its value, small and italic.
+    const OperacionImpresa* etiqueta = Busca(doc, QStringLiteral("Nº registro: "));
+    const OperacionImpresa* valor = Busca(doc, QStringLiteral("R-1"));
+    EXPECT_DOUBLE_EQ(etiqueta->x, 17 * kCol8);
+    EXPECT_NEAR(etiqueta->y - valor->y, 0.25, 1e-9);
+    EXPECT_DOUBLE_EQ(valor->x, etiqueta->x + 13 * kCol8);
+    EXPECT_TRUE(etiqueta->fuente.Cursiva);
+    EXPECT_EQ(etiqueta->fuente.Puntos, 8);
+    EXPECT_FALSE(valor->fuente.Cursiva);
+    EXPECT_EQ(valor->fuente.Puntos, 10);
+    // The signature block in 8 pt upright, its footnote in 6 pt italic.
+    const OperacionImpresa* firma = Busca(doc, QStringLiteral("Firmado:"));
+    EXPECT_EQ(firma->fuente.Puntos, 8);
+    EXPECT_FALSE(firma->fuente.Cursiva);
+    const OperacionImpresa* nota = Busca(doc, esperados[esperados.size() - 2]);
+    EXPECT_EQ(nota->fuente.Puntos, 6);
+    EXPECT_TRUE(nota->fuente.Cursiva);
+    EXPECT_DOUBLE_EQ(nota->x, 19 * 1.2);
+}
+
+TEST_F(Lista, PoblacionEnLaLineaDelCodigoPostalOEnLaSiguiente)
+{
+    const struct {
+        const char* codigo;
+        bool mismaLinea;
+    } casos[] = {
+        // Label 27.2 + 24 mm, value 10 mm: ends at 61.2, before column 55 (86.4 mm).
+        {"30001", true},
+        // A value of 18 characters ends at 87.2 mm, past column 55.
+        {"123456789012345678", false},
+    };
+    for (const auto& c : casos) {
+        m.Explotaciones.Redimensiona(1);
+        m.Explotaciones[1].CodigoPostalExplotacion = QString::fromLatin1(c.codigo);
+        m.Explotaciones[1].PoblacionExplotacion = QStringLiteral("Murcia");
+        Imprime(ImprimeListaExplotaciones);
+        const OperacionImpresa* cp = Busca(Doc(), QStringLiteral("Código postal: "));
+        const OperacionImpresa* poblacion = Busca(Doc(), QStringLiteral("Población: "));
+        ASSERT_TRUE(cp && poblacion);
+        EXPECT_DOUBLE_EQ(poblacion->x, 54 * kCol8) << c.codigo;
+        // The column move to the next line goes one 8 pt line down.
+        EXPECT_NEAR(poblacion->y - cp->y, c.mismaLinea ? 0 : 3.2, 1e-9) << c.codigo;
+    }
+}
+
+TEST_F(Lista, GestionDePlagasPrimerTextoTrasLaEtiquetaYLosDemasAlMargen)
+{
+    const struct {
+        qint16 baja, gestion, ecologica, integrada, certificacion, atria, asistida;
+        QStringList textos;
+    } casos[] = {
+        {0, -1, -1, 0, -1, 0, 0, {"Agricultura ecológica", "Certificación privada"}},
+        {-1, -1, 0, -1, 0, -1, -1, {"Excenta", "Producción integrada", "Agrupación en Atria", "Asistida por asesor"}},
+        // Without pest management the certifications are not printed.
+        {0, 0, -1, -1, -1, -1, -1, {}},
+        {-1, 0, -1, 0, 0, 0, 0, {"Excenta"}},
+    };
+    for (const auto& c : casos) {
+        m.Explotaciones.Redimensiona(1);
+        Explotacion& x = m.Explotaciones[1];
+        x.BajaUtilizacionExplotacion = c.baja;
+        x.GestionPlagasExplotacion = c.gestion;
+        x.EcologicaExplotacion = c.ecologica;
+        x.IntegradaExplotacion = c.integrada;
+        x.CertificacionExplotacion = c.certificacion;
+        x.AtriaExplotacion = c.atria;
+        x.AsistidaAsesorExplotacion = c.asistida;
+        const QStringList textos = Imprime(ImprimeListaExplotaciones);
+        const qsizetype i = textos.indexOf(QStringLiteral("Gestión de plagas: "));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(T(textos.mid(i + 1, c.textos.size())), T(c.textos));
+        EXPECT_EQ(textos.value(i + 1 + c.textos.size()), QStringLiteral("Firma del titular o representante de la "
+                                                                         "explotación (*)"));
+        const OperacionImpresa* etiqueta = Busca(Doc(), QStringLiteral("Gestión de plagas: "));
+        double y = etiqueta->y - 0.25;
+        for (qsizetype k = 0; k < c.textos.size(); ++k) {
+            const OperacionImpresa* t = Busca(Doc(), c.textos[k]);
+            EXPECT_DOUBLE_EQ(t->x, k == 0 ? 17 * kCol8 + 19 * kCol8 : 0) << c.textos[k].toStdString();
+            EXPECT_NEAR(t->y, y, 1e-9) << c.textos[k].toStdString();
+            y += kLinea10;
+        }
+    }
+}
+
+TEST_F(Lista, ObservacionesDe74CaracteresEnLaLineaYDe75EnLaSiguiente)
+{
+    for (int largo : {74, 75}) {
+        m.Explotaciones.Redimensiona(1);
+        // Two blanks in a row: the long text is cleaned before it is wrapped.
+        const QString texto = QStringLiteral("a  ") + QString(largo - 3, QLatin1Char('b'));
+        m.Explotaciones[1].ObservacionesExplotacion = texto;
+        const QStringList textos = Imprime(ImprimeListaExplotaciones);
+        const OperacionImpresa* etiqueta = Busca(Doc(), QStringLiteral("Observaciones: "));
+        ASSERT_TRUE(etiqueta);
+        const double yValor = etiqueta->y - 0.25;
+        if (largo == 74) {
+            const OperacionImpresa* t = Busca(Doc(), texto);
+            ASSERT_TRUE(t);
+            EXPECT_DOUBLE_EQ(t->x, 17 * kCol8 + 15 * kCol8);
+            EXPECT_NEAR(t->y, yValor, 1e-9);
+        } else {
+            const QString limpio = QStringLiteral("a ") + QString(largo - 3, QLatin1Char('b'));
+            const OperacionImpresa* t = Busca(Doc(), limpio);
+            ASSERT_TRUE(t) << T(textos);
+            EXPECT_DOUBLE_EQ(t->x, 15 * kCol10);
+            EXPECT_NEAR(t->y, yValor + kLinea10, 1e-9);
+        }
+    }
+}
+
+TEST_F(Lista, ExplotacionesFirmaUnaSolaVezAlFinal)
+{
+    m.Explotaciones.Redimensiona(2);
+    m.Explotaciones[1].NombreExplotacion = QStringLiteral("Primera");
+    m.Explotaciones[2].NombreExplotacion = QStringLiteral("Segunda");
+    m.FilaGridExplotacion = 7;
+    const QStringList textos = Imprime(ImprimeListaExplotaciones);
+    EXPECT_EQ(textos.count(QStringLiteral("Firmado:")), 1);
+    EXPECT_LT(textos.indexOf(QStringLiteral("Segunda")), textos.indexOf(QStringLiteral("Firmado:")));
+    // The grid row clicked goes with the selection.
+    EXPECT_EQ(m.FilaGridExplotacion, 0);
+}
+
+TEST_F(Lista, FirmaQueNoCabeSobreElPieVaALaPaginaSiguiente)
+{
+    const QString kNota =
+        QStringLiteral("(*) La persona firmante se hace responsable de la veracidad de los datos de la explotación.");
+    // Lists of 1 to 20 holdings leave the last one ending at every height of
+    // the page; some leave no room for the block above the page number.
+    int movidas = 0;
+    for (int n = 1; n <= 20; ++n) {
+        m.Explotaciones.Redimensiona(n);
+        m.Explotaciones[n].NombreExplotacion = QStringLiteral("E") + QString::number(n);
+        Imprime(ImprimeListaExplotaciones);
+        const DocumentoImpreso& doc = Doc();
+        const auto ultima = TextosDePagina(doc.paginas.back());
+        const auto nota = std::find_if(ultima.begin(), ultima.end(),
+                                       [&](const OperacionImpresa& op) { return op.texto == kNota; });
+        ASSERT_NE(nota, ultima.end()) << n;
+        // The whole block on the last page, clear of its number at 280 mm.
+        EXPECT_LE(nota->y + 2.4, 280) << n;
+        EXPECT_TRUE(std::any_of(ultima.begin(), ultima.end(),
+                                [](const OperacionImpresa& op) { return op.texto == QLatin1String("Firmado:"); }))
+            << n;
+        const bool sola = std::none_of(ultima.begin(), ultima.end(), [&](const OperacionImpresa& op) {
+            return op.texto == QStringLiteral("E") + QString::number(n);
+        });
+        if (sola) {
+            ++movidas;
+            // Two empty 8 pt lines below the top of the page.
+            EXPECT_NEAR(ultima.front().y, 20 + 2 * 3.2, 1e-9) << n;
+            // The page it left carries its number at the foot.
+            const auto anterior = TextosDePagina(doc.paginas[doc.paginas.size() - 2]);
+            EXPECT_EQ(anterior.back().texto, QStringLiteral(" %1 ").arg(doc.paginas.size() - 1));
+            EXPECT_DOUBLE_EQ(anterior.back().y, 282);
+        }
+    }
+    EXPECT_GT(movidas, 0);
+}
+
+// ------------------------------------------------------------------ farms
+
+TEST_F(Lista, FincasConSuperficieEnHectareasYSusParcelas)
+{
+    m.Fincas.Redimensiona(2);
+    Finca& a = m.Fincas[1];
+    a.NombreFinca = QStringLiteral("La Vega");
+    a.ExplotacionFinca = QStringLiteral("Agrícola Sur");
+    a.SuperficieFinca = 12.5f;
+    a.NumParcelasFinca = 2;
+    a.ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("P1");
+    a.ParcelasFinca[2].NombreParcelaFinca = QStringLiteral("P2");
+    // No name, no area, and an unnamed first plot: no heading over its plots.
+    Finca& b = m.Fincas[2];
+    b.ExplotacionFinca = QStringLiteral("Agrícola Sur");
+    b.NumParcelasFinca = 2;
+    b.ParcelasFinca[2].NombreParcelaFinca = QStringLiteral("Q2");
+
+    const QStringList textos = Imprime(ImprimeListaFincas);
+    EXPECT_EQ(T(textos), T({"RELACIÓN DE FINCAS",
+                            "Finca nº: ", " 1 ", "Nombre finca:  ", "La Vega", "Nombre explotación asociada:  ",
+                            "Agrícola Sur", " Superficie=", " 12.5 Ha", "Parcelas que componen la finca: ",
+                            "Parcela:  ", "P1", "Parcela:  ", "P2",
+                            "Finca nº: ", " 2 ", "Nombre explotación asociada:  ", "Agrícola Sur", "Parcela:  ",
+                            "Parcela:  ", "Q2", " 1 "}));
+
+    const DocumentoImpreso& doc = Doc();
+    // After the name: Len("Nombre finca:  La Vega") + 20 = column 42, in 8 pt.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Nombre explotación asociada:  "), 0)->x, 41 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Nombre explotación asociada:  "), 1)->x, 11 * kCol8);
+    const OperacionImpresa* superficie = Busca(doc, QStringLiteral(" Superficie="));
+    const OperacionImpresa* ha = Busca(doc, QStringLiteral(" 12.5 Ha"));
+    EXPECT_NEAR(superficie->y - ha->y, 0.4, 1e-9);
+    EXPECT_DOUBLE_EQ(superficie->x, 10 * kCol8);
+    EXPECT_TRUE(Busca(doc, QStringLiteral("Parcelas que componen la finca: "))->fuente.Subrayada);
+    // One line per plot, the unnamed one included.
+    const OperacionImpresa* p1 = Busca(doc, QStringLiteral("Parcela:  "), 2);
+    const OperacionImpresa* p2 = Busca(doc, QStringLiteral("Parcela:  "), 3);
+    EXPECT_GT(p2->y, p1->y + 3);
+    EXPECT_FALSE(Busca(doc, QStringLiteral("Parcela:  "), 0)->fuente.Subrayada);
+}
+
+// --------------------------------------------------------------- advisers
+
+TEST_F(Lista, AsesoresSoloConAplicador)
+{
+    m.Asesores.Redimensiona(1);
+    Asesor& a = m.Asesores[1];
+    a.NombreTratadorAsesor = QStringLiteral("Luis");
+    a.CarnetTratadorAsesor = QStringLiteral("C-9");
+    a.TipoCarnetTratadorAsesor = QStringLiteral("Cualificado");
+    a.TipoTratadorAsesor = 0;
+    a.NombreAsociacionAsesor = QStringLiteral("ATRIA Norte");
+    m.Destinatarios.Redimensiona(1);
+    m.Destinatarios[1].NombreDestinatario = QStringLiteral("Luis");
+    m.Destinatarios[1].Tlf1Destinatario = QStringLiteral("600");
+
+    const QStringList textos = Imprime(ImprimeListaAsesores);
+    EXPECT_EQ(T(textos),
+              T({"ASESORES RECONOCIDOS Y APLICADORES DE PRODUCTOS FITOSANITARIOS",
+                 "QUE PRESTAN SUS SERVICIOS A LA EXPLOTACIÓN", "Nº: ", " 1 ", "Nombre aplicador: ", "Luis",
+                 "Carnet: ", "C-9", "Tipo de carnet: ", "Cualificado", "Contratación: ",
+                 "Aplicador que presta sus servicios como autónomo", "Datos del aplicador: ", " ", "Datos: ",
+                 "Tlf. 1: ", "600", "Nombre asociación: ", "ATRIA Norte", "Datos de la asociación: ", " 1 "}));
+    const DocumentoImpreso& doc = Doc();
+    // Len("Carnet: C-9") + 23 = column 34; then Len("Tipo de carnet: Cualificado") + 8 more.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Tipo de carnet: "))->x, 33 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Contratación: "))->x, 68 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Contratación: "))->y, Busca(doc, QStringLiteral("Carnet: "))->y);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("QUE PRESTAN SUS SERVICIOS A LA EXPLOTACIÓN"))->x, 25 * 2.4);
+}
+
+TEST_F(Lista, AsesoresContratacionSegunSuCodigo)
+{
+    const struct {
+        qint16 tipoAsesor, tipoAplicador;
+        const char* asesor;
+        const char* aplicador;
+    } casos[] = {
+        {0, 1, "Asesor contratado por la explotación", "Aplicador contratado por la explotación"},
+        {1, 0, "Asesor que presta sus servicios como autónomo", "Aplicador que presta sus servicios como autónomo"},
+        {-1, 2, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        m.Asesores.Redimensiona(1);
+        Asesor& a = m.Asesores[1];
+        a.NombreAsesor = QStringLiteral("Pepe");
+        a.RopoAsesor = QStringLiteral("R7");
+        a.TipoAsesor = c.tipoAsesor;
+        a.NombreTratadorAsesor = QStringLiteral("Luis");
+        a.TipoTratadorAsesor = c.tipoAplicador;
+        const QStringList textos = Imprime(ImprimeListaAsesores);
+        QStringList esperados = {"Nº: ", " 1 ", "Nombre asesor: ", "Pepe", "Carnet: ", "R7", "Contratación: "};
+        if (c.asesor)
+            esperados << QString::fromUtf8(c.asesor);
+        esperados << "Datos del asesor: " << "Nombre aplicador: " << "Luis" << "Contratación: ";
+        if (c.aplicador)
+            esperados << QString::fromUtf8(c.aplicador);
+        esperados << "Datos del aplicador: " << " 1 ";
+        EXPECT_EQ(T(textos.mid(2)), T(esperados)) << c.tipoAsesor;
+    }
+}
+
+// -------------------------------------------------------------- machinery
+
+TEST_F(Lista, MaquinariaConFechasEnColumnasCalculadas)
+{
+    m.Maquinas.Redimensiona(1);
+    Maquina& q = m.Maquinas[1];
+    q.NombreMaquina = QStringLiteral("Tractor");
+    q.PropiedadMaquina = 2;
+    q.FechaAdquisicionMaquina = Dia(2020, 3, 5);
+    q.FechaInspeccionMaquina = Dia(2021, 4, 6);
+    q.ReferenciaMaquina = QStringLiteral("ROMA-1");
+    q.UtilidadMaquina = QStringLiteral("Arar");
+    q.ObservacionesMaquina = QStringLiteral("Nuevo");
+    const QString compra = TextoFechaCorta(q.FechaAdquisicionMaquina);
+    const QString inspeccion = TextoFechaCorta(q.FechaInspeccionMaquina);
+
+    const QStringList textos = Imprime(ImprimeListaMaquinaria);
+    EXPECT_EQ(T(textos), T({"MAQUINARIA DE LA EXPLOTACIÓN", "Nº: ", " 1 ", "Nombre máquina: ", "Tractor",
+                            "Propiedad: ", "Alquilada", "Fecha compra: ", compra, "Fecha inspección: ", inspeccion,
+                            "Nº ROMA o referencia: ", "ROMA-1", "Utilidad o uso: ", "Arar", "Observaciones: ",
+                            "Nuevo", " 1 "}));
+    const DocumentoImpreso& doc = Doc();
+    const int c = int(QStringLiteral("Fecha compra: ").size() + compra.size()) + 40;
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Fecha inspección: "))->x, (c - 1) * kCol8);
+    const int c2 = c + int(QStringLiteral("Fecha inspección: ").size() + inspeccion.size()) + 8;
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Nº ROMA o referencia: "))->x, (c2 - 1) * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Propiedad: "))->x, 64 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Propiedad: "))->y, Busca(doc, QStringLiteral("Nombre máquina: "))->y);
+}
+
+TEST_F(Lista, MaquinariaPropiaSalvoAlquilada)
+{
+    const struct {
+        qint16 propiedad;
+        const char* texto;
+    } casos[] = {{0, "Propia"}, {1, "Propia"}, {2, "Alquilada"}, {3, "Propia"}};
+    for (const auto& c : casos) {
+        m.Maquinas.Redimensiona(1);
+        m.Maquinas[1].PropiedadMaquina = c.propiedad;
+        const QStringList textos = Imprime(ImprimeListaMaquinaria);
+        EXPECT_EQ(textos.value(textos.indexOf(QStringLiteral("Propiedad: ")) + 1), QString::fromLatin1(c.texto))
+            << c.propiedad;
+    }
+}
+
+// ------------------------------------------------------------------ crops
+
+TEST_F(Lista, CultivosSistemaModalidadYTipoSegunSusCodigos)
+{
+    const struct {
+        qint16 sistema, modalidad, tipo, intensidad;
+        QStringList textos;   // from "Sistema: " to the end of the kind line
+    } casos[] = {
+        {2, 2, 2, 0, {"Sistema: ", "Convencional", "Modalidad: ", "Secano", "Tipo cultivo: ", "hortícolas en ",
+                      "Intensivo"}},
+        {1, 1, 1, 1, {"Sistema: ", "Ecológico", "Modalidad: ", "Riego", "Tipo cultivo: ", "Frutales en ",
+                      "Extensivo"}},
+        {0, 0, 0, 2, {"Sistema: ", "Ecológico", "Modalidad: ", "Riego", "Tipo cultivo: ", "Frutales en ",
+                      "Intensivo"}},
+        {3, 3, 3, 3, {"Sistema: ", "Modalidad: ", "Tipo cultivo: "}},
+    };
+    for (const auto& c : casos) {
+        m.Cultivos.Redimensiona(1);
+        Cultivo& k = m.Cultivos[1];
+        k.SistemaCultivo = c.sistema;
+        k.ModalidadCultivo = c.modalidad;
+        k.TipoCultivo = c.tipo;
+        k.IntensidadCultivo = c.intensidad;
+        const QStringList textos = Imprime(ImprimeListaCultivos);
+        EXPECT_EQ(T(textos.mid(3)), T(c.textos + QStringList{" 1 "})) << c.sistema;
+    }
+    // "hortícolas en" and "Intensivo" one blank apart on one line.
+    m.Cultivos[1].TipoCultivo = 2;
+    m.Cultivos[1].IntensidadCultivo = 0;
+    Imprime(ImprimeListaCultivos);
+    const OperacionImpresa* tipo = Busca(Doc(), QStringLiteral("hortícolas en "));
+    const OperacionImpresa* intensidad = Busca(Doc(), QStringLiteral("Intensivo"));
+    EXPECT_DOUBLE_EQ(intensidad->x, tipo->x + 14 * kCol10);
+    EXPECT_DOUBLE_EQ(intensidad->y, tipo->y);
+}
+
+TEST_F(Lista, CultivoCompletoConSusColumnas)
+{
+    m.Cultivos.Redimensiona(1);
+    Cultivo& k = m.Cultivos[1];
+    k.NombreCultivo = QStringLiteral("Limonero");
+    k.VariedadCultivo = QStringLiteral("Fino");
+    k.ProteccionCultivo = QStringLiteral("Malla");
+    k.SistemaRiegoCultivo = QStringLiteral("Goteo");
+    k.SistemaCultivo = 2;
+    k.ModalidadCultivo = 1;
+    k.SuperficieCultivo = 3.5f;
+    k.PlantasCultivo = 400;
+    k.MarcoCultivo = QStringLiteral("6x4");
+    k.EdadCultivo = 12;
+    k.ObservacionesCultivo = QStringLiteral("Poda en marzo");
+    const QStringList textos = Imprime(ImprimeListaCultivos);
+    EXPECT_EQ(T(textos), T({"RELACIÓN DE CULTIVOS EN LA EXPLOTACIÓN", "Nº de cultivo: ", " 1 ", "Nombre cultivo: ",
+                            "Limonero", "Variedad: ", "Fino", "Sistema: ", "Convencional", "Tipo protección: ",
+                            "Malla", "Modalidad: ", "Riego", "Sistema riego: ", "Goteo", "Tipo cultivo: ",
+                            "Frutales en ", "Intensivo", "Superficie (Ha): ", " 3.5", "Nº plantas: ", " 400",
+                            "Marco plantación: ", "6x4", "Edad: ", " 12", "Observaciones: ", "Poda en marzo",
+                            " 1 "}));
+    const DocumentoImpreso& doc = Doc();
+    // Len("Nombre cultivo: Limonero") + 23 = 47.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Variedad: "))->x, 46 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Tipo protección: "))->x, 43 * kCol8);
+    // 44 + Len("Tipo protección: Malla") + 8 = 74; the irrigation 25 further.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Modalidad: "))->x, 73 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Sistema riego: "))->x, 98 * kCol8);
+    // Len("Superficie (Ha):  3.5") + 23 = 44, + Len("Nº plantas:  400") + 8 = 68, + Len("Marco plantación: 6x4") + 8 = 97.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Nº plantas: "))->x, 43 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Marco plantación: "))->x, 67 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Edad: "))->x, 96 * kCol8);
+    const OperacionImpresa* titulo = Busca(doc, QStringLiteral("RELACIÓN DE CULTIVOS EN LA EXPLOTACIÓN"));
+    EXPECT_EQ(titulo->fuente.Puntos, 10);
+    EXPECT_DOUBLE_EQ(titulo->x, 14 * kCol10);
+}
+
+// -------------------------------------------------------------- personnel
+
+TEST_F(Lista, PersonalConSusCostesYSoloSuSeleccionSeBorra)
+{
+    m.SignoMoneda = QStringLiteral("€");
+    m.Personas.Redimensiona(2);
+    m.Personas[1].NombrePersona = QStringLiteral("Juan");
+    Persona& w = m.Personas[2];
+    w.NombrePersona = QStringLiteral("Eva");
+    w.ContratacionPersona = 1;
+    w.TipoContratoPersona = QStringLiteral("Temporal");
+    w.FechaContratoPersona = Dia(2024, 2, 1);
+    w.CargoPersona = QStringLiteral("Capataz");
+    w.EntidadPersona = QStringLiteral("Banco");
+    w.CuentaPersona = QStringLiteral("ES00");
+    w.CostoNormalPersona = 10;
+    w.CostoExtraPersona = 12.5f;
+    w.CostoSocialPersona = 3;
+    m.EdicionPersona.Seleccion = 2;
+    m.EdicionMaquina.Seleccion = 1;
+    m.Maquinas.Redimensiona(1);
+
+    const QStringList textos = Imprime(ImprimeListaPersonal);
+    EXPECT_EQ(T(textos), T({"PERSONAL DE LA EXPLOTACIÓN", "Nº: ", " 2 ", "Nombre trabajador: ", "Eva",
+                            "Tipo de contrato: ", "Temporal", "Fecha del comtrato: ",
+                            TextoFechaCorta(w.FechaContratoPersona), "Cargo que ocupa: ", "Capataz",
+                            "Entidad bancaria: ", "Banco", "Nº cuenta (IBAN): ", "ES00", "Sueldo hora normal: ",
+                            " 10 €", "Sueldo hora extra: ", " 12.5 €", "Hora seguridad social: ", " 3 €", " 1 "}));
+    EXPECT_EQ(m.EdicionPersona.Seleccion, 0);
+    EXPECT_EQ(m.EdicionMaquina.Seleccion, 1);
+
+    const DocumentoImpreso& doc = Doc();
+    const OperacionImpresa* normal = Busca(doc, QStringLiteral("Sueldo hora normal: "));
+    const OperacionImpresa* extra = Busca(doc, QStringLiteral("Sueldo hora extra: "));
+    const OperacionImpresa* social = Busca(doc, QStringLiteral("Hora seguridad social: "));
+    EXPECT_DOUBLE_EQ(extra->x, normal->x);
+    // 1 mm and one 8 pt line below: the column move of a line left open.
+    EXPECT_NEAR(extra->y - normal->y, 1 + 3.2, 1e-9);
+    EXPECT_NEAR(social->y - extra->y, kLinea10 + 1, 1e-9);
+    // Len("Tipo de contrato: Temporal") + 23 = 49; Len("Entidad bancaria: Banco") + 23 = 46.
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Fecha del comtrato: "))->x, 48 * kCol8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Nº cuenta (IBAN): "))->x, 45 * kCol8);
+}
+
+TEST_F(Lista, PersonalSinContratoNiCostes)
+{
+    m.Personas.Redimensiona(1);
+    Persona& w = m.Personas[1];
+    w.NombrePersona = QStringLiteral("Juan");
+    w.ContratacionPersona = 2;
+    w.TipoContratoPersona = QStringLiteral("Fijo");
+    w.CuentaPersona = QStringLiteral("ES11");
+    const QStringList textos = Imprime(ImprimeListaPersonal);
+    EXPECT_EQ(T(textos), T({"PERSONAL DE LA EXPLOTACIÓN", "Nº: ", " 1 ", "Nombre trabajador: ", "Juan",
+                            "Nº cuenta (IBAN): ", "ES11", " 1 "}));
+    // Without a bank the account goes at column 15, on the next line.
+    const OperacionImpresa* cuenta = Busca(Doc(), QStringLiteral("Nº cuenta (IBAN): "));
+    EXPECT_DOUBLE_EQ(cuenta->x, 14 * kCol8);
+    EXPECT_GT(cuenta->y, Busca(Doc(), QStringLiteral("Nombre trabajador: "))->y);
+}
+
+// ------------------------------------------------------------ real output
+
+TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    UnaExplotacionCompleta(m);
+    m.EdicionExplotacion.Seleccion = 1;
+    const QString fichero = e.Ruta(QStringLiteral("Explotaciones.pdf"));
+    QString abierto;
+    SustituyeAbreDocumento([&](const QString& ruta) {
+        abierto = ruta;
+        return true;
+    });
+    // The real output: no capture, the system's fonts.
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        ResponderConBoton("CmdOk");
+        ImprimeListaExplotaciones(nullptr, m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_EQ(abierto, fichero);
+    EXPECT_EQ(m.EdicionExplotacion.Seleccion, 0);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE EXPLOTACIONES"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Agrícola Sur"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Sin {incidencias} %1"))) << texto.toStdString();
+}
+
+TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
+{
+    m.Fincas.Redimensiona(2);
+    m.EdicionFinca.Seleccion = 2;
+    const QString fichero = e.Ruta(QStringLiteral("no existe/Fincas.pdf"));
+    SustituyeSalidaImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo escribir el documento ") + fichero);
+        ResponderConBoton("CmdOk");
+        ImprimeListaFincas(nullptr, m);
+    }
+    EXPECT_EQ(m.EdicionFinca.Seleccion, 2);
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+    EXPECT_FALSE(QFileInfo::exists(fichero));
+}
+
+} // namespace
