@@ -39,9 +39,20 @@ public:
         referencia_.setDotsPerMeterX(puntosPorMetro);
         referencia_.setDotsPerMeterY(puntosPorMetro);
     }
+    // The weighted average of the lower-case letters and the blank that the
+    // printed layouts were measured in. Newer fonts declare an average over
+    // all their glyphs, about a third wider, which would push the right-hand
+    // columns off the sheet.
     double AnchoMedio(const FuenteImpresa& f) const override
     {
-        return Mm(Metricas(f).averageCharWidth());
+        static constexpr int kPeso[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                          56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+        const QFontMetricsF& medidas = Metricas(f);
+        double suma = 0;
+        for (int i = 0; i < 26; ++i)
+            suma += kPeso[i] * medidas.horizontalAdvance(QChar(u'a' + i));
+        suma += kPeso[26] * medidas.horizontalAdvance(QLatin1Char(' '));
+        return Mm(suma / 1000.0);
     }
     double AltoLinea(const FuenteImpresa& f) const override { return Mm(Metricas(f).lineSpacing()); }
     double AnchoTexto(const FuenteImpresa& f, const QString& texto) const override
