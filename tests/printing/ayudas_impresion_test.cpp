@@ -458,3 +458,16 @@ TEST(SalidaPdf, DocumentoEscritoEnPdfConSuTexto)
     EXPECT_TRUE(texto.contains(QStringLiteral("Segunda página"))) << texto.toStdString();
     EXPECT_EQ(texto.count(QChar(12)), 2) << "two pages";
 }
+
+TEST(MetricasImpresion, ColumnaDelSistemaComoLaDeArial)
+{
+    // Arial declares 904/2048 of the em as its average width; the
+    // metric-compatible face must give the same column, or the right-hand
+    // fields of a line run off the sheet.
+    FuenteImpresa f;
+    f.Puntos = 10;
+    const double em = 10 * 25.4 / 72;
+    EXPECT_NEAR(MetricasSistema().AnchoMedio(f), em * 904 / 2048, 0.03);
+    f.Familia = QStringLiteral("Courier New");   // every character one column
+    EXPECT_NEAR(MetricasSistema().AnchoMedio(f), em * 0.6, 0.02);
+}
