@@ -110,3 +110,12 @@ void ComboElegir::EstableceTexto(const QString& texto)
         setCurrentIndex(i);
     setEditText(texto);
 }
+
+ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho)
+{
+    auto* c = new ComboElegir(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    c->setMinimumContentsLength(ancho);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}

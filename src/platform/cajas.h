@@ -73,3 +73,6 @@ signals:
 private:
     QString elegido_;
 };
+
+// A pick-only combo named `nombre`, wide enough for `ancho` characters.
+ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho = 20);

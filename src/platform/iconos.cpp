@@ -1,6 +1,7 @@
 #include "platform/iconos.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmap>
 
 QIcon IconoTexto(const QString& siglas, const QColor& fondo, int lado)
@@ -19,4 +20,15 @@ QIcon IconoTexto(const QString& siglas, const QColor& fondo, int lado)
     pintor.setPen(fondo.lightness() > 140 ? Qt::black : Qt::white);
     pintor.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, siglas);
     return QIcon(p);
+}
+
+QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda, int lado)
+{
+    auto* b = new QPushButton(padre);
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), lado));
+    b->setIconSize(QSize(lado, lado));
+    b->setToolTip(ayuda);
+    b->setAutoDefault(false);
+    return b;
 }

@@ -121,23 +121,9 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto)
 
 QPushButton* BotonPlano(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
 {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
+    QPushButton* b = BotonIcono(padre, nombre, siglas, ayuda);
     b->setFlat(true);
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
     return b;
-}
-
-ComboElegir* ComboPicker(QWidget* padre, const char* nombre)
-{
-    auto* c = new ComboElegir(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMinimumContentsLength(20);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
 }
 
 } // namespace
@@ -242,7 +228,7 @@ void frmPrtDlg::CreaControles()
     vScroll1_->setValue(-1);
     vScroll1_->setFixedHeight(txtCopies_->sizeHint().height() + 8);
 
-    comboElementos_ = ComboPicker(this, "ComboElementos");
+    comboElementos_ = CreaComboElegir(this, "ComboElementos");
     listListaParcelas_ = new QListWidget(this);
     listListaParcelas_->setObjectName(QStringLiteral("ListListaParcelas"));
     agregarParcela_ = BotonPlano(this, "AgregarParcela", QStringLiteral("+"),
@@ -250,7 +236,7 @@ void frmPrtDlg::CreaControles()
     quitarParcela_ = BotonPlano(this, "QuitarParcela", QStringLiteral("-"),
                                 QStringLiteral("Quitar de la lista el elemento señalado"));
 
-    comboSeleccionCampos_ = ComboPicker(this, "ComboSeleccionCampos");
+    comboSeleccionCampos_ = CreaComboElegir(this, "ComboSeleccionCampos");
     listSeleccionaCampos_ = new QListWidget(this);
     listSeleccionaCampos_->setObjectName(QStringLiteral("ListSeleccionaCampos"));
     campoMas_ = BotonPlano(this, "CampoMas", QStringLiteral("+"), QStringLiteral("Añadir el campo elegido"));
@@ -258,7 +244,7 @@ void frmPrtDlg::CreaControles()
     buttonSubir_ = BotonPlano(this, "ButtonSubir", QStringLiteral("↑"), QStringLiteral("Subir el campo señalado"));
     buttonBajar_ = BotonPlano(this, "ButtonBajar", QStringLiteral("↓"), QStringLiteral("Bajar el campo señalado"));
 
-    comboFechas_ = ComboPicker(this, "ComboFechas");
+    comboFechas_ = CreaComboElegir(this, "ComboFechas");
     textFecha1_ = new QLineEdit(this);
     textFecha1_->setObjectName(QStringLiteral("TextFecha1"));
     textFecha1_->setReadOnly(true);

@@ -79,24 +79,6 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
     return b;
 }
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = Boton(padre, nombre, QString());
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    return b;
-}
-
-ComboElegir* Combo(QWidget* padre, const char* nombre, int ancho = 20)
-{
-    auto* c = new ComboElegir(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMinimumContentsLength(ancho);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 {
     auto* l = new QLabel(texto, padre);
@@ -140,7 +122,7 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
         "Hacer clic para seleccionar un nombre de cultivo, para a continuación eliminar o modificar"));
     grid_->EstableceFilas(9);
 
-    comboCultivos_ = Combo(this, "ComboCultivos");
+    comboCultivos_ = CreaComboElegir(this, "ComboCultivos");
     botonAgregarCultivos_ = BotonIcono(this, "BotonAgregarCultivos", QStringLiteral("+"),
                                        QStringLiteral("Agregar nuevo cultivo a la lista de cultivos generales"));
 
@@ -165,9 +147,9 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     comboCertificacion_->setMinimumContentsLength(30);
     comboCertificacion_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
-    comboTermino_ = Combo(this, "ComboTermino", 15);
-    comboParaje_ = Combo(this, "ComboParaje", 15);
-    comboListaParcelas_ = Combo(this, "ComboListaParcelas", 25);
+    comboTermino_ = CreaComboElegir(this, "ComboTermino", 15);
+    comboParaje_ = CreaComboElegir(this, "ComboParaje", 15);
+    comboListaParcelas_ = CreaComboElegir(this, "ComboListaParcelas", 25);
     buttonOffice3_ = Boton(this, "ButtonOffice3", QStringLiteral("Sin asignar aún"));
     buttonOffice3_->setToolTip(QStringLiteral("Seleccionar parcela"));
     todo1_ = BotonIcono(this, "Todo1", QStringLiteral("Todo"), QStringLiteral("Todas las parcelas"));

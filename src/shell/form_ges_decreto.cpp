@@ -26,25 +26,11 @@ const QString kSeleccionaAplicador = QStringLiteral("Selecciona aplicador");
 const QString kSeleccionaAsociacion = QStringLiteral("Selecciona asociación");
 const QString kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
 
-ComboElegir* Combo(QWidget* padre, const char* nombre)
-{
-    auto* c = new ComboElegir(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setMinimumContentsLength(24);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
 // The recipient and group editors are not part of the program yet: their
 // buttons are in place and wait for them.
 QPushButton* BotonEspera(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
 {
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 20));
-    b->setIconSize(QSize(20, 20));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
+    QPushButton* b = BotonIcono(padre, nombre, siglas, ayuda, 20);
     b->setEnabled(false);
     return b;
 }
@@ -83,8 +69,8 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     asesorPropio_->setObjectName(QStringLiteral("OptionAsesorPropio"));
     asesorExterno_ = new QRadioButton(QStringLiteral("Asesor autónomo"), marcoAsesor);
     asesorExterno_->setObjectName(QStringLiteral("OptionAsesorExterno"));
-    comboGrupoAsesor_ = Combo(marcoAsesor, "ComboGrupoAsesor");
-    comboAsesor_ = Combo(marcoAsesor, "ComboAsesor");
+    comboGrupoAsesor_ = CreaComboElegir(marcoAsesor, "ComboGrupoAsesor", 24);
+    comboAsesor_ = CreaComboElegir(marcoAsesor, "ComboAsesor", 24);
     label5_ = Numero(marcoAsesor, "Label5");
     auto* botonGrupoAsesor = BotonEspera(marcoAsesor, "BotonGrupoAsesor", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
     auto* botonAsesor = BotonEspera(marcoAsesor, "BotonAsesor", QStringLiteral("+"), QStringLiteral("Nuevo asesor"));
@@ -114,8 +100,8 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     aplicadorPropio_->setObjectName(QStringLiteral("OptionAplicadorPropio"));
     aplicadorExterno_ = new QRadioButton(QStringLiteral("Aplicador autónomo"), marcoTratador);
     aplicadorExterno_->setObjectName(QStringLiteral("OptionAplicadorExterno"));
-    comboGrupoTratador_ = Combo(marcoTratador, "ComboGrupoTratador");
-    comboTratador_ = Combo(marcoTratador, "ComboTratador");
+    comboGrupoTratador_ = CreaComboElegir(marcoTratador, "ComboGrupoTratador", 24);
+    comboTratador_ = CreaComboElegir(marcoTratador, "ComboTratador", 24);
     label7_ = Numero(marcoTratador, "Label7");
     label8_ = Numero(marcoTratador, "Label8");
     auto* botonGrupoTratador =
@@ -145,8 +131,8 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
 
     // The advisory association.
     auto* marcoAsociacion = new QGroupBox(QStringLiteral("Asociación"), this);
-    comboGrupoAsociacion_ = Combo(marcoAsociacion, "ComboGrupoAsociacion");
-    comboAsociacion_ = Combo(marcoAsociacion, "ComboAsociacion");
+    comboGrupoAsociacion_ = CreaComboElegir(marcoAsociacion, "ComboGrupoAsociacion", 24);
+    comboAsociacion_ = CreaComboElegir(marcoAsociacion, "ComboAsociacion", 24);
     auto* botonGrupoAsociacion =
         BotonEspera(marcoAsociacion, "BotonGrupoAsociacion", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
     auto* botonAsociacion =

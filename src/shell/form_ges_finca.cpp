@@ -31,26 +31,6 @@ int Miembros(const Finca& f)
     return qBound(0, int(f.NumParcelasFinca), int(Finca::MaxParcelas));
 }
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    return b;
-}
-
-ComboElegir* Combo(QWidget* padre, const char* nombre)
-{
-    auto* c = new ComboElegir(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMinimumContentsLength(20);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
 } // namespace
 
 FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.EdicionFinca, m.Fincas, padre)
@@ -72,10 +52,10 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     textNombre_ = new QLineEdit(this);
     textNombre_->setObjectName(QStringLiteral("TextNombreFinca"));
 
-    comboTermino_ = Combo(this, "ComboTermino");
-    comboParaje_ = Combo(this, "ComboParaje");
+    comboTermino_ = CreaComboElegir(this, "ComboTermino");
+    comboParaje_ = CreaComboElegir(this, "ComboParaje");
     todo1_ = BotonIcono(this, "Todo1", QStringLiteral("Todo"), QString());
-    comboListaParcelas_ = Combo(this, "ComboListaParcelas");
+    comboListaParcelas_ = CreaComboElegir(this, "ComboListaParcelas");
     agregarParcela_ = BotonIcono(this, "AgregarParcela", QStringLiteral(">"), QStringLiteral("Agregar parcela a la lista"));
     botonParcelas_ = BotonIcono(this, "BotonParcelas", QStringLiteral("+"), QStringLiteral("Agregar nueva parcela"));
     listListaParcelas_ = new QListWidget(this);

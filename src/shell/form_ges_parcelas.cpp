@@ -51,17 +51,6 @@ const QString kSuperficieSigPac =
     QStringLiteral("Revise la superficie cultivada que no puede ser mayor que la superficie SigPac");
 const QString kCaudalExcesivo = QStringLiteral("Caudal excesivo");
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
 {
     auto* b = new QPushButton(texto, padre);

@@ -42,17 +42,6 @@ C* CajaNumero(QWidget* padre, const char* nombre, const QString& ayuda)
     return c;
 }
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)

@@ -28,15 +28,6 @@ const QString kSeleccionaUnDestinatario = QStringLiteral("Selecciona un destinat
 const QString kSeleccionaGrupo = QStringLiteral("Selecciona el Grupo");
 const QString kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
 
-ComboElegir* Combo(QWidget* padre, const char* nombre)
-{
-    auto* c = new ComboElegir(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setMinimumContentsLength(24);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
 QLineEdit* Caja(QWidget* padre, const char* nombre)
 {
     auto* c = new QLineEdit(padre);
@@ -51,17 +42,6 @@ CajaDecimal* Tarifa(QWidget* padre, const char* nombre)
     c->setMaximumWidth(110);
     c->setAlignment(Qt::AlignRight);
     return c;
-}
-
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 20));
-    b->setIconSize(QSize(20, 20));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QString TextoFecha(double dia)
@@ -87,11 +67,11 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 
-    comboGrupos_ = Combo(this, "ComboGrupos");
-    comboPerceptor_ = Combo(this, "ComboPerceptor");
-    auto* botonGrupos = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
-    auto* botonPersonal = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"));
-    auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"));
+    comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 24);
+    comboPerceptor_ = CreaComboElegir(this, "ComboPerceptor", 24);
+    auto* botonGrupos = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"), 20);
+    auto* botonPersonal = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"), 20);
+    auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"), 20);
     // The recipient and group editors are not part of the program yet.
     for (QPushButton* b : {botonGrupos, botonPersonal, verArchivo})
         b->setEnabled(false);
@@ -101,7 +81,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     fechaPersonal_ = Caja(this, "FechaPersonal");
     fechaPersonal_->setReadOnly(true);
     fechaPersonal_->setMaximumWidth(120);
-    auto* botonFecha = BotonIcono(this, "BotonFecha", QStringLiteral("Ca"), QStringLiteral("Calendario"));
+    auto* botonFecha = BotonIcono(this, "BotonFecha", QStringLiteral("Ca"), QStringLiteral("Calendario"), 20);
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));
     calendario_->hide();
@@ -125,7 +105,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     opciones->addButton(optionContratado_);
     opciones->addButton(optionNoContratado_);
 
-    comboContrato_ = Combo(this, "ComboContrato");
+    comboContrato_ = CreaComboElegir(this, "ComboContrato", 24);
     costoNormal_ = Tarifa(this, "TextCostoNormalPersonal");
     costoExtra_ = Tarifa(this, "TextCostoExtraPersonal");
     costoSocial_ = Tarifa(this, "TextCostoSocialPersonal");

@@ -32,17 +32,6 @@ const QColor kNaranjaClaro{255, 224, 192};
 const QColor kVerdeClaroPunto{192, 255, 192};
 constexpr int kColumnasAgua = 8;
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 24));
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    return b;
-}
-
 CajaDecimal* CajaNumero(QWidget* padre, const char* nombre, const QString& ayuda)
 {
     auto* c = new CajaDecimal(padre);

@@ -77,17 +77,6 @@ QString TextoGestion(const Explotacion& r)
     return texto;
 }
 
-QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& ayuda, const QString& siglas)
-{
-    auto* b = new QPushButton(padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setToolTip(ayuda);
-    b->setFlat(true);
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 28));
-    b->setIconSize(QSize(28, 28));
-    return b;
-}
-
 SeccionHub::Controles ControlesExplotaciones()
 {
     SeccionHub::Controles c;
@@ -162,8 +151,10 @@ SeccionExplotaciones::SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m)
     : SeccionHub(&hub, m, m.EdicionExplotacion, ControlesExplotaciones()), hub_(hub)
 {
     QWidget* zonaBotones = hub.ZonaBotones();
-    abrir_ = BotonIcono(zonaBotones, "Abrir", QStringLiteral("Abrir explotación seleccionada"), QStringLiteral("Ab"));
-    ordenar_ = BotonIcono(zonaBotones, "BotonOrdenar", QStringLiteral("Ordenar explotaciones"), QStringLiteral("Or"));
+    abrir_ = BotonIcono(zonaBotones, "Abrir", QStringLiteral("Ab"), QStringLiteral("Abrir explotación seleccionada"), 28);
+    ordenar_ = BotonIcono(zonaBotones, "BotonOrdenar", QStringLiteral("Or"), QStringLiteral("Ordenar explotaciones"), 28);
+    for (QPushButton* b : {abrir_, ordenar_})
+        b->setFlat(true);
     zonaBotones->layout()->addWidget(abrir_);
     zonaBotones->layout()->addWidget(ordenar_);
     abrir_->setEnabled(false);
