@@ -457,7 +457,7 @@ TEST(RtfConProcesador, LibreOfficeLeeElMismoTexto)
 
 TEST(RtfManual, ElManualSeLeeYTieneSusApartados)
 {
-    const QString ruta = QStringLiteral(LABRANTIS_FIXTURES "/../../data/Ayuda Labrantis.rtf");
+    const QString ruta = QStringLiteral(LABRANTIS_DATOS "/Ayuda Labrantis.rtf");
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
     QTextDocument doc;

@@ -744,7 +744,7 @@ TEST(MenuTexto, BlocDeNotasAbreElInformeDeLaUltimaSeccionMostrada)
 
 TEST(MenuTexto, ManualBasicoSoloParaLeer)
 {
-    const QString manual = QStringLiteral(LABRANTIS_FIXTURES "/../../data/Ayuda Labrantis.rtf");
+    const QString manual = QStringLiteral(LABRANTIS_DATOS "/Ayuda Labrantis.rtf");
     ASSERT_TRUE(QFile::exists(manual)) << manual.toStdString();
     const struct {
         Via via;
