@@ -1,6 +1,11 @@
 #include "shell/editor_registro.h"
 
 #include "core/modelo.h"
+#include "shell/teclas.h"
+
+#include <QComboBox>
+#include <QTextEdit>
+#include <QTimer>
 
 EditorRegistro::EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre)
     : QDialog(padre), m_(m), ed_(ed)
@@ -100,6 +105,84 @@ void EditorRegistro::Cierra(bool aceptado)
         QDialog::accept();
     else
         QDialog::reject();
+}
+
+void EditorRegistro::SiguienteConEnter(QWidget* desde, QWidget* hacia, Qt::FocusReason motivo)
+{
+    saltos_.insert(desde, Salto{hacia, motivo});
+    desde->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
+        saltos_.insert(combo->lineEdit(), Salto{hacia, motivo});
+        combo->lineEdit()->installEventFilter(this);
+    }
+}
+
+void EditorRegistro::CadenaConEnter(std::initializer_list<QWidget*> orden, Qt::FocusReason motivo)
+{
+    QWidget* anterior = nullptr;
+    for (QWidget* w : orden) {
+        if (anterior)
+            SiguienteConEnter(anterior, w, motivo);
+        anterior = w;
+    }
+}
+
+void EditorRegistro::AceptaConEnter(QWidget* control, std::function<void()> acepta)
+{
+    aceptaConEnter_.insert(control, std::move(acepta));
+    control->installEventFilter(this);
+}
+
+void EditorRegistro::MarcaAlTocar(QWidget* caja)
+{
+    marcables_.insert(caja, true);
+    caja->installEventFilter(this);
+    // A click in a box of several lines lands on its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(caja)) {
+        marcables_.insert(area->viewport(), true);
+        area->viewport()->installEventFilter(this);
+    }
+}
+
+void EditorRegistro::MarcaAlPulsar(QWidget* caja)
+{
+    marcables_.insert(caja, false);
+    caja->installEventFilter(this);
+}
+
+void EditorRegistro::SeleccionaAlEntrar(QLineEdit* caja)
+{
+    seleccionables_.insert(caja);
+    caja->installEventFilter(this);
+}
+
+bool EditorRegistro::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (const auto marca = marcables_.constFind(objeto); marca != marcables_.cend())
+        if (e->type() == QEvent::MouseButtonPress || (*marca && EsTeclaDeEscritura(e)))
+            Modifica();
+
+    // Chosen once the box has settled its own focus handling.
+    if (e->type() == QEvent::FocusIn && seleccionables_.contains(objeto)) {
+        auto* caja = static_cast<QLineEdit*>(objeto);
+        QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
+    }
+
+    if (EsIntro(e)) {
+        if (const auto acepta = aceptaConEnter_.constFind(objeto); acepta != aceptaConEnter_.cend()) {
+            (*acepta)();
+            return true;
+        }
+        if (const auto salto = saltos_.constFind(objeto); salto != saltos_.cend()) {
+            const bool variasLineas = qobject_cast<QPlainTextEdit*>(objeto) || qobject_cast<QTextEdit*>(objeto);
+            const bool conMayusculas = static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier;
+            if (!(variasLineas && conMayusculas)) {
+                salto->hacia->setFocus(salto->motivo);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
 }
 
 QString TextoCaja(float valor)

@@ -14,10 +14,13 @@
 #include "platform/cajas.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 struct Modelo;
@@ -83,6 +86,27 @@ protected:
     // Adds what Muestra runs for one control.
     void AlMostrar(std::function<void()> f) { mostrar_.push_back(std::move(f)); }
 
+    // The keyboard of the editor, handled by its event filter. Enter in
+    // `desde` moves the focus to `hacia`, which gets `motivo` as the reason
+    // (a line edit entered for a Tab reason comes with its text chosen). An
+    // editable combo box walks from its line edit too, which may get the keys
+    // itself. In a box of several lines Shift+Enter still breaks the line.
+    void SiguienteConEnter(QWidget* desde, QWidget* hacia, Qt::FocusReason motivo = Qt::OtherFocusReason);
+    // Enter in each control of `orden` moves to the next; the last one is
+    // only reached.
+    void CadenaConEnter(std::initializer_list<QWidget*> orden, Qt::FocusReason motivo = Qt::OtherFocusReason);
+    // Enter on `control` (the accept button) runs `acepta` instead of moving.
+    void AceptaConEnter(QWidget* control, std::function<void()> acepta);
+    // A click or a typed key in the box marks the row changed as it happens,
+    // before the box has handled it.
+    void MarcaAlTocar(QWidget* caja);
+    // Only a click marks: the box marks the keys it accepts by itself.
+    void MarcaAlPulsar(QWidget* caja);
+    // The box is entered with its whole text chosen, so that typing
+    // replaces it.
+    void SeleccionaAlEntrar(QLineEdit* caja);
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
     // The table's side of the pattern, given by EditorTabla.
     virtual int NumFilas() const = 0;
     virtual void GuardaFila() = 0;
@@ -116,6 +140,16 @@ private:
     bool cerrado_ = false;
     int rellenando_ = 0;
     std::vector<std::function<void()>> mostrar_;
+
+    struct Salto {
+        QWidget* hacia;
+        Qt::FocusReason motivo;
+    };
+    QHash<QObject*, Salto> saltos_;
+    QHash<QObject*, std::function<void()>> aceptaConEnter_;
+    // The boxes a touch marks: true when a typed key counts too.
+    QHash<QObject*, bool> marcables_;
+    QSet<QObject*> seleccionables_;
 };
 
 // The pattern over one table: the snapshot is the whole record, sub-rows

@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,31 +22,6 @@ namespace {
 constexpr int kTemaCultivos = 7;
 
 const QString kSeleccionaCultivo = QStringLiteral("Selecciona el cultivo");
-
-bool EsIntro(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-// Keys that move between controls or close the window: they are not typing.
-bool EsTeclaDeEscritura(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return true;
-    }
-}
 
 } // namespace
 
@@ -201,12 +175,17 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     connect(aceptar_, &QPushButton::clicked, this, &FormGesCultivos::Acepta);
     connect(cancelar, &QPushButton::clicked, this, &FormGesCultivos::Cancela);
 
-    for (QObject* o : {static_cast<QObject*>(textNombre_), static_cast<QObject*>(textVariedad_),
-                       static_cast<QObject*>(textRegadio_), static_cast<QObject*>(textMarco_),
-                       static_cast<QObject*>(textObservaciones_), static_cast<QObject*>(textObservaciones_->viewport()),
-                       static_cast<QObject*>(comboProteccion_), static_cast<QObject*>(comboProteccion_->lineEdit()),
-                       static_cast<QObject*>(aceptar_)})
-        o->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{textNombre_, textVariedad_, textRegadio_, textMarco_,
+                                                      textObservaciones_})
+        MarcaAlTocar(w);
+    // Shift+Enter breaks a line of the notes; Enter alone moves on.
+    SiguienteConEnter(textNombre_, textVariedad_);
+    SiguienteConEnter(textVariedad_, textRegadio_);
+    SiguienteConEnter(textRegadio_, textObservaciones_);
+    SiguienteConEnter(textMarco_, textObservaciones_);
+    SiguienteConEnter(comboProteccion_, textObservaciones_);
+    SiguienteConEnter(textObservaciones_, aceptar_);
+    AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
 
     LigaTexto(textNombre_, &Cultivo::NombreCultivo);
     LigaTexto(textVariedad_, &Cultivo::VariedadCultivo);
@@ -298,38 +277,4 @@ void FormGesCultivos::AlCerrar()
         Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
     else
         Ventanas::RellenaLista(destino.ventana, destino.lista, nombres, destino.texto);
-}
-
-bool FormGesCultivos::eventFilter(QObject* objeto, QEvent* e)
-{
-    const bool caja = objeto == textNombre_ || objeto == textVariedad_ || objeto == textRegadio_
-                      || objeto == textMarco_ || objeto == textObservaciones_
-                      || objeto == textObservaciones_->viewport();
-    if (caja && (e->type() == QEvent::MouseButtonPress || EsTeclaDeEscritura(e)))
-        Modifica();
-
-    if (EsIntro(e)) {
-        // Shift+Enter breaks a line of the notes; Enter alone moves on.
-        if (objeto == textObservaciones_ && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier))
-            return EditorTabla<Cultivo>::eventFilter(objeto, e);
-        QWidget* siguiente = nullptr;
-        if (objeto == textNombre_)
-            siguiente = textVariedad_;
-        else if (objeto == textVariedad_)
-            siguiente = textRegadio_;
-        else if (objeto == textRegadio_ || objeto == textMarco_ || objeto == comboProteccion_
-                 || objeto == comboProteccion_->lineEdit())
-            siguiente = textObservaciones_;
-        else if (objeto == textObservaciones_)
-            siguiente = aceptar_;
-        else if (objeto == aceptar_) {
-            aceptar_->click();
-            return true;
-        }
-        if (siguiente) {
-            siguiente->setFocus();
-            return true;
-        }
-    }
-    return EditorTabla<Cultivo>::eventFilter(objeto, e);
 }

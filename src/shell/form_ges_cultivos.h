@@ -43,7 +43,6 @@ protected:
     bool Comprueba() override;
     void Graba() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     // One of the four pairs of options and the column they set.

@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,7 +247,7 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     SiguienteConEnter(comboAsociacion_, aceptar_);
     SiguienteConEnter(comboGrupoTratador_, comboTratador_);
     SiguienteConEnter(comboGrupoAsociacion_, comboAsociacion_);
-    aceptar_->installEventFilter(this);
+    AceptaConEnter(aceptar_, [this] { AceptarRd(); });
 
     LigaMarca(ecologica_, &Asesor::EcologicaAsesor);
     LigaMarca(integrada_, &Asesor::IntegradaAsesor);
@@ -513,32 +512,4 @@ void FormGesDecreto::AlCerrar()
     for (ComboElegir* c : {comboAsesor_, comboTratador_, comboAsociacion_, comboGrupoAsesor_, comboGrupoTratador_,
                            comboGrupoAsociacion_})
         c->hidePopup();
-}
-
-void FormGesDecreto::SiguienteConEnter(QWidget* desde, QWidget* hacia)
-{
-    enter_.insert(desde, hacia);
-    desde->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
-        enter_.insert(combo->lineEdit(), hacia);
-        combo->lineEdit()->installEventFilter(this);
-    }
-}
-
-bool FormGesDecreto::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == aceptar_) {
-                AceptarRd();
-                return true;
-            }
-            if (QWidget* hacia = enter_.value(objeto)) {
-                hacia->setFocus();
-                return true;
-            }
-        }
-    }
-    return EditorTabla<Asesor>::eventFilter(objeto, e);
 }

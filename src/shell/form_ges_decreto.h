@@ -8,7 +8,6 @@
 #include "core/ficheros/asesores_amortizaciones.h"
 #include "shell/editor_registro.h"
 
-#include <QHash>
 #include <QList>
 
 class ComboElegir;
@@ -47,7 +46,6 @@ protected:
     void Graba() override;
     void AlCerrar() override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void MuestraIdentificacionAsesor();
@@ -58,7 +56,6 @@ private:
     void EligeTratador();
     void EligeAsociacion();
     void FiltraGrupo(ComboElegir* grupo, ComboElegir* persona, QString Asesor::*columna);
-    void SiguienteConEnter(QWidget* desde, QWidget* hacia);
 
     QLabel* label16_;
     QRadioButton* asesorPropio_;
@@ -80,8 +77,6 @@ private:
     QLabel* label8_;
     QPushButton* aceptar_;
 
-    // Enter walks from each control to the next of its chain.
-    QHash<QObject*, QWidget*> enter_;
     // The row is settled: late changes of the lists write nothing.
     bool cerrado_ = false;
 };

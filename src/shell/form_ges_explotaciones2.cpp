@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -203,28 +202,16 @@ FormGesExplotaciones2::FormGesExplotaciones2(Modelo& m, QWidget* padre)
     // Enter moves on, never accepts; on the accept button it accepts.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
-    aceptar_->installEventFilter(this);
-    const QList<QPair<QLineEdit*, QWidget*>> siguientes = {
-        {textNombre_, registro},
-        {registro, cif},
-        {cif, telefono1},
-        {telefono1, telefono2},
-        {telefono2, domicilio},
-        {domicilio, codigoPostal},
-        {codigoPostal, poblacion},
-        {poblacion, provincia},
-        {provincia, correo},
-        {correo, telefono1},
-        {web, comboRepresentante_},
-        {comboGrupos_->lineEdit(), comboRepresentante_},
-        {comboRepresentante_->lineEdit(), observaciones},
-        {observaciones, aceptar_},
-        {riesgo, aceptar_},
-    };
-    for (const auto& paso : siguientes) {
-        QWidget* siguiente = paso.second;
-        connect(paso.first, &QLineEdit::returnPressed, siguiente, [siguiente] { siguiente->setFocus(); });
-    }
+    AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
+    CadenaConEnter({textNombre_, registro, cif, telefono1, telefono2, domicilio, codigoPostal, poblacion, provincia,
+                    correo});
+    // From the e-mail Enter goes back to the first telephone, not on to the web.
+    SiguienteConEnter(correo, telefono1);
+    SiguienteConEnter(web, comboRepresentante_);
+    SiguienteConEnter(comboGrupos_, comboRepresentante_);
+    SiguienteConEnter(comboRepresentante_, observaciones);
+    SiguienteConEnter(observaciones, aceptar_);
+    SiguienteConEnter(riesgo, aceptar_);
 
     LigaTexto(textNombre_, &Explotacion::NombreExplotacion);
     LigaTexto(registro, &Explotacion::RegistroExplotacion);
@@ -367,18 +354,6 @@ void FormGesExplotaciones2::AbreDocumentoPrograma(const QString& fichero)
     if (!HayRed())
         return;
     AbreDocumentoSeguro(this, m_.RutaPrograma + fichero);
-}
-
-bool FormGesExplotaciones2::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == aceptar_ && e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            aceptar_->click();
-            return true;
-        }
-    }
-    return EditorTabla<Explotacion>::eventFilter(objeto, e);
 }
 
 bool FormGesExplotaciones2::Comprueba()

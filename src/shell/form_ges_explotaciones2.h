@@ -32,7 +32,6 @@ protected:
     bool Comprueba() override;
     void Graba() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     QLineEdit* Caja(const char* nombre);

@@ -13,7 +13,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,10 +165,10 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     connect(cancelar, &QPushButton::clicked, this, &FormGesFinca::Cancela);
 
     // Enter walks name → plot → members → Aceptar, and accepts there.
-    for (QObject* o : {static_cast<QObject*>(textNombre_), static_cast<QObject*>(comboListaParcelas_),
-                       static_cast<QObject*>(comboListaParcelas_->lineEdit()),
-                       static_cast<QObject*>(listListaParcelas_), static_cast<QObject*>(aceptar_)})
-        o->installEventFilter(this);
+    SiguienteConEnter(textNombre_, comboListaParcelas_);
+    SiguienteConEnter(comboListaParcelas_, listListaParcelas_);
+    SiguienteConEnter(listListaParcelas_, aceptar_);
+    AceptaConEnter(aceptar_, [this] { Acepta(); });
 
     LigaTexto(textNombre_, &Finca::NombreFinca);
     Inicia();
@@ -498,30 +497,4 @@ void FormGesFinca::AlCerrar()
 {
     ed_.Seleccion = 0;
     comboListaParcelas_->hidePopup();
-}
-
-bool FormGesFinca::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == textNombre_) {
-                comboListaParcelas_->setFocus();
-                return true;
-            }
-            if (objeto == comboListaParcelas_ || objeto == comboListaParcelas_->lineEdit()) {
-                listListaParcelas_->setFocus();
-                return true;
-            }
-            if (objeto == listListaParcelas_) {
-                aceptar_->setFocus();
-                return true;
-            }
-            if (objeto == aceptar_) {
-                Acepta();
-                return true;
-            }
-        }
-    }
-    return EditorTabla<Finca>::eventFilter(objeto, e);
 }

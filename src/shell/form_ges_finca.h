@@ -44,7 +44,6 @@ protected:
     void Graba() override;
     void AlGrabar() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void FiltraParcelas(QString Parcela::*campo, const QString& valor);

@@ -13,12 +13,10 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,31 +27,6 @@ constexpr int kTemaCosteMaquina = 23;
 QString TextoFecha(double dia)
 {
     return dia == 0 ? QString() : FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-bool EsIntro(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int tecla = static_cast<QKeyEvent*>(e)->key();
-    return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-}
-
-// Keys that move between controls or close the window: they are not typing.
-bool EsTeclaDeEscritura(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return true;
-    }
 }
 
 } // namespace
@@ -193,11 +166,20 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     });
     connect(cancelar, &QPushButton::clicked, this, &FormGesMaquinaria::Cancela);
 
-    for (QWidget* w : {static_cast<QWidget*>(textNombre_), static_cast<QWidget*>(textFechaCompra_),
-                       static_cast<QWidget*>(textFechaInspeccion_), static_cast<QWidget*>(textReferencia_),
-                       static_cast<QWidget*>(textUtilidad_), static_cast<QWidget*>(textPrecio_),
-                       static_cast<QWidget*>(textObservaciones_), static_cast<QWidget*>(aceptar_)})
-        w->installEventFilter(this);
+    // The boxes of the row: a click or a typed key marks it changed; the
+    // cost box marks only the keys it accepts.
+    for (QLineEdit* c : {textNombre_, textReferencia_, textUtilidad_, textObservaciones_})
+        MarcaAlTocar(c);
+    MarcaAlPulsar(textPrecio_);
+    SeleccionaAlEntrar(textPrecio_);
+    SiguienteConEnter(textNombre_, textFechaCompra_);
+    SiguienteConEnter(textFechaCompra_, textFechaInspeccion_);
+    SiguienteConEnter(textFechaInspeccion_, textReferencia_);
+    SiguienteConEnter(textReferencia_, textPrecio_);
+    SiguienteConEnter(textUtilidad_, textObservaciones_);
+    SiguienteConEnter(textPrecio_, textObservaciones_);
+    SiguienteConEnter(textObservaciones_, aceptar_);
+    AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
 
     LigaTexto(textNombre_, &Maquina::NombreMaquina);
     LigaTexto(textReferencia_, &Maquina::ReferenciaMaquina);
@@ -354,45 +336,4 @@ void FormGesMaquinaria::AlCerrar()
     Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
     if (destino.eligeMaquina)
         m_.MaquinaElegida = qint16(m_.NumMaquinas());
-}
-
-bool FormGesMaquinaria::eventFilter(QObject* objeto, QEvent* e)
-{
-    // The boxes of the row: a click or a typed key marks it changed (the
-    // cost box marks only the keys it accepts).
-    const bool caja = objeto == textNombre_ || objeto == textReferencia_ || objeto == textUtilidad_
-                      || objeto == textObservaciones_;
-    if (caja && (e->type() == QEvent::MouseButtonPress || EsTeclaDeEscritura(e)))
-        Modifica();
-    if (objeto == textPrecio_) {
-        if (e->type() == QEvent::MouseButtonPress)
-            Modifica();
-        else if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, textPrecio_, &QLineEdit::selectAll);
-    }
-
-    if (EsIntro(e)) {
-        QWidget* siguiente = nullptr;
-        if (objeto == textNombre_)
-            siguiente = textFechaCompra_;
-        else if (objeto == textFechaCompra_)
-            siguiente = textFechaInspeccion_;
-        else if (objeto == textFechaInspeccion_)
-            siguiente = textReferencia_;
-        else if (objeto == textReferencia_)
-            siguiente = textPrecio_;
-        else if (objeto == textUtilidad_ || objeto == textPrecio_)
-            siguiente = textObservaciones_;
-        else if (objeto == textObservaciones_)
-            siguiente = aceptar_;
-        else if (objeto == aceptar_) {
-            aceptar_->click();
-            return true;
-        }
-        if (siguiente) {
-            siguiente->setFocus();
-            return true;
-        }
-    }
-    return EditorTabla<Maquina>::eventFilter(objeto, e);
 }

@@ -40,7 +40,6 @@ protected:
     bool Comprueba() override;
     void Graba() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

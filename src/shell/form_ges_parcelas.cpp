@@ -17,12 +17,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 const QStringList FormGesParcelas::Protecciones = {
@@ -233,11 +231,16 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     connect(aceptar_, &QPushButton::clicked, this, &FormGesParcelas::AceptarParcelas);
     connect(cancelar, &QPushButton::clicked, this, &FormGesParcelas::Cancela);
 
-    for (QObject* o : {static_cast<QObject*>(textTabla_), static_cast<QObject*>(textTermino_),
-                       static_cast<QObject*>(textParaje_), static_cast<QObject*>(comboProteccion_),
-                       static_cast<QObject*>(comboProteccion_->lineEdit()), static_cast<QObject*>(textCaudal_),
-                       static_cast<QObject*>(textSupUtil_), static_cast<QObject*>(textObservaciones_)})
-        o->installEventFilter(this);
+    SeleccionaAlEntrar(textCaudal_);
+    SeleccionaAlEntrar(textSupUtil_);
+    const Qt::FocusReason tab = Qt::TabFocusReason;
+    SiguienteConEnter(textTabla_, textTermino_, tab);
+    SiguienteConEnter(textTermino_, textParaje_, tab);
+    SiguienteConEnter(textParaje_, comboProteccion_, tab);
+    SiguienteConEnter(textSupUtil_, comboProteccion_, tab);
+    SiguienteConEnter(comboProteccion_, textCaudal_, tab);
+    SiguienteConEnter(textCaudal_, textSupUtil_, tab);
+    SiguienteConEnter(textObservaciones_, aceptar_, tab);
 
     Inicia();
     DibujaRecintos();
@@ -539,36 +542,6 @@ void FormGesParcelas::VisorSigPac()
 {
     if (HayRed())
         AbrePagina(DireccionSigPac);
-}
-
-bool FormGesParcelas::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn && (objeto == textCaudal_ || objeto == textSupUtil_)) {
-        auto* caja = static_cast<QLineEdit*>(objeto);
-        QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-    } else if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            QWidget* siguiente = nullptr;
-            if (objeto == textTabla_)
-                siguiente = textTermino_;
-            else if (objeto == textTermino_)
-                siguiente = textParaje_;
-            else if (objeto == textParaje_ || objeto == textSupUtil_)
-                siguiente = comboProteccion_;
-            else if (objeto == comboProteccion_ || objeto == comboProteccion_->lineEdit())
-                siguiente = textCaudal_;
-            else if (objeto == textCaudal_)
-                siguiente = textSupUtil_;
-            else if (objeto == textObservaciones_)
-                siguiente = aceptar_;
-            if (siguiente) {
-                siguiente->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-    }
-    return EditorTabla<Parcela>::eventFilter(objeto, e);
 }
 
 bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre)

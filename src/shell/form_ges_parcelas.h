@@ -60,7 +60,6 @@ protected:
     // A copy takes the plot's own fields only: not its crop, its enclosures
     // or its catchment points.
     void CopiaSeleccion() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     int NumRecintos();

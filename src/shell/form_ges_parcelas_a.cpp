@@ -11,11 +11,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -147,11 +145,14 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     connect(aceptarA_, &QPushButton::clicked, this, &FormGesParcelasA::AceptarA);
     connect(cancelarA, &QPushButton::clicked, this, &FormGesParcelasA::Cancela);
 
-    for (QLineEdit* c : {static_cast<QLineEdit*>(textRecinto_), static_cast<QLineEdit*>(textCodigoProvincia_),
-                         static_cast<QLineEdit*>(textCodigoMunicipio_), static_cast<QLineEdit*>(textPoligono_),
-                         static_cast<QLineEdit*>(textParcela_), static_cast<QLineEdit*>(textSuperficieParcela_),
-                         static_cast<QLineEdit*>(textPendiente_), textUso_, textFichero_})
-        c->installEventFilter(this);
+    for (CajaDecimal* c : std::initializer_list<CajaDecimal*>{textRecinto_, textCodigoProvincia_, textCodigoMunicipio_,
+                                                              textPoligono_, textParcela_, textSuperficieParcela_,
+                                                              textPendiente_})
+        SeleccionaAlEntrar(c);
+    CadenaConEnter({textRecinto_, textCodigoProvincia_, textCodigoMunicipio_, textPoligono_, textParcela_,
+                    textSuperficieParcela_, textPendiente_, textUso_, agregarArchivo_},
+                   Qt::TabFocusReason);
+    SiguienteConEnter(textFichero_, aceptarA_, Qt::TabFocusReason);
 
     Inicia();
     // A new enclosure starts with empty boxes rather than zeros.
@@ -251,30 +252,4 @@ void FormGesParcelasA::VerArchivo()
     // The path comes from a data file: only a document is handed to the
     // desktop, never a program or a launcher.
     AbreDocumentoSeguro(this, ruta);
-}
-
-bool FormGesParcelasA::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (auto* caja = qobject_cast<CajaDecimal*>(objeto))
-            QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-    } else if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            const QList<QWidget*> orden = {textRecinto_, textCodigoProvincia_, textCodigoMunicipio_,
-                                           textPoligono_, textParcela_,        textSuperficieParcela_,
-                                           textPendiente_, textUso_,           agregarArchivo_};
-            QWidget* siguiente = nullptr;
-            const qsizetype i = orden.indexOf(static_cast<QWidget*>(objeto));
-            if (i >= 0 && i + 1 < orden.size())
-                siguiente = orden[i + 1];
-            else if (objeto == textFichero_)
-                siguiente = aceptarA_;
-            if (siguiente) {
-                siguiente->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
-    }
-    return EditorTabla<RecintoParcela>::eventFilter(objeto, e);
 }

@@ -43,7 +43,6 @@ public:
 protected:
     void Graba() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     // The plot row of the plot editor, or nullptr when there is none.

@@ -13,12 +13,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -205,8 +203,10 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     connect(aceptar_, &QPushButton::clicked, this, &FormGesPersonal::AceptarPersonal);
     connect(cancelar, &QPushButton::clicked, this, &FormGesPersonal::Cancela);
 
-    for (CajaDecimal* caja : {costoNormal_, costoExtra_, costoSocial_})
+    for (CajaDecimal* caja : {costoNormal_, costoExtra_, costoSocial_}) {
         connect(caja, &CajaDecimal::Modificada, this, [this, caja] { tecleadas_.insert(caja); });
+        SeleccionaAlEntrar(caja);
+    }
 
     SiguienteConEnter(comboPerceptor_, textCargo_);
     SiguienteConEnter(fechaPersonal_, textCargo_);
@@ -218,7 +218,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     SiguienteConEnter(textEntidad_, textCuenta_);
     SiguienteConEnter(textCuenta_, textObservaciones_);
     SiguienteConEnter(textObservaciones_, aceptar_);
-    aceptar_->installEventFilter(this);
+    AceptaConEnter(aceptar_, [this] { AceptarPersonal(); });
 
     LigaTexto(textCargo_, &Persona::CargoPersona);
     LigaTexto(textEntidad_, &Persona::EntidadPersona);
@@ -395,38 +395,4 @@ void FormGesPersonal::AlCerrar()
     ed_.Seleccion = 0;
     for (ComboElegir* c : {comboGrupos_, comboPerceptor_, comboContrato_})
         c->hidePopup();
-}
-
-void FormGesPersonal::SiguienteConEnter(QWidget* desde, QWidget* hacia)
-{
-    enter_.insert(desde, hacia);
-    desde->installEventFilter(this);
-    if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
-        enter_.insert(combo->lineEdit(), hacia);
-        combo->lineEdit()->installEventFilter(this);
-    }
-}
-
-bool FormGesPersonal::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == aceptar_) {
-                AceptarPersonal();
-                return true;
-            }
-            if (QWidget* hacia = enter_.value(objeto)) {
-                hacia->setFocus();
-                return true;
-            }
-        }
-    } else if (e->type() == QEvent::FocusIn) {
-        // A rate box is entered with its whole text chosen, so that typing
-        // replaces it.
-        for (CajaDecimal* caja : {costoNormal_, costoExtra_, costoSocial_})
-            if (objeto == caja)
-                QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-    }
-    return EditorTabla<Persona>::eventFilter(objeto, e);
 }

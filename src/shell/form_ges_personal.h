@@ -9,7 +9,6 @@
 #include "core/ficheros/estructura.h"
 #include "shell/editor_registro.h"
 
-#include <QHash>
 #include <QSet>
 
 class ComboElegir;
@@ -37,7 +36,6 @@ protected:
     void Graba() override;
     void AlGrabar() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
@@ -45,7 +43,6 @@ private:
     void EligePersona(const QString& nombre);
     void FiltraGrupo(const QString& grupo);
     void FechaPulsada(const QDate& fecha);
-    void SiguienteConEnter(QWidget* desde, QWidget* hacia);
     bool FilaValida() const;
 
     QLabel* label16_;
@@ -65,7 +62,6 @@ private:
     QLineEdit* textObservaciones_;
     QPushButton* aceptar_;
 
-    QHash<QObject*, QWidget*> enter_;
     // The rate boxes the user typed in.
     QSet<CajaDecimal*> tecleadas_;
 };

@@ -13,12 +13,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 const QString FormGesRd::kDemasiadosPuntos =
@@ -184,10 +182,12 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
     connect(botonModificar_, &QPushButton::clicked, this, &FormGesRd::ModificaPunto);
     connect(eliminarAgua_, &QPushButton::clicked, this, &FormGesRd::EliminaPunto);
     connect(aceptar_, &QPushButton::clicked, this, &FormGesRd::Salir);
-    for (QLineEdit* c : {textNombre_, static_cast<QLineEdit*>(textDistancia_), static_cast<QLineEdit*>(textSuperficie_),
-                         static_cast<QLineEdit*>(textProfundidad_), static_cast<QLineEdit*>(textCoordX_),
-                         static_cast<QLineEdit*>(textCoordY_)})
-        c->installEventFilter(this);
+    // Entering the name box readies a new point.
+    textNombre_->installEventFilter(this);
+    for (CajaDecimal* c : {textDistancia_, textSuperficie_, textProfundidad_, textCoordX_, textCoordY_})
+        SeleccionaAlEntrar(c);
+    CadenaConEnter({textNombre_, textDistancia_, textSuperficie_, textProfundidad_, textCoordX_, textCoordY_, aceptar_},
+                   Qt::TabFocusReason);
 
     // Always the plot the plot editor has open.
     ed_.Nuevo = 0;
@@ -390,24 +390,9 @@ bool FormGesRd::eventFilter(QObject* objeto, QEvent* e)
                 marca->click();
             return true;
         }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (auto* caja = qobject_cast<CajaDecimal*>(objeto))
-            QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-        else if (objeto == textNombre_) {
-            botonNuevo_->setEnabled(Fila() != 0);
-            eliminarAgua_->setEnabled(false);
-        }
-    } else if (e->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            const QList<QWidget*> orden = {textNombre_, textDistancia_, textSuperficie_, textProfundidad_,
-                                           textCoordX_, textCoordY_,    aceptar_};
-            const qsizetype i = orden.indexOf(static_cast<QWidget*>(objeto));
-            if (i >= 0 && i + 1 < orden.size()) {
-                orden[i + 1]->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-        }
+    } else if (e->type() == QEvent::FocusIn && objeto == textNombre_) {
+        botonNuevo_->setEnabled(Fila() != 0);
+        eliminarAgua_->setEnabled(false);
     }
     return EditorTabla<Parcela>::eventFilter(objeto, e);
 }

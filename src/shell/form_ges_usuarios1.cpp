@@ -5,10 +5,10 @@
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
 #include "shell/form_ges_usuarios.h"
+#include "shell/teclas.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -91,20 +91,18 @@ void FormGesUsuarios1::showEvent(QShowEvent* e)
 
 bool FormGesUsuarios1::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress)
         edicion_.Modificado = -1;
-        const int tecla = static_cast<QKeyEvent*>(e)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            // Enter walks from the key to the accept button; it never
-            // accepts from a box by itself.
-            if (objeto == textClave_)
-                textContrasena_->setFocus();
-            else if (objeto == textContrasena_)
-                textContrasenaR_->setFocus();
-            else if (objeto == textContrasenaR_)
-                aceptar_->setFocus();
-            return true;
-        }
+    if (EsIntro(e)) {
+        // Enter walks from the key to the accept button; it never accepts
+        // from a box by itself.
+        if (objeto == textClave_)
+            textContrasena_->setFocus();
+        else if (objeto == textContrasena_)
+            textContrasenaR_->setFocus();
+        else if (objeto == textContrasenaR_)
+            aceptar_->setFocus();
+        return true;
     }
     return QDialog::eventFilter(objeto, e);
 }

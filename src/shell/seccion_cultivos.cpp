@@ -8,9 +8,22 @@
 #include "shell/form_ges_explotacion.h"
 #include "shell/seccion_hub.h"
 
-#include <iterator>
-
 namespace {
+
+constexpr int kColumnas = 10;
+
+const ColumnaLista kColumna[kColumnas] = {
+    {"                 Nombre ", 3000, 0, Qt::AlignLeft},
+    {"                Variedad", 3000, 0, Qt::AlignLeft},
+    {"Ecológico/convencional", 2400, 0, Qt::AlignHCenter},
+    {"     Tipo protección", 2200, 0, Qt::AlignLeft},
+    {"       Riego/secano ", 2200, 0, Qt::AlignHCenter},
+    {"    Sistema de riego", 2200, 0, Qt::AlignLeft},
+    {"Extensivo/Intensivo", 2100, 0, Qt::AlignHCenter},
+    {"Frutal/Herbáceo", 1690, 0, Qt::AlignHCenter},
+    {" Marco", 800, 0, Qt::AlignHCenter},
+    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+};
 
 // One of the four two-valued columns as the list shows it: a crop stored
 // without a value (0) shows as the first choice; a value that is neither
@@ -54,42 +67,9 @@ public:
 
     // The crop master belongs to no holding: it shows without one.
 
-    void Alinea() override
-    {
-        static const Qt::Alignment kAlineaciones[] = {Qt::AlignLeft,    Qt::AlignLeft,    Qt::AlignHCenter,
-                                                      Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignLeft,
-                                                      Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
-                                                      Qt::AlignLeft};
-        for (int c = 0; c < int(std::size(kAlineaciones)); ++c)
-            Grid()->AlineaColumna(c, kAlineaciones[c]);
-    }
+    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
 
-    void Cabecera() override
-    {
-        struct Columna {
-            const char* texto;
-            int ancho;
-        };
-        static const Columna kColumnas[] = {
-            {"                 Nombre ", 3000},
-            {"                Variedad", 3000},
-            {"Ecológico/convencional", 2400},
-            {"     Tipo protección", 2200},
-            {"       Riego/secano ", 2200},
-            {"    Sistema de riego", 2200},
-            {"Extensivo/Intensivo", 2100},
-            {"Frutal/Herbáceo", 1690},
-            {" Marco", 800},
-            {"                         Observaciones", 5000},
-        };
-        Rejilla* g = Grid();
-        g->LimpiaTextos();
-        g->EstableceColumnas(int(std::size(kColumnas)));
-        for (int c = 0; c < int(std::size(kColumnas)); ++c) {
-            g->EstableceTexto(0, c, QString::fromUtf8(kColumnas[c].texto));
-            g->AnchoColumna(c, kColumnas[c].ancho);
-        }
-    }
+    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
 
     void Rellena() override
     {
@@ -110,7 +90,7 @@ public:
             g->EstableceTexto(i, 8, c.MarcoCultivo);
             g->EstableceTexto(i, 9, c.ObservacionesCultivo);
         }
-        g->EnsanchaColumna(9, 5000);
+        EnsanchaColumnas(kColumna, kColumnas);
         g->setUpdatesEnabled(true);
     }
 

@@ -25,36 +25,28 @@
 
 namespace {
 
-enum class Alineacion { Defecto, Izquierda, Centro };
-
-struct Columna {
-    const char* cabecera;
-    int ancho;    // twips
-    int umbral;   // twips; 0 = the column keeps its width
-    Alineacion alineacion;
-};
-
 constexpr int kColumnas = 15;
 constexpr int kColumnaGestion = 13;
 // Beyond this the program's lists and files are not meant to go.
 constexpr int kMaxExplotaciones = 1000;
 
-const Columna kColumna[kColumnas] = {
-    {"   Nº", 700, 0, Alineacion::Centro},
-    {"                     Denominación", 4000, 4000, Alineacion::Izquierda},
-    {"         Registro", 2000, 0, Alineacion::Izquierda},
-    {"         Cif", 1500, 0, Alineacion::Centro},
-    {"                        Dirección", 4000, 4000, Alineacion::Izquierda},
-    {"   C.P.", 800, 0, Alineacion::Centro},
-    {"    Población", 1500, 1500, Alineacion::Izquierda},
-    {"    Provincia", 1500, 0, Alineacion::Izquierda},
-    {" Teléfono 1", 1200, 0, Alineacion::Defecto},
-    {" Teléfono 2", 1200, 0, Alineacion::Defecto},
-    {"                      Página web    ", 4000, 4000, Alineacion::Defecto},
-    {"             e-mail    ", 2500, 2500, Alineacion::Izquierda},
-    {"   Nombre del administrador", 3000, 3000, Alineacion::Izquierda},
-    {" Gestión de plagas", 2000, 0, Alineacion::Centro},
-    {"                         Observaciones    ", 5000, 5000, Alineacion::Izquierda},
+// The telephones and the web page keep the grid's own alignment.
+const ColumnaLista kColumna[kColumnas] = {
+    {"   Nº", 700, 0, Qt::AlignHCenter},
+    {"                     Denominación", 4000, 4000, Qt::AlignLeft},
+    {"         Registro", 2000, 0, Qt::AlignLeft},
+    {"         Cif", 1500, 0, Qt::AlignHCenter},
+    {"                        Dirección", 4000, 4000, Qt::AlignLeft},
+    {"   C.P.", 800, 0, Qt::AlignHCenter},
+    {"    Población", 1500, 1500, Qt::AlignLeft},
+    {"    Provincia", 1500, 0, Qt::AlignLeft},
+    {" Teléfono 1", 1200, 0, {}},
+    {" Teléfono 2", 1200, 0, {}},
+    {"                      Página web    ", 4000, 4000, {}},
+    {"             e-mail    ", 2500, 2500, Qt::AlignLeft},
+    {"   Nombre del administrador", 3000, 3000, Qt::AlignLeft},
+    {" Gestión de plagas", 2000, 0, Qt::AlignHCenter},
+    {"                         Observaciones    ", 5000, 5000, Qt::AlignLeft},
 };
 
 // The kind of pest management the list shows; the last that holds wins.
@@ -125,7 +117,6 @@ protected:
 
 private:
     void EscribeFila(int filaGrid, int explotacion, const QString& numero);
-    void Ensancha();
     void ResaltaFilaExplotacion();
     void Ordena();
     void Filtra(const QString& texto);
@@ -178,23 +169,12 @@ SeccionExplotaciones::SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m)
 
 void SeccionExplotaciones::Alinea()
 {
-    for (int c = 0; c < kColumnas; ++c) {
-        if (kColumna[c].alineacion == Alineacion::Centro)
-            Grid()->AlineaColumna(c, Qt::AlignHCenter);
-        else if (kColumna[c].alineacion == Alineacion::Izquierda)
-            Grid()->AlineaColumna(c, Qt::AlignLeft);
-    }
+    AlineaColumnas(kColumna, kColumnas);
 }
 
 void SeccionExplotaciones::Cabecera()
 {
-    Rejilla* g = Grid();
-    g->LimpiaTextos();
-    g->EstableceColumnas(kColumnas);
-    for (int c = 0; c < kColumnas; ++c) {
-        g->EstableceTexto(0, c, QString::fromUtf8(kColumna[c].cabecera));
-        g->AnchoColumna(c, kColumna[c].ancho);
-    }
+    CabeceraColumnas(kColumna, kColumnas);
 }
 
 void SeccionExplotaciones::EscribeFila(int filaGrid, int explotacion, const QString& numero)
@@ -221,13 +201,6 @@ void SeccionExplotaciones::EscribeFila(int filaGrid, int explotacion, const QStr
         Grid()->EstableceTexto(filaGrid, c, textos[c]);
 }
 
-void SeccionExplotaciones::Ensancha()
-{
-    for (int c = 0; c < kColumnas; ++c)
-        if (kColumna[c].umbral > 0)
-            Grid()->EnsanchaColumna(c, kColumna[c].umbral);
-}
-
 void SeccionExplotaciones::Rellena()
 {
     const int n = NumRegistros();
@@ -235,7 +208,7 @@ void SeccionExplotaciones::Rellena()
     PreparaRelleno(n);
     for (int i = 1; i <= n; ++i)
         EscribeFila(i, i, TextoNumero(i));
-    Ensancha();
+    EnsanchaColumnas(kColumna, kColumnas);
     Grid()->setUpdatesEnabled(true);
     Grid()->DesplazaArriba();
 }
@@ -520,7 +493,7 @@ void SeccionExplotaciones::Ordena()
     PreparaRelleno(n);
     for (int i = 1; i <= n; ++i)
         EscribeFila(i, mapa[size_t(i)], QString::number(mapa[size_t(i)]));
-    Ensancha();
+    EnsanchaColumnas(kColumna, kColumnas);
     Grid()->setUpdatesEnabled(true);
     Grid()->DesplazaArriba();
     m_.OrdenadoExplotacion = -1;

@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kColumnasFijas = 4;
 
+// The farm's own columns; one column per member follows, the first narrower
+// than the rest and the only one aligned.
+const ColumnaLista kColumna[kColumnasFijas] = {
+    {"   Nº", 700, 0, Qt::AlignHCenter},
+    {"                  Denominación ", 3500, 3500, Qt::AlignLeft},
+    {"   Explotación a la que pertenece ", 3500, 3500, Qt::AlignLeft},
+    {" Superficie útil", 1560, 0, Qt::AlignHCenter},
+};
+constexpr int kAnchoPrimerMiembro = 4460;
+constexpr int kAnchoMiembro = 5000;
+
 // A Single in the system's own number format, as the farms list shows areas.
 QString TextoSistema(float valor)
 {
@@ -67,12 +78,8 @@ public:
 
     void Alinea() override
     {
-        Rejilla* g = Grid();
-        g->AlineaColumna(0, Qt::AlignHCenter);
-        g->AlineaColumna(1, Qt::AlignLeft);
-        g->AlineaColumna(2, Qt::AlignLeft);
-        g->AlineaColumna(3, Qt::AlignHCenter);
-        g->AlineaColumna(4, Qt::AlignLeft);
+        AlineaColumnas(kColumna, kColumnasFijas);
+        Grid()->AlineaColumna(kColumnasFijas, Qt::AlignLeft);
     }
 
     void Cabecera() override
@@ -81,21 +88,12 @@ public:
         int mayor = 0;
         for (const Finca& f : m_.Fincas)
             mayor = qMax(mayor, Miembros(f));
-        g->LimpiaTextos();
         // One column more than the largest farm needs.
         const int columnas = mayor + kColumnasFijas + 1;
-        g->EstableceColumnas(columnas);
-        g->AnchoColumna(0, 700);
-        g->AnchoColumna(1, 3500);
-        g->AnchoColumna(2, 3500);
-        g->AnchoColumna(3, 1560);
-        g->AnchoColumna(4, 4460);
-        for (int c = 5; c < columnas; ++c)
-            g->AnchoColumna(c, 5000);
-        g->EstableceTexto(0, 0, QStringLiteral("   Nº"));
-        g->EstableceTexto(0, 1, QStringLiteral("                  Denominación "));
-        g->EstableceTexto(0, 2, QStringLiteral("   Explotación a la que pertenece "));
-        g->EstableceTexto(0, 3, QStringLiteral(" Superficie útil"));
+        CabeceraColumnas(kColumna, kColumnasFijas, columnas);
+        g->AnchoColumna(kColumnasFijas, kAnchoPrimerMiembro);
+        for (int c = kColumnasFijas + 1; c < columnas; ++c)
+            g->AnchoColumna(c, kAnchoMiembro);
         if (m_.NumFincas() > 0)
             for (int c = kColumnasFijas; c < columnas; ++c)
                 g->EstableceTexto(0, c, QStringLiteral("                               Parcela ")
@@ -120,8 +118,7 @@ public:
             for (int j = 1; j <= Miembros(f); ++j)
                 g->EstableceTexto(i, kColumnasFijas + j - 1, f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
         }
-        g->EnsanchaColumna(1, 3500);
-        g->EnsanchaColumna(2, 3500);
+        EnsanchaColumnas(kColumna, kColumnasFijas);
         g->setUpdatesEnabled(true);
     }
 

@@ -204,13 +204,14 @@ void SeccionHub::Elimina()
 void SeccionHub::AlineaColumnas(const ColumnaLista* columnas, int n)
 {
     for (int c = 0; c < n; ++c)
-        grid_->AlineaColumna(c, columnas[c].alineacion);
+        if (columnas[c].alineacion)
+            grid_->AlineaColumna(c, columnas[c].alineacion);
 }
 
-void SeccionHub::CabeceraColumnas(const ColumnaLista* columnas, int n)
+void SeccionHub::CabeceraColumnas(const ColumnaLista* columnas, int n, int columnasGrid)
 {
     grid_->LimpiaTextos();
-    grid_->EstableceColumnas(n);
+    grid_->EstableceColumnas(qMax(n, columnasGrid));
     for (int c = 0; c < n; ++c) {
         grid_->EstableceTexto(0, c, QString::fromUtf8(columnas[c].cabecera));
         grid_->AnchoColumna(c, columnas[c].ancho);

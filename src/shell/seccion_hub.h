@@ -24,7 +24,8 @@ inline const QColor kVerdeClaro{192, 255, 192};
 inline const QColor kAmarilloClaro{255, 255, 192};
 
 // One column of a section's list: header text (blanks kept), width, the
-// width above which its longest text widens it (0 = never) and alignment.
+// width above which its longest text widens it (0 = never) and alignment
+// (none: the column keeps the grid's own).
 struct ColumnaLista {
     const char* cabecera;
     int ancho;    // twips
@@ -107,9 +108,11 @@ public:
 
 protected:
     // The list's columns from a table: alignments, header with widths, and
-    // the widening of free-text columns after a fill.
+    // the widening of free-text columns after a fill. A list with columns
+    // past its table (one per member) gives the grid's whole count as
+    // `columnasGrid` and heads those columns itself.
     void AlineaColumnas(const ColumnaLista* columnas, int n);
-    void CabeceraColumnas(const ColumnaLista* columnas, int n);
+    void CabeceraColumnas(const ColumnaLista* columnas, int n, int columnasGrid = 0);
     void EnsanchaColumnas(const ColumnaLista* columnas, int n);
 
     // Grows the grid to the records + 1 rows when it has fewer, moving to

@@ -9,9 +9,20 @@
 #include "shell/form_ges_maquinaria.h"
 #include "shell/seccion_hub.h"
 
-#include <iterator>
-
 namespace {
+
+constexpr int kColumnas = 8;
+
+const ColumnaLista kColumna[kColumnas] = {
+    {"          Nombre de la máquina", 3500, 3500, Qt::AlignLeft},
+    {"Propiedad", 1100, 0, Qt::AlignHCenter},
+    {"       Fecha de compra", 2500, 0, Qt::AlignHCenter},
+    {" Fecha última inspección", 2500, 0, Qt::AlignHCenter},
+    {" Nº ROMA o referencia", 2300, 0, Qt::AlignHCenter},
+    {"Coste unitario", 1500, 0, Qt::AlignHCenter},
+    {"          Utilidad de la máquina ", 3500, 3500, Qt::AlignLeft},
+    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+};
 
 // A date as the list shows it; an unset date (0) shows nothing.
 QString TextoFecha(double dia)
@@ -52,40 +63,9 @@ public:
 
     bool Precondicion() override { return hub_.HayExplotacion(); }
 
-    void Alinea() override
-    {
-        Rejilla* g = Grid();
-        g->AlineaColumna(0, Qt::AlignLeft);
-        for (int c = 1; c <= 5; ++c)
-            g->AlineaColumna(c, Qt::AlignHCenter);
-        g->AlineaColumna(6, Qt::AlignLeft);
-        g->AlineaColumna(7, Qt::AlignLeft);
-    }
+    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
 
-    void Cabecera() override
-    {
-        struct Columna {
-            const char* texto;
-            int ancho;
-        };
-        static const Columna kColumnas[] = {
-            {"          Nombre de la máquina", 3500},
-            {"Propiedad", 1100},
-            {"       Fecha de compra", 2500},
-            {" Fecha última inspección", 2500},
-            {" Nº ROMA o referencia", 2300},
-            {"Coste unitario", 1500},
-            {"          Utilidad de la máquina ", 3500},
-            {"                         Observaciones", 5000},
-        };
-        Rejilla* g = Grid();
-        g->LimpiaTextos();
-        g->EstableceColumnas(int(std::size(kColumnas)));
-        for (int c = 0; c < int(std::size(kColumnas)); ++c) {
-            g->EstableceTexto(0, c, QString::fromUtf8(kColumnas[c].texto));
-            g->AnchoColumna(c, kColumnas[c].ancho);
-        }
-    }
+    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
 
     void Rellena() override
     {
@@ -104,9 +84,7 @@ public:
             g->EstableceTexto(i, 6, r.UtilidadMaquina);
             g->EstableceTexto(i, 7, r.ObservacionesMaquina);
         }
-        g->EnsanchaColumna(0, 3500);
-        g->EnsanchaColumna(6, 3500);
-        g->EnsanchaColumna(7, 5000);
+        EnsanchaColumnas(kColumna, kColumnas);
         g->setUpdatesEnabled(true);
     }
 

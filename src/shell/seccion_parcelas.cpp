@@ -20,6 +20,27 @@ namespace {
 
 constexpr int kColumnas = 16;
 
+// Free-text columns take their longest text past their threshold (the term's
+// column may thus also narrow below its default).
+const ColumnaLista kColumna[kColumnas] = {
+    {" Orden", 850, 0, Qt::AlignHCenter},
+    {"   Denominación de parcela", 2800, 2800, Qt::AlignLeft},
+    {"Superf. útil", 1200, 0, Qt::AlignHCenter},
+    {"Caudal riego", 1300, 0, Qt::AlignHCenter},
+    {" C.Prov.", 850, 0, Qt::AlignHCenter},
+    {" C.Munc.", 900, 0, Qt::AlignHCenter},
+    {"  Polg. ", 800, 0, Qt::AlignHCenter},
+    {"Parcela ", 850, 0, Qt::AlignHCenter},
+    {"Recinto ", 850, 0, Qt::AlignHCenter},
+    {"Sup. SigPac", 1200, 0, Qt::AlignHCenter},
+    {"Pendiente", 1100, 0, Qt::AlignHCenter},
+    {"Uso del suelo", 1400, 0, Qt::AlignLeft},
+    {"      Término Municipal", 2600, 2000, Qt::AlignLeft},
+    {"                 Paraje", 2600, 2600, Qt::AlignLeft},
+    {"  Protección", 1400, 0, Qt::AlignLeft},
+    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+};
+
 // A Single in the system's own number format, as the list shows areas and
 // flows.
 QString TextoSistema(float valor)
@@ -105,44 +126,9 @@ public:
 
     bool Precondicion() override { return hub_.HayExplotacion() && hub_.HayCampaña(); }
 
-    void Alinea() override
-    {
-        Rejilla* g = Grid();
-        for (int c = 0; c < kColumnas; ++c)
-            g->AlineaColumna(c, c == 1 || c >= 11 ? Qt::AlignLeft : Qt::AlignHCenter);
-    }
+    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
 
-    void Cabecera() override
-    {
-        static const struct {
-            const char* texto;
-            int ancho;
-        } kCabecera[kColumnas] = {
-            {" Orden", 850},
-            {"   Denominación de parcela", 2800},
-            {"Superf. útil", 1200},
-            {"Caudal riego", 1300},
-            {" C.Prov.", 850},
-            {" C.Munc.", 900},
-            {"  Polg. ", 800},
-            {"Parcela ", 850},
-            {"Recinto ", 850},
-            {"Sup. SigPac", 1200},
-            {"Pendiente", 1100},
-            {"Uso del suelo", 1400},
-            {"      Término Municipal", 2600},
-            {"                 Paraje", 2600},
-            {"  Protección", 1400},
-            {"                         Observaciones", 5000},
-        };
-        Rejilla* g = Grid();
-        g->LimpiaTextos();
-        g->EstableceColumnas(kColumnas);
-        for (int c = 0; c < kColumnas; ++c) {
-            g->EstableceTexto(0, c, QString::fromUtf8(kCabecera[c].texto));
-            g->AnchoColumna(c, kCabecera[c].ancho);
-        }
-    }
+    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
 
     void Rellena() override
     {
@@ -177,12 +163,7 @@ public:
                 g->EstableceTexto(r, 11, rec.UsoRecintoParcela);
             }
         }
-        // Free-text columns take their longest text past their threshold
-        // (the term's column may thus also narrow below its default).
-        g->EnsanchaColumna(1, 2800);
-        g->EnsanchaColumna(12, 2000);
-        g->EnsanchaColumna(13, 2600);
-        g->EnsanchaColumna(15, 5000);
+        EnsanchaColumnas(kColumna, kColumnas);
         g->setUpdatesEnabled(true);
     }
 
