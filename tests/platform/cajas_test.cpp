@@ -1,8 +1,8 @@
 #include "platform/cajas.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,12 +16,6 @@ struct Caso {
     const char* alDejar;     // text once the box is left
     double valor;
 };
-
-void Deja(QWidget& caja)
-{
-    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&caja, &fuera);
-}
 
 TEST(CajaDecimal, TeclasAceptadasYRechazadas)
 {
@@ -43,7 +37,7 @@ TEST(CajaDecimal, TeclasAceptadasYRechazadas)
         QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
         QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
         EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
-        Deja(caja);
+        Deja(&caja);
         EXPECT_EQ(caja.text(), QString::fromLatin1(c.alDejar)) << c.tecleado;
         ASSERT_EQ(dejada.count(), 1);
         EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
@@ -87,7 +81,7 @@ TEST(CajaEntera, SoloCifrasYNoMasDe32767)
         QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
         QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
         EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
-        Deja(caja);
+        Deja(&caja);
         ASSERT_EQ(dejada.count(), 1);
         EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
     }

@@ -1,5 +1,6 @@
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,6 @@ void Campo(TextoRico& t, const QString& etiqueta, const QString& valor)
     t.EstableceCursiva(false);
     t.EstableceTamaño(12);
     t.Anade(valor);
-}
-
-// Selects the characters [desde, hasta) of the text.
-void Selecciona(TextoRico& t, int desde, int hasta)
-{
-    QTextCursor c(t.document());
-    c.setPosition(desde);
-    c.setPosition(hasta, QTextCursor::KeepAnchor);
-    t.setTextCursor(c);
 }
 
 QTextCharFormat FormatoEn(const TextoRico& t, int posicion)

@@ -4,10 +4,10 @@
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -28,83 +28,13 @@ using Resultado = frmPrtDlg::ResultadoPropiedades;
 
 double D(int y, int m, int d) { return DiaOle(QDate(y, m, d)); }
 
-template <class T>
-T* Hijo(QWidget& w, const QString& nombre)
-{
-    T* h = w.findChild<T*>(nombre);
-    EXPECT_NE(h, nullptr) << nombre.toStdString();
-    return h;
-}
-
-void Pulsa(QWidget& w, const char* nombre)
-{
-    auto* b = Hijo<QPushButton>(w, QString::fromLatin1(nombre));
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isVisible()) << nombre;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A pick in the drop-down list of a combo box, by mouse.
-void Elige(QWidget& w, const QString& combo, int indice)
-{
-    auto* c = Hijo<QComboBox>(w, combo);
-    ASSERT_TRUE(c);
-    ASSERT_LT(indice, c->count());
-    c->showPopup();
-    QAbstractItemView* vista = c->view();
-    const QModelIndex i = vista->model()->index(indice, 0);
-    vista->scrollTo(i);
-    const QPoint punto = vista->visualRect(i).center();
-    QTest::mouseMove(vista->viewport(), punto);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
-    if (vista->isVisible())
-        c->hidePopup();
-}
-
-void Elige(QWidget& w, const QString& combo, const QString& texto)
-{
-    auto* c = Hijo<QComboBox>(w, combo);
-    ASSERT_TRUE(c);
-    const int i = c->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    Elige(w, combo, i);
-}
-
-void PulsaEntrada(QWidget& w, const char* lista, int fila)
-{
-    auto* l = Hijo<QListWidget>(w, QString::fromLatin1(lista));
-    ASSERT_TRUE(l);
-    ASSERT_LT(fila, l->count());
-    QListWidgetItem* item = l->item(fila);
-    l->scrollToItem(item);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
-}
-
-QStringList Entradas(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-QStringList Entradas(const QListWidget* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->item(i)->text();
-    return l;
-}
-
 std::string T(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
 // Types into the copies box, replacing what it holds.
 void EscribeCopias(QWidget& w, const QString& texto)
 {
     auto* caja = Hijo<QLineEdit>(w, QStringLiteral("txtCopies"));
-    caja->setFocus();
-    caja->selectAll();
-    QTest::keyClick(caja, Qt::Key_Backspace);
+    Borra(caja);
     QTest::keyClicks(caja, texto);
 }
 

@@ -21,34 +21,17 @@ namespace {
 
 constexpr double kCol8 = 1.6;
 
-std::string T(const QStringList& l)
-{
-    return ("[" + l.join(QStringLiteral("|")) + "]").toStdString();
-}
-
-const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez = 0)
-{
-    for (const auto& pagina : doc.paginas)
-        for (const auto& op : pagina.operaciones)
-            if (op.tipo == OperacionImpresa::Tipo::Texto && op.texto == texto && vez-- == 0)
-                return &op;
-    return nullptr;
-}
-
 // Picks the entries `elegidas` (positions in the dialog's record list, in
 // order) and then presses `boton`.
 void ResponderDialogo(const char* boton, std::vector<int> elegidas = {})
 {
-    AlAbrirseModal([boton, elegidas](QDialog* d) {
+    RespondeImpresion(boton, [elegidas](QDialog* d) {
         auto* combo = d->findChild<ComboElegir*>(QStringLiteral("ComboElementos"));
         ASSERT_TRUE(combo);
         for (int i : elegidas) {
             ASSERT_LT(i, combo->count());
             emit combo->Elegido(i, combo->itemText(i));
         }
-        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(boton));
-        ASSERT_TRUE(b) << boton;
-        b->click();
     });
 }
 
@@ -56,10 +39,6 @@ class InformeParcelas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ImpresoraActual() = AjustesImpresora{};
-        frmPrtDlg::SustituyeImpresoras([] {
-            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-        });
         m.Parcelas.Redimensiona(2);
         Parcela& n = m.Parcelas[1];
         n.NombreParcela = QStringLiteral("Norte");
@@ -81,12 +60,6 @@ protected:
         // The second enclosure is all zeros: an empty line.
         m.Parcelas[2].NombreParcela = QStringLiteral("Sur");
     }
-    void TearDown() override
-    {
-        frmPrtDlg::SustituyeImpresoras({});
-        ImpresoraActual() = AjustesImpresora{};
-    }
-
     // The plot button: the kind flag first, then the report.
     QStringList Imprime(std::vector<int> elegidas = {})
     {
@@ -101,6 +74,7 @@ protected:
     }
     const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
 
+    UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;

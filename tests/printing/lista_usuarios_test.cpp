@@ -19,20 +19,6 @@ namespace {
 
 constexpr double kCol10 = 2.0;
 
-std::string T(const QStringList& l)
-{
-    return ("[" + l.join(QStringLiteral("|")) + "]").toStdString();
-}
-
-void ResponderConBoton(const char* boton)
-{
-    AlAbrirseModal([boton](QDialog* d) {
-        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(boton));
-        ASSERT_TRUE(b) << boton;
-        b->click();
-    });
-}
-
 void AgregaUsuario(Modelo& m, const QString& nombre, const QString& clave)
 {
     m.Usuarios.Crece();
@@ -45,19 +31,6 @@ void AgregaUsuario(Modelo& m, const QString& nombre, const QString& clave)
 
 class ListaUsuarios : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ImpresoraActual() = AjustesImpresora{};
-        frmPrtDlg::SustituyeImpresoras([] {
-            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-        });
-    }
-    void TearDown() override
-    {
-        frmPrtDlg::SustituyeImpresoras({});
-        ImpresoraActual() = AjustesImpresora{};
-    }
-
     // Opens the users window and presses its print button, answering the
     // print dialog with `boton`.
     void PulsaImprimir(const char* boton)
@@ -68,12 +41,13 @@ protected:
         auto* imprimir = w.findChild<QPushButton*>(QStringLiteral("ImprimirUsuario"));
         ASSERT_TRUE(imprimir);
         ASSERT_TRUE(imprimir->isEnabled());
-        ResponderConBoton(boton);
+        RespondeImpresion(boton);
         QTest::mouseClick(imprimir, Qt::LeftButton);
         // Printing changes nothing the window would save.
         EXPECT_EQ(w.EdicionUsuario.Modificado, 0);
     }
 
+    UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;

@@ -10,14 +10,13 @@
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventanas.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,50 +28,6 @@ constexpr double kCol8 = 1.6;
 constexpr double kCol10 = 2.0;
 constexpr double kLinea10 = 4.0;
 
-// Answers the print dialog the printout is about to open with one of its
-// buttons.
-void ResponderConBoton(const char* boton)
-{
-    AlAbrirseModal([boton](QDialog* d) {
-        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(boton));
-        ASSERT_TRUE(b) << boton;
-        b->click();
-    });
-}
-
-// Fails, instead of hanging, when the printout opens any dialog.
-class SinDialogo {
-public:
-    SinDialogo()
-    {
-        reloj_.setSingleShot(true);
-        QObject::connect(&reloj_, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "se abrió un diálogo: " << d->objectName().toStdString();
-                d->reject();
-            }
-        });
-        reloj_.start(0);
-    }
-
-private:
-    QTimer reloj_;
-};
-
-const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez = 0)
-{
-    for (const auto& pagina : doc.paginas)
-        for (const auto& op : pagina.operaciones)
-            if (op.tipo == OperacionImpresa::Tipo::Texto && op.texto == texto && vez-- == 0)
-                return &op;
-    return nullptr;
-}
-
-std::string T(const QStringList& l)
-{
-    return ("[" + l.join(QStringLiteral("|")) + "]").toStdString();
-}
-
 double Dia(int a, int m, int d)
 {
     return DiaOle(QDate(a, m, d));
@@ -80,24 +35,11 @@ double Dia(int a, int m, int d)
 
 class Lista : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ImpresoraActual() = AjustesImpresora{};
-        frmPrtDlg::SustituyeImpresoras([] {
-            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-        });
-    }
-    void TearDown() override
-    {
-        frmPrtDlg::SustituyeImpresoras({});
-        ImpresoraActual() = AjustesImpresora{};
-    }
-
     // Prints with the dialog accepted and gives the document's texts.
     QStringList Imprime(Listado listado)
     {
         const size_t antes = captura.documentos.size();
-        ResponderConBoton("CmdOk");
+        RespondeImpresion("CmdOk");
         listado(nullptr, m);
         EXPECT_EQ(captura.documentos.size(), antes + 1);
         EXPECT_EQ(m.ImpresionCancelada, 0);
@@ -105,6 +47,7 @@ protected:
     }
     const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
 
+    UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;
@@ -209,7 +152,7 @@ TEST_F(Lista, CancelarNoImprimeYConservaLaSeleccion)
         lista.llena(m);
         lista.seleccion(m) = 2;
         m.FilaGridExplotacion = 2;
-        ResponderConBoton("CmdCancel");
+        RespondeImpresion("CmdCancel");
         lista.listado(nullptr, m);
         EXPECT_EQ(lista.seleccion(m), 2) << lista.nombre;
         EXPECT_EQ(m.FilaGridExplotacion, 2) << lista.nombre;
@@ -762,7 +705,7 @@ TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
                      fichero);
-        ResponderConBoton("CmdOk");
+        RespondeImpresion("CmdOk");
         ImprimeListaExplotaciones(nullptr, m);
     }
     SustituyeAbreDocumento(nullptr);
@@ -789,7 +732,7 @@ TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
         guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
                      fichero);
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo escribir el documento ") + fichero);
-        ResponderConBoton("CmdOk");
+        RespondeImpresion("CmdOk");
         ImprimeListaFincas(nullptr, m);
     }
     EXPECT_EQ(m.EdicionFinca.Seleccion, 2);

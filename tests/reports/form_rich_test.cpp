@@ -3,6 +3,7 @@
 #include "reports/form_rich.h"
 #include "reports/reports.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -26,35 +27,13 @@ const QString kAbrir = QStringLiteral("Abrir Archivo");
 const QString kNuevo = QStringLiteral("Guardar el archivo?");
 const QString kAntesDeAbrir = QStringLiteral(" Guardar el archivo ?");
 
-QPushButton* Boton(QWidget& w, const QString& nombre)
-{
-    auto* b = w.findChild<QPushButton*>(nombre);
-    EXPECT_NE(b, nullptr) << nombre.toStdString();
-    return b;
-}
-
 QPushButton* Opcion(QWidget& w, int i) { return Boton(w, QStringLiteral("cmdOpcion_%1").arg(i)); }
-
-void Pulsa(QPushButton* b)
-{
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 TextoRico& Texto(QWidget& w)
 {
     auto* t = w.findChild<TextoRico*>(QStringLiteral("RichTextBox"));
     EXPECT_NE(t, nullptr);
     return *t;
-}
-
-void Selecciona(TextoRico& t, int desde, int hasta)
-{
-    QTextCursor c(t.document());
-    c.setPosition(desde);
-    c.setPosition(hasta, QTextCursor::KeepAnchor);
-    t.setTextCursor(c);
 }
 
 // The window shown, as the user gets it.

@@ -2,6 +2,7 @@
 #include "shell/copia_seguridad.h"
 #include "shell/form_drive.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,6 @@ void Explotaciones(Modelo& m, int n, int campañas)
     m.Campañas.NumCampañas[1] = qint16(campañas);
     for (int j = 1; j <= campañas; ++j)
         m.Campañas.Fila(1, j).NombreCampaña = QStringLiteral("C%1").arg(j);
-}
-
-void Escribe(const Entorno& e, const QString& relativo, const QByteArray& datos)
-{
-    const QString ruta = e.Ruta(relativo);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    EscribeBytes(ruta, datos);
 }
 
 QString ToStd(const QStringList& l) { return l.join(QStringLiteral(" | ")); }
@@ -136,10 +130,10 @@ TEST(CopiaSeguridad, ArchivaCadaFicheroPresenteConSusBytes)
         {"Viña Norte/Riego Vi_a Norte Ejercicio 2025.Cam", Hex("00 00 FF FF")},
     };
     for (const auto& [nombre, datos] : presentes)
-        Escribe(e, nombre, datos);
+        EscribeBytes(e.Ruta(nombre), datos);
     // Not listed: must stay out of the archive.
-    Escribe(e, QStringLiteral("Parcelas.Ges"), Hex("00 00"));
-    Escribe(e, QStringLiteral("Sur/otro.txt"), Hex("00"));
+    EscribeBytes(e.Ruta(QStringLiteral("Parcelas.Ges")), Hex("00 00"));
+    EscribeBytes(e.Ruta(QStringLiteral("Sur/otro.txt")), Hex("00"));
 
     QTemporaryDir destino;
     CopiaSeguridad c;
@@ -172,7 +166,7 @@ TEST(CopiaSeguridad, SetentaYCincoExplotacionesYCincoCampañas)
     ASSERT_EQ(nombres.size(), 948);
     nombres[0] = QStringLiteral("Version.ver");
     for (int i = 0; i < nombres.size(); ++i)
-        Escribe(e, nombres[i], QByteArray::number(i));
+        EscribeBytes(e.Ruta(nombres[i]), QByteArray::number(i));
 
     CopiaSeguridad c{-1, 0, e.m->RutaPrograma, QStringLiteral("copia")};
     GuionTest guion;
@@ -188,7 +182,7 @@ TEST(CopiaSeguridad, DemasiadosNombresAvisaYNoEscribeNada)
 {
     Entorno e;
     Explotaciones(*e.m, 80, 5);
-    Escribe(e, QStringLiteral("General .Ges"), Hex("00"));
+    EscribeBytes(e.Ruta(QStringLiteral("General .Ges")), Hex("00"));
     QTemporaryDir destino;
     CopiaSeguridad c{-1, 0, destino.path(), QStringLiteral("copia")};
     {
@@ -212,7 +206,7 @@ TEST(CopiaSeguridad, DemasiadosNombresAvisaYNoEscribeNada)
 TEST(CopiaSeguridad, SinPeticionNoHaceNada)
 {
     Entorno e;
-    Escribe(e, QStringLiteral("General .Ges"), Hex("00"));
+    EscribeBytes(e.Ruta(QStringLiteral("General .Ges")), Hex("00"));
     CopiaSeguridad c{0, -1, e.m->RutaPrograma, QStringLiteral("copia")};
     GuionTest guion;
     EXPECT_FALSE(CreaCopiaSeguridad(*e.m, c));
@@ -225,7 +219,7 @@ TEST(CopiaSeguridad, NombreQueSaleDeLaCarpetaSeRechaza)
     for (const char* nombre : {"../fuera", "..", "sub/copia"}) {
         Entorno e;
         QDir(e.m->RutaPrograma).mkdir(QStringLiteral("sub"));
-        Escribe(e, QStringLiteral("General .Ges"), Hex("00"));
+        EscribeBytes(e.Ruta(QStringLiteral("General .Ges")), Hex("00"));
         QTemporaryDir destino;
         QDir(destino.path()).mkdir(QStringLiteral("dentro"));
         CopiaSeguridad c{-1, 0, destino.path() + QStringLiteral("/dentro"), QString::fromUtf8(nombre)};
@@ -253,7 +247,7 @@ TEST(CopiaSeguridad, SinFicherosQuedaUnArchivoVacio)
 TEST(CopiaSeguridad, ReemplazaUnArchivoDelMismoNombre)
 {
     Entorno e;
-    Escribe(e, QStringLiteral("Cultivos .Ges"), Hex("07 00"));
+    EscribeBytes(e.Ruta(QStringLiteral("Cultivos .Ges")), Hex("07 00"));
     EscribeBytes(e.Ruta(QStringLiteral("copia.Zip")), Hex("00 01 02 03"));
     CopiaSeguridad c{-1, 0, e.m->RutaPrograma, QStringLiteral("copia")};
     GuionTest guion;
@@ -264,7 +258,7 @@ TEST(CopiaSeguridad, ReemplazaUnArchivoDelMismoNombre)
 TEST(CopiaSeguridad, CarpetaQueNoExisteSeAvisa)
 {
     Entorno e;
-    Escribe(e, QStringLiteral("Cultivos .Ges"), Hex("07 00"));
+    EscribeBytes(e.Ruta(QStringLiteral("Cultivos .Ges")), Hex("07 00"));
     CopiaSeguridad c{-1, 0, e.m->RutaPrograma + QStringLiteral("no/existe"), QStringLiteral("copia")};
     GuionTest guion;
     guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso, kMensajeCopiaFallida);
@@ -285,7 +279,7 @@ struct Ventana {
 
     Ventana()
     {
-        Escribe(e, QStringLiteral("General .Ges"), Hex("01 00"));
+        EscribeBytes(e.Ruta(QStringLiteral("General .Ges")), Hex("01 00"));
         c.ModoCopiaSeguridad = -1;
         f = std::make_unique<FormDrive>(*e.m, c, &novedades);
         f->show();
@@ -294,9 +288,7 @@ struct Ventana {
     template <class W>
     W* Control(const char* nombre)
     {
-        W* w = f->findChild<W*>(QString::fromUtf8(nombre));
-        EXPECT_NE(w, nullptr) << nombre;
-        return w;
+        return Hijo<W>(f.get(), nombre);
     }
     void Nombre(const QString& texto)
     {

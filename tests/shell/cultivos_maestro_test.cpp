@@ -6,14 +6,13 @@
 #include "shell/form_ges_explotacion.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,10 +61,7 @@ struct Maestro : Entorno {
     QPointer<FormGesExplotacion> AbreHub(int seccion = 6)
     {
         m->Seccion = seccion;
-        QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*m, nullptr);
-        hub->Carga();
-        hub->show();
-        return hub;
+        return ::AbreHub(*m);
     }
 
     std::unique_ptr<FormGesCultivos> AbreNueva(int origen = 0)
@@ -74,101 +70,23 @@ struct Maestro : Entorno {
         m->EdicionCultivo.Nuevo = -1;
         if (origen)
             m->EdicionCultivo.Origen = origen;
-        return Abre();
+        return Muestra<FormGesCultivos>(*m);
     }
     std::unique_ptr<FormGesCultivos> AbreFila(int fila)
     {
-        m->EdicionCultivo.Seleccion = fila;
-        m->EdicionCultivo.Editando = -1;
-        return Abre();
-    }
-    std::unique_ptr<FormGesCultivos> Abre()
-    {
-        auto ed = std::make_unique<FormGesCultivos>(*m);
-        ed->show();
-        return ed;
+        return EditorEnFila<FormGesCultivos>(*m, m->EdicionCultivo, fila);
     }
 };
 
 // The crop master as another run of the program reads it from the file.
 Tabla<Cultivo> CultivosDelFichero(const Maestro& e)
 {
-    Entorno otra;
-    otra.m->RutaPrograma = e.m->RutaPrograma;
-    LeeFicheroCultivos(*otra.m);
-    return otra.m->Cultivos;
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroCultivos(*otra);
+    return otra->Cultivos;
 }
 
-struct Cierra {
-    QPointer<FormGesExplotacion>& hub;
-    ~Cierra() { delete hub.data(); }
-};
-
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QAbstractButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Teclea(QWidget* caja, const QString& texto)
-{
-    ASSERT_TRUE(caja);
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-// Picks an item of a list as a person does, through its popup.
-void Elige(QComboBox* combo, const QString& texto)
-{
-    ASSERT_TRUE(combo);
-    const int i = combo->findText(texto);
-    ASSERT_GE(i, 0) << texto.toStdString();
-    combo->showPopup();
-    QAbstractItemView* v = combo->view();
-    const QPoint punto = v->visualRect(v->model()->index(i, 0)).center();
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punto);
-}
-
-Rejilla* Grid(QWidget& hub)
-{
-    auto* g = hub.findChild<Rejilla*>(QStringLiteral("GridCultivos"));
-    EXPECT_TRUE(g);
-    return g;
-}
-
-QStringList Fila(Rejilla* g, int fila)
-{
-    QStringList l;
-    for (int c = 0; c < g->Columnas(); ++c)
-        l << g->Texto(fila, c);
-    return l;
-}
-
-QStringList Entradas(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
+Rejilla* Grid(QWidget& hub) { return Hijo<Rejilla>(hub, "GridCultivos"); }
 
 QStringList Agentes(const Cultivo& c)
 {

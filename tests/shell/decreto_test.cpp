@@ -8,15 +8,14 @@
 #include "shell/seccion_hub.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -35,15 +34,9 @@ const QString kSinExplotacion =
     QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
 
 // A holding "X" with its folder, three recipients in three groups.
-struct Explotacion : Entorno {
+struct Explotacion : ConExplotacion {
     Explotacion()
     {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = QStringLiteral("X");
-        m->ExplotacionActual = 1;
-        CalculaSufijoExplotacion(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
         for (const char* g : {"Asesores", "Aplicadores", "Asociaciones"}) {
             m->Grupos.Crece();
             m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
@@ -74,97 +67,13 @@ struct Explotacion : Entorno {
     // The editor as the hub opens it: on a new last row, or on row `fila`.
     std::unique_ptr<FormGesDecreto> AbreNueva()
     {
-        m->Asesores.Crece();
-        m->EdicionAsesor.Nuevo = -1;
-        return Abre();
+        return EditorNuevo<FormGesDecreto>(*m, m->Asesores, m->EdicionAsesor);
     }
     std::unique_ptr<FormGesDecreto> AbreFila(int fila)
     {
-        m->EdicionAsesor.Seleccion = fila;
-        m->EdicionAsesor.Editando = -1;
-        return Abre();
-    }
-    std::unique_ptr<FormGesDecreto> Abre()
-    {
-        auto ed = std::make_unique<FormGesDecreto>(*m);
-        ed->show();
-        return ed;
-    }
-
-    QPointer<FormGesExplotacion> AbreHub(int seccion)
-    {
-        m->Seccion = seccion;
-        QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*m, nullptr);
-        hub->Carga();
-        hub->show();
-        return hub;
+        return EditorEnFila<FormGesDecreto>(*m, m->EdicionAsesor, fila);
     }
 };
-
-struct Cierra {
-    QPointer<FormGesExplotacion>& hub;
-    ~Cierra() { delete hub.data(); }
-};
-
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromUtf8(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QAbstractButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    // A tick box or an option is clicked on its mark, not in the empty part
-    // its row may stretch it to.
-    const QPoint punto = qobject_cast<QPushButton*>(b) ? b->rect().center() : QPoint(8, b->height() / 2);
-    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
-}
-
-// A pick in the drop-down list of a combo box, by mouse.
-void Elige(QWidget& ventana, const char* nombre, const QString& texto)
-{
-    auto* combo = Hijo<QComboBox>(ventana, nombre);
-    ASSERT_TRUE(combo);
-    const int indice = combo->findText(texto);
-    ASSERT_GE(indice, 0) << texto.toStdString();
-    combo->showPopup();
-    QAbstractItemView* vista = combo->view();
-    const QModelIndex i = vista->model()->index(indice, 0);
-    vista->scrollTo(i);
-    const QPoint punto = vista->visualRect(i).center();
-    QTest::mouseMove(vista->viewport(), punto);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
-    if (vista->isVisible())
-        combo->hidePopup();
-}
-
-QStringList Entradas(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-QStringList Fila(Rejilla* g, int fila)
-{
-    QStringList l;
-    for (int c = 0; c < g->Columnas(); ++c)
-        l << g->Texto(fila, c);
-    return l;
-}
-
-void PulsaFila(Rejilla* g, int fila)
-{
-    ASSERT_TRUE(g);
-    const QPoint punto = g->visualItemRect(g->item(fila - 1, 0)).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, punto);
-}
 
 // The fifteen values of a record, for comparing whole rows.
 QStringList Valores(const Asesor& a)
@@ -189,11 +98,9 @@ QStringList Valores(const Asesor& a)
 // The register as another run of the program reads it from the file.
 Tabla<Asesor> DelFichero(const Explotacion& e)
 {
-    Entorno otra;
-    otra.m->RutaExplotacion = e.m->RutaExplotacion;
-    otra.m->SufijoExplotacion = e.m->SufijoExplotacion;
-    LeeFicheroAsesores(*otra.m);
-    return otra.m->Asesores;
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroAsesores(*otra);
+    return otra->Asesores;
 }
 
 void FlagsACero(const EstadoEdicion& ed)
@@ -289,10 +196,8 @@ TEST_P(DecretoPersonalSinExplotacion, ElBotonLoDiceYNoCambiaDeSeccion)
 {
     Entorno e;
     e.m->Seccion = 1;
-    QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*e.m, nullptr);
+    auto hub = AbreHub(*e.m);
     Cierra cierra{hub};
-    hub->Carga();
-    hub->show();
     hub->Activa();
     ASSERT_EQ(e.m->ExplotacionActual, 0);
     {

@@ -8,10 +8,10 @@
 #include "shell/form_ges_general.h"
 #include "shell/seccion_hub.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -94,48 +94,7 @@ void CargaComoAlArrancar(Modelo& m, int h)
     }
 }
 
-QPointer<FormGesExplotacion> AbreHub(Modelo& m, FormGesGeneral* principal = nullptr)
-{
-    QPointer<FormGesExplotacion> hub = new FormGesExplotacion(m, principal);
-    hub->Carga();
-    hub->show();
-    // The window system's activation comes now, not in the middle of a test.
-    QApplication::processEvents();
-    return hub;
-}
-
-void Cierra(QPointer<FormGesExplotacion>& hub)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete hub.data();
-}
-
-template <class W = QPushButton>
-W* Control(QWidget* w, const QString& nombre)
-{
-    auto* c = w->findChild<W*>(nombre);
-    EXPECT_TRUE(c) << nombre.toStdString();
-    return c;
-}
-
-Rejilla* Grid(QWidget* hub) { return Control<Rejilla>(hub, QStringLiteral("GridExplotaciones")); }
-
-// A real click on the first cell of a grid row.
-void PulsaFila(Rejilla* g, int fila)
-{
-    const QModelIndex celda = g->model()->index(fila - 1, 0);
-    ASSERT_TRUE(celda.isValid()) << "the grid has no row " << fila;
-    g->scrollTo(celda);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(celda).center());
-}
-
-QStringList Columna(Rejilla* g, int columna, int filas)
-{
-    QStringList textos;
-    for (int f = 1; f <= filas; ++f)
-        textos << g->Texto(f, columna);
-    return textos;
-}
+Rejilla* Grid(QWidget* hub) { return Hijo<Rejilla>(hub, QStringLiteral("GridExplotaciones")); }
 
 QStringList Nombres(const Modelo& m)
 {
@@ -148,8 +107,7 @@ QStringList Nombres(const Modelo& m)
 // What "Explotaciones .Ges" and "General .Ges" hold, read into a fresh model.
 std::unique_ptr<Modelo> LeeDeDisco(const Modelo& m)
 {
-    auto leido = std::make_unique<Modelo>();
-    leido->RutaPrograma = m.RutaPrograma;
+    auto leido = OtraEjecucion(m);
     LeeFicheroExplotaciones(*leido);
     LeeFicheroGeneral(*leido);
     return leido;
@@ -187,9 +145,9 @@ TEST(ExplotacionesHub, SeccionCeroMuestraLasExplotaciones)
     EXPECT_EQ(e.m->Seccion, 1);
     EXPECT_EQ(hub->SeccionMostrada(), 1);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(Control<QLabel>(hub, QStringLiteral("Label1"))->text(),
+    EXPECT_EQ(Hijo<QLabel>(hub, QStringLiteral("Label1"))->text(),
               QStringLiteral("LISTADO DE EXPLOTACIONES Y/0 PRODUCTORES"));
-    EXPECT_EQ(Control<QLabel>(hub, QStringLiteral("Label14"))->text(), QStringLiteral("Expl. Selecc.: Viña"));
+    EXPECT_EQ(Hijo<QLabel>(hub, QStringLiteral("Label14"))->text(), QStringLiteral("Expl. Selecc.: Viña"));
     ASSERT_EQ(g->Columnas(), 15);
     EXPECT_EQ(g->Texto(0, 0), QStringLiteral("   Nº"));
     EXPECT_EQ(g->Texto(0, 1), QStringLiteral("                     Denominación"));
@@ -200,21 +158,21 @@ TEST(ExplotacionesHub, SeccionCeroMuestraLasExplotaciones)
     EXPECT_EQ(Columna(g, 13, 5), QStringList({"Excenta", "Excenta", "Producción integrada", "Asistida por asesor", ""}));
 
     // The holdings' own tools show with the list; Abrir waits for a click.
-    auto* abrir = Control(hub, QStringLiteral("Abrir"));
+    auto* abrir = Boton(hub, QStringLiteral("Abrir"));
     EXPECT_TRUE(abrir->isVisible());
     EXPECT_FALSE(abrir->isEnabled());
     EXPECT_EQ(abrir->toolTip(), QStringLiteral("Abrir explotación seleccionada"));
-    EXPECT_TRUE(Control(hub, QStringLiteral("BotonOrdenar"))->isVisible());
-    EXPECT_EQ(Control(hub, QStringLiteral("BotonOrdenar"))->toolTip(), QStringLiteral("Ordenar explotaciones"));
-    EXPECT_TRUE(Control<QLineEdit>(hub, QStringLiteral("TextFiltro"))->isVisible());
-    EXPECT_EQ(Control<QLabel>(hub, QStringLiteral("Label2"))->text(), QStringLiteral("Texto a filtrar:"));
-    EXPECT_TRUE(Control(hub, QStringLiteral("NewExplotacion"))->isEnabled());
-    EXPECT_FALSE(Control(hub, QStringLiteral("ModificarExplotacion"))->isEnabled());
-    EXPECT_FALSE(Control(hub, QStringLiteral("EliminarExplotacion"))->isEnabled());
+    EXPECT_TRUE(Boton(hub, QStringLiteral("BotonOrdenar"))->isVisible());
+    EXPECT_EQ(Boton(hub, QStringLiteral("BotonOrdenar"))->toolTip(), QStringLiteral("Ordenar explotaciones"));
+    EXPECT_TRUE(Hijo<QLineEdit>(hub, QStringLiteral("TextFiltro"))->isVisible());
+    EXPECT_EQ(Hijo<QLabel>(hub, QStringLiteral("Label2"))->text(), QStringLiteral("Texto a filtrar:"));
+    EXPECT_TRUE(Boton(hub, QStringLiteral("NewExplotacion"))->isEnabled());
+    EXPECT_FALSE(Boton(hub, QStringLiteral("ModificarExplotacion"))->isEnabled());
+    EXPECT_FALSE(Boton(hub, QStringLiteral("EliminarExplotacion"))->isEnabled());
     // With holdings to list, the printed list and the text report are offered.
-    EXPECT_TRUE(Control(hub, QStringLiteral("ImprimirExplotacion"))->isEnabled());
-    EXPECT_TRUE(Control(hub, QStringLiteral("TextoExplotacion"))->isEnabled());
-    Cierra(hub);
+    EXPECT_TRUE(Boton(hub, QStringLiteral("ImprimirExplotacion"))->isEnabled());
+    EXPECT_TRUE(Boton(hub, QStringLiteral("TextoExplotacion"))->isEnabled());
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, NumeroDeOtroHubNoMuestraNadaHastaElBoton)
@@ -227,8 +185,8 @@ TEST(ExplotacionesHub, NumeroDeOtroHubNoMuestraNadaHastaElBoton)
     Rejilla* g = Grid(hub);
     EXPECT_EQ(hub->SeccionMostrada(), 0);
     EXPECT_FALSE(g->isVisible());
-    EXPECT_FALSE(Control(hub, QStringLiteral("Abrir"))->isVisible());
-    EXPECT_FALSE(Control<QLineEdit>(hub, QStringLiteral("TextFiltro"))->isVisible());
+    EXPECT_FALSE(Boton(hub, QStringLiteral("Abrir"))->isVisible());
+    EXPECT_FALSE(Hijo<QLineEdit>(hub, QStringLiteral("TextFiltro"))->isVisible());
 
     // Activation rebuilds only the list of the stored number: none.
     hub->Activa();
@@ -237,10 +195,10 @@ TEST(ExplotacionesHub, NumeroDeOtroHubNoMuestraNadaHastaElBoton)
     EXPECT_EQ(g->Texto(1, 1), QString());
     EXPECT_EQ(e.m->Seccion, 12);
 
-    Control(hub, QStringLiteral("BotonExplotaciones"))->click();
+    Boton(hub, QStringLiteral("BotonExplotaciones"))->click();
     EXPECT_EQ(e.m->Seccion, 1);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_TRUE(Control(hub, QStringLiteral("Abrir"))->isVisible());
+    EXPECT_TRUE(Boton(hub, QStringLiteral("Abrir"))->isVisible());
     EXPECT_EQ(g->Texto(2, 1), QStringLiteral("Viña"));
 
     // Another section showing hides the holdings' own tools with the list.
@@ -248,11 +206,11 @@ TEST(ExplotacionesHub, NumeroDeOtroHubNoMuestraNadaHastaElBoton)
     seccion->Muestra(false);
     EXPECT_FALSE(g->isVisible());
     for (const char* nombre : {"Abrir", "BotonOrdenar", "TextFiltro", "Label2"})
-        EXPECT_FALSE(Control<QWidget>(hub, QString::fromUtf8(nombre))->isVisible()) << nombre;
+        EXPECT_FALSE(Hijo<QWidget>(hub, QString::fromUtf8(nombre))->isVisible()) << nombre;
     seccion->Muestra(true);
-    EXPECT_TRUE(Control<QWidget>(hub, QStringLiteral("TextFiltro"))->isVisible());
-    EXPECT_FALSE(Control(hub, QStringLiteral("Abrir"))->isEnabled());
-    Cierra(hub);
+    EXPECT_TRUE(Hijo<QWidget>(hub, QStringLiteral("TextFiltro"))->isVisible());
+    EXPECT_FALSE(Boton(hub, QStringLiteral("Abrir"))->isEnabled());
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, OrdenarPorCodigoDeCaracterYVolver)
@@ -267,7 +225,7 @@ TEST(ExplotacionesHub, OrdenarPorCodigoDeCaracterYVolver)
     e.m->ExplotacionActual = 1;
     auto hub = AbreHub(*e.m);
     Rejilla* g = Grid(hub);
-    auto* ordenar = Control(hub, QStringLiteral("BotonOrdenar"));
+    auto* ordenar = Boton(hub, QStringLiteral("BotonOrdenar"));
 
     ordenar->click();
     EXPECT_EQ(e.m->OrdenadoExplotacion, -1);
@@ -277,13 +235,13 @@ TEST(ExplotacionesHub, OrdenarPorCodigoDeCaracterYVolver)
     // A click goes through the map: the first row is holding 5.
     PulsaFila(g, 1);
     EXPECT_EQ(e.m->EdicionExplotacion.Seleccion, 5);
-    EXPECT_TRUE(Control(hub, QStringLiteral("Abrir"))->isEnabled());
+    EXPECT_TRUE(Boton(hub, QStringLiteral("Abrir"))->isEnabled());
     // A row below the sorted holdings shows none, and must not fail (a
     // window tall enough shows empty rows under the list).
     g->CreceHasta(12);
     PulsaFila(g, 7);
     EXPECT_EQ(e.m->EdicionExplotacion.Seleccion, 0);
-    EXPECT_FALSE(Control(hub, QStringLiteral("ModificarExplotacion"))->isEnabled());
+    EXPECT_FALSE(Boton(hub, QStringLiteral("ModificarExplotacion"))->isEnabled());
 
     ordenar->click();
     EXPECT_EQ(e.m->OrdenadoExplotacion, 0);
@@ -299,7 +257,7 @@ TEST(ExplotacionesHub, OrdenarPorCodigoDeCaracterYVolver)
     hub->Activa();
     EXPECT_EQ(e.m->OrdenadoExplotacion, 0);
     EXPECT_EQ(Columna(g, 1, 6), Nombres(*e.m));
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, FiltroSinDistinguirMayusculasNiAcentosNo)
@@ -310,7 +268,7 @@ TEST(ExplotacionesHub, FiltroSinDistinguirMayusculasNiAcentosNo)
     e.m->ExplotacionActual = 1;
     auto hub = AbreHub(*e.m);
     Rejilla* g = Grid(hub);
-    auto* filtro = Control<QLineEdit>(hub, QStringLiteral("TextFiltro"));
+    auto* filtro = Hijo<QLineEdit>(hub, QStringLiteral("TextFiltro"));
 
     // "s" finds the first cell in row order; "sa" passes over "Sá" and finds
     // the town of row 2 before the name of row 3.
@@ -334,7 +292,7 @@ TEST(ExplotacionesHub, FiltroSinDistinguirMayusculasNiAcentosNo)
     filtro->clear();
     EXPECT_EQ(g->ColorDeCelda(3, 1), kVerdeClaro);
     EXPECT_EQ(g->currentRow(), 2);
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, UnaListaLargaHaceCrecerLaRejilla)
@@ -350,7 +308,7 @@ TEST(ExplotacionesHub, UnaListaLargaHaceCrecerLaRejilla)
     EXPECT_GE(g->Filas(), 81);
     EXPECT_EQ(g->Texto(80, 0), QStringLiteral(" 80"));
     EXPECT_EQ(g->Texto(80, 1), QStringLiteral("Explotación 80"));
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, LaExplotacion1001SeRechaza)
@@ -365,13 +323,13 @@ TEST(ExplotacionesHub, LaExplotacion1001SeRechaza)
         GuionTest guion;
         guion.Espera(Tipo::Aviso,
                      QStringLiteral("Número de explotaciones excesivo. Consulte al distribuidor del programa"));
-        Control(hub, QStringLiteral("NewExplotacion"))->click();
+        Boton(hub, QStringLiteral("NewExplotacion"))->click();
     }
     EXPECT_EQ(e.m->NumExplotaciones(), 1000);
     EXPECT_EQ(e.m->EdicionExplotacion.Nuevo, 0);
     EXPECT_EQ(e.m->EdicionExplotacion.Copiando, 0);
     EXPECT_FALSE(QFileInfo::exists(e.Ruta(QStringLiteral("Explotaciones .Ges"))));
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
@@ -390,7 +348,7 @@ TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
     FormGesGeneral principal(m);
     auto hub = AbreHub(m, &principal);
     Rejilla* g = Grid(hub);
-    auto* abrir = Control(hub, QStringLiteral("Abrir"));
+    auto* abrir = Boton(hub, QStringLiteral("Abrir"));
     // The current holding cannot be opened again.
     PulsaFila(g, 1);
     EXPECT_FALSE(abrir->isEnabled());
@@ -427,7 +385,7 @@ TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kRecordatorio);
         guion.Espera(Tipo::Aviso, kCargada + QStringLiteral("Nueva"));
-        Control(hub, QStringLiteral("Abrir"))->click();
+        Boton(hub, QStringLiteral("Abrir"))->click();
     }
     EXPECT_EQ(m.ExplotacionActual, 3);
     EXPECT_EQ(m.CampañaActual, 0);
@@ -436,7 +394,7 @@ TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
     EXPECT_EQ(m.SufijoCampaña, QString());
     EXPECT_EQ(principal.ComboCampaña()->count(), 0);
     EXPECT_EQ(principal.ComboCampaña()->placeholderText(), QStringLiteral("Seleccione campaña"));
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
@@ -458,7 +416,7 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kBorrar);
-        Control(hub, QStringLiteral("EliminarExplotacion"))->click();
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
     }
     EXPECT_EQ(Nombres(m), QStringList({"Vega", "Sierra"}));
     // The current holding followed its new place, with its data and its
@@ -475,7 +433,7 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     CalculaSufijoExplotacion(m);
     EstableceRutaExplotacion(m);
     EXPECT_EQ(m.RutaExplotacion, m.RutaPrograma + QStringLiteral("Sierra/"));
-    EXPECT_EQ(Control<QLabel>(hub, QStringLiteral("Label14"))->text(), QStringLiteral("Expl. Selecc.: Sierra"));
+    EXPECT_EQ(Hijo<QLabel>(hub, QStringLiteral("Label14"))->text(), QStringLiteral("Expl. Selecc.: Sierra"));
     EXPECT_EQ(Grid(hub)->Texto(2, 1), QStringLiteral("Sierra"));
     EXPECT_EQ(Grid(hub)->Texto(3, 1), QString());
     auto disco = LeeDeDisco(m);
@@ -493,7 +451,7 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kBorrar, Respuesta::Cancelar);
-        Control(hub, QStringLiteral("EliminarExplotacion"))->click();
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
     }
     EXPECT_EQ(m.NumExplotaciones(), 3);
     EXPECT_EQ(m.EdicionExplotacion.Seleccion, 0);
@@ -501,12 +459,12 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kBorrar);
-        Control(hub, QStringLiteral("EliminarExplotacion"))->click();
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
     }
     EXPECT_EQ(Nombres(m), QStringList({"Vega", "Sierra"}));
     EXPECT_EQ(m.ExplotacionActual, 2);
     EXPECT_EQ(m.Fincas[1].NombreFinca, QStringLiteral("Finca sierra"));
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, BorrarLaActualAbreLaUltimaQueQueda)
@@ -527,7 +485,7 @@ TEST(ExplotacionesHub, BorrarLaActualAbreLaUltimaQueQueda)
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kBorrar);
         guion.Espera(Tipo::Aviso, kCargada + QStringLiteral("Sierra"));
-        Control(hub, QStringLiteral("EliminarExplotacion"))->click();
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
     }
     EXPECT_EQ(Nombres(m), QStringList({"Olivar", "Sierra"}));
     EXPECT_EQ(m.ExplotacionActual, 2);
@@ -551,7 +509,7 @@ TEST(ExplotacionesHub, BorrarLaActualAbreLaUltimaQueQueda)
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kBorrar);
-        Control(hub, QStringLiteral("EliminarExplotacion"))->click();
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
     }
     EXPECT_EQ(m.NumExplotaciones(), 0);
     EXPECT_EQ(m.ExplotacionActual, 0);
@@ -563,7 +521,7 @@ TEST(ExplotacionesHub, BorrarLaActualAbreLaUltimaQueQueda)
     EXPECT_EQ(principal.Text1()->text(), QString());
     EXPECT_EQ(principal.ComboCampaña()->count(), 0);
     EXPECT_EQ(LeeDeDisco(m)->ExplotacionActual, 0);
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, ModificarOtraExplotacionPideConfirmacion)
@@ -578,7 +536,7 @@ TEST(ExplotacionesHub, ModificarOtraExplotacionPideConfirmacion)
     {
         GuionTest guion;
         guion.Espera(Tipo::Mensaje, pregunta, Respuesta::Cancelar);
-        Control(hub, QStringLiteral("ModificarExplotacion"))->click();
+        Boton(hub, QStringLiteral("ModificarExplotacion"))->click();
     }
     EXPECT_EQ(e.m->EdicionExplotacion.Editando, 0);
 
@@ -593,7 +551,7 @@ TEST(ExplotacionesHub, ModificarOtraExplotacionPideConfirmacion)
     {
         GuionTest guion;
         guion.Espera(Tipo::Mensaje, pregunta);
-        Control(hub, QStringLiteral("ModificarExplotacion"))->click();
+        Boton(hub, QStringLiteral("ModificarExplotacion"))->click();
     }
     EXPECT_EQ(titulo, QStringLiteral("Explotaciones"));
     EXPECT_EQ(e.m->Explotaciones[2].CifExplotacion, QStringLiteral("B1"));
@@ -608,9 +566,9 @@ TEST(ExplotacionesHub, ModificarOtraExplotacionPideConfirmacion)
         abierto = true;
         d->reject();
     });
-    Control(hub, QStringLiteral("ModificarExplotacion"))->click();
+    Boton(hub, QStringLiteral("ModificarExplotacion"))->click();
     EXPECT_TRUE(abierto);
-    Cierra(hub);
+    CierraHub(hub);
 }
 
 TEST(ExplotacionesHub, NuevaDesdeLaListaCreaCarpetaYFila)
@@ -622,7 +580,7 @@ TEST(ExplotacionesHub, NuevaDesdeLaListaCreaCarpetaYFila)
 
     // Cancelled, the new row goes again.
     AlAbrirseModal([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click(); });
-    Control(hub, QStringLiteral("NewExplotacion"))->click();
+    Boton(hub, QStringLiteral("NewExplotacion"))->click();
     EXPECT_EQ(e.m->NumExplotaciones(), 1);
     EXPECT_EQ(e.m->EdicionExplotacion.Nuevo, 0);
 
@@ -631,7 +589,7 @@ TEST(ExplotacionesHub, NuevaDesdeLaListaCreaCarpetaYFila)
         QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("TextNombreExplotacion")), "La Vega");
         d->findChild<QPushButton*>(QStringLiteral("AceptarExplotacion"))->click();
     });
-    Control(hub, QStringLiteral("NewExplotacion"))->click();
+    Boton(hub, QStringLiteral("NewExplotacion"))->click();
     ASSERT_EQ(e.m->NumExplotaciones(), 2);
     EXPECT_EQ(Grid(hub)->Texto(2, 1), QStringLiteral("La Vega"));
     EXPECT_EQ(Grid(hub)->Texto(2, 13), QStringLiteral("Asistida por asesor"));
@@ -646,8 +604,8 @@ TEST(ExplotacionesHub, NuevaDesdeLaListaCreaCarpetaYFila)
         QTest::keyClicks(nombre, " 2");
         d->findChild<QPushButton*>(QStringLiteral("AceptarExplotacion"))->click();
     });
-    Control(hub, QStringLiteral("CopiaExplotacion"))->click();
+    Boton(hub, QStringLiteral("CopiaExplotacion"))->click();
     EXPECT_EQ(Nombres(*e.m), QStringList({"Olivar", "La Vega", "La Vega 2"}));
     EXPECT_EQ(e.m->EdicionExplotacion.Copiando, 0);
-    Cierra(hub);
+    CierraHub(hub);
 }

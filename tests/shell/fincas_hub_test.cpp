@@ -6,6 +6,7 @@
 #include "shell/form_ges_finca.h"
 #include "shell/seccion_hub.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,21 +35,8 @@ const QString kSinExplotacion =
 
 // A holding "X" with two campaigns, the first of them current, its folder
 // made.
-struct Explotacion : Entorno {
-    Explotacion()
-    {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = QStringLiteral("X");
-        m->ExplotacionActual = 1;
-        m->Campañas.NumCampañas[1] = 2;
-        m->Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2023");
-        m->Campañas.Fila(1, 2).NombreCampaña = QStringLiteral("2024");
-        m->CampañaActual = 1;
-        CalculaSufijoExplotacion(*m);
-        CalculaSufijoCampaña(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
-    }
+struct Explotacion : ConExplotacion {
+    Explotacion() : ConExplotacion(QStringLiteral("X"), {QStringLiteral("2023"), QStringLiteral("2024")}, 1) {}
     QString FicheroFincas() const { return m->RutaExplotacion + QStringLiteral("Finca ") + m->SufijoExplotacion; }
 
     void AgregaParcela(const QString& nombre, float superficie)
@@ -71,58 +58,9 @@ struct Explotacion : Entorno {
         }
         return f;
     }
-
-    // The hub opened on the farms list, as the main window opens it.
-    QPointer<FormGesExplotacion> AbreHub()
-    {
-        m->Seccion = 3;
-        QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*m, nullptr);
-        hub->Carga();
-        hub->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
-        return hub;
-    }
 };
 
-// Deletes a hub the test left open.
-struct Cierra {
-    QPointer<FormGesExplotacion>& hub;
-    ~Cierra() { delete hub.data(); }
-};
-
-Rejilla* Grid(QWidget& hub)
-{
-    auto* g = hub.findChild<Rejilla*>(QStringLiteral("GridGrupos"));
-    EXPECT_TRUE(g);
-    return g;
-}
-
-QPushButton* Boton(QWidget& w, const char* nombre)
-{
-    auto* b = w.findChild<QPushButton*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(b) << nombre;
-    return b;
-}
-
-void PulsaFila(Rejilla* g, int fila, bool doble = false)
-{
-    ASSERT_TRUE(g);
-    const QModelIndex i = g->model()->index(fila - 1, 0);
-    g->scrollTo(i);
-    const QPoint punto = g->visualRect(i).center();
-    // A double click is a click and then the second press.
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, punto);
-    if (doble)
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, punto);
-}
-
-QStringList Fila(Rejilla* g, int fila)
-{
-    QStringList l;
-    for (int c = 0; c < g->Columnas(); ++c)
-        l << g->Texto(fila, c);
-    return l;
-}
+Rejilla* Grid(QWidget& hub) { return Hijo<Rejilla>(hub, "GridGrupos"); }
 
 QStringList Miembros(const Finca& f)
 {
@@ -135,11 +73,9 @@ QStringList Miembros(const Finca& f)
 // The farms as another run of the program would read them from the file.
 Tabla<Finca> FincasDelFichero(const Explotacion& e)
 {
-    Entorno otra;
-    otra.m->RutaExplotacion = e.m->RutaExplotacion;
-    otra.m->SufijoExplotacion = e.m->SufijoExplotacion;
-    LeeFicheroFincas(*otra.m);
-    return otra.m->Fincas;
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroFincas(*otra);
+    return otra->Fincas;
 }
 
 class LocaleEspañol {
@@ -167,7 +103,7 @@ TEST(FincasHub, UnaColumnaPorMiembroDeLaMayorMasCinco)
     e.AgregaFinca(QStringLiteral("Norte"), siete).SuperficieFinca = 9;
     e.AgregaFinca(QStringLiteral("Sur"), {QStringLiteral("P1"), QStringLiteral("P2")});
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     ASSERT_EQ(hub->SeccionMostrada(), 3);
     Rejilla* g = Grid(*hub);
@@ -210,7 +146,7 @@ TEST(FincasHub, UnaColumnaPorMiembroDeLaMayorMasCinco)
 TEST(FincasHub, SinFincasNoHayCabecerasDeMiembros)
 {
     Explotacion e;
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
     EXPECT_EQ(g->Columnas(), 5);
@@ -223,10 +159,8 @@ TEST(FincasHub, SinExplotacionNoSeEntra)
 {
     Entorno e;
     e.m->Seccion = 1;
-    QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*e.m, nullptr);
+    auto hub = AbreHub(*e.m);
     Cierra cierra{hub};
-    hub->Carga();
-    hub->show();
     hub->Activa();   // no holding at all: the current one goes back to 0
     ASSERT_EQ(e.m->ExplotacionActual, 0);
     {
@@ -260,7 +194,7 @@ TEST_P(FincasHubEliminar, LaPrimeraDeTresYLasDemasSubenConSusMiembros)
     e.m->Apuntes[1].CampañaApunte = qint16(c.campañaApunte);
     e.m->Apuntes[1].FincaApunte = QString::fromLatin1(c.fincaApunte);
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
     PulsaFila(g, 1);
@@ -304,7 +238,7 @@ TEST(FincasHub, CancelarLaEliminacionNoCambiaNada)
     Explotacion e;
     e.AgregaFinca(QStringLiteral("Norte"), {QStringLiteral("A")});
     e.AgregaFinca(QStringLiteral("Sur"), {});
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     PulsaFila(Grid(*hub), 2);
     {
@@ -323,7 +257,7 @@ TEST(FincasHub, UnClicMasAllaDeLaUltimaEligeLaUltima)
     Explotacion e;
     e.AgregaFinca(QStringLiteral("Norte"), {});
     e.AgregaFinca(QStringLiteral("Sur"), {});
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
     g->CreceHasta(6);
@@ -345,7 +279,7 @@ TEST(FincasHub, NuevaFincaDesdeElHubSeListaYSeGraba)
     e.AgregaFinca(QStringLiteral("Sur"), {});
     e.m->EdicionFinca.Origen = 5;
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     bool visto = false;
     AlAbrirseModal([&](QDialog* d) {
@@ -383,7 +317,7 @@ TEST(FincasHub, DobleClicEditaYCancelarNoCambiaNada)
     Explotacion e;
     e.AgregaFinca(QStringLiteral("Norte"), {QStringLiteral("A")});
     e.AgregaFinca(QStringLiteral("Sur"), {QStringLiteral("B")});
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(3);
     Cierra cierra{hub};
     bool visto = false;
     AlAbrirseModal([&](QDialog* d) {

@@ -8,11 +8,10 @@
 #include "shell/form_cultivos_campaña.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
@@ -53,19 +52,9 @@ const QString kMeses =
 
 // A holding with one campaign, its folder made, its files named as the
 // program names them; the crop master offers "Trigo" and "Vid".
-struct Plan : Entorno {
-    Plan()
+struct Plan : ConExplotacion {
+    Plan() : ConExplotacion(QStringLiteral("X"), {QStringLiteral("2024")}, 1)
     {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = QStringLiteral("X");
-        m->ExplotacionActual = 1;
-        m->Campañas.NumCampañas[1] = 1;
-        m->Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2024");
-        m->CampañaActual = 1;
-        CalculaSufijoExplotacion(*m);
-        CalculaSufijoCampaña(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
         for (const char* c : {"Trigo", "Vid"}) {
             m->Cultivos.Crece();
             m->Cultivos.Ultima().NombreCultivo = QString::fromLatin1(c);
@@ -102,53 +91,8 @@ struct Plan : Entorno {
         return c;
     }
 
-    std::unique_ptr<FormCultivosCampaña> Abre()
-    {
-        auto v = std::make_unique<FormCultivosCampaña>(*m);
-        v->show();
-        return v;
-    }
+    std::unique_ptr<FormCultivosCampaña> Abre() { return Muestra<FormCultivosCampaña>(*m); }
 };
-
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromUtf8(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QPushButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A pick of entry `indice` in the drop-down list of a combo box, by mouse.
-void EligeEntrada(QComboBox* combo, int indice)
-{
-    ASSERT_TRUE(combo);
-    ASSERT_GE(indice, 0);
-    ASSERT_LT(indice, combo->count());
-    combo->showPopup();
-    QAbstractItemView* vista = combo->view();
-    const QModelIndex i = vista->model()->index(indice, 0);
-    vista->scrollTo(i);
-    const QPoint punto = vista->visualRect(i).center();
-    QTest::mouseMove(vista->viewport(), punto);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
-    if (vista->isVisible())
-        combo->hidePopup();
-}
-
-void Elige(QWidget& ventana, const char* combo, const QString& texto)
-{
-    auto* c = Hijo<QComboBox>(ventana, combo);
-    ASSERT_TRUE(c);
-    EligeEntrada(c, c->findText(texto));
-}
 
 // Picks a plot in ComboListaParcelas and adds it to the crop.
 void Agrega(QWidget& ventana, const QString& parcela)
@@ -157,51 +101,16 @@ void Agrega(QWidget& ventana, const QString& parcela)
     Pulsa(ventana, "AgregarParcela");
 }
 
-void PulsaFila(QWidget& ventana, int fila)
-{
-    auto* g = Hijo<Rejilla>(ventana, "GridCultivos");
-    ASSERT_TRUE(g);
-    const QModelIndex i = g->model()->index(fila - 1, 0);
-    g->scrollTo(i);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
-}
+Rejilla* Grid(QWidget& ventana) { return Hijo<Rejilla>(ventana, "GridCultivos"); }
 
 void PulsaLinea(QWidget& ventana, int posicion)
 {
-    auto* l = Hijo<QListWidget>(ventana, "ListListaParcelas");
-    ASSERT_TRUE(l);
-    const QRect r = l->visualItemRect(l->item(posicion - 1));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-// Replaces the text of a box as a person would, then leaves it. The keys go
-// to the box without giving it the focus, so that no later click takes the
-// focus away from it a second time.
-void Escribe(QLineEdit* caja, const QString& texto)
-{
-    ASSERT_TRUE(caja);
-    caja->selectAll();
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    QTest::keyClicks(caja, texto);
-    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &fuera);
-}
-
-QStringList Entradas(QComboBox* c)
-{
-    QStringList l;
-    for (int k = 0; k < c->count(); ++k)
-        l << c->itemText(k);
-    return l;
+    PulsaEntrada(ventana, "ListListaParcelas", posicion - 1);
 }
 
 QStringList Lineas(QWidget& ventana)
 {
-    auto* l = Hijo<QListWidget>(ventana, "ListListaParcelas");
-    QStringList t;
-    for (int k = 0; l && k < l->count(); ++k)
-        t << l->item(k)->text();
-    return t;
+    return Entradas(Hijo<QListWidget>(ventana, "ListListaParcelas"));
 }
 
 QStringList ParcelasDe(const CultivoCampaña& c)
@@ -238,10 +147,10 @@ TEST(FormCultivosCampaña, DosParcelasDanLaSumaYSuCultivoTrasSalir)
     emit calendario->clicked(QDate(2024, 3, 1));
     EXPECT_FALSE(calendario->isVisible());
     EXPECT_EQ(Hijo<QLineEdit>(*v, "TextFechaCultivos")->text(), QStringLiteral("01/03/2024"));
-    Escribe(Hijo<QLineEdit>(*v, "TextDuracion"), QStringLiteral("1,5"));
+    EscribeSinFoco(Hijo<QLineEdit>(*v, "TextDuracion"), QStringLiteral("1,5"));
     EXPECT_EQ(Hijo<QLineEdit>(*v, "TextDuracion")->text(), QStringLiteral("1.5"));
     // Another scheme's name is typed over the prompt.
-    Escribe(Hijo<QComboBox>(*v, "ComboCertificacion")->lineEdit(), QStringLiteral("Bio"));
+    EscribeSinFoco(Hijo<QComboBox>(*v, "ComboCertificacion")->lineEdit(), QStringLiteral("Bio"));
     Agrega(*v, QStringLiteral("P1"));
     Agrega(*v, QStringLiteral("P2"));
     EXPECT_EQ(Lineas(*v), (QStringList{QStringLiteral("P1   Sup.=  2.5 Ha"), QStringLiteral("P2   Sup.=  1.25 Ha")}));
@@ -346,7 +255,7 @@ TEST_P(RechazosAlAgregar, NoCambiaNadaYLoDice)
     auto v = e.Abre();
     GuionTest guion;
     if (r.eligeCultivo1)
-        PulsaFila(*v, 1);
+        PulsaFila(Grid(*v), 1);
     else
         Elige(*v, "ComboCultivos", QStringLiteral("Vid"));
     const QStringList antes = Lineas(*v);
@@ -419,7 +328,7 @@ TEST(FormCultivosCampaña, SalirDeshaceLosCambiosDeParcelasNoGuardados)
     auto v = e.Abre();
     GuionTest guion;
 
-    PulsaFila(*v, 1);
+    PulsaFila(Grid(*v), 1);
     EXPECT_EQ(Hijo<QComboBox>(*v, "ComboCultivos")->currentText(), QStringLiteral("Trigo"));
     Agrega(*v, QStringLiteral("P2"));
     PulsaLinea(*v, 1);
@@ -457,7 +366,7 @@ TEST(FormCultivosCampaña, SoloLasParcelasNoPreguntanAlSalir)
     e.AgregaCultivo(QStringLiteral("Trigo"), {QStringLiteral("P1")});
     auto v = e.Abre();
     GuionTest guion;
-    PulsaFila(*v, 1);
+    PulsaFila(Grid(*v), 1);
     Agrega(*v, QStringLiteral("P2"));
     // Cancelling the delete does not make the added plot stay.
     guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, Respuesta::Cancelar);
@@ -487,10 +396,10 @@ TEST_P(DuracionAlModificar, SeGuardaAunqueElCultivoNoTengaParcelas)
     e.AgregaCultivo(QStringLiteral("Trigo")).DuracionCultivoCampaña = 3;
     auto v = e.Abre();
     GuionTest guion;
-    PulsaFila(*v, 1);
+    PulsaFila(Grid(*v), 1);
     if (d.aviso)
         guion.Espera(Tipo::Aviso, kMeses);
-    Escribe(Hijo<QLineEdit>(*v, "TextDuracion"), QString::fromLatin1(d.tecleado));
+    EscribeSinFoco(Hijo<QLineEdit>(*v, "TextDuracion"), QString::fromLatin1(d.tecleado));
     EXPECT_EQ(v->DatosCultivoPendientes(), -1);
     Pulsa(*v, "ModificarCultivos");
     EXPECT_FLOAT_EQ(e.m->CultivosCampaña[1].DuracionCultivoCampaña, d.guardada) << d.tecleado;
@@ -523,7 +432,7 @@ TEST(FormCultivosCampaña, EliminarElPrimeroDeTresSubeLosDemasConSusParcelas)
         p.CultivoParcela = p.NombreParcela <= QStringLiteral("P2") ? QStringLiteral("Trigo") : QStringLiteral("Otro");
     auto v = e.Abre();
     GuionTest guion;
-    PulsaFila(*v, 1);
+    PulsaFila(Grid(*v), 1);
     guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
     Pulsa(*v, "EliminarCultivos");
 
@@ -599,7 +508,7 @@ TEST(FormCultivosCampaña, UnaFincaDeUnCultivoTieneSusParcelasYReferencias)
     auto v = e.Abre();
     GuionTest guion;
     EXPECT_FALSE(Hijo<QPushButton>(*v, "BotonCrearFinca")->isEnabled());
-    PulsaFila(*v, 2);
+    PulsaFila(Grid(*v), 2);
 
     QStringList miembrosVistos;
     QString cultivoVisto;

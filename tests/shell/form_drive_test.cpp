@@ -2,10 +2,10 @@
 #include "platform/medidas.h"
 #include "shell/form_drive.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <map>
@@ -115,27 +114,15 @@ struct Documentos {
     }
 };
 
-template <class W>
-W* Control(QWidget* f, const char* nombre)
-{
-    W* w = f->findChild<W*>(QString::fromUtf8(nombre));
-    EXPECT_NE(w, nullptr) << nombre;
-    return w;
-}
-
 QStringList Ficheros(QWidget* f)
 {
-    QStringList l;
-    auto* lista = Control<QListWidget>(f, "File1");
-    for (int i = 0; i < lista->count(); ++i)
-        l << lista->item(i)->text();
-    return l;
+    return Entradas(Hijo<QListWidget>(f, "File1"));
 }
 
 // Moves the folder list to `carpeta`, as a click on it would.
 void VeACarpeta(QWidget* f, const QString& carpeta)
 {
-    auto* dir1 = Control<QTreeView>(f, "Dir1");
+    auto* dir1 = Hijo<QTreeView>(f, "Dir1");
     auto* modelo = qobject_cast<QFileSystemModel*>(dir1->model());
     ASSERT_NE(modelo, nullptr);
     const QModelIndex indice = modelo->index(carpeta);
@@ -145,24 +132,24 @@ void VeACarpeta(QWidget* f, const QString& carpeta)
 
 QListWidgetItem* Elemento(QWidget* f, const QString& nombre)
 {
-    auto* lista = Control<QListWidget>(f, "File1");
+    auto* lista = Hijo<QListWidget>(f, "File1");
     const QList<QListWidgetItem*> hallados = lista->findItems(nombre, Qt::MatchExactly);
     EXPECT_EQ(hallados.size(), 1) << nombre.toStdString();
     return hallados.value(0);
 }
 
-void Pulsa(QWidget* f, const QString& nombre)
+void PulsaFichero(QWidget* f, const QString& nombre)
 {
-    auto* lista = Control<QListWidget>(f, "File1");
+    auto* lista = Hijo<QListWidget>(f, "File1");
     QListWidgetItem* e = Elemento(f, nombre);
     ASSERT_NE(e, nullptr);
     lista->scrollToItem(e);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(e).center());
 }
 
-void PulsaDosVeces(QWidget* f, const QString& nombre)
+void PulsaFicheroDosVeces(QWidget* f, const QString& nombre)
 {
-    auto* lista = Control<QListWidget>(f, "File1");
+    auto* lista = Hijo<QListWidget>(f, "File1");
     QListWidgetItem* e = Elemento(f, nombre);
     ASSERT_NE(e, nullptr);
     lista->scrollToItem(e);
@@ -175,23 +162,6 @@ void PulsaDosVeces(QWidget* f, const QString& nombre)
         QTest::mouseRelease(lista->viewport(), Qt::LeftButton, {}, centro);
 }
 
-// Fails and closes the window should one open where none is expected, so a
-// wrong turn never hangs the test run.
-struct SinVentana {
-    QTimer vigia;
-    SinVentana()
-    {
-        vigia.setSingleShot(true);
-        QObject::connect(&vigia, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "se abrió " << w->objectName().toStdString();
-                w->close();
-            }
-        });
-        vigia.start(1000);
-    }
-};
-
 } // namespace
 
 TEST(FormDriveFichero, AspectoDelSelector)
@@ -202,14 +172,14 @@ TEST(FormDriveFichero, AspectoDelSelector)
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Seleccione fichero"));
     EXPECT_EQ(f.width(), PixelesDeTwips(8955));
-    EXPECT_FALSE(Control<QLabel>(&f, "Label1")->isVisible());
-    EXPECT_FALSE(Control<QLabel>(&f, "Label2")->isVisible());
-    EXPECT_FALSE(Control<QLineEdit>(&f, "TxtNombreZip")->isVisible());
-    auto* label3 = Control<QLabel>(&f, "Label3");
+    EXPECT_FALSE(Hijo<QLabel>(&f, "Label1")->isVisible());
+    EXPECT_FALSE(Hijo<QLabel>(&f, "Label2")->isVisible());
+    EXPECT_FALSE(Hijo<QLineEdit>(&f, "TxtNombreZip")->isVisible());
+    auto* label3 = Hijo<QLabel>(&f, "Label3");
     EXPECT_TRUE(label3->isVisible());
     EXPECT_EQ(label3->text(), QStringLiteral("Seleccione el nombre del fichero en Pdf"));
-    auto* dir1 = Control<QTreeView>(&f, "Dir1");
-    auto* file1 = Control<QListWidget>(&f, "File1");
+    auto* dir1 = Hijo<QTreeView>(&f, "Dir1");
+    auto* file1 = Hijo<QListWidget>(&f, "File1");
     EXPECT_TRUE(dir1->isVisible());
     EXPECT_TRUE(file1->isVisible());
     EXPECT_GE(dir1->height(), PixelesDeTwips(3870));
@@ -218,8 +188,8 @@ TEST(FormDriveFichero, AspectoDelSelector)
     const QRect ficheros(file1->mapTo(&f, QPoint(0, 0)), file1->size());
     EXPECT_GE(ficheros.left(), carpetas.right());
     EXPECT_LE(ficheros.right(), f.width());
-    EXPECT_TRUE(Control<QPushButton>(&f, "Aceptar")->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(&f, "Cancelar")->isVisible());
+    EXPECT_TRUE(Hijo<QPushButton>(&f, "Aceptar")->isVisible());
+    EXPECT_TRUE(Hijo<QPushButton>(&f, "Cancelar")->isVisible());
 }
 
 TEST(FormDriveFichero, CambiarDeCarpetaMuestraSusFicheros)
@@ -275,14 +245,14 @@ TEST(FormDriveFichero, PulsarYCancelarDejanElRegistroIntacto)
         FormDrive f(*e.m, DestinoFichero::FicheroApunte, 2);
         f.show();
         VeACarpeta(&f, d.Ruta());
-        Pulsa(&f, QStringLiteral("b.pdf"));
-        EXPECT_EQ(Control<QListWidget>(&f, "File1")->selectedItems().size(), 1);
+        PulsaFichero(&f, QStringLiteral("b.pdf"));
+        EXPECT_EQ(Hijo<QListWidget>(&f, "File1")->selectedItems().size(), 1);
         // A click alone chooses nothing yet.
         EXPECT_EQ(Texto(Cambiadas(*e.m)), "");
         if (cerrar)
             f.close();
         else
-            Control<QPushButton>(&f, "Cancelar")->click();
+            Hijo<QPushButton>(&f, "Cancelar")->click();
         EXPECT_FALSE(f.isVisible()) << cerrar;
         EXPECT_EQ(f.result(), QDialog::Rejected) << cerrar;
         EXPECT_EQ(Texto(Cambiadas(*e.m)), "") << cerrar;
@@ -300,7 +270,7 @@ TEST(FormDriveFichero, DobleClicEligeEnSeguida)
     FormDrive f(*e.m, DestinoFichero::FicheroApunte, 2);
     f.show();
     VeACarpeta(&f, d.Ruta());
-    PulsaDosVeces(&f, QStringLiteral("Señal foto.jpg"));
+    PulsaFicheroDosVeces(&f, QStringLiteral("Señal foto.jpg"));
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(Texto(Cambiadas(*e.m)), Texto({QStringLiteral("FicheroApunte 2: ") + d.Ruta() + QStringLiteral("/Señal foto.jpg")}));
@@ -316,20 +286,20 @@ TEST(FormDriveFichero, AceptarSinFicheroNoEscribeYSigueAbierta)
     FormDrive f(*e.m, DestinoFichero::FichaResiduo, 3);
     f.show();
     VeACarpeta(&f, d.Ruta());
-    Control<QPushButton>(&f, "Aceptar")->click();
+    Hijo<QPushButton>(&f, "Aceptar")->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Texto(Cambiadas(*e.m)), "");
     EXPECT_EQ(Texto(Marcadas(*e.m)), "");
 
     // A folder change after a click forgets the file clicked in the old one.
-    Pulsa(&f, QStringLiteral("a.pdf"));
+    PulsaFichero(&f, QStringLiteral("a.pdf"));
     VeACarpeta(&f, d.Sub());
-    Control<QPushButton>(&f, "Aceptar")->click();
+    Hijo<QPushButton>(&f, "Aceptar")->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Texto(Cambiadas(*e.m)), "");
 
-    Pulsa(&f, QStringLiteral("c.pdf"));
-    Control<QPushButton>(&f, "Aceptar")->click();
+    PulsaFichero(&f, QStringLiteral("c.pdf"));
+    Hijo<QPushButton>(&f, "Aceptar")->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(e.m->Residuos[3].FichaResiduo, d.Sub() + QStringLiteral("/c.pdf"));
     EXPECT_EQ(Texto(Marcadas(*e.m)), "EdicionResiduo=-1");
@@ -366,7 +336,7 @@ TEST(FormDriveFichero, CadaDestinoEscribeSuColumnaEnSuFila)
             EXPECT_EQ(v->objectName(), QStringLiteral("FormDrive"));
             EXPECT_EQ(v->windowTitle(), QStringLiteral("Seleccione fichero"));
             VeACarpeta(v, d.Sub());
-            PulsaDosVeces(v, QStringLiteral("c.pdf"));
+            PulsaFicheroDosVeces(v, QStringLiteral("c.pdf"));
             if (v->isVisible())
                 v->reject();
         });
@@ -383,8 +353,8 @@ TEST(FormDriveFichero, CancelarDevuelveFalso)
     Documentos d;
     AlAbrirseModal([&](QDialog* v) {
         VeACarpeta(v, d.Ruta());
-        Pulsa(v, QStringLiteral("a.pdf"));
-        Control<QPushButton>(v, "Cancelar")->click();
+        PulsaFichero(v, QStringLiteral("a.pdf"));
+        Hijo<QPushButton>(v, "Cancelar")->click();
     });
     EXPECT_FALSE(EligeFichero(*e.m, DestinoFichero::FotoPlaga, 1));
     EXPECT_EQ(Texto(Cambiadas(*e.m)), "");
@@ -414,14 +384,14 @@ TEST(FormDriveFichero, FilaInexistenteNoEscribeNada)
         Llena(*e.m);
         {
             // No window opens for a row that is not there.
-            SinVentana vigia;
+            SinDialogo vigia(1000);
             EXPECT_FALSE(EligeFichero(*e.m, c.destino, c.fila, c.subfila)) << c.fila << "." << c.subfila;
         }
         // Built directly, the window still writes nothing and closes.
         FormDrive f(*e.m, c.destino, c.fila, c.subfila);
         f.show();
         VeACarpeta(&f, d.Ruta());
-        PulsaDosVeces(&f, QStringLiteral("a.pdf"));
+        PulsaFicheroDosVeces(&f, QStringLiteral("a.pdf"));
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Rejected);
         EXPECT_EQ(Texto(Cambiadas(*e.m)), "") << c.fila << "." << c.subfila;
@@ -438,8 +408,8 @@ TEST(FormDriveFichero, FilaBorradaMientrasEstaAbiertaNoSeEscribe)
     f.show();
     VeACarpeta(&f, d.Ruta());
     e.m->Rastrojos.Redimensiona(2);
-    Pulsa(&f, QStringLiteral("b.pdf"));
-    Control<QPushButton>(&f, "Aceptar")->click();
+    PulsaFichero(&f, QStringLiteral("b.pdf"));
+    Hijo<QPushButton>(&f, "Aceptar")->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(e.m->Rastrojos.Num(), 2);

@@ -5,20 +5,18 @@
 #include "platform/escritorio.h"
 #include "shell/form_ges_explotaciones2.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
@@ -30,22 +28,6 @@ const QString kSinNombre = QStringLiteral("Debe introducir un nombre de explotac
 const QString kNombreNoCarpeta = QStringLiteral(
     "El nombre de la explotación es también el nombre de su carpeta: no puede ser \".\" ni \"..\" ni contener los "
     "caracteres / \\ : * ? \" < > | ni caracteres de control.");
-
-// Collects the documents handed to the desktop instead of opening them.
-class Escritorio : public QObject {
-    Q_OBJECT
-public:
-    Escritorio() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abre"); }
-    ~Escritorio() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList abiertos;
-public slots:
-    void Abre(const QUrl& url) { abiertos << url.toLocalFile(); }
-};
-
-struct Red {
-    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
-    ~Red() { SustituyeHayRed(nullptr); }
-};
 
 void Explotaciones(Modelo& m, const QStringList& nombres)
 {
@@ -142,30 +124,6 @@ std::unique_ptr<FormGesExplotaciones2> Editor(Modelo& m, Modo modo, int k = 0)
     return editor;
 }
 
-template <class W = QLineEdit>
-W* Control(QWidget& w, const QString& nombre)
-{
-    auto* c = w.findChild<W*>(nombre);
-    EXPECT_TRUE(c) << nombre.toStdString();
-    return c;
-}
-
-QPushButton* Boton(QWidget& w, const char* nombre) { return Control<QPushButton>(w, QString::fromUtf8(nombre)); }
-
-// Types as a person would; characters beyond ASCII go as key events with text.
-void Teclea(QWidget* caja, const QString& texto)
-{
-    caja->setFocus();
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
 QStringList Contenido(const QString& carpeta)
 {
     return QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -179,11 +137,11 @@ TEST(FormGesExplotaciones2, NuevaAceptadaEnSeguidaPideElNombre)
     Explotaciones(*e.m, {QStringLiteral("Olivar")});
     auto ed = Editor(*e.m, Modo::Nueva);
     EXPECT_EQ(ed->windowTitle(), QStringLiteral("Explotaciones"));
-    EXPECT_EQ(Control<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº2"));
-    EXPECT_TRUE(Control<QCheckBox>(*ed, QStringLiteral("CheckGestion"))->isChecked());
-    EXPECT_TRUE(Control<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(*ed, QStringLiteral("CheckBaja"))->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(*ed, QString::fromUtf8("CheckEcológica"))->isChecked());
+    EXPECT_EQ(Hijo<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº2"));
+    EXPECT_TRUE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckGestion"))->isChecked());
+    EXPECT_TRUE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
+    EXPECT_FALSE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckBaja"))->isChecked());
+    EXPECT_FALSE(Hijo<QCheckBox>(*ed, QString::fromUtf8("CheckEcológica"))->isChecked());
     // The recipient editors come with the master data.
     for (const char* b : {"BotonDestinatario", "BotonRepresentante", "VerArchivo"})
         EXPECT_FALSE(Boton(*ed, b)->isEnabled()) << b;
@@ -195,7 +153,7 @@ TEST(FormGesExplotaciones2, NuevaAceptadaEnSeguidaPideElNombre)
         Boton(*ed, "AceptarExplotacion")->click();
     }
     EXPECT_TRUE(ed->isVisible());
-    EXPECT_EQ(ed->focusWidget(), Control(*ed, QStringLiteral("TextNombreExplotacion")));
+    EXPECT_EQ(ed->focusWidget(), Caja(*ed, QStringLiteral("TextNombreExplotacion")));
     EXPECT_EQ(e.m->NumExplotaciones(), 2);
     EXPECT_FALSE(QFileInfo::exists(e.Ruta(kFichero)));
 
@@ -234,8 +192,8 @@ TEST(FormGesExplotaciones2, NuevaAceptadaCreaSuCarpetaYGraba)
     Entorno e;
     Explotaciones(*e.m, {QStringLiteral("Olivar")});
     auto ed = Editor(*e.m, Modo::Nueva);
-    Teclea(Control(*ed, QStringLiteral("TextNombreExplotacion")), QStringLiteral("Viña Norte, S.A."));
-    Control<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->click();
+    Teclea(Caja(*ed, QStringLiteral("TextNombreExplotacion")), QStringLiteral("Viña Norte, S.A."));
+    Hijo<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->click();
     Boton(*ed, "AceptarExplotacion")->click();
     EXPECT_FALSE(ed->isVisible());
     ASSERT_EQ(e.m->NumExplotaciones(), 2);
@@ -263,18 +221,18 @@ TEST(FormGesExplotaciones2, CancelarUnaEdicionDevuelveCadaCampo)
     Completa(e.m->Explotaciones[1], QStringLiteral("Olivar"));
     const QStringList antes = Campos(e.m->Explotaciones[1]);
     auto ed = Editor(*e.m, Modo::Edita, 1);
-    EXPECT_EQ(Control(*ed, QStringLiteral("TextCifExplotacion"))->text(), QStringLiteral("B30111222"));
-    EXPECT_EQ(Control(*ed, QStringLiteral("TextRiesgoExplotacion"))->text(), QStringLiteral("riesgo bajo"));
-    EXPECT_TRUE(Control<QCheckBox>(*ed, QStringLiteral("CheckCertificacion"))->isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
+    EXPECT_EQ(Caja(*ed, QStringLiteral("TextCifExplotacion"))->text(), QStringLiteral("B30111222"));
+    EXPECT_EQ(Caja(*ed, QStringLiteral("TextRiesgoExplotacion"))->text(), QStringLiteral("riesgo bajo"));
+    EXPECT_TRUE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckCertificacion"))->isChecked());
+    EXPECT_FALSE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
 
     for (QLineEdit* caja : ed->findChildren<QLineEdit*>())
         if (caja->objectName().startsWith(QStringLiteral("Text")))
             Teclea(caja, QStringLiteral("x"));
     for (QCheckBox* marca : ed->findChildren<QCheckBox*>())
         marca->click();
-    QTest::keyClick(Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos")), Qt::Key_Down);
-    QTest::keyClick(Control<ComboElegir>(*ed, QStringLiteral("ComboRepresentante")), Qt::Key_Down);
+    QTest::keyClick(Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos")), Qt::Key_Down);
+    QTest::keyClick(Hijo<ComboElegir>(*ed, QStringLiteral("ComboRepresentante")), Qt::Key_Down);
     ASSERT_NE(Campos(e.m->Explotaciones[1]), antes);
     EXPECT_EQ(e.m->Explotaciones[1].CifExplotacion, QStringLiteral("B30111222x"));
 
@@ -291,8 +249,8 @@ TEST(FormGesExplotaciones2, EditarYAceptarEscribeElFichero)
     Explotaciones(*e.m, {QStringLiteral("A")});
     e.m->OrdenadoExplotacion = -1;
     auto ed = Editor(*e.m, Modo::Edita, 1);
-    EXPECT_EQ(Control<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº1"));
-    Teclea(Control(*ed, QStringLiteral("TextCifExplotacion")), QStringLiteral("X1"));
+    EXPECT_EQ(Hijo<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº1"));
+    Teclea(Caja(*ed, QStringLiteral("TextCifExplotacion")), QStringLiteral("X1"));
     Boton(*ed, "AceptarExplotacion")->click();
     EXPECT_FALSE(ed->isVisible());
     // Count, the certification column, the 12- and 98-byte blocks, then the
@@ -315,8 +273,8 @@ TEST(FormGesExplotaciones2, ListasDeGruposYAdministradores)
     e.m->Explotaciones[1].GrupoExplotacion = QStringLiteral("G1");
     {
         auto ed = Editor(*e.m, Modo::Edita, 1);
-        auto* grupos = Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos"));
-        auto* administrador = Control<ComboElegir>(*ed, QStringLiteral("ComboRepresentante"));
+        auto* grupos = Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos"));
+        auto* administrador = Hijo<ComboElegir>(*ed, QStringLiteral("ComboRepresentante"));
         EXPECT_EQ(grupos->currentText(), QStringLiteral("G1"));
         EXPECT_EQ(administrador->currentText(), QStringLiteral("Ana"));
         EXPECT_EQ(administrador->count(), 3);
@@ -350,15 +308,15 @@ TEST(FormGesExplotaciones2, ListasDeGruposYAdministradores)
         // A new holding shows the prompts; with recipients, the group list
         // says that no recipient is picked.
         auto ed = Editor(*e.m, Modo::Nueva);
-        EXPECT_EQ(Control<ComboElegir>(*ed, QStringLiteral("ComboRepresentante"))->currentText(),
+        EXPECT_EQ(Hijo<ComboElegir>(*ed, QStringLiteral("ComboRepresentante"))->currentText(),
                   QStringLiteral("Selecciona administrador"));
-        EXPECT_EQ(Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(),
+        EXPECT_EQ(Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(),
                   QStringLiteral("GRUPOS DE DESTINATARIO"));
         ed->reject();
     }
     e.m->Destinatarios.Limpia();
     auto ed = Editor(*e.m, Modo::Nueva);
-    EXPECT_EQ(Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(),
+    EXPECT_EQ(Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(),
               QStringLiteral("Selecciona un grupo"));
     ed->reject();
     EXPECT_EQ(e.m->NumExplotaciones(), 1);
@@ -386,22 +344,22 @@ TEST(FormGesExplotaciones2, EnterAvanzaEnSuOrden)
         {"TextRiesgoExplotacion", "AceptarExplotacion"},
     };
     for (const auto& p : pasos) {
-        QWidget* desde = Control<QWidget>(*ed, QString::fromUtf8(p.desde));
-        QWidget* hasta = Control<QWidget>(*ed, QString::fromUtf8(p.hasta));
+        QWidget* desde = Hijo<QWidget>(*ed, QString::fromUtf8(p.desde));
+        QWidget* hasta = Hijo<QWidget>(*ed, QString::fromUtf8(p.hasta));
         desde->setFocus();
         QTest::keyClick(desde, Qt::Key_Return);
         QWidget* foco = ed->focusWidget();
         EXPECT_TRUE(foco == hasta || foco->parentWidget() == hasta) << p.desde;
     }
-    auto* grupos = Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos"));
+    auto* grupos = Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos"));
     grupos->lineEdit()->setFocus();
     QTest::keyClick(grupos->lineEdit(), Qt::Key_Return);
-    QWidget* administrador = Control<QWidget>(*ed, QStringLiteral("ComboRepresentante"));
+    QWidget* administrador = Hijo<QWidget>(*ed, QStringLiteral("ComboRepresentante"));
     EXPECT_TRUE(ed->focusWidget() == administrador || ed->focusWidget()->parentWidget() == administrador);
     EXPECT_TRUE(ed->isVisible()) << "Enter in a box never accepts";
 
     // Enter on the accept button accepts.
-    Teclea(Control(*ed, QStringLiteral("TextWebExplotacion")), QStringLiteral("w"));
+    Teclea(Caja(*ed, QStringLiteral("TextWebExplotacion")), QStringLiteral("w"));
     QTest::keyClick(Boton(*ed, "AceptarExplotacion"), Qt::Key_Return);
     EXPECT_FALSE(ed->isVisible());
     EXPECT_TRUE(QFileInfo::exists(e.Ruta(kFichero)));
@@ -441,7 +399,7 @@ TEST(FormGesExplotaciones2, NombresQueNoPuedenSerCarpetaSeRechazan)
         Entorno e;
         Explotaciones(*e.m, {QStringLiteral("Olivar"), QStringLiteral("Vega")});
         auto ed = Editor(*e.m, c.nueva ? Modo::Nueva : Modo::Edita, 2);
-        auto* nombre = Control(*ed, QStringLiteral("TextNombreExplotacion"));
+        auto* nombre = Caja(*ed, QStringLiteral("TextNombreExplotacion"));
         nombre->setText(QString::fromUtf8(c.nombre));
         {
             GuionTest guion;
@@ -467,7 +425,7 @@ TEST(FormGesExplotaciones2, CarpetaSobranteSeUsaSoloTrasPreguntar)
                                             "explotación. Sus ficheros pasarán a ser los de esta explotación. "
                                             "¿Esta seguro?");
     auto ed = Editor(*e.m, Modo::Nueva);
-    auto* nombre = Control(*ed, QStringLiteral("TextNombreExplotacion"));
+    auto* nombre = Caja(*ed, QStringLiteral("TextNombreExplotacion"));
 
     // A file of that name cannot become the folder.
     Teclea(nombre, QStringLiteral("Pozo"));
@@ -518,7 +476,7 @@ TEST(FormGesExplotaciones2, RenombrarLlevaLaCarpetaYSusFicheros)
         EscribeBytes(antigua + f, f.toUtf8());
 
     auto ed = Editor(m, Modo::Edita, 1);
-    auto* nombre = Control(*ed, QStringLiteral("TextNombreExplotacion"));
+    auto* nombre = Caja(*ed, QStringLiteral("TextNombreExplotacion"));
     nombre->setText(QStringLiteral("El Olivar"));
     Boton(*ed, "AceptarExplotacion")->click();
     EXPECT_FALSE(ed->isVisible());
@@ -541,7 +499,7 @@ TEST(FormGesExplotaciones2, RenombrarLlevaLaCarpetaYSusFicheros)
     // Renaming a holding that is not the current one leaves the current
     // holding's path alone.
     auto otro = Editor(m, Modo::Edita, 2);
-    Control(*otro, QStringLiteral("TextNombreExplotacion"))->setText(QStringLiteral("Vega Alta"));
+    Caja(*otro, QStringLiteral("TextNombreExplotacion"))->setText(QStringLiteral("Vega Alta"));
     Boton(*otro, "AceptarExplotacion")->click();
     EXPECT_TRUE(QFileInfo(e.Ruta(QStringLiteral("Vega Alta"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(e.Ruta(QStringLiteral("Vega"))));
@@ -555,7 +513,7 @@ TEST(FormGesExplotaciones2, RenombrarSobreOtraCarpetaSeRechaza)
     EscribeBytes(e.Ruta(QStringLiteral("Vega/Finca Vega.Exp")), Hex("01"));
     EscribeBytes(e.Ruta(QStringLiteral("Sierra/Finca Sierra.Exp")), Hex("02"));
     auto ed = Editor(*e.m, Modo::Edita, 1);
-    Control(*ed, QStringLiteral("TextNombreExplotacion"))->setText(QStringLiteral("Sierra"));
+    Caja(*ed, QStringLiteral("TextNombreExplotacion"))->setText(QStringLiteral("Sierra"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, QStringLiteral("No se puede cambiar el nombre de la explotación: ya existe una "
@@ -576,12 +534,12 @@ TEST(FormGesExplotaciones2, CopiaTomaLosDatosPeroNoLasZonas)
     Explotaciones(*e.m, {QStringLiteral("Olivar")});
     Completa(e.m->Explotaciones[1], QStringLiteral("Olivar"));
     auto ed = Editor(*e.m, Modo::Copia, 1);
-    EXPECT_EQ(Control<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº2"));
-    auto* nombre = Control(*ed, QStringLiteral("TextNombreExplotacion"));
+    EXPECT_EQ(Hijo<QLabel>(*ed, QStringLiteral("Label17"))->text(), QStringLiteral("Nº2"));
+    auto* nombre = Caja(*ed, QStringLiteral("TextNombreExplotacion"));
     EXPECT_EQ(nombre->text(), QStringLiteral("Olivar"));
-    EXPECT_EQ(Control<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(), QStringLiteral("Gestorías"));
-    EXPECT_TRUE(Control<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
-    EXPECT_TRUE(Control<QCheckBox>(*ed, QString::fromUtf8("CheckEcológica"))->isChecked());
+    EXPECT_EQ(Hijo<ComboElegir>(*ed, QStringLiteral("ComboGrupos"))->currentText(), QStringLiteral("Gestorías"));
+    EXPECT_TRUE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
+    EXPECT_TRUE(Hijo<QCheckBox>(*ed, QString::fromUtf8("CheckEcológica"))->isChecked());
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, QStringLiteral("Ya existe una explotación de nombre Olivar. Cada explotación "
@@ -670,5 +628,3 @@ TEST(FormGesExplotaciones2, DocumentosDelProgramaSoloSiSonDocumentos)
     EXPECT_EQ(escritorio.abiertos.size(), 1);
     ed->reject();
 }
-
-#include "form_ges_explotaciones2_test.moc"

@@ -4,15 +4,13 @@
 #include "shell/form_ges_finca.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,19 +36,10 @@ const QString kEliminarTodo =
 
 // A holding with one campaign, its folder made, its files named as the
 // program names them.
-struct Explotacion : Entorno {
+struct Explotacion : ConExplotacion {
     explicit Explotacion(const QString& nombre = QStringLiteral("X"))
+        : ConExplotacion(nombre, {QStringLiteral("2024")}, 1)
     {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = nombre;
-        m->ExplotacionActual = 1;
-        m->Campañas.NumCampañas[1] = 1;
-        m->Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2024");
-        m->CampañaActual = 1;
-        CalculaSufijoExplotacion(*m);
-        CalculaSufijoCampaña(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
     }
     QString FicheroFincas() const { return m->RutaExplotacion + QStringLiteral("Finca ") + m->SufijoExplotacion; }
 
@@ -89,91 +78,19 @@ struct Explotacion : Entorno {
     // The editor as the hub opens it: on a new last row, or on row `fila`.
     std::unique_ptr<FormGesFinca> AbreNueva()
     {
-        m->Fincas.Crece();
-        m->EdicionFinca.Nuevo = -1;
-        return Abre();
+        return EditorNuevo<FormGesFinca>(*m, m->Fincas, m->EdicionFinca);
     }
     std::unique_ptr<FormGesFinca> AbreFila(int fila)
     {
-        m->EdicionFinca.Seleccion = fila;
-        m->EdicionFinca.Editando = -1;
-        return Abre();
-    }
-    std::unique_ptr<FormGesFinca> Abre()
-    {
-        auto ed = std::make_unique<FormGesFinca>(*m);
-        ed->show();
-        return ed;
+        return EditorEnFila<FormGesFinca>(*m, m->EdicionFinca, fila);
     }
 };
 
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QPushButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Types into a box as a person would; characters beyond ASCII go as key
-// events carrying their text.
-void Teclea(QLineEdit* caja, const QString& texto)
-{
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-// A pick of entry `indice` in the drop-down list of a combo box: the list is
-// dropped, the entry made current and Enter pressed, as with the arrow keys.
-void EligeEntrada(QComboBox* combo, int indice)
-{
-    ASSERT_TRUE(combo);
-    ASSERT_GE(indice, 0);
-    ASSERT_LT(indice, combo->count());
-    combo->showPopup();
-    QAbstractItemView* vista = combo->view();
-    vista->setCurrentIndex(vista->model()->index(indice, 0));
-    QTest::keyClick(vista, Qt::Key_Return);
-    if (vista->isVisible())
-        combo->hidePopup();
-}
-
-void Elige(QWidget& ventana, const char* combo, const QString& texto)
-{
-    auto* c = Hijo<QComboBox>(ventana, combo);
-    ASSERT_TRUE(c);
-    EligeEntrada(c, c->findText(texto));
-}
-
-// Picks a plot in ComboListaParcelas and adds it.
+// Picks a plot in ComboListaParcelas, by keyboard, and adds it.
 void Agrega(QWidget& ventana, const QString& parcela)
 {
-    Elige(ventana, "ComboListaParcelas", parcela);
+    EligeConTeclado(ventana, "ComboListaParcelas", parcela);
     Pulsa(ventana, "AgregarParcela");
-}
-
-QStringList Entradas(QComboBox* c)
-{
-    QStringList l;
-    for (int k = 0; k < c->count(); ++k)
-        l << c->itemText(k);
-    return l;
 }
 
 QStringList Miembros(const Finca& f)
@@ -186,19 +103,12 @@ QStringList Miembros(const Finca& f)
 
 QStringList Lista(QWidget& ventana)
 {
-    auto* l = Hijo<QListWidget>(ventana, "ListListaParcelas");
-    QStringList t;
-    for (int k = 0; l && k < l->count(); ++k)
-        t << l->item(k)->text();
-    return t;
+    return Entradas(Hijo<QListWidget>(ventana, "ListListaParcelas"));
 }
 
 void PulsaMiembro(QWidget& ventana, int posicion)
 {
-    auto* l = Hijo<QListWidget>(ventana, "ListListaParcelas");
-    ASSERT_TRUE(l);
-    const QRect r = l->visualItemRect(l->item(posicion - 1));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    PulsaEntrada(ventana, "ListListaParcelas", posicion - 1);
 }
 
 // ------------------------------------------------------------ adding plots
@@ -303,12 +213,12 @@ TEST(FormGesFinca, ElFiltroPorTerminoDaLaParcelaSieteComoSegundaEntrada)
     auto* termino = Hijo<QComboBox>(*ed, "ComboTermino");
     EXPECT_EQ(Entradas(termino), (QStringList{QStringLiteral("Águilas"), QStringLiteral("Lorca")}));
     EXPECT_EQ(termino->currentText(), QStringLiteral("Término municipal"));
-    Elige(*ed, "ComboTermino", QStringLiteral("Lorca"));
+    EligeConTeclado(*ed, "ComboTermino", QStringLiteral("Lorca"));
     auto* lista = Hijo<QComboBox>(*ed, "ComboListaParcelas");
     EXPECT_EQ(Entradas(lista), (QStringList{QStringLiteral("P4"), QStringLiteral("P7")}));
     EXPECT_EQ(lista->currentText(), QStringLiteral("Selección de sectores"));
 
-    EligeEntrada(lista, 1);
+    EligeConTeclado(lista, 1);
     Pulsa(*ed, "AgregarParcela");
     EXPECT_EQ(Miembros(e.m->Fincas[1]), QStringList{QStringLiteral("P7")});
     EXPECT_EQ(lista->currentText(), QStringLiteral("Selección de sectores"));
@@ -322,10 +232,10 @@ TEST(FormGesFinca, UnFiltroNuevoQuitaLaEleccionAnterior)
     e.AgregaParcela(QStringLiteral("B"), 1, QStringLiteral("Mula"));
     e.AgregaCultivo(QStringLiteral("Vid"));
     auto ed = e.AbreNueva();
-    Elige(*ed, "ComboListaParcelas", QStringLiteral("A"));
+    EligeConTeclado(*ed, "ComboListaParcelas", QStringLiteral("A"));
     EXPECT_TRUE(Hijo<QPushButton>(*ed, "AgregarParcela")->isEnabled());
     // The list shows no pick any more, so the add has nothing to add.
-    Elige(*ed, "ComboTermino", QStringLiteral("Mula"));
+    EligeConTeclado(*ed, "ComboTermino", QStringLiteral("Mula"));
     EXPECT_FALSE(Hijo<QPushButton>(*ed, "AgregarParcela")->isEnabled());
     ed->Cancela();
 }
@@ -336,7 +246,7 @@ TEST(FormGesFinca, TodoDosVecesListaCadaParcelaUnaVez)
     e.AgregaParcela(QStringLiteral("A"), 1, QStringLiteral("Lorca"));
     e.AgregaParcela(QStringLiteral("B"), 1, QStringLiteral("Mula"));
     auto ed = e.AbreNueva();
-    Elige(*ed, "ComboTermino", QStringLiteral("Mula"));
+    EligeConTeclado(*ed, "ComboTermino", QStringLiteral("Mula"));
     auto* lista = Hijo<QComboBox>(*ed, "ComboListaParcelas");
     EXPECT_EQ(Entradas(lista), QStringList{QStringLiteral("B")});
     Pulsa(*ed, "Todo1");
@@ -352,7 +262,7 @@ TEST(FormGesFinca, TeclearEnLaListaDeParcelasVuelveALaEleccion)
     e.AgregaParcela(QStringLiteral("A"), 1);
     auto ed = e.AbreNueva();
     auto* lista = Hijo<QComboBox>(*ed, "ComboListaParcelas");
-    Elige(*ed, "ComboListaParcelas", QStringLiteral("A"));
+    EligeConTeclado(*ed, "ComboListaParcelas", QStringLiteral("A"));
     Teclea(lista->lineEdit(), QStringLiteral("zz"));
     EXPECT_EQ(lista->currentText(), QStringLiteral("A"));
     ed->Cancela();
@@ -687,7 +597,7 @@ TEST(FormGesFinca, BotonParcelasCreaUnaParcelaQueLuegoSeElige)
     e.AgregaCultivo(QStringLiteral("Vid"));
     e.m->EdicionParcela.Origen = 7;
     auto ed = e.AbreNueva();
-    Elige(*ed, "ComboListaParcelas", QStringLiteral("A"));
+    EligeConTeclado(*ed, "ComboListaParcelas", QStringLiteral("A"));
 
     bool visto = false;
     AlAbrirseModal([&](QDialog* d) {
@@ -723,7 +633,7 @@ TEST(FormGesFinca, BotonParcelasCanceladoNoCambiaNada)
     e.AgregaParcela(QStringLiteral("A"), 1);
     e.AgregaCultivo(QStringLiteral("Vid"));
     auto ed = e.AbreNueva();
-    Elige(*ed, "ComboListaParcelas", QStringLiteral("A"));
+    EligeConTeclado(*ed, "ComboListaParcelas", QStringLiteral("A"));
     AlAbrirseModal([&](QDialog* d) { Pulsa(*d, "Cancelar"); });
     Pulsa(*ed, "BotonParcelas");
     EXPECT_EQ(e.m->NumParcelas(), 1);

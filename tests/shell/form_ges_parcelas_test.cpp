@@ -8,21 +8,19 @@
 #include "shell/form_ges_parcelas_a.h"
 #include "shell/form_ges_rd.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
@@ -33,32 +31,15 @@ namespace {
 
 // Holding "Norte" with its campaigns 2023 and 2024, the second current, and
 // its folder made.
-struct EnCampaña : Entorno {
-    EnCampaña()
-    {
-        Modelo& d = *m;
-        d.Explotaciones.Crece();
-        d.Explotaciones[1].NombreExplotacion = QStringLiteral("Norte");
-        d.ExplotacionActual = 1;
-        d.Campañas.NumCampañas[1] = 2;
-        d.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2023");
-        d.Campañas.Fila(1, 2).NombreCampaña = QStringLiteral("2024");
-        d.CampañaActual = 2;
-        CalculaSufijoExplotacion(d);
-        CalculaSufijoCampaña(d);
-        EstableceRutaExplotacion(d);
-        QDir().mkpath(d.RutaExplotacion);
-    }
+struct EnCampaña : ConExplotacion {
+    EnCampaña() : ConExplotacion(QStringLiteral("Norte"), {QStringLiteral("2023"), QStringLiteral("2024")}, 2) {}
     QString Parcelas() const { return m->RutaExplotacion + QStringLiteral("Parcelas Norte Ejercicio 2024.Cam"); }
     QString Plantilla() const { return Ruta(QStringLiteral("Parcelas.Ges")); }
 
     // The plots as a fresh reading of the campaign file finds them.
     std::unique_ptr<Modelo> Relee() const
     {
-        auto otro = std::make_unique<Modelo>();
-        otro->RutaPrograma = m->RutaPrograma;
-        otro->RutaExplotacion = m->RutaExplotacion;
-        otro->SufijoCampaña = m->SufijoCampaña;
+        auto otro = OtraEjecucion(*m);
         LeeFicheroParcelas(*otro);
         return otro;
     }
@@ -119,55 +100,6 @@ QString Describe(const Parcela& p)
     return t.join(QLatin1Char('\n'));
 }
 
-template <class T>
-T* Control(QWidget* w, const char* nombre)
-{
-    auto* c = w->findChild<T*>(QString::fromUtf8(nombre));
-    EXPECT_TRUE(c) << nombre;
-    return c;
-}
-
-QLineEdit* Caja(QWidget* w, const char* nombre) { return Control<QLineEdit>(w, nombre); }
-void Pulsa(QWidget* w, const char* boton) { Control<QPushButton>(w, boton)->click(); }
-
-void Activa(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-// Types as a person would; characters beyond ASCII go as key events with
-// their text.
-void Teclea(QLineEdit* caja, const QString& texto)
-{
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-void Deja(QLineEdit* caja)
-{
-    QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &fuera);
-}
-
-void Escribe(QLineEdit* caja, const QString& texto)
-{
-    caja->setFocus();
-    caja->selectAll();
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    Teclea(caja, texto);
-    Deja(caja);
-}
-
 void Edita(Modelo& m, int fila)
 {
     m.EdicionParcela.Seleccion = fila;
@@ -179,42 +111,6 @@ void Nueva(Modelo& m)
     m.Parcelas.Crece();
     m.EdicionParcela.Nuevo = -1;
 }
-
-// Runs `accion` on the window of type W that the next command opens modally,
-// and makes sure it is closed afterwards.
-template <class W>
-void EnModal(std::function<void(W&)> accion)
-{
-    AlAbrirseModal([accion](QDialog* d) {
-        auto* w = dynamic_cast<W*>(d);
-        if (!w) {
-            ADD_FAILURE() << "se abrió " << d->objectName().toStdString();
-            d->reject();
-            return;
-        }
-        accion(*w);
-        if (w->isVisible()) {
-            ADD_FAILURE() << w->objectName().toStdString() << " sigue abierta";
-            w->reject();
-        }
-    });
-}
-
-// Collects the documents handed to the desktop instead of opening them.
-class Escritorio : public QObject {
-    Q_OBJECT
-public:
-    Escritorio() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abre"); }
-    ~Escritorio() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList abiertos;
-public slots:
-    void Abre(const QUrl& url) { abiertos << url.toLocalFile(); }
-};
-
-struct Red {
-    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
-    ~Red() { SustituyeHayRed(nullptr); }
-};
 
 const QString kSinRecintos = QStringLiteral("Tiene que rellenar los recintos de parcela");
 const QString kSuperficieSigPac =
@@ -232,12 +128,12 @@ TEST(FormGesParcelas, NuevaSinRecintosSeRechazaYSeQuita)
     Nueva(*e.m);
     FormGesParcelas ed(*e.m);
     Activa(ed);
-    EXPECT_EQ(Control<ComboElegir>(&ed, "ComboProteccion")->currentText(), QStringLiteral("Aire libre"));
+    EXPECT_EQ(Hijo<ComboElegir>(&ed, "ComboProteccion")->currentText(), QStringLiteral("Aire libre"));
     Teclea(Caja(&ed, "TextTabla"), QStringLiteral("P2"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kSinRecintos);
-        Pulsa(&ed, "AceptarParcelas");
+        Boton(ed, "AceptarParcelas")->click();
     }
     EXPECT_FALSE(ed.isVisible());
     ASSERT_EQ(e.m->NumParcelas(), 1);
@@ -259,7 +155,7 @@ TEST(FormGesParcelas, NuevaSinTocarSeQuitaSinEscribir)
     Nueva(*e.m);
     FormGesParcelas ed(*e.m);
     Activa(ed);
-    Pulsa(&ed, "AceptarParcelas");
+    Boton(ed, "AceptarParcelas")->click();
     EXPECT_EQ(e.m->NumParcelas(), 1);
     EXPECT_FALSE(QFile::exists(e.Parcelas()));
     EXPECT_FALSE(QFile::exists(e.Plantilla()));
@@ -286,7 +182,7 @@ TEST(FormGesParcelas, SuperficieMayorQueLaSigPacAvisaYGuarda)
             GuionTest guion;
             if (c.avisa)
                 guion.Espera(Tipo::Aviso, kSuperficieSigPac);
-            Pulsa(&ed, "AceptarParcelas");
+            Boton(ed, "AceptarParcelas")->click();
         }
         EXPECT_FALSE(ed.isVisible()) << c.fila;
         EXPECT_TRUE(e.Relee()->Parcelas[c.fila].ObservacionesParcela.endsWith(QLatin1Char('x'))) << c.fila;
@@ -355,22 +251,22 @@ TEST(FormGesParcelas, CancelarTrasAceptarUnRecintoDejaFicheroYMemoria)
     FormGesParcelas ed(*e.m);
     Activa(ed);
     EnModal<FormGesParcelasA>([](FormGesParcelasA& a) {
-        EXPECT_EQ(Control<QLabel>(&a, "Label7")->text(), QStringLiteral("Parcela nº  1 Recinto nº  2"));
+        EXPECT_EQ(Hijo<QLabel>(&a, "Label7")->text(), QStringLiteral("Parcela nº  1 Recinto nº  2"));
         Escribe(Caja(&a, "TextRecinto"), QStringLiteral("7"));
         Escribe(Caja(&a, "TextSuperficieParcela"), QStringLiteral("1,25"));
-        Pulsa(&a, "AceptarA");
+        Boton(a, "AceptarA")->click();
     });
-    Pulsa(&ed, "BotonNuevo");
+    Boton(ed, "BotonNuevo")->click();
 
     const Parcela& p = e.m->Parcelas[1];
     ASSERT_EQ(p.NumRecintosParcela, 2);
     EXPECT_EQ(p.RecintosParcela[2].NumeroRecintoParcela, 7);
     EXPECT_EQ(p.RecintosParcela[2].SuperficieRecintoParcela, 1.25f);
     EXPECT_EQ(e.m->EdicionParcela.Modificado, -1);
-    EXPECT_EQ(Control<Rejilla>(&ed, "GridRecintos")->Texto(2, 1), QStringLiteral("7"));
+    EXPECT_EQ(Hijo<Rejilla>(&ed, "GridRecintos")->Texto(2, 1), QStringLiteral("7"));
     EXPECT_EQ(LeeBytes(e.Parcelas()), fichero) << "the enclosure editor writes nothing";
 
-    Pulsa(&ed, "Cancelar");
+    Boton(ed, "Cancelar")->click();
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_EQ(LeeBytes(e.Parcelas()), fichero);
     EXPECT_FALSE(QFile::exists(e.Plantilla()));
@@ -391,7 +287,7 @@ TEST(FormGesParcelas, ElRecintoVeintiunoSeRechaza)
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, FormGesParcelas::kDemasiadosRecintos);
-        Pulsa(&ed, "BotonNuevo");
+        Boton(ed, "BotonNuevo")->click();
     }
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_EQ(e.m->EdicionRecintoParcela.Nuevo, 0);
@@ -420,10 +316,10 @@ TEST(FormGesParcelas, BytesDeParcelasTrasAceptar)
         Escribe(Caja(&a, "TextSuperficieParcela"), QStringLiteral("1.5"));
         Escribe(Caja(&a, "TextPendiente"), QStringLiteral("2,5"));
         Teclea(Caja(&a, "TextUso"), QStringLiteral("TA"));
-        Pulsa(&a, "AceptarA");
+        Boton(a, "AceptarA")->click();
     });
-    Pulsa(&ed, "BotonNuevo");
-    Pulsa(&ed, "AceptarParcelas");
+    Boton(ed, "BotonNuevo")->click();
+    Boton(ed, "AceptarParcelas")->click();
     EXPECT_FALSE(ed.isVisible());
 
     const QByteArray esperado = Hex(
@@ -474,13 +370,13 @@ TEST(FormGesParcelas, CopiaSinRecintosNiCultivo)
     EXPECT_EQ(copia.NumCaptacionesParcela, 0);
     EXPECT_TRUE(copia.CultivoParcela.isEmpty());
     EXPECT_EQ(Caja(&ed, "TextTabla")->text(), QStringLiteral("P1"));
-    EXPECT_EQ(Control<ComboElegir>(&ed, "ComboProteccion")->currentText(), QStringLiteral("Invernadero"));
-    EXPECT_TRUE(Control<Rejilla>(&ed, "GridRecintos")->Texto(1, 0).isEmpty());
+    EXPECT_EQ(Hijo<ComboElegir>(&ed, "ComboProteccion")->currentText(), QStringLiteral("Invernadero"));
+    EXPECT_TRUE(Hijo<Rejilla>(&ed, "GridRecintos")->Texto(1, 0).isEmpty());
     Teclea(Caja(&ed, "TextParaje"), QStringLiteral("Bajo"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kSinRecintos);
-        Pulsa(&ed, "AceptarParcelas");
+        Boton(ed, "AceptarParcelas")->click();
     }
     EXPECT_EQ(e.m->NumParcelas(), 1);
 }
@@ -492,12 +388,12 @@ TEST(FormGesParcelas, EliminarRecintoSubeLosSiguientes)
     Edita(*e.m, 1);
     FormGesParcelas ed(*e.m);
     Activa(ed);
-    auto* grid = Control<Rejilla>(&ed, "GridRecintos");
-    auto* eliminar = Control<QPushButton>(&ed, "EliminarOperaciones");
+    auto* grid = Hijo<Rejilla>(&ed, "GridRecintos");
+    auto* eliminar = Hijo<QPushButton>(&ed, "EliminarOperaciones");
     EXPECT_FALSE(eliminar->isEnabled());
     ed.PulsaRecinto(2);
     EXPECT_TRUE(eliminar->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>(&ed, "BotonNuevo")->isEnabled());
+    EXPECT_FALSE(Hijo<QPushButton>(&ed, "BotonNuevo")->isEnabled());
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este recinto-parcela  ¿Esta seguro?"),
@@ -530,7 +426,7 @@ TEST(FormGesParcelas, SigPacSoloConRed)
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &escritorio, "Abre");
     for (bool hay : {false, true}) {
         Red red(hay);
-        Pulsa(&ed, "BotonSigPac");
+        Boton(ed, "BotonSigPac")->click();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     // The handler records local paths; a web page shows as an empty one.
@@ -551,9 +447,9 @@ TEST(FormGesParcelasA, NuevoSinTeclearSeQuita)
     Activa(ed);
     EnModal<FormGesParcelasA>([](FormGesParcelasA& a) {
         EXPECT_TRUE(Caja(&a, "TextRecinto")->text().isEmpty());
-        Pulsa(&a, "AceptarA");
+        Boton(a, "AceptarA")->click();
     });
-    Pulsa(&ed, "BotonNuevo");
+    Boton(ed, "BotonNuevo")->click();
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
     EXPECT_EQ(e.m->EdicionRecintoParcela.Nuevo, 0);
@@ -579,9 +475,9 @@ TEST(FormGesParcelasA, EditarYCancelarDejaLosNueveCampos)
         Escribe(Caja(&a, "TextSuperficieParcela"), QStringLiteral("9"));
         Escribe(Caja(&a, "TextPoligono"), QStringLiteral("12"));
         Teclea(Caja(&a, "TextUso"), QStringLiteral("OV"));
-        Pulsa(&a, "CancelarA");
+        Boton(a, "CancelarA")->click();
     });
-    Pulsa(&ed, "BotonModificar");
+    Boton(ed, "BotonModificar")->click();
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
     ed.Cancela();
@@ -603,19 +499,19 @@ TEST(FormGesParcelasA, FicheroElegidoSoloLlegaAlAceptar)
         EnModal<FormGesParcelasA>([&](FormGesParcelasA& a) {
             EnModal<FormDrive>([&](FormDrive& picker) {
                 picker.EstableceCarpeta(fichas.path());
-                auto* lista = Control<QListWidget>(&picker, "File1");
+                auto* lista = Hijo<QListWidget>(&picker, "File1");
                 const auto items = lista->findItems(QStringLiteral("ficha.pdf"), Qt::MatchExactly);
                 ASSERT_EQ(items.size(), 1);
                 lista->setCurrentItem(items.first());
-                Pulsa(&picker, "Aceptar");
+                Boton(picker, "Aceptar")->click();
             });
-            Pulsa(&a, "AgregarArchivo");
+            Boton(a, "AgregarArchivo")->click();
             EXPECT_EQ(Caja(&a, "TextFichero")->text(), QStringLiteral("ficha.pdf"));
             EXPECT_TRUE(e.m->Parcelas[1].RecintosParcela[1].FicheroRecintoParcela.isEmpty());
             EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
-            Pulsa(&a, acepta ? "AceptarA" : "CancelarA");
+            Boton(a, acepta ? "AceptarA" : "CancelarA")->click();
         });
-        Pulsa(&ed, "BotonModificar");
+        Boton(ed, "BotonModificar")->click();
         EXPECT_EQ(e.m->Parcelas[1].RecintosParcela[1].FicheroRecintoParcela,
                   acepta ? fichas.filePath(QStringLiteral("ficha.pdf")) : QString())
             << acepta;
@@ -673,10 +569,10 @@ TEST(FormGesParcelasA, VerArchivoSoloAbreDocumentos)
             GuionTest g;
             if (!c.aviso.isEmpty())
                 g.Espera(Tipo::Aviso, c.aviso);
-            Pulsa(&a, "VerArchivo");
-            Pulsa(&a, "CancelarA");
+            Boton(a, "VerArchivo")->click();
+            Boton(a, "CancelarA")->click();
         });
-        Pulsa(&ed, "BotonModificar");
+        Boton(ed, "BotonModificar")->click();
         const QStringList esperados{QFileInfo(c.ruta).canonicalFilePath()};
         EXPECT_EQ(escritorio.abiertos, c.abre ? esperados : QStringList()) << c.ruta.toStdString();
         ed.Cancela();
@@ -694,19 +590,19 @@ TEST(FormGesRd, PuntoSoloConNombreYSalir)
     FormGesParcelas ed(*e.m);
     Activa(ed);
     EnModal<FormGesRd>([&](FormGesRd& rd) {
-        EXPECT_EQ(Control<QLabel>(&rd, "Label16")->text(), QStringLiteral("Nº 1"));
-        Pulsa(&rd, "BotonNuevo");   // with no name and no distance nothing happens
+        EXPECT_EQ(Hijo<QLabel>(&rd, "Label16")->text(), QStringLiteral("Nº 1"));
+        Boton(rd, "BotonNuevo")->click();   // with no name and no distance nothing happens
         EXPECT_EQ(e.m->Parcelas[1].NumCaptacionesParcela, 0);
         Teclea(Caja(&rd, "TextNombre"), QStringLiteral("Pozo"));
-        Control<QCheckBox>(&rd, "CheckSi")->click();
-        Pulsa(&rd, "BotonNuevo");
+        Hijo<QCheckBox>(&rd, "CheckSi")->click();
+        Boton(rd, "BotonNuevo")->click();
         for (const char* caja : {"TextNombre", "TextDistancia", "TextSuperficie", "TextProfundidad"})
             EXPECT_TRUE(Caja(&rd, caja)->text().isEmpty()) << caja;
-        EXPECT_FALSE(Control<QCheckBox>(&rd, "CheckSi")->isChecked());
-        EXPECT_EQ(Control<Rejilla>(&rd, "GridAgua")->Texto(1, 7), QStringLiteral("Si"));
-        Pulsa(&rd, "Aceptar");
+        EXPECT_FALSE(Hijo<QCheckBox>(&rd, "CheckSi")->isChecked());
+        EXPECT_EQ(Hijo<Rejilla>(&rd, "GridAgua")->Texto(1, 7), QStringLiteral("Si"));
+        Boton(rd, "Aceptar")->click();
     });
-    Pulsa(&ed, "BotonRd");
+    Boton(ed, "BotonRd")->click();
     const Parcela& p = e.m->Parcelas[1];
     ASSERT_EQ(p.NumCaptacionesParcela, 1);
     const CaptacionParcela& c = p.CaptacionesParcela[1];
@@ -716,7 +612,7 @@ TEST(FormGesRd, PuntoSoloConNombreYSalir)
     EXPECT_EQ(c.IncluidaCaptacionParcela, -1);
     EXPECT_EQ(c.NoIncluidaCaptacionParcela, 0);
     EXPECT_EQ(e.m->EdicionParcela.Modificado, -1);
-    Pulsa(&ed, "AceptarParcelas");
+    Boton(ed, "AceptarParcelas")->click();
     EXPECT_EQ(e.Relee()->Parcelas[1].CaptacionesParcela[1].NombreCaptacionParcela, QStringLiteral("Pozo"));
 }
 
@@ -743,7 +639,7 @@ TEST(FormGesRd, PuntosMasAllaDeLoQueCabeSeRechazan)
         {
             GuionTest guion;
             guion.Espera(Tipo::Aviso, c.aviso);
-            Pulsa(&rd, "BotonNuevo");
+            Boton(rd, "BotonNuevo")->click();
         }
         EXPECT_EQ(Describe(e.m->Parcelas[c.plots]), antes) << c.plots;
         rd.Cancela();
@@ -764,17 +660,17 @@ TEST(FormGesRd, CancelarLaParcelaDeshaceZonasYPuntos)
     FormGesParcelas ed(*e.m);
     Activa(ed);
     EnModal<FormGesRd>([](FormGesRd& rd) {
-        auto* zona2 = Control<QCheckBox>(&rd, "Check2");
+        auto* zona2 = Hijo<QCheckBox>(&rd, "Check2");
         EXPECT_TRUE(zona2->isChecked());
         zona2->click();
         Teclea(Caja(&rd, "TextNombre"), QStringLiteral("Balsa"));
-        Pulsa(&rd, "BotonNuevo");
-        Pulsa(&rd, "Aceptar");
+        Boton(rd, "BotonNuevo")->click();
+        Boton(rd, "Aceptar")->click();
     });
-    Pulsa(&ed, "BotonRd");
+    Boton(ed, "BotonRd")->click();
     EXPECT_EQ(e.m->Parcelas[1].Zona2Parcela, 0);
     EXPECT_EQ(e.m->Parcelas[1].NumCaptacionesParcela, 2);
-    Pulsa(&ed, "Cancelar");
+    Boton(ed, "Cancelar")->click();
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_FALSE(QFile::exists(e.Parcelas()));
 }
@@ -794,10 +690,10 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     e.m->EdicionParcela.Fila = 1;
     FormGesRd rd(*e.m);
     Activa(rd);
-    auto* grid = Control<Rejilla>(&rd, "GridAgua");
+    auto* grid = Hijo<Rejilla>(&rd, "GridAgua");
     EXPECT_EQ(grid->Texto(3, 7), QStringLiteral("No")) << "both flags show No";
-    auto* si = Control<QCheckBox>(&rd, "CheckSi");
-    auto* no = Control<QCheckBox>(&rd, "CheckNo");
+    auto* si = Hijo<QCheckBox>(&rd, "CheckSi");
+    auto* no = Hijo<QCheckBox>(&rd, "CheckNo");
     rd.PulsaPunto(1);
     rd.PulsaPunto(2);
     EXPECT_EQ(Caja(&rd, "TextNombre")->text(), QStringLiteral("Dos"));
@@ -805,7 +701,7 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     EXPECT_FALSE(no->isChecked());
     si->click();
     no->click();
-    Pulsa(&rd, "BotonModificar");
+    Boton(rd, "BotonModificar")->click();
     EXPECT_EQ(p.CaptacionesParcela[2].IncluidaCaptacionParcela, 0);
     EXPECT_EQ(p.CaptacionesParcela[2].NoIncluidaCaptacionParcela, -1);
     EXPECT_EQ(rd.PuntoElegido(), 0);
@@ -814,7 +710,7 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta punto de agua  ¿Esta seguro?"));
-        Pulsa(&rd, "EliminarAgua");
+        Boton(rd, "EliminarAgua")->click();
     }
     ASSERT_EQ(p.NumCaptacionesParcela, 2);
     EXPECT_EQ(p.CaptacionesParcela[1].NombreCaptacionParcela, QStringLiteral("Dos"));
@@ -829,5 +725,3 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     EXPECT_EQ(p.CaptacionesParcela[1].NombreCaptacionParcela, QStringLiteral("Uno"));
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
 }
-
-#include "form_ges_parcelas_test.moc"

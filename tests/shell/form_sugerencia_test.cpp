@@ -1,10 +1,10 @@
 #include "shell/form_sugerencia.h"
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,24 +18,6 @@
 
 namespace {
 
-// Collects the addresses the program hands to the desktop instead of
-// opening a browser.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Navegador() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Abre"); }
-    ~Navegador() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QStringList abiertas;
-public slots:
-    void Abre(const QUrl& url) { abiertas << url.toString(); }
-};
-
-// Decides what the network check answers while it lives.
-struct Red {
-    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
-    ~Red() { SustituyeHayRed(nullptr); }
-};
-
 QPlainTextEdit* Texto(QWidget& w)
 {
     return w.findChild<QPlainTextEdit*>(QStringLiteral("TextSugerencia"));
@@ -44,23 +26,6 @@ QPlainTextEdit* Texto(QWidget& w)
 void Clic(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-QColor ColorDe(QWidget* w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
-
-void Entra(QWidget* w)
-{
-    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void Sale(QWidget* w)
-{
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
 }
 
 const QString kInicioMaquinaria = QStringLiteral(
@@ -288,7 +253,7 @@ TEST(FormSugerencia, UnEnlaceSeIluminaAlPasarYSeAbreConRed)
     FormSugerencia w(*e.m);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https")});
     Red red(true);
 
     const struct {
@@ -315,7 +280,7 @@ TEST(FormSugerencia, UnEnlaceSeIluminaAlPasarYSeAbreConRed)
         Sale(l);
         EXPECT_EQ(ColorDe(l), azul) << enlace.nombre;
     }
-    EXPECT_EQ(navegador.abiertas, esperadas);
+    EXPECT_EQ(navegador.abiertos, esperadas);
     EXPECT_TRUE(w.isVisible()) << "following a link leaves the help open";
     for (const auto& enlace : enlaces)
         EXPECT_TRUE(QUrl(enlace.direccion).isValid() && enlace.direccion.startsWith(QLatin1String("https://")));
@@ -328,14 +293,12 @@ TEST(FormSugerencia, SinRedLosEnlacesNoHacenNadaNiDicenNada)
     FormSugerencia w(*e.m);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https")});
     Red red(false);
     GuionTest guion; // any message would fail the test
     for (const char* nombre : {"LabelXls", "LabelMinisterio", "LabelLaRioja"})
         Clic(w.findChild<QLabel*>(QLatin1String(nombre)));
-    EXPECT_TRUE(navegador.abiertas.isEmpty());
+    EXPECT_TRUE(navegador.abiertos.isEmpty());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(e.m->TemaAyuda, 23);
 }
-
-#include "form_sugerencia_test.moc"

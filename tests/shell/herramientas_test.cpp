@@ -6,18 +6,17 @@
 #include "shell/form_numeros.h"
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 #include <memory>
 
@@ -34,7 +33,7 @@ QPushButton* TeclaDe(QWidget& w, const QString& texto)
 }
 
 // Presses the keys of a blank-separated sequence on the calculator's buttons.
-void Teclea(FormCalculadora& c, const QString& teclas)
+void PulsaTeclas(FormCalculadora& c, const QString& teclas)
 {
     for (const QString& t : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QPushButton* b = TeclaDe(c, t);
@@ -97,7 +96,7 @@ TEST(FormCalculadora, SecuenciasDeTeclas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
         FormCalculadora calc;
-        Teclea(calc, QString::fromUtf8(c.teclas));
+        PulsaTeclas(calc, QString::fromUtf8(c.teclas));
         EXPECT_EQ(Display(calc), QString::fromUtf8(c.display));
     }
 }
@@ -105,10 +104,10 @@ TEST(FormCalculadora, SecuenciasDeTeclas)
 TEST(FormCalculadora, ElCocienteSeSumaALaMemoriaDesdeLaPrimeraTecla)
 {
     FormCalculadora calc;
-    Teclea(calc, QStringLiteral("1 / 3 = M+"));
+    PulsaTeclas(calc, QStringLiteral("1 / 3 = M+"));
     EXPECT_EQ(calc.Memoria(), QStringLiteral(" .333333333333333"));
     // The memory holds the text shown, so the second third adds as shown.
-    Teclea(calc, QStringLiteral("M+ MR"));
+    PulsaTeclas(calc, QStringLiteral("M+ MR"));
     EXPECT_EQ(Display(calc), QStringLiteral(" .666666666666666"));
 }
 
@@ -116,17 +115,17 @@ TEST(FormCalculadora, TrasUnErrorElOperandoIzquierdoValeCero)
 {
     FormCalculadora calc;
     // The error is the display the next number takes as its left operand.
-    Teclea(calc, QStringLiteral("7 / 0 = 5 +"));
-    Teclea(calc, QStringLiteral("x"));
+    PulsaTeclas(calc, QStringLiteral("7 / 0 = 5 +"));
+    PulsaTeclas(calc, QStringLiteral("x"));
     EXPECT_EQ(Display(calc), QStringLiteral(" 10"));
 }
 
 TEST(FormCalculadora, AtrasEnDisplayVacioSoloPita)
 {
     FormCalculadora calc;
-    Teclea(calc, QStringLiteral("Atrás Atrás"));
+    PulsaTeclas(calc, QStringLiteral("Atrás Atrás"));
     EXPECT_EQ(Display(calc), QString());
-    Teclea(calc, QStringLiteral("4"));
+    PulsaTeclas(calc, QStringLiteral("4"));
     EXPECT_EQ(Display(calc), QStringLiteral("4"));
 }
 
@@ -134,11 +133,11 @@ TEST(FormCalculadora, ElIgualAjustaElTamanoDelDisplay)
 {
     FormCalculadora calc;
     auto* display = calc.findChild<QLabel*>(QStringLiteral("lblDisplay"));
-    Teclea(calc, QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 ="));
+    PulsaTeclas(calc, QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 ="));
     EXPECT_EQ(display->font().pointSize(), 15);
-    Teclea(calc, QStringLiteral("CE 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 ="));
+    PulsaTeclas(calc, QStringLiteral("CE 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 ="));
     EXPECT_EQ(display->font().pointSize(), 10);
-    Teclea(calc, QStringLiteral("CE 1 ="));
+    PulsaTeclas(calc, QStringLiteral("CE 1 ="));
     EXPECT_EQ(display->font().pointSize(), 15);
 }
 
@@ -147,7 +146,7 @@ TEST(FormCalculadora, CadaAperturaEmpiezaDeCeroYUnaAbiertaSeReutiliza)
     FormCalculadora* a = FormCalculadora::Muestra();
     EXPECT_TRUE(a->isVisible());
     EXPECT_FALSE(a->isModal());
-    Teclea(*a, QStringLiteral("5 M+"));
+    PulsaTeclas(*a, QStringLiteral("5 M+"));
     EXPECT_EQ(FormCalculadora::Muestra(), a);
     EXPECT_EQ(Display(*a), QStringLiteral("5"));
     a->close();
@@ -160,13 +159,6 @@ TEST(FormCalculadora, CadaAperturaEmpiezaDeCeroYUnaAbiertaSeReutiliza)
 }
 
 // ------------------------------------------------------------------- keypad
-
-void Pulsa(QWidget& w, const char* nombre)
-{
-    auto* b = w.findChild<QPushButton*>(QLatin1String(nombre));
-    ASSERT_NE(b, nullptr) << nombre;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
 
 TEST(FormNumeros, EscribeEnLaCajaYCancelarLaVacia)
 {
@@ -416,47 +408,6 @@ TEST(FormGesContenido, SalirCierraLaVentanaModal)
 
 // ---------------------------------------------------------------- about box
 
-// Collects what the program hands to the desktop instead of opening it.
-class Escritorio : public QObject {
-    Q_OBJECT
-public:
-    Escritorio()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Abre");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "Abre");
-    }
-    ~Escritorio() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    }
-    QStringList abiertas;
-public slots:
-    void Abre(const QUrl& url) { abiertas << url.toString(); }
-};
-
-struct Red {
-    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
-    ~Red() { SustituyeHayRed(nullptr); }
-};
-
-QColor ColorDe(QWidget* w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
-
-void Entra(QWidget* w)
-{
-    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &ev);
-}
-
-void Sale(QWidget* w)
-{
-    QEvent ev(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &ev);
-}
-
 TEST(FormAcerca, VersionYColoresDeLosEnlaces)
 {
     Entorno e;
@@ -485,7 +436,7 @@ TEST(FormAcerca, VersionYColoresDeLosEnlaces)
 TEST(FormAcerca, LosEnlacesAbrenLaPaginaYElCorreoSoloConRed)
 {
     Entorno e;
-    Escritorio escritorio;
+    Escritorio escritorio({QStringLiteral("https"), QStringLiteral("mailto")});
     FormAcerca acerca(*e.m);
     acerca.show();
     auto* web = acerca.findChild<QLabel*>(QStringLiteral("LabelWeb"));
@@ -494,12 +445,12 @@ TEST(FormAcerca, LosEnlacesAbrenLaPaginaYElCorreoSoloConRed)
         Red sin(false);
         QTest::mouseClick(web, Qt::LeftButton);
         QTest::mouseClick(correo, Qt::LeftButton);
-        EXPECT_TRUE(escritorio.abiertas.isEmpty());
+        EXPECT_TRUE(escritorio.abiertos.isEmpty());
     }
     Red con(true);
     QTest::mouseClick(web, Qt::LeftButton);
     QTest::mouseClick(correo, Qt::LeftButton);
-    EXPECT_EQ(escritorio.abiertas,
+    EXPECT_EQ(escritorio.abiertos,
               QStringList({FormAcerca::DireccionWeb, QStringLiteral("mailto:") + FormAcerca::DireccionCorreo + "?"}));
     // Following a link leaves the box open.
     EXPECT_TRUE(acerca.isVisible());
@@ -516,5 +467,3 @@ TEST(FormAcerca, UnClicEnLaVentanaLaCierra)
 }
 
 } // namespace
-
-#include "herramientas_test.moc"

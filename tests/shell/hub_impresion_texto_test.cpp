@@ -16,19 +16,17 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -41,87 +39,10 @@ namespace {
 
 const QString kBorrarParcela = QStringLiteral("Confirmar la eliminación de esta parcela o recinto  ¿Esta seguro?");
 
-QColor Resaltado() { return QApplication::palette().color(QPalette::Highlight); }
-
-template <class W = QPushButton>
-W* Control(const QObject* w, const QString& nombre)
-{
-    auto* c = w->findChild<W*>(nombre);
-    EXPECT_TRUE(c) << nombre.toStdString();
-    return c;
-}
-
-void Pulsa(QPushButton* b)
-{
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// A real click on the first cell of a grid row.
-void PulsaFila(Rejilla* g, int fila)
-{
-    ASSERT_TRUE(g);
-    const QModelIndex celda = g->model()->index(fila - 1, 0);
-    ASSERT_TRUE(celda.isValid()) << "the grid has no row " << fila;
-    g->scrollTo(celda);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(celda).center());
-}
-
 int Apariciones(const QStringList& textos, const QString& texto)
 {
     return int(textos.count(texto));
 }
-
-std::string T(const QStringList& l)
-{
-    return ("[" + l.join(QStringLiteral("|")) + "]").toStdString();
-}
-
-// Answers the print dialog about to open: `antes` looks at it, then one of
-// its buttons closes it. Whatever goes wrong, the dialog is closed, so that a
-// failing test never hangs.
-void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes = {})
-{
-    AlAbrirseModal([boton, antes](QDialog* d) {
-        EXPECT_TRUE(qobject_cast<frmPrtDlg*>(d)) << d->objectName().toStdString();
-        if (antes)
-            antes(d);
-        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(boton));
-        EXPECT_TRUE(b) << boton;
-        if (b)
-            b->click();
-        else
-            d->reject();
-    });
-}
-
-// Fails, instead of hanging, when a command opens any modal window.
-class SinDialogo {
-public:
-    SinDialogo()
-    {
-        reloj_.setSingleShot(true);
-        QObject::connect(&reloj_, &QTimer::timeout, [this] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                abierto_ = true;
-                ADD_FAILURE() << "se abrió un diálogo: " << d->objectName().toStdString();
-                d->reject();
-            }
-        });
-        reloj_.start(0);
-    }
-    bool Abierto()
-    {
-        // Any dialog still to come would have opened by now.
-        QApplication::processEvents();
-        return abierto_;
-    }
-
-private:
-    QTimer reloj_;
-    bool abierto_ = false;
-};
 
 // What the text window showed while it was open, read before its "Salir".
 struct VistaInforme {
@@ -160,31 +81,13 @@ void LeeInformeAlAbrirse(Modelo& m, VistaInforme& v)
 // a second holding "Alfa" stored after it. Print jobs are caught and the
 // print dialog lists one printer.
 struct Escena {
-    Escena()
-    {
-        ImpresoraActual() = AjustesImpresora{};
-        frmPrtDlg::SustituyeImpresoras([] {
-            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-        });
-        m.Explotaciones.Crece();
-        m.Explotaciones[1].NombreExplotacion = QStringLiteral("Norte");
-        m.ExplotacionActual = 1;
-        m.Campañas.NumCampañas[1] = 1;
-        m.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2024");
-        m.CampañaActual = 1;
-        CalculaSufijoExplotacion(m);
-        CalculaSufijoCampaña(m);
-        EstableceRutaExplotacion(m);
-        QDir().mkpath(m.RutaExplotacion);
-    }
+    Escena() { PreparaExplotacion(m, QStringLiteral("Norte"), {QStringLiteral("2024")}, 1); }
     ~Escena()
     {
         if (hub)
             hub->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete hub.data();
-        frmPrtDlg::SustituyeImpresoras({});
-        ImpresoraActual() = AjustesImpresora{};
     }
     Escena(const Escena&) = delete;
     Escena& operator=(const Escena&) = delete;
@@ -211,32 +114,19 @@ struct Escena {
     void AbreHub(const char* boton = nullptr)
     {
         m.Seccion = 1;
-        hub = new FormGesExplotacion(m, nullptr);
-        hub->Carga();
-        hub->show();
-        // The window system's activation comes now, not in the middle of a test.
-        QApplication::processEvents();
+        hub = ::AbreHub(m);
         if (boton)
             Pulsa(B(boton));
     }
-    QPushButton* B(const char* nombre) const { return Control(hub.data(), QString::fromUtf8(nombre)); }
-    Rejilla* Grid(const char* nombre) const { return Control<Rejilla>(hub.data(), QString::fromUtf8(nombre)); }
+    QPushButton* B(const char* nombre) const { return Boton(hub.data(), nombre); }
+    Rejilla* Grid(const char* nombre) const { return Hijo<Rejilla>(hub.data(), nombre); }
 
+    UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;
     QPointer<FormGesExplotacion> hub;
 };
-
-// The rows of a grid painted as the selected one.
-QList<int> FilasResaltadas(const Rejilla* g)
-{
-    QList<int> filas;
-    for (int f = 1; f < g->Filas(); ++f)
-        if (g->ColorDeFila(f) == Resaltado())
-            filas << f;
-    return filas;
-}
 
 } // namespace
 
@@ -595,7 +485,7 @@ TEST(HubTexto, PlanDeCultivosAbreLosCultivosPorCampana)
     QApplication::processEvents();
     VistaInforme v;
     LeeInformeAlAbrirse(m, v);
-    Pulsa(Control(plan.get(), QStringLiteral("TextoCultivos")));
+    Pulsa(Boton(plan.get(), QStringLiteral("TextoCultivos")));
     ASSERT_TRUE(v.abierta);
     EXPECT_TRUE(v.modal);
     EXPECT_EQ(v.modo, 0);
@@ -627,13 +517,13 @@ struct Principal {
     void Abre(const char* menu, const char* tecla, Via via)
     {
         if (via == Via::Menu) {
-            auto* a = Control<QAction>(&w, QString::fromUtf8(menu));
+            auto* a = Hijo<QAction>(&w, QString::fromUtf8(menu));
             ASSERT_TRUE(a && a->isEnabled());
             a->trigger();
             return;
         }
-        auto* barra = Control<QToolBar>(&w, QStringLiteral("BarraBotones"));
-        auto* a = Control<QAction>(&w, QStringLiteral("BarraBotones") + QString::fromUtf8(tecla));
+        auto* barra = Hijo<QToolBar>(&w, QStringLiteral("BarraBotones"));
+        auto* a = Hijo<QAction>(&w, QStringLiteral("BarraBotones") + QString::fromUtf8(tecla));
         ASSERT_TRUE(barra && a);
         QWidget* boton = barra->widgetForAction(a);
         ASSERT_TRUE(boton && boton->isVisible()) << tecla;
@@ -664,7 +554,7 @@ struct Principal {
         m.EdicionPersona.Seleccion = 1;
         QPointer<FormRich> p = f;
         if (via == Via::Menu)
-            Pulsa(Control(f, QStringLiteral("BotonSalir")));
+            Pulsa(Boton(f, QStringLiteral("BotonSalir")));
         else
             f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -695,7 +585,7 @@ TEST(MenuTexto, BlocDeNotasAlArrancarEsUnaPaginaVaciaQueNoBloquea)
         TextoRico& t = f->Texto();
         EXPECT_TRUE(t.Vacio());
         EXPECT_FALSE(t.isReadOnly());
-        EXPECT_TRUE(Control(f, QStringLiteral("cmdOpcion_0"))->isVisible());
+        EXPECT_TRUE(Boton(f, QStringLiteral("cmdOpcion_0"))->isVisible());
         t.setFocus();
         QTest::keyClicks(&t, QStringLiteral("Regar el lunes"));
         EXPECT_EQ(t.TextoPlano(), QStringLiteral("Regar el lunes"));
@@ -725,9 +615,9 @@ TEST(MenuTexto, BlocDeNotasAbreElInformeDeLaUltimaSeccionMostrada)
         auto* hub = p.w.findChild<FormGesExplotacion*>();
         ASSERT_TRUE(hub);
         QPointer<FormGesExplotacion> guardia = hub;
-        Pulsa(Control(hub, QStringLiteral("BotonMaquinaria")));
+        Pulsa(Boton(hub, QStringLiteral("BotonMaquinaria")));
         ASSERT_EQ(m.Seccion, 5);
-        Pulsa(Control(hub, QStringLiteral("Salir")));
+        Pulsa(Boton(hub, QStringLiteral("Salir")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(guardia.isNull());
 
@@ -766,8 +656,8 @@ TEST(MenuTexto, ManualBasicoSoloParaLeer)
         EXPECT_EQ(f->Modo(), 1);
         TextoRico& t = f->Texto();
         EXPECT_TRUE(t.isReadOnly());
-        EXPECT_FALSE(Control(f, QStringLiteral("cmdOpcion_0"))->isVisible());
-        EXPECT_TRUE(Control(f, QStringLiteral("BotonSalir"))->isVisible());
+        EXPECT_FALSE(Boton(f, QStringLiteral("cmdOpcion_0"))->isVisible());
+        EXPECT_TRUE(Boton(f, QStringLiteral("BotonSalir"))->isVisible());
         const QString texto = t.TextoPlano();
         if (c.conManual) {
             EXPECT_TRUE(texto.startsWith(QStringLiteral("Manual básico de Labrantis"))) << texto.left(80).toStdString();

@@ -8,6 +8,7 @@
 #include "shell/form_ges_maquinaria.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,11 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -38,16 +36,7 @@ const QString kConfirmaEliminar = QStringLiteral("Confirmar la eliminación de e
 const QString kSinNombre = QStringLiteral("Es recomendable introducir el nombre de la maquinaria");
 
 // A holding "X" with its folder made.
-struct Explotacion : Entorno {
-    Explotacion()
-    {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = QStringLiteral("X");
-        m->ExplotacionActual = 1;
-        CalculaSufijoExplotacion(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
-    }
+struct Explotacion : ConExplotacion {
     QString FicheroMaquinaria() const
     {
         return m->RutaExplotacion + QStringLiteral("Maquinaria ") + m->SufijoExplotacion;
@@ -63,114 +52,18 @@ struct Explotacion : Entorno {
         return r;
     }
 
-    QPointer<FormGesExplotacion> AbreHub()
-    {
-        m->Seccion = 5;
-        QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*m, nullptr);
-        hub->Carga();
-        hub->show();
-        return hub;
-    }
-
     // The editor as the hub opens it: on a new last row, or on row `fila`.
     std::unique_ptr<FormGesMaquinaria> AbreNueva()
     {
-        m->Maquinas.Crece();
-        m->EdicionMaquina.Nuevo = -1;
-        return Abre();
+        return EditorNuevo<FormGesMaquinaria>(*m, m->Maquinas, m->EdicionMaquina);
     }
     std::unique_ptr<FormGesMaquinaria> AbreFila(int fila)
     {
-        m->EdicionMaquina.Seleccion = fila;
-        m->EdicionMaquina.Editando = -1;
-        return Abre();
-    }
-    std::unique_ptr<FormGesMaquinaria> Abre()
-    {
-        auto ed = std::make_unique<FormGesMaquinaria>(*m);
-        ed->show();
-        return ed;
+        return EditorEnFila<FormGesMaquinaria>(*m, m->EdicionMaquina, fila);
     }
 };
 
-struct Cierra {
-    QPointer<FormGesExplotacion>& hub;
-    ~Cierra() { delete hub.data(); }
-};
-
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QAbstractButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Teclea(QLineEdit* caja, const QString& texto)
-{
-    ASSERT_TRUE(caja);
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-// Leafs the open month view to `fecha` and clicks that day.
-void PulsaFecha(QWidget& ed, const QDate& fecha)
-{
-    auto* cal = Hijo<QCalendarWidget>(ed, "calendario");
-    ASSERT_TRUE(cal);
-    ASSERT_TRUE(cal->isVisible());
-    cal->setSelectedDate(fecha);
-    auto* vista = cal->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    ASSERT_TRUE(vista);
-    const QPoint punto = vista->visualRect(vista->currentIndex()).center();
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
-}
-
-Rejilla* Grid(QWidget& hub)
-{
-    auto* g = hub.findChild<Rejilla*>(QStringLiteral("GridMaquinaria"));
-    EXPECT_TRUE(g);
-    return g;
-}
-
-void PulsaFila(Rejilla* g, int fila)
-{
-    ASSERT_TRUE(g);
-    const QPoint punto = g->visualItemRect(g->item(fila - 1, 0)).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, punto);
-}
-
-QStringList Fila(Rejilla* g, int fila)
-{
-    QStringList l;
-    for (int c = 0; c < g->Columnas(); ++c)
-        l << g->Texto(fila, c);
-    return l;
-}
-
-QStringList Entradas(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
+Rejilla* Grid(QWidget& hub) { return Hijo<Rejilla>(hub, "GridMaquinaria"); }
 
 // The eight values of a machine, for comparing whole rows.
 std::tuple<double, double, qint16, float, QString, QString, QString, QString> Valores(const Maquina& r)
@@ -193,7 +86,7 @@ TEST(MaquinariaHub, ColumnasTextosYBotones)
     b.ObservacionesMaquina = QString(60, QLatin1Char('o'));
     e.AgregaMaquina(QStringLiteral("Atomizador"), 1, 3);
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(5);
     Cierra cierra{hub};
     ASSERT_EQ(hub->SeccionMostrada(), 5);
     Rejilla* g = Grid(*hub);
@@ -232,10 +125,8 @@ TEST(MaquinariaHub, SinExplotacionSoloAvisa)
 {
     Entorno e;
     e.m->Seccion = 6;
-    QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*e.m, nullptr);
+    auto hub = AbreHub(*e.m);
     Cierra cierra{hub};
-    hub->Carga();
-    hub->show();
     hub->Activa();
     ASSERT_EQ(e.m->ExplotacionActual, 0);
     {
@@ -264,7 +155,7 @@ TEST_P(EliminarMaquina, LaPrimeraDeDos)
     b.FechaAdquisicionMaquina = DiaOle(QDate(2024, 3, 15));
     b.ObservacionesMaquina = QStringLiteral("o");
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(5);
     Cierra cierra{hub};
     PulsaFila(Grid(*hub), 1);
     {
@@ -301,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(MaquinariaHub, EliminarMaquina,
 TEST(MaquinariaHub, NuevaMaquinaDesdeElHubSeGrabaYSeLista)
 {
     Explotacion e;
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(5);
     Cierra cierra{hub};
     bool visto = false;
     AlAbrirseModal([&](QDialog* d) {
@@ -599,7 +490,7 @@ TEST(FormGesMaquinaria, UnLlamadorCerradoSeDejaEnPaz)
     laboreo.reset();
     e.m->MaquinaElegida = 1;
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(5);
     Cierra cierra{hub};
     AlAbrirseModal([&](QDialog* d) {
         Teclea(Hijo<QLineEdit>(*d, "TextNombreMaquinaria"), QStringLiteral("Nueva"));

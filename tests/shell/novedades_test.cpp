@@ -7,12 +7,12 @@
 #include "shell/form_ges_general.h"
 #include "shell/novedades.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,30 +121,6 @@ struct ServidorConfigurado {
     QNetworkProxy proxy;
 };
 
-struct Red {
-    explicit Red(bool hay) { SustituyeHayRed([hay] { return hay; }); }
-    ~Red() { SustituyeHayRed(nullptr); }
-};
-
-// Catches what would go to the browser.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Navegador()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Abre");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Abre");
-    }
-    ~Navegador() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-    QStringList abiertas;
-public slots:
-    void Abre(const QUrl& url) { abiertas << url.toString(); }
-};
-
 // A program folder after a first start, with that many holdings.
 void PreparaCarpeta(Entorno& e, int explotaciones)
 {
@@ -172,24 +148,6 @@ QAction* Menu(FormGesGeneral& w, const char* nombre)
     auto* a = w.findChild<QAction*>(QLatin1String(nombre));
     EXPECT_TRUE(a && a->isEnabled()) << nombre;
     return a;
-}
-
-QLabel* Etiqueta(QWidget* w, const char* nombre)
-{
-    auto* l = w->findChild<QLabel*>(QLatin1String(nombre));
-    EXPECT_TRUE(l) << nombre;
-    return l;
-}
-
-QColor ColorDe(QWidget* w)
-{
-    return w->palette().color(QPalette::WindowText);
-}
-
-void Entra(QWidget* w)
-{
-    QEnterEvent ev(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &ev);
 }
 
 bool SinCopiasLocales(const Entorno& e)
@@ -290,7 +248,7 @@ TEST(Novedades, VersionNuevaAvisaEnElPrimerTicYComprobarAbreElActualizador)
     PreparaCarpeta(e, 1);
     ServidorPrueba servidor(Publicados("3.60\r\n", "Novedad que no se muestra\r\n"));
     ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     GuionTest guion;
 
@@ -312,8 +270,8 @@ TEST(Novedades, VersionNuevaAvisaEnElPrimerTicYComprobarAbreElActualizador)
         abierta = true;
         EXPECT_EQ(d->objectName(), QStringLiteral("FormDescarga"));
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Actualizador"));
-        EXPECT_EQ(Etiqueta(d, "Label4")->text(), QStringLiteral("Versión actual instalada:  3.53"));
-        EXPECT_EQ(Etiqueta(d, "Label6")->text(), QStringLiteral("Versión ma reciente a actualizar: 3.60"));
+        EXPECT_EQ(Hijo<QLabel>(d, "Label4")->text(), QStringLiteral("Versión actual instalada:  3.53"));
+        EXPECT_EQ(Hijo<QLabel>(d, "Label6")->text(), QStringLiteral("Versión ma reciente a actualizar: 3.60"));
         d->findChild<QPushButton*>(QStringLiteral("Salir"))->click();
     });
     Menu(w, "MenuComprobarActualizaciones")->trigger();
@@ -323,7 +281,7 @@ TEST(Novedades, VersionNuevaAvisaEnElPrimerTicYComprobarAbreElActualizador)
     EXPECT_TRUE(SinCopiasLocales(e));
     // Leaving the updater by "Salir" leaves the program running.
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(navegador.abiertas.isEmpty());
+    EXPECT_TRUE(navegador.abiertos.isEmpty());
 }
 
 TEST(Novedades, MismaVersionMuestraLasNovedadesComoTextoSimple)
@@ -497,7 +455,7 @@ TEST(NovedadesActualizarAhora, AlDiaCancelarEnCadaConfirmacionNoCierraNada)
         Entorno e;
         PreparaCarpeta(e, 1);
         ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-        Navegador navegador;
+        Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
         Red red(true);
         FormGesGeneral w(*e.m);
         ASSERT_TRUE(w.Carga());
@@ -513,7 +471,7 @@ TEST(NovedadesActualizarAhora, AlDiaCancelarEnCadaConfirmacionNoCierraNada)
                 EXPECT_EQ(v.titulo, kAviso);
         }
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(navegador.abiertas.isEmpty());
+        EXPECT_TRUE(navegador.abiertos.isEmpty());
         EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
         w.hide();
     }
@@ -525,7 +483,7 @@ TEST(NovedadesActualizarAhora, AlDiaConCopiaHaceLaCopiaAbreLaDescargaYTerminaSin
     PreparaCarpeta(e, 1);
     ServidorPrueba servidor(Publicados("3.53", "Novedad"));
     ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     FormGesGeneral w(*e.m);
     CargaYEspera(w);
@@ -542,7 +500,7 @@ TEST(NovedadesActualizarAhora, AlDiaConCopiaHaceLaCopiaAbreLaDescargaYTerminaSin
         Menu(w, "MenuActualizarAhora")->trigger();
     }
     EXPECT_TRUE(QFile::exists(copia)) << copia.toStdString();
-    EXPECT_EQ(navegador.abiertas,
+    EXPECT_EQ(navegador.abiertos,
               QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(servidor.Puerto())});
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("General .Ges"))), ajustes);
@@ -557,7 +515,7 @@ TEST(NovedadesActualizarAhora, VersionNuevaUnaConfirmacionYSinCopiaSiSeCancela)
     Entorno e;
     PreparaCarpeta(e, 1);
     ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
@@ -568,7 +526,7 @@ TEST(NovedadesActualizarAhora, VersionNuevaUnaConfirmacionYSinCopiaSiSeCancela)
         Menu(w, "MenuActualizarAhora")->trigger();
     }
     EXPECT_TRUE(QDir(e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
-    EXPECT_EQ(navegador.abiertas, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
+    EXPECT_EQ(navegador.abiertos, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
     EXPECT_EQ(Lectura(e).m.NumAccesos(), 1);
 }
 
@@ -577,7 +535,7 @@ TEST(NovedadesActualizarAhora, SinRedCierraSinAbrirNada)
     Entorno e;
     PreparaCarpeta(e, 1);
     ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(false);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
@@ -589,7 +547,7 @@ TEST(NovedadesActualizarAhora, SinRedCierraSinAbrirNada)
             .Espera(Tipo::Mensaje, kCopia, Respuesta::Cancelar);
         Menu(w, "MenuActualizarAhora")->trigger();
     }
-    EXPECT_TRUE(navegador.abiertas.isEmpty());
+    EXPECT_TRUE(navegador.abiertos.isEmpty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Lectura(e).m.NumAccesos(), 1);
 }
@@ -599,7 +557,7 @@ TEST(NovedadesActualizarAhora, CopiaFallidaNoCierraElPrograma)
     Entorno e;
     PreparaCarpeta(e, 1);
     ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
@@ -614,7 +572,7 @@ TEST(NovedadesActualizarAhora, CopiaFallidaNoCierraElPrograma)
         Menu(w, "MenuActualizarAhora")->trigger();
     }
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(navegador.abiertas.isEmpty());
+    EXPECT_TRUE(navegador.abiertos.isEmpty());
     EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
 }
 
@@ -627,16 +585,17 @@ TEST(FormDescarga, TextosYColoresDeLosEnlaces)
     FormDescarga d(*e.m, QStringLiteral("3.60"));
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Actualizador"));
-    EXPECT_EQ(Etiqueta(&d, "Label3")->text(), QStringLiteral("Existen nuevas actualizaciones del programa"));
-    EXPECT_EQ(Etiqueta(&d, "Label2")->text(), QStringLiteral("Página Web: "));
-    EXPECT_EQ(Etiqueta(&d, "Label5")->text(), QStringLiteral("Web descarga: "));
-    EXPECT_EQ(Etiqueta(&d, "Label7")->text(), QStringLiteral("Enlace actualización: "));
-    EXPECT_EQ(Etiqueta(&d, "Label9")->text(),
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label3")->text(), QStringLiteral("Existen nuevas actualizaciones del programa"));
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label2")->text(), QStringLiteral("Página Web: "));
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label5")->text(), QStringLiteral("Web descarga: "));
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label7")->text(), QStringLiteral("Enlace actualización: "));
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label9")->text(),
               QStringLiteral("Para bajar el fichero de actualización directamente pinche el siguiente enlace:"));
-    EXPECT_TRUE(Etiqueta(&d, "Label1")->text().startsWith(QStringLiteral("Para actualizar ir a la web del programa")));
-    auto* web = Etiqueta(&d, "LabelWeb");
-    auto* mejoras = Etiqueta(&d, "LabelMejoras");
-    auto* actualizar = Etiqueta(&d, "LabelActualizar");
+    EXPECT_TRUE(
+        Hijo<QLabel>(&d, "Label1")->text().startsWith(QStringLiteral("Para actualizar ir a la web del programa")));
+    auto* web = Hijo<QLabel>(&d, "LabelWeb");
+    auto* mejoras = Hijo<QLabel>(&d, "LabelMejoras");
+    auto* actualizar = Hijo<QLabel>(&d, "LabelActualizar");
     EXPECT_EQ(web->text(), QStringLiteral("https://act.example.org/"));
     EXPECT_EQ(mejoras->text(), QStringLiteral("https://act.example.org/labrantis/"));
     EXPECT_EQ(actualizar->text(), QStringLiteral("https://act.example.org/labrantis/descarga/"));
@@ -658,7 +617,7 @@ TEST(FormDescarga, LosEnlacesDePaginaAbrenConRedYCierranSiempre)
 {
     Entorno e;
     ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     GuionTest guion;
     const struct {
         const char* enlace;
@@ -672,14 +631,14 @@ TEST(FormDescarga, LosEnlacesDePaginaAbrenConRedYCierranSiempre)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.enlace) + (c.red ? " con red" : " sin red"));
-        navegador.abiertas.clear();
+        navegador.abiertos.clear();
         Red red(c.red);
         FormDescarga d(*e.m, QStringLiteral("3.60"));
         d.show();
-        QTest::mouseClick(Etiqueta(&d, c.enlace), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QLabel>(&d, c.enlace), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(d.ActualizacionPedida());
-        EXPECT_EQ(navegador.abiertas, c.abierta ? QStringList{QString::fromUtf8(c.abierta)} : QStringList());
+        EXPECT_EQ(navegador.abiertos, c.abierta ? QStringList{QString::fromUtf8(c.abierta)} : QStringList());
     }
 }
 
@@ -687,25 +646,25 @@ TEST(FormDescarga, EnlaceDeActualizacionPideConfirmacion)
 {
     Entorno e;
     ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     FormDescarga d(*e.m, QStringLiteral("3.60"));
     d.show();
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kEnlaceActualizar, Respuesta::Cancelar);
-        QTest::mouseClick(Etiqueta(&d, "LabelActualizar"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QLabel>(&d, "LabelActualizar"), Qt::LeftButton);
     }
     EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(navegador.abiertas.isEmpty());
+    EXPECT_TRUE(navegador.abiertos.isEmpty());
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kEnlaceActualizar);
-        QTest::mouseClick(Etiqueta(&d, "LabelActualizar"), Qt::LeftButton);
+        QTest::mouseClick(Hijo<QLabel>(&d, "LabelActualizar"), Qt::LeftButton);
     }
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.ActualizacionPedida());
-    EXPECT_EQ(navegador.abiertas, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
+    EXPECT_EQ(navegador.abiertos, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
 }
 
 TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
@@ -714,7 +673,7 @@ TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
     PreparaCarpeta(e, 1);
     ServidorPrueba servidor(Publicados("3.60", "Novedad"));
     ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Navegador navegador;
+    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
     Red red(true);
     FormGesGeneral w(*e.m);
     CargaYEspera(w);
@@ -728,7 +687,7 @@ TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
         Menu(w, "MenuComprobarActualizaciones")->trigger();
     }
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(navegador.abiertas,
+    EXPECT_EQ(navegador.abiertos,
               QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(servidor.Puerto())});
     EXPECT_TRUE(QDir(e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
     EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("General .Ges"))), ajustes);
@@ -736,5 +695,3 @@ TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
 }
 
 } // namespace
-
-#include "novedades_test.moc"

@@ -5,17 +5,14 @@
 #include "shell/form_ges_parcelas.h"
 #include "shell/seccion_hub.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 #include <memory>
 
@@ -38,21 +35,11 @@ const QString kConApuntes = QStringLiteral(
     "Elimine primero los apuntes de gastos e ingresos asociados.");
 
 // Holding "Norte" with campaigns 2023 and 2024, the second current.
-struct EnCampaña : Entorno {
+struct EnCampaña : ConExplotacion {
     explicit EnCampaña(int campañas = 2)
+        : ConExplotacion(QStringLiteral("Norte"),
+                         QStringList{QStringLiteral("2023"), QStringLiteral("2024")}.mid(0, campañas), campañas)
     {
-        Modelo& d = *m;
-        d.Explotaciones.Crece();
-        d.Explotaciones[1].NombreExplotacion = QStringLiteral("Norte");
-        d.ExplotacionActual = 1;
-        d.Campañas.NumCampañas[1] = qint16(campañas);
-        d.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2023");
-        d.Campañas.Fila(1, 2).NombreCampaña = QStringLiteral("2024");
-        d.CampañaActual = campañas;
-        CalculaSufijoExplotacion(d);
-        CalculaSufijoCampaña(d);
-        EstableceRutaExplotacion(d);
-        QDir().mkpath(d.RutaExplotacion);
     }
     QString Parcelas() const { return m->RutaExplotacion + QStringLiteral("Parcelas Norte Ejercicio 2024.Cam"); }
     QString Fincas() const { return m->RutaExplotacion + QStringLiteral("Finca Norte.Exp"); }
@@ -61,11 +48,7 @@ struct EnCampaña : Entorno {
     // The tables as a fresh reading of the files finds them.
     std::unique_ptr<Modelo> Relee() const
     {
-        auto otro = std::make_unique<Modelo>();
-        otro->RutaPrograma = m->RutaPrograma;
-        otro->RutaExplotacion = m->RutaExplotacion;
-        otro->SufijoExplotacion = m->SufijoExplotacion;
-        otro->SufijoCampaña = m->SufijoCampaña;
+        auto otro = OtraEjecucion(*m);
         LeeFicheroParcelas(*otro);
         LeeFicheroFincas(*otro);
         LeeFicheroCultivosCampaña(*otro);
@@ -161,25 +144,13 @@ struct HubParcelas {
     explicit HubParcelas(Modelo& m, int seccion = 2)
     {
         m.Seccion = seccion;
-        v = new FormGesExplotacion(m, nullptr);
-        v->resize(1400, 800);
-        v->Carga();
-        v->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(v));
+        v = AbreHub(m, nullptr, QSize(1400, 800));
     }
     ~HubParcelas() { delete v.data(); }
-    Rejilla* Grid() const { return v->findChild<Rejilla*>(QStringLiteral("GridParcelas")); }
-    QPushButton* Boton(const char* nombre) const { return v->findChild<QPushButton*>(QString::fromLatin1(nombre)); }
-    void PulsaFila(int fila) const
-    {
-        Rejilla* g = Grid();
-        const QRect celda = g->visualRect(g->model()->index(fila - 1, 0));
-        ASSERT_TRUE(celda.isValid()) << fila;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
-    }
+    Rejilla* Grid() const { return Hijo<Rejilla>(v.data(), "GridParcelas"); }
+    QPushButton* Boton(const char* nombre) const { return ::Boton(v.data(), nombre); }
+    void PulsaFila(int fila) const { ::PulsaFila(Grid(), fila); }
 };
-
-QColor Resaltado() { return QApplication::palette().color(QPalette::Highlight); }
 
 } // namespace
 

@@ -9,23 +9,20 @@
 #include "shell/seccion_hub.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -39,15 +36,9 @@ const QString kConfirmaEliminar = QStringLiteral("Confirmar la eliminación de e
 const QString kSinNombre = QStringLiteral("Es recomendable introducir el nombre de la Persona");
 
 // A holding "X" with its folder and three recipients in two groups.
-struct Explotacion : Entorno {
+struct Explotacion : ConExplotacion {
     Explotacion()
     {
-        m->Explotaciones.Crece();
-        m->Explotaciones[1].NombreExplotacion = QStringLiteral("X");
-        m->ExplotacionActual = 1;
-        CalculaSufijoExplotacion(*m);
-        EstableceRutaExplotacion(*m);
-        QDir().mkpath(m->RutaExplotacion);
         for (const char* g : {"Fijos", "Eventuales"}) {
             m->Grupos.Crece();
             m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
@@ -70,125 +61,13 @@ struct Explotacion : Entorno {
 
     std::unique_ptr<FormGesPersonal> AbreNueva()
     {
-        m->Personas.Crece();
-        m->EdicionPersona.Nuevo = -1;
-        return Abre();
+        return EditorNuevo<FormGesPersonal>(*m, m->Personas, m->EdicionPersona);
     }
     std::unique_ptr<FormGesPersonal> AbreFila(int fila)
     {
-        m->EdicionPersona.Seleccion = fila;
-        m->EdicionPersona.Editando = -1;
-        return Abre();
-    }
-    std::unique_ptr<FormGesPersonal> Abre()
-    {
-        auto ed = std::make_unique<FormGesPersonal>(*m);
-        ed->show();
-        return ed;
-    }
-
-    QPointer<FormGesExplotacion> AbreHub()
-    {
-        m->Seccion = 32;
-        QPointer<FormGesExplotacion> hub = new FormGesExplotacion(*m, nullptr);
-        hub->Carga();
-        hub->show();
-        return hub;
+        return EditorEnFila<FormGesPersonal>(*m, m->EdicionPersona, fila);
     }
 };
-
-struct Cierra {
-    QPointer<FormGesExplotacion>& hub;
-    ~Cierra() { delete hub.data(); }
-};
-
-template <class W = QWidget>
-W* Hijo(QWidget& ventana, const char* nombre)
-{
-    auto* w = ventana.findChild<W*>(QString::fromUtf8(nombre));
-    EXPECT_TRUE(w) << nombre;
-    return w;
-}
-
-void Pulsa(QWidget& ventana, const char* nombre)
-{
-    auto* b = Hijo<QAbstractButton>(ventana, nombre);
-    ASSERT_TRUE(b);
-    ASSERT_TRUE(b->isEnabled()) << nombre << " está desactivado";
-    // A tick box or an option is clicked on its mark, not in the empty part
-    // its row may stretch it to.
-    const QPoint punto = qobject_cast<QPushButton*>(b) ? b->rect().center() : QPoint(8, b->height() / 2);
-    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
-}
-
-void Teclea(QWidget& ventana, const char* nombre, const QString& texto)
-{
-    auto* caja = Hijo<QLineEdit>(ventana, nombre);
-    ASSERT_TRUE(caja);
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-void Elige(QWidget& ventana, const char* nombre, const QString& texto)
-{
-    auto* combo = Hijo<QComboBox>(ventana, nombre);
-    ASSERT_TRUE(combo);
-    const int indice = combo->findText(texto);
-    ASSERT_GE(indice, 0) << texto.toStdString();
-    combo->showPopup();
-    QAbstractItemView* vista = combo->view();
-    const QModelIndex i = vista->model()->index(indice, 0);
-    vista->scrollTo(i);
-    const QPoint punto = vista->visualRect(i).center();
-    QTest::mouseMove(vista->viewport(), punto);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
-    if (vista->isVisible())
-        combo->hidePopup();
-}
-
-// Opens the month view, leafs it to `fecha` and clicks that day.
-void EligeFecha(QWidget& ed, const QDate& fecha)
-{
-    Pulsa(ed, "BotonFecha");
-    auto* cal = Hijo<QCalendarWidget>(ed, "calendario");
-    ASSERT_TRUE(cal);
-    ASSERT_TRUE(cal->isVisible());
-    cal->setSelectedDate(fecha);
-    auto* vista = cal->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    ASSERT_TRUE(vista);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(vista->currentIndex()).center());
-}
-
-QStringList Entradas(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-QStringList Fila(Rejilla* g, int fila)
-{
-    QStringList l;
-    for (int c = 0; c < g->Columnas(); ++c)
-        l << g->Texto(fila, c);
-    return l;
-}
-
-void PulsaFila(Rejilla* g, int fila)
-{
-    ASSERT_TRUE(g);
-    const QPoint punto = g->visualItemRect(g->item(fila - 1, 0)).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, punto);
-}
 
 // The eleven values of a worker, for comparing whole rows.
 QStringList Valores(const Persona& p)
@@ -208,11 +87,9 @@ QStringList Valores(const Persona& p)
 
 Tabla<Persona> DelFichero(const Explotacion& e)
 {
-    Entorno otra;
-    otra.m->RutaExplotacion = e.m->RutaExplotacion;
-    otra.m->SufijoExplotacion = e.m->SufijoExplotacion;
-    LeeFicheroPersonal(*otra.m);
-    return otra.m->Personas;
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroPersonal(*otra);
+    return otra->Personas;
 }
 
 void FlagsACero(const EstadoEdicion& ed)
@@ -242,7 +119,7 @@ TEST(PersonalHub, ListaConSusTextosYSinFilaPintadaAlCargar)
     e.AgregaPersona(QStringLiteral("Luis")).ContratacionPersona = 2;
     e.AgregaPersona(QStringLiteral("Eva"));
 
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(32);
     Cierra cierra{hub};
     ASSERT_EQ(hub->SeccionMostrada(), 7);
     EXPECT_EQ(e.m->Seccion, 32);
@@ -280,7 +157,7 @@ TEST(PersonalHub, EliminarPideConfirmacionYGraba)
     Explotacion e;
     e.AgregaPersona(QStringLiteral("Ana"));
     e.AgregaPersona(QStringLiteral("Luis")).CostoNormalPersona = 9;
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(32);
     Cierra cierra{hub};
     auto* g = Hijo<Rejilla>(*hub, "GridPersonal");
     PulsaFila(g, 1);
@@ -310,7 +187,7 @@ TEST(PersonalHub, EliminarPideConfirmacionYGraba)
 TEST(FormGesPersonal, NuevoDesdeElHubGrabaElFichero)
 {
     Explotacion e;
-    auto hub = e.AbreHub();
+    auto hub = e.AbreHub(32);
     Cierra cierra{hub};
     bool visto = false;
     AlAbrirseModal([&](QDialog* d) {
@@ -326,7 +203,7 @@ TEST(FormGesPersonal, NuevoDesdeElHubGrabaElFichero)
 
         Elige(*d, "ComboPerceptor", QStringLiteral("Luis"));
         EXPECT_EQ(Hijo<QComboBox>(*d, "ComboGrupos")->currentText(), QStringLiteral("Eventuales"));
-        EligeFecha(*d, QDate(2024, 3, 15));
+        EligeFecha(*d, "BotonFecha", QDate(2024, 3, 15));
         EXPECT_FALSE(Hijo<QCalendarWidget>(*d, "calendario")->isVisible());
         EXPECT_EQ(Hijo<QLineEdit>(*d, "FechaPersonal")->text(),
                   QLocale().toString(QDate(2024, 3, 15), QLocale::ShortFormat));
@@ -442,7 +319,7 @@ TEST_P(CancelarPersonal, LosOnceValoresVuelven)
     EXPECT_EQ(e.m->EdicionPersona.Modificado, 0) << "showing the row is no change";
 
     Elige(*ed, "ComboPerceptor", QStringLiteral("Luis"));
-    EligeFecha(*ed, QDate(2024, 3, 15));
+    EligeFecha(*ed, "BotonFecha", QDate(2024, 3, 15));
     Pulsa(*ed, "OptionContratado");
     Elige(*ed, "ComboContrato", QStringLiteral("Contrato indefinido"));
     Teclea(*ed, "TextCargoPersonal", QStringLiteral("x"));

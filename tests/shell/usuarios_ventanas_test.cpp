@@ -7,6 +7,7 @@
 #include "shell/form_ges_usuarios.h"
 #include "shell/form_ges_usuarios1.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -57,45 +58,6 @@ void AgregaUsuario(Modelo& m, const QString& nombre, const QString& clave, const
     u.ClaveUsuario = clave;
     u.ContrasenaUsuario = contrasena;
     u.RepetirContrasenaUsuario = contrasena;
-}
-
-// Types into a box as a person would; characters beyond ASCII go as key
-// events carrying their text.
-void Teclea(QLineEdit* caja, const QString& texto)
-{
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_End);
-    for (QChar c : texto) {
-        if (c.unicode() < 128) {
-            QTest::keyClick(caja, char(c.unicode()));
-        } else {
-            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caja, &pulsa);
-        }
-    }
-}
-
-void Borra(QLineEdit* caja)
-{
-    caja->setFocus();
-    caja->selectAll();
-    QTest::keyClick(caja, Qt::Key_Backspace);
-}
-
-template <class W>
-QLineEdit* Caja(W& w, const char* nombre)
-{
-    auto* c = w.template findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(c) << nombre;
-    return c;
-}
-
-template <class W>
-QPushButton* Boton(W& w, const char* nombre)
-{
-    auto* b = w.template findChild<QPushButton*>(QString::fromLatin1(nombre));
-    EXPECT_TRUE(b) << nombre;
-    return b;
 }
 
 // The editor that the users window opens modally.

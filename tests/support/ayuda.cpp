@@ -1,5 +1,7 @@
 #include "support/ayuda.h"
 
+#include "core/rutas.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,6 +43,32 @@ Entorno::Entorno() : m(std::make_unique<Modelo>())
     m->RutaPrograma = carpeta.path() + QLatin1Char('/');
     m->RutaExplotacion = m->RutaPrograma;
     m->AvisoErrorGrabacion = [this](const QString& e) { errores << e; };
+}
+
+std::unique_ptr<Modelo> OtraEjecucion(const Modelo& m)
+{
+    auto otra = std::make_unique<Modelo>();
+    otra->RutaPrograma = m.RutaPrograma;
+    otra->RutaExplotacion = m.RutaExplotacion;
+    otra->SufijoExplotacion = m.SufijoExplotacion;
+    otra->SufijoCampaña = m.SufijoCampaña;
+    return otra;
+}
+
+void PreparaExplotacion(Modelo& m, const QString& nombre, const QStringList& campañas, int actual)
+{
+    m.Explotaciones.Crece();
+    const int h = m.NumExplotaciones();
+    m.Explotaciones[h].NombreExplotacion = nombre;
+    m.ExplotacionActual = h;
+    m.Campañas.NumCampañas[size_t(h)] = qint16(campañas.size());
+    for (int c = 1; c <= campañas.size(); ++c)
+        m.Campañas.Fila(h, c).NombreCampaña = campañas[c - 1];
+    m.CampañaActual = actual;
+    CalculaSufijoExplotacion(m);
+    CalculaSufijoCampaña(m);
+    EstableceRutaExplotacion(m);
+    QDir().mkpath(m.RutaExplotacion);
 }
 
 GuionTest::GuionTest() : Dialogo::Guion([](const QString& e) { ADD_FAILURE() << e.toStdString(); }) {}

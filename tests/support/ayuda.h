@@ -30,6 +30,15 @@ struct Entorno {
     QString Ruta(const QString& nombre) const { return m->RutaPrograma + nombre; }
 };
 
+// A fresh model pointed at the files of `m` (program and holding folders,
+// holding and campaign suffixes), as another run of the program finds them.
+std::unique_ptr<Modelo> OtraEjecucion(const Modelo& m);
+
+// Adds a holding of this name and makes it current, with these campaigns
+// (the one numbered `actual` current, none when 0): suffixes and folder as
+// the program sets them, the folder made.
+void PreparaExplotacion(Modelo& m, const QString& nombre, const QStringList& campañas = {}, int actual = 0);
+
 // A dialog script whose surprises fail the running test.
 class GuionTest : public Dialogo::Guion {
 public:

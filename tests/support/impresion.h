@@ -7,7 +7,11 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <string>
 #include <vector>
+
+class QDialog;
 
 class CapturaImpresion {
 public:
@@ -24,3 +28,24 @@ public:
 
 // The text operations of a page, for asserting positions and fonts.
 std::vector<OperacionImpresa> TextosDePagina(const PaginaImpresa& pagina);
+
+// The `vez`-th text operation (from 0) that draws exactly `texto`, or none.
+const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez = 0);
+
+// Texts as "[a|b|c]", for failure messages.
+std::string T(const QStringList& textos);
+
+// While it lives the print dialog lists one printer, "Oficina", the system's
+// default, and the printer settings start from scratch.
+class UnaImpresora {
+public:
+    UnaImpresora();
+    ~UnaImpresora();
+    UnaImpresora(const UnaImpresora&) = delete;
+    UnaImpresora& operator=(const UnaImpresora&) = delete;
+};
+
+// Answers the print dialog about to open: `antes` looks at it, then its
+// button `boton` closes it. Whatever goes wrong, the dialog is closed, so
+// that a failing test never hangs.
+void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes = {});
