@@ -31,6 +31,23 @@ void PaginaLista::LineaVacia()
     p.LineaVacia();
 }
 
+void PaginaLista::Titulo(int columna, double puntos, const QString& texto)
+{
+    p.FontUnderline = true;
+    p.FontSize = puntos;
+    p.CurrentY = 20;
+    p.Imprime(columna, texto, true);
+}
+
+void PaginaLista::NumeroRegistro(int columna, const QString& etiqueta, int fila)
+{
+    p.FontUnderline = true;
+    p.Imprime(columna, etiqueta, false);
+    p.Numero(fila);
+    p.FinLinea();
+    p.FontUnderline = false;
+}
+
 void PaginaLista::Observaciones(int columna, const QString& texto)
 {
     ImprimeObservaciones(m, p, columna, QStringLiteral("Observaciones: "), texto, desplazamiento_);

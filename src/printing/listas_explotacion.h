@@ -28,6 +28,12 @@ public:
     void Salto();
     // An empty text at column 10 with a line end.
     void LineaVacia();
+    // The list's title at 20 mm: underlined (the underline stays on), in
+    // `puntos`, at `columna`, ending its line.
+    void Titulo(int columna, double puntos, const QString& texto);
+    // A record's underlined heading: the label and the row number as a
+    // whole number, ending its line; the underline goes off after it.
+    void NumeroRegistro(int columna, const QString& etiqueta, int fila);
     // "Observaciones: " at `columna` and the text after it, or wrapped from
     // the next line when it is long.
     void Observaciones(int columna, const QString& texto);

@@ -14,10 +14,7 @@ namespace {
 void Titulo(PaginaLista& l)
 {
     Impresora& p = l.p;
-    p.FontUnderline = true;
-    p.FontSize = 12;
-    p.CurrentY = 20;
-    p.Imprime(10, QStringLiteral("ASESORES RECONOCIDOS Y APLICADORES DE PRODUCTOS FITOSANITARIOS"), true);
+    l.Titulo(10, 12, QStringLiteral("ASESORES RECONOCIDOS Y APLICADORES DE PRODUCTOS FITOSANITARIOS"));
     p.CurrentY += 0.5;
     p.Imprime(26, QStringLiteral("QUE PRESTAN SUS SERVICIOS A LA EXPLOTACIÓN"), true);
     l.LineaVacia();
@@ -61,11 +58,7 @@ void Bloque(PaginaLista& l, int fila)
     Impresora& p = l.p;
 
     p.FontSize = 12;
-    p.FontUnderline = true;
-    p.Imprime(11, QStringLiteral("Nº: "), false);
-    p.Numero(fila);
-    p.FinLinea();
-    p.FontUnderline = false;
+    l.NumeroRegistro(11, QStringLiteral("Nº: "), fila);
     p.FontItalic = false;
     l.Baja(2);
 

@@ -20,10 +20,7 @@ void Titulo(PaginaLista& l)
 {
     Impresora& p = l.p;
     p.FontItalic = false;
-    p.FontUnderline = true;
-    p.FontSize = 10;
-    p.CurrentY = 20;
-    p.Imprime(15, QStringLiteral("RELACIÓN DE CULTIVOS EN LA EXPLOTACIÓN"), true);
+    l.Titulo(15, 10, QStringLiteral("RELACIÓN DE CULTIVOS EN LA EXPLOTACIÓN"));
     l.LineaVacia();
     p.FontUnderline = false;
     l.Baja(2);
@@ -71,11 +68,7 @@ void Bloque(PaginaLista& l, int fila)
     Impresora& p = l.p;
 
     l.Baja(2);
-    p.FontUnderline = true;
-    p.Imprime(10, QStringLiteral("Nº de cultivo: "), false);
-    p.Numero(fila);
-    p.FinLinea();
-    p.FontUnderline = false;
+    l.NumeroRegistro(10, QStringLiteral("Nº de cultivo: "), fila);
     l.Baja(2);
 
     int columna = 15;

@@ -17,10 +17,7 @@ constexpr double kPiePaginaFinal = 280;
 
 void Titulo(PaginaLista& l)
 {
-    l.p.FontUnderline = true;
-    l.p.FontSize = 12;
-    l.p.CurrentY = 20;
-    l.p.Imprime(10, QStringLiteral("RELACIÓN DE EXPLOTACIONES"), true);
+    l.Titulo(10, 12, QStringLiteral("RELACIÓN DE EXPLOTACIONES"));
     l.LineaVacia();
 }
 

@@ -15,10 +15,7 @@ constexpr int kColumnaSinNombre = 12;
 
 void Titulo(PaginaLista& l)
 {
-    l.p.FontUnderline = true;
-    l.p.FontSize = 10;
-    l.p.CurrentY = 20;
-    l.p.Imprime(15, QStringLiteral("RELACIÓN DE FINCAS"), true);
+    l.Titulo(15, 10, QStringLiteral("RELACIÓN DE FINCAS"));
     l.LineaVacia();
     l.p.FontUnderline = false;
 }
@@ -40,11 +37,7 @@ void Bloque(PaginaLista& l, int fila)
     const Finca& f = l.m.Fincas[fila];
     Impresora& p = l.p;
 
-    p.FontUnderline = true;
-    p.Imprime(10, QStringLiteral("Finca nº: "), false);
-    p.Numero(fila);
-    p.FinLinea();
-    p.FontUnderline = false;
+    l.NumeroRegistro(10, QStringLiteral("Finca nº: "), fila);
 
     l.Baja(1.4);
     Etiqueta8(p);

@@ -12,10 +12,7 @@ namespace {
 
 void Titulo(PaginaLista& l)
 {
-    l.p.FontUnderline = true;
-    l.p.FontSize = 12;
-    l.p.CurrentY = 20;
-    l.p.Imprime(10, QStringLiteral("PERSONAL DE LA EXPLOTACIÓN"), true);
+    l.Titulo(10, 12, QStringLiteral("PERSONAL DE LA EXPLOTACIÓN"));
     l.LineaVacia();
 }
 
@@ -25,11 +22,7 @@ void Bloque(PaginaLista& l, int fila)
     Impresora& p = l.p;
 
     p.FontSize = 12;
-    p.FontUnderline = true;
-    p.Imprime(10, QStringLiteral("Nº: "), false);
-    p.Numero(fila);
-    p.FinLinea();
-    p.FontUnderline = false;
+    l.NumeroRegistro(10, QStringLiteral("Nº: "), fila);
     p.FontItalic = false;
     l.Baja(2);
     l.Salto();
