@@ -105,6 +105,24 @@ void Rejilla::TachaFila(int fila, bool tachada)
     }
 }
 
+void Rejilla::NegritaFila(int fila, bool negrita)
+{
+    if (fila < 1 || fila > rowCount())
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem* celda = Celda(fila, c);
+        QFont f = celda->font();
+        f.setBold(negrita);
+        celda->setFont(f);
+    }
+}
+
+bool Rejilla::Negrita(int fila, int columna) const
+{
+    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
+    return c && c->font().bold();
+}
+
 bool Rejilla::Tachada(int fila, int columna) const
 {
     const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
@@ -136,6 +154,7 @@ void Rejilla::LimpiaTextos()
             if (QTableWidgetItem* celda = item(f, c)) {
                 celda->setText(QString());
                 celda->setData(Qt::BackgroundRole, QVariant());
+                celda->setData(Qt::FontRole, QVariant());
             }
     }
 }

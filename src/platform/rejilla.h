@@ -23,8 +23,9 @@ public:
 
     // Empties every cell and the header row.
     void Limpia();
-    // Empties every cell, the header row included, and keeps the rows and
-    // columns (a list's header and fill write them again).
+    // Empties every cell, the header row included, with its colour and
+    // type, and keeps the rows and columns (a list's header and fill write
+    // them again).
     void LimpiaTextos();
 
     // Column width in twips.
@@ -45,6 +46,8 @@ public:
     QColor ColorDeFila(int fila) const;
     void AlineaColumna(int columna, Qt::Alignment alineacion);
     void TachaFila(int fila, bool tachada);
+    void NegritaFila(int fila, bool negrita);
+    bool Negrita(int fila, int columna) const;
     bool Tachada(int fila, int columna) const;
 
     // Column widths grow to the longest text at 90 twips a character.

@@ -15,3 +15,12 @@ void EscribeInformeAsesores(ContextoInforme& c);    // 4
 void EscribeInformeMaquinaria(ContextoInforme& c);  // 5
 void EscribeInformeCultivos(ContextoInforme& c);    // 6
 void EscribeInformePersonal(ContextoInforme& c);    // 32
+
+// The master data.
+void EscribeInformeCategorias(ContextoInforme& c);                  // 7
+void EscribeInformeSubcategoriasPorCategoria(ContextoInforme& c);   // 8, grouped
+void EscribeInformeSubcategorias(ContextoInforme& c);               // 8, flat
+void EscribeInformeSubcategoriasDeCategoria(ContextoInforme& c);    // 8, one category
+void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c);       // 9, grouped
+void EscribeInformeDestinatarios(ContextoInforme& c);               // 9, flat
+void EscribeInformeDestinatariosDeGrupo(ContextoInforme& c);        // 9, one group

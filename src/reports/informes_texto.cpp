@@ -25,13 +25,13 @@ constexpr EntradaInforme kInformes[] = {
     {4, 0, EscribeInformeAsesores},
     {5, 0, EscribeInformeMaquinaria},
     {6, 0, EscribeInformeCultivos},
-    {7, 0, nullptr},    // EscribeInformeCategorias
-    {8, 1, nullptr},    // EscribeInformeSubcategoriasPorCategoria
-    {8, 2, nullptr},    // EscribeInformeSubcategorias
-    {8, 3, nullptr},    // EscribeInformeSubcategoriasDeCategoria
-    {9, 1, nullptr},    // EscribeInformeDestinatariosPorGrupo
-    {9, 2, nullptr},    // EscribeInformeDestinatarios
-    {9, 3, nullptr},    // EscribeInformeDestinatariosDeGrupo
+    {7, 0, EscribeInformeCategorias},
+    {8, 1, EscribeInformeSubcategoriasPorCategoria},
+    {8, 2, EscribeInformeSubcategorias},
+    {8, 3, EscribeInformeSubcategoriasDeCategoria},
+    {9, 1, EscribeInformeDestinatariosPorGrupo},
+    {9, 2, EscribeInformeDestinatarios},
+    {9, 3, EscribeInformeDestinatariosDeGrupo},
     {10, 0, nullptr},   // EscribeInformeFitosanitarios
     {11, 0, nullptr},   // EscribeInformeFertilizantes
     {12, 0, nullptr},   // EscribeInformeLabores
@@ -62,7 +62,7 @@ bool TieneModos(int seccion) { return seccion == 8 || seccion == 9; }
 
 Informe InformeDe(int seccion, int modoListado)
 {
-    const int modo = TieneModos(seccion) ? modoListado : 0;
+    const int modo = TieneModos(seccion) ? (modoListado == 0 ? 1 : modoListado) : 0;
     for (const auto& e : kInformes)
         if (e.seccion == seccion && e.modo == modo)
             return e.informe;

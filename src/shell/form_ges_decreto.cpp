@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "core/textos.h"
+#include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
 #include "shell/ventanas.h"
@@ -25,13 +26,9 @@ const QString kSeleccionaAplicador = QStringLiteral("Selecciona aplicador");
 const QString kSeleccionaAsociacion = QStringLiteral("Selecciona asociación");
 const QString kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
 
-// The recipient and group editors are not part of the program yet: their
-// buttons are in place and wait for them.
-QPushButton* BotonEspera(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
+QPushButton* BotonPequeño(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda)
 {
-    QPushButton* b = BotonIcono(padre, nombre, siglas, ayuda, 20);
-    b->setEnabled(false);
-    return b;
+    return BotonIcono(padre, nombre, siglas, ayuda, 20);
 }
 
 QLabel* Numero(QWidget* padre, const char* nombre)
@@ -49,6 +46,8 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     : EditorTabla<Asesor>(m, m.EdicionAsesor, m.Asesores, padre)
 {
     setObjectName(QStringLiteral("FormGesDecreto"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Registro sobre decreto 1311/2012"));
 
     auto* cabecera = new QLabel(
@@ -71,9 +70,9 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     comboGrupoAsesor_ = CreaComboElegir(marcoAsesor, "ComboGrupoAsesor", 24);
     comboAsesor_ = CreaComboElegir(marcoAsesor, "ComboAsesor", 24);
     label5_ = Numero(marcoAsesor, "Label5");
-    auto* botonGrupoAsesor = BotonEspera(marcoAsesor, "BotonGrupoAsesor", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
-    auto* botonAsesor = BotonEspera(marcoAsesor, "BotonAsesor", QStringLiteral("+"), QStringLiteral("Nuevo asesor"));
-    auto* verArchivo1 = BotonEspera(marcoAsesor, "VerArchivo1", QStringLiteral("Ve"), QStringLiteral("Ver asesor"));
+    auto* botonGrupoAsesor = BotonPequeño(marcoAsesor, "BotonGrupoAsesor", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
+    auto* botonAsesor = BotonPequeño(marcoAsesor, "BotonAsesor", QStringLiteral("+"), QStringLiteral("Nuevo asesor"));
+    auto* verArchivo1 = BotonPequeño(marcoAsesor, "VerArchivo1", QStringLiteral("Ve"), QStringLiteral("Ver asesor"));
     {
         auto* capa = new QGridLayout(marcoAsesor);
         auto* opciones = new QHBoxLayout;
@@ -104,9 +103,9 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     label7_ = Numero(marcoTratador, "Label7");
     label8_ = Numero(marcoTratador, "Label8");
     auto* botonGrupoTratador =
-        BotonEspera(marcoTratador, "BotonGrupoTratador", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
-    auto* botonTratador = BotonEspera(marcoTratador, "BotonTratador", QStringLiteral("+"), QStringLiteral("Nuevo aplicador"));
-    auto* verArchivo2 = BotonEspera(marcoTratador, "VerArchivo2", QStringLiteral("Ve"), QStringLiteral("Ver aplicador"));
+        BotonPequeño(marcoTratador, "BotonGrupoTratador", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
+    auto* botonTratador = BotonPequeño(marcoTratador, "BotonTratador", QStringLiteral("+"), QStringLiteral("Nuevo aplicador"));
+    auto* verArchivo2 = BotonPequeño(marcoTratador, "VerArchivo2", QStringLiteral("Ve"), QStringLiteral("Ver aplicador"));
     {
         auto* capa = new QGridLayout(marcoTratador);
         auto* opciones = new QHBoxLayout;
@@ -133,10 +132,27 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     comboGrupoAsociacion_ = CreaComboElegir(marcoAsociacion, "ComboGrupoAsociacion", 24);
     comboAsociacion_ = CreaComboElegir(marcoAsociacion, "ComboAsociacion", 24);
     auto* botonGrupoAsociacion =
-        BotonEspera(marcoAsociacion, "BotonGrupoAsociacion", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
+        BotonPequeño(marcoAsociacion, "BotonGrupoAsociacion", QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
     auto* botonAsociacion =
-        BotonEspera(marcoAsociacion, "BotonAsociacion", QStringLiteral("+"), QStringLiteral("Nueva asociación"));
-    auto* verArchivo3 = BotonEspera(marcoAsociacion, "VerArchivo3", QStringLiteral("Ve"), QStringLiteral("Ver asociación"));
+        BotonPequeño(marcoAsociacion, "BotonAsociacion", QStringLiteral("+"), QStringLiteral("Nueva asociación"));
+    auto* verArchivo3 = BotonPequeño(marcoAsociacion, "VerArchivo3", QStringLiteral("Ve"), QStringLiteral("Ver asociación"));
+    // The recipients and groups of the three lists: new ones and the one shown.
+    const struct {
+        QPushButton* grupo;
+        int origenGrupo;
+        QPushButton* nuevo;
+        QPushButton* ver;
+        ComboElegir* lista;
+        int origen;
+    } listas[] = {{botonGrupoAsesor, 6, botonAsesor, verArchivo1, comboAsesor_, 1},
+                  {botonGrupoTratador, 7, botonTratador, verArchivo2, comboTratador_, 2},
+                  {botonGrupoAsociacion, 8, botonAsociacion, verArchivo3, comboAsociacion_, 5}};
+    for (const auto& l : listas) {
+        connect(l.grupo, &QPushButton::clicked, this, [this, o = l.origenGrupo] { AbreGrupos(m_, o, this); });
+        connect(l.nuevo, &QPushButton::clicked, this, [this, o = l.origen] { NuevoDestinatario(m_, o, this); });
+        connect(l.ver, &QPushButton::clicked, this,
+                [this, o = l.origen, c = l.lista] { VerDestinatario(m_, o, c->currentText(), this); });
+    }
     {
         auto* capa = new QGridLayout(marcoAsociacion);
         auto* nota = new QLabel(QStringLiteral("Indicar en caso de existir, agrupación o entidad de asesoramiento a que "

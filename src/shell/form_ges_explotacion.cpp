@@ -242,10 +242,8 @@ void FormGesExplotacion::Activa()
         labelCampaña_->clear();
     if (SeccionHub* s = Seccion(1))
         s->ActivaBotones();
-    for (int k = 1; k <= 7; ++k)
-        if (m_.Seccion == NumeroSeccion(k))
-            if (SeccionHub* s = Seccion(k))
-                s->Reconstruye();
+    if (SeccionHub* s = Seccion(seccionMostrada_))
+        s->Refresca();
 }
 
 void FormGesExplotacion::MuestraExplotacion()

@@ -2,7 +2,8 @@
 // The holding hub "Inicio": one list of the holding at a time (holdings,
 // plots, farms, advisers, machinery, crops, personnel) with its commands,
 // modeless beside the main window. It shows the section of the stored
-// Seccion when it loads and rebuilds that list each time it is activated.
+// Seccion when it loads and rebuilds the list it shows each time it is
+// activated.
 
 #include "shell/ventanas.h"
 
@@ -27,7 +28,7 @@ public:
 
     // Placement over the main window and the stored section (the load).
     void Carga();
-    // The activation: the stored section's list is rebuilt.
+    // The activation: the shown list is rebuilt (SeccionHub::Refresca).
     void Activa() override;
     // A section button: switches to section 1 … 7 (7 is personnel, Seccion 32).
     void CambiaSeccion(int mostrada);

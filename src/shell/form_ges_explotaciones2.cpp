@@ -3,10 +3,12 @@
 #include "core/modelo.h"
 #include "core/nombres_ficheros.h"
 #include "core/rutas.h"
+#include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "shell/form_sugerencia.h"
+#include "shell/ventanas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +65,8 @@ FormGesExplotaciones2::FormGesExplotaciones2(Modelo& m, QWidget* padre)
     : EditorTabla<Explotacion>(m, m.EdicionExplotacion, m.Explotaciones, padre)
 {
     setObjectName(QStringLiteral("FormGesExplotaciones2"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Explotaciones"));
 
     auto* todo = new QVBoxLayout(this);
@@ -124,9 +128,10 @@ FormGesExplotaciones2::FormGesExplotaciones2(Modelo& m, QWidget* padre)
     auto* verArchivo = new QPushButton(QStringLiteral("Ver"), this);
     verArchivo->setObjectName(QStringLiteral("VerArchivo"));
     verArchivo->setToolTip(QStringLiteral("Ver ficha del administrador"));
-    // The recipient editors come with the master data; until then these wait.
-    for (QPushButton* b : {botonDestinatario, botonRepresentante, verArchivo})
-        b->setEnabled(false);
+    connect(botonDestinatario, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 5, this); });
+    connect(botonRepresentante, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 3, this); });
+    connect(verArchivo, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 17, comboRepresentante_->currentText(), this); });
     auto* filaGrupo = new QHBoxLayout;
     filaGrupo->addWidget(Etiqueta(this, QStringLiteral("Filtrar administrador por grupos")), 1);
     filaGrupo->addWidget(botonDestinatario);

@@ -102,6 +102,7 @@ private:
     void AbreHub(const QString& ventana, int seccion);
     QWidget* CreaHub(const QString& ventana);
     void ConectaHubs();
+    void ConectaMaestros();
     void AbrirExplotacion();
     void GestionCultivos();
     void AbreNotasTxt();

@@ -6,6 +6,7 @@
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "masters/masters.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "reports/reports.h"
@@ -47,6 +48,8 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
         hub->Carga();
         return hub;
     }
+    if (ventana == QStringLiteral("FormGesDestinatarios"))
+        return CreaMaestros(m_, this);
     return nullptr;
 }
 
@@ -88,6 +91,34 @@ void FormGesGeneral::ConectaHubs()
             const int seccion = l.seccion;
             connect(b, &QToolButton::clicked, this,
                     [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
+        }
+    ConectaMaestros();
+}
+
+// "Maestros" on the categories, or on the list of a side button.
+void FormGesGeneral::ConectaMaestros()
+{
+    auto maestros = [this](int seccion) { AbreHub(QStringLiteral("FormGesDestinatarios"), seccion); };
+    if (QAction* a = findChild<QAction*>(QStringLiteral("MenuIrMaestros"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [maestros] { maestros(7); });
+    }
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonMaestros"))) {
+        boton->setEnabled(true);
+        connect(boton, &QPushButton::clicked, this, [this, boton, maestros] {
+            PintaBandaSuperior(boton);
+            maestros(7);
+        });
+    }
+    const struct {
+        const char* boton;
+        int seccion;
+    } laterales[] = {{"BotonCategorias", 7}, {"BotonSubcategorias", 8}, {"BotonDestinatarios", 9}};
+    for (const auto& l : laterales)
+        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(l.boton))) {
+            b->setEnabled(true);
+            const int seccion = l.seccion;
+            connect(b, &QToolButton::clicked, this, [maestros, seccion] { maestros(seccion); });
         }
 }
 

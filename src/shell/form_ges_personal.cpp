@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "core/textos.h"
+#include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -55,6 +56,8 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     : EditorTabla<Persona>(m, m.EdicionPersona, m.Personas, padre)
 {
     setObjectName(QStringLiteral("FormGesPersonal"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Mano de obra. Personal"));
 
     auto* cabecera = new QLabel(QStringLiteral("Mano de obra en la explotación"), this);
@@ -70,9 +73,10 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     auto* botonGrupos = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"), 20);
     auto* botonPersonal = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"), 20);
     auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"), 20);
-    // The recipient and group editors are not part of the program yet.
-    for (QPushButton* b : {botonGrupos, botonPersonal, verArchivo})
-        b->setEnabled(false);
+    connect(botonGrupos, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 4, this); });
+    connect(botonPersonal, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 16, this); });
+    connect(verArchivo, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 16, comboPerceptor_->currentText(), this); });
 
     // The date comes from the month view only: a typed date would not be
     // kept, so the box takes none.

@@ -22,7 +22,7 @@ SeccionHub::SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Con
     grid_->setObjectName(QString::fromUtf8(c.grid));
     grid_->hide();
     connect(grid_, &Rejilla::FilaPulsada, this, [this](int fila) { Pulsa(fila); });
-    connect(grid_, &Rejilla::FilaDobleClic, this, [this] { Edita(); });
+    connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) { DobleClic(fila); });
 
     imagen_ = new QLabel(ventana);
     imagen_->setObjectName(QString::fromUtf8(c.imagen));
@@ -93,6 +93,18 @@ void SeccionHub::Reconstruye()
     ActivaBotones();
 }
 
+void SeccionHub::Refresca()
+{
+    Reconstruye();
+    RepintaSeleccion();
+}
+
+void SeccionHub::RepintaSeleccion()
+{
+    if (ed_.Seleccion > 0 && ed_.Seleccion == filaAnterior_ && filaAnterior_ < grid_->Filas())
+        grid_->ColorFila(filaAnterior_, QApplication::palette().color(QPalette::Highlight));
+}
+
 void SeccionHub::PreparaRelleno(int registros)
 {
     if (grid_->Filas() < registros + 1) {
@@ -120,7 +132,7 @@ void SeccionHub::ActivaBotones()
 void SeccionHub::PintaAnterior()
 {
     if (filaAnterior_ > 0)
-        grid_->ColorFila(filaAnterior_, kVerdeClaro);
+        grid_->ColorFila(filaAnterior_, c_.colorClaro);
 }
 
 void SeccionHub::Resalta(int fila)

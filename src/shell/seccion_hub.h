@@ -53,6 +53,8 @@ public:
         const char* imprime = nullptr;
         const char* texto = nullptr;
         QString ayudaNuevo, ayudaEdita, ayudaCopia, ayudaElimina, ayudaImprime;
+        // The colour a row goes back to when the selection leaves it.
+        QColor colorClaro = kVerdeClaro;
     };
 
     SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c);
@@ -76,6 +78,12 @@ public:
 
     // Header, fill and button states, in that order.
     virtual void Reconstruye();
+    // The activation of the hub that shows this list: the list is rebuilt in
+    // the layout it shows and the row selected before is painted again. The
+    // stored Seccion is neither read nor changed, so that another window
+    // that set it meanwhile never changes what this list shows. Every hub
+    // refreshes its shown list through here.
+    virtual void Refresca();
     virtual int NumRegistros() const = 0;
     // Column alignments, set when the section is switched to.
     virtual void Alinea() {}
@@ -88,6 +96,8 @@ public:
 
     // The grid's click: selects the record of that row and paints it.
     virtual void Pulsa(int fila);
+    // The grid's double click: Edit.
+    virtual void DobleClic(int) { Edita(); }
     virtual void Nuevo();
     virtual void Edita();
     virtual void Copia();
@@ -118,9 +128,13 @@ protected:
     // Grows the grid to the records + 1 rows when it has fewer, moving to
     // the last row as the list grows; then the fill writes rows 1 … n.
     void PreparaRelleno(int registros);
-    // Paints the previous row light green, the selected one highlighted.
+    // Paints the previous row in the light colour, the selected one
+    // highlighted.
     void Resalta(int fila);
     void PintaAnterior();
+    // The selected grid row painted again after a rebuild cleared the
+    // colours (nothing when no row is highlighted).
+    virtual void RepintaSeleccion();
 
     // The table's side: grow by one row (false after a refusal message),
     // open the editor modally, and the delete's text, checks and removal

@@ -13,7 +13,7 @@
 class Hub {
 public:
     virtual ~Hub() = default;
-    // The hub was brought forward: it rebuilds the list of the stored Seccion.
+    // The hub was brought forward: it rebuilds the list it shows.
     virtual void Activa() {}
     // Empty the grids that show holding tables or campaign tables.
     virtual void LimpiaGridsExplotacion() {}

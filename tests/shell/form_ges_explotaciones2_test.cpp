@@ -142,9 +142,8 @@ TEST(FormGesExplotaciones2, NuevaAceptadaEnSeguidaPideElNombre)
     EXPECT_TRUE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckOtras"))->isChecked());
     EXPECT_FALSE(Hijo<QCheckBox>(*ed, QStringLiteral("CheckBaja"))->isChecked());
     EXPECT_FALSE(Hijo<QCheckBox>(*ed, QString::fromUtf8("CheckEcológica"))->isChecked());
-    // The recipient editors come with the master data.
     for (const char* b : {"BotonDestinatario", "BotonRepresentante", "VerArchivo"})
-        EXPECT_FALSE(Boton(*ed, b)->isEnabled()) << b;
+        EXPECT_TRUE(Boton(*ed, b)->isEnabled()) << b;
 
     // The two pre-checked boxes count as a change: the empty name is refused.
     {

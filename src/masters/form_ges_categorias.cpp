@@ -1,0 +1,113 @@
+#include "masters/form_ges_categorias.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "masters/listas_llamador.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "shell/form_sugerencia.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTemaCategorias = 3;
+
+const QString kSeleccionCategoria = QStringLiteral("SELECCIÓN DE CATEGORÍA");
+
+void RellenaLlamadorCategorias(int origen, const QStringList& textos)
+{
+    RellenaOrigen({{1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
+                        {2, "FormGesSubcategorias", "ComboSubcategoria", QString::fromUtf8("Seleccion de una categoría")},
+                        {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
+                        {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria},
+                        {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria},
+                        {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
+                        {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}},
+                  origen, textos);
+}
+
+} // namespace
+
+FormGesCategorias::FormGesCategorias(Modelo& m, QWidget* padre)
+    : EditorTabla<Categoria>(m, m.EdicionCategoria, m.Categorias, padre)
+{
+    setObjectName(QStringLiteral("FormGesCategorias"));
+    setWindowTitle(QStringLiteral("Categorías"));
+
+    auto* titulo = new QLabel(QStringLiteral("Categorías de gastos e ingresos"), this);
+    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    label4_ = new QLabel(this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    auto* etiqueta = new QLabel(QStringLiteral("Nombre"), this);
+    etiqueta->setObjectName(QStringLiteral("Label2"));
+    auto* nombre = new QLineEdit(this);
+    nombre->setObjectName(QStringLiteral("TextNombreCategoria"));
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar->setObjectName(QStringLiteral("AceptarCategoria"));
+    aceptar->setAutoDefault(false);
+    QPushButton* cancelar = BotonIcono(this, "Cancelar", QStringLiteral("X"), QStringLiteral("Cancelar"));
+    cancelar->setFlat(true);
+    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(titulo);
+    arriba->addStretch();
+    arriba->addWidget(label4_);
+    auto* datos = new QHBoxLayout;
+    datos->addWidget(etiqueta);
+    datos->addWidget(nombre, 1);
+    auto* ordenes = new QHBoxLayout;
+    ordenes->addWidget(ayuda);
+    ordenes->addStretch();
+    ordenes->addWidget(aceptar);
+    ordenes->addWidget(cancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(datos);
+    todo->addLayout(ordenes);
+    resize(420, 140);
+
+    LigaTexto(nombre, &Categoria::NombreCategoria);
+    MarcaAlTocar(nombre);
+    SiguienteConEnter(nombre, aceptar);
+    connect(aceptar, &QPushButton::clicked, this, &FormGesCategorias::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesCategorias::Cancela);
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCategorias, this); });
+    Inicia();
+}
+
+void FormGesCategorias::AlAbrir()
+{
+    label4_->setText(QStringLiteral("Nº") + TextoNumero(Fila()));
+}
+
+bool FormGesCategorias::Comprueba()
+{
+    // Advice only: a category may be stored without a name.
+    if (Registro().NombreCategoria.isEmpty())
+        Dialogo::Aviso(this, QStringLiteral("Es recomendable introducir el nombre de la categoría"));
+    return true;
+}
+
+void FormGesCategorias::Graba()
+{
+    GrabaFicheroCategorias(m_);
+}
+
+void FormGesCategorias::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    QStringList nombres;
+    for (const Categoria& c : m_.Categorias)
+        nombres << c.NombreCategoria;
+    RellenaLlamadorCategorias(ed_.Origen, nombres);
+}

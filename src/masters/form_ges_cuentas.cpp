@@ -1,0 +1,451 @@
+#include "masters/form_ges_cuentas.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "masters/seccion_maestro.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "platform/rejilla.h"
+#include "shell/editor_registro.h"
+#include "shell/form_entrar.h"
+#include "shell/form_sugerencia.h"
+#include "shell/teclas.h"
+#include "shell/ventanas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTemaCuentas = 15;
+
+const QString kPistaInicio = QStringLiteral("Introducir primero el nombre y saldo inicial de la cuenta");
+const QString kPistaEscribe = QStringLiteral(
+    "A continuación pulse el botón -Agregar nueva cuenta bancaria- o -Modificar cuenta- si ya ha sido seleccionada");
+
+// Digits and points stay, a comma becomes a point, anything else goes.
+QString LimpiaSaldo(const QString& texto)
+{
+    QString limpio;
+    for (const QChar c : texto)
+        if (c.isDigit() || c == QLatin1Char('.'))
+            limpio += c;
+        else if (c == QLatin1Char(','))
+            limpio += QLatin1Char('.');
+    return limpio;
+}
+
+} // namespace
+
+QString FormGesCuentas::Importe(double valor)
+{
+    // Grouped by threes from four digits on, whatever the locale's own rule.
+    const QLocale local;
+    const QString digitos = QString::number(qAbs(valor), 'f', 2);
+    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
+    QString entero = digitos.left(punto);
+    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
+        entero.insert(k, local.groupSeparator());
+    if (entero == QStringLiteral("0"))
+        entero.clear();
+    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
+    return valor <= -0.005 ? local.negativeSign() + texto : texto;
+}
+
+QString FormGesCuentas::CuentaDeApunte(const Apunte& a)
+{
+    const bool destino = a.TransferenciaApunte == -1 && a.SentidoTransferenciaApunte == 2;
+    return destino ? a.CuentaFinalApunte : a.CuentaOrigenApunte;
+}
+
+FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionCuenta, padre)
+{
+    setObjectName(QStringLiteral("FormGesCuentas"));
+    setWindowTitle(QStringLiteral("Cuentas bancarias"));
+
+    auto* titulo = new QLabel(QStringLiteral("CUENTAS BANCARIAS Y DE EFECTIVO"), this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    auto caja = [this](const char* nombre) {
+        auto* c = new QLineEdit(this);
+        c->setObjectName(QString::fromUtf8(nombre));
+        c->installEventFilter(this);
+        return c;
+    };
+    nombre_ = caja("TextNombreCuentas");
+    saldo_ = caja("TextSaldo");
+    comentario_ = caja("TextComentario");
+    moneda_ = new QLabel(this);
+    moneda_->setObjectName(QStringLiteral("Label5"));
+    oculta_ = new QCheckBox(QStringLiteral("Ocultar cuenta"), this);
+    oculta_->setObjectName(QStringLiteral("CheckCuenta"));
+    pista_ = new QLabel(this);
+    pista_->setObjectName(QStringLiteral("Label3"));
+    pista_->setWordWrap(true);
+    grid_->setObjectName(QStringLiteral("GridCuentas"));
+    grid_->setToolTip(QStringLiteral(
+        "Hacer clic para seleccionar un nombre de cuenta, para a continuación eliminar o modificar"));
+    inicial_ = new QLabel(this);
+    inicial_->setObjectName(QStringLiteral("LabelInicial"));
+    final_ = new QLabel(this);
+    final_->setObjectName(QStringLiteral("LabelFinal"));
+    nuevo_ = BotonIcono(this, "BotonNuevo", QStringLiteral("Nu"), QStringLiteral("Agregar nuevo nombre de cuenta"));
+    modificar_ = BotonIcono(this, "BotonModificar", QStringLiteral("Mo"), QStringLiteral("Modificar nombre de cuenta"));
+    eliminar_ = BotonIcono(this, "EliminarCuentas", QStringLiteral("El"), QStringLiteral("Eliminar cuenta"));
+    borrar_ = BotonIcono(this, "BotonBorrar", QStringLiteral("Bo"), QStringLiteral("Borrar todas las cuentas"));
+    salir_ = new QPushButton(QStringLiteral("Salir"), this);
+    salir_->setObjectName(QStringLiteral("BotonAgregar"));
+    salir_->setAutoDefault(false);
+    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+
+    auto* datos = new QGridLayout;
+    datos->addWidget(new QLabel(QStringLiteral("Introducir el nombre de la cuenta:"), this), 0, 0);
+    datos->addWidget(nombre_, 0, 1, 1, 2);
+    datos->addWidget(new QLabel(QStringLiteral("Saldo inicial:"), this), 1, 0);
+    datos->addWidget(saldo_, 1, 1);
+    datos->addWidget(moneda_, 1, 2);
+    datos->addWidget(new QLabel(QStringLiteral("Comentario:"), this), 2, 0);
+    datos->addWidget(comentario_, 2, 1, 1, 2);
+    datos->addWidget(oculta_, 3, 1);
+    datos->setColumnStretch(1, 1);
+    auto* totales = new QHBoxLayout;
+    totales->addStretch();
+    totales->addWidget(inicial_);
+    totales->addWidget(final_);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {nuevo_, modificar_, eliminar_, borrar_})
+        botones->addWidget(b);
+    botones->addStretch();
+    botones->addWidget(ayuda);
+    botones->addWidget(salir_);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(titulo, 0, Qt::AlignHCenter);
+    todo->addLayout(datos);
+    todo->addWidget(pista_);
+    todo->addWidget(grid_, 1);
+    todo->addLayout(totales);
+    todo->addLayout(botones);
+    resize(860, 480);
+
+    connect(grid_, &Rejilla::FilaPulsada, this, &FormGesCuentas::Pulsa);
+    connect(nuevo_, &QPushButton::clicked, this, &FormGesCuentas::Nuevo);
+    connect(modificar_, &QPushButton::clicked, this, &FormGesCuentas::Modifica);
+    connect(eliminar_, &QPushButton::clicked, this, &FormGesCuentas::Elimina);
+    connect(borrar_, &QPushButton::clicked, this, &FormGesCuentas::BorraTodas);
+    connect(oculta_, &QCheckBox::clicked, this, &FormGesCuentas::Oculta);
+    connect(salir_, &QPushButton::clicked, this, &FormGesCuentas::Sal);
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCuentas, this); });
+
+    CentraEnPantalla(this);
+    PideMoneda();
+    const Qt::Alignment alineacion[5] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
+                                         Qt::AlignLeft};
+    for (int c = 0; c < 5; ++c)
+        grid_->AlineaColumna(c, alineacion[c]);
+    Cabecera();
+    Rellena();
+    ActivaBotones();
+    moneda_->setText(m_.SignoMoneda);
+    pista_->setText(kPistaInicio);
+}
+
+void FormGesCuentas::PideMoneda()
+{
+    if (!m_.SignoMoneda.isEmpty())
+        return;
+    m_.SignoMoneda = QStringLiteral("€");
+    const QString signo = Dialogo::Entrada(
+        this, QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
+        QStringLiteral("Signo de moneda"), QStringLiteral("€"));
+    if (!signo.isEmpty()) {
+        m_.SignoMoneda = signo;
+        GrabaFicheroGeneral(m_);
+    }
+}
+
+int FormGesCuentas::NumFilas() const
+{
+    return m_.Cuentas.Num();
+}
+
+void FormGesCuentas::Cabecera()
+{
+    grid_->LimpiaTextos();
+    grid_->EstableceColumnas(5);
+    const struct {
+        const char* texto;
+        int ancho;
+    } columnas[] = {{"   Nº", 700},
+                    {"                      Nombre cuenta", 4260},
+                    {" Saldo inicial", 1300},
+                    {" Saldo total", 1300},
+                    {"                           Comentarios", 5000}};
+    for (int c = 0; c < 5; ++c) {
+        grid_->EstableceTexto(0, c, QString::fromUtf8(columnas[c].texto));
+        grid_->AnchoColumna(c, columnas[c].ancho);
+    }
+}
+
+void FormGesCuentas::Rellena()
+{
+    const int n = NumFilas();
+    grid_->CreceHasta(n + 1);
+    grid_->setUpdatesEnabled(false);
+    double totalInicial = 0;
+    double totalFinal = 0;
+    for (int i = 1; i <= n; ++i) {
+        Cuenta& c = m_.Cuentas[i];
+        double ingresos = 0;
+        double gastos = 0;
+        for (const Apunte& a : m_.Apuntes) {
+            if (CuentaDeApunte(a) != c.NombreCuenta)
+                continue;
+            const double importe = double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100 +
+                                   a.ImporteTransferenciaApunte;
+            if (a.GastoApunte == -1)
+                gastos += importe;
+            else if (a.GastoApunte == 0)
+                ingresos += importe;
+        }
+        c.SaldoCuenta = float(ingresos - gastos);
+        const double total = double(c.SaldoCuenta) + c.SaldoInicialCuenta;
+        totalInicial += c.SaldoInicialCuenta;
+        totalFinal += total;
+        grid_->EstableceTexto(i, 0, TextoNumero(i));
+        grid_->EstableceTexto(i, 1, c.NombreCuenta);
+        grid_->EstableceTexto(i, 2, Importe(c.SaldoInicialCuenta));
+        grid_->EstableceTexto(i, 3, Importe(total));
+        grid_->EstableceTexto(i, 4, c.ComentarioCuenta);
+        grid_->TachaFila(i, c.OcultaCuenta == -1);
+    }
+    grid_->EnsanchaColumna(1, 4260);
+    grid_->EnsanchaColumna(4, 5000);
+    inicial_->setText(Importe(totalInicial));
+    final_->setText(Importe(totalFinal));
+    grid_->setUpdatesEnabled(true);
+}
+
+void FormGesCuentas::ActivaBotones()
+{
+    const bool elegida = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
+    modificar_->setEnabled(elegida);
+    eliminar_->setEnabled(elegida);
+    nuevo_->setEnabled(!elegida);
+}
+
+bool FormGesCuentas::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == nombre_ || objeto == saldo_ || objeto == comentario_) {
+        auto* caja = static_cast<QLineEdit*>(objeto);
+        if (e->type() == QEvent::FocusIn) {
+            nuevo_->setEnabled(true);
+            eliminar_->setEnabled(false);
+            if (caja == saldo_)
+                QTimer::singleShot(0, saldo_, [this] { saldo_->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut && caja == saldo_) {
+            saldo_->setText(LimpiaSaldo(saldo_->text()));
+        } else if (EsIntro(e)) {
+            QWidget* siguiente = caja == nombre_ ? static_cast<QWidget*>(saldo_)
+                                 : caja == saldo_ ? static_cast<QWidget*>(comentario_)
+                                                  : static_cast<QWidget*>(salir_);
+            siguiente->setFocus(Qt::TabFocusReason);
+            return true;
+        } else if (EsTeclaDeEscritura(e)) {
+            ed_.Modificado = -1;
+            Pista(true);
+        }
+    }
+    return ListaEditable::eventFilter(objeto, e);
+}
+
+void FormGesCuentas::Pista(bool escribiendo)
+{
+    pista_->setText(escribiendo ? kPistaEscribe : kPistaInicio);
+}
+
+void FormGesCuentas::Pulsa(int fila)
+{
+    Pista(true);
+    ed_.Seleccion = qMin(fila, NumFilas());
+    if (ed_.Seleccion <= 0) {
+        ed_.Seleccion = 0;
+        filaAnterior_ = 1;
+    } else {
+        Resalta(ed_.Seleccion);
+    }
+    ActivaBotones();
+    if (ed_.Seleccion > 0) {
+        const Cuenta& c = m_.Cuentas[ed_.Seleccion];
+        nombre_->setText(c.NombreCuenta);
+        saldo_->setText(TextoCaja(c.SaldoInicialCuenta));
+        comentario_->setText(c.ComentarioCuenta);
+        oculta_->setChecked(c.OcultaCuenta == -1);
+    }
+}
+
+bool FormGesCuentas::NombreUsado(const QString& nombre, int propia)
+{
+    for (int k = 1; k <= NumFilas(); ++k)
+        if (k != propia && m_.Cuentas[k].NombreCuenta == nombre) {
+            Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
+            nombre_->setFocus();
+            return true;
+        }
+    return false;
+}
+
+void FormGesCuentas::Nuevo()
+{
+    if (!nombre_->text().isEmpty()) {
+        if (NombreUsado(nombre_->text(), 0))
+            return;
+        if (m_.Cuentas.Crece()) {
+            ed_.Nuevo = -1;
+            ed_.Seleccion = NumFilas();
+            Cuenta& c = m_.Cuentas.Ultima();
+            c.NombreCuenta = nombre_->text();
+            c.SaldoInicialCuenta = float(NumeroInicial(LimpiaSaldo(saldo_->text())));
+            c.ComentarioCuenta = comentario_->text();
+            c.OcultaCuenta = 0;
+            Rellena();
+            ed_.Modificado = -1;
+            VaciaCajas();
+            Pista(false);
+        }
+    }
+    AclaraActual();
+    RehaceFiltroLibro();
+}
+
+// Two accounts of one name would each count the other's entries: a change to
+// another account's name is refused as an addition is.
+void FormGesCuentas::Modifica()
+{
+    Pista(false);
+    const int fila = ed_.Seleccion;
+    if (NumFilas() > 0 && fila > 0 && fila <= NumFilas()) {
+        if (NombreUsado(nombre_->text(), fila))
+            return;
+        Cuenta& c = m_.Cuentas[fila];
+        c.NombreCuenta = nombre_->text();
+        c.SaldoInicialCuenta = float(NumeroInicial(LimpiaSaldo(saldo_->text())));
+        c.ComentarioCuenta = comentario_->text();
+        Rellena();
+        ed_.Modificado = -1;
+        VaciaCajas();
+        ed_.Seleccion = 0;
+    }
+    AclaraActual();
+    RehaceFiltroLibro();
+}
+
+void FormGesCuentas::Oculta()
+{
+    const int fila = qMin(ed_.Seleccion, NumFilas());
+    if (fila > 0)
+        m_.Cuentas[fila].OcultaCuenta = oculta_->isChecked() ? -1 : 0;
+    ed_.Modificado = -1;
+    if (fila > 0)
+        grid_->TachaFila(grid_->FilaActual(), m_.Cuentas[fila].OcultaCuenta == -1);
+}
+
+void FormGesCuentas::Elimina()
+{
+    const int fila = ed_.Seleccion;
+    if (fila < 1 || fila > NumFilas())
+        return;
+    const QString& nombre = m_.Cuentas[fila].NombreCuenta;
+    const auto& libro = m_.Apuntes;
+    if (std::any_of(libro.begin(), libro.end(), [&](const Apunte& a) { return CuentaDeApunte(a) == nombre; })) {
+        Dialogo::Aviso(this, QStringLiteral("No se puede eliminar esta cuenta porque esta siendo usada. Elimine "
+                                            "primero los apuntes asociados a la cuenta o ocúltela"));
+        return;
+    }
+    if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de esta cuenta "))) {
+        m_.Cuentas.Borra(fila);
+        ed_.Modificado = -1;
+        ed_.Seleccion = 0;
+        ActivaBotones();
+        Cabecera();
+        VaciaCajas();
+        Rellena();
+    } else {
+        ed_.Seleccion = 0;
+        ActivaBotones();
+        VaciaCajas();
+        nombre_->setFocus();
+    }
+    AclaraActual();
+}
+
+void FormGesCuentas::BorraTodas()
+{
+    if (NumFilas() > 0 && Dialogo::Confirma(this, QStringLiteral("Confirmar el borrado de todas las cuentas "))) {
+        m_.Cuentas.Limpia();
+        ed_.Seleccion = 0;
+        VaciaCajas();
+        Pista(false);
+        Cabecera();
+        Rellena();
+        ActivaBotones();
+        ed_.Modificado = -1;
+    }
+    salir_->setFocus();
+}
+
+// The book window's account filter, when it is open: "Todas" and every
+// account, hidden ones too.
+void FormGesCuentas::RehaceFiltroLibro()
+{
+    QWidget* libro = Ventanas::Busca(QStringLiteral("FormGesGastosIngresos"));
+    auto* filtro = libro ? libro->findChild<QComboBox*>(QStringLiteral("ComboCuentas")) : nullptr;
+    if (!filtro)
+        return;
+    filtro->clear();
+    filtro->addItem(QStringLiteral("Todas"));
+    for (const Cuenta& c : m_.Cuentas)
+        filtro->addItem(c.NombreCuenta);
+    filtro->setCurrentIndex(m_.IndiceCuentaOrigen < filtro->count() ? m_.IndiceCuentaOrigen : -1);
+}
+
+// Callers 4 (book entry) and 5 (book invoice header): the accounts not
+// hidden, showing the item at NumCuentas - 1, or nothing when the list is
+// shorter.
+void FormGesCuentas::RellenaLlamador()
+{
+    QStringList nombres;
+    for (const Cuenta& c : m_.Cuentas)
+        if (c.OcultaCuenta != -1)
+            nombres << c.NombreCuenta;
+    const int posicion = NumFilas() - 1;
+    const QString texto = posicion >= 0 && posicion < nombres.size() ? nombres[posicion] : QString();
+    const QString lista = QStringLiteral("ComboCuentaOrigen");
+    if (ed_.Origen == 4)
+        Ventanas::RellenaLista(QStringLiteral("FormGesGastoIngreso"), lista, nombres, texto);
+    else if (ed_.Origen == 5)
+        Ventanas::RellenaLista(QStringLiteral("FormAgregarFactura"), lista, nombres, texto);
+}
+
+bool FormGesCuentas::Graba()
+{
+    return GrabaFicheroCuentas(m_);
+}
+
+void FormGesCuentas::VaciaCajas()
+{
+    nombre_->clear();
+    saldo_->clear();
+    comentario_->clear();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// "Cuentas bancarias": the bank and cash accounts, with their opening
+// balance and the balance of the current holding's book, added, changed,
+// hidden and deleted in place. Names are unique: a name another account has
+// is refused on add and on change. An account the book uses is not deleted.
+// The exit refills the account list of the window that OrigenCuenta names
+// and writes "Cuentas .Ges" when the accounts changed.
+
+#include "masters/lista_editable.h"
+
+class QCheckBox;
+struct Apunte;
+
+class FormGesCuentas : public ListaEditable {
+    Q_OBJECT
+public:
+    explicit FormGesCuentas(Modelo& m, QWidget* padre = nullptr);
+
+    // "###,###.00": thousands grouped, two decimals, the locale's separators
+    // and no digit before the separator below 1 (",50").
+    static QString Importe(double valor);
+    // The account an entry of the book counts on ("" for none).
+    static QString CuentaDeApunte(const Apunte& a);
+
+protected:
+    int NumFilas() const override;
+    void Cabecera() override;
+    void Rellena() override;
+    void ActivaBotones() override;
+    void RellenaLlamador() override;
+    bool Graba() override;
+    void VaciaCajas() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void PideMoneda();
+    void Pulsa(int fila);
+    void Nuevo();
+    void Modifica();
+    void Oculta();
+    void Elimina();
+    void BorraTodas();
+    // "Nombre ya existente" when an account other than row `propia` has it.
+    bool NombreUsado(const QString& nombre, int propia);
+    void RehaceFiltroLibro();
+    void Pista(bool escribiendo);
+
+    QLineEdit* nombre_;
+    QLineEdit* saldo_;
+    QLineEdit* comentario_;
+    QCheckBox* oculta_;
+    QLabel* pista_;
+    QLabel* moneda_;
+    QLabel* inicial_;
+    QLabel* final_;
+    QPushButton* nuevo_;
+    QPushButton* modificar_;
+    QPushButton* eliminar_;
+    QPushButton* borrar_;
+    QPushButton* salir_;
+};

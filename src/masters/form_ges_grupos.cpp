@@ -1,0 +1,276 @@
+#include "masters/form_ges_grupos.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "masters/listas_llamador.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "platform/rejilla.h"
+#include "shell/form_entrar.h"
+#include "shell/form_sugerencia.h"
+#include "shell/teclas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTemaGrupos = 1;
+
+const QString kFiltroGrupo = QStringLiteral("FILTRO GRUPO DE DESTINATARIO");
+
+void RellenaLlamadorGrupos(int origen, const QStringList& textos)
+{
+    RellenaOrigen({{1, "FormGesDestinatarios1", "ComboGrupos", {}},
+                        {2, "FormGesGastoIngreso", "ComboGruposGI", kFiltroGrupo},
+                        {3, "FormGesFactura", "ComboGrupos", kFiltroGrupo},
+                        {4, "FormGesPersonal", "ComboGrupos", kFiltroGrupo},
+                        {5, "FormGesExplotaciones2", "ComboGrupos", {}},
+                        {6, "FormGesDecreto", "ComboGrupoAsesor", {}},
+                        {7, "FormGesDecreto", "ComboGrupoTratador", {}},
+                        {8, "FormGesDecreto", "ComboGrupoAsociacion", {}},
+                        {9, "FormGesAnalisis", "ComboGrupos", {}},
+                        {10, "FormGesRevision", "ComboGrupos", {}},
+                        {11, "FormGesResiduos", "ComboGrupos", {}},
+                        {12, "FormGesPlantacion", "ComboGrupos", {}},
+                        {13, "FormGesDesinfeccion", "ComboGrupos", {}},
+                        {14, "FormGesMantenimiento", "ComboGrupos", {}},
+                        {15, "FormGesCosecha", "ComboGrupos", {}},
+                        {16, "FormAgregarFactura", "ComboGruposGI", {}}},
+                  origen, textos);
+}
+
+} // namespace
+
+FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionGrupo, padre)
+{
+    setObjectName(QStringLiteral("FormGesGrupos"));
+    setWindowTitle(QStringLiteral("Agregar grupo de destinatario"));
+
+    auto* titulo = new QLabel(QStringLiteral("GRUPOS DE DESTINATARIOS"), this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    nombre_ = new QLineEdit(this);
+    nombre_->setObjectName(QStringLiteral("TextNombreGrupos"));
+    nombre_->setToolTip(QStringLiteral("Introducir un nombre de grupo"));
+    nombre_->installEventFilter(this);
+    pista_ = new QLabel(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombe de grupo\" o \"Modificar "
+                                       "nombre de grupo\" si ya ha sido seleccionado"),
+                        this);
+    pista_->setObjectName(QStringLiteral("Label3"));
+    pista_->setWordWrap(true);
+    pista_->hide();
+    grid_->setObjectName(QStringLiteral("GridGrupos"));
+    grid_->setToolTip(QStringLiteral(
+        "Hacer clic para seleccionar un nombre de grupo, para a continuación eliminar o modificar"));
+    nuevo_ = BotonIcono(this, "BotonNuevo", QStringLiteral("Nu"), QStringLiteral("Agregar nuevo nombre de grupo"));
+    modificar_ = BotonIcono(this, "BotonModificar", QStringLiteral("Mo"), QStringLiteral("Modificar nombre de grupo"));
+    eliminar_ = BotonIcono(this, "EliminarGrupos", QStringLiteral("El"), QStringLiteral("Eliminar elemento del grupo"));
+    salir_ = new QPushButton(QStringLiteral("Salir"), this);
+    salir_->setObjectName(QStringLiteral("BotonAgregar"));
+    salir_->setAutoDefault(false);
+    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {nuevo_, modificar_, eliminar_})
+        botones->addWidget(b);
+    botones->addStretch();
+    botones->addWidget(ayuda);
+    botones->addWidget(salir_);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(titulo, 0, Qt::AlignHCenter);
+    todo->addWidget(new QLabel(QStringLiteral("Introducir primero el nombre asignado al grupo:"), this));
+    todo->addWidget(nombre_);
+    todo->addWidget(pista_);
+    todo->addWidget(grid_, 1);
+    todo->addLayout(botones);
+    resize(520, 420);
+
+    connect(grid_, &Rejilla::FilaPulsada, this, &FormGesGrupos::Pulsa);
+    connect(nuevo_, &QPushButton::clicked, this, &FormGesGrupos::Nuevo);
+    connect(modificar_, &QPushButton::clicked, this, &FormGesGrupos::Modifica);
+    connect(eliminar_, &QPushButton::clicked, this, &FormGesGrupos::Elimina);
+    connect(salir_, &QPushButton::clicked, this, &FormGesGrupos::Sal);
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaGrupos, this); });
+
+    CentraEnPantalla(this);
+    grid_->AlineaColumna(0, Qt::AlignHCenter);
+    grid_->AlineaColumna(1, Qt::AlignLeft);
+    Cabecera();
+    Rellena();
+    ActivaBotones();
+}
+
+int FormGesGrupos::NumFilas() const
+{
+    return m_.Grupos.Num();
+}
+
+void FormGesGrupos::Cabecera()
+{
+    grid_->LimpiaTextos();
+    grid_->EstableceColumnas(2);
+    grid_->EstableceTexto(0, 0, QStringLiteral("   Nº"));
+    grid_->EstableceTexto(0, 1, QStringLiteral("                      Nombre grupo"));
+    grid_->AnchoColumna(0, 700);
+    grid_->AnchoColumna(1, 4260);
+}
+
+void FormGesGrupos::Rellena()
+{
+    const int n = NumFilas();
+    grid_->CreceHasta(n + 1);
+    grid_->setUpdatesEnabled(false);
+    for (int i = 1; i <= n; ++i) {
+        grid_->EstableceTexto(i, 0, TextoNumero(i));
+        grid_->EstableceTexto(i, 1, m_.Grupos[i].NombreGrupo);
+    }
+    grid_->EnsanchaColumna(1, 4260);
+    grid_->setUpdatesEnabled(true);
+}
+
+void FormGesGrupos::ActivaBotones()
+{
+    const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
+    modificar_->setEnabled(elegido);
+    eliminar_->setEnabled(elegido);
+    nuevo_->setEnabled(!elegido);
+}
+
+bool FormGesGrupos::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == nombre_) {
+        if (e->type() == QEvent::FocusIn) {
+            nuevo_->setEnabled(true);
+            eliminar_->setEnabled(false);
+        } else if (EsIntro(e)) {
+            salir_->setFocus();
+            return true;
+        } else if (EsTeclaDeEscritura(e)) {
+            pista_->show();
+            ed_.Modificado = -1;
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            ed_.Modificado = -1;
+        }
+    }
+    return ListaEditable::eventFilter(objeto, e);
+}
+
+void FormGesGrupos::Pulsa(int fila)
+{
+    pista_->hide();
+    ed_.Seleccion = qMin(fila, NumFilas());
+    if (ed_.Seleccion <= 0) {
+        ed_.Seleccion = 0;
+        filaAnterior_ = 1;
+    } else {
+        Resalta(ed_.Seleccion);
+    }
+    ActivaBotones();
+    if (ed_.Seleccion > 0)
+        nombre_->setText(m_.Grupos[ed_.Seleccion].NombreGrupo);
+}
+
+bool FormGesGrupos::NombreUsado(const QString& nombre)
+{
+    const auto& grupos = m_.Grupos;
+    if (std::none_of(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.NombreGrupo == nombre; }))
+        return false;
+    Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
+    nombre_->setFocus();
+    return true;
+}
+
+void FormGesGrupos::Nuevo()
+{
+    const QString nombre = nombre_->text();
+    if (!nombre.isEmpty()) {
+        if (NombreUsado(nombre))
+            return;
+        if (m_.Grupos.Crece()) {
+            ed_.Nuevo = -1;
+            ed_.Seleccion = NumFilas();
+            m_.Grupos.Ultima().NombreGrupo = nombre;
+            Rellena();
+            ed_.Modificado = -1;
+            nombre_->clear();
+            pista_->hide();
+        }
+    }
+    AclaraActual();
+}
+
+void FormGesGrupos::Modifica()
+{
+    pista_->hide();
+    if (NumFilas() > 0) {
+        // Its own name counts as used too.
+        if (NombreUsado(nombre_->text()))
+            return;
+        if (ed_.Seleccion > 0 && ed_.Seleccion <= NumFilas()) {
+            m_.Grupos[ed_.Seleccion].NombreGrupo = nombre_->text();
+            Rellena();
+            ed_.Modificado = -1;
+            nombre_->clear();
+            ed_.Seleccion = 0;
+        }
+    }
+    AclaraActual();
+}
+
+void FormGesGrupos::Elimina()
+{
+    const int fila = ed_.Seleccion;
+    if (fila < 1 || fila > NumFilas())
+        return;
+    const QString& nombre = m_.Grupos[fila].NombreGrupo;
+    const auto& destinatarios = m_.Destinatarios;
+    if (std::any_of(destinatarios.begin(), destinatarios.end(),
+                    [&](const Destinatario& d) { return d.GrupoDestinatario == nombre; })) {
+        Dialogo::Aviso(this, QStringLiteral("No se puede eliminar este grupo porque esta siendo usado. Elimine "
+                                            "primero los destinatarios asociados."));
+        return;
+    }
+    if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este grupo "))) {
+        m_.Grupos.Borra(fila);
+        ed_.Modificado = -1;
+        ed_.Seleccion = 0;
+        ActivaBotones();
+        nombre_->clear();
+        Cabecera();
+        Rellena();
+    } else {
+        ed_.Seleccion = 0;
+        ActivaBotones();
+        nombre_->clear();
+        nombre_->setFocus();
+    }
+    AclaraActual();
+}
+
+void FormGesGrupos::RellenaLlamador()
+{
+    QStringList nombres;
+    for (const Grupo& g : m_.Grupos)
+        nombres << g.NombreGrupo;
+    RellenaLlamadorGrupos(ed_.Origen, nombres);
+    Rellena();
+    ActivaBotones();
+}
+
+bool FormGesGrupos::Graba()
+{
+    return GrabaFicheroGeneral(m_);
+}
+
+void FormGesGrupos::VaciaCajas()
+{
+    nombre_->clear();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// "Agregar grupo de destinatario": the recipient groups kept in "General
+// .Ges", added, renamed and deleted in place. A group that a recipient
+// belongs to is not deleted; a name already used is refused on add and on
+// rename. The exit refills the group list of the window that OrigenGrupo
+// names and writes the settings when the groups changed.
+
+#include "masters/lista_editable.h"
+
+class FormGesGrupos : public ListaEditable {
+    Q_OBJECT
+public:
+    explicit FormGesGrupos(Modelo& m, QWidget* padre = nullptr);
+
+protected:
+    int NumFilas() const override;
+    void Cabecera() override;
+    void Rellena() override;
+    void ActivaBotones() override;
+    void RellenaLlamador() override;
+    bool Graba() override;
+    void VaciaCajas() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void Pulsa(int fila);
+    void Nuevo();
+    void Modifica();
+    void Elimina();
+    bool NombreUsado(const QString& nombre);
+
+    QLineEdit* nombre_;
+    QLabel* pista_;
+    QPushButton* nuevo_;
+    QPushButton* modificar_;
+    QPushButton* eliminar_;
+    QPushButton* salir_;
+};

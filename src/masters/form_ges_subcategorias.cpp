@@ -1,0 +1,195 @@
+#include "masters/form_ges_subcategorias.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "masters/listas_llamador.h"
+#include "masters/masters.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "shell/form_sugerencia.h"
+#include "shell/ventanas.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTemaSubcategorias = 4;
+
+const QString kEligeCategoria = QString::fromUtf8("Seleccion de una categoría");
+const QString kSeleccionSubcategoria = QStringLiteral("SELECCIÓN DE SUBCATEGORÍA");
+
+void RellenaLlamadorSubcategorias(int origen, const QStringList& textos)
+{
+    RellenaOrigen({{1, "FormGesGastoIngreso", "ComboSubcategoriaGI", kSeleccionSubcategoria},
+                        {2, "FormGesInventario", "ComboSubcategoria", kSeleccionSubcategoria},
+                        {3, "FormGesFitosanitarios", "ComboSubcategoria", kSeleccionSubcategoria},
+                        {4, "FormGesFertilizantes", "ComboSubcategoria", kSeleccionSubcategoria},
+                        {5, "FormGesDesglose", "ComboArticulo", kSeleccionSubcategoria},
+                        {6, "FormDesgloseFacturas", "ComboSubcategoriaGI", kSeleccionSubcategoria}},
+                  origen, textos);
+}
+
+} // namespace
+
+const QStringList& FormGesSubcategorias::Unidades()
+{
+    static const QStringList kUnidades{QStringLiteral("Nada"), QStringLiteral("Ud."), QStringLiteral("Tn."),
+                                       QStringLiteral("Kg."),  QStringLiteral("Gr."), QStringLiteral("M3."),
+                                       QStringLiteral("Lt."),  QStringLiteral("Cc.")};
+    return kUnidades;
+}
+
+FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
+    : EditorTabla<Subcategoria>(m, m.EdicionSubcategoria, m.Subcategorias, padre)
+{
+    setObjectName(QStringLiteral("FormGesSubcategorias"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
+    setWindowTitle(QStringLiteral("Subcategorías"));
+
+    auto* titulo = new QLabel(QStringLiteral("Subcategorías de gastos e ingresos"), this);
+    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    label4_ = new QLabel(this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    auto* nombre = new QLineEdit(this);
+    nombre->setObjectName(QStringLiteral("TextNombreSubcategoria"));
+    comboCategoria_ = CreaComboElegir(this, "ComboSubcategoria", 28);
+    QPushButton* masCategoria = BotonIcono(this, "BotonCategoria", QStringLiteral("+"),
+                                           QStringLiteral("Agregar una nueva categoría"), 20);
+    comboUnidades_ = CreaComboElegir(this, "ComboUnidades", 8);
+    comboUnidades_->setToolTip(QStringLiteral("Puede escribir o elegir la unidad"));
+    gasto_ = new QRadioButton(QStringLiteral("Compra o gasto"), this);
+    gasto_->setObjectName(QStringLiteral("OptionGasto"));
+    ingreso_ = new QRadioButton(QStringLiteral("Venta o ingreso"), this);
+    ingreso_->setObjectName(QStringLiteral("OptionIngreso"));
+    auto* notas = new QPlainTextEdit(this);
+    notas->setObjectName(QStringLiteral("TextObservaciones"));
+    notas->setTabChangesFocus(true);
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar->setObjectName(QStringLiteral("AceptarSubcategoria"));
+    aceptar->setAutoDefault(false);
+    QPushButton* cancelar = BotonIcono(this, "Cancelar", QStringLiteral("X"), QStringLiteral("Cancelar"));
+    cancelar->setFlat(true);
+    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(titulo);
+    arriba->addStretch();
+    arriba->addWidget(label4_);
+    auto* datos = new QGridLayout;
+    datos->addWidget(new QLabel(QStringLiteral("Nombre"), this), 0, 0);
+    datos->addWidget(nombre, 0, 1, 1, 2);
+    datos->addWidget(new QLabel(QStringLiteral("Categoría a que pertenece"), this), 1, 0);
+    datos->addWidget(comboCategoria_, 1, 1);
+    datos->addWidget(masCategoria, 1, 2);
+    datos->addWidget(new QLabel(QStringLiteral("Unidades"), this), 2, 0);
+    datos->addWidget(comboUnidades_, 2, 1, Qt::AlignLeft);
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(gasto_);
+    opciones->addWidget(ingreso_);
+    opciones->addStretch();
+    datos->addLayout(opciones, 3, 1, 1, 2);
+    datos->setColumnStretch(1, 1);
+    auto* ordenes = new QHBoxLayout;
+    ordenes->addWidget(ayuda);
+    ordenes->addStretch();
+    ordenes->addWidget(aceptar);
+    ordenes->addWidget(cancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(datos);
+    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    todo->addWidget(notas, 1);
+    todo->addLayout(ordenes);
+    resize(520, 360);
+
+    LigaTexto(nombre, &Subcategoria::NombreSubcategoria);
+    LigaTexto(notas, &Subcategoria::ObservacionesSubcategoria);
+    MarcaAlTocar(nombre);
+    MarcaAlTocar(notas);
+    // A pick marks the row; the text reaches it on Accept.
+    for (ComboElegir* lista : {comboCategoria_, comboUnidades_})
+        connect(lista, &ComboElegir::Elegido, this, [this] { Modifica(); });
+    auto opcion = [this](QRadioButton* b, qint16 tipo) {
+        connect(b, &QRadioButton::clicked, this, [this, tipo] {
+            if (!Fila() || Cerrado())
+                return;
+            Registro().TipoSubcategoria = tipo;
+            Modifica();
+        });
+    };
+    opcion(gasto_, 0);
+    opcion(ingreso_, 1);
+    AlMostrar([this] {
+        const bool ingreso = Registro().TipoSubcategoria == 1;
+        ingreso_->setChecked(ingreso);
+        gasto_->setChecked(!ingreso);
+    });
+    CadenaConEnter({nombre, comboCategoria_, comboUnidades_, notas, aceptar});
+    connect(masCategoria, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 2, this); });
+    connect(aceptar, &QPushButton::clicked, this, &FormGesSubcategorias::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesSubcategorias::Cancela);
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaSubcategorias, this); });
+    Inicia();
+}
+
+void FormGesSubcategorias::LlenaCategorias(const QString& texto)
+{
+    QStringList nombres;
+    for (const Categoria& c : m_.Categorias)
+        nombres << c.NombreCategoria;
+    comboCategoria_->clear();
+    comboCategoria_->addItems(nombres);
+    comboCategoria_->EstableceTexto(texto);
+}
+
+void FormGesSubcategorias::AlAbrir()
+{
+    label4_->setText(QStringLiteral("Nº") + TextoNumero(Fila()));
+    comboUnidades_->clear();
+    comboUnidades_->addItems(Unidades());
+    const bool nueva = EsNueva() || !Fila();
+    LlenaCategorias(nueva ? kEligeCategoria : Registro().CategoriaSubcategoria);
+    comboUnidades_->EstableceTexto(nueva ? Unidades().first() : Registro().UnidadSubcategoria);
+}
+
+bool FormGesSubcategorias::Comprueba()
+{
+    const QString categoria = comboCategoria_->TextoElegido();
+    if (categoria.isEmpty() || categoria == kEligeCategoria) {
+        Dialogo::Aviso(this, QStringLiteral("Debe introducir la categoría a la que pertenece"));
+        comboCategoria_->setFocus();
+        return false;
+    }
+    Registro().CategoriaSubcategoria = categoria;
+    Registro().UnidadSubcategoria = comboUnidades_->TextoElegido();
+    return true;
+}
+
+void FormGesSubcategorias::Graba()
+{
+    GrabaFicheroSubcategorias(m_);
+}
+
+void FormGesSubcategorias::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    comboCategoria_->hidePopup();
+    comboUnidades_->hidePopup();
+    QStringList nombres;
+    for (const Subcategoria& s : m_.Subcategorias)
+        nombres << s.NombreSubcategoria;
+    RellenaLlamadorSubcategorias(ed_.Origen, nombres);
+}

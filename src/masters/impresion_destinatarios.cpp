@@ -1,0 +1,189 @@
+// "RELACIÓN DE DESTINATARIOS" grouped and of one group, and the recipient
+// sheets "RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC.".
+
+#include "masters/impresion_maestros.h"
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+#include <algorithm>
+
+namespace {
+
+void CabeceraRelacion(Impresora& p)
+{
+    p.EscalaMilimetros();
+    p.FontSize = 10;
+    p.FontItalic = false;
+    p.FontUnderline = true;
+    p.CurrentY = 20;
+    p.Imprime(48, QStringLiteral("RELACIÓN DE DESTINATARIOS"));
+    p.LineaVacia();
+    p.Imprime(14, QStringLiteral("Nº"), false);
+    p.Imprime(36, QStringLiteral("Nombre"), false);
+    p.Imprime(60, QString::fromUtf8("Identificación"), false);
+    p.Imprime(94, QStringLiteral("Observaciones"));
+}
+
+// The recipients of `grupo`, numbered within it, with the page check after
+// each recipient of the table.
+void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
+{
+    int k = 0;
+    for (const Destinatario& d : m.Destinatarios) {
+        if (d.GrupoDestinatario == grupo) {
+            p.Imprime(10, QStringLiteral("Dest. nº") + TextoNumero(++k), false);
+            p.Imprime(32, d.NombreDestinatario.left(30), false);
+            p.Imprime(62, d.IdentificacionDestinatario.left(8), false);
+            p.Imprime(76, d.ObservacionesDestinatario.left(58));
+        }
+        CompruebaSaltoPagina(p);
+    }
+}
+
+void DestinatariosAgrupados(Modelo& m, Impresora& p)
+{
+    CabeceraRelacion(p);
+    p.FontUnderline = false;
+    p.CurrentY += 2;
+    const auto& dest = m.Destinatarios;
+    for (int i = 1; i <= m.Grupos.Num(); ++i) {
+        const QString& grupo = m.Grupos[i].NombreGrupo;
+        if (std::none_of(dest.begin(), dest.end(),
+                         [&](const Destinatario& d) { return d.GrupoDestinatario == grupo; }))
+            continue;
+        p.FontBold = true;
+        if (i > 1)
+            p.LineaVacia();
+        p.Imprime(9, QStringLiteral("GRUPO Nº") + TextoNumero(i), false);
+        p.Imprime(30, grupo);
+        p.FontBold = false;
+        MiembrosDeGrupo(m, p, grupo);
+    }
+}
+
+void DestinatariosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
+{
+    CabeceraRelacion(p);
+    p.CurrentY += 2;
+    p.FontBold = true;
+    p.Imprime(10, QStringLiteral("Grupo de:"), false);
+    p.Imprime(30, grupo);
+    p.FontBold = false;
+    p.FontUnderline = false;
+    MiembrosDeGrupo(m, p, grupo);
+}
+
+// One recipient's sheet; `conCarnet` false leaves out the card type.
+void FichaDestinatario(Modelo& m, Impresora& p, int fila, bool conCarnet)
+{
+    const Destinatario& d = m.Destinatarios[fila];
+    BloqueRegistro b(m, p, 0.25);
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    p.Imprime(10, QStringLiteral("Destinatario nº: ") + TextoNumero(fila));
+    p.FontUnderline = false;
+    p.FontSize = 10;
+    auto campo = [&b](const QString& valor, const char* etiqueta, int medida, bool fin) {
+        b.Campo(!valor.isEmpty(), QString::fromUtf8(etiqueta), valor, fin, QString(medida, QLatin1Char(' ')));
+    };
+    b.Linea(15, 8);
+    campo(d.NombreDestinatario, "Nombre: ", 8, false);
+    campo(d.CifDestinatario, "CIF::  ", 0, true);
+
+    b.Hueco(!d.AdministradorDestinatario.isEmpty() || !d.IdentificacionDestinatario.isEmpty());
+    b.Linea(15, 8);
+    campo(d.AdministradorDestinatario, "Administrador:  ", 15, false);
+    campo(d.IdentificacionDestinatario, "Registro/identificación:  ", 26, !conCarnet);
+    if (conCarnet)
+        campo(d.TipoCarnetDestinatario, "Tipo carnet:  ", 0, true);
+
+    b.Hueco(!d.DireccionDestinatario.isEmpty() || !d.CodigoPostalDestinatario.isEmpty() ||
+            !d.PoblacionDestinatario.isEmpty() || !d.ProvinciaDestinatario.isEmpty());
+    b.Linea(15, 8);
+    campo(d.DireccionDestinatario, "Dirección:  ", 11, false);
+    campo(d.CodigoPostalDestinatario, "C.P.:  ", 6, false);
+    campo(d.PoblacionDestinatario, "Población: ", 11, false);
+    campo(d.ProvinciaDestinatario, "Provincia: ", 0, true);
+
+    b.Hueco(!d.Tlf1Destinatario.isEmpty() || !d.Tlf2Destinatario.isEmpty() || !d.CorreoDestinatario.isEmpty() ||
+            !d.WebDestinatario.isEmpty());
+    b.Linea(15, 8);
+    campo(d.Tlf1Destinatario, "Tlf 1: ", 7, false);
+    campo(d.Tlf2Destinatario, "Tlf 2: ", 7, false);
+    campo(d.CorreoDestinatario, "E-mail: ", 8, false);
+    campo(d.WebDestinatario, "Web: ", 0, true);
+
+    b.Hueco(!d.GrupoDestinatario.isEmpty());
+    b.Linea(15, 8);
+    campo(d.GrupoDestinatario, "Categoría:  ", 0, true);
+
+    const QString& notas = d.ObservacionesDestinatario;
+    if (!notas.isEmpty()) {
+        p.CurrentY += 1;
+        if (notas.size() < 75) {
+            ImprimeEtiquetaValor(p, 15, QStringLiteral("Observaciones:  "), notas, 0.25, true);
+        } else {
+            ImprimeEtiquetaValor(p, 15, QStringLiteral("Observaciones:  "), QString(), 0.25, true);
+            m.TextoImpresion = notas;
+            LimpiaTexto(m.TextoImpresion);
+            ImprimeObservacionesSubcategoria(m, p);
+        }
+    }
+    p.LineaVacia();
+}
+
+void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posicionGrupo)
+{
+    p.EscalaMilimetros();
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    p.CurrentY = 20;
+    p.Imprime(10, QStringLiteral("RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC."));
+    p.LineaVacia();
+    const int n = m.Destinatarios.Num();
+    int& seleccion = m.EdicionDestinatario.Seleccion;
+    const bool todos = m.ImprimirTodos == -1;
+    for (int k = 1; k <= n; ++k) {
+        const Destinatario& d = m.Destinatarios[k];
+        const bool tomado = seleccion >= 1 && seleccion <= n
+                                ? k == seleccion
+                                : posicionGrupo <= 0 || d.GrupoDestinatario == grupo;
+        if (tomado) {
+            if (todos)
+                FichaDestinatario(m, p, k, false);
+            else
+                for (const QString& elegido : m.ElegidoImpresion)
+                    if (elegido == d.NombreDestinatario)
+                        FichaDestinatario(m, p, k, true);
+        }
+        CompruebaSaltoPagina(p);
+    }
+    if (todos)
+        seleccion = 0;
+}
+
+} // namespace
+
+void ImprimeDestinatarios(QWidget* padre, Modelo& m, int modo, const QString& grupo, int posicionGrupo)
+{
+    EstadoEdicion& ed = m.EdicionDestinatario;
+    if (modo == 2)
+        ed.Imprimiendo = -1;
+    const bool imprimir = PideImpresion(padre, m);
+    if (imprimir) {
+        Impresora p;
+        if (modo == 1)
+            DestinatariosAgrupados(m, p);
+        else if (modo == 3)
+            DestinatariosDeGrupo(m, p, grupo);
+        else
+            FichasDestinatarios(m, p, grupo, posicionGrupo);
+        TerminaDocumento(padre, m, p);
+    }
+    ed.Imprimiendo = 0;
+}

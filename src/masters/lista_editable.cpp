@@ -1,0 +1,52 @@
+#include "masters/lista_editable.h"
+
+#include "core/estado.h"
+#include "masters/seccion_maestro.h"
+#include "platform/rejilla.h"
+
+#include <QApplication>
+#include <QPalette>
+
+ListaEditable::ListaEditable(Modelo& m, EstadoEdicion& ed, QWidget* padre) : QDialog(padre), m_(m), ed_(ed)
+{
+    setModal(true);
+    grid_ = new Rejilla(this);
+}
+
+void ListaEditable::Resalta(int fila)
+{
+    grid_->setUpdatesEnabled(false);
+    if (filaAnterior_ > 0)
+        grid_->ColorFila(filaAnterior_, kAmarilloMaestros);
+    filaAnterior_ = fila;
+    grid_->ColorFila(fila, QApplication::palette().color(QPalette::Highlight));
+    grid_->setUpdatesEnabled(true);
+}
+
+void ListaEditable::AclaraActual()
+{
+    const int fila = grid_->FilaActual();
+    if (fila > 0 && fila <= NumFilas())
+        grid_->ColorFila(fila, kAmarilloMaestros);
+}
+
+void ListaEditable::Sal()
+{
+    if (saliendo_)
+        return;
+    if (filaAnterior_ > 0)
+        grid_->ColorFila(filaAnterior_, kAmarilloMaestros);
+    RellenaLlamador();
+    ed_.Nuevo = 0;
+    VaciaCajas();
+    ed_.Seleccion = 0;
+    // A table that could not be written stays marked, and the window open,
+    // so that nothing typed is lost.
+    if (ed_.Modificado == -1) {
+        if (!Graba())
+            return;
+        ed_.Modificado = 0;
+    }
+    saliendo_ = true;
+    QDialog::reject();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the rest of the program uses of the master data: the window
+// "Maestros" and the editors that the "+" and view buttons of other windows
+// open, each with the caller number whose list its closing refills.
+
+#include <QString>
+
+class QWidget;
+struct Modelo;
+
+// The window "Maestros", made and loaded on the stored Seccion (7 to 11; a
+// lower number shows the categories, a higher one no list). It deletes itself
+// when it is closed.
+QWidget* CreaMaestros(Modelo& m, QWidget* principal);
+
+// What the filter lists of an open "Maestros" show (its ComboCategorias and
+// ComboGrupos); empty when the window is not open.
+QString TextoFiltroCategorias();
+QString TextoFiltroGrupos();
+
+// The "+" buttons: a new row in the editor of the table, with caller number
+// `origen`; the editor's closing refills that caller's list.
+void NuevaCategoria(Modelo& m, int origen, QWidget* padre);
+void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre);
+void NuevoDestinatario(Modelo& m, int origen, QWidget* padre);
+
+// A view button: the recipient editor on the first recipient named exactly
+// `nombre`, with caller number `origen`. A name that is no recipient (a
+// prompt, an empty list) opens nothing.
+void VerDestinatario(Modelo& m, int origen, const QString& nombre, QWidget* padre);
+
+// The group list editor with caller number `origen`; its exit refills that
+// caller's list.
+void AbreGrupos(Modelo& m, int origen, QWidget* padre);
+
+// The accounts window with caller number `origen`; its exit refills that
+// caller's account list.
+void AbreCuentas(Modelo& m, int origen, QWidget* padre);

@@ -1,0 +1,128 @@
+// The income and expense categories of the window "Maestros": their list,
+// the delete checks (a category named by a subcategory or by an entry of the
+// current holding's book stays) and the editor.
+
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "masters/form_ges_categorias.h"
+#include "masters/form_ges_destinatarios.h"
+#include "masters/impresion_maestros.h"
+#include "masters/seccion_maestro.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kColumnasCategorias = 2;
+
+const ColumnaLista kColumnaCategorias[kColumnasCategorias] = {
+    {"   Nº", 700, 0, Qt::AlignHCenter},
+    {"                           Nombre ", 4260, 4260, Qt::AlignLeft},
+};
+
+SeccionHub::Controles ControlesCategorias()
+{
+    SeccionHub::Controles c;
+    c.seccion = 7;
+    c.boton = "BotonCategorias";
+    c.textoBoton = QStringLiteral("Categorías de gastos/ingresos");
+    c.grid = "GridCategorias";
+    c.imagen = "ImageCategoria";
+    c.titulo = QStringLiteral("CATEGORÍAS DE DESTINATARIOS, GASTOS E INGRESOS");
+    c.informacion = QStringLiteral("Crear categorías de gastos e ingresos como por ejemplo: Abonos, Abonos "
+                                   "nitrogenados, Fitosanitarios, Insecticidas, Venta frutos, Maquinaria, etc.");
+    c.nuevo = "NewCategorias";
+    c.edita = "ModificarCategorias";
+    c.elimina = "EliminarCategorias";
+    c.imprime = "ImprimirCategorias";
+    c.texto = "TextoCategorias";
+    c.ayudaNuevo = QStringLiteral("Nueva categoría");
+    c.ayudaEdita = QStringLiteral("Editar categoría");
+    c.ayudaElimina = QStringLiteral("Eliminar categoría");
+    c.ayudaImprime = QStringLiteral("Imprimir categoría");
+    return c;
+}
+
+class SeccionCategorias : public SeccionMaestro {
+public:
+    SeccionCategorias(FormGesDestinatarios& hub, Modelo& m)
+        : SeccionMaestro(hub, m, m.EdicionCategoria, ControlesCategorias())
+    {
+        tope_ = true;
+        AlImprimir = [this] {
+            ImprimeRelacionCategorias(ventana_, m_);
+            hub_.Activa();
+        };
+    }
+
+    int NumRegistros() const override { return m_.Categorias.Num(); }
+    void Alinea() override { AlineaColumnas(kColumnaCategorias, kColumnasCategorias); }
+    void Cabecera() override { CabeceraColumnas(kColumnaCategorias, kColumnasCategorias); }
+
+    void Rellena() override
+    {
+        Rejilla* g = Grid();
+        const int n = NumRegistros();
+        EmpiezaListado(2, n);
+        g->setUpdatesEnabled(false);
+        for (int i = 1; i <= n; ++i) {
+            g->EstableceTexto(i, 0, TextoNumero(i));
+            g->EstableceTexto(i, 1, m_.Categorias[i].NombreCategoria);
+            Asigna(i, i);
+        }
+        EnsanchaColumnas(kColumnaCategorias, kColumnasCategorias);
+        g->setUpdatesEnabled(true);
+    }
+
+protected:
+    bool CreceTabla() override { return m_.Categorias.Crece(); }
+
+    void AbreEditor() override
+    {
+        FormGesCategorias editor(m_, ventana_);
+        editor.exec();
+    }
+
+    QString TextoEliminar() const override
+    {
+        return QStringLiteral("Confirmar la eliminación de esta categoría ");
+    }
+
+    // Names are compared exactly: another letter case is another category.
+    bool PuedeEliminar(int fila) override
+    {
+        const QString& nombre = m_.Categorias[fila].NombreCategoria;
+        const auto& subs = m_.Subcategorias;
+        if (std::any_of(subs.begin(), subs.end(),
+                        [&](const Subcategoria& s) { return s.CategoriaSubcategoria == nombre; })) {
+            Dialogo::Aviso(ventana_, QStringLiteral("No se puede eliminar esta categoría porque existen "
+                                                    "subcategorías asociadas. Elimine primero las subcategorías "
+                                                    "asociadas."));
+            return false;
+        }
+        const auto& libro = m_.Apuntes;
+        if (std::any_of(libro.begin(), libro.end(),
+                        [&](const Apunte& a) { return a.CategoriaApunte == nombre; })) {
+            Dialogo::Aviso(ventana_, QStringLiteral("No se puede eliminar esta categoría porque existen gastos e "
+                                                    "ingresos asociados. Elimine primero los apuntes de gastos e "
+                                                    "ingresos asociados."));
+            return false;
+        }
+        return true;
+    }
+
+    void EliminaRegistro(int fila) override
+    {
+        m_.Categorias.Borra(fila);
+        GrabaFicheroCategorias(m_);
+    }
+};
+
+} // namespace
+
+SeccionMaestro* CreaSeccionCategorias(FormGesDestinatarios& hub, Modelo& m)
+{
+    return new SeccionCategorias(hub, m);
+}

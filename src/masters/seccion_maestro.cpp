@@ -1,0 +1,137 @@
+#include "masters/seccion_maestro.h"
+
+#include "core/modelo.h"
+#include "masters/form_ges_destinatarios.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "reports/reports.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+SeccionHub::Controles ConColorClaro(SeccionHub::Controles c)
+{
+    c.colorClaro = kAmarilloMaestros;
+    return c;
+}
+
+} // namespace
+
+SeccionMaestro::SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Controles c)
+    : SeccionHub(&hub, m, ed, ConColorClaro(std::move(c))), hub_(hub)
+{
+    TextoSinRegistros = true;
+    AlTexto = [this] { Texto(); };
+}
+
+int SeccionMaestro::Registro(int fila) const
+{
+    return fila >= 1 && fila < int(mapa_.size()) ? mapa_[size_t(fila)] : 0;
+}
+
+void SeccionMaestro::EmpiezaListado(int modo, int filas)
+{
+    modo_ = modo;
+    filasListado_ = filas;
+    ultimaFila_ = 0;
+    mapa_.assign(size_t(qMax(0, filas)) + 1, 0);
+    PreparaRelleno(qMax(0, filas));
+}
+
+void SeccionMaestro::Asigna(int fila, int registro)
+{
+    if (fila < 1)
+        return;
+    if (fila >= int(mapa_.size()))
+        mapa_.resize(size_t(fila) + 1, 0);
+    mapa_[size_t(fila)] = registro;
+    ultimaFila_ = qMax(ultimaFila_, fila);
+}
+
+void SeccionMaestro::MuestraModo(int modo)
+{
+    modo_ = modo;
+    Reconstruye();
+}
+
+void SeccionMaestro::ActivaBotones()
+{
+    const bool elegido = RegistroElegido() > 0;
+    for (QPushButton* b : {BotonEdita(), BotonElimina()})
+        if (b)
+            b->setEnabled(elegido);
+    if (BotonNuevo())
+        BotonNuevo()->setEnabled(true);
+    const bool hayFilas = filasListado_ != 0;
+    if (BotonImprime())
+        BotonImprime()->setEnabled(hayFilas && AlImprimir);
+    if (BotonTexto())
+        BotonTexto()->setEnabled(hayFilas);
+}
+
+void SeccionMaestro::Pulsa(int fila)
+{
+    if (tope_)
+        fila = qMin(fila, filasListado_);
+    ed_.Seleccion = qMax(0, fila);
+    if (Registro(ed_.Seleccion) > 0) {
+        Resalta(ed_.Seleccion);
+    } else if (ed_.Seleccion > 0 && ed_.Seleccion <= ultimaFila_) {
+        // A heading or the blank row between groups: nothing is highlighted.
+        Grid()->setUpdatesEnabled(false);
+        PintaAnterior();
+        Grid()->setUpdatesEnabled(true);
+    }
+    ActivaBotones();
+}
+
+void SeccionMaestro::Edita()
+{
+    const int registro = RegistroElegido();
+    if (registro < 1 || registro > NumRegistros())
+        return;
+    PintaAnterior();
+    // The editor opens on a table row; it clears the selection when it closes.
+    ed_.Seleccion = registro;
+    ed_.Editando = -1;
+    AbreEditor();
+    if (AlCerrarEditor)
+        AlCerrarEditor();
+}
+
+void SeccionMaestro::Elimina()
+{
+    PintaAnterior();
+    // Translated for this action only: after a refusal the selection still
+    // names the same grid row, so the next command reaches the same record.
+    const int registro = RegistroElegido();
+    if (registro < 1 || registro > NumRegistros())
+        return;
+    if (!PuedeEliminar(registro))
+        return;
+    if (Dialogo::Confirma(ventana_, TextoEliminar())) {
+        EliminaRegistro(registro);
+        ed_.Seleccion = 0;
+        ActivaBotones();
+        TrasEliminar();
+    } else {
+        ed_.Seleccion = 0;
+        ActivaBotones();
+    }
+}
+
+void SeccionMaestro::Texto()
+{
+    const int fila = ed_.Seleccion;
+    ed_.Seleccion = RegistroElegido();
+    m_.ModoEditorTexto = 0;
+    m_.Seccion = Datos().seccion;
+    if (m_.Seccion == 8 || m_.Seccion == 9)
+        m_.ModoListado = qint16(modo_);
+    AbreFormRich(m_, ventana_, true);
+    ed_.Seleccion = fila;
+    hub_.Activa();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A list of the window "Maestros". Every layout of a list (flat, grouped
+// under headings, filtered by a category or group) keeps a row map from grid
+// row to table row, so that the selection, Edit, Delete, the double click and
+// the text report always reach the record the highlighted row shows; a
+// heading, a blank row or a row past the list is no record. The selection
+// (Seleccion of the table) holds the grid row clicked.
+
+#include "core/estado.h"
+#include "shell/seccion_hub.h"
+
+#include <vector>
+
+class FormGesDestinatarios;
+
+// The light colour of a row the selection has left in this window.
+inline const QColor kAmarilloMaestros{255, 255, 192};
+
+class SeccionMaestro : public SeccionHub {
+public:
+    SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Controles c);
+
+    // The table row that grid row `fila` shows; 0 for none.
+    int Registro(int fila) const;
+    int RegistroElegido() const { return Registro(ed_.Seleccion); }
+    // The grid rows the list uses, and the last one that shows a record.
+    int FilasListado() const { return filasListado_; }
+    int UltimaFila() const { return ultimaFila_; }
+
+    // The layout shown: 1 grouped, 2 flat, 3 filtered (lists of one layout: 2).
+    int Modo() const { return modo_; }
+    // The list drawn in layout `modo`, with its button states.
+    void MuestraModo(int modo);
+
+    void ActivaBotones() override;
+    void Pulsa(int fila) override;
+    void Edita() override;
+    void Elimina() override;
+
+    // The list's text report: the shown list's Seccion (and layout) stored
+    // and the highlighted record as the report's selection while it is
+    // written.
+    void Texto();
+
+protected:
+    // A layout starts: the map is emptied and the grid grown to `filas` + 1
+    // rows when it has fewer; the layout's number is stored.
+    void EmpiezaListado(int modo, int filas);
+    // Grid row `fila` shows table row `registro`.
+    void Asigna(int fila, int registro);
+    // After a delete the list is drawn again (the grouped lists go back to
+    // their grouped layout).
+    virtual void TrasEliminar() { Reconstruye(); }
+
+    FormGesDestinatarios& hub_;
+    // A click below the last row selects the last row (categories).
+    bool tope_ = false;
+
+private:
+    std::vector<int> mapa_;
+    int filasListado_ = 0;
+    int ultimaFila_ = 0;
+    int modo_ = 2;
+};

@@ -1,0 +1,90 @@
+#include "masters/apoyo_maestros.h"
+
+#include "reports/form_rich.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+ConMaestros::~ConMaestros()
+{
+    if (v)
+        v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete v.data();
+}
+
+QPointer<FormGesDestinatarios> ConMaestros::Abre(int seccion)
+{
+    m->Seccion = seccion;
+    v = qobject_cast<FormGesDestinatarios*>(CreaMaestros(*m, nullptr));
+    v->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(v));
+    QApplication::processEvents();
+    return v;
+}
+
+Rejilla* ConMaestros::Grid(const char* nombre) const
+{
+    return Hijo<Rejilla>(v.data(), nombre);
+}
+
+QPushButton* ConMaestros::B(const char* nombre) const
+{
+    return Hijo<QPushButton>(v.data(), nombre);
+}
+
+void ConMaestros::Categorias(const QStringList& nombres)
+{
+    for (const QString& n : nombres) {
+        m->Categorias.Crece();
+        m->Categorias.Ultima().NombreCategoria = n;
+    }
+}
+
+void ConMaestros::Subcategoria(const QString& nombre, const QString& categoria, const QString& unidad,
+                               qint16 tipo, const QString& notas)
+{
+    m->Subcategorias.Crece();
+    ::Subcategoria& s = m->Subcategorias.Ultima();
+    s.NombreSubcategoria = nombre;
+    s.CategoriaSubcategoria = categoria;
+    s.UnidadSubcategoria = unidad;
+    s.TipoSubcategoria = tipo;
+    s.ObservacionesSubcategoria = notas;
+}
+
+void ConMaestros::Grupos(const QStringList& nombres)
+{
+    for (const QString& n : nombres) {
+        m->Grupos.Crece();
+        m->Grupos.Ultima().NombreGrupo = n;
+    }
+}
+
+void ConMaestros::Destinatario(const QString& nombre, const QString& grupo)
+{
+    m->Destinatarios.Crece();
+    m->Destinatarios.Ultima().NombreDestinatario = nombre;
+    m->Destinatarios.Ultima().GrupoDestinatario = grupo;
+}
+
+Apunte& ConMaestros::ApunteLibro()
+{
+    m->Apuntes.Crece();
+    return m->Apuntes.Ultima();
+}
+
+void LeeInforme(Modelo& m, InformeVisto& visto)
+{
+    AlAbrirseModal([&m, &visto](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        EXPECT_TRUE(f) << d->objectName().toStdString();
+        if (f) {
+            visto.texto = f->Texto().TextoPlano();
+            visto.seccion = m.Seccion;
+            visto.modo = m.ModoListado;
+        }
+        d->reject();
+    });
+}

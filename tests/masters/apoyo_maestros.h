@@ -1,0 +1,41 @@
+#pragma once
+// The window "Maestros" in tests: made as the main window makes it, on a
+// fresh model with a program folder, and the text report it opens.
+
+#include "core/modelo.h"
+#include "masters/form_ges_destinatarios.h"
+#include "masters/masters.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <QPointer>
+
+// A program folder with the master tables the test fills; the window opened
+// on a Seccion and deleted when the test ends.
+struct ConMaestros : Entorno {
+    ~ConMaestros();
+
+    QPointer<FormGesDestinatarios> Abre(int seccion);
+    Rejilla* Grid(const char* nombre) const;
+    QPushButton* B(const char* nombre) const;
+
+    void Categorias(const QStringList& nombres);
+    // A subcategory of `categoria`; unit and notes as given.
+    void Subcategoria(const QString& nombre, const QString& categoria, const QString& unidad = QString(),
+                      qint16 tipo = 0, const QString& notas = QString());
+    void Grupos(const QStringList& nombres);
+    void Destinatario(const QString& nombre, const QString& grupo);
+    // An entry of the current holding's book.
+    Apunte& ApunteLibro();
+
+    QPointer<FormGesDestinatarios> v;
+};
+
+// The text the report window showed for the next Text, and the Seccion it
+// was opened with.
+struct InformeVisto {
+    QString texto;
+    int seccion = -1;
+    int modo = -1;
+};
+void LeeInforme(Modelo& m, InformeVisto& visto);

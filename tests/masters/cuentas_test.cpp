@@ -1,0 +1,218 @@
+#include "masters/apoyo_maestros.h"
+#include "masters/form_ges_cuentas.h"
+#include "platform/cajas.h"
+#include "platform/rejilla.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+namespace prueba_cuentas {
+
+const QString kFichero = QStringLiteral("Cuentas .Ges");
+const QString kYaExiste = QStringLiteral("Nombre ya existente");
+const QString kUsada = QStringLiteral("No se puede eliminar esta cuenta porque esta siendo usada. Elimine primero "
+                                      "los apuntes asociados a la cuenta o ocúltela");
+
+// The window's figures in the Spanish form, whatever the machine's locale.
+struct EnEspañol {
+    EnEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~EnEspañol() { QLocale::setDefault(QLocale::c()); }
+};
+
+struct Cuentas : ConMaestros {
+    Cuentas() { m->SignoMoneda = QStringLiteral("€"); }
+    void Cuenta(const QString& nombre, float inicial = 0)
+    {
+        m->Cuentas.Crece();
+        m->Cuentas.Ultima().NombreCuenta = nombre;
+        m->Cuentas.Ultima().SaldoInicialCuenta = inicial;
+    }
+    Apunte& Entrada(const QString& cuenta, bool gasto, float precio, float cantidad = 1, float iva = 0)
+    {
+        Apunte& a = ApunteLibro();
+        a.CuentaOrigenApunte = cuenta;
+        a.GastoApunte = gasto ? -1 : 0;
+        a.PrecioApunte = precio;
+        a.CantidadApunte = cantidad;
+        a.IvaApunte = iva;
+        return a;
+    }
+    EnEspañol español;
+};
+
+Rejilla* G(QWidget& f) { return Hijo<Rejilla>(f, "GridCuentas"); }
+
+TEST(Cuentas, Importe)
+{
+    EnEspañol español;
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {{0.5, ",50"}, {0, ",00"}, {1234.5, "1.234,50"}, {-20.25, "-20,25"}, {1000000, "1.000.000,00"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(FormGesCuentas::Importe(c.valor), QString::fromUtf8(c.texto)) << c.valor;
+}
+
+// Each leg of a transfer counts on its own account; the amount is price ×
+// quantity with its tax, plus the transfer amount; a name in another case
+// counts nowhere.
+TEST(Cuentas, SaldosConTransferencia)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"), 100);
+    e.Cuenta(QStringLiteral("Banco"), 1000);
+    e.Entrada(QStringLiteral("Caja"), false, 10, 2, 10);    // +22
+    e.Entrada(QStringLiteral("caja"), false, 500);          // another account
+    Apunte& origen = e.Entrada(QStringLiteral("Banco"), true, 0);
+    origen.TransferenciaApunte = -1;
+    origen.SentidoTransferenciaApunte = 1;
+    origen.CuentaFinalApunte = QStringLiteral("Caja");
+    origen.ImporteTransferenciaApunte = 300;
+    Apunte& destino = e.Entrada(QStringLiteral("Banco"), false, 0);
+    destino.TransferenciaApunte = -1;
+    destino.SentidoTransferenciaApunte = 2;
+    destino.CuentaFinalApunte = QStringLiteral("Caja");
+    destino.ImporteTransferenciaApunte = 300;
+    FormGesCuentas f(*e.m);
+    f.show();
+    Rejilla* g = G(f);
+    EXPECT_EQ(Fila(g, 1), (QStringList{QStringLiteral(" 1"), QStringLiteral("Caja"), QStringLiteral("100,00"),
+                                       QStringLiteral("422,00"), QString()}));
+    EXPECT_EQ(Fila(g, 2).mid(1, 3),
+              (QStringList{QStringLiteral("Banco"), QStringLiteral("1.000,00"), QStringLiteral("700,00")}));
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoCuenta, 322);
+    EXPECT_FLOAT_EQ(e.m->Cuentas[2].SaldoCuenta, -300);
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelInicial")->text(), QStringLiteral("1.100,00"));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelFinal")->text(), QStringLiteral("1.122,00"));
+    EXPECT_EQ(Hijo<QLabel>(f, "Label5")->text(), QStringLiteral("€"));
+    Pulsa(f, "BotonAgregar");
+}
+
+// A name another account has is refused on add and on change; an account's
+// own name is allowed.
+TEST(Cuentas, NombreRepetidoSeNiegaElPropioNo)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"));
+    e.Cuenta(QStringLiteral("Banco"));
+    FormGesCuentas f(*e.m);
+    f.show();
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Banco"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kYaExiste);
+        Pulsa(f, "BotonNuevo");
+    }
+    EXPECT_EQ(e.m->Cuentas.Num(), 2);
+    PulsaFila(G(f), 1);
+    EXPECT_EQ(Caja(f, "TextNombreCuentas")->text(), QStringLiteral("Caja"));
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Banco"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kYaExiste);
+        Pulsa(f, "BotonModificar");
+    }
+    EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
+    Escribe(Caja(f, "TextSaldo"), QStringLiteral("1.250,75"));
+    EXPECT_EQ(Caja(f, "TextSaldo")->text(), QStringLiteral("1.250.75"));
+    Pulsa(f, "BotonModificar");
+    EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 1.25f);
+    EXPECT_EQ(e.m->EdicionCuenta.Modificado, -1);
+    Pulsa(f, "BotonAgregar");
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroCuentas(*otra);
+    EXPECT_FLOAT_EQ(otra->Cuentas[1].SaldoInicialCuenta, 1.25f);
+}
+
+TEST(Cuentas, EliminarUsadaSeNiegaYBorrarTodasDejaElFicheroVacio)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"));
+    e.Cuenta(QStringLiteral("Banco"));
+    Apunte& destino = e.Entrada(QStringLiteral("Banco"), false, 0);
+    destino.TransferenciaApunte = -1;
+    destino.SentidoTransferenciaApunte = 2;
+    destino.CuentaFinalApunte = QStringLiteral("Caja");
+    FormGesCuentas f(*e.m);
+    f.show();
+    // Only the destination leg names Caja, and the balance counts it there.
+    PulsaFila(G(f), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kUsada);
+        Pulsa(f, "EliminarCuentas");
+    }
+    EXPECT_EQ(e.m->Cuentas.Num(), 2);
+    PulsaFila(G(f), 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta cuenta  ¿Esta seguro?"));
+        Pulsa(f, "EliminarCuentas");
+    }
+    EXPECT_EQ(e.m->Cuentas.Num(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar el borrado de todas las cuentas  ¿Esta seguro?"));
+        Pulsa(f, "BotonBorrar");
+    }
+    f.close();
+    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(Hex("00 00")));
+}
+
+// The exit refills the account list of an open caller (not the hidden
+// accounts), and leaves a closed one alone.
+TEST(Cuentas, SalirRellenaElLlamadorAbierto)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"));
+    e.Cuenta(QStringLiteral("Oculta"));
+    e.m->Cuentas[2].OcultaCuenta = -1;
+    e.Cuenta(QStringLiteral("Banco"));
+    QDialog llamador;
+    llamador.setObjectName(QStringLiteral("FormGesGastoIngreso"));
+    auto* lista = new ComboElegir(&llamador);
+    lista->setObjectName(QStringLiteral("ComboCuentaOrigen"));
+    Ventanas::Registra(&llamador);
+    {
+        EnModal<FormGesCuentas>([](FormGesCuentas& f) {
+            EXPECT_TRUE(Hijo<Rejilla>(f, "GridCuentas")->Tachada(2, 1));
+            Pulsa(f, "BotonAgregar");
+        });
+        AbreCuentas(*e.m, 4, nullptr);
+    }
+    EXPECT_EQ(Entradas(lista), (QStringList{QStringLiteral("Caja"), QStringLiteral("Banco")}));
+    // Three accounts, one hidden: the item at position 2 is missing.
+    EXPECT_EQ(lista->currentText(), QString());
+
+    EnModal<FormGesCuentas>([](FormGesCuentas& f) { Pulsa(f, "BotonAgregar"); });
+    AbreCuentas(*e.m, 5, nullptr);
+    EXPECT_EQ(Entradas(lista).size(), 2);
+    EXPECT_FALSE(QFile::exists(e.Ruta(kFichero)));
+}
+
+// Without a currency sign the window asks for one; the answer is stored.
+TEST(Cuentas, PideLaMoneda)
+{
+    Cuentas e;
+    e.m->SignoMoneda.clear();
+    GuionTest guion;
+    guion.Espera(Tipo::Entrada, QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
+                 Respuesta::Aceptar, QStringLiteral("$"));
+    FormGesCuentas f(*e.m);
+    EXPECT_EQ(e.m->SignoMoneda, QStringLiteral("$"));
+    EXPECT_TRUE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
+    EXPECT_EQ(Hijo<QLabel>(f, "Label5")->text(), QStringLiteral("$"));
+}
+
+} // namespace

@@ -1,0 +1,432 @@
+#include "masters/apoyo_maestros.h"
+#include "masters/form_ges_destinatarios1.h"
+#include "masters/form_ges_grupos.h"
+#include "masters/impresion_maestros.h"
+#include "platform/cajas.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_personal.h"
+#include "platform/escritorio.h"
+#include "platform/impresora.h"
+#include "support/impresion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QTest>
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+namespace prueba_destinatarios {
+
+const QString kGeneral = QStringLiteral("General .Ges");
+const QString kDestinatarios = QStringLiteral("Destinatarios .Ges");
+const QString kYaExiste = QStringLiteral("Nombre ya existente");
+const QString kGrupoUsado = QStringLiteral(
+    "No se puede eliminar este grupo porque esta siendo usado. Elimine primero los destinatarios asociados.");
+const QString kBorraGrupo = QStringLiteral("Confirmar la eliminación de este grupo  ¿Esta seguro?");
+const QString kDestinatarioUsado = QStringLiteral(
+    "No se puede eliminar este destinatario porque existen gastos e ingresos asociados. Elimine primero los "
+    "apuntes de gastos e ingresos asociados.");
+const QString kBorraDestinatario = QStringLiteral("Confirmar la eliminación de este destinatario  ¿Esta seguro?");
+
+QStringList NombresGrupos(const Modelo& m)
+{
+    QStringList n;
+    for (const Grupo& g : m.Grupos)
+        n << g.NombreGrupo;
+    return n;
+}
+
+// A window standing in for a caller of a later part of the program: its
+// list is found by name as the real one will be.
+struct Llamador {
+    Llamador(const char* ventana, const char* lista)
+    {
+        dialogo.setObjectName(QString::fromUtf8(ventana));
+        combo = new ComboElegir(&dialogo);
+        combo->setObjectName(QString::fromUtf8(lista));
+        combo->addItem(QStringLiteral("antes"));
+        Ventanas::Registra(&dialogo);
+    }
+    QDialog dialogo;
+    ComboElegir* combo;
+};
+
+// ------------------------------------------------------------ groups
+
+TEST(Grupos, NombreRepetidoOElPropioSeNiegan)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs"), QStringLiteral("Coops")});
+    FormGesGrupos f(*e.m);
+    f.show();
+    Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Labs"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kYaExiste);
+        Pulsa(f, "BotonNuevo");
+    }
+    EXPECT_EQ(e.m->Grupos.Num(), 2);
+    PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 2);
+    EXPECT_EQ(Caja(f, "TextNombreGrupos")->text(), QStringLiteral("Coops"));
+    for (const QString& nombre : {QStringLiteral("Coops"), QStringLiteral("Labs")}) {
+        Escribe(Caja(f, "TextNombreGrupos"), nombre);
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kYaExiste);
+        Pulsa(f, "BotonModificar");
+    }
+    EXPECT_EQ(NombresGrupos(*e.m), (QStringList{QStringLiteral("Labs"), QStringLiteral("Coops")}));
+    Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Cooperativas"));
+    Pulsa(f, "BotonModificar");
+    EXPECT_EQ(NombresGrupos(*e.m), (QStringList{QStringLiteral("Labs"), QStringLiteral("Cooperativas")}));
+    EXPECT_EQ(Hijo<Rejilla>(f, "GridGrupos")->Texto(2, 1), QStringLiteral("Cooperativas"));
+    Pulsa(f, "BotonAgregar");
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(Grupos, EliminarNegadoSiLoUsaUnDestinatario)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs"), QStringLiteral("Coops")});
+    e.Destinatario(QStringLiteral("Coop del Sol"), QStringLiteral("Coops"));
+    e.Destinatario(QStringLiteral("Labs"), QStringLiteral("labs"));
+    FormGesGrupos f(*e.m);
+    f.show();
+    PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kGrupoUsado);
+        Pulsa(f, "EliminarGrupos");
+    }
+    EXPECT_EQ(e.m->Grupos.Num(), 2);
+    // Named like a recipient, and like a group in another case: not used.
+    PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kBorraGrupo);
+        Pulsa(f, "EliminarGrupos");
+    }
+    EXPECT_EQ(NombresGrupos(*e.m), QStringList{QStringLiteral("Coops")});
+}
+
+// The close box is the exit: the groups added are written, and the caller's
+// list shows the last group.
+TEST(Grupos, CerrarGrabaYRellenaElLlamador)
+{
+    ConMaestros e;
+    Llamador llamador("FormGesDestinatarios1", "ComboGrupos");
+    e.m->EdicionGrupo.Origen = 1;
+    FormGesGrupos f(*e.m);
+    f.show();
+    for (const QString& nombre : {QStringLiteral("Uno"), QStringLiteral("Dos")}) {
+        Escribe(Caja(f, "TextNombreGrupos"), nombre);
+        Pulsa(f, "BotonNuevo");
+    }
+    f.close();
+    EXPECT_EQ(Entradas(llamador.combo), (QStringList{QStringLiteral("Uno"), QStringLiteral("Dos")}));
+    EXPECT_EQ(llamador.combo->currentText(), QStringLiteral("Dos"));
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroGeneral(*otra);
+    EXPECT_EQ(NombresGrupos(*otra), (QStringList{QStringLiteral("Uno"), QStringLiteral("Dos")}));
+    EXPECT_EQ(e.m->EdicionGrupo.Modificado, 0);
+}
+
+// ------------------------------------------------------------ recipients list
+
+// Three groups of three recipients; a recipient of a group that is gone.
+struct Tres : ConMaestros {
+    Tres()
+    {
+        Grupos({QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G3")});
+        for (int g = 1; g <= 3; ++g)
+            for (int k = 1; k <= 3; ++k)
+                Destinatario(QStringLiteral("D%1%2").arg(g).arg(k), QStringLiteral("G%1").arg(g));
+        Destinatario(QStringLiteral("Suelto"), QStringLiteral("Gx"));
+    }
+    Rejilla* G() const { return Grid("GridDestinatarios"); }
+};
+
+TEST(Destinatarios, AgrupadosConCabecerasEnUnoSeisYOnce)
+{
+    Tres e;
+    e.Abre(9);
+    Rejilla* g = e.G();
+    ASSERT_EQ(g->Columnas(), 16);
+    EXPECT_EQ(g->Texto(0, 0), QStringLiteral("      Nº"));
+    EXPECT_EQ(g->Texto(0, 14), QStringLiteral("         Grupo a que pertenece "));
+    for (int fila : {1, 6, 11}) {
+        EXPECT_TRUE(g->Negrita(fila, 0)) << fila;
+        EXPECT_TRUE(g->Texto(fila, 0).startsWith(QStringLiteral("Nº "))) << fila;
+    }
+    EXPECT_EQ(Fila(g, 6).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("G2")}));
+    EXPECT_EQ(Fila(g, 7).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("D21")}));
+    EXPECT_EQ(g->Texto(14, 1), QStringLiteral("D33"));
+    EXPECT_EQ(g->Texto(15, 1), QString());
+    for (int fila = 1; fila <= 15; ++fila)
+        EXPECT_NE(g->Texto(fila, 1), QStringLiteral("Suelto")) << fila;
+
+    Pulsa(*e.v, "BotonListado2");
+    EXPECT_EQ(g->Texto(10, 1), QStringLiteral("Suelto"));
+    EXPECT_EQ(g->Texto(10, 0), QStringLiteral(" 10"));
+    EXPECT_EQ(e.v->ComboGrupos()->currentText(), QStringLiteral("Filtrar por destinatarios"));
+
+    Elige(*e.v, "ComboGrupos", QStringLiteral("G3"));
+    EXPECT_EQ(Columna(g, 0, 3), (QStringList{QStringLiteral(" 7"), QStringLiteral(" 8"), QStringLiteral(" 9")}));
+    PulsaFila(g, 2);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("D32"));
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(e.B("ModificarDestinatarios"));
+}
+
+// A refused delete leaves the selection on the same row: Delete again is
+// refused again for the same recipient; deleting the last one of the
+// grouped layout deletes that one.
+TEST(Destinatarios, EliminarNegadoYUltimoDelAgrupado)
+{
+    Tres e;
+    e.ApunteLibro().DestinatarioApunte = QStringLiteral("D12");
+    e.Abre(9);
+    PulsaFila(e.G(), 3);
+    for (int vez = 0; vez < 2; ++vez) {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kDestinatarioUsado);
+        Pulsa(e.B("EliminarDestinatarios"));
+    }
+    EXPECT_EQ(e.m->Destinatarios.Num(), 10);
+    PulsaFila(e.G(), 14);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kBorraDestinatario);
+        Pulsa(e.B("EliminarDestinatarios"));
+    }
+    ASSERT_EQ(e.m->Destinatarios.Num(), 9);
+    EXPECT_EQ(e.m->Destinatarios[9].NombreDestinatario, QStringLiteral("Suelto"));
+    EXPECT_EQ(e.m->Destinatarios[8].NombreDestinatario, QStringLiteral("D32"));
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroDestinatarios(*otra);
+    EXPECT_EQ(otra->Destinatarios.Num(), 9);
+}
+
+// 3000 recipients of one group: the last one is shown and can be chosen.
+TEST(Destinatarios, TresMilElUltimoSeMuestraYSeElige)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("G")});
+    for (int k = 1; k <= 3000; ++k)
+        e.Destinatario(QStringLiteral("D%1").arg(k), QStringLiteral("G"));
+    e.Abre(9);
+    Rejilla* g = e.Grid("GridDestinatarios");
+    EXPECT_EQ(g->Texto(3001, 1), QStringLiteral("D3000"));
+    g->scrollToBottom();
+    QApplication::processEvents();
+    PulsaFila(g, 3001);
+    EXPECT_EQ(e.v->Seccion(3)->RegistroElegido(), 3000);
+    EXPECT_TRUE(e.B("ModificarDestinatarios")->isEnabled());
+}
+
+// ------------------------------------------------------------ recipient editor
+
+TEST(EditorDestinatarios, NuevoConGrupoGrabaYCancelarRestaura)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs")});
+    e.Abre(9);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Hijo<QLabel>(f, "Label16")->text(), QStringLiteral("Nº 1"));
+        EXPECT_EQ(Hijo<ComboElegir>(f, "ComboGrupos")->currentText(), QStringLiteral("Selecciona un grupo"));
+        Teclea(f, "TextNombreDestinatario", QStringLiteral("Lab Sur"));
+        Teclea(f, "TextPoblacionDestinatario", QStringLiteral("Motril"));
+        Elige(f, "ComboGrupos", QStringLiteral("Labs"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(e.B("NewDestinatarios"));
+    ASSERT_EQ(e.m->Destinatarios.Num(), 1);
+    EXPECT_EQ(e.m->Destinatarios[1].GrupoDestinatario, QStringLiteral("Labs"));
+    // Count, then the 15 columns one after another in the file's order.
+    const QByteArray bytes = LeeBytes(e.Ruta(kDestinatarios));
+    EXPECT_EQ(HexDe(bytes.left(2 + 2 + 14)), HexDe(Hex("01 00  07 00 4C 00 61 00 62 00 20 00 53 00 75 00 72 00")));
+    EXPECT_TRUE(bytes.contains(Hex("06 00 4D 00 6F 00 74 00 72 00 69 00 6C 00")));
+    EXPECT_TRUE(bytes.contains(Hex("04 00 4C 00 61 00 62 00 73 00")));
+
+    PulsaFila(e.Grid("GridDestinatarios"), 2);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        Teclea(f, "TextNombreDestinatario", QStringLiteral("X"));
+        f.close();
+    });
+    Pulsa(e.B("ModificarDestinatarios"));
+    EXPECT_EQ(e.m->Destinatarios[1].NombreDestinatario, QStringLiteral("Lab Sur"));
+    EXPECT_EQ(e.m->EdicionDestinatario.Editando, 0);
+}
+
+// An existing recipient without a group shows the second prompt and keeps
+// an empty group; a changed one gets both pieces of advice.
+TEST(EditorDestinatarios, SinGrupoAvisaYGuardaVacio)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs")});
+    e.Destinatario(QString(), QString());
+    auto f = EditorEnFila<FormGesDestinatarios1>(*e.m, e.m->EdicionDestinatario, 1);
+    EXPECT_EQ(Hijo<ComboElegir>(*f, "ComboGrupos")->currentText(),
+              QStringLiteral("Selecciona un grupo de destinatario"));
+    Teclea(*f, "TextCifDestinatario", QStringLiteral("B1"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir el nombre de destinatario"));
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        Pulsa(*f, "AceptarDestinatario");
+    }
+    EXPECT_EQ(e.m->Destinatarios[1].GrupoDestinatario, QString());
+    EXPECT_EQ(e.m->Destinatarios[1].CifDestinatario, QStringLiteral("B1"));
+    EXPECT_TRUE(QFile::exists(e.Ruta(kDestinatarios)));
+}
+
+// Callers 3, 16 and 17 get their lists refilled; 6 to 14 refill nothing.
+TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
+{
+    struct Caso {
+        int origen;
+        const char* ventana;
+        const char* lista;
+        QString texto;   // empty: nothing refilled
+    };
+    const Caso casos[] = {
+        {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+        {16, "FormGesPersonal", "ComboPerceptor", QStringLiteral("Selecciona un destinatario")},
+        {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
+        {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+        {6, "FormGesExplotaciones2", "ComboRepresentante", QString()},
+        {14, "FormGesPersonal", "ComboPerceptor", QString()},
+    };
+    for (const Caso& c : casos) {
+        ConMaestros e;
+        e.Destinatario(QStringLiteral("A"), QString());
+        Llamador llamador(c.ventana, c.lista);
+        EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+            Teclea(f, "TextNombreDestinatario", QStringLiteral("B"));
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+            Pulsa(f, "AceptarDestinatario");
+        });
+        NuevoDestinatario(*e.m, c.origen, nullptr);
+        if (c.texto.isEmpty()) {
+            EXPECT_EQ(Entradas(llamador.combo), QStringList{QStringLiteral("antes")}) << c.origen;
+        } else {
+            EXPECT_EQ(Entradas(llamador.combo), (QStringList{QStringLiteral("A"), QStringLiteral("B")})) << c.origen;
+            EXPECT_EQ(llamador.combo->currentText(), c.texto) << c.origen;
+        }
+        EXPECT_EQ(e.m->EdicionDestinatario.Origen, 0);
+    }
+}
+
+// A view button whose list names no recipient opens nothing.
+TEST(EditorDestinatarios, VerSinDestinatarioNoAbreNada)
+{
+    ConMaestros e;
+    e.Destinatario(QStringLiteral("A"), QString());
+    SinDialogo vigilante(300);
+    VerDestinatario(*e.m, 16, QStringLiteral("Selecciona un destinatario"), nullptr);
+    EXPECT_FALSE(vigilante.Abierto());
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("A"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    VerDestinatario(*e.m, 16, QStringLiteral("A"), nullptr);
+}
+
+// The staff editor's "+" adds a recipient and its group "+" a group; both
+// lists show what was added.
+TEST(EditorDestinatarios, MasDelEditorDePersonal)
+{
+    ConMaestros e;
+    PreparaExplotacion(*e.m, QStringLiteral("X"));
+    auto f = EditorNuevo<FormGesPersonal>(*e.m, e.m->Personas, e.m->EdicionPersona);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& d) {
+        Teclea(d, "TextNombreDestinatario", QStringLiteral("Juan"));
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        Pulsa(d, "AceptarDestinatario");
+    });
+    Pulsa(*f, "BotonPersonal");
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*f, "ComboPerceptor")), QStringList{QStringLiteral("Juan")});
+    EnModal<FormGesGrupos>([](FormGesGrupos& g) {
+        Escribe(Caja(g, "TextNombreGrupos"), QStringLiteral("Peones"));
+        Pulsa(g, "BotonNuevo");
+        Pulsa(g, "BotonAgregar");
+    });
+    Pulsa(*f, "BotonGrupos");
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*f, "ComboGrupos")), QStringList{QStringLiteral("Peones")});
+    Pulsa(*f, "Cancelar");
+}
+
+// ------------------------------------------------------------ printouts
+
+TEST(ImprimirDestinatarios, FichaSinTipoDeCarnetAlImprimirTodos)
+{
+    ConMaestros e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    e.Destinatario(QStringLiteral("Lab"), QString());
+    Destinatario& d = e.m->Destinatarios[1];
+    d.CifDestinatario = QStringLiteral("B1");
+    d.IdentificacionDestinatario = QStringLiteral("ROPO9");
+    d.TipoCarnetDestinatario = QStringLiteral("Básico");
+    e.Abre(9);
+    Pulsa(*e.v, "BotonListado2");
+    RespondeImpresion("CmdOk");
+    Pulsa(e.B("ImprimirDestinatarios"));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC."))) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Destinatario nº:  1"))) << T(textos);
+    EXPECT_FALSE(textos.contains(QStringLiteral("Tipo carnet:  "))) << T(textos);
+    // The first field at column 15, the next after 8 + the value + the
+    // measured label: 15 + 8 + 3 + 8 = 34.
+    const OperacionImpresa* nombre = Busca(doc, QStringLiteral("Nombre: "));
+    const OperacionImpresa* cif = Busca(doc, QStringLiteral("CIF::  "));
+    ASSERT_TRUE(nombre && cif);
+    EXPECT_DOUBLE_EQ(nombre->x, 14 * 1.6);
+    EXPECT_DOUBLE_EQ(cif->x, 33 * 1.6);
+    EXPECT_EQ(e.m->EdicionDestinatario.Imprimiendo, 0);
+}
+
+// A grouped relation as PDF holds its title and a recipient's name.
+TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Tres e;
+    UnaImpresora impresora;
+    const QString fichero = e.Ruta(QStringLiteral("Destinatarios.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
+        RespondeImpresion("CmdOk");
+        ImprimeDestinatarios(nullptr, *e.m, 1, QString(), -1);
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE DESTINATARIOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("D21"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Suelto"))) << texto.toStdString();
+}
+
+} // namespace
