@@ -1,5 +1,6 @@
 #include "masters/apoyo_maestros.h"
 
+#include "platform/texto_rico.h"
 #include "reports/form_rich.h"
 
 #include <QApplication>

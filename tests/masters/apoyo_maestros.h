@@ -5,6 +5,8 @@
 #include "core/modelo.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/masters.h"
+#include "masters/seccion_maestro.h"
+#include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 
