@@ -222,7 +222,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 7, 8, 9, 12, 13, 24, 30, 33, 34, 100}) {
+    for (int seccion : {0, -1, 12, 13, 24, 30, 33, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;
@@ -248,6 +248,9 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {4, "ASESORES Y APLICADORES DE FITOSANITARIOS", true},
         {5, "MAQUINARIA EXISTENTE", false},
         {6, "CULTIVOS EXISTENTES", false},
+        {7, "CATEGORÍAS DE GASTOS E INGRESOS", false},
+        {8, "SUBCATEGORÍAS DE GASTOS E INGRESOS", false},
+        {9, "DESTINATARIOS DE LA EXPLOTACIÓN", false},
         {31, "CULTIVOS POR CAMPAÑA", false},
         {32, "PERSONAL DE LA EXPLOTACIÓN", false},
     };
@@ -259,6 +262,13 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         EXPECT_EQ(lineas[1].trimmed(), QString::fromUtf8(k.titulo)) << k.seccion;
         EXPECT_EQ(b.botonesMostrados, k.boton ? 1 : 0) << k.seccion;
         EXPECT_EQ(SeccionConDirecciones(k.seccion), k.boton) << k.seccion;
+    }
+    // The master lists with layouts have no report for a layout beyond 3.
+    for (int seccion : {8, 9}) {
+        BancoInforme b;
+        b.m.ModoListado = 4;
+        b.Informe(seccion);
+        EXPECT_TRUE(b.texto.Vacio()) << seccion;
     }
     // Without a button to show, a report with address blocks is written all
     // the same.
