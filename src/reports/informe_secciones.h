@@ -15,3 +15,6 @@ void EscribeInformeAsesores(ContextoInforme& c);    // 4
 void EscribeInformeMaquinaria(ContextoInforme& c);  // 5
 void EscribeInformeCultivos(ContextoInforme& c);    // 6
 void EscribeInformePersonal(ContextoInforme& c);    // 32
+
+// The field notebook.
+void EscribeInformeTratamientos(ContextoInforme& c);   // 13

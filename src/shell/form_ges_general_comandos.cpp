@@ -6,6 +6,7 @@
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "notebook/notebook.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "reports/reports.h"
@@ -47,6 +48,8 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
         hub->Carga();
         return hub;
     }
+    if (ventana == QStringLiteral("FormGesCampo"))
+        return CreaFormGesCampo(m_, this);
     return nullptr;
 }
 
@@ -88,6 +91,21 @@ void FormGesGeneral::ConectaHubs()
             const int seccion = l.seccion;
             connect(b, &QToolButton::clicked, this,
                     [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
+        }
+    // The notebook's sections that exist. Their entries are written into
+    // the current campaign's files, so there must be one.
+    const struct {
+        const char* boton;
+        int seccion;
+    } cuaderno[] = {{"BotonTratamientos", 13}};
+    for (const auto& c : cuaderno)
+        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(c.boton))) {
+            b->setEnabled(true);
+            const int seccion = c.seccion;
+            connect(b, &QToolButton::clicked, this, [this, seccion] {
+                if (CompruebaCampaña())
+                    AbreHub(QStringLiteral("FormGesCampo"), seccion);
+            });
         }
 }
 

@@ -120,7 +120,7 @@ void SeccionHub::ActivaBotones()
 void SeccionHub::PintaAnterior()
 {
     if (filaAnterior_ > 0)
-        grid_->ColorFila(filaAnterior_, kVerdeClaro);
+        grid_->ColorFila(filaAnterior_, colorAnterior_);
 }
 
 void SeccionHub::Resalta(int fila)

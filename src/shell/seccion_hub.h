@@ -97,6 +97,9 @@ public:
     virtual void QuitaSeleccion();
     int FilaAnterior() const { return filaAnterior_; }
     void EstableceFilaAnterior(int fila) { filaAnterior_ = fila; }
+    // The colour a row takes back when it is left (light green unless the
+    // hub's lists have a background of their own).
+    void EstableceColorAnterior(const QColor& color) { colorAnterior_ = color; }
 
     // The hub's refresh after a modal editor closed (its activation).
     std::function<void()> AlCerrarEditor;
@@ -150,4 +153,5 @@ private:
     QPushButton* imprime_ = nullptr;
     QPushButton* texto_ = nullptr;
     int filaAnterior_ = 1;
+    QColor colorAnterior_ = kVerdeClaro;
 };
