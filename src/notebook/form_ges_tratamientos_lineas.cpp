@@ -196,7 +196,9 @@ void FormGesTratamientos::CalculaCostes()
             if ((t.*c.Producto).isEmpty())
                 continue;
             Linea& l = lineas_[size_t(n)];
-            l.precio->EstableceTexto(TextoCaja(t.*c.Precio));
+            // A locked price is the one being typed: its box is left as it is.
+            if (!t.BloquearPrecioTratamiento)
+                l.precio->EstableceTexto(TextoCaja(t.*c.Precio));
             if (!(t.*c.Fertilizante) && UltimoFitosanitario(m_, t.*c.Producto)) {
                 l.dosis->EstableceTexto(TextoCaja(t.*c.Dosis));
                 l.unidadDosis->EstableceTexto(t.*c.UnidadDosis);

@@ -130,7 +130,7 @@ TEST(Cuaderno, LaActivacionRefrescaLaListaVisibleSinTocarSeccion)
         texto = f->Texto().TextoPlano();
         d->reject();
     });
-    Pulsa(hub, "TextoTratamientos");
+    Pulsa(*hub, "TextoTratamientos");
     EXPECT_TRUE(texto.contains(QStringLiteral("REALIZACIÓN DE TRATAMIENTOS"))) << texto.toStdString();
 }
 
@@ -178,7 +178,7 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
         GuionTest g;
         g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"),
                  Dialogo::Respuesta::Cancelar);
-        Pulsa(hub, "EliminarTratamientos");
+        Pulsa(*hub, "EliminarTratamientos");
     }
     EXPECT_EQ(e.m->Tratamientos.Num(), 3);
     EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
@@ -188,7 +188,7 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
     {
         GuionTest g;
         g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
-        Pulsa(hub, "EliminarTratamientos");
+        Pulsa(*hub, "EliminarTratamientos");
     }
     ASSERT_EQ(e.m->Tratamientos.Num(), 2);
     EXPECT_TRUE(e.m->Tratamientos[2] == tercero) << "row 2 holds row 3's values in every column";

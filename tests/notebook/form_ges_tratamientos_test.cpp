@@ -70,7 +70,7 @@ Tratamiento Guardado()
     return t;
 }
 
-void Cierra(QDialog& d)
+void CierraVentana(QDialog& d)
 {
     QCloseEvent e;
     QApplication::sendEvent(&d, &e);
@@ -134,13 +134,13 @@ TEST(EditorTratamientos, SalidasDejanLaFilaComoDebe)
         case Salida::CierraNueva:
             w = b.Nuevo();
             Elige(*w, "ComboEficacia", QStringLiteral("2: Malo"));
-            Cierra(*w);
+            CierraVentana(*w);
             break;
         case Salida::CierraEdicion:
             w = b.Edita(1);
             Elige(*w, "ComboEficacia", QStringLiteral("2: Malo"));
             Escribe(Caja(*w, "TextDistancia"), QStringLiteral("5"));
-            Cierra(*w);
+            CierraVentana(*w);
             break;
         }
         EXPECT_FALSE(w->isVisible());
@@ -150,10 +150,12 @@ TEST(EditorTratamientos, SalidasDejanLaFilaComoDebe)
         const EstadoEdicion& ed = b.m->EdicionTratamiento;
         EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado, 0);
         EXPECT_EQ(ed.Seleccion, 0);
-        if (c.salida == Salida::AceptaConFecha)
+        if (c.salida == Salida::AceptaConFecha) {
             EXPECT_EQ(b.m->Tratamientos[2].FechaTratamiento, DiaOle(QDate(2026, 5, 6)));
-        if (c.escrito)
+        }
+        if (c.escrito) {
             EXPECT_EQ(b.TratamientosEnFichero().Num(), 2);
+        }
     }
 }
 

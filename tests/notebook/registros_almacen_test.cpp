@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -31,6 +32,24 @@ struct Banco : ConCampaña {
         mov.EntradaMovimientoAlmacen = entrada ? -1 : 0;
     }
 };
+
+// Closes the help window the next press opens, counting it; the editor below
+// it is modal too, so the help is told apart by its type.
+void AlAbrirseAyuda(Modelo& m, int& ayudas, int tema)
+{
+    auto* reloj = new QTimer;
+    QObject::connect(reloj, &QTimer::timeout, [reloj, &m, &ayudas, tema] {
+        if (auto* f = qobject_cast<FormSugerencia*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(m.TemaAyuda, tema);
+            ++ayudas;
+            reloj->stop();
+            reloj->deleteLater();
+            f->reject();
+        }
+    });
+    reloj->start(10);
+    QTimer::singleShot(3000, reloj, [reloj] { reloj->deleteLater(); });
+}
 
 QColor FondoDe(QLineEdit* caja)
 {
@@ -73,26 +92,16 @@ TEST(RegistrosEspeciales, AyudaSoloMientrasNingunTratamientoLoUsa)
     Banco b;
     auto w = b.Nuevo();
     int ayudas = 0;
-    EnModal<FormSugerencia>([&](FormSugerencia& f) {
-        EXPECT_EQ(b.m->TemaAyuda, 17);
-        ++ayudas;
-        f.reject();
-    });
+    AlAbrirseAyuda(*b.m, ayudas, 17);
     Pulsa(Hijo<QCheckBox>(*w, "CheckPostcosecha"));
     EXPECT_EQ(ayudas, 1);
     EXPECT_TRUE(Hijo<QCheckBox>(*w, "CheckPostcosecha")->isChecked()) << "the click follows the help";
     EXPECT_EQ(w->TemaAyuda(), 17);
     // Ticked: a press clears it without help; the row then has no mark and
     // the help comes again.
-    {
-        SinDialogo nada;
-        Pulsa(Hijo<QCheckBox>(*w, "CheckPostcosecha"));
-        EXPECT_FALSE(nada.Abierto());
-    }
-    EnModal<FormSugerencia>([&](FormSugerencia& f) {
-        ++ayudas;
-        f.reject();
-    });
+    Pulsa(Hijo<QCheckBox>(*w, "CheckPostcosecha"));
+    EXPECT_EQ(ayudas, 1);
+    AlAbrirseAyuda(*b.m, ayudas, 17);
     Pulsa(Hijo<QCheckBox>(*w, "CheckPostcosecha"));
     EXPECT_EQ(ayudas, 2);
     Pulsa(*w, "Cancelar");

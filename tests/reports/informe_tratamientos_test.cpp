@@ -8,7 +8,7 @@ namespace {
 const QString kTitulo = Blancos(16) + QStringLiteral("REALIZACIÓN DE TRATAMIENTOS");
 const QString kRegla = Blancos(16) + QString(27, QLatin1Char('-'));
 
-void Explotacion(Modelo& m, qint16 baja, qint16 gestion)
+void ExplotacionConMarcas(Modelo& m, qint16 baja, qint16 gestion)
 {
     m.Explotaciones.Crece();
     m.Explotaciones.Ultima().BajaUtilizacionExplotacion = baja;
@@ -80,7 +80,7 @@ TEST(InformeTratamientos, LineasDeCierreSegunLaExplotacion)
         SCOPED_TRACE(c.cierre.toStdString());
         BancoInforme b;
         if (c.explotacion)
-            Explotacion(b.m, c.baja, c.gestion);
+            ExplotacionConMarcas(b.m, c.baja, c.gestion);
         const QString texto = QStringLiteral("\n") + kTitulo + QStringLiteral("\n") + kRegla + c.cierre + QStringLiteral("\n\n");
         ComparaLineas(b.Informe(13), texto.split(QLatin1Char('\n')));
     }

@@ -222,7 +222,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 7, 8, 9, 12, 13, 24, 30, 33, 34, 100}) {
+    for (int seccion : {0, -1, 7, 8, 9, 12, 24, 30, 33, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;
@@ -248,6 +248,7 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {4, "ASESORES Y APLICADORES DE FITOSANITARIOS", true},
         {5, "MAQUINARIA EXISTENTE", false},
         {6, "CULTIVOS EXISTENTES", false},
+        {13, "REALIZACIÓN DE TRATAMIENTOS", true},
         {31, "CULTIVOS POR CAMPAÑA", false},
         {32, "PERSONAL DE LA EXPLOTACIÓN", false},
     };
