@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to every data-file reader. The first byte chooses the
-// reader; the rest becomes the file it reads.
+// Feeds arbitrary bytes to every data-file reader through real files: the
+// first byte chooses the reader, the rest becomes the file it reads, and what
+// was read is written back with the atomic save. Slow (a file system round
+// trip per input); lectores.cpp runs the same readers in memory.
 
 #include "core/catalogo_ficheros.h"
 #include "core/modelo.h"
