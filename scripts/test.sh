@@ -16,7 +16,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The file readers under libFuzzer, briefly, seeded with a small generated
 # program folder (scripts/fuzz.sh runs them for longer).
-if command -v clang++ >/dev/null; then
+resumen="All tests and the fuzzers passed."
+if ! command -v clang++ >/dev/null; then
+  resumen="All tests passed; the fuzzers were skipped (clang++ is missing)."
+else
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DLABRANTIS_FUZZ=ON -DLABRANTIS_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_rtf \
@@ -39,3 +42,5 @@ if command -v clang++ >/dev/null; then
       -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 fi
+
+echo "$resumen"
