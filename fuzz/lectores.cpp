@@ -1,27 +1,25 @@
-// Feeds arbitrary bytes to every data-file reader. The first byte chooses the
-// reader; the rest becomes the file it reads.
+// Feeds arbitrary bytes to every data-file reader, in memory: the first byte
+// chooses the reader, the rest is the file it reads. What was read is written
+// back, and what was written must read and write again to the same bytes.
+// The same item declarations as the program's, without a file system, so a
+// core runs thousands of inputs a second.
 
 #include "core/catalogo_ficheros.h"
+#include "core/disco.h"
 #include "core/modelo.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño)
-{
-    static QTemporaryDir carpeta;
-    const auto& ficheros = FicherosDatos();
-    if (tamaño < 1 || ficheros.empty())
-        return 0;
-    const FicheroDatos& f = ficheros[datos[0] % ficheros.size()];
+namespace {
 
+std::unique_ptr<Modelo> ModeloDePrueba()
+{
     auto m = std::make_unique<Modelo>();
-    m->RutaPrograma = carpeta.path() + QLatin1Char('/');
+    m->RutaPrograma = QStringLiteral("/memoria/");
     m->RutaExplotacion = m->RutaPrograma;
     m->SufijoExplotacion = QStringLiteral("F.Exp");
     m->SufijoCampaña = QStringLiteral("F Ejercicio 1.Cam");
@@ -31,15 +29,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño)
     m->Explotaciones[1].NombreExplotacion = QStringLiteral("F");
     m->ExplotacionActual = 1;
     m->CampañaActual = 1;
+    return m;
+}
 
-    QFile fichero(RutaFicheroDatos(*m, f));
-    if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-    fichero.write(reinterpret_cast<const char*>(datos + 1), qint64(tamaño - 1));
-    fichero.close();
-
+// Reads the bytes as file `f` and gives back what its writer writes.
+QByteArray LeeYGraba(const FicheroDatos& f, const QByteArray& bytes)
+{
+    QHash<QString, QByteArray> ficheros;
+    UsaFicherosEnMemoria(&ficheros);
+    auto m = ModeloDePrueba();
+    const QString ruta = RutaFicheroDatos(*m, f);
+    ficheros.insert(ruta, bytes);
     f.lee(*m);
-    // What was read must write back without trouble.
+    ficheros.remove(ruta);
     f.graba(*m);
+    UsaFicherosEnMemoria(nullptr);
+    return ficheros.value(ruta);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño)
+{
+    const auto& lista = FicherosDatos();
+    if (tamaño < 1 || lista.empty())
+        return 0;
+    const FicheroDatos& f = lista[datos[0] % lista.size()];
+    const QByteArray entrada(reinterpret_cast<const char*>(datos + 1), qsizetype(tamaño - 1));
+    const QByteArray escrito = LeeYGraba(f, entrada);
+    // A file the program wrote reads back to the same tables: writing them
+    // again gives the same bytes.
+    const QByteArray otraVez = LeeYGraba(f, escrito);
+    if (otraVez != escrito) {
+        std::fprintf(stderr, "\"%s\": what was written does not read back the same (%lld and %lld bytes)\n",
+                     f.nombre.toUtf8().constData(), static_cast<long long>(escrito.size()),
+                     static_cast<long long>(otraVez.size()));
+        std::abort();
+    }
     return 0;
 }

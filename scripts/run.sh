@@ -7,6 +7,13 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 
 carpeta="${LABRANTIS_HOME:-$HOME/Labrantis}"
+# Qt wants a private runtime folder; a session without one gets ours, so no
+# warning is printed.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="/tmp/labrantis-runtime-$(id -u)"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DLABRANTIS_TESTS=OFF -DLABRANTIS_BENCH=OFF >/dev/null
 cmake --build build-release -j "$(nproc)" --target labrantis

@@ -14,32 +14,33 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The file readers under libFuzzer, briefly, seeded with the test fixtures.
-if command -v clang++ >/dev/null; then
+# The file readers under libFuzzer, briefly, seeded with a small generated
+# program folder (scripts/fuzz.sh runs them for longer).
+resumen="All tests and the fuzzers passed."
+if ! command -v clang++ >/dev/null; then
+  resumen="All tests passed; the fuzzers were skipped (clang++ is missing)."
+else
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DLABRANTIS_FUZZ=ON -DLABRANTIS_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_rtf
+  cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_rtf \
+        semillas_lectores genera_datos
   corpus=$(mktemp -d)
-  cp -r tests/fixtures/. "$corpus"/ 2>/dev/null || true
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores -max_total_time="${FUZZ_SECONDS:-20}" \
-      -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+  build-fuzz/tools/genera_datos --pequeno "$corpus/programa" >/dev/null
+  build-fuzz/fuzz/semillas_lectores "$corpus/programa" "$corpus/semillas" >/dev/null
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores -max_total_time="${FUZZ_SECONDS:-15}" \
+      -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
+  # The same readers through real files and the atomic save, a few seconds.
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores_ficheros -max_total_time=5 \
+      -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
   rm -rf "$corpus"
 
   # The RTF reader, seeded with what the program writes and what word
   # processors save.
   corpus=$(mktemp -d)
-  cat > "$corpus/informe.rtf" <<'RTF'
-{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fmodern Courier New;}{\f1\fswiss Arial;}}
-{\colortbl;\red0\green0\blue0;\red255\green0\blue0;}
-\pard\qc\f0\fs24\b A\'f1o \{1\}\fs20\i  y\\ \f1\b0\ul\cf2 \'80\u8594?\par
-\pard\ql\tab ok\line fin}
-RTF
-  cat > "$corpus/procesador.rtf" <<'RTF'
-{\rtf1\ansi\uc1\deff3{\fonttbl{\f3\fswiss{\*\panose 020b0604}Arial{\*\falt Helvetica};}}
-{\*\generator x}{\stylesheet{\s0 Normal;}}{\info{\title t}}\pard\plain {\uc2\u8364\'80\'80 x}
-{\field{\*\fldinst HYPERLINK}{\fldrslt y}}{\pict\bin3 {}\}\~\-\_\emdash\cell\row}
-RTF
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_rtf -max_total_time="${FUZZ_SECONDS:-15}" \
+  cp fuzz/semillas_rtf/*.rtf "$corpus"/
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_rtf -max_total_time=10 \
       -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 fi
+
+echo "$resumen"

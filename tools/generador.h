@@ -25,8 +25,9 @@ struct OpcionesGenerador {
     int Fertilizantes = 600;
     int Fenologias = 400;
     int Plagas = 300;
-    // Crop master rows; the first 50 keep their agents, each with products.
-    int Cultivos = 60;
+    // Crop master rows, at most the 50 that keep their agents, each with
+    // products.
+    int Cultivos = 50;
     int PlagasPorCultivo = 50;
     int ProductosPorPlaga = 50;
 
@@ -51,7 +52,10 @@ struct OpcionesGenerador {
     // The large campaign.
     int Tratamientos = 32767;
     int Parcelas = 2000;         // each with 20 enclosures; the first 200 with 10 catchment points
-    int FilasCampaña = 3000;     // every other table of the campaign
+    // Every other table of the campaign; the crop plan (and its copy, the
+    // template) at most 100 crops and the pest counts at most 50, as their
+    // files hold.
+    int FilasCampaña = 3000;
     int ProgramasConDatos = 40;  // sectors and farms with a weekly programme filled in
 
     // Every other campaign and every table of the small holdings.

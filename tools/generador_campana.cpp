@@ -142,7 +142,8 @@ void GeneraCultivosCampaña(Campo& c, const TamañosCampaña& t)
         nombres << x.NombreCultivo;
     if (nombres.isEmpty())
         nombres << QStringLiteral("Olivo");
-    m.CultivosCampaña.Redimensiona(t.Filas);
+    // The plan file keeps plots for its first 100 crops only: no more are made.
+    m.CultivosCampaña.Redimensiona(qMin(t.Filas, CultivoCampaña::MaxCultivosConParcelas));
     for (int k = 1; k <= m.CultivosCampaña.Num(); ++k) {
         CultivoCampaña& r = m.CultivosCampaña[k];
         r.NombreCultivoCampaña = NombreUnico(nombres, k - 1);
@@ -645,7 +646,8 @@ void GeneraJustificaciones(Campo& c, int n, bool llenas)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    m.Justificaciones.Redimensiona(n);
+    // Only the first 50 pest counts have room for their insects.
+    m.Justificaciones.Redimensiona(qMin(n, Justificacion::MaxConInsectos));
     for (int k = 1; k <= m.Justificaciones.Num(); ++k) {
         Justificacion& r = m.Justificaciones[k];
         const auto lugar = c.Sitio();

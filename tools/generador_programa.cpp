@@ -580,7 +580,8 @@ void GeneraPlagas(Modelo& m, Azar& azar, const OpcionesGenerador& o)
 void GeneraCultivos(Modelo& m, Azar& azar, const OpcionesGenerador& o)
 {
     const auto& base = CultivosBase();
-    m.Cultivos.Redimensiona(o.Cultivos);
+    // Only the first 50 crops of the master keep their agents.
+    m.Cultivos.Redimensiona(qMin(o.Cultivos, Cultivo::MaxCultivosConPlagas));
     for (int k = 1; k <= m.Cultivos.Num(); ++k) {
         Cultivo& r = m.Cultivos[k];
         const int n = int(base.size());

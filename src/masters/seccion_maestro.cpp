@@ -10,19 +10,10 @@
 #include <QPalette>
 #include <QPushButton>
 
-namespace {
-
-SeccionHub::Controles ConColorClaro(SeccionHub::Controles c)
-{
-    c.colorClaro = kAmarilloMaestros;
-    return c;
-}
-
-} // namespace
-
 SeccionMaestro::SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Controles c)
-    : SeccionHub(&hub, m, ed, ConColorClaro(std::move(c))), hub_(hub)
+    : SeccionHub(&hub, m, ed, c), hub_(hub)
 {
+    EstableceColorAnterior(kAmarilloMaestros);
     TextoSinRegistros = true;
     AlTexto = [this] { Texto(); };
 }

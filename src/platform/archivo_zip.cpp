@@ -1,7 +1,8 @@
 #include "platform/archivo_zip.h"
 
+#include "core/ficheros.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -120,17 +121,12 @@ bool ArchivoZip::Cierra()
         // libzip writes nothing for an archive without entries; an empty
         // archive is only its end-of-directory record.
         Descarta();
-        QSaveFile f(ruta_);
         QByteArray fin(22, '\0');
         fin[0] = 'P';
         fin[1] = 'K';
         fin[2] = 5;
         fin[3] = 6;
-        if (!f.open(QIODevice::WriteOnly) || f.write(fin) != fin.size() || !f.commit()) {
-            error_ = f.errorString();
-            return false;
-        }
-        return true;
+        return EscribeFicheroAtomico(ruta_, fin, &error_);
     }
     if (zip_close(archivo_) < 0) {
         error_ = TextoError(zip_get_error(archivo_));

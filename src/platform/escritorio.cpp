@@ -44,9 +44,22 @@ QString MotivoNoAbrirDocumento(const QString& ruta)
         QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     if (fichero.permissions() & kEjecucion)
         return programa;
+    // Only the kinds of document a holding keeps are handed over, by the
+    // name the desktop will choose the application from: anything else may be
+    // run by whatever the desktop has for it (.hta, .jnlp, .flatpakref...).
+    static const QStringList kDocumentos = {
+        QStringLiteral("pdf"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("gif"),  QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"),
+        QStringLiteral("webp"), QStringLiteral("txt"),  QStringLiteral("rtf"),  QStringLiteral("csv"),
+        QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("ods"),  QStringLiteral("ppt"),  QStringLiteral("pptx"),
+        QStringLiteral("odp"),  QStringLiteral("htm"),  QStringLiteral("html"),
+    };
     for (const QFileInfo* f : {&enlace, &fichero})
-        if (f->fileName().endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
-            return programa;
+        if (!kDocumentos.contains(f->suffix(), Qt::CaseInsensitive))
+            return QStringLiteral("Por seguridad no se abre ") + ruta
+                   + QStringLiteral(": solo se abren documentos (PDF, imágenes, textos, RTF, hojas de cálculo, "
+                                    "CSV, documentos de oficina y páginas HTML).");
     // The desktop picks the application by the content as much as by the
     // name: a script or a binary under a document's name is still a program.
     static const char* const kProgramas[] = {
@@ -58,6 +71,9 @@ QString MotivoNoAbrirDocumento(const QString& ruta)
         "application/vnd.microsoft.portable-executable", "application/x-msi",
         "application/x-ms-shortcut",      "application/x-java-archive",
         "application/x-bat",              "application/x-desktop-entry",
+        "text/x-php",                     "application/x-php",
+        "application/x-hta",              "text/x-ms-regedit",
+        "application/x-java-jnlp-file",   "application/vnd.flatpak.ref",
     };
     const QMimeDatabase tipos;
     for (const QMimeType& tipo : {tipos.mimeTypeForFile(fichero, QMimeDatabase::MatchContent),

@@ -1,9 +1,9 @@
 #include "platform/texto_rico.h"
 
+#include "core/ficheros.h"
 #include "platform/rtf.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -35,28 +35,6 @@ bool TodaLaSeleccion(const QTextCursor& c, Cumple cumple)
 bool EsNegrita(const QTextCharFormat& f) { return f.fontWeight() > QFont::Medium; }
 bool EsCursiva(const QTextCharFormat& f) { return f.fontItalic(); }
 bool EsSubrayado(const QTextCharFormat& f) { return f.fontUnderline(); }
-
-bool Escribe(const QString& ruta, const QByteArray& datos, QString* error)
-{
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(datos) != datos.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -217,12 +195,12 @@ void TextoRico::ColorSeleccion(const QColor& color)
 
 bool TextoRico::GuardaRtf(const QString& ruta, QString* error) const
 {
-    return Escribe(ruta, EscribeRtf(*document()), error);
+    return EscribeFicheroAtomico(ruta, EscribeRtf(*document()), error);
 }
 
 bool TextoRico::GuardaTextoPlano(const QString& ruta, QString* error) const
 {
-    return Escribe(ruta, toPlainText().toUtf8(), error);
+    return EscribeFicheroAtomico(ruta, toPlainText().toUtf8(), error);
 }
 
 bool TextoRico::AbreRtf(const QString& ruta, QString* error)

@@ -24,3 +24,6 @@ void EscribeInformeSubcategoriasDeCategoria(ContextoInforme& c);    // 8, one ca
 void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c);       // 9, grouped
 void EscribeInformeDestinatarios(ContextoInforme& c);               // 9, flat
 void EscribeInformeDestinatariosDeGrupo(ContextoInforme& c);        // 9, one group
+
+// The field notebook.
+void EscribeInformeTratamientos(ContextoInforme& c);   // 13

@@ -35,7 +35,7 @@ constexpr EntradaInforme kInformes[] = {
     {10, 0, nullptr},   // EscribeInformeFitosanitarios
     {11, 0, nullptr},   // EscribeInformeFertilizantes
     {12, 0, nullptr},   // EscribeInformeLabores
-    {13, 0, nullptr},   // EscribeInformeTratamientos
+    {13, 0, EscribeInformeTratamientos},
     {14, 0, nullptr},   // EscribeInformeAnalisis
     {15, 0, nullptr},   // EscribeInformeAbonados
     {16, 0, nullptr},   // EscribeInformeRiegos

@@ -1,5 +1,6 @@
 #include "shell/contrasenas.h"
 
+#include "core/ficheros/usuarios.h"
 #include "core/modelo.h"
 
 #include <QByteArray>
@@ -23,6 +24,23 @@ struct BytesSecretos {
     BytesSecretos(const BytesSecretos&) = delete;
     BytesSecretos& operator=(const BytesSecretos&) = delete;
 };
+
+// Clear text is compared through digests of equal size, so the time taken
+// tells nothing of where the two texts differ nor of their lengths.
+bool IgualesEnTiempoConstante(const QString& a, const QString& b)
+{
+    unsigned char resumenes[2][crypto_generichash_BYTES];
+    const QString* textos[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        BytesSecretos bytes(*textos[k]);
+        crypto_generichash(resumenes[k], sizeof resumenes[k],
+                           reinterpret_cast<const unsigned char*>(bytes.datos.constData()),
+                           quint64(bytes.datos.size()), nullptr, 0);
+    }
+    const bool iguales = sodium_memcmp(resumenes[0], resumenes[1], sizeof resumenes[0]) == 0;
+    sodium_memzero(resumenes, sizeof resumenes);
+    return iguales;
+}
 
 } // namespace
 
@@ -49,10 +67,10 @@ bool CompruebaContrasena(const QString& guardada, const QString& tecleada)
 {
     if (tecleada.isEmpty() || guardada.isEmpty())
         return false;
-    if (!EsContrasenaCifrada(guardada))
-        return guardada == tecleada;
     if (!SodiumListo())
         return false;
+    if (!EsContrasenaCifrada(guardada))
+        return IgualesEnTiempoConstante(guardada, tecleada);
     const QByteArray hash = guardada.toLatin1();
     BytesSecretos bytes(tecleada);
     return crypto_pwhash_str_verify(hash.constData(), bytes.datos.constData(), quint64(bytes.datos.size())) == 0;
@@ -78,4 +96,15 @@ bool CifraContrasenasClaras(Modelo& m)
         }
     }
     return cambio;
+}
+
+void CifraUsuariosAlArrancar(Modelo& m)
+{
+    bool cambio = CifraContrasenasClaras(m);
+    if (!m.ContrasenaUltimoAcceso.isEmpty()) {
+        m.ContrasenaUltimoAcceso.clear();
+        cambio = true;
+    }
+    if (cambio)
+        GrabaFicheroUsuarios(m);
 }

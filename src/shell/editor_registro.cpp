@@ -1,5 +1,6 @@
 #include "shell/editor_registro.h"
 
+#include "core/disco.h"
 #include "core/modelo.h"
 #include "shell/teclas.h"
 
@@ -73,7 +74,13 @@ void EditorRegistro::Acepta()
     if (fila_ && ed_.Modificado == -1) {
         if (!Comprueba())
             return;
+        // A file that was not written keeps the editor open with what the
+        // user typed (the writer has said why): Accept may be tried again,
+        // and Cancel settles the row as always.
+        const int fallos = NumFallosGrabacion();
         Graba();
+        if (NumFallosGrabacion() != fallos)
+            return;
         ed_.Modificado = 0;
         AlGrabar();
     }

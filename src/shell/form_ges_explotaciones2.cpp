@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <memory>
+
 const QString FormGesExplotaciones2::kSeleccionaGrupo = QStringLiteral("Selecciona un grupo");
 const QString FormGesExplotaciones2::kSeleccionaAdministrador = QStringLiteral("Selecciona administrador");
 const QString FormGesExplotaciones2::kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
@@ -29,6 +31,34 @@ namespace {
 const QString kRiesgo = QStringLiteral(
     "Evaluación del riesgo medioambiental en la utilización de productos fitosanitarios en el supuesto de "
     "encontrarse la explotación en una zona sometida a algún tipo de protección medioambiental");
+
+// The farms of a holding carry its name, which their printouts and reports
+// show: after a rename every farm of the holding, in its farms file and in
+// memory when it is the current holding, names the holding as it is now. A
+// failed write is told as any other; the rename itself stands.
+void SigueNombreEnFincas(Modelo& m, int fila)
+{
+    const QString nombre = m.Explotaciones[fila].NombreExplotacion;
+    if (fila == m.ExplotacionActual)
+        for (Finca& f : m.Fincas)
+            f.ExplotacionFinca = nombre;
+    auto otra = std::make_unique<Modelo>();
+    otra->RutaPrograma = m.RutaPrograma;
+    otra->AvisoErrorGrabacion = m.AvisoErrorGrabacion;
+    otra->Explotaciones.Crece();
+    otra->Explotaciones[1] = m.Explotaciones[fila];
+    otra->ExplotacionActual = 1;
+    CalculaSufijoExplotacion(*otra);
+    EstableceRutaExplotacion(*otra);
+    LeeFicheroFincas(*otra);
+    bool cambio = false;
+    for (Finca& f : otra->Fincas) {
+        cambio = cambio || f.ExplotacionFinca != nombre;
+        f.ExplotacionFinca = nombre;
+    }
+    if (cambio)
+        GrabaFicheroFincas(*otra);
+}
 
 // The name a file of the holding folder takes when the holding is renamed,
 // or "" when the file is none of the holding's or its campaigns' files.
@@ -356,8 +386,6 @@ void FormGesExplotaciones2::EligeAdministrador(const QString& nombre)
 
 void FormGesExplotaciones2::AbreDocumentoPrograma(const QString& fichero)
 {
-    if (!HayRed())
-        return;
     AbreDocumentoSeguro(this, m_.RutaPrograma + fichero);
 }
 
@@ -543,9 +571,15 @@ void FormGesExplotaciones2::SigueExplotacionActual()
 void FormGesExplotaciones2::Graba()
 {
     // A rename that the holdings file cannot record is undone, so that the
-    // name on disk and the name in the file stay the same.
-    if (!GrabaFicheroExplotaciones(m_))
+    // name on disk and the name in the file stay the same. The editor stays
+    // open with the name typed, and a second Accept renames again.
+    if (!GrabaFicheroExplotaciones(m_)) {
+        const QString tecleado = Registro().NombreExplotacion;
         DeshazRenombre(true);
+        Registro().NombreExplotacion = tecleado;
+    } else if (renombrado_) {
+        SigueNombreEnFincas(m_, Fila());
+    }
     renombrado_ = false;
 }
 

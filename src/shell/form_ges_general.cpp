@@ -185,9 +185,9 @@ void FormGesGeneral::CreaMenus()
     Entrada(opciones, QStringLiteral("Ir a Cuadernos de Campo"), "MenuIrCuadernos", nullptr);
     Entrada(opciones, QStringLiteral("Ir a Condicionalidad"), "MenuIrCondicionalidad", nullptr);
     Entrada(opciones, QStringLiteral("Ir a Producción integrada"), "MenuIrProduccionIntegrada", nullptr);
-    Entrada(opciones, QStringLiteral("Ordenes de tratamiento"), "MenuOrdenesTratamiento", nullptr);
+    Entrada(opciones, QStringLiteral("Ordenes de tratamiento"), "MenuOpcionesOrdenTratamiento", nullptr);
     Entrada(opciones, QStringLiteral("Gestión de cultivos"), "MenuGestionCultivos", nullptr);
-    Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuAmortizacion", nullptr);
+    Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuOpcionesGestionInversiones", nullptr);
     QMenu* partes = opciones->addMenu(QStringLiteral("Partes de trabajo"));
     Entrada(partes, QStringLiteral("Grupos de trabajo"), "MenuGruposTrabajo", nullptr);
     Entrada(partes, QStringLiteral("Operaciones de trabajo"), "MenuOperacionesTrabajo", nullptr);
@@ -208,20 +208,20 @@ void FormGesGeneral::CreaMenus()
     Entrada(utilidades, QStringLiteral("Gastos totales por cultivos"), "MenuGastosCultivos", nullptr);
     Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas", nullptr);
     Entrada(utilidades, QStringLiteral("Resumen de gastos e ingresos"), "MenuResumen", nullptr);
-    Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuProgramacionRiegos", nullptr);
-    Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuProgramacionAbonado", nullptr);
+    Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuUtilidadesRiegos", nullptr);
+    Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado", nullptr);
 
     QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
-    Entrada(listados, QStringLiteral("Listado del historial"), "MenuListadoHistorial", nullptr);
-    Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuCuadernoWord", nullptr);
+    Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", nullptr);
+    Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuListadoCampo", nullptr);
     QMenu* imprimir = listados->addMenu(QStringLiteral("Imprimir"));
-    Entrada(imprimir, QStringLiteral("Cuaderno campo + condicionalidad"), "MenuCuadernoCondicionalidad", nullptr);
-    Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuCuadernoDecreto", nullptr);
+    Entrada(imprimir, QStringLiteral("Cuaderno campo + condicionalidad"), "MenuUtilidadesImprimirCondicionalidad", nullptr);
+    Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuUtilidadesImprimirDecreto", nullptr);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
     Entrada(ayuda, QStringLiteral("Manual básico"), "MenuAyudaManual", [this] { AbreTexto(1); });
     Entrada(ayuda, QStringLiteral("Web programa"), "MenuWebPrograma", nullptr);
-    Entrada(ayuda, QStringLiteral("Formulados según plaga y cultivo"), "MenuFormulados", nullptr);
+    Entrada(ayuda, QStringLiteral("Formulados según plaga y cultivo"), "MenuAyudaFormulados", nullptr);
     Entrada(ayuda, QStringLiteral("Comprobar actualizaciones"), "MenuComprobarActualizaciones",
             [this] { ComprobarActualizaciones(); });
     Entrada(ayuda, QStringLiteral("Actualizar ahora"), "MenuActualizarAhora", [this] { ActualizarAhora(); });
@@ -240,7 +240,7 @@ void FormGesGeneral::CreaBarraBotones()
         const char* menu;   // the menu entry it acts as
     } botones[] = {
         {"Contraseña", "Control de usuarios", "MenuControlUsuarios"},
-        {"Imprimir", "Imprimir cuaderno de campo RD 1311/2012", "MenuCuadernoDecreto"},
+        {"Imprimir", "Imprimir cuaderno de campo RD 1311/2012", "MenuUtilidadesImprimirDecreto"},
         {"Abrir", "", "MenuAbrirExplotacion"},
         {"Accesos", "Accesos de usuarios", "MenuAccesos"},
         {"Respaldo", "Copia de seguridad", "MenuCopiaSeguridad"},
@@ -249,7 +249,7 @@ void FormGesGeneral::CreaBarraBotones()
         {"Calculadora", "Calculadora", "MenuCalculadoraWindows"},
         {"Internet", "Página web", "MenuWebPrograma"},
         {"Ayuda", "Ayuda", "MenuAyudaManual"},
-        {"Orden", "Orden de tratamiento", "MenuOrdenesTratamiento"},
+        {"Orden", "Orden de tratamiento", "MenuOpcionesOrdenTratamiento"},
         {"Nuevo", "Nueva campaña", "MenuArchivoNuevaCampaña"},
         {"Modificar", "Modificar campaña", "MenuArchivoModificarCampaña"},
         {"Eliminar", "Eliminar campaña", "MenuArchivoEliminarCampaña"},
@@ -263,10 +263,13 @@ void FormGesGeneral::CreaBarraBotones()
         a->setObjectName(QStringLiteral("BarraBotones") + clave);
         a->setData(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
-        // The key acts as its menu entry and is available when that entry is.
+        // The key acts as its menu entry and is available when that entry
+        // is, also when the entry is enabled or disabled later.
         a->setEnabled(menu && menu->isEnabled());
-        if (menu)
+        if (menu) {
             connect(a, &QAction::triggered, menu, &QAction::trigger);
+            connect(menu, &QAction::changed, a, [a, menu] { a->setEnabled(menu->isEnabled()); });
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "masters/masters.h"
+#include "notebook/notebook.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "reports/reports.h"
@@ -50,6 +51,8 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
     }
     if (ventana == QStringLiteral("FormGesDestinatarios"))
         return CreaMaestros(m_, this);
+    if (ventana == QStringLiteral("FormGesCampo"))
+        return CreaFormGesCampo(m_, this);
     return nullptr;
 }
 
@@ -91,6 +94,21 @@ void FormGesGeneral::ConectaHubs()
             const int seccion = l.seccion;
             connect(b, &QToolButton::clicked, this,
                     [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
+        }
+    // The notebook's sections that exist. Their entries are written into
+    // the current campaign's files, so there must be one.
+    const struct {
+        const char* boton;
+        int seccion;
+    } cuaderno[] = {{"BotonTratamientos", 13}};
+    for (const auto& c : cuaderno)
+        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(c.boton))) {
+            b->setEnabled(true);
+            const int seccion = c.seccion;
+            connect(b, &QToolButton::clicked, this, [this, seccion] {
+                if (CompruebaCampaña())
+                    AbreHub(QStringLiteral("FormGesCampo"), seccion);
+            });
         }
     ConectaMaestros();
 }

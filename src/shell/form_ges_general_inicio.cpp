@@ -7,6 +7,7 @@
 #include "core/rutas.h"
 #include "core/textos.h"
 #include "platform/medidas.h"
+#include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ bool FormGesGeneral::Carga()
     if (m_.RutaExplotacion.isEmpty())
         m_.RutaExplotacion = m_.RutaPrograma;
 
+    CifraUsuariosAlArrancar(m_);
     if (m_.EntrarSinContrasena == 0 && m_.NumUsuarios() > 0 && !Login(m_, this))
         return false;
 

@@ -2,6 +2,7 @@
 
 #include "shell/form_ges_general.h"
 
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "core/textos.h"
 #include "platform/dialogos.h"
@@ -15,6 +16,9 @@
 #include <QMouseEvent>
 #include <QPieSeries>
 #include <QPieSlice>
+
+#include <algorithm>
+#include <cfloat>
 
 namespace {
 
@@ -48,29 +52,37 @@ void FormGesGeneral::CreaGrafico(QWidget* area)
 
 void FormGesGeneral::ActivateGrafico()
 {
-    m_.TotalGastos = 0;
-    m_.TotalIngresos = 0;
+    // Summed in double: many large amounts may pass the range of a Single
+    // together, and a percentage must stay a number.
+    double gastos = 0;
+    double ingresos = 0;
     for (const Apunte& a : m_.Apuntes) {
         if (a.CampañaApunte != m_.CampañaActual)
             continue;
-        const float importe = a.PrecioApunte * a.CantidadApunte * (100 + a.IvaApunte) / 100;
         if (a.GastoApunte == -1)
-            m_.TotalGastos += importe;
+            gastos += ImporteApunte(a);
         else if (a.GastoApunte == 0)
-            m_.TotalIngresos += importe;
+            ingresos += ImporteApunte(a);
     }
-    const float suma = m_.TotalGastos + m_.TotalIngresos;
+    // The totals stay numbers too, at worst the largest a Single holds.
+    const auto single = [](double v) { return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX))); };
+    m_.TotalGastos = single(gastos);
+    m_.TotalIngresos = single(ingresos);
+    const double suma = gastos + ingresos;
     if (suma == 0) {
         msChart1_->hide();
         return;
     }
     auto* serie = new QPieSeries;
     serie->setName(QStringLiteral(" Porcentajes de gastos/ingresos "));
-    const float porcentajes[] = {m_.TotalGastos * 100 / suma, m_.TotalIngresos * 100 / suma};
+    const double porcentajes[] = {gastos * 100 / suma, ingresos * 100 / suma};
     QFont fuente = msChart1_->font();
     fuente.setPointSize(10);
     for (int k = 0; k < 2; ++k) {
+        // A slice the chart refuses is not there to be labelled.
         QPieSlice* porcion = serie->append(QStringLiteral("Column %1").arg(k + 1), porcentajes[k]);
+        if (!porcion)
+            continue;
         porcion->setLabel(QStringLiteral("%1%").arg(qRound(porcentajes[k])));
         porcion->setLabelVisible(true);
         porcion->setLabelPosition(QPieSlice::LabelOutside);

@@ -247,8 +247,6 @@ void FormGesParcelasA::VerArchivo()
     // A path without a folder names nothing that can be found.
     if (!ruta.contains(QLatin1Char('/')) && !ruta.contains(QLatin1Char('\\')))
         return;
-    if (!HayRed())
-        return;
     // The path comes from a data file: only a document is handed to the
     // desktop, never a program or a launcher.
     AbreDocumentoSeguro(this, ruta);

@@ -132,7 +132,7 @@ void SeccionHub::ActivaBotones()
 void SeccionHub::PintaAnterior()
 {
     if (filaAnterior_ > 0)
-        grid_->ColorFila(filaAnterior_, c_.colorClaro);
+        grid_->ColorFila(filaAnterior_, colorAnterior_);
 }
 
 void SeccionHub::Resalta(int fila)

@@ -53,8 +53,6 @@ public:
         const char* imprime = nullptr;
         const char* texto = nullptr;
         QString ayudaNuevo, ayudaEdita, ayudaCopia, ayudaElimina, ayudaImprime;
-        // The colour a row goes back to when the selection leaves it.
-        QColor colorClaro = kVerdeClaro;
     };
 
     SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c);
@@ -107,6 +105,9 @@ public:
     virtual void QuitaSeleccion();
     int FilaAnterior() const { return filaAnterior_; }
     void EstableceFilaAnterior(int fila) { filaAnterior_ = fila; }
+    // The colour a row takes back when it is left (light green unless the
+    // hub's lists have a background of their own).
+    void EstableceColorAnterior(const QColor& color) { colorAnterior_ = color; }
 
     // The hub's refresh after a modal editor closed (its activation).
     std::function<void()> AlCerrarEditor;
@@ -164,4 +165,5 @@ private:
     QPushButton* imprime_ = nullptr;
     QPushButton* texto_ = nullptr;
     int filaAnterior_ = 1;
+    QColor colorAnterior_ = kVerdeClaro;
 };

@@ -104,7 +104,7 @@ TEST(Generador, LasTresCargasDevuelvenLasFilasEscritas)
         {"Fertilizantes", m.Fertilizantes.Num(), o.Fertilizantes},
         {"Fenologias", m.Fenologias.Num(), o.Fenologias},
         {"Plagas", m.Plagas.Num(), o.Plagas},
-        {"Cultivos", m.Cultivos.Num(), o.Cultivos},
+        {"Cultivos", m.Cultivos.Num(), qMin(o.Cultivos, Cultivo::MaxCultivosConPlagas)},
         {"Fincas", m.Fincas.Num(), o.Fincas},
         {"Maquinas", m.Maquinas.Num(), o.Maquinas},
         {"Personas", m.Personas.Num(), o.Personas},
@@ -119,7 +119,7 @@ TEST(Generador, LasTresCargasDevuelvenLasFilasEscritas)
         {"FacturasCosecha", m.FacturasCosecha.Num(), o.FacturasCosecha},
         {"Tratamientos", m.Tratamientos.Num(), o.Tratamientos},
         {"Parcelas", m.Parcelas.Num(), o.Parcelas},
-        {"CultivosCampaña", m.CultivosCampaña.Num(), n},
+        {"CultivosCampaña", m.CultivosCampaña.Num(), qMin(n, CultivoCampaña::MaxCultivosConParcelas)},
         {"Ordenes", m.Ordenes.Num(), n},
         {"Abonados", m.Abonados.Num(), n},
         {"Cosechas", m.Cosechas.Num(), n},
@@ -135,7 +135,7 @@ TEST(Generador, LasTresCargasDevuelvenLasFilasEscritas)
         {"Rastrojos", m.Rastrojos.Num(), n},
         {"Residuos", m.Residuos.Num(), n},
         {"Actuaciones", m.Actuaciones.Num(), n},
-        {"Justificaciones", m.Justificaciones.Num(), n},
+        {"Justificaciones", m.Justificaciones.Num(), qMin(n, Justificacion::MaxConInsectos)},
         {"Historiales", m.Historiales.Num(), historial},
         {"GastosCultivoOperacion", m.NumGastosCultivoOperacion, CapacidadMarcasOperacion(m).GastosCultivo},
         {"GastosGeneralesOperacion", m.NumGastosGeneralesOperacion, m.Apuntes.Num()},
@@ -145,7 +145,7 @@ TEST(Generador, LasTresCargasDevuelvenLasFilasEscritas)
     LeeFicheroParcelasModelo(m);
     LeeFicheroCultivosModelo(m);
     EXPECT_EQ(m.ParcelasModelo.Num(), o.Parcelas);
-    EXPECT_EQ(m.CultivosModelo.Num(), o.FilasCampaña);
+    EXPECT_EQ(m.CultivosModelo.Num(), qMin(o.FilasCampaña, CultivoCampaña::MaxCultivosConParcelas));
     // The programme file is laid out by the plots and farms in memory.
     LeeFicheroProgramacion(m);
     EXPECT_EQ(m.ProgramasParcelas.Num(), o.Parcelas);
@@ -309,8 +309,9 @@ TEST(Generador, CadaLineaDeFacturaTieneSuApunteEnElLibro)
     }
 }
 
-// A campaign with more plots, crops and pest counts than the sub-tables keep
-// rows for: only the first rows of each have them, full.
+// Asked for more plots, crops and pest counts than the sub-tables keep rows
+// for: plots beyond the catchment rows keep none, and the crop master, the
+// crop plan and the pest counts stop at the rows their files hold, each full.
 TEST(Generador, LasSubtablasLlenasHastaSuCapacidad)
 {
     Entorno e;
@@ -334,10 +335,10 @@ TEST(Generador, LasSubtablasLlenasHastaSuCapacidad)
         EXPECT_FALSE(p.RecintosParcela[Parcela::MaxRecintos].UsoRecintoParcela.isEmpty()) << k;
     }
 
-    ASSERT_EQ(m.Cultivos.Num(), o.Cultivos);
+    ASSERT_EQ(m.Cultivos.Num(), Cultivo::MaxCultivosConPlagas);
     for (int k = 1; k <= m.Cultivos.Num(); ++k) {
         const Cultivo& c = m.Cultivos[k];
-        ASSERT_EQ(c.NumPlagasCultivo, k <= Cultivo::MaxCultivosConPlagas ? o.PlagasPorCultivo : 0) << k;
+        ASSERT_EQ(c.NumPlagasCultivo, o.PlagasPorCultivo) << k;
         if (c.NumPlagasCultivo > 0) {
             const PlagaCultivo& p = c.PlagasCultivo[size_t(c.NumPlagasCultivo)];
             EXPECT_EQ(p.NumProductosPlagaCultivo, PlagaCultivo::MaxProductos) << k;
@@ -345,20 +346,16 @@ TEST(Generador, LasSubtablasLlenasHastaSuCapacidad)
         }
     }
 
-    ASSERT_EQ(m.Justificaciones.Num(), o.FilasCampaña);
+    ASSERT_EQ(m.Justificaciones.Num(), Justificacion::MaxConInsectos);
     for (int k = 1; k <= m.Justificaciones.Num(); ++k)
-        EXPECT_EQ(m.Justificaciones[k].NumInsectosJustificacion,
-                  k <= Justificacion::MaxConInsectos ? Justificacion::MaxInsectos : 0)
-            << k;
+        EXPECT_EQ(m.Justificaciones[k].NumInsectosJustificacion, Justificacion::MaxInsectos) << k;
 
     // The crop plan shares the sectors out among its first 100 crops, and
     // each sector carries the crop that lists it.
+    ASSERT_EQ(m.CultivosCampaña.Num(), CultivoCampaña::MaxCultivosConParcelas);
     int asignadas = 0;
     for (int k = 1; k <= m.CultivosCampaña.Num(); ++k) {
         const CultivoCampaña& c = m.CultivosCampaña[k];
-        if (k > CultivoCampaña::MaxCultivosConParcelas) {
-            EXPECT_EQ(c.NumParcelasCultivoCampaña, 0) << k;
-        }
         for (int j = 1; j <= c.NumParcelasCultivoCampaña; ++j) {
             const QString& nombre = c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
             bool encontrada = false;

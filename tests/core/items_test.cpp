@@ -2,13 +2,12 @@
 #include "core/ficheros.h"
 #include "core/items.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-
-#include <unistd.h>
 
 #include <array>
 
@@ -262,20 +261,40 @@ TEST(Ficheros, EscrituraFallidaSeInformaNombrandoElFichero)
         << e.errores[0].toStdString();
 }
 
-TEST(Ficheros, EscrituraFallidaDejaIntactoElFicheroAnterior)
+// A full disk: the new bytes do not fit. Small files stay in the writer's
+// buffer until the last flush, large ones are written at once; either way the
+// old file keeps its bytes, no temporary file is left and the user is told
+// which file was not written.
+class DiscoLleno : public ::testing::TestWithParam<int> {};
+
+TEST_P(DiscoLleno, EscrituraQueNoCabeDejaElFicheroAnteriorYLoDice)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     Entorno e;
-    const QString carpeta = e.Ruta(QStringLiteral("solo lectura"));
-    QDir().mkpath(carpeta);
-    const QString ruta = carpeta + QStringLiteral("/General .Ges");
+    const QString ruta = e.Ruta(QStringLiteral("General .Ges"));
     EscribeBytes(ruta, Hex("01 00 02 00"));
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(GrabaFicheroItems(*e.m, ruta, [](EscritorBinario& a) { a.item(qint16(5)); }));
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray nuevos(GetParam(), 'n');
+    const QString errores = EnDiscoLleno(16, [&] {
+        const bool grabado = GrabaBytes(*e.m, ruta, nuevos);
+        return (grabado ? QStringLiteral("grabado\n") : QString()) + e.errores.join(QLatin1Char('\n'));
+    });
     EXPECT_EQ(HexDe(LeeBytes(ruta)), "01 00 02 00");
-    EXPECT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(errores.startsWith(QStringLiteral("No se ha podido grabar el fichero \"General .Ges\".\n")))
+        << errores.toStdString();
+    EXPECT_EQ(QDir(e.m->RutaPrograma).entryList(QDir::Files), QStringList{"General .Ges"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ficheros, DiscoLleno, ::testing::Values(17, 4096, 300000));
+
+TEST(Ficheros, EscrituraQueCabeJustoEnElLimiteSeGraba)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("General .Ges"));
+    EscribeBytes(ruta, Hex("01 00 02 00"));
+    const QString resultado = EnDiscoLleno(16, [&] {
+        return GrabaBytes(*e.m, ruta, QByteArray(16, 'n')) ? QStringLiteral("grabado") : e.errores.join(QLatin1Char(' '));
+    });
+    EXPECT_EQ(resultado, QStringLiteral("grabado"));
+    EXPECT_EQ(LeeBytes(ruta), QByteArray(16, 'n'));
 }
 
 TEST(Ficheros, FicheroQueFaltaNoCambiaLasTablas)

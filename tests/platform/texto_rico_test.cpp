@@ -1,9 +1,11 @@
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,15 +321,29 @@ TEST(TextoRico, UnaEscrituraFallidaDaLaRazonYNoDejaFicheroAMedias)
     EXPECT_FALSE(t.GuardaTextoPlano(sinCarpeta, &error));
     EXPECT_FALSE(error.isEmpty());
 
-    // Replacing an existing file that cannot be written keeps its bytes.
-    const QString existente = dir.filePath(QStringLiteral("viejo.txt"));
-    EscribeBytes(existente, "antes");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool escrito = t.GuardaTextoPlano(existente, &error);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!escrito) { // root may write anyway
-        EXPECT_EQ(LeeBytes(existente), QByteArray("antes"));
+}
+
+// On a full disk both saves fail with the reason and the old file keeps its
+// bytes.
+TEST(TextoRico, EnDiscoLlenoElFicheroAnteriorQuedaEntero)
+{
+    QTemporaryDir dir;
+    TextoRico t;
+    t.Anade(QString(200, QLatin1Char('x')));
+    for (const QString& nombre : {QStringLiteral("viejo.rtf"), QStringLiteral("viejo.txt")}) {
+        const QString ruta = dir.filePath(nombre);
+        EscribeBytes(ruta, "antes");
+        const QString resultado = EnDiscoLleno(64, [&] {
+            QString error;
+            const bool guardado = nombre.endsWith(QStringLiteral(".rtf")) ? t.GuardaRtf(ruta, &error)
+                                                                          : t.GuardaTextoPlano(ruta, &error);
+            return guardado ? QStringLiteral("guardado") : QStringLiteral("error: ") + error;
+        });
+        EXPECT_TRUE(resultado.startsWith(QStringLiteral("error: ")) && resultado.size() > 7)
+            << nombre.toStdString() << ": " << resultado.toStdString();
+        EXPECT_EQ(LeeBytes(ruta), QByteArray("antes")) << nombre.toStdString();
     }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"viejo.rtf", "viejo.txt"}));
 }
 
 TEST(TextoRico, GuardaYAbreRtfConservandoTextoYFormatos)

@@ -222,7 +222,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 12, 13, 24, 30, 33, 34, 100}) {
+    for (int seccion : {0, -1, 12, 24, 30, 33, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;
@@ -251,6 +251,7 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {7, "CATEGORÍAS DE GASTOS E INGRESOS", false},
         {8, "SUBCATEGORÍAS DE GASTOS E INGRESOS", false},
         {9, "DESTINATARIOS DE LA EXPLOTACIÓN", false},
+        {13, "REALIZACIÓN DE TRATAMIENTOS", true},
         {31, "CULTIVOS POR CAMPAÑA", false},
         {32, "PERSONAL DE LA EXPLOTACIÓN", false},
     };

@@ -2,6 +2,7 @@
 #include "shell/copia_seguridad.h"
 #include "shell/form_drive.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,39 @@ TEST(CopiaSeguridad, CarpetaQueNoExisteSeAvisa)
     EXPECT_FALSE(CreaCopiaSeguridad(*e.m, c));
     EXPECT_EQ(c.CopiaSeguridadAbortada, -1);
 }
+
+// On a full disk the archive is not written, the one of the same name that
+// was there keeps its bytes and the user is told; an archive of files and an
+// empty one are written by different means.
+class CopiaEnDiscoLleno : public ::testing::TestWithParam<int> {};
+
+TEST_P(CopiaEnDiscoLleno, AvisaYDejaElArchivoAnterior)
+{
+    Entorno e;
+    if (GetParam() > 0) {
+        QByteArray datos(GetParam(), '\0');
+        quint32 x = 12345;
+        for (char& c : datos)
+            c = char((x = x * 1103515245u + 12345u) >> 24);   // nothing to compress
+        EscribeBytes(e.Ruta(QStringLiteral("Cultivos .Ges")), datos);
+    }
+    const QString archivo = e.Ruta(QStringLiteral("copia.Zip"));
+    EscribeBytes(archivo, Hex("00 01 02 03"));
+    const QString resultado = EnDiscoLleno(GetParam() > 0 ? 1000 : 10, [&] {
+        CopiaSeguridad c{-1, 0, e.m->RutaPrograma, QStringLiteral("copia")};
+        QStringList fallos;
+        Dialogo::Guion guion([&](const QString& f) { fallos << f; });
+        guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso, kMensajeCopiaFallida + archivo);
+        const bool hecha = CreaCopiaSeguridad(*e.m, c);
+        return QStringLiteral("%1 %2 %3").arg(int(hecha)).arg(c.CopiaSeguridadAbortada).arg(int(guion.Completo()))
+               + fallos.join(QLatin1Char(' '));
+    });
+    EXPECT_EQ(resultado, QStringLiteral("0 -1 1"));
+    EXPECT_EQ(HexDe(LeeBytes(archivo)), "00 01 02 03");
+    EXPECT_FALSE(QDir(e.m->RutaPrograma).entryList(QDir::Files).join(QLatin1Char(' ')).contains(QStringLiteral("copia.Zip.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(CopiaSeguridad, CopiaEnDiscoLleno, ::testing::Values(0, 5000, 300000));
 
 // The backup dialog.
 

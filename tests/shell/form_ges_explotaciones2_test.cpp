@@ -1,3 +1,4 @@
+#include "core/ficheros/estructura.h"
 #include "core/ficheros/explotaciones.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -485,7 +486,8 @@ TEST(FormGesExplotaciones2, RenombrarLlevaLaCarpetaYSusFicheros)
     EXPECT_EQ(Contenido(nueva), QStringList({"Campañas El Olivar.Exp", "Finca El Olivar.Exp",
                                              "Parcelas El Olivar Ejercicio 2012_2013.Cam",
                                              "Riego El Olivar Ejercicio 2011.Cam", "notas.txt"}));
-    EXPECT_EQ(LeeBytes(nueva + QStringLiteral("Finca El Olivar.Exp")), QByteArray("Finca Vi_a_ Norte.Exp"));
+    EXPECT_EQ(LeeBytes(nueva + QStringLiteral("Riego El Olivar Ejercicio 2011.Cam")),
+              QByteArray("Riego Vi_a_ Norte Ejercicio 2011.Cam"));
     // The current holding's files are named from the new name from now on.
     EXPECT_EQ(m.RutaExplotacion, nueva);
     EXPECT_EQ(m.SufijoExplotacion, QStringLiteral("El Olivar.Exp"));
@@ -503,6 +505,51 @@ TEST(FormGesExplotaciones2, RenombrarLlevaLaCarpetaYSusFicheros)
     EXPECT_TRUE(QFileInfo(e.Ruta(QStringLiteral("Vega Alta"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(e.Ruta(QStringLiteral("Vega"))));
     EXPECT_EQ(m.RutaExplotacion, nueva);
+}
+
+// The farms of a renamed holding name it as it is now, the current holding's
+// in memory and on disk, another holding's on disk.
+TEST(FormGesExplotaciones2, RenombrarLlevaElNombreALasFincas)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Explotaciones(m, {QStringLiteral("Olivar"), QStringLiteral("Vega")});
+    for (int k : {2, 1}) {
+        m.ExplotacionActual = k;
+        CalculaSufijoExplotacion(m);
+        EstableceRutaExplotacion(m);
+        m.Fincas.Limpia();
+        for (const char* finca : {"Casa", "Molino"}) {
+            m.Fincas.Crece();
+            m.Fincas.Ultima().NombreFinca = QString::fromUtf8(finca);
+            m.Fincas.Ultima().ExplotacionFinca = m.Explotaciones[k].NombreExplotacion;
+        }
+        ASSERT_TRUE(GrabaFicheroFincas(m));
+    }
+    const auto fincas = [&](const QString& explotacion) {
+        auto leido = OtraEjecucion(m);
+        leido->Explotaciones.Crece();
+        leido->Explotaciones[1].NombreExplotacion = explotacion;
+        leido->ExplotacionActual = 1;
+        CalculaSufijoExplotacion(*leido);
+        EstableceRutaExplotacion(*leido);
+        LeeFicheroFincas(*leido);
+        QStringList r;
+        for (const Finca& f : leido->Fincas)
+            r << f.NombreFinca + QLatin1Char('/') + f.ExplotacionFinca;
+        return r;
+    };
+    for (const auto& [fila, nuevo] : {std::pair{1, QStringLiteral("Olivar Alto")}, std::pair{2, QStringLiteral("Vega Baja")}}) {
+        auto ed = Editor(m, Modo::Edita, fila);
+        Caja(*ed, QStringLiteral("TextNombreExplotacion"))->setText(nuevo);
+        Boton(*ed, "AceptarExplotacion")->click();
+        ASSERT_FALSE(ed->isVisible());
+        EXPECT_EQ(fincas(nuevo), (QStringList{"Casa/" + nuevo, "Molino/" + nuevo}));
+    }
+    ASSERT_EQ(m.Fincas.Num(), 2);
+    EXPECT_EQ(m.Fincas[1].ExplotacionFinca, QStringLiteral("Olivar Alto"));
+    EXPECT_EQ(m.Fincas[2].ExplotacionFinca, QStringLiteral("Olivar Alto"));
+    EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(FormGesExplotaciones2, RenombrarSobreOtraCarpetaSeRechaza)
@@ -586,7 +633,9 @@ TEST(FormGesExplotaciones2, DocumentosDelProgramaSoloSiSonDocumentos)
              EscribeBytes(e.Ruta(QStringLiteral("x.desktop")), "[Desktop Entry]\nType=Application\nExec=true\n");
              QFile::link(e.Ruta(QStringLiteral("x.desktop")), pdf);
          },
-         QStringLiteral("Por seguridad no se abre ") + pdf + programa},
+         QStringLiteral("Por seguridad no se abre ") + pdf
+             + QStringLiteral(": solo se abren documentos (PDF, imágenes, textos, RTF, hojas de cálculo, CSV, "
+                              "documentos de oficina y páginas HTML).")},
         {"guion", [&] { EscribeBytes(pdf, "#!/bin/sh\necho hola\n"); },
          QStringLiteral("Por seguridad no se abre ") + pdf + programa},
         {"documento", [&] { EscribeBytes(pdf, "%PDF-1.4\n%%EOF\n"); }, QString()},
@@ -616,14 +665,13 @@ TEST(FormGesExplotaciones2, DocumentosDelProgramaSoloSiSonDocumentos)
     Boton(*ed, "VerFicha")->click();
     EXPECT_EQ(escritorio.abiertos, QStringList({QFileInfo(e.Ruta(QStringLiteral("Memoria.rtf"))).canonicalFilePath()}));
 
-    // Without network nothing is opened and nothing is said.
+    // A local document opens without a network as well.
     Red sinRed(false);
-    QFile::remove(pdf);
     {
         GuionTest nada;
         Boton(*ed, "BotonExcento")->click();
         Boton(*ed, "VerFicha")->click();
     }
-    EXPECT_EQ(escritorio.abiertos.size(), 1);
+    EXPECT_EQ(escritorio.abiertos.size(), 3);
     ed->reject();
 }

@@ -3,6 +3,7 @@
 #include "core/rutas.h"
 #include "core/textos.h"
 #include "shell/avisos.h"
+#include "shell/contrasenas.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "shell/ventanas.h"
@@ -24,6 +25,8 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTest>
+
+#include <limits>
 
 using GrupoLateral = FormGesGeneral::GrupoLateral;
 
@@ -419,6 +422,58 @@ TEST(FormGesGeneral, MenusDeUsuariosYAccesosAbrenSusVentanas)
     EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("BarraBotonesImprimir"))->isEnabled());
 }
 
+// A key follows its entry whenever the entry is enabled or disabled.
+TEST(FormGesGeneral, LaTeclaDeLaBarraSigueASuEntrada)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    const struct {
+        const char* entrada;
+        const char* tecla;
+    } pares[] = {{"MenuUtilidadesImprimirDecreto", "BarraBotonesImprimir"},
+                 {"MenuOpcionesOrdenTratamiento", "BarraBotonesOrden"},
+                 {"MenuResumen", "BarraBotonesInformes"}};
+    for (const auto& p : pares) {
+        auto* entrada = w.findChild<QAction*>(QString::fromUtf8(p.entrada));
+        auto* tecla = w.findChild<QAction*>(QString::fromUtf8(p.tecla));
+        ASSERT_TRUE(entrada && tecla) << p.entrada;
+        ASSERT_FALSE(tecla->isEnabled()) << p.tecla;
+        entrada->setEnabled(true);
+        EXPECT_TRUE(tecla->isEnabled()) << p.tecla;
+        int disparos = 0;
+        QObject::connect(entrada, &QAction::triggered, &w, [&] { ++disparos; });
+        tecla->trigger();
+        EXPECT_EQ(disparos, 1) << p.tecla;
+        entrada->setEnabled(false);
+        EXPECT_FALSE(tecla->isEnabled()) << p.tecla;
+    }
+}
+
+// The entries other windows and the manual name, by their names.
+TEST(FormGesGeneral, EntradasDelMenuPorSuNombre)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    const std::pair<const char*, const char*> entradas[] = {
+        {"MenuUtilidadesImprimirDecreto", "Cuaderno campo RD 1311/2012"},
+        {"MenuUtilidadesImprimirCondicionalidad", "Cuaderno campo + condicionalidad"},
+        {"MenuListadoCampo", "Cuaderno en word"},
+        {"MenuOpcionesOrdenTratamiento", "Ordenes de tratamiento"},
+        {"MenuUtilidadesRiegos", "Programación de riegos"},
+        {"MenuUtilidadesAbonado", "Programación de abonado"},
+        {"MenuHistorialCultivos", "Listado del historial"},
+        {"MenuAyudaFormulados", "Formulados según plaga y cultivo"},
+        {"MenuOpcionesGestionInversiones", "Amortización de equipos e instalaciones"},
+        {"MenuAyudaManual", "Manual básico"},
+        {"MenuUtilidadesBloc", "Bloc de notas"},
+    };
+    for (const auto& [nombre, texto] : entradas) {
+        const auto acciones = w.findChildren<QAction*>(QString::fromUtf8(nombre));
+        ASSERT_EQ(acciones.size(), 1) << nombre;
+        EXPECT_EQ(acciones[0]->text(), QString::fromUtf8(texto)) << nombre;
+    }
+}
+
 TEST(FormGesGeneral, DejarElLoginTerminaSinFilaDeAccesos)
 {
     Entorno e;
@@ -482,6 +537,96 @@ TEST(FormGesGeneral, GraficoDeGastosEIngresosDeLaCampaña)
     w.ActivateGrafico();
     EXPECT_FALSE(grafico->isVisible()) << "no amounts, no chart";
 }
+
+// A damaged book: amounts that are not numbers, infinite ones and a product
+// beyond a Single count as nothing; the program starts, ticks and shows the
+// chart of what is left.
+TEST(FormGesGeneral, UnLibroConImportesQueNoSonNumerosArrancaYMuestraElGrafico)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Uno")}, 1, 1);
+    EscribeAjustes(e, 1, 1);
+    {
+        auto libro = OtraEjecucion(*e.m);
+        libro->ExplotacionActual = 1;
+        libro->Explotaciones.Crece();
+        libro->Explotaciones[1].NombreExplotacion = QStringLiteral("Uno");
+        CalculaSufijoExplotacion(*libro);
+        EstableceRutaExplotacion(*libro);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        const struct {
+            qint16 gasto;
+            float cantidad, precio, iva;
+        } apuntes[] = {
+            {-1, 1, 100, 0}, {0, 1, 300, 0}, {-1, nan, 5, 0}, {0, 1, inf, 0},
+            {-1, 1, -inf, 0}, {0, 3e38f, 10, 0}, {-1, 1, 1, nan},
+        };
+        for (const auto& a : apuntes) {
+            libro->Apuntes.Crece();
+            Apunte& f = libro->Apuntes.Ultima();
+            f.CampañaApunte = 1;
+            f.GastoApunte = a.gasto;
+            f.CantidadApunte = a.cantidad;
+            f.PrecioApunte = a.precio;
+            f.IvaApunte = a.iva;
+        }
+        ASSERT_TRUE(GrabaFicheroApuntes(*libro));
+    }
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    ASSERT_EQ(e.m->Apuntes.Num(), 7);
+    w.TickTimer1();
+    w.TickTimer1();
+    EXPECT_EQ(e.m->TotalGastos, 100);
+    EXPECT_EQ(e.m->TotalIngresos, 300);
+    auto* vista = w.findChild<QChartView*>(QStringLiteral("MSChart1"));
+    ASSERT_TRUE(vista && vista->isVisible());
+    ASSERT_EQ(vista->chart()->series().size(), 1);
+    QStringList etiquetas;
+    for (QPieSlice* p : static_cast<QPieSeries*>(vista->chart()->series()[0])->slices())
+        etiquetas << p->label();
+    EXPECT_EQ(etiquetas, (QStringList{"25%", "75%"}));
+}
+
+// Passwords an older installation kept as typed are hashes on disk after a
+// start, whether the login is skipped or left.
+class ArranqueConContrasenasClaras : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ArranqueConContrasenasClaras, ElFicheroDeUsuariosSoloGuardaHashes)
+{
+    const bool sinContrasena = GetParam();
+    Entorno e;
+    EscribeBytes(e.Ruta(QStringLiteral("Version.ver")),
+                 Hex("02 00"
+                     "03 00 41 00 6E 00 61 00  03 00 42 00 65 00 61 00"   // "Ana", "Bea"
+                     "03 00 61 00 6E 00 61 00  03 00 62 00 65 00 61 00"   // "ana", "bea"
+                     "04 00 31 00 32 00 33 00 34 00  02 00 F1 00 58 00"   // "1234", "ñX"
+                     "04 00 31 00 32 00 33 00 34 00  02 00 F1 00 58 00")
+                     + (sinContrasena ? Hex("01") : Hex("00"))
+                     + Hex("03 00 61 00 6E 00 61 00"                     // last key "ana"
+                           "04 00 31 00 32 00 33 00 34 00"));            // last password
+    Main(*e.m, e.carpeta.path());
+    FormGesGeneral w(*e.m);
+    if (!sinContrasena)
+        AlAbrirseModal([](QDialog* d) { d->done(QDialog::Rejected); });
+    EXPECT_EQ(w.Carga(), sinContrasena);
+
+    const QByteArray escrito = LeeBytes(e.Ruta(QStringLiteral("Version.ver")));
+    EXPECT_FALSE(escrito.contains(Hex("31 00 32 00 33 00 34 00"))) << HexDe(escrito);
+    EXPECT_FALSE(escrito.contains(Hex("F1 00 58 00"))) << HexDe(escrito);
+    auto leido = OtraEjecucion(*e.m);
+    LeeFicheroUsuarios(*leido);
+    ASSERT_EQ(leido->NumUsuarios(), 2);
+    EXPECT_EQ(leido->EntrarSinContrasena, sinContrasena ? 1 : 0);
+    EXPECT_TRUE(CompruebaContrasena(leido->Usuarios[1].ContrasenaUsuario, QStringLiteral("1234")));
+    EXPECT_TRUE(CompruebaContrasena(leido->Usuarios[2].RepetirContrasenaUsuario, QStringLiteral("ñX")));
+    EXPECT_FALSE(CompruebaContrasena(leido->Usuarios[2].ContrasenaUsuario, QStringLiteral("ñx")));
+    EXPECT_TRUE(leido->ContrasenaUltimoAcceso.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormGesGeneral, ArranqueConContrasenasClaras, ::testing::Bool());
 
 TEST(FormGesGeneral, OpcionesDeImpuestoYMoneda)
 {

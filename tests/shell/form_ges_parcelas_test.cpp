@@ -539,6 +539,9 @@ TEST(FormGesParcelasA, VerArchivoSoloAbreDocumentos)
     QFile::link(programa, enlace);
 
     const QString programa_ = QStringLiteral("Por seguridad no se abre %1: es un programa o un lanzador, no un documento.");
+    const QString noDocumento = QStringLiteral("Por seguridad no se abre %1: solo se abren documentos (PDF, imágenes, "
+                                               "textos, RTF, hojas de cálculo, CSV, documentos de oficina y páginas "
+                                               "HTML).");
     const struct {
         QString ruta;
         bool red;
@@ -546,14 +549,14 @@ TEST(FormGesParcelasA, VerArchivoSoloAbreDocumentos)
         bool abre;
     } casos[] = {
         {documento, true, QString(), true},
-        {documento, false, QString(), false},
+        {documento, false, QString(), true},   // a local document needs no network
         {QStringLiteral("ficha.pdf"), true, QString(), false},
         {d.filePath(QStringLiteral("falta.pdf")), true,
          QStringLiteral("No se encuentra el documento ") + d.filePath(QStringLiteral("falta.pdf")), false},
         {programa, true, programa_.arg(programa), false},
         {enlace, true, programa_.arg(enlace), false},
-        {lanzador, true, programa_.arg(lanzador), false},
-        {guion, true, programa_.arg(guion), false},
+        {lanzador, true, noDocumento.arg(lanzador), false},
+        {guion, true, noDocumento.arg(guion), false},
         {d.path(), true, QStringLiteral("No se puede abrir %1: no es un documento.").arg(d.path()), false},
     };
     for (const auto& c : casos) {

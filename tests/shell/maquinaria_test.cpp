@@ -8,6 +8,7 @@
 #include "shell/form_ges_maquinaria.h"
 #include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,48 @@ TEST(MaquinariaHub, NuevaMaquinaDesdeElHubSeGrabaYSeLista)
               (QStringList{QStringLiteral("Tractor"), QStringLiteral("Alquilada"), QStringLiteral("15/03/2024"),
                            QString(), QString(), QStringLiteral(" 12.75")}));
 }
+
+// A machinery file that cannot be written keeps the editor open with what
+// was typed; Accept once the disk has room writes it, Cancel puts the row back.
+class MaquinaEnDiscoLleno : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MaquinaEnDiscoLleno, ElEditorSigueAbiertoConLoTecleado)
+{
+    const bool reintenta = GetParam();
+    Explotacion e;
+    e.AgregaMaquina(QStringLiteral("Arado"));
+    ASSERT_TRUE(GrabaFicheroMaquinaria(*e.m));
+    const QByteArray antes = LeeBytes(e.FicheroMaquinaria());
+    const QString resultado = EnDiscoLleno(16, [&] {
+        auto ed = e.AbreFila(1);
+        auto* nombre = Hijo<QLineEdit>(*ed, "TextNombreMaquinaria");
+        Teclea(nombre, QStringLiteral(" viejo"));
+        Pulsa(*ed, "AceptarMaquinaria");
+        QStringList r{e.errores.join(QLatin1Char(' ')), QString::number(ed->isVisible()), nombre->text(),
+                      e.m->Maquinas[1].NombreMaquina, QString::number(e.m->EdicionMaquina.Modificado)};
+        if (reintenta) {
+            LiberaDisco();
+            Pulsa(*ed, "AceptarMaquinaria");
+        } else {
+            Pulsa(*ed, "Cancelar");
+        }
+        r << QString::number(ed->isVisible()) << e.m->Maquinas[1].NombreMaquina
+          << QString::number(e.errores.size());
+        return r.join(QLatin1Char('|'));
+    });
+    const QStringList r = resultado.split(QLatin1Char('|'));
+    ASSERT_EQ(r.size(), 8) << resultado.toStdString();
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("No se ha podido grabar el fichero \"Maquinaria ")))
+        << r[0].toStdString();
+    EXPECT_EQ(r.mid(1, 4), (QStringList{"1", "Arado viejo", "Arado viejo", "-1"}));
+    EXPECT_EQ(r.mid(5), (QStringList{"0", reintenta ? "Arado viejo" : "Arado", "1"}));
+    if (reintenta)
+        EXPECT_NE(LeeBytes(e.FicheroMaquinaria()), antes);
+    else
+        EXPECT_EQ(LeeBytes(e.FicheroMaquinaria()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormGesMaquinaria, MaquinaEnDiscoLleno, ::testing::Bool());
 
 TEST(FormGesMaquinaria, ElCosteSeLimpiaAlDejarLaCaja)
 {

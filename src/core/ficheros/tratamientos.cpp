@@ -93,3 +93,23 @@ void ItemsTratamientos(A& a, Modelo& m)
 } // namespace
 
 LABRANTIS_FICHERO(Tratamientos, RutaFicheroCampaña(m, QStringLiteral("Tratamientos ")), ItemsTratamientos)
+
+const ColumnasLineaTratamiento& LineaTratamiento(int n)
+{
+    using T = Tratamiento;
+    static const ColumnasLineaTratamiento kLineas[kLineasTratamiento] = {
+        {&T::Producto1Tratamiento, &T::Fertilizante1Tratamiento, &T::Cantidad1Tratamiento, &T::Unidad1Tratamiento,
+         &T::Precio1Tratamiento, &T::Dosis1Tratamiento, &T::UnidadDosis1Tratamiento, &T::PlazoSeguridad1Tratamiento},
+        {&T::Producto2Tratamiento, &T::Fertilizante2Tratamiento, &T::Cantidad2Tratamiento, &T::Unidad2Tratamiento,
+         &T::Precio2Tratamiento, &T::Dosis2Tratamiento, &T::UnidadDosis2Tratamiento, &T::PlazoSeguridad2Tratamiento},
+        {&T::Producto3Tratamiento, &T::Fertilizante3Tratamiento, &T::Cantidad3Tratamiento, &T::Unidad3Tratamiento,
+         &T::Precio3Tratamiento, &T::Dosis3Tratamiento, &T::UnidadDosis3Tratamiento, &T::PlazoSeguridad3Tratamiento},
+        {&T::Producto4Tratamiento, &T::Fertilizante4Tratamiento, &T::Cantidad4Tratamiento, &T::Unidad4Tratamiento,
+         &T::Precio4Tratamiento, &T::Dosis4Tratamiento, &T::UnidadDosis4Tratamiento, &T::PlazoSeguridad4Tratamiento},
+        {&T::Producto5Tratamiento, &T::Fertilizante5Tratamiento, &T::Cantidad5Tratamiento, &T::Unidad5Tratamiento,
+         &T::Precio5Tratamiento, &T::Dosis5Tratamiento, &T::UnidadDosis5Tratamiento, &T::PlazoSeguridad5Tratamiento},
+        {&T::Producto6Tratamiento, &T::Fertilizante6Tratamiento, &T::Cantidad6Tratamiento, &T::Unidad6Tratamiento,
+         &T::Precio6Tratamiento, &T::Dosis6Tratamiento, &T::UnidadDosis6Tratamiento, &T::PlazoSeguridad6Tratamiento},
+    };
+    return kLineas[qBound(1, n, kLineasTratamiento) - 1];
+}

@@ -99,6 +99,8 @@ struct Tratamiento {
     float Precio4Tratamiento = 0;
     float Precio5Tratamiento = 0;
     float Precio6Tratamiento = 0;
+
+    bool operator==(const Tratamiento&) const = default;
 };
 
 struct DatosTratamientos {
@@ -110,3 +112,18 @@ struct DatosTratamientos {
 // missing file leaves the table as it is.
 void LeeFicheroTratamientos(Modelo& m);
 bool GrabaFicheroTratamientos(Modelo& m);
+
+// The columns of product line n (1 to 6) of a treatment, so that the six
+// lines are handled by one piece of code.
+struct ColumnasLineaTratamiento {
+    QString Tratamiento::*Producto;
+    qint16 Tratamiento::*Fertilizante;
+    float Tratamiento::*Cantidad;
+    QString Tratamiento::*Unidad;
+    float Tratamiento::*Precio;
+    float Tratamiento::*Dosis;
+    QString Tratamiento::*UnidadDosis;
+    qint16 Tratamiento::*PlazoSeguridad;
+};
+inline constexpr int kLineasTratamiento = 6;
+const ColumnasLineaTratamiento& LineaTratamiento(int n);

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Long fuzzing runs outside CI: scripts/fuzz.sh MINUTES fuzzes the file
+# readers in memory, the same readers through real files and the RTF reader,
+# one after another, on every core (FUZZ_JOBS to change it). The corpus is
+# kept in build-fuzz/corpus/ between runs; inputs that crash are saved in
+# build-fuzz/hallazgos/ and listed at the end, each with the command that
+# reproduces it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+minutos=${1:-}
+if ! [[ "$minutos" =~ ^[0-9]+$ ]] || [ "$minutos" -lt 1 ]; then
+  echo "Uso: scripts/fuzz.sh MINUTOS" >&2
+  exit 2
+fi
+bash scripts/deps.sh
+jobs=${FUZZ_JOBS:-$(nproc)}
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+      -DLABRANTIS_FUZZ=ON -DLABRANTIS_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_rtf \
+      semillas_lectores genera_datos
+
+corpus=build-fuzz/corpus
+hallazgos=build-fuzz/hallazgos
+mkdir -p "$corpus/lectores" "$corpus/rtf" "$hallazgos"
+# Seeds are added at every run; what the fuzzer found stays with them.
+datos=$(mktemp -d)
+trap 'rm -rf "$datos"' EXIT
+build-fuzz/tools/genera_datos --pequeno "$datos/programa" >/dev/null
+build-fuzz/fuzz/semillas_lectores "$datos/programa" "$corpus/lectores" >/dev/null
+cp fuzz/semillas_rtf/*.rtf "$corpus/rtf"/
+
+# Share of the time: most to the fast in-memory readers.
+segundos=$((minutos * 60))
+declare -A tiempo=(
+  [fuzz_lectores]=$((segundos * 6 / 10))
+  [fuzz_rtf]=$((segundos * 3 / 10))
+  [fuzz_lectores_ficheros]=$((segundos - segundos * 9 / 10))
+)
+declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_lectores_ficheros]=lectores)
+
+for objetivo in fuzz_lectores fuzz_rtf fuzz_lectores_ficheros; do
+  echo "== $objetivo: ${tiempo[$objetivo]} s en $jobs procesos"
+  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" -fork="$jobs" -ignore_crashes=1 \
+      -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="${tiempo[$objetivo]}" -max_len=65536 \
+      -artifact_prefix="$hallazgos/$objetivo-" "$corpus/${semillas[$objetivo]}" 2>&1 \
+      | grep -E '^#[0-9]+.*DONE|INFO: fuzzed|==ERROR|SUMMARY' | tail -n 5 || true
+done
+
+echo "== Hallazgos"
+encontrados=0
+for f in "$hallazgos"/*; do
+  [ -e "$f" ] || continue
+  encontrados=1
+  objetivo=$(basename "$f" | sed -E 's/^(fuzz_[a-z_]+)-.*/\1/')
+  echo "ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/$objetivo $f"
+done
+[ "$encontrados" = 1 ] || echo "ninguno"

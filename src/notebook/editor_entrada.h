@@ -1,0 +1,66 @@
+#pragma once
+// The flow every entry editor of the field notebook follows, on top of the
+// record-editor pattern: the entry is edited in place; Accept counts a copy as
+// changed, advises when the place is not a known farm or sector, dates an
+// undated entry today, drops a new entry left untouched, and writes the
+// campaign file and the operations history when the entry changed. Cancel
+// and the close box put the entry back (or drop the new one) and write
+// nothing.
+
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "core/textos.h"
+#include "platform/dialogos.h"
+#include "shell/editor_registro.h"
+#include "shell/operaciones.h"
+
+template <class T>
+class EditorEntrada : public EditorTabla<T> {
+protected:
+    using Base = EditorTabla<T>;
+
+    EditorEntrada(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre) : Base(m, ed, tabla, padre) {}
+
+    // Accept, with the notebook's steps before the pattern's own.
+    void AceptaEntrada()
+    {
+        if (this->Cerrado())
+            return;
+        if (this->Fila() && this->EsCopia())
+            this->ed_.Modificado = -1;
+        if (this->Fila() && this->Modificado()) {
+            if (!LugarConocido())
+                Dialogo::Aviso(this, AvisoLugar());
+            double& fecha = FechaEntrada();
+            if (fecha == 0)
+                fecha = HoyOle();
+        }
+        this->Acepta();
+    }
+
+    // The entry's side.
+    virtual bool LugarConocido() = 0;
+    virtual QString AvisoLugar() const = 0;
+    virtual double& FechaEntrada() = 0;
+    // Prompts still shown are blanked and the columns that only Accept takes
+    // are copied from their controls.
+    virtual void CopiaControles() = 0;
+    virtual bool GrabaTabla() = 0;
+
+    void Graba() override
+    {
+        CopiaControles();
+        Modelo& m = this->m_;
+        CalculaSufijoExplotacion(m);
+        CalculaSufijoCampaña(m);
+        EstableceRutaExplotacion(m);
+        if (GrabaTabla())
+            GrabaOperaciones(m);
+    }
+
+    void AlCerrar() override
+    {
+        this->m_.IndiceLugarElegido = 0;
+        this->ed_.Seleccion = 0;
+    }
+};

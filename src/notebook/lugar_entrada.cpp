@@ -1,0 +1,185 @@
+#include "notebook/lugar_entrada.h"
+
+#include "core/busca_cultivo.h"
+#include "core/modelo.h"
+#include "core/textos.h"
+#include "platform/cajas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kAvisoSector = QStringLiteral("Selección de sector");
+const QString kAvisoFinca = QStringLiteral("Selección de finca");
+const QString kAvisoTermino = QStringLiteral("Selección de término");
+} // namespace
+
+LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m)
+{
+    optionFinca_ = new QRadioButton(QStringLiteral("Finca"), ventana);
+    optionFinca_->setObjectName(QStringLiteral("OptionFinca"));
+    optionParcela_ = new QRadioButton(QStringLiteral("Sector"), ventana);
+    optionParcela_->setObjectName(QStringLiteral("OptionParcela"));
+    comboTermino_ = new QComboBox(ventana);
+    comboTermino_->setObjectName(QStringLiteral("ComboTermino"));
+    comboTermino_->setMinimumContentsLength(16);
+    buttonOffice1_ = new QPushButton(QStringLiteral("Términos"), ventana);
+    buttonOffice1_->setObjectName(QStringLiteral("ButtonOffice1"));
+    label11_ = new QLabel(ventana);
+    label11_->setObjectName(QStringLiteral("Label11"));
+    comboFinca_ = CreaComboElegir(ventana, "ComboFinca", 24);
+    botonFinca_ = new QPushButton(QStringLiteral("+"), ventana);
+    botonFinca_->setObjectName(QStringLiteral("BotonFinca"));
+    labelSSuperf_ = new QLabel(ventana);
+    labelSSuperf_->setObjectName(QStringLiteral("LabelSSuperf"));
+
+    connect(optionFinca_, &QRadioButton::clicked, this, [this] {
+        CambiaModo(0);
+        emit ModoCambiado();
+    });
+    connect(optionParcela_, &QRadioButton::clicked, this, [this] {
+        CambiaModo(-1);
+        emit ModoCambiado();
+    });
+    connect(comboTermino_, &QComboBox::activated, this,
+            [this](int i) { FiltraPorTermino(comboTermino_->itemText(i)); });
+    connect(buttonOffice1_, &QPushButton::clicked, this, [this] {
+        RellenaLugares(true);
+        RellenaTerminos();
+        comboTermino_->showPopup();
+    });
+    connect(comboFinca_, &ComboElegir::Elegido, this, [this](int, const QString& texto) { Elige(texto); });
+}
+
+QString LugarEntrada::Aviso() const
+{
+    return m_.ModoParcela == -1 ? kAvisoSector : kAvisoFinca;
+}
+
+bool LugarEntrada::EsAviso(const QString& texto) const
+{
+    return texto == kAvisoSector || texto == kAvisoFinca;
+}
+
+void LugarEntrada::RellenaTerminos()
+{
+    QStringList terminos;
+    for (const Parcela& p : m_.Parcelas)
+        if (!p.TerminoParcela.isEmpty() && !terminos.contains(p.TerminoParcela))
+            terminos << p.TerminoParcela;
+    comboTermino_->clear();
+    comboTermino_->addItems(terminos);
+    comboTermino_->setCurrentIndex(-1);
+    comboTermino_->setPlaceholderText(kAvisoTermino);
+}
+
+void LugarEntrada::RellenaLugares(bool conAviso)
+{
+    const bool sectores = m_.ModoParcela == -1;
+    QStringList lugares;
+    if (sectores)
+        for (const Parcela& p : m_.Parcelas)
+            lugares << p.NombreParcela;
+    else
+        for (const Finca& f : m_.Fincas)
+            lugares << f.NombreFinca;
+    comboFinca_->clear();
+    comboFinca_->addItems(lugares);
+    if (conAviso)
+        comboFinca_->EstableceTexto(Aviso());
+    label11_->setText(sectores ? QStringLiteral("Sector afectado") : QStringLiteral("Finca o grupo de sectores afectado"));
+    (sectores ? optionParcela_ : optionFinca_)->setChecked(true);
+    comboTermino_->setEnabled(sectores);
+    buttonOffice1_->setEnabled(sectores);
+}
+
+void LugarEntrada::CambiaModo(qint16 modo)
+{
+    m_.ModoParcela = modo;
+    RellenaLugares(true);
+    labelSSuperf_->clear();
+}
+
+void LugarEntrada::FiltraPorTermino(const QString& termino)
+{
+    auto enTermino = [&](const QString& nombre) {
+        for (const Parcela& p : m_.Parcelas)
+            if (p.NombreParcela == nombre && p.TerminoParcela == termino)
+                return true;
+        return false;
+    };
+    QStringList lugares;
+    if (m_.ModoParcela == -1) {
+        for (const Parcela& p : m_.Parcelas)
+            if (p.TerminoParcela == termino)
+                lugares << p.NombreParcela;
+    } else {
+        for (const Finca& f : m_.Fincas) {
+            const int n = qBound(0, int(f.NumParcelasFinca), Finca::MaxParcelas);
+            for (int j = 1; j <= n; ++j)
+                if (enTermino(f.ParcelasFinca[size_t(j)].NombreParcelaFinca)) {
+                    lugares << f.NombreFinca;
+                    break;
+                }
+        }
+    }
+    comboFinca_->clear();
+    comboFinca_->addItems(lugares);
+    comboFinca_->EstableceTexto(Aviso());
+}
+
+void LugarEntrada::Elige(const QString& lugar)
+{
+    BuscaLugarElegido(m_, lugar);
+    MuestraSuperficie(m_.IndiceLugarElegido);
+    emit Elegido(lugar, m_.CultivoLugarElegido);
+}
+
+void LugarEntrada::MuestraSuperficie(int indice)
+{
+    superficie_ = 0;
+    if (m_.ModoParcela == -1 && indice >= 1 && indice <= m_.Parcelas.Num())
+        superficie_ = m_.Parcelas[indice].SuperficieUtilParcela;
+    else if (m_.ModoParcela == 0 && indice >= 1 && indice <= m_.Fincas.Num())
+        superficie_ = m_.Fincas[indice].SuperficieFinca;
+    else
+        return;
+    labelSSuperf_->setText(QStringLiteral("Superficie de parcela= ") + TextoNumero(superficie_) + QStringLiteral(" Ha"));
+}
+
+void LugarEntrada::Muestra(const QString& lugar, qint16 porParcela)
+{
+    m_.ModoParcela = porParcela == -1 ? -1 : 0;
+    RellenaLugares(false);
+    labelSSuperf_->clear();
+    comboFinca_->EstableceTexto(lugar);
+    int indice = 0;
+    if (m_.ModoParcela == -1) {
+        for (int i = 1; i <= m_.Parcelas.Num() && !indice; ++i)
+            if (m_.Parcelas[i].NombreParcela == lugar)
+                indice = i;
+    } else {
+        for (int i = 1; i <= m_.Fincas.Num() && !indice; ++i)
+            if (m_.Fincas[i].NombreFinca == lugar)
+                indice = i;
+    }
+    if (indice) {
+        m_.IndiceLugarElegido = qint16(indice);
+        MuestraSuperficie(indice);
+    }
+}
+
+bool LugarEntrada::Existe(const QString& lugar) const
+{
+    if (lugar.isEmpty())
+        return false;
+    for (const Finca& f : m_.Fincas)
+        if (f.NombreFinca == lugar)
+            return true;
+    for (const Parcela& p : m_.Parcelas)
+        if (p.NombreParcela == lugar)
+            return true;
+    return false;
+}

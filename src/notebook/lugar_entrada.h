@@ -1,0 +1,78 @@
+#pragma once
+// The place of a notebook entry, as every entry editor shows it: the "Finca" /
+// "Sector" options, the municipal-term filter, the place list and its area.
+// The place kind is the program-wide ModoParcela, so a choice here is also
+// the kind the next entry editor opens with.
+
+#include <QObject>
+#include <QString>
+
+class ComboElegir;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+struct Modelo;
+
+class LugarEntrada : public QObject {
+    Q_OBJECT
+public:
+    // Makes the controls as children of `ventana`: OptionFinca, OptionParcela,
+    // ComboTermino, ButtonOffice1, Label11, ComboFinca, BotonFinca and
+    // LabelSSuperf; the editor lays them out.
+    LugarEntrada(Modelo& m, QWidget* ventana);
+
+    QRadioButton* OptionFinca() const { return optionFinca_; }
+    QRadioButton* OptionParcela() const { return optionParcela_; }
+    QComboBox* ComboTermino() const { return comboTermino_; }
+    QPushButton* ButtonOffice1() const { return buttonOffice1_; }
+    QLabel* Label11() const { return label11_; }
+    ComboElegir* ComboFinca() const { return comboFinca_; }
+    QPushButton* BotonFinca() const { return botonFinca_; }
+    QLabel* LabelSSuperf() const { return labelSSuperf_; }
+
+    // "Selección de sector" or "Selección de finca", by ModoParcela.
+    QString Aviso() const;
+    bool EsAviso(const QString& texto) const;
+
+    // The distinct municipal terms of the campaign's sectors, each once, in
+    // the order of the first sector that has it; no empty term.
+    void RellenaTerminos();
+    // The sectors or farms by ModoParcela, the option and the labels to
+    // match; the place prompt when `conAviso`.
+    void RellenaLugares(bool conAviso);
+    // An option clicked: ModoParcela takes the kind, the list is refilled
+    // with its prompt. The entry's place is not changed.
+    void CambiaModo(qint16 modo);
+    // A term picked: only the places of that term.
+    void FiltraPorTermino(const QString& termino);
+    // Shows a stored place: the option of its kind (which sets ModoParcela),
+    // the name, its area; IndiceLugarElegido when the name is found.
+    void Muestra(const QString& lugar, qint16 porParcela);
+    // Whether the name is a farm or a sector.
+    bool Existe(const QString& lugar) const;
+    // The area of the place picked last.
+    float Superficie() const { return superficie_; }
+
+signals:
+    // A place picked: its name and the crop found for it (empty when none).
+    void Elegido(const QString& lugar, const QString& cultivo);
+    // An option clicked: the entry is marked changed by the editor.
+    void ModoCambiado();
+
+private:
+    void Elige(const QString& lugar);
+    void MuestraSuperficie(int indice);
+
+    Modelo& m_;
+    QRadioButton* optionFinca_;
+    QRadioButton* optionParcela_;
+    QComboBox* comboTermino_;
+    QPushButton* buttonOffice1_;
+    QLabel* label11_;
+    ComboElegir* comboFinca_;
+    QPushButton* botonFinca_;
+    QLabel* labelSSuperf_;
+    float superficie_ = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// A section of the field notebook: the list of one kind of campaign entry with
+// the operations every kind shares (New, Edit, Copy, Delete, Print, Text),
+// described once for the eight kinds in one table.
+
+#include "shell/seccion_hub.h"
+
+#include <QColor>
+#include <QString>
+
+class FormGesCampo;
+struct EstadoEdicion;
+struct Modelo;
+
+// The grids' background in the notebook: light orange.
+inline const QColor kFondoCuaderno{255, 224, 192};
+
+// What tells the eight sections apart.
+struct DatosSeccionCampo {
+    int seccion;                 // the Seccion number: 12 … 18, 33
+    int tipo;                    // SeccionVisible while shown: 1 … 8
+    SeccionHub::Controles controles;
+    QString textoEliminar;       // followed by " ¿Esta seguro?"
+    QString entradas;            // "tratamientos": the capacity message names them
+    EstadoEdicion& (*edicion)(Modelo&);
+    qint16& (*modificado)(Modelo&);
+    int (*num)(const Modelo&);
+    bool (*crece)(Modelo&);
+    void (*borra)(Modelo&, int);
+    bool (*graba)(Modelo&);
+};
+
+// The eight sections, in the order of their buttons; `tipo` k is entry k - 1.
+const DatosSeccionCampo& DatosSeccion(int tipo);
+constexpr int kNumSeccionesCampo = 8;
+
+class SeccionCampo : public SeccionHub {
+    Q_OBJECT
+public:
+    SeccionCampo(FormGesCampo& hub, Modelo& m, const DatosSeccionCampo& d);
+
+    const DatosSeccionCampo& Seccion() const { return d_; }
+    int NumRegistros() const override { return d_.num(m_); }
+    // A click on the heading row chooses nothing; below the last entry it
+    // chooses the last.
+    void Pulsa(int fila) override;
+    // The selected entry painted again after a refresh.
+    void ResaltaSeleccion();
+
+protected:
+    bool CreceTabla() override;
+    QString TextoEliminar() const override { return d_.textoEliminar; }
+    // The rows below move up and the file is written at once; the entry
+    // editor's new-row rule is not affected by a delete.
+    void EliminaRegistro(int fila) override;
+
+    FormGesCampo& hub_;
+    const DatosSeccionCampo& d_;
+};
+
+// The sections built so far; the others are nullptr and their buttons wait.
+SeccionCampo* CreaSeccionTratamientos(FormGesCampo& hub, Modelo& m);

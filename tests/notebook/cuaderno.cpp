@@ -1,0 +1,152 @@
+#include "cuaderno.h"
+
+#include "core/textos.h"
+
+#include <QApplication>
+#include <QTest>
+
+ConCampaña::ConCampaña() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
+
+ConCampaña::~ConCampaña()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete hub.data();
+}
+
+FormGesCampo* ConCampaña::AbreCuaderno(int seccion)
+{
+    m->Seccion = seccion;
+    hub = new FormGesCampo(*m, nullptr);
+    hub->resize(1200, 700);
+    hub->Carga();
+    hub->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+    QApplication::processEvents();
+    return hub;
+}
+
+void ConCampaña::LlenaRegistros()
+{
+    Modelo& x = *m;
+    auto parcela = [&](const char* nombre, const char* termino, float superficie) {
+        x.Parcelas.Crece();
+        Parcela& p = x.Parcelas.Ultima();
+        p.NombreParcela = QString::fromUtf8(nombre);
+        p.TerminoParcela = QString::fromUtf8(termino);
+        p.SuperficieUtilParcela = superficie;
+    };
+    parcela("S1", "Lorca", 2.5f);
+    parcela("S2", "Águilas", 1.25f);
+    parcela("S3", "Lorca", 3);
+    auto finca = [&](const char* nombre, const char* miembro, float superficie) {
+        x.Fincas.Crece();
+        Finca& f = x.Fincas.Ultima();
+        f.NombreFinca = QString::fromUtf8(nombre);
+        f.NumParcelasFinca = 1;
+        f.ParcelasFinca[1].NombreParcelaFinca = QString::fromUtf8(miembro);
+        f.SuperficieFinca = superficie;
+    };
+    finca("Finca Norte", "S1", 2.5f);
+    finca("Finca Este", "S2", 1.25f);
+    auto cultivo = [&](const char* nombre, const char* sector) {
+        x.CultivosCampaña.Crece();
+        CultivoCampaña& c = x.CultivosCampaña.Ultima();
+        c.NombreCultivoCampaña = QString::fromUtf8(nombre);
+        c.NumParcelasCultivoCampaña = 1;
+        c.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QString::fromUtf8(sector);
+        for (Parcela& p : x.Parcelas)
+            if (p.NombreParcela == QString::fromUtf8(sector))
+                p.CultivoParcela = QString::fromUtf8(nombre);
+    };
+    cultivo("Olivo", "S1");
+    cultivo("Almendro", "S2");
+    for (const char* n : {"Ana Ruiz", "Luis Gil"}) {
+        x.Asesores.Crece();
+        x.Asesores.Ultima().NombreAsesor = QString::fromUtf8(n);
+        x.Asesores.Ultima().NombreTratadorAsesor = QString::fromUtf8(n) + QStringLiteral(" (aplicador)");
+    }
+    x.Maquinas.Crece();
+    x.Maquinas.Ultima().NombreMaquina = QStringLiteral("Atomizador");
+    auto plaga = [&](qint16 tipo, const char* comun, const char* cientifico) {
+        x.Plagas.Crece();
+        Plaga& p = x.Plagas.Ultima();
+        p.TipoPlaga = tipo;
+        p.NombreComunPlaga = QString::fromUtf8(comun);
+        p.NombreCientificoPlaga = QString::fromUtf8(cientifico);
+    };
+    plaga(1, "Mosca", "Bactrocera oleae");
+    plaga(2, "Repilo", "");
+    plaga(5, "Crisopa", "Chrysoperla carnea");
+    auto producto = [&](const char* nombre, const char* cultivo, const char* plagaTexto, float precio,
+                        const char* envase, float dosis, const char* unidadDosis, qint16 ps) {
+        x.Fitosanitarios.Crece();
+        Fitosanitario& f = x.Fitosanitarios.Ultima();
+        f.NombreComercialFitosanitario = QString::fromUtf8(nombre);
+        f.CultivoFitosanitario = QString::fromUtf8(cultivo);
+        f.PlagaFitosanitario = QString::fromUtf8(plagaTexto);
+        f.PrecioFitosanitario = precio;
+        f.UnidadEnvaseFitosanitario = QString::fromUtf8(envase);
+        f.DosisFitosanitario = dosis;
+        f.UnidadDosisFitosanitario = QString::fromUtf8(unidadDosis);
+        f.PlazoSeguridadFitosanitario = ps;
+    };
+    producto("Dimetoato 40", "Olivo", "Mosca", 12, "Kg.", 0.5f, "l./Ha", 30);
+    producto("Cobre 50", "Olivo", "Repilo", 8, "Lt.", 2, "Kg./Ha", 15);
+    producto("Spinosad", "Olivo", "Mosca", 100, "M3.", 1, "cc./lt.", 7);
+    producto("Azufre", "Almendro", "Oidio", 3, "", 0, "", 0);
+    for (const auto& [nombre, precio, envase] :
+         {std::tuple{"Quelato Fe", 20.0f, "Kg."}, std::tuple{"Foliar NPK", 4.0f, "Lt."}}) {
+        x.Fertilizantes.Crece();
+        Fertilizante& f = x.Fertilizantes.Ultima();
+        f.NombreComercialFertilizante = QString::fromUtf8(nombre);
+        f.PrecioFertilizante = precio;
+        f.UnidadEnvaseFertilizante = QString::fromUtf8(envase);
+    }
+}
+
+Tabla<Tratamiento> ConCampaña::TratamientosEnFichero() const
+{
+    auto otra = OtraEjecucion(*m);
+    LeeFicheroTratamientos(*otra);
+    return otra->Tratamientos;
+}
+
+Tratamiento TratamientoDistinto(int k)
+{
+    Tratamiento t;
+    const QString s = QStringLiteral("-%1").arg(k);
+    const float f = float(k);
+    const qint16 b = qint16(k % 2 ? -1 : 0);
+    t.FechaTratamiento = 46000 + k;
+    t.VolumenCaldoTratamiento = 100 + f;
+    for (int n = 1; n <= kLineasTratamiento; ++n) {
+        const ColumnasLineaTratamiento& l = LineaTratamiento(n);
+        t.*l.Producto = QStringLiteral("P%1").arg(n) + s;
+        t.*l.Fertilizante = b;
+        t.*l.Cantidad = f * 10 + float(n);
+        t.*l.Unidad = QStringLiteral("U%1").arg(n) + s;
+        t.*l.Precio = f * 100 + float(n);
+        t.*l.Dosis = f + float(n) / 10;
+        t.*l.UnidadDosis = QStringLiteral("D%1").arg(n) + s;
+        t.*l.PlazoSeguridad = qint16(k * 10 + n);
+    }
+    t.CosteProductosTratamiento = 1000 + f;
+    t.CosteMOTratamiento = 2000 + f;
+    t.PorParcelaTratamiento = b;
+    t.CosteTratamiento = 3000 + f;
+    t.Trampas1Tratamiento = qint16(k);
+    t.Trampas2Tratamiento = qint16(k + 1);
+    t.SemillaTratamiento = b;
+    t.PostcosechaTratamiento = b;
+    t.LocalesTratamiento = b;
+    t.VehiculosTratamiento = b;
+    t.DescontadoTratamiento = b;
+    t.BloquearPrecioTratamiento = b;
+    for (QString* c : {&t.FincaTratamiento, &t.TecnicoTratamiento, &t.AplicadorTratamiento,
+                       &t.AlternativasTratamiento, &t.PlagaTratamiento, &t.MaquinariaTratamiento,
+                       &t.ObservacionesTratamiento, &t.CultivoTratamiento, &t.EficaciaTratamiento,
+                       &t.DistanciaTratamiento, &t.JustificacionTratamiento, &t.ClimaTratamiento,
+                       &t.Fauna1Tratamiento, &t.Fauna2Tratamiento})
+        *c = QStringLiteral("T") + QString::number(quintptr(c) - quintptr(&t)) + s;
+    return t;
+}

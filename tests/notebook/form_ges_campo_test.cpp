@@ -1,0 +1,200 @@
+// The notebook hub and its treatments list: which section shows, selection
+// and colours, the refresh on activation, delete, and the text report.
+
+#include "cuaderno.h"
+
+#include "core/textos.h"
+#include "notebook/seccion_campo.h"
+#include "platform/rejilla.h"
+#include "reports/form_rich.h"
+#include "platform/texto_rico.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+Rejilla* Grid(FormGesCampo* hub)
+{
+    return Hijo<Rejilla>(hub, "GridTratamientos");
+}
+
+void AgregaTratamientos(Modelo& m, int n)
+{
+    for (int k = 1; k <= n; ++k) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = TratamientoDistinto(k);
+    }
+}
+
+} // namespace
+
+TEST(Cuaderno, MuestraLaSeccionDeSeccionYNingunaFueraDeRango)
+{
+    struct Caso {
+        int seccion;
+        bool tratamientos;
+        int seccionDespues;
+    };
+    for (const Caso& c : {Caso{13, true, 13}, Caso{19, false, 19}, Caso{33, false, 33}}) {
+        SCOPED_TRACE(c.seccion);
+        ConCampaña e;
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        EXPECT_EQ(Grid(hub)->isVisible(), c.tratamientos);
+        EXPECT_EQ(hub->SeccionVisible(), c.tratamientos ? 2 : 0);
+        EXPECT_EQ(e.m->Seccion, c.seccionDespues);
+        EXPECT_EQ(Hijo<QLabel>(hub, "Label1")->text(),
+                  c.tratamientos ? QStringLiteral("CONTROL DE TRATAMIENTOS") : QString());
+        EXPECT_EQ(Hijo<QLabel>(hub, "Label14")->text(), QStringLiteral("Explotación seleccionada: Sur"));
+        EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2026"));
+        // The other notebook sections come later: their buttons wait.
+        EXPECT_TRUE(Boton(hub, "BotonTratamientos")->isEnabled());
+        for (const char* b : {"BotonLabores", "BotonAnalisis", "BotonAbonado", "BotonRiego", "BotonCosecha",
+                              "BotonRevision", "BotonPartes"})
+            EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;
+    }
+}
+
+TEST(Cuaderno, ListaLas49ColumnasDeCadaTratamiento)
+{
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 2);
+    Tratamiento& t = e.m->Tratamientos[2];
+    t.Cantidad1Tratamiento = 2.5f;
+    t.FechaTratamiento = DiaOle(QDate(2026, 3, 5));
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    Rejilla* g = Grid(hub);
+    ASSERT_EQ(g->Columnas(), 49);
+    EXPECT_EQ(g->Texto(0, 4), QStringLiteral("               Técnico responsable "));
+    EXPECT_EQ(g->Texto(0, 42), QStringLiteral("        Nombre producto 6"));
+    EXPECT_EQ(g->Texto(0, 48), QStringLiteral("                         Observaciones"));
+    const QStringList fila = Fila(g, 2);
+    EXPECT_EQ(fila[0], QStringLiteral("2"));
+    EXPECT_EQ(fila[1], QStringLiteral("05/03/2026"));
+    EXPECT_EQ(fila[2], t.FincaTratamiento);
+    EXPECT_EQ(fila[11], QStringLiteral("3002"));
+    EXPECT_EQ(fila[12], QStringLiteral("P1-2"));
+    EXPECT_EQ(fila[13], QStringLiteral("2.5"));
+    EXPECT_EQ(fila[17], QStringLiteral("21"));
+    EXPECT_EQ(fila[47], QStringLiteral("26"));
+    EXPECT_EQ(fila[48], t.ObservacionesTratamiento);
+    // Product 1's name is centred, the others start at the left.
+    EXPECT_TRUE(g->item(1, 12)->textAlignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(g->item(1, 18)->textAlignment() & Qt::AlignLeft);
+}
+
+TEST(Cuaderno, PulsarDebajoEligeElUltimoYLaCabeceraNada)
+{
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 3);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    Rejilla* g = Grid(hub);
+    ASSERT_GT(g->Filas(), 5) << "blank rows below the last treatment";
+    PulsaFila(g, 5);
+    EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 3);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{3});
+    EXPECT_TRUE(Boton(hub, "EliminarTratamientos")->isEnabled());
+    PulsaFila(g, 1);
+    EXPECT_EQ(g->ColorDeFila(3), kFondoCuaderno) << "the row left takes the list's background";
+
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(g->columnViewportPosition(2) + 5, 5));
+    EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
+    for (const char* b : {"EditaTratamientos", "CopiarTratamientos", "EliminarTratamientos"})
+        EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;
+    EXPECT_TRUE(Boton(hub, "TextoTratamientos")->isEnabled());
+}
+
+TEST(Cuaderno, LaActivacionRefrescaLaListaVisibleSinTocarSeccion)
+{
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 1);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    PulsaFila(Grid(hub), 1);
+    // Another window moves Seccion and a treatment arrives meanwhile.
+    e.m->Seccion = 7;
+    AgregaTratamientos(*e.m, 1);
+    hub->Activa();
+    EXPECT_EQ(e.m->Seccion, 7);
+    EXPECT_EQ(hub->SeccionVisible(), 2);
+    EXPECT_EQ(Grid(hub)->Texto(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(FilasResaltadas(Grid(hub)), QList<int>{1}) << "the selected row is painted again";
+
+    // Text reports the treatments, not section 7.
+    QString texto;
+    AlAbrirseModal([&](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        ASSERT_TRUE(f);
+        texto = f->Texto().TextoPlano();
+        d->reject();
+    });
+    Pulsa(*hub, "TextoTratamientos");
+    EXPECT_TRUE(texto.contains(QStringLiteral("REALIZACIÓN DE TRATAMIENTOS"))) << texto.toStdString();
+}
+
+TEST(Cuaderno, MilTratamientosSeVenYElUltimoSeElige)
+{
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 1000);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    Rejilla* g = Grid(hub);
+    ASSERT_GE(g->Filas(), 1001);
+    EXPECT_EQ(g->Texto(1000, 0), QStringLiteral("1000"));
+    EXPECT_EQ(g->Texto(1000, 12), QStringLiteral("P1-1000"));
+    g->scrollToBottom();
+    QApplication::processEvents();
+    PulsaFila(g, 1000);
+    EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 1000);
+}
+
+TEST(Cuaderno, LasEtiquetasSiguenALaCampañaActual)
+{
+    ConExplotacion e(QStringLiteral("Sur"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
+    e.m->Seccion = 13;
+    auto* hub = new FormGesCampo(*e.m, nullptr);
+    hub->Carga();
+    EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2025"));
+    e.m->CampañaActual = 2;
+    hub->Activa();
+    EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2026"));
+    e.m->ExplotacionActual = 0;
+    hub->Activa();
+    EXPECT_EQ(Hijo<QLabel>(hub, "Label14")->text(), QStringLiteral("Explotación seleccionada:"));
+    EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada"));
+    delete hub;
+}
+
+TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
+{
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 3);
+    const Tratamiento tercero = e.m->Tratamientos[3];
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    PulsaFila(Grid(hub), 2);
+
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"),
+                 Dialogo::Respuesta::Cancelar);
+        Pulsa(*hub, "EliminarTratamientos");
+    }
+    EXPECT_EQ(e.m->Tratamientos.Num(), 3);
+    EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
+    EXPECT_FALSE(Boton(hub, "EliminarTratamientos")->isEnabled());
+
+    PulsaFila(Grid(hub), 2);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
+        Pulsa(*hub, "EliminarTratamientos");
+    }
+    ASSERT_EQ(e.m->Tratamientos.Num(), 2);
+    EXPECT_TRUE(e.m->Tratamientos[2] == tercero) << "row 2 holds row 3's values in every column";
+    EXPECT_EQ(e.m->EdicionTratamiento.Modificado, 0);
+    const Tabla<Tratamiento> fichero = e.TratamientosEnFichero();
+    ASSERT_EQ(fichero.Num(), 2);
+    EXPECT_TRUE(fichero[2] == tercero);
+    EXPECT_EQ(Grid(hub)->Texto(3, 0), QString()) << "the row below the last is blank";
+}

@@ -1,0 +1,321 @@
+// The treatment editor: its ways out, the place, the lists and boxes, the
+// product lines and their costs, the special registers and the store.
+
+#include "cuaderno.h"
+
+#include "core/rutas.h"
+#include "core/textos.h"
+#include "notebook/form_ges_tratamientos.h"
+#include "shell/form_sugerencia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Editor = FormGesTratamientos;
+
+struct Banco : ConCampaña {
+    Banco() { LlenaRegistros(); }
+
+    std::unique_ptr<Editor> Nuevo()
+    {
+        return EditorNuevo<Editor>(*m, m->Tratamientos, m->EdicionTratamiento);
+    }
+    std::unique_ptr<Editor> Edita(int fila) { return EditorEnFila<Editor>(*m, m->EdicionTratamiento, fila); }
+    std::unique_ptr<Editor> Copia(int fila)
+    {
+        m->EdicionTratamiento.Seleccion = fila;
+        m->EdicionTratamiento.Copiando = -1;
+        return Nuevo();
+    }
+    // One stored treatment of sector S1, written to its file.
+    void Guarda(const Tratamiento& t)
+    {
+        m->Tratamientos.Crece();
+        m->Tratamientos.Ultima() = t;
+        CalculaSufijoCampaña(*m);
+        EstableceRutaExplotacion(*m);
+        ASSERT_TRUE(GrabaFicheroTratamientos(*m));
+    }
+    QString Fichero() const { return RutaFicheroCampaña(*m, QStringLiteral("Tratamientos ")); }
+    bool Escrito() const { return QFileInfo::exists(Fichero()); }
+};
+
+Tratamiento Guardado()
+{
+    Tratamiento t;
+    t.FechaTratamiento = DiaOle(QDate(2026, 4, 2));
+    t.FincaTratamiento = QStringLiteral("S1");
+    t.PorParcelaTratamiento = -1;
+    t.CultivoTratamiento = QStringLiteral("Olivo");
+    t.PlagaTratamiento = QStringLiteral("Mosca");
+    t.EficaciaTratamiento = QStringLiteral("4: Bueno");
+    t.DistanciaTratamiento = QStringLiteral("100");
+    t.Producto1Tratamiento = QStringLiteral("Dimetoato 40");
+    t.Cantidad1Tratamiento = 500;
+    t.Unidad1Tratamiento = QStringLiteral("gr.");
+    t.Precio1Tratamiento = 12;
+    t.Dosis1Tratamiento = 0.5f;
+    t.UnidadDosis1Tratamiento = QStringLiteral("l./Ha");
+    t.PlazoSeguridad1Tratamiento = 30;
+    t.CosteProductosTratamiento = 6;
+    t.CosteTratamiento = 6;
+    return t;
+}
+
+void CierraVentana(QDialog& d)
+{
+    QCloseEvent e;
+    QApplication::sendEvent(&d, &e);
+    if (d.isVisible())
+        d.close();
+}
+
+ComboElegir* Combo(QObject& w, const char* nombre)
+{
+    return Hijo<ComboElegir>(&w, nombre);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ways out
+
+TEST(EditorTratamientos, SalidasDejanLaFilaComoDebe)
+{
+    enum class Salida { AceptaSinTocar, AceptaConFecha, AceptaCopia, CancelaCopia, CierraNueva, CierraEdicion };
+    struct Caso {
+        const char* nombre;
+        Salida salida;
+        int filas;       // treatments after
+        bool escrito;    // the file was written by the editor
+    };
+    const Caso casos[] = {
+        {"nueva sin cambios", Salida::AceptaSinTocar, 1, false},
+        {"solo la fecha", Salida::AceptaConFecha, 2, true},
+        {"copia aceptada", Salida::AceptaCopia, 2, true},
+        {"copia cancelada", Salida::CancelaCopia, 1, false},
+        {"cierre de una nueva", Salida::CierraNueva, 1, false},
+        {"cierre de una edición", Salida::CierraEdicion, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.m->Tratamientos.Crece();
+        b.m->Tratamientos.Ultima() = Guardado();
+        const Tratamiento antes = Guardado();
+        std::unique_ptr<Editor> w;
+        GuionTest g;
+        switch (c.salida) {
+        case Salida::AceptaSinTocar:
+            w = b.Nuevo();
+            Pulsa(*w, "AceptarTratamiento");
+            break;
+        case Salida::AceptaConFecha:
+            w = b.Nuevo();
+            EligeFecha(*w, "BotonFecha", QDate(2026, 5, 6));
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+            Pulsa(*w, "AceptarTratamiento");
+            break;
+        case Salida::AceptaCopia:
+            w = b.Copia(1);
+            Pulsa(*w, "AceptarTratamiento");
+            break;
+        case Salida::CancelaCopia:
+            w = b.Copia(1);
+            Pulsa(*w, "Cancelar");
+            break;
+        case Salida::CierraNueva:
+            w = b.Nuevo();
+            Elige(*w, "ComboEficacia", QStringLiteral("2: Malo"));
+            CierraVentana(*w);
+            break;
+        case Salida::CierraEdicion:
+            w = b.Edita(1);
+            Elige(*w, "ComboEficacia", QStringLiteral("2: Malo"));
+            Escribe(Caja(*w, "TextDistancia"), QStringLiteral("5"));
+            CierraVentana(*w);
+            break;
+        }
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(b.m->Tratamientos.Num(), c.filas);
+        EXPECT_EQ(b.Escrito(), c.escrito);
+        EXPECT_TRUE(b.m->Tratamientos[1] == antes) << "the stored treatment is as it was";
+        const EstadoEdicion& ed = b.m->EdicionTratamiento;
+        EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado, 0);
+        EXPECT_EQ(ed.Seleccion, 0);
+        if (c.salida == Salida::AceptaConFecha) {
+            EXPECT_EQ(b.m->Tratamientos[2].FechaTratamiento, DiaOle(QDate(2026, 5, 6)));
+        }
+        if (c.escrito) {
+            EXPECT_EQ(b.TratamientosEnFichero().Num(), 2);
+        }
+    }
+}
+
+TEST(EditorTratamientos, CancelarDevuelveEficaciaDistanciaLugarYProductos)
+{
+    Banco b;
+    b.Guarda(Guardado());
+    auto w = b.Edita(1);
+    Elige(*w, "ComboEficacia", QStringLiteral("1: Muy mal"));
+    Escribe(Caja(*w, "TextDistancia"), QStringLiteral("20"));
+    Elige(*w, "ComboFinca", QStringLiteral("S2"));
+    Elige(*w, "ComboProducto1", QStringLiteral("Spinosad"));
+    Pulsa(*w, "Cancelar");
+    EXPECT_TRUE(b.m->Tratamientos[1] == Guardado());
+    EXPECT_TRUE(b.TratamientosEnFichero()[1] == Guardado()) << "nothing written";
+}
+
+TEST(EditorTratamientos, AceptarAvisaUnaVezDelLugarYGuardaLosAvisosVacios)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    EXPECT_EQ(Combo(*w, "ComboTecnico")->currentText(), QStringLiteral("Selecciona el asesor técnico"));
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label25")->text(), QStringLiteral("Nº 1"));
+    Elige(*w, "ComboEficacia", QStringLiteral("4: Bueno"));
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+        Pulsa(*w, "AceptarTratamiento");
+    }
+    ASSERT_EQ(b.m->Tratamientos.Num(), 1);
+    const Tratamiento t = b.TratamientosEnFichero()[1];
+    EXPECT_EQ(t.EficaciaTratamiento, QStringLiteral("4: Bueno"));
+    for (const QString& s : {t.TecnicoTratamiento, t.AplicadorTratamiento, t.CultivoTratamiento,
+                             t.MaquinariaTratamiento, t.Producto1Tratamiento, t.Producto6Tratamiento,
+                             t.Fauna1Tratamiento, t.FincaTratamiento})
+        EXPECT_EQ(s, QString());
+    EXPECT_EQ(t.FechaTratamiento, HoyOle());
+    EXPECT_EQ(t.DistanciaTratamiento, QStringLiteral("> 50"));
+    EXPECT_EQ(t.JustificacionTratamiento, QStringLiteral("Se ha superado el umbral"));
+    EXPECT_EQ(t.Unidad1Tratamiento, QStringLiteral("gr."));
+}
+
+TEST(EditorTratamientos, TerminosYFiltroEnLosDosModos)
+{
+    Banco b;
+    b.m->Parcelas.Crece();
+    b.m->Parcelas.Ultima().NombreParcela = QStringLiteral("S4");   // no term
+    b.m->ModoParcela = -1;
+    auto w = b.Nuevo();
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*w, "ComboTermino")), (QStringList{"Lorca", "Águilas"}));
+    EXPECT_EQ(Entradas(Combo(*w, "ComboFinca")), (QStringList{"S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(Combo(*w, "ComboFinca")->currentText(), QStringLiteral("Selección de sector"));
+    Elige(*w, "ComboTermino", QStringLiteral("Lorca"));
+    EXPECT_EQ(Entradas(Combo(*w, "ComboFinca")), (QStringList{"S1", "S3"}));
+
+    Pulsa(Hijo<QRadioButton>(*w, "OptionFinca"));
+    EXPECT_EQ(b.m->ModoParcela, 0) << "the kind is the program's for the next entry";
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label11")->text(), QStringLiteral("Finca o grupo de sectores afectado"));
+    EXPECT_FALSE(Hijo<QComboBox>(*w, "ComboTermino")->isEnabled());
+    Pulsa(Hijo<QRadioButton>(*w, "OptionParcela"));
+    Pulsa(Hijo<QRadioButton>(*w, "OptionFinca"));
+    // Farms filtered by the terms of their members.
+    b.m->ModoParcela = 0;
+    auto* termino = Hijo<QComboBox>(*w, "ComboTermino");
+    termino->setEnabled(true);
+    Elige(termino, QStringLiteral("Águilas"));
+    EXPECT_EQ(Entradas(Combo(*w, "ComboFinca")), QStringList{"Finca Este"});
+    Pulsa(*w, "Cancelar");
+}
+
+TEST(EditorTratamientos, ElegirLugarDaCultivoSuperficieYProblemas)
+{
+    Banco b;
+    b.m->ModoParcela = -1;
+    auto w = b.Nuevo();
+    Elige(*w, "ComboFinca", QStringLiteral("S1"));
+    const Tratamiento& t = b.m->Tratamientos[1];
+    EXPECT_EQ(t.FincaTratamiento, QStringLiteral("S1"));
+    EXPECT_EQ(t.CultivoTratamiento, QStringLiteral("Olivo"));
+    EXPECT_EQ(Combo(*w, "ComboCultivo")->currentText(), QStringLiteral("Olivo"));
+    EXPECT_EQ(Hijo<QLabel>(*w, "LabelSSuperf")->text(), QStringLiteral("Superficie de parcela=  2.5 Ha"));
+    EXPECT_EQ(Entradas(Combo(*w, "ComboPlaga")), (QStringList{"Mosca", "Repilo"}));
+    EXPECT_EQ(Combo(*w, "ComboPlaga")->currentText(), QStringLiteral("Selecciona la Plaga"));
+    // A sector no crop holds gives no crop.
+    Elige(*w, "ComboFinca", QStringLiteral("S3"));
+    EXPECT_EQ(b.m->Tratamientos[1].CultivoTratamiento, QString());
+    Pulsa(*w, "Cancelar");
+    EXPECT_EQ(b.m->Tratamientos.Num(), 0);
+}
+
+TEST(EditorTratamientos, AbrirUnoPorFincaCambiaElModoDelPrograma)
+{
+    Banco b;
+    Tratamiento t = Guardado();
+    t.FincaTratamiento = QStringLiteral("Finca Este");
+    t.PorParcelaTratamiento = 0;
+    b.Guarda(t);
+    b.m->ModoParcela = -1;
+    auto w = b.Edita(1);
+    EXPECT_EQ(b.m->ModoParcela, 0);
+    EXPECT_TRUE(Hijo<QRadioButton>(*w, "OptionFinca")->isChecked());
+    EXPECT_EQ(Combo(*w, "ComboFinca")->currentText(), QStringLiteral("Finca Este"));
+    EXPECT_EQ(Hijo<QLabel>(*w, "LabelSSuperf")->text(), QStringLiteral("Superficie de parcela=  1.25 Ha"));
+    Pulsa(*w, "Cancelar");
+}
+
+TEST(EditorTratamientos, TeclasDeLasCajasNumericas)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    auto* ps = Caja(*w, "TextPs1");
+    auto* cantidad = Caja(*w, "TextCantidad1");
+    Teclea(ps, QStringLiteral("3"));
+    QTest::keyClick(ps, Qt::Key_Comma);   // 188
+    EXPECT_EQ(ps->text(), QStringLiteral("3"));
+    Teclea(ps, QStringLiteral("a"));
+    EXPECT_EQ(ps->text(), QStringLiteral("3"));
+    Teclea(cantidad, QStringLiteral("2"));
+    QTest::keyClick(cantidad, Qt::Key_Comma);
+    Teclea(cantidad, QStringLiteral("5"));
+    EXPECT_EQ(cantidad->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(b.m->Tratamientos[1].Cantidad1Tratamiento, 2.5f);
+    Teclea(cantidad, QStringLiteral("x"));
+    EXPECT_EQ(cantidad->text(), QStringLiteral("2.5"));
+    Pulsa(*w, "Cancelar");
+}
+
+TEST(EditorTratamientos, PonerACeroYJustificacionEscrita)
+{
+    Banco b;
+    b.Guarda(Guardado());
+    auto w = b.Edita(1);
+    Pulsa(*w, "CommandCero");
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(Combo(*w, ("ComboUnidad" + std::to_string(n)).c_str())->currentText(), QStringLiteral("cc."));
+        EXPECT_EQ(Combo(*w, ("ComboUnidadDosis" + std::to_string(n)).c_str())->currentText(), QStringLiteral("gr./lt."));
+    }
+    EXPECT_EQ(Combo(*w, "ComboPlaga")->currentText(), QStringLiteral("Seleccione el problema"));
+    EXPECT_EQ(Caja(*w, "TextFechaTratamiento")->text(), TextoFechaCorta(HoyOle()));
+    EXPECT_EQ(b.m->Tratamientos[1].FechaTratamiento, HoyOle());
+    EXPECT_EQ(b.m->Tratamientos[1].Producto1Tratamiento, QString());
+    auto* justificacion = Hijo<QComboBox>(*w, "ComboJustificacion");
+    Teclea(justificacion, QStringLiteral("Trampas llenas"));
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+        Pulsa(*w, "AceptarTratamiento");
+    }
+    const Tratamiento t = b.TratamientosEnFichero()[1];
+    EXPECT_EQ(t.JustificacionTratamiento, QStringLiteral("Trampas llenas"));
+    EXPECT_EQ(t.Unidad1Tratamiento, QStringLiteral("cc."));
+    EXPECT_EQ(t.Cantidad1Tratamiento, 0.0f);
+}
+
+TEST(EditorTratamientos, SoloLaJustificacionEscritaSeGuarda)
+{
+    Banco b;
+    b.Guarda(Guardado());
+    auto w = b.Edita(1);
+    Teclea(Hijo<QComboBox>(*w, "ComboJustificacion"), QStringLiteral("X"));
+    Pulsa(*w, "AceptarTratamiento");
+    EXPECT_EQ(b.TratamientosEnFichero()[1].JustificacionTratamiento, QStringLiteral("X"));
+}

@@ -1,0 +1,83 @@
+#include "platform/escritorio.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kPrograma = QStringLiteral(": es un programa o un lanzador, no un documento.");
+const QString kNoDocumento = QStringLiteral(": solo se abren documentos (PDF, imágenes, textos, RTF, hojas de "
+                                            "cálculo, CSV, documentos de oficina y páginas HTML).");
+
+struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    bool ejecutable;
+    const QString* motivo;   // nullptr: a document that opens
+};
+
+} // namespace
+
+// What a data file may name: the kinds of document a holding keeps open; any
+// other name is refused, and so is a document that is a program by its
+// execute bit or by its first bytes.
+TEST(Escritorio, SoloSeAbrenDocumentos)
+{
+    const Caso casos[] = {
+        {"ficha.pdf", "%PDF-1.4\n%%EOF\n", false, nullptr},
+        {"FICHA.PDF", "%PDF-1.4\n%%EOF\n", false, nullptr},
+        {"foto.jpg", "\xFF\xD8\xFF\xE0", false, nullptr},
+        {"plano.png", "\x89PNG\r\n\x1A\n", false, nullptr},
+        {"notas.txt", "Año 2024", false, nullptr},
+        {"informe.rtf", "{\\rtf1 x}", false, nullptr},
+        {"cuentas.csv", "a;b\n1;2\n", false, nullptr},
+        {"contrato.docx", "PK\x03\x04", false, nullptr},
+        {"libro.xlsx", "PK\x03\x04", false, nullptr},
+        {"hoja.ods", "PK\x03\x04", false, nullptr},
+        {"carta.doc", "\xD0\xCF\x11\xE0", false, nullptr},
+        {"pagina.html", "<html><body>x</body></html>", false, nullptr},
+        {"aplicacion.hta", "<html></html>", false, &kNoDocumento},
+        {"macro.vbs", "MsgBox 1", false, &kNoDocumento},
+        {"orden.cmd", "echo 1", false, &kNoDocumento},
+        {"registro.reg", "Windows Registry Editor", false, &kNoDocumento},
+        {"inicio.jnlp", "<jnlp/>", false, &kNoDocumento},
+        {"enlace.url", "[InternetShortcut]\nURL=file:///bin/sh", false, &kNoDocumento},
+        {"paquete.deb", "!<arch>\n", false, &kNoDocumento},
+        {"app.flatpakref", "[Flatpak Ref]", false, &kNoDocumento},
+        {"pagina.php", "<?php echo 1; ?>", false, &kNoDocumento},
+        {"lanzador.desktop", "[Desktop Entry]\nExec=true\n", false, &kNoDocumento},
+        {"sin nombre de tipo", "texto", false, &kNoDocumento},
+        {"ejecutable.pdf", "%PDF-1.4\n", true, &kPrograma},
+        {"guion.pdf", "#!/bin/sh\necho hola\n", false, &kPrograma},
+        {"guion.txt", "#!/usr/bin/env python3\nprint(1)\n", false, &kPrograma},
+        {"binario.png", "\x7F" "ELF\x02\x01\x01", false, &kPrograma},
+    };
+    QTemporaryDir d;
+    for (const Caso& c : casos) {
+        const QString ruta = d.filePath(QString::fromUtf8(c.nombre));
+        EscribeBytes(ruta, c.contenido);
+        if (c.ejecutable)
+            QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(MotivoNoAbrirDocumento(ruta), c.motivo ? QStringLiteral("Por seguridad no se abre ") + ruta + *c.motivo
+                                                         : QString())
+            << c.nombre;
+    }
+}
+
+// A link is judged by its own name and by the name of what it points to.
+TEST(Escritorio, UnEnlaceNoDisfrazaElTipo)
+{
+    QTemporaryDir d;
+    EscribeBytes(d.filePath(QStringLiteral("x.hta")), "<html></html>");
+    QFile::link(d.filePath(QStringLiteral("x.hta")), d.filePath(QStringLiteral("doc.pdf")));
+    EscribeBytes(d.filePath(QStringLiteral("bien.pdf")), "%PDF-1.4\n");
+    QFile::link(d.filePath(QStringLiteral("bien.pdf")), d.filePath(QStringLiteral("enlace.hta")));
+    for (const char* nombre : {"doc.pdf", "enlace.hta"}) {
+        const QString ruta = d.filePath(QString::fromUtf8(nombre));
+        EXPECT_EQ(MotivoNoAbrirDocumento(ruta), QStringLiteral("Por seguridad no se abre ") + ruta + kNoDocumento)
+            << nombre;
+    }
+}
