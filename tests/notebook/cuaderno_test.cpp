@@ -49,7 +49,7 @@ struct LocaleEspañol {
 
 // ------------------------------------------------------------ golden dumps
 
-TEST(Cuaderno, CampañaVaciaDeUnaExplotacion)
+TEST(DocumentoCuaderno, CampañaVaciaDeUnaExplotacion)
 {
     LocaleEspañol es;
     Modelo m;
@@ -58,7 +58,7 @@ TEST(Cuaderno, CampañaVaciaDeUnaExplotacion)
     EXPECT_EQ(actual, DumpDorado(QStringLiteral("vacia.txt"), actual));
 }
 
-TEST(Cuaderno, CampañaConUnaFilaEnCadaTabla)
+TEST(DocumentoCuaderno, CampañaConUnaFilaEnCadaTabla)
 {
     LocaleEspañol es;
     Modelo m;
@@ -67,7 +67,7 @@ TEST(Cuaderno, CampañaConUnaFilaEnCadaTabla)
     EXPECT_EQ(actual, DumpDorado(QStringLiteral("mini.txt"), actual));
 }
 
-TEST(Cuaderno, TodoElTextoEnNegritaCourierNew)
+TEST(DocumentoCuaderno, TodoElTextoEnNegritaCourierNew)
 {
     Modelo m;
     CampañaMini(m);
@@ -87,7 +87,7 @@ TEST(Cuaderno, TodoElTextoEnNegritaCourierNew)
     EXPECT_TRUE(texto.document()->isUndoRedoEnabled());
 }
 
-TEST(Cuaderno, SinExplotacionActualSoloTituloIndiceYFirma)
+TEST(DocumentoCuaderno, SinExplotacionActualSoloTituloIndiceYFirma)
 {
     for (int actual : {0, 2}) {
         Modelo m;
@@ -102,7 +102,7 @@ TEST(Cuaderno, SinExplotacionActualSoloTituloIndiceYFirma)
 
 // ------------------------------------------------------------ index
 
-TEST(Cuaderno, ElIndiceNumeraSoloLasTablasConFilas)
+TEST(DocumentoCuaderno, ElIndiceNumeraSoloLasTablasConFilas)
 {
     const struct {
         std::function<void(Modelo&)> llena;
@@ -148,7 +148,7 @@ TEST(Cuaderno, ElIndiceNumeraSoloLasTablasConFilas)
 
 // ------------------------------------------------------------ long texts
 
-TEST(Cuaderno, ObservacionesCortadasTrasElLimite)
+TEST(DocumentoCuaderno, ObservacionesCortadasTrasElLimite)
 {
     const QString x99(99, QLatin1Char('a'));
     const struct {
@@ -181,7 +181,7 @@ TEST(Cuaderno, ObservacionesCortadasTrasElLimite)
     }
 }
 
-TEST(Cuaderno, JustificacionYOtrasObservacionesDeLaOrdenVanEnteras)
+TEST(DocumentoCuaderno, JustificacionYOtrasObservacionesDeLaOrdenVanEnteras)
 {
     Modelo m;
     CampañaVacia(m);
@@ -197,7 +197,7 @@ TEST(Cuaderno, JustificacionYOtrasObservacionesDeLaOrdenVanEnteras)
 
 // ------------------------------------------------------------ holding data
 
-TEST(Cuaderno, PuntosDeAgua)
+TEST(DocumentoCuaderno, PuntosDeAgua)
 {
     const QString cabecera = k15
         + QStringLiteral("Zonas de captación de agua para consumo humano que pueden resultar afectadas por los "
@@ -243,7 +243,7 @@ TEST(Cuaderno, PuntosDeAgua)
     }
 }
 
-TEST(Cuaderno, GestionDePlagas)
+TEST(DocumentoCuaderno, GestionDePlagas)
 {
     const struct {
         std::function<void(Explotacion&)> marca;
@@ -275,7 +275,7 @@ TEST(Cuaderno, GestionDePlagas)
 
 // ------------------------------------------------------------ crops
 
-TEST(Cuaderno, CultivosUnidosConElMaestroPorNombre)
+TEST(DocumentoCuaderno, CultivosUnidosConElMaestroPorNombre)
 {
     Modelo m;
     CampañaVacia(m);
@@ -309,7 +309,7 @@ TEST(Cuaderno, CultivosUnidosConElMaestroPorNombre)
     EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Nombre cultivo: ")).size(), 1) << T(l);
 }
 
-TEST(Cuaderno, SinMaestroDeCultivosNoHaySeccionDeCultivos)
+TEST(DocumentoCuaderno, SinMaestroDeCultivosNoHaySeccionDeCultivos)
 {
     Modelo m;
     CampañaVacia(m);
@@ -321,7 +321,7 @@ TEST(Cuaderno, SinMaestroDeCultivosNoHaySeccionDeCultivos)
 
 // ------------------------------------------------------------ advisers
 
-TEST(Cuaderno, AsesorDeRelleno)
+TEST(DocumentoCuaderno, AsesorDeRelleno)
 {
     Modelo m;
     CampañaVacia(m);
@@ -351,7 +351,7 @@ TEST(Cuaderno, AsesorDeRelleno)
 
 // ------------------------------------------------------------ treatments
 
-TEST(Cuaderno, LosSeisProductosDeUnTratamiento)
+TEST(DocumentoCuaderno, LosSeisProductosDeUnTratamiento)
 {
     Modelo m;
     CampañaVacia(m);
@@ -385,7 +385,7 @@ TEST(Cuaderno, LosSeisProductosDeUnTratamiento)
 
 // ------------------------------------------------------------ field work
 
-TEST(Cuaderno, ProductosDelAbonado)
+TEST(DocumentoCuaderno, ProductosDelAbonado)
 {
     const struct {
         const char* caso;
@@ -429,7 +429,7 @@ TEST(Cuaderno, ProductosDelAbonado)
     }
 }
 
-TEST(Cuaderno, DestinatarioVacioDeUnaCosecha)
+TEST(DocumentoCuaderno, DestinatarioVacioDeUnaCosecha)
 {
     Modelo m;
     CampañaVacia(m);
@@ -445,7 +445,7 @@ TEST(Cuaderno, DestinatarioVacioDeUnaCosecha)
 
 // ------------------------------------------------------------ pest counts, orders, work reports
 
-TEST(Cuaderno, InsectosDelConteo)
+TEST(DocumentoCuaderno, InsectosDelConteo)
 {
     Modelo m;
     CampañaVacia(m);
@@ -484,7 +484,7 @@ TEST(Cuaderno, InsectosDelConteo)
     EXPECT_TRUE(ConPrefijo(LineasCuaderno(m), k15 + QStringLiteral("Insectos ")).isEmpty());
 }
 
-TEST(Cuaderno, ProductosDeLaOrden)
+TEST(DocumentoCuaderno, ProductosDeLaOrden)
 {
     Modelo m;
     CampañaVacia(m);
@@ -511,7 +511,7 @@ TEST(Cuaderno, ProductosDeLaOrden)
         << T(l);
 }
 
-TEST(Cuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
+TEST(DocumentoCuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
 {
     Entorno e;
     Modelo& m = *e.m;
@@ -544,7 +544,7 @@ TEST(Cuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
     EXPECT_EQ(LeeBytes(fichero), antes);
 }
 
-TEST(Cuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
+TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
 {
     const struct {
         float normal, extra, maquinaria;
@@ -574,7 +574,7 @@ TEST(Cuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
 
 // ------------------------------------------------------------ cross-compliance
 
-TEST(Cuaderno, SoloOtrasActuaciones)
+TEST(DocumentoCuaderno, SoloOtrasActuaciones)
 {
     Modelo m;
     CampañaVacia(m);
@@ -592,7 +592,7 @@ TEST(Cuaderno, SoloOtrasActuaciones)
         << T(l);
 }
 
-TEST(Cuaderno, MarcasDeLaPlantacionTrasLaUltimaLinea)
+TEST(DocumentoCuaderno, MarcasDeLaPlantacionTrasLaUltimaLinea)
 {
     Modelo m;
     CampañaVacia(m);
