@@ -71,3 +71,12 @@ void BuscaLugarElegido(Modelo& m, const QString& lugar)
     m.IndiceLugarElegido = qint16(encontrado);
     BuscaCultivoFinca(m);
 }
+
+QString VariedadSegunCultivo(const Modelo& m, const QString& cultivo, const QString& variedadGuardada)
+{
+    QString variedad = variedadGuardada;
+    for (const Cultivo& c : m.Cultivos)
+        if (c.NombreCultivo == cultivo)
+            variedad = c.VariedadCultivo;
+    return variedad;
+}

@@ -19,3 +19,8 @@ void BuscaCultivoFinca(Modelo& m);
 // sector (by NombreParcela) or farm (by NombreFinca) named `lugar` becomes
 // IndiceLugarElegido, 0 when there is none, and its crop is searched.
 void BuscaLugarElegido(Modelo& m, const QString& lugar);
+
+// The variety an order shows: that of the last crop of the crop master named
+// exactly `cultivo`, or `variedadGuardada` when no crop has that name. Only
+// the order editor's accept stores it; listings show it without storing it.
+QString VariedadSegunCultivo(const Modelo& m, const QString& cultivo, const QString& variedadGuardada);

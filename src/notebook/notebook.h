@@ -5,8 +5,18 @@
 
 class FormGesGeneral;
 class QWidget;
+class TextoRico;
 struct Modelo;
 
 // The notebook hub "FormGesCampo", made over the main window and loaded on
 // the section of the stored Seccion; modeless, it deletes itself when closed.
 QWidget* CreaFormGesCampo(Modelo& m, FormGesGeneral* principal);
+
+// "Cuaderno en word": shows "Listado cuaderno de campo" modally; in
+// m.ModoEditorTexto 5 it opens on the whole field notebook of the current
+// holding and campaign. Returns when the window closes.
+void AbreListadoCampo(Modelo& m, QWidget* padre);
+
+// Appends the whole field notebook of the current holding and campaign to
+// `texto`, laid out once. Reads the tables and changes none of them.
+void ListadoCuadernoBasico(Modelo& m, TextoRico& texto);

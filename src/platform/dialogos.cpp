@@ -100,9 +100,10 @@ Guion& Guion::EsperaColor(const QString& titulo, const QColor& color)
     return *this;
 }
 
-Guion& Guion::EsperaImpresora(Respuesta respuesta, bool seleccion, const QString& ficheroPdf)
+Guion& Guion::EsperaImpresora(Respuesta respuesta, bool seleccion, const QString& ficheroPdf,
+                              const QString& titulo)
 {
-    Paso p{Tipo::Imprimir, kTituloImprimir, respuesta, ficheroPdf};
+    Paso p{Tipo::Imprimir, titulo, respuesta, ficheroPdf};
     p.seleccion = seleccion;
     pasos_.push_back(p);
     return *this;
@@ -221,12 +222,13 @@ QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial)
     return QColorDialog::getColor(inicial.isValid() ? inicial : QColor(Qt::black), padre, titulo);
 }
 
-bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion)
+bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion,
+                    const QString& titulo)
 {
     if (soloSeleccion)
         *soloSeleccion = false;
     if (gGuion) {
-        const Paso p = gGuion->Responde({Tipo::Imprimir, kTituloImprimir, kTituloImprimir, haySeleccion});
+        const Paso p = gGuion->Responde({Tipo::Imprimir, titulo, titulo, haySeleccion});
         if (p.respuesta != Respuesta::Aceptar)
             return false;
         if (!p.textoRespuesta.isEmpty()) {
@@ -238,7 +240,7 @@ bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool
         return true;
     }
     QPrintDialog dialogo(&impresora, padre);
-    dialogo.setWindowTitle(kTituloImprimir);
+    dialogo.setWindowTitle(titulo);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, haySeleccion);

@@ -54,9 +54,10 @@ QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial =
 // The system print dialog for `impresora`, without page range. When
 // `haySeleccion` it offers printing the selection and opens with that option
 // chosen. True when the user accepts; `soloSeleccion` then tells whether the
-// selection was chosen.
-bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion);
+// selection was chosen. The dialog carries `titulo`.
 inline const QString kTituloImprimir = QStringLiteral("Imprimir");
+bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion,
+                    const QString& titulo = kTituloImprimir);
 
 // What a prompt shows: its kind, its text (the message or the prompt) and title.
 struct Peticion {
@@ -101,7 +102,8 @@ public:
     Guion& EsperaColor(const QString& titulo, const QColor& color);
     // The print dialog, accepted or cancelled. Accepted, the printer writes
     // the PDF file `ficheroPdf`; `seleccion` is the range chosen.
-    Guion& EsperaImpresora(Respuesta respuesta, bool seleccion = false, const QString& ficheroPdf = QString());
+    Guion& EsperaImpresora(Respuesta respuesta, bool seleccion = false, const QString& ficheroPdf = QString(),
+                           const QString& titulo = kTituloImprimir);
     bool Completo() const { return pasos_.empty(); }
     QStringList Pendientes() const;
     const QList<Peticion>& Vistas() const { return vistas_; }

@@ -114,12 +114,13 @@ void Pegar(TextoRico& texto)
     texto.setTextCursor(c);
 }
 
-void Imprimir(QWidget* ventana, TextoRico& texto)
+void Imprimir(QWidget* ventana, TextoRico& texto, const QString& titulo)
 {
     QPrinter impresora(QPrinter::HighResolution);
     const QTextCursor c = texto.textCursor();
     bool soloSeleccion = false;
-    if (!Dialogo::EligeImpresora(ventana, impresora, c.hasSelection(), &soloSeleccion))
+    if (!Dialogo::EligeImpresora(ventana, impresora, c.hasSelection(), &soloSeleccion,
+                                 titulo.isEmpty() ? Dialogo::kTituloImprimir : titulo))
         return;
     if (soloSeleccion) {
         QTextDocument parte;
@@ -183,7 +184,8 @@ bool AbreTexto(QWidget* ventana, TextoRico& texto)
     return CargaFichero(texto, ruta);
 }
 
-std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila)
+std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila,
+                                            const QString& tituloImpresora)
 {
     static const char* const kTitulos[11] = {"Nuevo", "Abrir",     "Guardar",   "Cortar",   "Copiar", "Pegar",
                                              "Negrita", "Italica", "Subrayado", "Imprimir", "Color"};
@@ -195,14 +197,14 @@ std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, 
         // The text keeps the focus and its selection while a button is used.
         b->setFocusPolicy(Qt::NoFocus);
         QObject::connect(b, &QPushButton::clicked, ventana,
-                         [ventana, &texto, i] { OrdenBarraTexto(ventana, texto, i); });
+                         [ventana, &texto, i, tituloImpresora] { OrdenBarraTexto(ventana, texto, i, tituloImpresora); });
         fila->addWidget(b);
         botones[i] = b;
     }
     return botones;
 }
 
-void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice)
+void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice, const QString& tituloImpresora)
 {
     switch (indice) {
     case 0: Nuevo(ventana, texto); break;
@@ -214,7 +216,7 @@ void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice)
     case 6: texto.InvierteNegrita(); break;
     case 7: texto.InvierteCursiva(); break;
     case 8: texto.InvierteSubrayado(); break;
-    case 9: Imprimir(ventana, texto); break;
+    case 9: Imprimir(ventana, texto, tituloImpresora); break;
     case 10: Color(ventana, texto); break;
     default: break;
     }

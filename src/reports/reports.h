@@ -39,6 +39,8 @@ bool AbreTexto(QWidget* ventana, TextoRico& texto);
 // The editor toolbar: buttons cmdOpcion_0 to cmdOpcion_10 ("Nuevo", "Abrir",
 // "Guardar", "Cortar", "Copiar", "Pegar", "Negrita", "Italica", "Subrayado",
 // "Imprimir", "Color") children of `ventana`, added to `fila`, each running
-// OrdenBarraTexto with its index.
-std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila);
-void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice);
+// OrdenBarraTexto with its index. "Imprimir" shows the printer dialog titled
+// `tituloImpresora` (empty: the dialog's own title, "Imprimir").
+std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila,
+                                            const QString& tituloImpresora = QString());
+void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice, const QString& tituloImpresora = QString());

@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "core/textos.h"
+#include "notebook/notebook.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
@@ -213,7 +214,10 @@ void FormGesGeneral::CreaMenus()
 
     QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
     Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", nullptr);
-    Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuListadoCampo", nullptr);
+    Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuListadoCampo", [this] {
+        m_.ModoEditorTexto = 5;
+        AbreListadoCampo(m_, this);
+    });
     QMenu* imprimir = listados->addMenu(QStringLiteral("Imprimir"));
     Entrada(imprimir, QStringLiteral("Cuaderno campo + condicionalidad"), "MenuUtilidadesImprimirCondicionalidad", nullptr);
     Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuUtilidadesImprimirDecreto", nullptr);

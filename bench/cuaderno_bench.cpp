@@ -1,0 +1,43 @@
+// Writing the whole field notebook of the generator's large campaign as one
+// rich-text document, as "Cuaderno en word" does.
+
+#include "bench/datos_bench.h"
+#include "core/modelo.h"
+#include "notebook/notebook.h"
+#include "platform/texto_rico.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTextDocument>
+
+namespace {
+
+void CuadernoCompleto(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    int parrafos = 0;
+    for (auto _ : estado) {
+        TextoRico texto;
+        ListadoCuadernoBasico(*m, texto);
+        parrafos = texto.document()->blockCount();
+    }
+    estado.counters["tratamientos"] = m->Tratamientos.Num();
+    estado.counters["parrafos"] = parrafos;
+}
+BENCHMARK(CuadernoCompleto)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

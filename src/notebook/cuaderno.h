@@ -1,0 +1,177 @@
+#pragma once
+// The grammar of the notebook document: the appends every section writes
+// with, and the per-record section built from a short table of fields.
+
+#include "core/tabla.h"
+#include "core/textos.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class TextoRico;
+struct Modelo;
+
+class Cuaderno {
+public:
+    Cuaderno(Modelo& m, TextoRico& texto) : m(m), texto_(texto) {}
+
+    // One line break.
+    void AñadeSalto();
+    // The text as it stands, in the format in effect.
+    void AñadeTexto(const QString& texto);
+    // Italic 10 pt, then the text.
+    void AñadeEtiqueta(const QString& etiqueta);
+    // Upright 12 pt, then the text.
+    void AñadeValor(const QString& valor);
+    // One field line: a break, the label, the value.
+    void AñadeCampo(const QString& etiqueta, const QString& valor);
+    // Two breaks, the heading in the format in effect, a break.
+    void AbreApartado(const QString& titulo);
+    // A long text in the value format, cut after `limite` characters by a "-"
+    // (no break: the rest follows on the same line).
+    void AñadeObservaciones(const QString& texto, int limite);
+    // The format switches themselves.
+    void FormatoEtiqueta();
+    void FormatoValor();
+    // The signature's footnote: italic, 8 pt.
+    void FormatoNota();
+    // The address lines of every recipient named exactly
+    // m.DestinatarioBloqueDatos, one field line each; none for no such name.
+    void EscribeDatosDestinatarioCuaderno();
+    // The same, for the name given.
+    void Direccion(const QString& nombre);
+
+    Modelo& m;
+
+private:
+    TextoRico& texto_;
+};
+
+// A number in the system's own form, as some lines of the notebook write
+// it: no leading blank, the system's decimal separator, no thousands
+// separator, at most 7 significant digits.
+QString TextoNumeroLocal(float valor);
+
+// Fifteen blanks: the indent of every field label.
+QString Etiqueta(const char* texto);
+
+// One field of a per-record section: writes its line(s) for a row, or
+// nothing when its condition does not hold.
+template <class T>
+using Campo = std::function<void(Cuaderno&, const T&)>;
+
+// The labels of the record's first line.
+inline constexpr const char* kNumeroOrden = "Nº de orden: ";
+inline constexpr const char* kNumeroDeOrden = "Número de orden: ";
+
+// Nothing for an empty table; else the heading and one record per row in
+// stored order: the order-number line, each field, an empty line.
+template <class T>
+void EscribeApartado(Cuaderno& c, const char* titulo, const Tabla<T>& tabla, std::initializer_list<Campo<T>> campos,
+                     const char* etiquetaOrden = kNumeroOrden)
+{
+    if (tabla.Num() == 0)
+        return;
+    c.AbreApartado(QString::fromUtf8(titulo));
+    for (int i = 1; i <= tabla.Num(); ++i) {
+        c.AñadeCampo(Etiqueta(etiquetaOrden), TextoNumero(i));
+        for (const Campo<T>& campo : campos)
+            campo(c, tabla[i]);
+        c.AñadeSalto();
+    }
+}
+
+// Field builders. Labels are given without their indent.
+namespace campo {
+
+QString SignoMoneda(const Cuaderno& c);
+
+// A text column, when not empty.
+template <class T>
+Campo<T> Texto(const char* etiqueta, QString T::*columna)
+{
+    return [=](Cuaderno& c, const T& r) {
+        if (!(r.*columna).isEmpty())
+            c.AñadeCampo(Etiqueta(etiqueta), r.*columna);
+    };
+}
+
+// A number in plain number text followed by `tras`, when not 0.
+template <class T, class N>
+Campo<T> Numero(const char* etiqueta, N T::*columna, const char* tras = "")
+{
+    return [=](Cuaderno& c, const T& r) {
+        if (r.*columna != 0)
+            c.AñadeCampo(Etiqueta(etiqueta), TextoNumero(r.*columna) + QString::fromUtf8(tras));
+    };
+}
+
+// An amount followed by " " and the currency sign, when not 0.
+template <class T>
+Campo<T> Importe(const char* etiqueta, float T::*columna)
+{
+    return [=](Cuaderno& c, const T& r) {
+        if (r.*columna != 0)
+            c.AñadeCampo(Etiqueta(etiqueta), TextoNumero(r.*columna) + QLatin1Char(' ') + SignoMoneda(c));
+    };
+}
+
+// A date, when not 0.
+template <class T>
+Campo<T> Fecha(const char* etiqueta, double T::*columna)
+{
+    return [=](Cuaderno& c, const T& r) {
+        if (r.*columna != 0)
+            c.AñadeCampo(Etiqueta(etiqueta), TextoFechaCorta(r.*columna));
+    };
+}
+
+// A long text cut after 99 characters, when not empty.
+template <class T>
+Campo<T> Observaciones(const char* etiqueta, QString T::*columna)
+{
+    return [=](Cuaderno& c, const T& r) {
+        if ((r.*columna).isEmpty())
+            return;
+        c.AñadeSalto();
+        c.AñadeEtiqueta(Etiqueta(etiqueta));
+        c.AñadeObservaciones(r.*columna, 99);
+    };
+}
+
+// The address block of the recipient the column names, always looked up.
+template <class T>
+Campo<T> Direccion(QString T::*columna)
+{
+    return [=](Cuaderno& c, const T& r) { c.Direccion(r.*columna); };
+}
+
+// A value computed from the row; an empty value writes no line.
+template <class T>
+Campo<T> Valor(const char* etiqueta, std::function<QString(const T&)> valor)
+{
+    return [=](Cuaderno& c, const T& r) {
+        const QString v = valor(r);
+        if (!v.isEmpty())
+            c.AñadeCampo(Etiqueta(etiqueta), v);
+    };
+}
+} // namespace campo
+
+// The sections, in the order the document has them.
+void EscribeTituloEIndice(Cuaderno& c);
+void EscribeDatosExplotacion(Cuaderno& c);
+void EscribeParcelasYFincas(Cuaderno& c);
+void EscribeCultivos(Cuaderno& c);
+void EscribeMaquinariaYAsesores(Cuaderno& c);
+void EscribeTratamientos(Cuaderno& c);
+void EscribeTrabajosDeCampo(Cuaderno& c);
+void EscribeJustificacionesOrdenesYPartes(Cuaderno& c);
+void EscribeCondicionalidadYFirma(Cuaderno& c);
+
+// A product line of a treatment or an order: quantity, unit and name, then
+// the dose when above 0 and the safety interval when above 0.
+QString LineaProducto(float cantidad, const QString& unidad, const QString& producto, float dosis,
+                      const QString& unidadDosis, float plazo);

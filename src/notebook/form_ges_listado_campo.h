@@ -1,0 +1,36 @@
+#pragma once
+// "Listado cuaderno de campo": the whole field notebook of the current
+// holding and campaign as one rich-text document the user can retouch, save
+// and print. The editor of the text reports, with its own caption and fill.
+
+#include <QDialog>
+
+#include <array>
+
+class QPushButton;
+class TextoRico;
+struct Modelo;
+
+class FormGesListadoCampo : public QDialog {
+    Q_OBJECT
+public:
+    // Reads m.ModoEditorTexto: 5 writes the notebook as the window opens.
+    explicit FormGesListadoCampo(Modelo& m, QWidget* padre = nullptr);
+
+    // The toolbar shown and, in mode 5, the notebook written.
+    void IniciaCuaderno();
+
+    TextoRico& Texto() const { return *texto_; }
+
+protected:
+    // The window stays maximised: minimising or restoring it brings it back.
+    void changeEvent(QEvent* e) override;
+    // Escape does not close the window: it would throw the document away.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Modelo& m_;
+    TextoRico* texto_;
+    std::array<QPushButton*, 11> opciones_{};
+    QPushButton* botonSalir_;
+};

@@ -1,0 +1,201 @@
+#include "core/modelo.h"
+#include "notebook/cuaderno_prueba.h"
+#include "notebook/form_ges_listado_campo.h"
+#include "platform/texto_rico.h"
+#include "shell/form_ges_general.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+namespace {
+
+QPushButton* Opcion(QWidget& w, int i) { return Boton(w, QStringLiteral("cmdOpcion_%1").arg(i)); }
+
+TextoRico& Texto(QWidget& w)
+{
+    auto* t = w.findChild<TextoRico*>(QStringLiteral("RichTextBox"));
+    EXPECT_NE(t, nullptr);
+    return *t;
+}
+
+struct Ventana {
+    explicit Ventana(Modelo& m, quint8 modo = 5)
+    {
+        m.ModoEditorTexto = modo;
+        w = std::make_unique<FormGesListadoCampo>(m);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    std::unique_ptr<FormGesListadoCampo> w;
+    FormGesListadoCampo& operator*() { return *w; }
+    FormGesListadoCampo* operator->() { return w.get(); }
+};
+
+QString TextoDelPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(FormGesListadoCampo, ElMenuAbreElCuadernoDeLaCampaña)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    e.m->ModoEditorTexto = 0;
+    FormGesGeneral principal(*e.m);
+    auto* entrada = principal.findChild<QAction*>(QStringLiteral("MenuListadoCampo"));
+    ASSERT_TRUE(entrada);
+    EXPECT_EQ(entrada->text(), QStringLiteral("Cuaderno en word"));
+    ASSERT_TRUE(entrada->isEnabled());
+    bool abierta = false;
+    EnModal<FormGesListadoCampo>([&](FormGesListadoCampo& w) {
+        abierta = true;
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Listado cuaderno de campo"));
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        const QString texto = Texto(w).TextoPlano();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("\n    CUADERNO DE CAMPO BÁSICO\n"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Denominación: Bancal Alto")));
+        // The caret waits at the top of the document.
+        EXPECT_EQ(Texto(w).textCursor().position(), 0);
+        Pulsa(Boton(w, QStringLiteral("BotonSalir")));
+    });
+    entrada->trigger();
+    EXPECT_TRUE(abierta);
+    // The mode stays what the entry set.
+    EXPECT_EQ(e.m->ModoEditorTexto, 5);
+}
+
+TEST(FormGesListadoCampo, BarraConLosTitulosDelCuaderno)
+{
+    Entorno e;
+    CampañaVacia(*e.m);
+    Ventana v(*e.m);
+    const char* titulos[11] = {"Nuevo",  "Abrir",  "Guardar",    "Cortar",   "Copiar", "Pegar",
+                               "Bold",   "Italic", "Underlined", "Imprimir", "Color"};
+    for (int i = 0; i < 11; ++i) {
+        QPushButton* b = Opcion(*v, i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(titulos[i]));
+        EXPECT_TRUE(b->isVisible());
+    }
+    EXPECT_FALSE(v->findChild<QPushButton*>(QStringLiteral("BotonDirecciones")));
+    // The style buttons are the editor's: Bold inverts the selection.
+    Selecciona(Texto(*v), 1, 5);
+    Pulsa(Opcion(*v, 6));
+    EXPECT_NE(Texto(*v).textCursor().charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(FormGesListadoCampo, OtroModoAbreVacia)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    Ventana v(*e.m, 0);
+    EXPECT_TRUE(Texto(*v).Vacio());
+}
+
+TEST(FormGesListadoCampo, VuelveAMaximizarseTrasMinimizarORestaurar)
+{
+    Entorno e;
+    CampañaVacia(*e.m);
+    Ventana v(*e.m);
+    ASSERT_TRUE(v->windowState() & Qt::WindowMaximized);
+    for (Qt::WindowState estado : {Qt::WindowMinimized, Qt::WindowNoState}) {
+        v->setWindowState(estado);
+        QTRY_VERIFY(v->windowState() == Qt::WindowMaximized);
+    }
+}
+
+TEST(FormGesListadoCampo, NuevoLaDejaVaciaSinReconstruir)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    Ventana v(*e.m);
+    ASSERT_FALSE(Texto(*v).Vacio());
+    GuionTest guion;
+    guion.Espera(Tipo::Mensaje, QStringLiteral("Guardar el archivo?"), Respuesta::No);
+    Pulsa(Opcion(*v, 0));
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_TRUE(Texto(*v).Vacio());
+}
+
+TEST(FormGesListadoCampo, GuardaRtfConElSegundoFiltroYTextoConLosDemas)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    Ventana v(*e.m);
+    const QString rtf = e.Ruta(QStringLiteral("cuaderno.rtf"));
+    const QString txt = e.Ruta(QStringLiteral("cuaderno texto.rtf"));
+    GuionTest guion;
+    guion.EsperaGuardar(QStringLiteral("Guardar Archivo"), rtf, 2);
+    guion.EsperaGuardar(QStringLiteral("Guardar Archivo"), txt, 1);
+    Pulsa(Opcion(*v, 2));
+    Pulsa(Opcion(*v, 2));
+    EXPECT_TRUE(guion.Completo());
+    const QByteArray comoRtf = LeeBytes(rtf);
+    EXPECT_TRUE(comoRtf.startsWith("{\\rtf")) << comoRtf.left(40).toStdString();
+    EXPECT_TRUE(comoRtf.contains("Courier New"));
+    const QString comoTexto = QString::fromUtf8(LeeBytes(txt));
+    EXPECT_EQ(comoTexto, Texto(*v).TextoPlano());
+    EXPECT_TRUE(comoTexto.contains(QStringLiteral("CUADERNO DE CAMPO BÁSICO")));
+
+    // The RTF reopens in a text window with the same text.
+    Ventana otra(*e.m, 0);
+    guion.Espera(Tipo::AbrirFichero, QStringLiteral("Abrir Archivo"), Respuesta::Aceptar, rtf);
+    Pulsa(Opcion(*otra, 1));
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(Texto(*otra).TextoPlano(), Texto(*v).TextoPlano());
+}
+
+TEST(FormGesListadoCampo, ImprimeElCuadernoEnPdf)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    Ventana v(*e.m);
+    const QString pdf = e.Ruta(QStringLiteral("cuaderno.pdf"));
+    GuionTest guion;
+    guion.EsperaImpresora(Respuesta::Aceptar, false, pdf, QStringLiteral("Seleccionar impresora"));
+    Pulsa(Opcion(*v, 9));
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_EQ(guion.Vistas().size(), 1);
+    EXPECT_FALSE(guion.Vistas()[0].seleccion);
+    const QString texto = TextoDelPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("CUADERNO DE CAMPO BÁSICO"))) << texto.left(300).toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Bancal Alto")));
+}
+
+TEST(FormGesListadoCampo, SalirYLaCajaCierranSinTocarLasSelecciones)
+{
+    Entorno e;
+    CampañaVacia(*e.m);
+    e.m->EdicionParcela.Seleccion = 3;
+    e.m->FilaGridExplotacion = 2;
+    for (bool porSalir : {true, false}) {
+        Ventana v(*e.m);
+        // Escape would throw the document away: it does nothing.
+        QTest::keyClick(v.w.get(), Qt::Key_Escape);
+        ASSERT_TRUE(v->isVisible());
+        if (porSalir)
+            Pulsa(Boton(*v, QStringLiteral("BotonSalir")));
+        else
+            v->close();
+        EXPECT_FALSE(v->isVisible());
+    }
+    EXPECT_EQ(e.m->EdicionParcela.Seleccion, 3);
+    EXPECT_EQ(e.m->FilaGridExplotacion, 2);
+    EXPECT_EQ(e.m->ModoEditorTexto, 5);
+}
+
+} // namespace
