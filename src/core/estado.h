@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state: paths, current selection, version.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -94,4 +95,19 @@ struct EstadoPrograma {
     // How a failed write reaches the user; the main window installs a message
     // box, tests a recorder. Unset, the message goes to the debug output.
     std::function<void(const QString&)> AvisoErrorGrabacion;
+
+    // Damaged files the readers met during this run. Each is copied beside
+    // itself (Copia; empty when no copy could be made) when it is first read,
+    // before anything rewrites it, and waits in FicherosDañadosPorAvisar until
+    // the user is told. FicherosDañadosVistos keeps every path met, so a file
+    // is copied and told once per run however often it is read.
+    struct FicheroDañado {
+        QString Ruta;
+        QString Copia;
+    };
+    QList<FicheroDañado> FicherosDañadosPorAvisar;
+    QStringList FicherosDañadosVistos;
+    // Called after a damaged file joins the list; the main window installs
+    // its telling of the user.
+    std::function<void()> AvisoFicheroDañado;
 };

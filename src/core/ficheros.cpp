@@ -3,7 +3,9 @@
 #include "core/disco.h"
 #include "core/modelo.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -33,10 +35,54 @@ bool CompruebaFichero(Modelo& m, const QString& ruta)
     return existe;
 }
 
-void LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion)
+bool LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion)
 {
     LectorBinario lector(datos);
     declaracion(lector);
+    return lector.Dañado();
+}
+
+namespace {
+
+// A copy of the same bytes that an earlier run kept, so a file that stays
+// damaged over several starts leaves one copy, not one per start.
+QString CopiaIgual(const QString& ruta, const QByteArray& datos)
+{
+    const QFileInfo info(ruta);
+    const QDir carpeta = info.dir();
+    const QStringList copias = carpeta.entryList({info.fileName() + QStringLiteral(".dañado-*")}, QDir::Files);
+    for (const QString& nombre : copias) {
+        QFile f(carpeta.filePath(nombre));
+        if (f.size() == datos.size() && f.open(QIODevice::ReadOnly) && f.readAll() == datos)
+            return f.fileName();
+    }
+    return QString();
+}
+
+QString GuardaCopia(const QString& ruta, const QByteArray& datos)
+{
+    if (datos.isEmpty())
+        return QString();
+    const QString igual = CopiaIgual(ruta, datos);
+    if (!igual.isEmpty())
+        return igual;
+    const QString copia = ruta + QStringLiteral(".dañado-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo::exists(copia) || !EscribeFicheroAtomico(copia, datos, nullptr))
+        return QString();
+    return copia;
+}
+
+} // namespace
+
+void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos)
+{
+    if (m.FicherosDañadosVistos.contains(ruta))
+        return;
+    m.FicherosDañadosVistos << ruta;
+    m.FicherosDañadosPorAvisar.append(EstadoPrograma::FicheroDañado{ruta, GuardaCopia(ruta, datos)});
+    if (m.AvisoFicheroDañado)
+        m.AvisoFicheroDañado();
 }
 
 bool LeeFicheroItems(Modelo& m, const QString& ruta,
@@ -51,7 +97,8 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
     QFile f(ruta);
     // A file that cannot be opened reads as an empty one, as any damage does.
     const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    LeeItems(datos, declaracion);
+    if (LeeItems(datos, declaracion))
+        AnotaFicheroDañado(m, ruta, datos);
     return true;
 }
 

@@ -15,12 +15,19 @@ bool CompruebaFichero(Modelo& m, const QString& ruta);
 bool ExisteFicheroRegular(const QString& ruta);
 
 // Reads the file into memory once and decodes its items. A missing file
-// changes nothing and returns false.
+// changes nothing and returns false. A damaged file is read as far as it goes
+// and noted with AnotaFicheroDañado.
 bool LeeFicheroItems(Modelo& m, const QString& ruta,
                      const std::function<void(LectorBinario&)>& declaracion);
 
-// Decodes items from bytes already in memory.
-void LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion);
+// Decodes items from bytes already in memory; true when the bytes were
+// damaged (LectorBinario::Dañado).
+bool LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion);
+
+// Notes a damaged file once per run: keeps its bytes as read in a copy beside
+// it, "<file>.dañado-AAAAMMDD-hhmmss" (a copy of the same bytes kept by an
+// earlier run serves again), and queues it for AvisoFicheroDañado.
+void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos);
 
 // Encodes the items and replaces the file atomically (a temporary file in the
 // same folder, then renamed over it), so a failed write never leaves a half

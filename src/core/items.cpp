@@ -4,8 +4,16 @@
 
 #include <cstring>
 
+void LectorBinario::FaltanBytes()
+{
+    if (!longitudSegunMemoria_)
+        dañado_ = true;
+}
+
 qint64 LectorBinario::Entero(int bytes)
 {
+    if (pos_ + bytes > datos_.size())
+        FaltanBytes();
     quint64 v = 0;
     for (int k = 0; k < bytes; ++k) {
         const qsizetype p = pos_ + k;
@@ -36,9 +44,13 @@ void LectorBinario::item(double& v)
 void LectorBinario::item(QString& v)
 {
     qint64 longitud = Entero(2);
-    if (longitud < 0)
+    if (longitud < 0) {
+        MarcaDaño();
         longitud = 0;
+    }
     const qint64 disponibles = qMin<qint64>(longitud, Restantes() / 2);
+    if (disponibles < longitud)
+        FaltanBytes();
     v.clear();
     v.reserve(qsizetype(disponibles));
     const char* p = datos_.constData() + pos_;
@@ -51,9 +63,13 @@ int LectorBinario::LeeCuenta(int capacidad)
 {
     Q_UNUSED(capacidad);
     const qint64 n = Entero(2);
-    if (n < 0)
+    if (n < 0) {
+        MarcaDaño();
         return 0;
+    }
     // Every row takes at least one byte, so no file holds more rows than bytes.
+    if (n > Restantes())
+        FaltanBytes();
     return int(qMin<qint64>(n, Restantes()));
 }
 
@@ -61,6 +77,10 @@ void LectorBinario::Subcuenta(qint16& cuenta, int capacidad)
 {
     const qint16 leida = qint16(Entero(2));
     const int efectiva = int(qMin<qint64>(qMax<qint16>(leida, 0), Restantes()));
+    if (leida < 0 || efectiva > capacidad)
+        MarcaDaño();
+    else if (efectiva < leida)
+        FaltanBytes();
     cuenta = qint16(qBound(0, efectiva, capacidad));
     if (cuenta != efectiva)
         subcuentas_[&cuenta] = efectiva;

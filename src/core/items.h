@@ -22,6 +22,10 @@
 // zero or empty; a negative count or length reads as 0; a count larger than
 // the capacity keeps the capacity and the surplus is read into the spare
 // element 0 and dropped, so the later items stay aligned.
+//
+// Whatever the reader had to mend is remembered: Dañado() is true once it has
+// clamped a count, cut a string, read beyond the end or left bytes unread, so
+// the program can tell the user and keep the file before it is rewritten.
 
 #include "core/tabla.h"
 
@@ -46,11 +50,22 @@ public:
 
     qsizetype Restantes() const { return qMax<qsizetype>(0, datos_.size() - pos_); }
 
+    // True when the bytes did not hold exactly what the declaration read.
+    bool Dañado() const { return dañado_ || (!longitudSegunMemoria_ && pos_ < datos_.size()); }
+    // A declaration that clamps a value of its own reports it here.
+    void MarcaDaño() { dañado_ = true; }
+    // For a file laid out by the sizes of tables in memory, not by counts of
+    // its own: its length follows those tables, so a shorter or longer file
+    // is not damage (clamped counts still are).
+    void LongitudSegunMemoria() { longitudSegunMemoria_ = true; }
+
     // A table's row count; the table is resized to it (at most `capacidad` rows).
     template <class T>
     void Cuenta(Tabla<T>& t, int capacidad = Tabla<T>::MaxFilas)
     {
         const int leida = LeeCuenta(capacidad);
+        if (leida > capacidad)
+            MarcaDaño();
         t.Redimensiona(qMin(leida, capacidad));
         filasLeidas_[&t] = leida;
     }
@@ -95,9 +110,12 @@ public:
 private:
     qint64 Entero(int bytes);
     int LeeCuenta(int capacidad);
+    void FaltanBytes();
 
     QByteArray datos_;
     qsizetype pos_ = 0;
+    bool dañado_ = false;
+    bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
 };

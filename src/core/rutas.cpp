@@ -58,6 +58,11 @@ bool NombreCarpetaPortable(const QString& nombre)
     return true;
 }
 
+bool NombreCarpetaCabe(const QString& nombre)
+{
+    return nombre.toUtf8().size() <= kMaxBytesNombreExplotacion;
+}
+
 void EstableceRutaExplotacion(Modelo& m)
 {
     m.RutaExplotacion.clear();

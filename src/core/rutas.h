@@ -28,6 +28,14 @@ bool NombreCarpetaValido(const QString& nombre);
 // system (a backup opened on Windows, a USB stick).
 bool NombreCarpetaPortable(const QString& nombre);
 
+// The longest holding name, in UTF-8 bytes, whose folder and files fit the
+// 255-byte limit of a file name: the longest file of a campaign is "Facturas
+// compras " + name + " Ejercicio " + campaign + ".Cam", with 30 bytes kept for
+// the campaign name, and the copy of a damaged file adds
+// ".dañado-AAAAMMDD-hhmmss".
+constexpr int kMaxBytesNombreExplotacion = 255 - 17 - 11 - 30 - 4 - 24;
+bool NombreCarpetaCabe(const QString& nombre);
+
 // RutaExplotacion := RutaPrograma + the current holding's name + "/"; a name
 // that is not a valid folder name leaves it empty, so no file is addressed.
 void EstableceRutaExplotacion(Modelo& m);

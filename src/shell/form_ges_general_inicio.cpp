@@ -7,6 +7,7 @@
 #include "core/rutas.h"
 #include "core/textos.h"
 #include "platform/medidas.h"
+#include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
 
@@ -30,6 +31,8 @@ const QString kPrimerosPasos = QStringLiteral(
     "explotación entre una campaña, lo cual puede realizar desde el menú principal al hacer clic en el icono de "
     "nueva campaña");
 
+const QString kPortadaPropia = QStringLiteral("portada.svg");
+
 } // namespace
 
 bool FormGesGeneral::Carga()
@@ -40,6 +43,9 @@ bool FormGesGeneral::Carga()
     CifraUsuariosAlArrancar(m_);
     if (m_.EntrarSinContrasena == 0 && m_.NumUsuarios() > 0 && !Login(m_, this))
         return false;
+    // Damaged files met from here on, and those of the users file and access
+    // log read before, are told once the window is up.
+    InstalaAvisoFicherosDañados(m_, this);
 
     AgregaAccesoEjecucion(m_, HoyOle(), AhoraHoraOle());
     GrabaFicheroUsuarios(m_);
@@ -82,9 +88,10 @@ bool FormGesGeneral::Carga()
         m_.RutaImagenPortada = m_.RutaPrograma + QStringLiteral("acerca.jpg");
         GrabaFicheroGeneral(m_);
     }
-    // A picture that cannot be read leaves the cover empty, without a word.
+    // A picture that cannot be read gives way, without a word, to the
+    // program's own start picture shipped in the program folder.
     QPixmap portada;
-    if (portada.load(m_.RutaImagenPortada))
+    if (portada.load(m_.RutaImagenPortada) || portada.load(m_.RutaPrograma + kPortadaPropia))
         imagenPortada_->setPixmap(portada);
 
     textosInicio_[0]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));

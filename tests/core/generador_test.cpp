@@ -77,6 +77,13 @@ TEST(Generador, LasTresCargasDevuelvenLasFilasEscritas)
     const OpcionesGenerador o = Genera(e);
     Modelo& m = *e.m;
     CargaComoAlEmpezar(m);
+    // What the writers made reads whole: no file counts as damaged, those
+    // read by their own windows included.
+    LeeFicheroFacturasCompra(m);
+    LeeFicheroFacturasVenta(m);
+    LeeFicheroProgramacion(m);
+    for (const auto& f : m.FicherosDañadosPorAvisar)
+        ADD_FAILURE() << "dañado: " << f.Ruta.toStdString();
 
     // The program opens on the large holding and its last campaign.
     ASSERT_EQ(m.ExplotacionActual, 1);

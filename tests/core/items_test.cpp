@@ -309,3 +309,126 @@ TEST(Ficheros, FicheroQueFaltaNoCambiaLasTablas)
     ASSERT_EQ(t.Num(), 1);
     EXPECT_EQ(t[1].a, 9);
 }
+
+TEST(Items, ElLectorRecuerdaElDañoQueRemedia)
+{
+    // What a writer produces reads clean; every kind of mending is remembered.
+    Tabla<Fila> escrita;
+    escrita.Crece();
+    escrita[1].a = 1;
+    escrita[1].numSub = 2;
+    escrita[1].texto = QStringLiteral("AB");
+    const QByteArray sana = Escribe(escrita);
+    const struct {
+        const char* caso;
+        QByteArray datos;
+        bool dañado;
+    } casos[] = {
+        {"as written", sana, false},
+        {"no rows", Hex("00 00"), false},
+        {"empty file", QByteArray(), true},
+        {"cut inside a row", sana.left(sana.size() - 3), true},
+        {"cut inside a string", sana.left(sana.size() - 1), true},
+        {"bytes left over", sana + Hex("00"), true},
+        {"negative count", Hex("FF FF"), true},
+        {"count beyond the bytes", Hex("FF 7F 01 00"), true},
+        {"sub-count beyond capacity",
+         Hex("01 00 00 00 00 00 00 00 04 00" "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00" "00 00"), true},
+        {"negative sub-count", Hex("01 00 00 00 00 00 00 00 FF FF 00 00"), true},
+        {"negative string length", Hex("01 00 00 00 00 00 00 00 00 00 FE FF"), true},
+    };
+    for (const auto& c : casos) {
+        Tabla<Fila> t;
+        EXPECT_EQ(LeeItems(c.datos, [&](LectorBinario& a) { ItemsPrueba(a, t); }), c.dañado) << c.caso;
+    }
+}
+
+TEST(Items, CapacidadSuperadaEsDañoYLaLongitudSegunMemoriaNo)
+{
+    Tabla<Fila> t;
+    LectorBinario l(Hex("02 00 07 00 08 00"));
+    l.Cuenta(t, 1);
+    l.Columna(t, &Fila::a);
+    EXPECT_TRUE(l.Dañado());
+
+    // A file laid out by tables in memory may be longer or shorter than what
+    // is read now; only its own clamped values are damage.
+    LectorBinario corta(Hex("01"));
+    corta.LongitudSegunMemoria();
+    qint32 v = 0;
+    corta.item(v);
+    EXPECT_FALSE(corta.Dañado());
+    LectorBinario larga(Hex("01 00 02 00"));
+    larga.LongitudSegunMemoria();
+    qint16 w = 0;
+    larga.item(w);
+    EXPECT_FALSE(larga.Dañado());
+    larga.MarcaDaño();
+    EXPECT_TRUE(larga.Dañado());
+}
+
+namespace {
+
+QStringList CopiasDe(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    return info.dir().entryList({info.fileName() + QStringLiteral(".dañado-*")}, QDir::Files);
+}
+
+} // namespace
+
+TEST(Ficheros, FicheroDañadoSeCopiaYSeAnotaUnaVezPorEjecucion)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("Prueba .Ges"));
+    const QByteArray dañado = Hex("02 00 01 00 02 00 03 00 04 00");
+    EscribeBytes(ruta, dañado);
+    int avisos = 0;
+    e.m->AvisoFicheroDañado = [&] { ++avisos; };
+
+    Tabla<Fila> t;
+    ASSERT_TRUE(LeeFicheroItems(*e.m, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); }));
+    // Read as tolerantly as ever.
+    ASSERT_EQ(t.Num(), 2);
+    EXPECT_EQ(t[2].a, 4);
+    ASSERT_EQ(e.m->FicherosDañadosPorAvisar.size(), 1);
+    const auto anotado = e.m->FicherosDañadosPorAvisar[0];
+    EXPECT_EQ(anotado.Ruta, ruta);
+    EXPECT_TRUE(QFileInfo(anotado.Copia).fileName().startsWith(QStringLiteral("Prueba .Ges.dañado-")));
+    EXPECT_EQ(QFileInfo(anotado.Copia).dir(), QFileInfo(ruta).dir());
+    EXPECT_EQ(HexDe(LeeBytes(anotado.Copia)), HexDe(dañado));
+    EXPECT_EQ(avisos, 1);
+
+    // Read again in the same run: neither a second copy nor a second notice.
+    e.m->FicherosDañadosPorAvisar.clear();
+    LeeFicheroItems(*e.m, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    EXPECT_TRUE(e.m->FicherosDañadosPorAvisar.isEmpty());
+    EXPECT_EQ(avisos, 1);
+
+    // A later run finds the file as damaged as before: it is told again and
+    // the copy already kept serves.
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroItems(*otra, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    ASSERT_EQ(otra->FicherosDañadosPorAvisar.size(), 1);
+    EXPECT_EQ(otra->FicherosDañadosPorAvisar[0].Copia, anotado.Copia);
+    EXPECT_EQ(CopiasDe(ruta).size(), 1);
+
+    // Rewritten whole, it reads clean.
+    ASSERT_TRUE(GrabaFicheroItems(*e.m, ruta, [&](EscritorBinario& a) { ItemsPrueba(a, t); }));
+    auto tercera = OtraEjecucion(*e.m);
+    LeeFicheroItems(*tercera, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    EXPECT_TRUE(tercera->FicherosDañadosPorAvisar.isEmpty());
+}
+
+TEST(Ficheros, FicheroSanoNoSeAnota)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("Prueba .Ges"));
+    Tabla<Fila> t;
+    t.Crece();
+    t[1].texto = QStringLiteral("x");
+    ASSERT_TRUE(GrabaFicheroItems(*e.m, ruta, [&](EscritorBinario& a) { ItemsPrueba(a, t); }));
+    LeeFicheroItems(*e.m, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    EXPECT_TRUE(e.m->FicherosDañadosPorAvisar.isEmpty());
+    EXPECT_TRUE(CopiasDe(ruta).isEmpty());
+}

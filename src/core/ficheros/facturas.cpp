@@ -35,6 +35,7 @@ public:
                 a.item(c);
                 int n = LineasDeCuenta(c);
                 if (n > MaxLineas) {
+                    a.MarcaDaño();
                     n = MaxLineas + int(qMin<qsizetype>(n - MaxLineas, sobrantes));
                     sobrantes -= n - MaxLineas;
                 }

@@ -36,8 +36,11 @@ template <class A>
 void ItemNumAbonos(A& a, qint16& num)
 {
     a.item(num);
-    if constexpr (A::Leyendo)
+    if constexpr (A::Leyendo) {
+        if (num < 0 || num > MaxAbonosProgramaAbonado)
+            a.MarcaDaño();
         num = qint16(qBound(0, int(num), MaxAbonosProgramaAbonado));
+    }
 }
 
 template <class A>
@@ -48,6 +51,7 @@ void ItemsProgramacion(A& a, Modelo& m)
     auto& parcelas = m.ProgramasParcelas;
     auto& fincas = m.ProgramasFincas;
     if constexpr (A::Leyendo) {
+        a.LongitudSegunMemoria();
         parcelas.Redimensiona(P);
         fincas.Redimensiona(F);
     }

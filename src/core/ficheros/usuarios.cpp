@@ -57,7 +57,12 @@ bool GrabaFicheroUsuarios(Modelo& m)
 void LeeFicheroAccesos(Modelo& m)
 {
     // The log is opened without an existence test: a missing one is created
-    // empty and reads as a log of no rows.
+    // empty and reads as a log of no rows, as the empty file made so does.
+    const QFileInfo log(RutaAccesos(m));
+    if (log.isFile() && log.size() == 0) {
+        m.Accesos.Limpia();
+        return;
+    }
     if (!LeeFicheroItems(m, RutaAccesos(m), [&](LectorBinario& a) { ItemsAccesos(a, m); })) {
         m.Accesos.Limpia();
         if (!QFileInfo::exists(RutaAccesos(m)))
