@@ -154,12 +154,8 @@ SeccionHub* FormGesExplotacion::Seccion(int mostrada) const
 
 void FormGesExplotacion::Carga()
 {
-    // Over the main window, below its cool bar.
     if (principal_) {
-        const QWidget* banda = principal_->findChild<QWidget*>(QStringLiteral("boton"));
-        const int alto = banda ? banda->height() : 0;
-        const QRect r = principal_->geometry();
-        setGeometry(r.x(), r.y() + alto, r.width(), r.height());
+        ColocaBajoBanda();
         if (QLabel* novedades = principal_->LabelNovedades())
             novedades->clear();
     } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -180,14 +176,27 @@ void FormGesExplotacion::Carga()
     for (int k = 2; k <= 7; ++k)
         if (SeccionHub* s = Seccion(k))
             s->EstableceFilaAnterior(1);
-    if (h > 0 && m_.CampañaActual > 0 && m_.CampañaActual <= m_.Campañas.Num(h))
-        labelCampaña_->setText(QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, m_.CampañaActual));
+    MuestraCampaña();
     if (m_.Seccion <= 0)
         m_.Seccion = 1;
     for (int k = 1; k <= 7; ++k)
         if (m_.Seccion == NumeroSeccion(k))
             CambiaSeccion(k);
     cargada_ = true;
+}
+
+// Over the main window but below its band of large buttons, so that its
+// menus, toolbar, band, campaign list and "Gestión de cultivos" stay in reach
+// while the hub is open. move() places the outer frame, title bar included.
+void FormGesExplotacion::ColocaBajoBanda()
+{
+    const QRect r = principal_->frameGeometry();
+    int arriba = principal_->geometry().top();
+    if (const QWidget* banda = principal_->findChild<QWidget*>(QStringLiteral("boton")))
+        arriba = banda->mapToGlobal(QPoint(0, banda->height())).y();
+    const int marco = frameGeometry().height() - geometry().height();
+    resize(principal_->geometry().width(), qMax(minimumSizeHint().height(), r.bottom() + 1 - arriba - marco));
+    move(r.left(), arriba);
 }
 
 void FormGesExplotacion::ConectaImpresionYTexto()
@@ -238,12 +247,23 @@ void FormGesExplotacion::Activa()
     }
     if (m_.ExplotacionActual > 0)
         MuestraExplotacion();
-    if (m_.CampañaActual == 0)
-        labelCampaña_->clear();
+    MuestraCampaña();
     if (SeccionHub* s = Seccion(1))
         s->ActivaBotones();
     if (SeccionHub* s = Seccion(seccionMostrada_))
         s->Refresca();
+}
+
+// The campaign line follows the current campaign on every activation: a
+// campaign created, renamed or chosen while the hub was open shows at once.
+void FormGesExplotacion::MuestraCampaña()
+{
+    const int h = m_.ExplotacionActual;
+    const int c = m_.CampañaActual;
+    if (h > 0 && c > 0 && c <= m_.Campañas.Num(h))
+        labelCampaña_->setText(QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, c));
+    else
+        labelCampaña_->clear();
 }
 
 void FormGesExplotacion::MuestraExplotacion()
@@ -271,8 +291,15 @@ bool FormGesExplotacion::HayCampaña()
     if (m_.Campañas.Num(m_.ExplotacionActual) > 0)
         return true;
     Dialogo::Aviso(this, QStringLiteral("Debe entrar primero un ejercicio o campaña"));
-    if (principal_)
+    if (principal_) {
         principal_->AñadeCampaña();
+        // The campaign dialog hands the focus back to the main window: the
+        // hub the user was working in comes forward again, showing the new
+        // campaign.
+        raise();
+        activateWindow();
+        Activa();
+    }
     return false;
 }
 

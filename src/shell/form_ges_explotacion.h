@@ -67,6 +67,8 @@ protected:
 
 private:
     void AjustaFilas(bool soloCrecer);
+    void ColocaBajoBanda();
+    void MuestraCampaña();
     // The sections' Print (their printed list) and Text (their report in the
     // rich-text window) buttons.
     void ConectaImpresionYTexto();
