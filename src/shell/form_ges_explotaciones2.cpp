@@ -419,6 +419,11 @@ bool FormGesExplotaciones2::CompruebaNombre()
         return rechaza(QStringLiteral("El nombre de la explotación es también el nombre de su carpeta: no puede ser "
                                       "\".\" ni \"..\" ni contener los caracteres / \\ : * ? \" < > | ni caracteres "
                                       "de control."));
+    if (!NombreCarpetaCabe(nombre))
+        return rechaza(QStringLiteral("El nombre de la explotación es demasiado largo: es también el nombre de su "
+                                      "carpeta y de sus ficheros, y puede tener como mucho %1 letras (las letras "
+                                      "acentuadas, la ñ y otros signos cuentan como dos o más).")
+                           .arg(kMaxBytesNombreExplotacion));
     for (int k = 1; k <= m_.NumExplotaciones(); ++k)
         if (k != Fila()
             && QString::compare(m_.Explotaciones[k].NombreExplotacion, nombre, Qt::CaseInsensitive) == 0)

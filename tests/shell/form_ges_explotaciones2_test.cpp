@@ -415,6 +415,44 @@ TEST(FormGesExplotaciones2, NombresQueNoPuedenSerCarpetaSeRechazan)
     }
 }
 
+TEST(FormGesExplotaciones2, NombreDemasiadoLargoParaCarpetaSeRechazaDiciendoloAntesDeCrearla)
+{
+    const QString kLargo = QStringLiteral(
+        "El nombre de la explotación es demasiado largo: es también el nombre de su carpeta y de sus ficheros, y "
+        "puede tener como mucho 169 letras (las letras acentuadas, la ñ y otros signos cuentan como dos o más).");
+    const struct {
+        QString nombre;
+        bool rechazado;
+    } casos[] = {
+        {QString(300, QLatin1Char('a')), true},
+        {QString(169, QLatin1Char('a')), false},
+        {QString(169, QChar(0x00F1)), true},   // "ñ" takes two bytes
+        {QString(84, QChar(0x00F1)), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.size());
+        Entorno e;
+        Explotaciones(*e.m, {QStringLiteral("Olivar")});
+        auto ed = Editor(*e.m, Modo::Nueva, 2);
+        Caja(*ed, QStringLiteral("TextNombreExplotacion"))->setText(c.nombre);
+        {
+            GuionTest guion;
+            if (c.rechazado)
+                guion.Espera(Tipo::Aviso, kLargo);
+            Boton(*ed, "AceptarExplotacion")->click();
+        }
+        if (c.rechazado) {
+            EXPECT_TRUE(ed->isVisible());
+            EXPECT_EQ(Contenido(e.m->RutaPrograma), QStringList({"Olivar"})) << "no folder was tried";
+            ed->reject();
+            EXPECT_EQ(e.m->NumExplotaciones(), 1);
+        } else {
+            EXPECT_TRUE(QFileInfo(e.m->RutaPrograma + c.nombre).isDir());
+            EXPECT_EQ(e.m->NumExplotaciones(), 2);
+        }
+    }
+}
+
 TEST(FormGesExplotaciones2, CarpetaSobranteSeUsaSoloTrasPreguntar)
 {
     Entorno e;
