@@ -18,11 +18,34 @@ std::function<bool(const QString&)>& AccionAbreDocumento()
 }
 } // namespace
 
+namespace {
+
+// The desktop hands a document to xdg-open whether or not any application
+// takes its type; xdg-mime tells beforehand. Without xdg-mime the desktop's
+// own answer stands.
+bool HayAplicacionPara(const QString& ruta)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true;
+    const QString tipo = QMimeDatabase().mimeTypeForFile(ruta).name();
+    QProcess consulta;
+    consulta.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), tipo});
+    if (!consulta.waitForFinished(3000)) {
+        consulta.kill();
+        consulta.waitForFinished();
+        return true;
+    }
+    return !consulta.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool AbreDocumento(const QString& ruta)
 {
     if (AccionAbreDocumento())
         return AccionAbreDocumento()(ruta);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    return HayAplicacionPara(ruta) && QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
 void SustituyeAbreDocumento(std::function<bool(const QString&)> accion)

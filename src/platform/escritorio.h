@@ -8,7 +8,7 @@
 class QWidget;
 
 // Opens a local document with the desktop's default application; false when
-// it could not be handed over.
+// it could not be handed over or the desktop has no application for its type.
 bool AbreDocumento(const QString& ruta);
 // Why a local file must not be handed to the desktop: "" for an existing
 // regular file (links followed) that is a document; otherwise the message to

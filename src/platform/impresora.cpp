@@ -1,7 +1,10 @@
 #include "platform/impresora.h"
 
+#include "platform/dialogos.h"
 #include "platform/escritorio.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -223,8 +226,10 @@ bool EnviaDocumento(const DocumentoImpreso& doc)
         return false;
     if (!RenderizaDocumento(doc, impresora))
         return false;
-    if (a.Pdf)
-        AbreDocumento(a.FicheroPdf);
+    // Without a viewer the user still learns where the document went.
+    if (a.Pdf && !AbreDocumento(a.FicheroPdf))
+        Dialogo::Aviso(QApplication::activeWindow(),
+                       QStringLiteral("Documento guardado en ") + QDir::toNativeSeparators(a.FicheroPdf));
     return true;
 }
 

@@ -720,6 +720,27 @@ TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
     EXPECT_TRUE(texto.contains(QStringLiteral("Sin {incidencias} %1"))) << texto.toStdString();
 }
 
+TEST_F(Lista, PdfSinVisorDiceDondeSeGuardo)
+{
+    m.Fincas.Redimensiona(1);
+    m.EdicionFinca.Seleccion = 1;
+    const QString fichero = e.Ruta(QStringLiteral("Fincas.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return false; });
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Documento guardado en ") + fichero);
+        RespondeImpresion("CmdOk");
+        ImprimeListaFincas(nullptr, m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_TRUE(QFileInfo(fichero).size() > 0);
+}
+
 TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
 {
     m.Fincas.Redimensiona(2);
