@@ -136,13 +136,35 @@ Paso Guion::Responde(const Peticion& p)
     return paso;
 }
 
+QString TextoPartible(const QString& texto)
+{
+    constexpr int kLargoPalabra = 40;
+    const QChar partible(0x200B);
+    QString r;
+    r.reserve(texto.size() + texto.size() / 8);
+    int largo = 0;   // characters since the last place the line may break
+    for (QChar c : texto) {
+        r.append(c);
+        if (c.isSpace()) {
+            largo = 0;
+            continue;
+        }
+        ++largo;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || largo >= kLargoPalabra) {
+            r.append(partible);
+            largo = 0;
+        }
+    }
+    return r;
+}
+
 void Aviso(QWidget* padre, const QString& texto)
 {
     if (gGuion) {
         gGuion->Responde({Tipo::Aviso, texto, kTituloPrograma});
         return;
     }
-    QMessageBox caja(QMessageBox::NoIcon, kTituloPrograma, texto, QMessageBox::Ok, padre);
+    QMessageBox caja(QMessageBox::NoIcon, kTituloPrograma, TextoPartible(texto), QMessageBox::Ok, padre);
     caja.exec();
 }
 
@@ -150,7 +172,7 @@ Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, I
 {
     if (gGuion)
         return gGuion->Responde({Tipo::Mensaje, texto, titulo}).respuesta;
-    QMessageBox caja(IconoQt(icono), titulo, texto, BotonesQt(botones), padre);
+    QMessageBox caja(IconoQt(icono), titulo, TextoPartible(texto), BotonesQt(botones), padre);
     return RespuestaDe(caja.exec());
 }
 
@@ -159,7 +181,8 @@ bool Confirma(QWidget* padre, const QString& accion)
     const QString texto = accion + QStringLiteral(" ¿Esta seguro?");
     if (gGuion)
         return gGuion->Responde({Tipo::Confirmacion, texto, kTituloAviso}).respuesta == Respuesta::Aceptar;
-    QMessageBox caja(QMessageBox::Warning, kTituloAviso, texto, QMessageBox::Ok | QMessageBox::Cancel, padre);
+    QMessageBox caja(QMessageBox::Warning, kTituloAviso, TextoPartible(texto), QMessageBox::Ok | QMessageBox::Cancel,
+                     padre);
     return caja.exec() == QMessageBox::Ok;
 }
 

@@ -22,6 +22,11 @@ enum class Respuesta { Aceptar, Cancelar, Si, No };
 inline const QString kTituloAviso = QStringLiteral("¡Aviso de Labrantis!");
 inline const QString kTituloPrograma = QStringLiteral("Labrantis");
 
+// The text as a message box shows it: long paths and words get invisible
+// break points (after each "/" and every 40 characters), so the box wraps
+// them instead of growing off the screen or cutting them.
+QString TextoPartible(const QString& texto);
+
 // A plain notice, advice or refusal: OK only, no icon, the program's title.
 void Aviso(QWidget* padre, const QString& texto);
 

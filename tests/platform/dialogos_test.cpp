@@ -35,3 +35,17 @@ TEST(Dialogos, UnDialogoInesperadoFallaConSuTexto)
     EXPECT_TRUE(fallos[1].contains(QStringLiteral("\"Uno\"")));
     EXPECT_FALSE(g.Completo());
 }
+
+TEST(Dialogos, LasRutasLargasSePuedenPartirEnLaCaja)
+{
+    const QChar partible(0x200B);
+    const QString ruta =
+        QStringLiteral("Documento guardado en /home/agricultor/Labrantis/Cooperativa del Valle/Listado.pdf");
+    const QString partido = TextoPartible(ruta);
+    EXPECT_TRUE(partido.contains(QStringLiteral("/") + partible + QStringLiteral("Labrantis/")));
+    EXPECT_EQ(QString(partido).remove(partible), ruta) << "nothing but break points is added";
+    EXPECT_EQ(TextoPartible(QStringLiteral("Debe entrar una campaña primero")),
+              QStringLiteral("Debe entrar una campaña primero"));
+    const QString palabra(100, QLatin1Char('x'));
+    EXPECT_EQ(TextoPartible(palabra).count(partible), 2);
+}
