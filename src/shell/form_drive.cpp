@@ -208,7 +208,10 @@ FormDrive::FormDrive(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidg
     file1_->hide();
     resize(320, 360);
 
-    EstableceCarpeta(QDir::currentPath());
+    // The folder of the last copy of this run, else the user's own folder:
+    // never wherever the program happened to be started from.
+    const QString ultima = c.CarpetaCopiaSeguridad;
+    EstableceCarpeta(!ultima.isEmpty() && QFileInfo(ultima).isDir() ? ultima : QDir::homePath());
     CentraEnPantalla(this);
 }
 

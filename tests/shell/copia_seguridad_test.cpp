@@ -347,6 +347,31 @@ TEST(FormDrive, ModoCopiaMuestraCarpetaYNombre)
     EXPECT_EQ(v.f->Carpeta(), QDir(v.destino.path()).absolutePath());
 }
 
+TEST(FormDrive, EmpiezaEnLaCarpetaPersonalOEnLaUltimaUsada)
+{
+    Entorno e;
+    CopiaSeguridad c;
+    c.ModoCopiaSeguridad = -1;
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral("/"));
+    {
+        FormDrive f(*e.m, c, nullptr);
+        EXPECT_EQ(f.Carpeta(), QDir::cleanPath(QDir::homePath()));
+    }
+    QTemporaryDir ultima;
+    c.CarpetaCopiaSeguridad = ultima.path();
+    {
+        FormDrive f(*e.m, c, nullptr);
+        EXPECT_EQ(f.Carpeta(), QDir::cleanPath(ultima.path()));
+    }
+    c.CarpetaCopiaSeguridad = ultima.path() + QStringLiteral("/ya no está");
+    {
+        FormDrive f(*e.m, c, nullptr);
+        EXPECT_EQ(f.Carpeta(), QDir::cleanPath(QDir::homePath()));
+    }
+    QDir::setCurrent(antes);
+}
+
 TEST(FormDrive, AceptarHaceLaCopiaYLoDiceEnLasNovedades)
 {
     Ventana v;
