@@ -3,6 +3,7 @@
 
 #include "core/arranque.h"
 #include "core/modelo.h"
+#include "platform/presentacion.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
+    CargaTraduccionesQt();
+    EstableceTemaIconos();
 
     auto modelo = std::make_unique<Modelo>();
     InstalaAvisoErrores(*modelo);

@@ -6,6 +6,7 @@
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
+#include "platform/presentacion.h"
 #include "shell/form_acerca.h"
 #include "shell/form_accesos.h"
 #include "shell/form_calculadora.h"
@@ -13,6 +14,7 @@
 #include "shell/form_drive.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
+#include "shell/iconos_principal.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -263,7 +265,7 @@ void FormGesGeneral::CreaBarraBotones()
     for (const auto& b : botones) {
         QAction* menu = findChild<QAction*>(QString::fromUtf8(b.menu));
         const QString clave = QString::fromUtf8(b.clave);
-        QAction* a = barra->addAction(IconoTexto(clave.left(2), color, 24), clave);
+        QAction* a = barra->addAction(IconoTema(IconoClaveBarra(clave), clave.left(2), color, 24), clave);
         a->setObjectName(QStringLiteral("BarraBotones") + clave);
         a->setData(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
@@ -306,6 +308,15 @@ void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     text1_->setReadOnly(true);
     text1_->setMinimumWidth(PixelesDeTwips(1800));
     capa->addWidget(text1_, 1);
+    // The holding's name shows whole: the box is as wide as its text, up to
+    // half the screen, and shows the text from its start.
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        const int ancho = text1_->fontMetrics().horizontalAdvance(texto) + 24;
+        const QScreen* pantalla = screen();
+        const int tope = pantalla ? pantalla->availableGeometry().width() / 2 : ancho;
+        text1_->setMinimumWidth(qMax(PixelesDeTwips(1800), qMin(ancho, tope)));
+        text1_->setCursorPosition(0);
+    });
 
     auto* cultivos = new QPushButton(QStringLiteral("Gestión de cultivos"), banda);
     cultivos->setObjectName(QStringLiteral("BotonCultivos"));
@@ -332,7 +343,8 @@ void FormGesGeneral::CreaBotonesLaterales(QWidget* panel)
             auto* b = new QToolButton(panel);
             b->setObjectName(QString::fromUtf8(lista[k].nombre));
             b->setToolTip(QString::fromUtf8(lista[k].ayuda));
-            b->setIcon(IconoTexto(QString::fromUtf8(lista[k].siglas), color, kLadoBotonLateral - 4));
+            b->setIcon(IconoTema(IconoBotonLateral(b->objectName()), QString::fromUtf8(lista[k].siglas), color,
+                                 kLadoBotonLateral - 4));
             b->setIconSize(QSize(kLadoBotonLateral - 4, kLadoBotonLateral - 4));
             b->setFixedSize(kLadoBotonLateral, kLadoBotonLateral);
             b->move(0, PixelesDeTwips(600 * k));

@@ -1,3 +1,5 @@
+#include "platform/presentacion.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +13,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
+    // Qt's own dialogs in Spanish and the program's icon theme, as at start.
+    CargaTraduccionesQt();
+    EstableceTemaIconos();
     // Lists and menus open and close at once: a fading popup keeps the focus
     // for a while, and on a loaded machine a test would type into it.
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
