@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build g++ pkg-config ccache clang
   fonts-liberation2 poppler-utils xvfb xauth
+  qt6-translations-l10n breeze-icon-theme libqt6svg6
 )
 
 missing=()
