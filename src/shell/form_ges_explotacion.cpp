@@ -194,7 +194,9 @@ void FormGesExplotacion::ColocaBajoBanda()
     int arriba = principal_->geometry().top();
     if (const QWidget* banda = principal_->findChild<QWidget*>(QStringLiteral("boton")))
         arriba = banda->mapToGlobal(QPoint(0, banda->height())).y();
-    const int marco = frameGeometry().height() - geometry().height();
+    // The hub's frame is not known before it shows: the main window's is the
+    // same kind.
+    const int marco = principal_->frameGeometry().height() - principal_->geometry().height();
     resize(principal_->geometry().width(), qMax(minimumSizeHint().height(), r.bottom() + 1 - arriba - marco));
     move(r.left(), arriba);
 }
