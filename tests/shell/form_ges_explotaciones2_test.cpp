@@ -510,8 +510,10 @@ TEST(FormGesExplotaciones2, RenombrarLlevaLaCarpetaYSusFicheros)
     const QString antigua = e.Ruta(QStringLiteral("Viña, Norte/"));
     const QStringList antes = {"Campañas Vi_a_ Norte.Exp", "Finca Vi_a_ Norte.Exp", "Parcelas Vi_a_ Norte Ejercicio 2012_2013.Cam",
                                "Riego Vi_a_ Norte Ejercicio 2011.Cam", "notas.txt"};
+    // The farms file is read again after the rename: an empty one is a
+    // sound empty table, where any other bytes would be a damaged file.
     for (const QString& f : antes)
-        EscribeBytes(antigua + f, f.toUtf8());
+        EscribeBytes(antigua + f, f.startsWith(QStringLiteral("Finca")) ? QByteArray() : f.toUtf8());
 
     auto ed = Editor(m, Modo::Edita, 1);
     auto* nombre = Caja(*ed, QStringLiteral("TextNombreExplotacion"));

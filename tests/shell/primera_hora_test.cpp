@@ -156,7 +156,8 @@ TEST(PrimeraHora, LaPortadaPropiaOcupaElSitioDeLaImagen)
 
 TEST(PrimeraHora, ElNombreDeLaExplotacionSeVeEntero)
 {
-    const QString nombre = QStringLiteral("Cooperativa Agrícola Hermanos Fernández de la Vega Alta");
+    // Longer than the box's least width, shorter than half the test screen.
+    const QString nombre = QStringLiteral("Cooperativa Agrícola Hermanos Fernández");
     Programa p(nombre);
     QApplication::processEvents();
     QLineEdit* text1 = p.w->Text1();
