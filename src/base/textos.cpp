@@ -1,4 +1,4 @@
-#include "core/textos.h"
+#include "base/textos.h"
 
 #include <cmath>
 #include <cstdio>

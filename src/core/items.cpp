@@ -1,6 +1,6 @@
 #include "core/items.h"
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 
 #include <cstring>
 

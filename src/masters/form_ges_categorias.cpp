@@ -1,7 +1,7 @@
 #include "masters/form_ges_categorias.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/listas_llamador.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"

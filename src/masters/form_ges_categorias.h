@@ -6,7 +6,7 @@
 // window that number names.
 
 #include "core/ficheros/maestros_contables.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class QLabel;
 

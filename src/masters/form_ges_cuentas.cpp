@@ -1,16 +1,16 @@
 #include "masters/form_ges_cuentas.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/seccion_maestro.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/editor_registro.h"
 #include "shell/form_entrar.h"
 #include "shell/form_sugerencia.h"
-#include "shell/teclas.h"
-#include "shell/ventanas.h"
+#include "ventanas/editor_registro.h"
+#include "ventanas/teclas.h"
+#include "ventanas/ventanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // of the stored Seccion when it loads and rebuilds the list it shows each
 // time it is activated.
 
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,14 +1,14 @@
 #include "masters/form_ges_destinatarios1.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/listas_llamador.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 // OrigenDestinatario names and sets that number back to 0.
 
 #include "core/ficheros/destinatarios_productos.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class ComboElegir;
 class QLabel;

@@ -1,14 +1,14 @@
 #include "masters/form_ges_grupos.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/listas_llamador.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "shell/form_entrar.h"
 #include "shell/form_sugerencia.h"
-#include "shell/teclas.h"
+#include "ventanas/teclas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

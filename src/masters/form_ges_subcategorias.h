@@ -8,7 +8,7 @@
 // every closing refills the list of the window that number names.
 
 #include "core/ficheros/maestros_contables.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class ComboElegir;
 class QLabel;

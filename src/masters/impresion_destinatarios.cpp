@@ -3,8 +3,8 @@
 
 #include "masters/impresion_maestros.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"

@@ -3,9 +3,9 @@
 
 #include "masters/impresion_maestros.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
-#include "core/textos.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"

@@ -1,6 +1,6 @@
 #include "masters/listas_llamador.h"
 
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 void RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos)
 {

@@ -8,7 +8,7 @@
 #include "masters/form_ges_grupos.h"
 #include "masters/form_ges_subcategorias.h"
 #include "platform/cajas.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 namespace {
 

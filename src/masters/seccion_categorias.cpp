@@ -2,8 +2,8 @@
 // the delete checks (a category named by a subcategory or by an entry of the
 // current holding's book stays) and the editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/form_ges_categorias.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/impresion_maestros.h"

@@ -3,8 +3,8 @@
 // check (a recipient named by an entry of the current holding's book stays)
 // and the editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/campos_destinatario.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"

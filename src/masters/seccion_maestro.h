@@ -7,7 +7,7 @@
 // (Seleccion of the table) holds the grid row clicked.
 
 #include "core/estado.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // the delete check (an article named by an entry of the current holding's
 // book stays) and the editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_subcategorias.h"
 #include "masters/impresion_maestros.h"

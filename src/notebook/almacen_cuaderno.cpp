@@ -1,8 +1,8 @@
 #include "notebook/almacen_cuaderno.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "notebook/costes_tratamiento.h"
 #include "platform/dialogos.h"
 

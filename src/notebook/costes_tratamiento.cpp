@@ -1,7 +1,7 @@
 #include "notebook/costes_tratamiento.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 
 #include <utility>
 

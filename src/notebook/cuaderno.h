@@ -2,8 +2,8 @@
 // The grammar of the notebook document: the appends every section writes
 // with, and the per-record section built from a short table of fields.
 
+#include "base/textos.h"
 #include "core/tabla.h"
-#include "core/textos.h"
 
 #include <QString>
 

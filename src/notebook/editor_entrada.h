@@ -7,12 +7,12 @@
 // and the close box put the entry back (or drop the new one) and write
 // nothing.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
-#include "shell/editor_registro.h"
 #include "shell/operaciones.h"
+#include "ventanas/editor_registro.h"
 
 template <class T>
 class EditorEntrada : public EditorTabla<T> {

@@ -5,7 +5,7 @@
 // window. A section button switches the list; every activation rebuilds the
 // list shown, whatever another window left in Seccion.
 
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,13 +3,13 @@
 #include "notebook/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
-#include "shell/form_cultivos_campaña.h"
+#include "shell/form_cultivos_campana.h"
 #include "shell/form_ges_decreto.h"
 #include "shell/form_ges_finca.h"
 #include "shell/form_ges_maquinaria.h"
 #include "shell/form_ges_parcelas.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "notebook/lugar_entrada.h"
 
+#include "base/textos.h"
 #include "core/busca_cultivo.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // the operations every kind shares (New, Edit, Copy, Delete, Print, Text),
 // described once for the eight kinds in one table.
 
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <QColor>
 #include <QString>

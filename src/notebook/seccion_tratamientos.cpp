@@ -1,8 +1,8 @@
 // The treatments of the notebook: the campaign's plant-protection treatments,
 // one row each in table order, entered and changed in the treatment editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "notebook/seccion_campo.h"

@@ -1,6 +1,6 @@
 #include "platform/cajas.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 
 #include <QLineEdit>
 

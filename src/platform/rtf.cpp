@@ -1,6 +1,6 @@
 #include "platform/rtf.h"
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 #include "platform/rtf_lector.h"
 
 #include <QColor>

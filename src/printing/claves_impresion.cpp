@@ -1,6 +1,6 @@
 #include "printing/claves_impresion.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 
 #include <QStringList>
 

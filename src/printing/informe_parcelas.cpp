@@ -3,7 +3,7 @@
 
 #include "printing/printing.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"

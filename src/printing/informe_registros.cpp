@@ -1,6 +1,6 @@
 #include "printing/informe_registros.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"

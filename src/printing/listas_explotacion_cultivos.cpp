@@ -3,8 +3,8 @@
 
 #include "printing/printing.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/impresora.h"
 #include "printing/listas_explotacion.h"
 

@@ -1,6 +1,6 @@
 #include "printing/periodo_impresion.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 
 const QStringList& NombresPeriodoImpresion()
 {

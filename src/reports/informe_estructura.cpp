@@ -2,8 +2,8 @@
 // applicators and advisory association), the machinery, the crop master and
 // the personnel.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/texto_rico.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"

@@ -2,8 +2,8 @@
 // of the current campaign with their SIGPAC enclosures, the farms, and the
 // crop plan of the current campaign.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/texto_rico.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"

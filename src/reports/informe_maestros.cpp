@@ -3,8 +3,8 @@
 // (grouped, flat, or the category or group its filter names). Several are
 // compact lists: a record starts on the current line.
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "masters/masters.h"
 #include "platform/texto_rico.h"
 #include "reports/informe_registro.h"

@@ -2,9 +2,9 @@
 // A report's record as a list of fields, each a label, its width, the value
 // it shows and when it is written, so that a report reads as its field table.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/tabla.h"
-#include "core/textos.h"
 #include "platform/texto_rico.h"
 #include "reports/informes_texto.h"
 

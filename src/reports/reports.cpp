@@ -1,6 +1,6 @@
 #include "reports/reports.h"
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 #include "platform/dialogos.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"

@@ -1,9 +1,9 @@
 #include "shell/copia_seguridad.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/nombres_ficheros.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/archivo_zip.h"
 #include "platform/dialogos.h"
 

@@ -1,10 +1,10 @@
 #include "shell/form_accesos.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "shell/form_acerca.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/form_calculadora.h"
 
-#include "core/textos.h"
-#include "shell/form_entrar.h"
+#include "base/textos.h"
+#include "ventanas/controles.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "shell/form_calendario.h"
 
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QCalendarWidget>
 #include <QPointer>

@@ -1,14 +1,14 @@
-#include "shell/form_campaña.h"
+#include "shell/form_campana.h"
 
+#include "base/textos.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/nombres_ficheros.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "shell/form_ges_general.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

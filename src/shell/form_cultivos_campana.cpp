@@ -1,19 +1,20 @@
-#include "shell/form_cultivos_campaña.h"
+#include "shell/form_cultivos_campana.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "reports/reports.h"
-#include "shell/editor_registro.h"
 #include "shell/form_ges_cultivos.h"
 #include "shell/form_ges_finca.h"
 #include "shell/form_ges_parcelas.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -69,14 +70,6 @@ bool Contiene(const CultivoCampaña& c, int fila, const QString& parcela)
         if (c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña == parcela)
             return true;
     return false;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
@@ -349,7 +342,7 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     TomaPuntoRestauracion();
 }
 
-FormCultivosCampaña::ListaOrigen FormCultivosCampaña::ListaDeOrigen(int origen)
+ListaOrigen FormCultivosCampaña::ListaDeOrigen(int origen)
 {
     static const char* const kVentanas[] = {
         nullptr,
@@ -372,7 +365,7 @@ FormCultivosCampaña::ListaOrigen FormCultivosCampaña::ListaDeOrigen(int origen
     };
     if (origen < 1 || origen > 16)
         return {};
-    return {QString::fromLatin1(kVentanas[origen]), QStringLiteral("ComboCultivo")};
+    return {QString::fromLatin1(kVentanas[origen]), QStringLiteral("ComboCultivo"), QString()};
 }
 
 qint16 FormCultivosCampaña::fgi(int fila, int columna) const
@@ -1033,13 +1026,8 @@ void FormCultivosCampaña::AceptarCultivos()
         }
     }
 
-    const ListaOrigen destino = ListaDeOrigen(m_.EdicionCultivoCampaña.Origen);
-    if (!destino.ventana.isEmpty()) {
-        QStringList nombres;
-        for (const CultivoCampaña& c : m_.CultivosCampaña)
-            nombres << c.NombreCultivoCampaña;
-        Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
-    }
+    Ventanas::RellenaOrigen(ListaDeOrigen(m_.EdicionCultivoCampaña.Origen),
+                            TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
 
     if (HayCampaña()) {
         CalculaSufijoExplotacion(m_);

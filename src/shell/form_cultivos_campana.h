@@ -13,6 +13,8 @@
 
 #include "core/ficheros/cultivos_campana.h"
 #include "core/ficheros/parcelas.h"
+#include "shell/shell.h"
+#include "ventanas/ventanas.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -43,10 +45,6 @@ public:
 
     // The crop list that "Salir" refills for caller number `origen` (1 … 16),
     // as window and combo box object names; empty names for any other number.
-    struct ListaOrigen {
-        QString ventana;
-        QString lista;
-    };
     static ListaOrigen ListaDeOrigen(int origen);
 
     // Position of a cell of GridCultivos in its flat cell array.
@@ -169,7 +167,3 @@ private:
     QPushButton* aceptarCultivos_;
 };
 
-// Opens the crop plan modally. A "+" button of an entry window passes its
-// caller number (1 … 16), whose crop list "Salir" refills; 0 (the main
-// window) leaves the number of the last caller in force.
-void AbreCultivosCampaña(Modelo& m, int origen, QWidget* padre);

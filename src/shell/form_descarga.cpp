@@ -1,10 +1,10 @@
 #include "shell/form_descarga.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
-#include "shell/form_entrar.h"
 #include "shell/novedades.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "shell/copia_seguridad.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QComboBox>
 #include <QDate>

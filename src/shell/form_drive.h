@@ -3,6 +3,8 @@
 // folder and the name of the backup archive and accepting makes it, and the
 // file picker, where an editor attaches a document to the record it edits.
 
+#include "shell/shell.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -18,20 +20,6 @@ class QTreeView;
 struct CopiaSeguridad;
 struct Modelo;
 
-// The column the file picker fills, one per document an editor can attach.
-enum class DestinoFichero {
-    FichaFitosanitario,      // Fitosanitarios, marks EdicionFitosanitario
-    FicheroAnalisis,         // Analisis, marks EdicionAnalisis
-    FicheroRecintoParcela,   // an enclosure of Parcelas, marks EdicionParcela
-    FichaEstructural,        // Estructurales, marks EdicionEstructural
-    FichaRastrojo,           // Rastrojos, marks EdicionRastrojo
-    FichaResiduo,            // Residuos, marks EdicionResiduo
-    FichaPlaga,              // Plagas, marks EdicionPlaga
-    FotoPlaga,               // Plagas, marks EdicionPlaga
-    FicheroApunte,           // Apuntes, marks EdicionApunte
-    FicheroFacturaCompra,    // FacturasCompra, marks EdicionFactura
-    FicheroFacturaVenta,     // FacturasVenta, marks EdicionFactura
-};
 
 class FormDrive : public QDialog {
     Q_OBJECT
@@ -85,9 +73,3 @@ private:
 // the backup dialog modally.
 void AbreCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QLabel* labelNovedades, QWidget* padre);
 
-// An editor's "attach a file": shows the file picker modally. On accept the
-// full path of the chosen file goes into the target column of row `fila`
-// (sub-row `subfila` for an enclosure) and that table's Modificado becomes
-// -1; then it returns true. Cancel, the close box, or a row that does not
-// exist leave the model untouched and return false.
-bool EligeFichero(Modelo& m, DestinoFichero destino, int fila, int subfila = 0, QWidget* padre = nullptr);

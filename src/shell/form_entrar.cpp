@@ -3,13 +3,13 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "shell/contrasenas.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 const QString FormEntrar::kCorreoSoporte = QStringLiteral("soporte@labrantis.example");
@@ -18,16 +18,6 @@ bool Login(Modelo& m, QWidget* padre)
 {
     FormEntrar f(m, padre);
     return f.exec() == QDialog::Accepted;
-}
-
-void CentraEnPantalla(QWidget* ventana)
-{
-    const QScreen* pantalla = ventana->screen();
-    if (!pantalla)
-        return;
-    const QRect r = pantalla->availableGeometry();
-    const QSize tamaño = ventana->frameGeometry().size();
-    ventana->move(r.x() + (r.width() - tamaño.width()) / 2, r.y() + (r.height() - tamaño.height()) / 2);
 }
 
 FormEntrar::FormEntrar(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)

@@ -11,10 +11,6 @@ struct Modelo;
 // the user chose to leave the program, in which case nothing was changed.
 bool Login(Modelo& m, QWidget* padre);
 
-// Places a window in the middle of its screen; the login and users windows
-// open there rather than over the window that opened them.
-void CentraEnPantalla(QWidget* ventana);
-
 class FormEntrar : public QDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #include "shell/form_ges_contenido.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QFontDatabase>
 #include <QListWidget>

@@ -1,12 +1,13 @@
 #include "shell/form_ges_cultivos.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ const QStringList& FormGesCultivos::Protecciones()
     return kProtecciones;
 }
 
-FormGesCultivos::ListaOrigen FormGesCultivos::ListaDeOrigen(int origen)
+ListaOrigen FormGesCultivos::ListaDeOrigen(int origen)
 {
     switch (origen) {
     case 1:
@@ -65,27 +66,18 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     setObjectName(QStringLiteral("FormGesCultivos"));
     setWindowTitle(QStringLiteral("Cultivos existentes"));
 
-    auto* titulo = new QLabel(QStringLiteral("Datos de cultivos"), this);
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.2);
-    titulo->setFont(grande);
+    auto* titulo = Titulo(this, QStringLiteral("Datos de cultivos"));
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 
-    auto caja = [this](const char* nombre) {
-        auto* c = new QLineEdit(this);
-        c->setObjectName(QString::fromLatin1(nombre));
-        return c;
-    };
-    textNombre_ = caja("TextNombre");
+    textNombre_ = Caja(this, "TextNombre");
     textNombre_->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192)"));
-    textVariedad_ = caja("TextVariedad");
+    textVariedad_ = Caja(this, "TextVariedad");
     comboProteccion_ = new ComboElegir(this);
     comboProteccion_->setObjectName(QStringLiteral("ComboProteccion"));
-    textRegadio_ = caja("TextRegadio");
+    textRegadio_ = Caja(this, "TextRegadio");
     textRegadio_->setToolTip(QStringLiteral("Método de regadío"));
-    textMarco_ = caja("TextMarco");
+    textMarco_ = Caja(this, "TextMarco");
     textMarco_->setToolTip(QStringLiteral("Indicar el marco si es necesario"));
     textObservaciones_ = new QPlainTextEdit(this);
     textObservaciones_->setObjectName(QStringLiteral("TextObservaciones"));
@@ -119,15 +111,9 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     par(3, "OptionIntensivo", QStringLiteral("Intensivo"), 2, "OptionExtensivo", QStringLiteral("Extensivo"), 1,
         &Cultivo::IntensidadCultivo);
 
-    auto boton = [this](const char* nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setAutoDefault(false);
-        return b;
-    };
-    aceptar_ = boton("Aceptar", QStringLiteral("Aceptar"));
-    auto* cancelar = boton("Cancelar", QStringLiteral("Cancelar"));
-    auto* ayuda = boton("BotonAyuda", QString());
+    aceptar_ = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
+    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    auto* ayuda = Boton(this, "BotonAyuda", QString());
     ayuda->setIcon(IconoTexto(QStringLiteral("?"), QColor(150, 180, 120), 24));
     ayuda->setIconSize(QSize(24, 24));
     ayuda->setToolTip(QStringLiteral("Ayuda"));
@@ -267,14 +253,5 @@ void FormGesCultivos::AlCerrar()
     comboProteccion_->hidePopup();
     // Every closing refills the list of the caller the number names; a caller
     // that has closed since it set the number is left alone.
-    const ListaOrigen destino = ListaDeOrigen(ed_.Origen);
-    if (destino.ventana.isEmpty())
-        return;
-    QStringList nombres;
-    for (const Cultivo& c : m_.Cultivos)
-        nombres << c.NombreCultivo;
-    if (destino.texto.isEmpty())
-        Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
-    else
-        Ventanas::RellenaLista(destino.ventana, destino.lista, nombres, destino.texto);
+    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Cultivos, &Cultivo::NombreCultivo));
 }

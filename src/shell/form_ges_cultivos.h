@@ -7,7 +7,7 @@
 // every closing refills the crop list of the window that number names.
 
 #include "core/ficheros/catalogo_agronomico.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class ComboElegir;
 class QLabel;
@@ -31,11 +31,6 @@ public:
     // 9, 11), as window and combo box object names, and the text it shows
     // then (empty: the name of the last crop); empty names for any other
     // number.
-    struct ListaOrigen {
-        QString ventana;
-        QString lista;
-        QString texto;
-    };
     static ListaOrigen ListaDeOrigen(int origen);
 
 protected:

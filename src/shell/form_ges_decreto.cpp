@@ -1,12 +1,13 @@
 #include "shell/form_ges_decreto.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,13 +51,10 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Registro sobre decreto 1311/2012"));
 
-    auto* cabecera = new QLabel(
+    auto* cabecera = Titulo(
+        this,
         QStringLiteral("Personal cualificado para tratamientos y asesoramiento  de la explotación conforme al RD 1311/2012"),
-        this);
-    QFont grande = cabecera->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.15);
-    cabecera->setFont(grande);
+        1.15);
     cabecera->setWordWrap(true);
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
@@ -272,24 +270,23 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     Inicia();
 }
 
-FormGesDecreto::Llamador FormGesDecreto::LlamadorDeOrigen(int origen)
+QList<FormGesDecreto::ListaLlamador> FormGesDecreto::ListasDeOrigen(int origen)
 {
     const QString tecnico = QStringLiteral("Selecciona el asesor técnico");
     const QString aplicador = QStringLiteral("Selecciona el aplicador");
+    const QString tratamientos = QStringLiteral("FormGesTratamientos");
+    const QString orden = QStringLiteral("FormGesOrden");
     switch (origen) {
     case 1:
-        return {QStringLiteral("FormGesTratamientos"),
-                {{QStringLiteral("ComboTecnico"), &Asesor::NombreAsesor, tecnico},
-                 {QStringLiteral("ComboAplicador"), &Asesor::NombreTratadorAsesor, aplicador}}};
+        return {{{tratamientos, QStringLiteral("ComboTecnico"), tecnico}, &Asesor::NombreAsesor},
+                {{tratamientos, QStringLiteral("ComboAplicador"), aplicador}, &Asesor::NombreTratadorAsesor}};
     case 2:
-        return {QStringLiteral("FormGesOrden"),
-                {{QStringLiteral("ComboRecibidor"), &Asesor::NombreTratadorAsesor,
-                  QStringLiteral("Selecciona el firmante orden")}}};
+        return {{{orden, QStringLiteral("ComboRecibidor"), QStringLiteral("Selecciona el firmante orden")},
+                 &Asesor::NombreTratadorAsesor}};
     case 3:
-        return {QStringLiteral("FormGesOrden"), {{QStringLiteral("ComboTecnico"), &Asesor::NombreAsesor, tecnico}}};
+        return {{{orden, QStringLiteral("ComboTecnico"), tecnico}, &Asesor::NombreAsesor}};
     case 4:
-        return {QStringLiteral("FormGesOrden"),
-                {{QStringLiteral("ComboAplicador"), &Asesor::NombreTratadorAsesor, aplicador}}};
+        return {{{orden, QStringLiteral("ComboAplicador"), aplicador}, &Asesor::NombreTratadorAsesor}};
     default:
         return {};
     }
@@ -515,13 +512,8 @@ void FormGesDecreto::AlCerrar()
     // Every way out refills the caller's lists, from the table as it is left
     // (a dropped row is gone already). A caller whose window has closed since
     // is left alone.
-    const Llamador llamador = LlamadorDeOrigen(ed_.Origen);
-    for (const ListaOrigen& l : llamador.listas) {
-        QStringList nombres;
-        for (const Asesor& a : m_.Asesores)
-            nombres << a.*(l.columna);
-        Ventanas::RellenaLista(llamador.ventana, l.lista, nombres, l.texto);
-    }
+    for (const ListaLlamador& l : ListasDeOrigen(ed_.Origen))
+        Ventanas::RellenaOrigen(l.lista, TextosColumna(m_.Asesores, l.columna));
     cerrado_ = true;
     ed_.Origen = 0;
     ed_.Seleccion = 0;

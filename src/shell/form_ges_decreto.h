@@ -6,7 +6,7 @@
 // new row after setting OrigenAsesor, whose lists every way out refills.
 
 #include "core/ficheros/asesores_amortizaciones.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include <QList>
 
@@ -21,18 +21,14 @@ public:
     explicit FormGesDecreto(Modelo& m, QWidget* padre = nullptr);
 
     // What a way out of the editor refills for caller number `origen`: the
-    // window, its lists with the column each takes and the prompt each
-    // shows. Empty for the hub (0) and any number that names no caller.
-    struct ListaOrigen {
-        QString lista;
+    // lists of the caller's window, each with the prompt it shows and the
+    // column it takes. Empty for the hub (0) and any number that names no
+    // caller.
+    struct ListaLlamador {
+        ListaOrigen lista;
         QString Asesor::*columna;
-        QString texto;
     };
-    struct Llamador {
-        QString ventana;
-        QList<ListaOrigen> listas;
-    };
-    static Llamador LlamadorDeOrigen(int origen);
+    static QList<ListaLlamador> ListasDeOrigen(int origen);
 
     // The texts the person lists show while nobody is chosen; none of them
     // is ever stored as a name.

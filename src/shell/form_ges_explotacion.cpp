@@ -9,7 +9,7 @@
 #include "printing/printing.h"
 #include "reports/reports.h"
 #include "shell/form_ges_general.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

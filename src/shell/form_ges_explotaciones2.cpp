@@ -8,7 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QDir>
 #include <QFileInfo>

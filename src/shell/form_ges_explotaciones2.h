@@ -6,7 +6,7 @@
 // folder and renames its files with it.
 
 #include "core/ficheros/explotaciones.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include <QList>
 #include <QPair>

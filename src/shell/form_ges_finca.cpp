@@ -1,15 +1,16 @@
 #include "shell/form_ges_finca.h"
 
+#include "base/textos.h"
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/form_ges_parcelas.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,11 +41,7 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     // from here.
     Ventanas::Registra(this);
 
-    auto* cabecera = new QLabel(QStringLiteral("Añadir fincas o agrupación de sectores"), this);
-    QFont grande = cabecera->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.2);
-    cabecera->setFont(grande);
+    auto* cabecera = Titulo(this, QStringLiteral("Añadir fincas o agrupación de sectores"));
     label22_ = new QLabel(this);
     label22_->setObjectName(QStringLiteral("Label22"));
 
@@ -66,22 +63,16 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     labelCultivada_ = new QLabel(this);
     labelCultivada_->setObjectName(QStringLiteral("LabelCultivada"));
 
-    auto boton = [this](const char* nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setAutoDefault(false);
-        return b;
-    };
-    botonProg_ = boton("BotonProg", QStringLiteral("Programación de riegos"));
-    botonAbonado_ = boton("BotonAbonado", QStringLiteral("Programación de abonado"));
+    botonProg_ = Boton(this, "BotonProg", QStringLiteral("Programación de riegos"));
+    botonAbonado_ = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
     // The weekly programmes come with the work reports; until then these
     // two wait.
     botonProg_->setEnabled(false);
     botonAbonado_->setEnabled(false);
     auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
-    eliminarTodo_ = boton("EliminarTodo", QStringLiteral("Eliminar todos las fincas"));
-    aceptar_ = boton("AceptarFinca", QStringLiteral("Aceptar"));
-    auto* cancelar = boton("Cancelar", QStringLiteral("Cancelar"));
+    eliminarTodo_ = Boton(this, "EliminarTodo", QStringLiteral("Eliminar todos las fincas"));
+    aceptar_ = Boton(this, "AceptarFinca", QStringLiteral("Aceptar"));
+    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
     // Layout: name, filters, the plot to add, the members, crop and area,
     // then the commands.
@@ -174,7 +165,7 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     Inicia();
 }
 
-FormGesFinca::ListaOrigen FormGesFinca::ListaDeOrigen(int origen)
+ListaOrigen FormGesFinca::ListaDeOrigen(int origen)
 {
     static const char* const kVentanas[] = {
         nullptr,
@@ -200,7 +191,7 @@ FormGesFinca::ListaOrigen FormGesFinca::ListaDeOrigen(int origen)
     // The two windows of the book and the invoices name their list otherwise.
     const bool gi = origen == 12 || origen == 16;
     return {QString::fromLatin1(kVentanas[origen]),
-            gi ? QStringLiteral("ComboFincaGI") : QStringLiteral("ComboFinca")};
+            gi ? QStringLiteral("ComboFincaGI") : QStringLiteral("ComboFinca"), QString()};
 }
 
 QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* encontrado)
@@ -484,13 +475,7 @@ void FormGesFinca::Graba()
 
 void FormGesFinca::AlGrabar()
 {
-    const ListaOrigen destino = ListaDeOrigen(ed_.Origen);
-    if (destino.ventana.isEmpty())
-        return;
-    QStringList nombres;
-    for (const Finca& f : m_.Fincas)
-        nombres << f.NombreFinca;
-    Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
+    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Fincas, &Finca::NombreFinca));
 }
 
 void FormGesFinca::AlCerrar()

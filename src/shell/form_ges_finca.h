@@ -7,7 +7,7 @@
 
 #include "core/ficheros/estructura.h"
 #include "core/ficheros/parcelas.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class ComboElegir;
 class QLabel;
@@ -20,10 +20,6 @@ public:
 
     // The list that the accept refills for caller number `origen` (1 … 16),
     // as window and combo box object names; empty names for any other number.
-    struct ListaOrigen {
-        QString ventana;
-        QString lista;
-    };
     static ListaOrigen ListaDeOrigen(int origen);
 
     // The farm's crop: for each member, the first campaign plot of that name

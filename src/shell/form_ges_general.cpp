@@ -1,20 +1,21 @@
 #include "shell/form_ges_general.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "notebook/notebook.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "platform/presentacion.h"
-#include "shell/form_acerca.h"
 #include "shell/form_accesos.h"
+#include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
 #include "shell/form_drive.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
 #include "shell/iconos_principal.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -68,6 +69,8 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
 {
     setObjectName(QStringLiteral("FormGesGeneral"));
     setWindowTitle(QStringLiteral("Gestión explotaciones agrícolas"));
+    // Other folders refresh its labels through the shell's face.
+    Ventanas::Registra(this);
 
     CreaMenus();
     CreaBarraBotones();

@@ -11,10 +11,10 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "reports/reports.h"
-#include "shell/form_campaña.h"
-#include "shell/form_cultivos_campaña.h"
+#include "shell/form_campana.h"
+#include "shell/form_cultivos_campana.h"
 #include "shell/form_ges_explotacion.h"
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <QAction>
 #include <QComboBox>

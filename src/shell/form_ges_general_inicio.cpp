@@ -2,10 +2,10 @@
 
 #include "shell/form_ges_general.h"
 
+#include "base/textos.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/medidas.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"

@@ -2,9 +2,9 @@
 
 #include "shell/form_ges_general.h"
 
+#include "base/textos.h"
 #include "core/importes.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 

@@ -1,14 +1,15 @@
 #include "shell/form_ges_maquinaria.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
@@ -37,25 +38,10 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     setObjectName(QStringLiteral("FormGesMaquinaria"));
     setWindowTitle(QStringLiteral("Maquinaria en la explotación"));
 
-    auto* cabecera = new QLabel(QStringLiteral("Relación de maquinaria en la explotación"), this);
-    QFont grande = cabecera->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.2);
-    cabecera->setFont(grande);
+    auto* cabecera = Titulo(this, QStringLiteral("Relación de maquinaria en la explotación"));
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 
-    auto caja = [this](const char* nombre) {
-        auto* c = new QLineEdit(this);
-        c->setObjectName(QString::fromLatin1(nombre));
-        return c;
-    };
-    auto boton = [this](const char* nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setAutoDefault(false);
-        return b;
-    };
     auto botonFecha = [this](const char* nombre) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(nombre));
@@ -66,7 +52,7 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
         return b;
     };
 
-    textNombre_ = caja("TextNombreMaquinaria");
+    textNombre_ = Caja(this, "TextNombreMaquinaria");
 
     auto* picture1 = new QWidget(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -82,22 +68,22 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
 
     // Dates come from the month view only: a typed date would never reach
     // the row, so the boxes only show what was picked.
-    textFechaCompra_ = caja("TextFechaCompra");
+    textFechaCompra_ = Caja(this, "TextFechaCompra");
     textFechaCompra_->setReadOnly(true);
     auto* botonAdquisicion = botonFecha("BotonFechaAdquisicion");
-    textFechaInspeccion_ = caja("TextFechaInspeccion");
+    textFechaInspeccion_ = Caja(this, "TextFechaInspeccion");
     textFechaInspeccion_->setReadOnly(true);
     auto* botonInspeccion = botonFecha("BotonFechaInspeccion");
 
-    textReferencia_ = caja("TextReferencia");
-    textUtilidad_ = caja("TextUtilidad");
+    textReferencia_ = Caja(this, "TextReferencia");
+    textUtilidad_ = Caja(this, "TextUtilidad");
     textPrecio_ = new CajaDecimal(this);
     textPrecio_->setObjectName(QStringLiteral("TextPrecio"));
-    textObservaciones_ = caja("TextObservacionesMaquinaria");
+    textObservaciones_ = Caja(this, "TextObservacionesMaquinaria");
 
-    auto* amortizacion = boton("BotonAmortizacion", QStringLiteral("Cálculo"));
-    aceptar_ = boton("AceptarMaquinaria", QStringLiteral("Aceptar"));
-    auto* cancelar = boton("Cancelar", QStringLiteral("Cancelar"));
+    auto* amortizacion = Boton(this, "BotonAmortizacion", QStringLiteral("Cálculo"));
+    aceptar_ = Boton(this, "AceptarMaquinaria", QStringLiteral("Aceptar"));
+    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
     // The month view floats over the form under the date box it serves.
     calendario_ = new QCalendarWidget(this);
@@ -198,24 +184,33 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
         SinMarcar([this] { textPrecio_->EstableceTexto(QString()); });
 }
 
-FormGesMaquinaria::ListaOrigen FormGesMaquinaria::ListaDeOrigen(int origen)
+namespace {
+// The callers by number: their window, and whether the machine listed last
+// becomes the chosen one.
+struct LlamadorMaquinaria {
+    const char* ventana;
+    bool eligeMaquina;
+};
+const LlamadorMaquinaria kLlamadores[] = {
+    {nullptr, false},
+    {"FormGesTratamientos", false}, // 1
+    {"FormGesLaboreo", true},       // 2
+    {"FormGesOrden", false},        // 3
+    {"FormGesRevision", false},     // 4
+    {"FormGesPartes", true},        // 5
+};
+} // namespace
+
+ListaOrigen FormGesMaquinaria::ListaDeOrigen(int origen)
 {
-    struct Llamador {
-        const char* ventana;
-        bool eligeMaquina;
-    };
-    static const Llamador kLlamadores[] = {
-        {nullptr, false},
-        {"FormGesTratamientos", false}, // 1
-        {"FormGesLaboreo", true},       // 2
-        {"FormGesOrden", false},        // 3
-        {"FormGesRevision", false},     // 4
-        {"FormGesPartes", true},        // 5
-    };
     if (origen < 1 || origen > 5)
         return {};
-    const Llamador& l = kLlamadores[origen];
-    return {QString::fromLatin1(l.ventana), QStringLiteral("ComboMaquinaria"), l.eligeMaquina};
+    return {QString::fromLatin1(kLlamadores[origen].ventana), QStringLiteral("ComboMaquinaria"), QString()};
+}
+
+bool FormGesMaquinaria::EligeMaquina(int origen)
+{
+    return origen >= 1 && origen <= 5 && kLlamadores[origen].eligeMaquina;
 }
 
 void FormGesMaquinaria::AlAbrir()
@@ -327,13 +322,7 @@ void FormGesMaquinaria::AlCerrar()
     // Every closing refills the list of the caller the number names, modified
     // or not. The number outlives the window that set it: a caller that has
     // closed since is left alone, and so is the machine it would have chosen.
-    const ListaOrigen destino = ListaDeOrigen(ed_.Origen);
-    if (destino.ventana.isEmpty() || !Ventanas::Busca(destino.ventana))
-        return;
-    QStringList nombres;
-    for (const Maquina& r : m_.Maquinas)
-        nombres << r.NombreMaquina;
-    Ventanas::RellenaLista(destino.ventana, destino.lista, nombres);
-    if (destino.eligeMaquina)
+    if (Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Maquinas, &Maquina::NombreMaquina))
+        && EligeMaquina(ed_.Origen))
         m_.MaquinaElegida = qint16(m_.NumMaquinas());
 }

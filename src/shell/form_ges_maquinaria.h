@@ -7,7 +7,7 @@
 // whose machine list every closing refills.
 
 #include "core/ficheros/estructura.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include <QDate>
 
@@ -22,14 +22,10 @@ public:
     explicit FormGesMaquinaria(Modelo& m, QWidget* padre = nullptr);
 
     // The list that every closing refills for caller number `origen` (1 … 5),
-    // as window and combo box object names, and whether the machine listed
-    // last then becomes MaquinaElegida; empty names for any other number.
-    struct ListaOrigen {
-        QString ventana;
-        QString lista;
-        bool eligeMaquina = false;
-    };
+    // as window and combo box object names; empty names for any other number.
     static ListaOrigen ListaDeOrigen(int origen);
+    // Whether the machine listed last then becomes MaquinaElegida.
+    static bool EligeMaquina(int origen);
 
     // The two date buttons: the month view then sets that date.
     void EligeFechaAdquisicion();

@@ -1,18 +1,18 @@
 #include "shell/form_ges_parcelas.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/form_entrar.h"
 #include "shell/form_ges_parcelas_a.h"
 #include "shell/form_ges_rd.h"
 #include "shell/form_sugerencia.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -49,21 +49,6 @@ const QString kSuperficieSigPac =
     QStringLiteral("Revise la superficie cultivada que no puede ser mayor que la superficie SigPac");
 const QString kCaudalExcesivo = QStringLiteral("Caudal excesivo");
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* Caja(QWidget* padre, const char* nombre)
-{
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
 CajaDecimal* CajaNumero(QWidget* padre, const char* nombre)
 {
     auto* c = new CajaDecimal(padre);
@@ -80,11 +65,7 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     setObjectName(QStringLiteral("FormGesParcelas"));
     setWindowTitle(QStringLiteral("Parcelas"));
 
-    auto* cabecera = new QLabel(QStringLiteral("Haza, tabla, sector o parcela de cultivo"), this);
-    QFont grande = cabecera->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.2);
-    cabecera->setFont(grande);
+    auto* cabecera = Titulo(this, QStringLiteral("Haza, tabla, sector o parcela de cultivo"));
     label22_ = new QLabel(this);
     label22_->setObjectName(QStringLiteral("Label22"));
 
@@ -353,7 +334,7 @@ void FormGesParcelas::LlevaSuperficieAlPlan()
     }
 }
 
-FormGesParcelas::ListaOrigen FormGesParcelas::ListaDeOrigen(int origen)
+ListaOrigen FormGesParcelas::ListaDeOrigen(int origen)
 {
     static const char* const kVentanas[] = {
         nullptr,
@@ -382,18 +363,12 @@ FormGesParcelas::ListaOrigen FormGesParcelas::ListaDeOrigen(int origen)
         lista = QStringLiteral("ComboListaParcelas");
     else if (origen == 4 || origen == 17)
         lista = QStringLiteral("ComboFincaGI");
-    return {QString::fromUtf8(kVentanas[origen]), lista};
+    return {QString::fromUtf8(kVentanas[origen]), lista, QString()};
 }
 
 void FormGesParcelas::AlGrabar()
 {
-    const ListaOrigen l = ListaDeOrigen(ed_.Origen);
-    if (l.ventana.isEmpty())
-        return;
-    QStringList nombres;
-    for (const Parcela& p : m_.Parcelas)
-        nombres << p.NombreParcela;
-    Ventanas::RellenaLista(l.ventana, l.lista, nombres);
+    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Parcelas, &Parcela::NombreParcela));
 }
 
 void FormGesParcelas::AlCerrar()

@@ -11,7 +11,8 @@
 // points included.
 
 #include "core/ficheros/parcelas.h"
-#include "shell/editor_registro.h"
+#include "shell/shell.h"
+#include "ventanas/editor_registro.h"
 
 #include <QStringList>
 
@@ -33,10 +34,6 @@ public:
 
     // The list that the accept refills for caller number `origen` (1 … 17),
     // as window and combo box object names; empty names for any other number.
-    struct ListaOrigen {
-        QString ventana;
-        QString lista;
-    };
     static ListaOrigen ListaDeOrigen(int origen);
 
     // Position of a cell of GridRecintos in its flat cell array.
@@ -95,10 +92,3 @@ private:
     QPushButton* aceptar_;
 };
 
-// A "+" button of another window: grows the plot table, sets NuevoParcela and
-// OrigenParcela (1 … 17) and shows the plot editor on the new plot. False
-// when the table cannot take another plot (after saying so).
-bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);
-// Shows the plot editor on plot `fila` (the irrigation cost calculator, to
-// enter a plot's flow); a row that does not exist opens nothing.
-void AbreParcela(Modelo& m, int fila, QWidget* padre);

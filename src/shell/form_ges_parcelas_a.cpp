@@ -1,13 +1,13 @@
 #include "shell/form_ges_parcelas_a.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "shell/form_drive.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -12,7 +12,7 @@
 // plots file, and its Cancel undoes this editor's changes too.
 
 #include "core/ficheros/parcelas.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include <vector>
 

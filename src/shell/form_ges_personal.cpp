@@ -1,13 +1,14 @@
 #include "shell/form_ges_personal.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/ventanas.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -26,13 +27,6 @@ const QString kSeleccionaElDestinatario = QStringLiteral("Selecciona el destinat
 const QString kSeleccionaUnDestinatario = QStringLiteral("Selecciona un destinatario");
 const QString kSeleccionaGrupo = QStringLiteral("Selecciona el Grupo");
 const QString kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
-
-QLineEdit* Caja(QWidget* padre, const char* nombre)
-{
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromUtf8(nombre));
-    return c;
-}
 
 CajaDecimal* Tarifa(QWidget* padre, const char* nombre)
 {
@@ -60,11 +54,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Mano de obra. Personal"));
 
-    auto* cabecera = new QLabel(QStringLiteral("Mano de obra en la explotación"), this);
-    QFont grande = cabecera->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.2);
-    cabecera->setFont(grande);
+    auto* cabecera = Titulo(this, QStringLiteral("Mano de obra en la explotación"));
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 

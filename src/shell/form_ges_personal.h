@@ -7,7 +7,7 @@
 // open.
 
 #include "core/ficheros/estructura.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include <QSet>
 

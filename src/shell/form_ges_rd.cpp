@@ -1,12 +1,12 @@
 #include "shell/form_ges_rd.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QApplication>
 #include <QCheckBox>

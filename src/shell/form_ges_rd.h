@@ -9,7 +9,7 @@
 // editor's Cancel undoes them too.
 
 #include "core/ficheros/parcelas.h"
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,14 +1,14 @@
 #include "shell/form_ges_usuarios.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
 #include "printing/printing.h"
 #include "shell/contrasenas.h"
-#include "shell/form_entrar.h"
 #include "shell/form_ges_usuarios1.h"
+#include "ventanas/controles.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "shell/contrasenas.h"
-#include "shell/form_entrar.h"
 #include "shell/form_ges_usuarios.h"
-#include "shell/teclas.h"
+#include "ventanas/controles.h"
+#include "ventanas/teclas.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "shell/form_numeros.h"
 
 #include "platform/medidas.h"
-#include "shell/form_entrar.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -2,6 +2,8 @@
 // The context help of the record editors: a small window without a caption
 // that shows the text of one help topic and goes away with a click.
 
+#include "shell/shell.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,10 +16,6 @@ struct Modelo;
 
 // The text of a help topic (1 to 25); any other number has no text.
 QString TextoAyuda(int tema);
-
-// Shows topic `tema` modally over the main window. TemaAyuda holds the topic
-// while the window is open and is 0 again when it returns.
-void MuestraAyuda(Modelo& m, int tema, QWidget* padre);
 
 class FormSugerencia : public QDialog {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "shell/novedades.h"
 
-#include "core/cp1252.h"
+#include "base/cp1252.h"
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "shell/copia_seguridad.h"

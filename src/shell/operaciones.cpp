@@ -1,8 +1,8 @@
 #include "shell/operaciones.h"
 
+#include "base/textos.h"
 #include "core/ficheros.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 
 
 #include <algorithm>

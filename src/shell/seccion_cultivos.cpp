@@ -6,7 +6,7 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_cultivos.h"
 #include "shell/form_ges_explotacion.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 namespace {
 

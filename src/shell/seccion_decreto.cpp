@@ -8,7 +8,7 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_decreto.h"
 #include "shell/form_ges_explotacion.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 namespace {
 

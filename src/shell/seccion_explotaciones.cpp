@@ -4,19 +4,19 @@
 
 #include "shell/form_ges_explotacion.h"
 
+#include "base/textos.h"
 #include "core/cargas.h"
 #include "core/ficheros/explotaciones.h"
 #include "core/ficheros/general.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotaciones2.h"
 #include "shell/form_ges_general.h"
-#include "shell/seccion_hub.h"
-#include "shell/ventanas.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
 
 #include <QLabel>
 #include <QLayout>

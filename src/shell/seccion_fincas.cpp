@@ -2,14 +2,14 @@
 // member plots, one column per member position of the largest farm, and the
 // commands to add, edit and delete farms in the farm editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_finca.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <QLocale>
 

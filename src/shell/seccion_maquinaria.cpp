@@ -1,13 +1,13 @@
 // The machinery of the holding hub: the machines of the current holding, with
 // the commands to add, edit and delete them in the machinery editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_maquinaria.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 namespace {
 

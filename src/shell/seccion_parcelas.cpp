@@ -3,14 +3,14 @@
 // in the plot editor. Deleting a plot also takes it out of the farms and the
 // crop plan that list it, once the user has agreed to all of it.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_parcelas.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,14 +1,14 @@
 // The personnel of the holding hub: the workers of the current holding with
 // their contracts and hourly rates, and the commands around the staff editor.
 
+#include "base/textos.h"
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_personal.h"
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include <QLocale>
 

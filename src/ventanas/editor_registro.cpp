@@ -1,8 +1,8 @@
-#include "shell/editor_registro.h"
+#include "ventanas/editor_registro.h"
 
 #include "core/disco.h"
 #include "core/modelo.h"
-#include "shell/teclas.h"
+#include "ventanas/teclas.h"
 
 #include <QComboBox>
 #include <QTextEdit>

@@ -12,6 +12,7 @@
 #include "core/estado.h"
 #include "core/tabla.h"
 #include "platform/cajas.h"
+#include "ventanas/ventanas.h"
 
 #include <QCheckBox>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "shell/seccion_hub.h"
+#include "ventanas/seccion_hub.h"
 
 #include "core/estado.h"
 #include "platform/dialogos.h"

@@ -1,4 +1,4 @@
-#include "shell/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include "platform/cajas.h"
 
@@ -78,6 +78,17 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
         if (combo->currentIndex() < 0)
             combo->setPlaceholderText(texto);
     }
+}
+
+bool RellenaOrigen(const ListaOrigen& origen, const QStringList& textos)
+{
+    if (origen.ventana.isEmpty() || !Busca(origen.ventana))
+        return false;
+    if (origen.texto.isEmpty())
+        RellenaLista(origen.ventana, origen.lista, textos);
+    else
+        RellenaLista(origen.ventana, origen.lista, textos, origen.texto);
+    return true;
 }
 
 } // namespace Ventanas

@@ -20,6 +20,26 @@ public:
     virtual void LimpiaGridsCampaña() {}
 };
 
+// The list an editor refills for the window that called it, as its caller
+// number names it: the window's and the combo box's object names, and the
+// text the list shows then (empty: its last item). Empty names: no caller.
+struct ListaOrigen {
+    QString ventana;
+    QString lista;
+    QString texto;
+};
+
+// The texts of one column of a table, in row order: what a caller's list
+// is refilled with.
+template <class Filas, class T>
+QStringList TextosColumna(const Filas& filas, QString T::*campo)
+{
+    QStringList textos;
+    for (const T& r : filas)
+        textos << r.*campo;
+    return textos;
+}
+
 namespace Ventanas {
 
 // Registers an open window under its object name; it leaves the registry
@@ -45,6 +65,11 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
 // The same, the list then showing `texto` (one of its items, or a prompt such
 // as "Selecciona el aplicador") instead of its last item.
 void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto);
+
+// The refill of an editor's caller: its list gets `textos` and shows the
+// list's text, or its last item. False, and nothing done, when there is no
+// caller or its window has closed.
+bool RellenaOrigen(const ListaOrigen& origen, const QStringList& textos);
 
 } // namespace Ventanas
 

@@ -1,4 +1,4 @@
-#include "core/cp1252.h"
+#include "base/cp1252.h"
 #include "core/ficheros.h"
 #include "core/items.h"
 #include "support/ayuda.h"

@@ -1,7 +1,7 @@
 #include "masters/apoyo_maestros.h"
 #include "masters/form_ges_categorias.h"
-#include "platform/rejilla.h"
 #include "platform/cajas.h"
+#include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/informes_texto.h"
 #include "shell/form_ges_general.h"

@@ -3,10 +3,10 @@
 #include "masters/form_ges_grupos.h"
 #include "masters/impresion_maestros.h"
 #include "platform/cajas.h"
-#include "platform/rejilla.h"
-#include "shell/form_ges_personal.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_personal.h"
 #include "support/impresion.h"
 
 #include <gtest/gtest.h>

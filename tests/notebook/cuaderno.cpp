@@ -1,6 +1,6 @@
 #include "cuaderno.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 
 #include <QApplication>
 #include <QTest>

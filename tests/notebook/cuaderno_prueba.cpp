@@ -1,7 +1,7 @@
 #include "notebook/cuaderno_prueba.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "notebook/notebook.h"
 #include "platform/texto_rico.h"
 

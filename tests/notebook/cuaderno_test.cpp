@@ -1,6 +1,6 @@
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/nombres_ficheros.h"
-#include "core/textos.h"
 #include "notebook/cuaderno_prueba.h"
 #include "notebook/notebook.h"
 #include "platform/texto_rico.h"

@@ -3,11 +3,11 @@
 
 #include "cuaderno.h"
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
-#include "reports/form_rich.h"
 #include "platform/texto_rico.h"
+#include "reports/form_rich.h"
 
 #include <QHeaderView>
 #include <QLabel>

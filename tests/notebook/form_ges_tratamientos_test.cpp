@@ -3,8 +3,8 @@
 
 #include "cuaderno.h"
 
+#include "base/textos.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "shell/form_sugerencia.h"
 

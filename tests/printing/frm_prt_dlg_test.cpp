@@ -1,5 +1,5 @@
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/impresora.h"
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"

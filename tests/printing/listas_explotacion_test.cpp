@@ -4,8 +4,8 @@
 
 #include "printing/printing.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/escritorio.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"

@@ -1,4 +1,4 @@
-#include "core/textos.h"
+#include "base/textos.h"
 #include "printing/periodo_impresion.h"
 
 #include <gtest/gtest.h>

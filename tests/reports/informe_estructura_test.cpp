@@ -1,7 +1,7 @@
 // The reports of the qualified staff, the machinery, the crop master and the
 // personnel, on small tables built here.
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "informe_ayuda_test.h"
 
 namespace {

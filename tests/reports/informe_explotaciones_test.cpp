@@ -1,7 +1,7 @@
 // The reports of the holdings, the campaign plots, the farms and the crop
 // plan, on small tables built here.
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "informe_ayuda_test.h"
 
 #include <QTextBlock>

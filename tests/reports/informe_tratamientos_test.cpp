@@ -1,6 +1,6 @@
 // The text report of the notebook's treatments.
 
-#include "core/textos.h"
+#include "base/textos.h"
 #include "informe_ayuda_test.h"
 
 namespace {

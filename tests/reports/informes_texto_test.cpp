@@ -2,9 +2,9 @@
 // their padding, the three styles, the rows a selection picks, the address
 // block and the dispatch by section.
 
+#include "informe_ayuda_test.h"
 #include "reports/informe_registro.h"
 #include "reports/informes_texto.h"
-#include "informe_ayuda_test.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -4,9 +4,9 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_cultivos.h"
 #include "shell/form_ges_explotacion.h"
-#include "shell/ventanas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

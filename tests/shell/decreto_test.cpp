@@ -5,10 +5,10 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_decreto.h"
 #include "shell/form_ges_explotacion.h"
-#include "shell/seccion_hub.h"
-#include "shell/ventanas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

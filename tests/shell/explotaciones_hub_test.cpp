@@ -6,9 +6,9 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
-#include "shell/seccion_hub.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/seccion_hub.h"
 
 #include <gtest/gtest.h>
 

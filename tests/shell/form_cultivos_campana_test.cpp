@@ -1,14 +1,14 @@
+#include "base/textos.h"
 #include "core/ficheros/cultivos_campana.h"
 #include "core/ficheros/estructura.h"
 #include "core/ficheros/parcelas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/rejilla.h"
-#include "shell/form_cultivos_campaña.h"
-#include "shell/ventanas.h"
+#include "shell/form_cultivos_campana.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "shell/form_ges_finca.h"
-#include "shell/ventanas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
+#include "base/textos.h"
 #include "core/arranque.h"
 #include "core/cargas.h"
+#include "core/ficheros.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
-#include "shell/ventanas.h"
-#include "core/ficheros.h"
 #include "support/ayuda.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

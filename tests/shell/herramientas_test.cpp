@@ -1,10 +1,10 @@
 #include "core/modelo.h"
+#include "platform/escritorio.h"
 #include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_numeros.h"
-#include "platform/escritorio.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 

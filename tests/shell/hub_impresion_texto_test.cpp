@@ -11,7 +11,7 @@
 #include "platform/texto_rico.h"
 #include "printing/frm_prt_dlg.h"
 #include "reports/form_rich.h"
-#include "shell/form_cultivos_campaña.h"
+#include "shell/form_cultivos_campana.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"

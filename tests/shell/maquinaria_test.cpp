@@ -1,15 +1,15 @@
+#include "base/textos.h"
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "core/textos.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_maquinaria.h"
-#include "shell/ventanas.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

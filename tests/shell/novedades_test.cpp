@@ -1,6 +1,6 @@
+#include "base/textos.h"
 #include "core/arranque.h"
 #include "core/ficheros.h"
-#include "core/textos.h"
 #include "platform/escritorio.h"
 #include "shell/copia_seguridad.h"
 #include "shell/form_descarga.h"

@@ -1,7 +1,7 @@
 #include "shell/operaciones.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>

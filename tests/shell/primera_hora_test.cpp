@@ -8,8 +8,8 @@
 #include "core/rutas.h"
 #include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
-#include "shell/ventanas.h"
 #include "support/ayuda.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "base/textos.h"
 #include "core/modelo.h"
-#include "core/textos.h"
 #include "platform/rejilla.h"
 #include "shell/contrasenas.h"
 #include "shell/form_accesos.h"

@@ -1,6 +1,6 @@
 #include "core/modelo.h"
-#include "shell/editor_registro.h"
 #include "support/ayuda.h"
+#include "ventanas/editor_registro.h"
 
 #include <gtest/gtest.h>
 

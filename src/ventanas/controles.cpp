@@ -1,0 +1,41 @@
+#include "ventanas/controles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+QLabel* Titulo(QWidget* padre, const QString& texto, double escala)
+{
+    auto* titulo = new QLabel(texto, padre);
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * escala);
+    titulo->setFont(grande);
+    return titulo;
+}
+
+QLineEdit* Caja(QWidget* padre, const char* nombre)
+{
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    return c;
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void CentraEnPantalla(QWidget* ventana)
+{
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla)
+        return;
+    const QRect r = pantalla->availableGeometry();
+    const QSize tamaño = ventana->frameGeometry().size();
+    ventana->move(r.x() + (r.width() - tamaño.width()) / 2, r.y() + (r.height() - tamaño.height()) / 2);
+}
