@@ -1,6 +1,8 @@
 #pragma once
 // What the data-file writers tell beyond each write, and where they write.
 
+#include "base/fichero.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -10,7 +12,4 @@
 // whether all its writes went through.
 int NumFallosGrabacion();
 
-// From here on every file is read from and written to `ficheros` (path to
-// bytes) instead of the disk, so that the fuzzer decodes and encodes with the
-// same item declarations at memory speed; nullptr gives the disk back.
-void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros);
+// UsaFicherosEnMemoria, the fuzzer's files in memory, is in base/fichero.h.

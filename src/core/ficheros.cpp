@@ -12,18 +12,15 @@
 #include <QSaveFile>
 
 namespace {
-QHash<QString, QByteArray>* ficherosEnMemoria = nullptr;
 int fallosGrabacion = 0;
 } // namespace
-
-void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros) { ficherosEnMemoria = ficheros; }
 
 int NumFallosGrabacion() { return fallosGrabacion; }
 
 bool ExisteFicheroRegular(const QString& ruta)
 {
-    if (ficherosEnMemoria)
-        return ficherosEnMemoria->contains(ruta);
+    if (const auto* enMemoria = FicherosEnMemoria())
+        return enMemoria->contains(ruta);
     const QFileInfo info(ruta);
     return info.exists() && info.isFile() && !info.isHidden();
 }
@@ -90,8 +87,8 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
 {
     if (!CompruebaFichero(m, ruta))
         return false;
-    if (ficherosEnMemoria) {
-        LeeItems(ficherosEnMemoria->value(ruta), declaracion);
+    if (const auto* enMemoria = FicherosEnMemoria()) {
+        LeeItems(enMemoria->value(ruta), declaracion);
         return true;
     }
     QFile f(ruta);
@@ -107,27 +104,6 @@ QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracio
     EscritorBinario escritor;
     declaracion(escritor);
     return escritor.Datos();
-}
-
-bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)
-{
-    if (ficherosEnMemoria) {
-        ficherosEnMemoria->insert(ruta, datos);
-        return true;
-    }
-    QSaveFile f(ruta);
-    // The buffer is flushed and checked here: commit() renames the temporary
-    // file over the old one even when its own last flush failed (a full
-    // disk), which would replace a good file with a short one.
-    const bool escrito = f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size() && f.flush()
-                         && f.error() == QFileDevice::NoError;
-    if (!escrito || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 bool GrabaFicheroItems(Modelo& m, const QString& ruta,

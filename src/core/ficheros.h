@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing a whole data file from its item declaration (items.h).
 
+#include "base/fichero.h"
 #include "core/items.h"
 
 #include <QString>
@@ -42,8 +43,7 @@ QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracio
 // Writes bytes atomically and reports a failure as every writer does.
 bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
 
-// Writes bytes atomically; on failure returns false and fills *error.
-bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error);
+// EscribeFicheroAtomico, the atomic write under it, is in base/fichero.h.
 
 // Declares the reader and writer of one data file from its item template:
 //   LABRANTIS_FICHERO(Maquinaria, RutaFicheroExplotacion(m, "Maquinaria "), ItemsMaquinaria)

@@ -11,7 +11,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
-#include "shell/operaciones.h"
+#include "shell/shell.h"
 #include "ventanas/editor_registro.h"
 
 template <class T>

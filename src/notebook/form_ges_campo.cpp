@@ -6,7 +6,6 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "reports/reports.h"
-#include "shell/form_ges_general.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,7 +23,7 @@ const QString kAyudaGastos = QStringLiteral("Gastos por cultivos y fincas y/o pa
 
 } // namespace
 
-FormGesCampo::FormGesCampo(Modelo& m, FormGesGeneral* principal, QWidget* padre)
+FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
     : QWidget(padre, Qt::Window), m_(m), principal_(principal)
 {
     setObjectName(QStringLiteral("FormGesCampo"));
@@ -134,7 +133,7 @@ void FormGesCampo::Carga()
         const int alto = banda ? banda->height() : 0;
         const QRect r = principal_->geometry();
         setGeometry(r.x(), r.y() + alto, r.width(), r.height());
-        if (QLabel* novedades = principal_->LabelNovedades())
+        if (QLabel* novedades = principal_->findChild<QLabel*>(QStringLiteral("LabelNovedades")))
             novedades->clear();
     } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->availableGeometry();
@@ -239,7 +238,7 @@ void FormGesCampo::LimpiaGridsCampaña()
             s->Grid()->LimpiaTextos();
 }
 
-QWidget* CreaFormGesCampo(Modelo& m, FormGesGeneral* principal)
+QWidget* CreaFormGesCampo(Modelo& m, QWidget* principal)
 {
     auto* hub = new FormGesCampo(m, principal, principal);
     hub->Carga();

@@ -12,7 +12,6 @@
 
 #include <array>
 
-class FormGesGeneral;
 class QLabel;
 class QPushButton;
 class SeccionCampo;
@@ -22,7 +21,7 @@ class FormGesCampo : public QWidget, public Hub {
     Q_OBJECT
 public:
     // `principal` is the main window the hub is laid over; it may be absent.
-    FormGesCampo(Modelo& m, FormGesGeneral* principal, QWidget* padre = nullptr);
+    FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre = nullptr);
 
     // Placement over the main window and the section of the stored Seccion.
     void Carga();
@@ -51,7 +50,7 @@ private:
     void AjustaFilas();
 
     Modelo& m_;
-    QPointer<FormGesGeneral> principal_;
+    QPointer<QWidget> principal_;
     std::array<SeccionCampo*, 9> secciones_{};
     std::array<QPushButton*, 9> botones_{};
     int seccionVisible_ = 0;

@@ -3,12 +3,7 @@
 #include "notebook/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
-#include "shell/form_cultivos_campana.h"
-#include "shell/form_ges_decreto.h"
-#include "shell/form_ges_finca.h"
-#include "shell/form_ges_maquinaria.h"
-#include "shell/form_ges_parcelas.h"
-#include "shell/form_sugerencia.h"
+#include "shell/shell.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
@@ -387,31 +382,14 @@ void FormGesTratamientos::Conecta()
     connect(lugar_->BotonFinca(), &QPushButton::clicked, this, [this] {
         if (m_.ModoParcela == -1) {
             AbreParcelaNueva(m_, 5, this);
-        } else if (m_.Fincas.Crece()) {
-            m_.EdicionFinca.Nuevo = -1;
-            m_.EdicionFinca.Origen = 2;
-            FormGesFinca editor(m_, this);
-            editor.exec();
+        } else {
+            AbreFincaNueva(m_, 2, this);
         }
     });
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 6, this); });
     for (QPushButton* b : {botonTecnico_, botonAplicador_})
-        connect(b, &QPushButton::clicked, this, [this] {
-            if (!m_.Asesores.Crece())
-                return;
-            m_.EdicionAsesor.Nuevo = -1;
-            m_.EdicionAsesor.Origen = 1;
-            FormGesDecreto editor(m_, this);
-            editor.exec();
-        });
-    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] {
-        if (!m_.Maquinas.Crece())
-            return;
-        m_.EdicionMaquina.Nuevo = -1;
-        m_.EdicionMaquina.Origen = 1;
-        FormGesMaquinaria editor(m_, this);
-        editor.exec();
-    });
+        connect(b, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 1, this); });
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 1, this); });
 
     for (int n = 1; n <= kLineasTratamiento; ++n)
         ConectaLinea(n);

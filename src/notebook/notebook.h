@@ -3,14 +3,13 @@
 
 #include "notebook/almacen_cuaderno.h"
 
-class FormGesGeneral;
 class QWidget;
 class TextoRico;
 struct Modelo;
 
 // The notebook hub "FormGesCampo", made over the main window and loaded on
 // the section of the stored Seccion; modeless, it deletes itself when closed.
-QWidget* CreaFormGesCampo(Modelo& m, FormGesGeneral* principal);
+QWidget* CreaFormGesCampo(Modelo& m, QWidget* principal);
 
 // "Cuaderno en word": shows "Listado cuaderno de campo" modally; in
 // m.ModoEditorTexto 5 it opens on the whole field notebook of the current

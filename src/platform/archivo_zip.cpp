@@ -1,6 +1,6 @@
 #include "platform/archivo_zip.h"
 
-#include "core/ficheros.h"
+#include "base/fichero.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "platform/texto_rico.h"
 
-#include "core/ficheros.h"
+#include "base/fichero.h"
 #include "platform/rtf.h"
 
 #include <QFile>

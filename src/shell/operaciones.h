@@ -3,6 +3,8 @@
 // campaign, rewritten after every stored entry, and the campaign's history
 // index stored alongside it.
 
+#include "shell/shell.h"
+
 #include <QString>
 
 struct Modelo;
@@ -18,9 +20,3 @@ QString TextoOperaciones(const Modelo& m);
 // suffix without its ".Cam" ending + ".rtf".
 QString RutaOperaciones(const Modelo& m);
 
-// Writes the document (plain UTF-8 text, replaced atomically) and then the
-// history index "Historial " as it is in memory. With no holding or campaign
-// selected nothing is written and true is returned. A failed write is reported
-// through m.AvisoErrorGrabacion and gives false; the other file is still
-// written.
-bool GrabaOperaciones(Modelo& m);

@@ -59,6 +59,15 @@ bool EligeFichero(Modelo& m, DestinoFichero destino, int fila, int subfila = 0, 
 // while the window is open and is 0 again when it returns.
 void MuestraAyuda(Modelo& m, int tema, QWidget* padre);
 
+// ------------------------------------------------------------- history
+
+// Writes the document (plain UTF-8 text, replaced atomically) and then the
+// history index "Historial " as it is in memory. With no holding or campaign
+// selected nothing is written and true is returned. A failed write is reported
+// through m.AvisoErrorGrabacion and gives false; the other file is still
+// written.
+bool GrabaOperaciones(Modelo& m);
+
 // ------------------------------------------------------------ main window
 
 // The main window shows the current holding and the campaign list again,
