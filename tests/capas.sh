@@ -5,9 +5,12 @@
 #   core      base
 #   platform  base (never the data model)
 #   ventanas  base, core, platform (the kit never reaches into a window)
-#   printing, reports   the layers under them and each other's face only
-#   any other folder    the layers under it and other folders' faces
-#                       (masters/masters.h), never their inner headers
+#   printing  the layers under it and the faces of printing and reports
+#   reports   the same, and a subsystem's face for what its window shows
+#             (never the shell)
+#   any other folder    the layers under it, the printing and report
+#                       frames, and other folders' faces (masters/masters.h),
+#                       never their inner headers
 #   app       anything: it is the start procedure
 set -u
 src="${1:-$(dirname "$0")/../src}"
@@ -23,11 +26,14 @@ permitido() {
     core) [[ $destino == base ]] ;;
     platform) [[ $destino == base ]] ;;
     ventanas) [[ $destino =~ ^(base|core|platform)$ ]] ;;
-    printing | reports)
+    printing)
         [[ $destino =~ $capas ]] && return 0
         [[ $destino =~ ^(printing|reports)$ && $inc == "$destino/$destino.h" ]] ;;
-    *)
+    reports)
         [[ $destino =~ $capas ]] && return 0
+        [[ $destino != shell && $inc == "$destino/$destino.h" ]] ;;
+    *)
+        [[ $destino =~ $capas || $destino =~ ^(printing|reports)$ ]] && return 0
         [[ $inc == "$destino/$destino.h" ]] ;;
     esac
 }

@@ -5,7 +5,7 @@
 #include "masters/listas_llamador.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/form_sugerencia.h"
+#include "shell/shell.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -7,7 +7,6 @@
 #include "platform/cajas.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_general.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -165,13 +164,13 @@ SeccionMaestro* FormGesDestinatarios::Seccion(int visible) const
 void FormGesDestinatarios::Carga()
 {
     // Over the main window, below its cool bar.
-    auto* principal = qobject_cast<FormGesGeneral*>(principal_.data());
+    QWidget* principal = principal_.data();
     if (principal) {
         const QWidget* banda = principal->findChild<QWidget*>(QStringLiteral("boton"));
         const int alto = banda ? banda->height() : 0;
         const QRect r = principal->geometry();
         setGeometry(r.x(), r.y() + alto, r.width(), r.height());
-        if (QLabel* novedades = principal->LabelNovedades())
+        if (auto* novedades = principal->findChild<QLabel*>(QStringLiteral("LabelNovedades")))
             novedades->clear();
     } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->availableGeometry();

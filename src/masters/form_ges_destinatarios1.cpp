@@ -7,7 +7,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/form_sugerencia.h"
+#include "shell/shell.h"
 #include "ventanas/ventanas.h"
 
 #include <QGridLayout>
