@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kColumnas = 49;
+constexpr int kColumnasTratamientos = 49;
 
 const std::vector<ColumnaLista>& Columnas()
 {
@@ -75,8 +75,8 @@ class SeccionTratamientos : public SeccionCampo {
 public:
     SeccionTratamientos(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(2)) {}
 
-    void Alinea() override { AlineaColumnas(Columnas().data(), kColumnas); }
-    void Cabecera() override { CabeceraColumnas(Columnas().data(), kColumnas); }
+    void Alinea() override { AlineaColumnas(Columnas().data(), kColumnasTratamientos); }
+    void Cabecera() override { CabeceraColumnas(Columnas().data(), kColumnasTratamientos); }
 
     void Rellena() override
     {
@@ -86,7 +86,7 @@ public:
         PreparaRelleno(n);
         for (int i = 1; i <= n; ++i)
             EscribeFila(g, i, m_.Tratamientos[i]);
-        EnsanchaColumnas(Columnas().data(), kColumnas);
+        EnsanchaColumnas(Columnas().data(), kColumnasTratamientos);
         g->setUpdatesEnabled(true);
     }
 

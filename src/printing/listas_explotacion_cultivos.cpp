@@ -16,7 +16,7 @@ constexpr int kColumnaProteccion = 44;
 // "Secano".
 constexpr int kPasoSistemaRiego = 25;
 
-void Titulo(PaginaLista& l)
+void TituloCultivos(PaginaLista& l)
 {
     Impresora& p = l.p;
     p.FontItalic = false;
@@ -62,7 +62,7 @@ QString Intensidad(qint16 i)
     return QString();
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloqueCultivos(PaginaLista& l, int fila)
 {
     const Cultivo& c = l.m.Cultivos[fila];
     Impresora& p = l.p;
@@ -141,7 +141,7 @@ void ImprimeListaCultivos(QWidget* padre, Modelo& m)
     lista.Filas = m.NumCultivos();
     lista.Seleccion = &m.EdicionCultivo.Seleccion;
     lista.Desplazamiento = 0.4;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloCultivos;
+    lista.Bloque = BloqueCultivos;
     ImprimeListaExplotacion(padre, m, lista);
 }

@@ -15,7 +15,7 @@ namespace {
 // Where CierraDocumentoImpreso prints the last page's number.
 constexpr double kPiePaginaFinal = 280;
 
-void Titulo(PaginaLista& l)
+void TituloExplotaciones(PaginaLista& l)
 {
     l.Titulo(10, 12, QStringLiteral("RELACIÓN DE EXPLOTACIONES"));
     l.LineaVacia();
@@ -42,7 +42,7 @@ QStringList GestionPlagas(const Explotacion& e)
     return textos;
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloqueExplotaciones(PaginaLista& l, int fila)
 {
     const Explotacion& e = l.m.Explotaciones[fila];
     Impresora& p = l.p;
@@ -165,8 +165,8 @@ void ImprimeListaExplotaciones(QWidget* padre, Modelo& m)
     lista.Seleccion = &m.EdicionExplotacion.Seleccion;
     lista.TambienACero = &m.FilaGridExplotacion;
     lista.Desplazamiento = 0.25;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloExplotaciones;
+    lista.Bloque = BloqueExplotaciones;
     lista.Final = Firma;
     ImprimeListaExplotacion(padre, m, lista);
 }

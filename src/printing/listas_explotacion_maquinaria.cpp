@@ -10,13 +10,13 @@
 
 namespace {
 
-void Titulo(PaginaLista& l)
+void TituloMaquinaria(PaginaLista& l)
 {
     l.Titulo(10, 12, QStringLiteral("MAQUINARIA DE LA EXPLOTACIÓN"));
     l.LineaVacia();
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloqueMaquinaria(PaginaLista& l, int fila)
 {
     const Maquina& q = l.m.Maquinas[fila];
     Impresora& p = l.p;
@@ -75,7 +75,7 @@ void ImprimeListaMaquinaria(QWidget* padre, Modelo& m)
     lista.Filas = m.NumMaquinas();
     lista.Seleccion = &m.EdicionMaquina.Seleccion;
     lista.Desplazamiento = 0.4;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloMaquinaria;
+    lista.Bloque = BloqueMaquinaria;
     ImprimeListaExplotacion(padre, m, lista);
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-void Titulo(PaginaLista& l)
+void TituloPersonal(PaginaLista& l)
 {
     l.Titulo(10, 12, QStringLiteral("PERSONAL DE LA EXPLOTACIÓN"));
     l.LineaVacia();
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloquePersonal(PaginaLista& l, int fila)
 {
     const Persona& w = l.m.Personas[fila];
     Impresora& p = l.p;
@@ -87,7 +87,7 @@ void ImprimeListaPersonal(QWidget* padre, Modelo& m)
     lista.Filas = m.NumPersonas();
     lista.Seleccion = &m.EdicionPersona.Seleccion;
     lista.Desplazamiento = 0.4;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloPersonal;
+    lista.Bloque = BloquePersonal;
     ImprimeListaExplotacion(padre, m, lista);
 }

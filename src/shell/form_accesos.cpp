@@ -21,7 +21,7 @@ struct Columna {
     bool centrada;
 };
 
-constexpr Columna kColumnas[] = {
+constexpr Columna kColumnasAccesos[] = {
     {"    Fecha   ", "Fecha", 1100, true},
     {"Hora inicio", "Hora inicio", 1100, true},
     {"  Hora fin ", "Hora fin", 1100, true},
@@ -63,7 +63,7 @@ FormAccesos::FormAccesos(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)
 
     auto* etiquetas = new QHBoxLayout;
     etiquetas->setSpacing(0);
-    for (const Columna& c : kColumnas) {
+    for (const Columna& c : kColumnasAccesos) {
         auto* l = new QLabel(QString::fromUtf8(c.etiqueta), this);
         l->setObjectName(QStringLiteral("Label") + QString::fromUtf8(c.etiqueta).remove(QLatin1Char(' ')));
         l->setAlignment(c.centrada ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -109,11 +109,11 @@ qint16 FormAccesos::fgi(int fila, int columna) const
 void FormAccesos::Rellena()
 {
     grid_->Limpia();
-    grid_->EstableceColumnas(int(std::size(kColumnas)));
-    for (int c = 0; c < int(std::size(kColumnas)); ++c) {
-        grid_->EstableceTexto(0, c, QString::fromUtf8(kColumnas[c].cabecera));
-        grid_->setColumnWidth(c, PixelesDeTwips(kColumnas[c].twips));
-        if (kColumnas[c].centrada)
+    grid_->EstableceColumnas(int(std::size(kColumnasAccesos)));
+    for (int c = 0; c < int(std::size(kColumnasAccesos)); ++c) {
+        grid_->EstableceTexto(0, c, QString::fromUtf8(kColumnasAccesos[c].cabecera));
+        grid_->setColumnWidth(c, PixelesDeTwips(kColumnasAccesos[c].twips));
+        if (kColumnasAccesos[c].centrada)
             grid_->AlineaColumna(c, Qt::AlignHCenter);
     }
 

@@ -9,19 +9,19 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<FormCalendario> instancia;
+QPointer<FormCalendario> instanciaCalendario;
 }
 
 FormCalendario* FormCalendario::Muestra(QWidget* padre)
 {
-    if (!instancia) {
-        instancia = new FormCalendario(padre);
-        instancia->setAttribute(Qt::WA_DeleteOnClose);
+    if (!instanciaCalendario) {
+        instanciaCalendario = new FormCalendario(padre);
+        instanciaCalendario->setAttribute(Qt::WA_DeleteOnClose);
     }
-    instancia->show();
-    instancia->raise();
-    instancia->activateWindow();
-    return instancia;
+    instanciaCalendario->show();
+    instanciaCalendario->raise();
+    instanciaCalendario->activateWindow();
+    return instanciaCalendario;
 }
 
 FormCalendario::FormCalendario(QWidget* padre) : QDialog(padre)

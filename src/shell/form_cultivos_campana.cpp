@@ -47,7 +47,7 @@ const QString kOtroCultivo = QStringLiteral(
 const QString kMesesExcesivos =
     QStringLiteral("!Atención, número de meses excesivo. Normalmente la duración será de 12 meses");
 
-QString FechaCorta(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString FechaCortaCultivosCampana(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The plots a crop really holds: never past what row `fila` of the plan can
 // keep, whatever count it carries.
@@ -445,7 +445,7 @@ void FormCultivosCampaña::ConstruyeGrid()
             c.SuperficieCultivoCampaña = SumaSuperficies(c, i);
             Celda(i, 0, TextoNumero(i));
             Celda(i, 1, c.NombreCultivoCampaña);
-            Celda(i, 2, FechaCorta(FechaDeDiaOle(c.FechaCultivoCampaña)));
+            Celda(i, 2, FechaCortaCultivosCampana(FechaDeDiaOle(c.FechaCultivoCampaña)));
             Celda(i, 3, TextoNumero(c.DuracionCultivoCampaña));
             Celda(i, 4, TextoNumero(c.SuperficieCultivoCampaña));
             for (int j = 1; j <= ParcelasDe(c, i); ++j)
@@ -499,7 +499,7 @@ void FormCultivosCampaña::ReponeCajas()
 {
     comboCertificacion_->setEditText(kSeleccionaTipo);
     comboCultivos_->EstableceTexto(kSeleccionaCultivo);
-    textFecha_->setText(FechaCorta(QDate::currentDate()));
+    textFecha_->setText(FechaCortaCultivosCampana(QDate::currentDate()));
     textDuracion_->EstableceTexto(QString());
     labelSup_->clear();
     comboListaParcelas_->EstableceTexto(kSeleccionSectores);
@@ -519,7 +519,7 @@ void FormCultivosCampaña::MuestraSeleccion()
         const CultivoCampaña& c = m_.CultivosCampaña[sel];
         comboCertificacion_->setEditText(c.CertificacionCultivoCampaña);
         comboCultivos_->EstableceTexto(c.NombreCultivoCampaña);
-        textFecha_->setText(FechaCorta(FechaDeDiaOle(c.FechaCultivoCampaña)));
+        textFecha_->setText(FechaCortaCultivosCampana(FechaDeDiaOle(c.FechaCultivoCampaña)));
         textDuracion_->EstableceTexto(TextoCaja(c.DuracionCultivoCampaña));
     } else {
         comboCertificacion_->setEditText(QString());
@@ -557,7 +557,7 @@ void FormCultivosCampaña::EligeCultivo()
     if (Seleccion() == m_.NumCultivosCampaña() + 1)
         DescartaComposicion();
     comboCertificacion_->setEditText(kSeleccionaTipo);
-    textFecha_->setText(FechaCorta(QDate::currentDate()));
+    textFecha_->setText(FechaCortaCultivosCampana(QDate::currentDate()));
     textDuracion_->EstableceTexto(QString());
     comboListaParcelas_->EstableceTexto(kSeleccionSectores);
     indiceElegidoCombo_ = 0;
@@ -574,7 +574,7 @@ void FormCultivosCampaña::EligeCultivo()
 
 void FormCultivosCampaña::FechaPulsada(const QDate& fecha)
 {
-    textFecha_->setText(FechaCorta(fecha));
+    textFecha_->setText(FechaCortaCultivosCampana(fecha));
     calendario_->hide();
     datosPendientes_ = -1;
 }

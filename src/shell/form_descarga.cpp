@@ -18,7 +18,7 @@ const QColor FormDescarga::kColorEnlaceResaltado(0, 0, 255);
 
 namespace {
 
-QLabel* Rotulo(const QString& texto, const char* nombre, QWidget* padre, bool ajusta = false)
+QLabel* RotuloDescarga(const QString& texto, const char* nombre, QWidget* padre, bool ajusta = false)
 {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QLatin1String(nombre));
@@ -35,19 +35,19 @@ FormDescarga::FormDescarga(const Modelo& m, const QString& versionDisponible, QW
     setWindowTitle(QStringLiteral("Actualizador"));
     setModal(true);
 
-    auto* label3 = Rotulo(QStringLiteral("Existen nuevas actualizaciones del programa"), "Label3", this);
+    auto* label3 = RotuloDescarga(QStringLiteral("Existen nuevas actualizaciones del programa"), "Label3", this);
     QFont grande = label3->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.3);
     label3->setFont(grande);
 
-    auto* label1 = Rotulo(QStringLiteral("Para actualizar ir a la web del programa, bajar y ejecutar el fichero de "
+    auto* label1 = RotuloDescarga(QStringLiteral("Para actualizar ir a la web del programa, bajar y ejecutar el fichero de "
                                          "actualización. Posteriormente cerrar el programa antes de ejecutar el "
                                          "fichero de actualización."),
                           "Label1", this, true);
     // The server's version line is shown as plain text, whatever it holds.
-    auto* label4 = Rotulo(QStringLiteral("Versión actual instalada: ") + TextoNumero(m.VersionPrograma), "Label4", this);
-    auto* label6 = Rotulo(QStringLiteral("Versión ma reciente a actualizar: ") + versionDisponible, "Label6", this);
+    auto* label4 = RotuloDescarga(QStringLiteral("Versión actual instalada: ") + TextoNumero(m.VersionPrograma), "Label4", this);
+    auto* label6 = RotuloDescarga(QStringLiteral("Versión ma reciente a actualizar: ") + versionDisponible, "Label6", this);
 
     labelWeb_ = CreaEnlace("LabelWeb", PaginaWebFabricante());
     labelMejoras_ = CreaEnlace("LabelMejoras", PaginaPrograma());
@@ -55,18 +55,18 @@ FormDescarga::FormDescarga(const Modelo& m, const QString& versionDisponible, QW
 
     auto* paginas = new QGridLayout;
     paginas->setHorizontalSpacing(6);
-    paginas->addWidget(Rotulo(QStringLiteral("Página Web: "), "Label2", this), 0, 0);
+    paginas->addWidget(RotuloDescarga(QStringLiteral("Página Web: "), "Label2", this), 0, 0);
     paginas->addWidget(labelWeb_, 0, 1);
-    paginas->addWidget(Rotulo(QStringLiteral("Web descarga: "), "Label5", this), 1, 0);
+    paginas->addWidget(RotuloDescarga(QStringLiteral("Web descarga: "), "Label5", this), 1, 0);
     paginas->addWidget(labelMejoras_, 1, 1);
     paginas->setColumnStretch(1, 1);
 
-    auto* label9 = Rotulo(QStringLiteral("Para bajar el fichero de actualización directamente pinche el siguiente "
+    auto* label9 = RotuloDescarga(QStringLiteral("Para bajar el fichero de actualización directamente pinche el siguiente "
                                          "enlace:"),
                           "Label9", this, true);
     auto* enlaceDirecto = new QHBoxLayout;
     enlaceDirecto->setSpacing(6);
-    enlaceDirecto->addWidget(Rotulo(QStringLiteral("Enlace actualización: "), "Label7", this));
+    enlaceDirecto->addWidget(RotuloDescarga(QStringLiteral("Enlace actualización: "), "Label7", this));
     enlaceDirecto->addWidget(labelActualizar_, 1);
 
     auto* salir = new QPushButton(QStringLiteral("Salir"), this);

@@ -455,13 +455,13 @@ int FormGesGeneral::ColumnaGrupo(GrupoLateral g) const
 {
     // The shown groups take the columns from the right edge in the order
     // field notebook, holding, masters.
-    static const int kColumnas[] = {790, 1430, 2060};
+    static const int kColumnasGeneral[] = {790, 1430, 2060};
     int columna = 0;
     for (GrupoLateral k : {GrupoLateral::Campo, GrupoLateral::Explotacion, GrupoLateral::Maestros}) {
         if (!GrupoMostrado(k))
             continue;
         if (k == g)
-            return kColumnas[columna];
+            return kColumnasGeneral[columna];
         ++columna;
     }
     return 0;

@@ -19,7 +19,7 @@
 namespace {
 
 const QColor kAmarilloClaro(255, 255, 192);
-constexpr int kColumnas = 3;
+constexpr int kColumnasUsuarios = 3;
 
 } // namespace
 
@@ -108,7 +108,7 @@ bool FormGesUsuarios::SeleccionValida() const
 
 void FormGesUsuarios::Cabecera()
 {
-    grid_->EstableceColumnas(kColumnas);
+    grid_->EstableceColumnas(kColumnasUsuarios);
     grid_->EstableceTexto(0, 0, QStringLiteral(" Nº "));
     grid_->EstableceTexto(0, 1, QStringLiteral("                           Nombre "));
     grid_->EstableceTexto(0, 2, QStringLiteral("         Clave"));

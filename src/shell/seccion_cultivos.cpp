@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kColumnas = 10;
+constexpr int kColumnasCultivos = 10;
 
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaCultivos[kColumnasCultivos] = {
     {"                 Nombre ", 3000, 0, Qt::AlignLeft},
     {"                Variedad", 3000, 0, Qt::AlignLeft},
     {"Ecológico/convencional", 2400, 0, Qt::AlignHCenter},
@@ -67,9 +67,9 @@ public:
 
     // The crop master belongs to no holding: it shows without one.
 
-    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
+    void Alinea() override { AlineaColumnas(kColumnaCultivos, kColumnasCultivos); }
 
-    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
+    void Cabecera() override { CabeceraColumnas(kColumnaCultivos, kColumnasCultivos); }
 
     void Rellena() override
     {
@@ -90,7 +90,7 @@ public:
             g->EstableceTexto(i, 8, c.MarcoCultivo);
             g->EstableceTexto(i, 9, c.ObservacionesCultivo);
         }
-        EnsanchaColumnas(kColumna, kColumnas);
+        EnsanchaColumnas(kColumnaCultivos, kColumnasCultivos);
         g->setUpdatesEnabled(true);
     }
 

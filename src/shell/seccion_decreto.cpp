@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kColumnas = 9;
+constexpr int kColumnasDecreto = 9;
 
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaDecreto[kColumnasDecreto] = {
     {"               Nombre asesor ", 3500, 3500, Qt::AlignHCenter},
     {"Asesor contratado/autónomo", 3300, 0, Qt::AlignHCenter},
     {"    Nº ROPO", 1500, 0, Qt::AlignHCenter},
@@ -97,10 +97,10 @@ public:
 
     void Alinea() override
     {
-        AlineaColumnas(kColumna, kColumnas);
+        AlineaColumnas(kColumnaDecreto, kColumnasDecreto);
     }
 
-    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
+    void Cabecera() override { CabeceraColumnas(kColumnaDecreto, kColumnasDecreto); }
 
     void Rellena() override
     {
@@ -110,7 +110,7 @@ public:
         PreparaRelleno(n);
         for (int i = 1; i <= n; ++i) {
             const Asesor& a = m_.Asesores[i];
-            const QString textos[kColumnas] = {
+            const QString textos[kColumnasDecreto] = {
                 a.NombreAsesor,
                 TextoTipoAsesor(a.TipoAsesor),
                 a.RopoAsesor,
@@ -121,10 +121,10 @@ public:
                 a.NombreAsociacionAsesor,
                 TextoGestion(a),
             };
-            for (int c = 0; c < kColumnas; ++c)
+            for (int c = 0; c < kColumnasDecreto; ++c)
                 g->EstableceTexto(i, c, textos[c]);
         }
-        EnsanchaColumnas(kColumna, kColumnas);
+        EnsanchaColumnas(kColumnaDecreto, kColumnasDecreto);
         g->setUpdatesEnabled(true);
     }
 

@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr int kColumnas = 15;
+constexpr int kColumnasExplotaciones = 15;
 constexpr int kColumnaGestion = 13;
 // Beyond this the program's lists and files are not meant to go.
 constexpr int kMaxExplotaciones = 1000;
 
 // The telephones and the web page keep the grid's own alignment.
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaExplotaciones[kColumnasExplotaciones] = {
     {"   Nº", 700, 0, Qt::AlignHCenter},
     {"                     Denominación", 4000, 4000, Qt::AlignLeft},
     {"         Registro", 2000, 0, Qt::AlignLeft},
@@ -169,18 +169,18 @@ SeccionExplotaciones::SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m)
 
 void SeccionExplotaciones::Alinea()
 {
-    AlineaColumnas(kColumna, kColumnas);
+    AlineaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
 }
 
 void SeccionExplotaciones::Cabecera()
 {
-    CabeceraColumnas(kColumna, kColumnas);
+    CabeceraColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
 }
 
 void SeccionExplotaciones::EscribeFila(int filaGrid, int explotacion, const QString& numero)
 {
     const Explotacion& r = m_.Explotaciones[explotacion];
-    const QString textos[kColumnas] = {
+    const QString textos[kColumnasExplotaciones] = {
         numero,
         r.NombreExplotacion,
         r.RegistroExplotacion,
@@ -197,7 +197,7 @@ void SeccionExplotaciones::EscribeFila(int filaGrid, int explotacion, const QStr
         TextoGestion(r),
         r.ObservacionesExplotacion,
     };
-    for (int c = 0; c < kColumnas; ++c)
+    for (int c = 0; c < kColumnasExplotaciones; ++c)
         Grid()->EstableceTexto(filaGrid, c, textos[c]);
 }
 
@@ -208,7 +208,7 @@ void SeccionExplotaciones::Rellena()
     PreparaRelleno(n);
     for (int i = 1; i <= n; ++i)
         EscribeFila(i, i, TextoNumero(i));
-    EnsanchaColumnas(kColumna, kColumnas);
+    EnsanchaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
     Grid()->setUpdatesEnabled(true);
     Grid()->DesplazaArriba();
 }
@@ -493,7 +493,7 @@ void SeccionExplotaciones::Ordena()
     PreparaRelleno(n);
     for (int i = 1; i <= n; ++i)
         EscribeFila(i, mapa[size_t(i)], QString::number(mapa[size_t(i)]));
-    EnsanchaColumnas(kColumna, kColumnas);
+    EnsanchaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
     Grid()->setUpdatesEnabled(true);
     Grid()->DesplazaArriba();
     m_.OrdenadoExplotacion = -1;

@@ -19,7 +19,7 @@ constexpr int kColumnasFijas = 4;
 
 // The farm's own columns; one column per member follows, the first narrower
 // than the rest and the only one aligned.
-const ColumnaLista kColumna[kColumnasFijas] = {
+const ColumnaLista kColumnaFincas[kColumnasFijas] = {
     {"   Nº", 700, 0, Qt::AlignHCenter},
     {"                  Denominación ", 3500, 3500, Qt::AlignLeft},
     {"   Explotación a la que pertenece ", 3500, 3500, Qt::AlignLeft},
@@ -78,7 +78,7 @@ public:
 
     void Alinea() override
     {
-        AlineaColumnas(kColumna, kColumnasFijas);
+        AlineaColumnas(kColumnaFincas, kColumnasFijas);
         Grid()->AlineaColumna(kColumnasFijas, Qt::AlignLeft);
     }
 
@@ -90,7 +90,7 @@ public:
             mayor = qMax(mayor, Miembros(f));
         // One column more than the largest farm needs.
         const int columnas = mayor + kColumnasFijas + 1;
-        CabeceraColumnas(kColumna, kColumnasFijas, columnas);
+        CabeceraColumnas(kColumnaFincas, kColumnasFijas, columnas);
         g->AnchoColumna(kColumnasFijas, kAnchoPrimerMiembro);
         for (int c = kColumnasFijas + 1; c < columnas; ++c)
             g->AnchoColumna(c, kAnchoMiembro);
@@ -118,7 +118,7 @@ public:
             for (int j = 1; j <= Miembros(f); ++j)
                 g->EstableceTexto(i, kColumnasFijas + j - 1, f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
         }
-        EnsanchaColumnas(kColumna, kColumnasFijas);
+        EnsanchaColumnas(kColumnaFincas, kColumnasFijas);
         g->setUpdatesEnabled(true);
     }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kColumnas = 8;
+constexpr int kColumnasMaquinaria = 8;
 
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaMaquinaria[kColumnasMaquinaria] = {
     {"          Nombre de la máquina", 3500, 3500, Qt::AlignLeft},
     {"Propiedad", 1100, 0, Qt::AlignHCenter},
     {"       Fecha de compra", 2500, 0, Qt::AlignHCenter},
@@ -63,9 +63,9 @@ public:
 
     bool Precondicion() override { return hub_.HayExplotacion(); }
 
-    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
+    void Alinea() override { AlineaColumnas(kColumnaMaquinaria, kColumnasMaquinaria); }
 
-    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
+    void Cabecera() override { CabeceraColumnas(kColumnaMaquinaria, kColumnasMaquinaria); }
 
     void Rellena() override
     {
@@ -84,7 +84,7 @@ public:
             g->EstableceTexto(i, 6, r.UtilidadMaquina);
             g->EstableceTexto(i, 7, r.ObservacionesMaquina);
         }
-        EnsanchaColumnas(kColumna, kColumnas);
+        EnsanchaColumnas(kColumnaMaquinaria, kColumnasMaquinaria);
         g->setUpdatesEnabled(true);
     }
 

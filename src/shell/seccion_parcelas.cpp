@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kColumnas = 16;
+constexpr int kColumnasParcelas = 16;
 
 // Free-text columns take their longest text past their threshold (the term's
 // column may thus also narrow below its default).
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaParcelas[kColumnasParcelas] = {
     {" Orden", 850, 0, Qt::AlignHCenter},
     {"   Denominación de parcela", 2800, 2800, Qt::AlignLeft},
     {"Superf. útil", 1200, 0, Qt::AlignHCenter},
@@ -43,7 +43,7 @@ const ColumnaLista kColumna[kColumnas] = {
 
 // A Single in the system's own number format, as the list shows areas and
 // flows.
-QString TextoSistema(float valor)
+QString TextoSistemaParcelas(float valor)
 {
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -126,9 +126,9 @@ public:
 
     bool Precondicion() override { return hub_.HayExplotacion() && hub_.HayCampaña(); }
 
-    void Alinea() override { AlineaColumnas(kColumna, kColumnas); }
+    void Alinea() override { AlineaColumnas(kColumnaParcelas, kColumnasParcelas); }
 
-    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
+    void Cabecera() override { CabeceraColumnas(kColumnaParcelas, kColumnasParcelas); }
 
     void Rellena() override
     {
@@ -145,8 +145,8 @@ public:
                 if (e == 1) {
                     g->EstableceTexto(r, 0, TextoEntero(j));
                     g->EstableceTexto(r, 1, p.NombreParcela);
-                    g->EstableceTexto(r, 2, TextoSistema(p.SuperficieUtilParcela));
-                    g->EstableceTexto(r, 3, TextoSistema(p.CaudalParcela));
+                    g->EstableceTexto(r, 2, TextoSistemaParcelas(p.SuperficieUtilParcela));
+                    g->EstableceTexto(r, 3, TextoSistemaParcelas(p.CaudalParcela));
                     g->EstableceTexto(r, 12, p.TerminoParcela);
                     g->EstableceTexto(r, 13, p.ParajeParcela);
                     g->EstableceTexto(r, 14, p.ProteccionParcela);
@@ -158,12 +158,12 @@ public:
                 g->EstableceTexto(r, 6, TextoEntero(rec.PoligonoRecintoParcela));
                 g->EstableceTexto(r, 7, TextoEntero(rec.ParcelaRecintoParcela));
                 g->EstableceTexto(r, 8, TextoEntero(rec.NumeroRecintoParcela));
-                g->EstableceTexto(r, 9, TextoSistema(rec.SuperficieRecintoParcela));
-                g->EstableceTexto(r, 10, TextoSistema(rec.PendienteRecintoParcela));
+                g->EstableceTexto(r, 9, TextoSistemaParcelas(rec.SuperficieRecintoParcela));
+                g->EstableceTexto(r, 10, TextoSistemaParcelas(rec.PendienteRecintoParcela));
                 g->EstableceTexto(r, 11, rec.UsoRecintoParcela);
             }
         }
-        EnsanchaColumnas(kColumna, kColumnas);
+        EnsanchaColumnas(kColumnaParcelas, kColumnasParcelas);
         g->setUpdatesEnabled(true);
     }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kColumnas = 11;
+constexpr int kColumnasPersonal = 11;
 
-const ColumnaLista kColumna[kColumnas] = {
+const ColumnaLista kColumnaPersonal[kColumnasPersonal] = {
     {"           Nombre de la persona", 3500, 3500, Qt::AlignLeft},
     {"Fecha de alta", 1420, 0, Qt::AlignHCenter},
     {"              Cargo que ejerce", 3500, 0, Qt::AlignLeft},
@@ -31,7 +31,7 @@ const ColumnaLista kColumna[kColumnas] = {
 };
 
 // A worker without a contract date shows none rather than 30/12/1899.
-QString TextoFecha(double dia)
+QString TextoFechaPersonal(double dia)
 {
     if (dia == 0)
         return {};
@@ -91,10 +91,10 @@ public:
             mostrada_ = true;
             EstableceFilaAnterior(0);
         }
-        AlineaColumnas(kColumna, kColumnas);
+        AlineaColumnas(kColumnaPersonal, kColumnasPersonal);
     }
 
-    void Cabecera() override { CabeceraColumnas(kColumna, kColumnas); }
+    void Cabecera() override { CabeceraColumnas(kColumnaPersonal, kColumnasPersonal); }
 
     void Rellena() override
     {
@@ -104,9 +104,9 @@ public:
         PreparaRelleno(n);
         for (int i = 1; i <= n; ++i) {
             const Persona& p = m_.Personas[i];
-            const QString textos[kColumnas] = {
+            const QString textos[kColumnasPersonal] = {
                 p.NombrePersona,
-                TextoFecha(p.FechaContratoPersona),
+                TextoFechaPersonal(p.FechaContratoPersona),
                 p.CargoPersona,
                 TextoContratacion(p.ContratacionPersona),
                 p.TipoContratoPersona,
@@ -117,10 +117,10 @@ public:
                 p.CuentaPersona,
                 p.ObservacionesPersona,
             };
-            for (int c = 0; c < kColumnas; ++c)
+            for (int c = 0; c < kColumnasPersonal; ++c)
                 g->EstableceTexto(i, c, textos[c]);
         }
-        EnsanchaColumnas(kColumna, kColumnas);
+        EnsanchaColumnas(kColumnaPersonal, kColumnasPersonal);
         g->setUpdatesEnabled(true);
     }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_abonado_cosecha_test {
+
 namespace {
 
 const QString kFertilizantes = QStringLiteral("Fertilizantes Olivar Ejercicio 2013.Cam");
@@ -291,3 +293,5 @@ TEST(Cosechas, FicheroCortadoYFicheroQueFalta)
     EXPECT_EQ(e.m->Cosechas[1].AñadidoAlmacenCosecha, 0);
     EXPECT_TRUE(e.m->Cosechas[1].LoteCosecha.isEmpty());
 }
+
+}  // namespace prueba_abonado_cosecha_test

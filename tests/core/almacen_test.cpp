@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace prueba_almacen_test {
+
 namespace {
 
 // Two harvest movements, one raw-material movement and three sales invoices
@@ -283,3 +285,5 @@ TEST(Almacen, FicheroQueFaltaNoCambiaNada)
     EXPECT_EQ(e.m->RutaAnagrama, QStringLiteral("logo.jpg"));
     EXPECT_EQ(e.m->PestañaAlmacen, 3);
 }
+
+}  // namespace prueba_almacen_test

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace prueba_asesores_amortizaciones_test {
+
 namespace {
 
 // Three advisers: the two kinds, then the four certification flags row by
@@ -189,3 +191,5 @@ TEST(Amortizaciones, FicheroQueFaltaNoCambiaNada)
     ASSERT_EQ(e.m->Amortizaciones.Num(), 1);
     EXPECT_EQ(e.m->Amortizaciones[1].NombreAmortizacion, QStringLiteral("Tractor"));
 }
+
+}  // namespace prueba_asesores_amortizaciones_test

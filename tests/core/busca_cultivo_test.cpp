@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_busca_cultivo_test {
+
 namespace {
 
 constexpr qint16 kFincas = 0;
@@ -114,3 +116,5 @@ TEST(BuscaCultivoFinca, IndiceFueraDeLaTablaNoDaCultivo)
         }
     }
 }
+
+}  // namespace prueba_busca_cultivo_test

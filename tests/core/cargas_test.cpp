@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace prueba_cargas_test {
+
 namespace {
 
 // Two holdings; the first has a store movement, a book entry, a farm and one
@@ -115,3 +117,5 @@ TEST(Cargas, TrasLimpiarUnaFilaNuevaEmpiezaVacia)
     EXPECT_EQ(m.EdicionOrden.Nuevo, 0);
     EXPECT_EQ(m.CultivoElegidoApunte, QStringLiteral("0"));
 }
+
+}  // namespace prueba_cargas_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_catalogo_agronomico_test {
+
 namespace {
 
 const QString kFenologia = QStringLiteral("Fenologia .Ges");
@@ -375,3 +377,5 @@ TEST(CatalogoCultivos, FicheroQueFaltaNoTocaNadaDelCatalogo)
     EXPECT_EQ(m.CultivoActualProductos, 1);
     EXPECT_EQ(m.PlagaActualProductos, 1);
 }
+
+}  // namespace prueba_catalogo_agronomico_test

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace prueba_condicionalidad_test {
+
 namespace {
 
 const QString Sufijo = QStringLiteral("Viña Ejercicio 2013.Cam");
@@ -370,3 +372,5 @@ TEST(Condicionalidad, FicheroCortadoYCuentaCeroConColaAntigua)
     LeeDe(e, "Estructurales ", Une({"00 00", Fechas, "FF FF"}), LeeFicheroEstructurales);
     EXPECT_EQ(e.m->Estructurales.Num(), 0);
 }
+
+}  // namespace prueba_condicionalidad_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_cultivos_campana_test {
+
 namespace {
 
 // A campaign "C" whose files lie in the program folder.
@@ -212,3 +214,5 @@ TEST(CultivosCampaña, FicheroCortadoYFicheroQueFalta)
     EXPECT_EQ(c.ParcelasCultivoCampaña[2].SuperficieParcelaCultivoCampaña, 0.0f);
     EXPECT_TRUE(c.NombreCultivoCampaña.isEmpty());
 }
+
+}  // namespace prueba_cultivos_campana_test

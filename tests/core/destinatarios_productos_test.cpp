@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace prueba_destinatarios_productos_test {
+
 namespace {
 
 const QString kDestinatarios = QStringLiteral("Destinatarios .Ges");
@@ -235,3 +237,5 @@ TEST(MaestroDestinatarios, FicheroCortadoOEstropeado)
             EXPECT_TRUE(d.CifDestinatario.isEmpty()) << c.hex;
     }
 }
+
+}  // namespace prueba_destinatarios_productos_test

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace prueba_entradas_cuaderno_test {
+
 namespace {
 
 const QString Sufijo = QStringLiteral("Olivar Ejercicio 2013.Cam");
@@ -396,3 +398,5 @@ TEST(EntradasCuaderno, BorrarElUltimoAnalisisGrabaCuentaCero)
     LeeFicheroAnalisis(*e.m);
     EXPECT_EQ(e.m->Analisis.Num(), 0);
 }
+
+}  // namespace prueba_entradas_cuaderno_test

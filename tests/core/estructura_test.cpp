@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace prueba_estructura_test {
+
 namespace {
 
 // A holding "X" whose files lie in the program folder.
@@ -421,3 +423,5 @@ TEST(EstructuraExplotacion, FicheroVacioNoDejaFilas)
     EXPECT_EQ(e.m->Maquinas.Num(), 0);
     EXPECT_EQ(e.m->Personas.Num(), 0);
 }
+
+}  // namespace prueba_estructura_test

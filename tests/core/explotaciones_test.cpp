@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_explotaciones_test {
+
 namespace {
 
 const QString kExplotaciones = QStringLiteral("Explotaciones .Ges");
@@ -217,3 +219,5 @@ TEST(Explotaciones, FicheroQueFaltaDejaLaTablaComoEstaba)
     EXPECT_EQ(e.m->Explotaciones[1].NombreExplotacion, QStringLiteral("Finca vieja"));
     EXPECT_EQ(e.m->Explotaciones[1].Zona2Explotacion, -1);
 }
+
+}  // namespace prueba_explotaciones_test

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+namespace prueba_facturas_test {
+
 namespace {
 
 // Three invoices of 2, 0 and 1 lines. Both invoice files share this layout.
@@ -367,3 +369,5 @@ TEST(FacturasVenta, FicheroQueFaltaNoCambiaNadaYElQueExisteSeReleeEntero)
     ASSERT_EQ(e.m->FacturasVenta.Num(), 3);
     EXPECT_EQ(e.m->FacturasVenta[1].NumeroFacturaVenta, QStringLiteral("1"));
 }
+
+}  // namespace prueba_facturas_test

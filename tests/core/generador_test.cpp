@@ -13,6 +13,8 @@
 
 #include <map>
 
+namespace prueba_generador_test {
+
 namespace {
 
 // Generates into the test's program folder; a failed write fails the test.
@@ -432,3 +434,5 @@ TEST(Generador, UnaCarpetaQueNoSePuedeCrearSeAvisa)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.first().contains(QStringLiteral("fichero/datos"))) << avisos.first().toStdString();
 }
+
+}  // namespace prueba_generador_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_general_test {
+
 namespace {
 
 const QString kGeneral = QStringLiteral("General .Ges");
@@ -203,3 +205,5 @@ TEST(General, EscrituraImposibleSeAvisaYNoTocaLaMemoria)
     EXPECT_TRUE(e.errores[0].contains(kGeneral));
     EXPECT_EQ(e.m->NombreImpuesto, QStringLiteral("Iva"));
 }
+
+}  // namespace prueba_general_test

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace prueba_items_test {
+
 namespace {
 
 struct Fila {
@@ -432,3 +434,5 @@ TEST(Ficheros, FicheroSanoNoSeAnota)
     EXPECT_TRUE(e.m->FicherosDañadosPorAvisar.isEmpty());
     EXPECT_TRUE(CopiasDe(ruta).isEmpty());
 }
+
+}  // namespace prueba_items_test

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace prueba_justificacion_test {
+
 namespace {
 
 const QString kFichero = QStringLiteral("Justificacion Olivar Ejercicio 2013.Cam");
@@ -253,3 +255,5 @@ TEST(Justificaciones, FicheroQueFaltaDejaLaTablaComoEstaba)
     EXPECT_EQ(e.m->Justificaciones[1].NumInsectosJustificacion, 1);
     EXPECT_EQ(e.m->Justificaciones[1].InsectosJustificacion[1].UtilInsectoJustificacion, QStringLiteral("Crisopa"));
 }
+
+}  // namespace prueba_justificacion_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_libro_test {
+
 namespace {
 
 // The two legs of a transfer of 100 from account "B" to account "K", with a
@@ -197,3 +199,5 @@ TEST(Libro, FicheroQueFaltaNoCambiaNada)
     EXPECT_EQ(e.m->Apuntes[1].CategoriaApunte, QStringLiteral("Abonos"));
     EXPECT_EQ(e.m->IndiceCuentaOrigen, 4);
 }
+
+}  // namespace prueba_libro_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_maestros_contables_test {
+
 namespace {
 
 const QString kCategorias = QStringLiteral("Categorias .Ges");
@@ -217,3 +219,5 @@ TEST(MaestrosContables, FicheroQueFaltaDejaCadaTablaComoEstaba)
     LeeFicheroCuentas(*e.m);
     EXPECT_EQ(e.m->Cuentas.Num(), 0);
 }
+
+}  // namespace prueba_maestros_contables_test

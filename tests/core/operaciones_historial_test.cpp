@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace prueba_operaciones_historial_test {
+
 namespace {
 
 const QString Sufijo = QStringLiteral("Huerta Ejercicio 2013.Cam");
@@ -244,3 +246,5 @@ TEST(Historial, SinFicheroOCortado)
     EXPECT_EQ(e.m->Historiales[2].IndiceHistorial, 3);
     EXPECT_TRUE(e.m->Historiales[1].TipoHistorial.isEmpty());
 }
+
+}  // namespace prueba_operaciones_historial_test

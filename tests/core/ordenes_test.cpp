@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_ordenes_test {
+
 namespace {
 
 const QString kFichero = QStringLiteral("Orden Olivar Ejercicio 2013.Cam");
@@ -229,3 +231,5 @@ TEST(Ordenes, FicheroQueFaltaDejaLaTablaComoEstaba)
     ASSERT_EQ(e.m->Ordenes.Num(), 1);
     EXPECT_EQ(e.m->Ordenes[1].TecnicoOrden, QStringLiteral("Ana"));
 }
+
+}  // namespace prueba_ordenes_test

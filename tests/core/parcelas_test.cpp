@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace prueba_parcelas_test {
+
 namespace {
 
 // A campaign "C" whose files lie in the program folder.
@@ -308,3 +310,5 @@ TEST(Parcelas, LaPlantillaSeCreaAlArrancarSoloSiFalta)
         EXPECT_EQ(HexDe(LeeBytes(e.Plantilla())), HexDe(c.esperado)) << c.existe << " " << c.parcelas;
     }
 }
+
+}  // namespace prueba_parcelas_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_programacion_test {
+
 namespace {
 
 const QString kSufijo = QStringLiteral("Granja Ejercicio 2024.Cam");
@@ -279,3 +281,5 @@ TEST(Programacion, EscrituraQueFallaSeAvisa)
     ASSERT_EQ(e.errores.size(), 1);
     EXPECT_TRUE(e.errores[0].contains(QStringLiteral("Programacion ") + kSufijo));
 }
+
+}  // namespace prueba_programacion_test

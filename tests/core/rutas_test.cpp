@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_rutas_test {
+
 namespace {
 
 void UnaExplotacion(Modelo& m, const QString& nombre)
@@ -114,3 +116,5 @@ TEST(Rutas, CompruebaFichero)
     EscribeBytes(e.Ruta(QStringLiteral(".oculto")), "a");
     EXPECT_FALSE(CompruebaFichero(*e.m, e.Ruta(QStringLiteral(".oculto"))));
 }
+
+}  // namespace prueba_rutas_test

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace prueba_tabla_test {
+
 namespace {
 struct Fila {
     qint16 n = 0;
@@ -55,3 +57,5 @@ TEST(Tabla, RedimensionaConservaLasFilasQueQuedan)
     t.Redimensiona(-5);
     EXPECT_EQ(t.Num(), 0);
 }
+
+}  // namespace prueba_tabla_test

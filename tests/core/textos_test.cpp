@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_textos_test {
+
 TEST(Textos, ReglaDeNumeroATexto)
 {
     EXPECT_EQ(TextoNumero(3.53f), QStringLiteral(" 3.53"));
@@ -52,3 +54,5 @@ TEST(Textos, DiasOle)
     EXPECT_EQ(HoraDeDiaOle(-1.25), QTime(6, 0));
     EXPECT_FALSE(FechaDeDiaOle(1e300).isValid());
 }
+
+}  // namespace prueba_textos_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_tratamientos_test {
+
 namespace {
 
 const QString kFichero = QStringLiteral("Tratamientos Olivar Ejercicio 2013.Cam");
@@ -257,3 +259,5 @@ TEST(Tratamientos, CuentaNegativaSeLeeComoNingunTratamiento)
     LeeFicheroTratamientos(*e.m);
     EXPECT_EQ(e.m->Tratamientos.Num(), 0);
 }
+
+}  // namespace prueba_tratamientos_test

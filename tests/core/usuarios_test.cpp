@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_usuarios_test {
+
 TEST(Usuarios, FicheroConDosUsuariosYMarcaCero)
 {
     const QByteArray fichero = Hex(
@@ -119,3 +121,5 @@ TEST(Arranque, CarpetaDelProgramaVersionYFicherosDeUsuarios)
     EXPECT_TRUE(ExisteFicheroRegular(m->RutaPrograma + QStringLiteral("Version.ver")));
     EXPECT_TRUE(ExisteFicheroRegular(m->RutaPrograma + QStringLiteral("Accesos.Acc")));
 }
+
+}  // namespace prueba_usuarios_test

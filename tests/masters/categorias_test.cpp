@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace prueba_categorias_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -400,3 +402,5 @@ TEST(Maestros, InformeFiltradoConElAvisoDelFiltro)
 }
 
 } // namespace
+
+}  // namespace prueba_categorias_test

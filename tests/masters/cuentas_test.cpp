@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+namespace prueba_cuentas_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -216,3 +218,5 @@ TEST(Cuentas, PideLaMoneda)
 }
 
 } // namespace
+
+}  // namespace prueba_cuentas_test

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_grupos_destinatarios_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -430,3 +432,5 @@ TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
 }
 
 } // namespace
+
+}  // namespace prueba_grupos_destinatarios_test

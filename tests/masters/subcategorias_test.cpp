@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace prueba_subcategorias_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -342,3 +344,5 @@ TEST(ImprimirSubcategorias, AgrupadaSinCabeceraDeCategoriaVacia)
 }
 
 } // namespace
+
+}  // namespace prueba_subcategorias_test

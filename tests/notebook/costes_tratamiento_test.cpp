@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace prueba_costes_tratamiento_test {
+
 namespace {
 
 struct Modelo1 {
@@ -194,3 +196,5 @@ TEST(LineasTratamiento, AlActivarseTomaLosPreciosDelMaestro)
     Pulsa(*w, "Cancelar");
     EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, 12) << "Cancel puts the stored price back";
 }
+
+}  // namespace prueba_costes_tratamiento_test

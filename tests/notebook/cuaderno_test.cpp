@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+namespace prueba_cuaderno_test {
+
 namespace {
 
 const QString k15(15, QLatin1Char(' '));
@@ -39,7 +41,7 @@ QStringList ConPrefijo(const QStringList& lineas, const QString& prefijo)
     return r;
 }
 
-std::string T(const QStringList& l) { return ("\n" + l.join(QLatin1Char('\n'))).toStdString(); }
+std::string Lineas(const QStringList& l) { return ("\n" + l.join(QLatin1Char('\n'))).toStdString(); }
 
 // The local number text follows the system: Spanish here, so a comma.
 struct LocaleEspañol {
@@ -140,7 +142,7 @@ TEST(DocumentoCuaderno, ElIndiceNumeraSoloLasTablasConFilas)
         const qsizetype cabecera = l.indexOf(QStringLiteral("      Elementos que se controlan en el presente cuaderno"));
         ASSERT_GE(cabecera, 0);
         QStringList indice = l.mid(cabecera + 1, caso.indice.size());
-        EXPECT_EQ(indice, caso.indice) << T(l);
+        EXPECT_EQ(indice, caso.indice) << Lineas(l);
         // Two empty lines end it, also when it is empty.
         EXPECT_EQ(l.mid(cabecera + 1 + caso.indice.size(), 2), (QStringList{QString(), QString()}));
     }
@@ -177,7 +179,7 @@ TEST(DocumentoCuaderno, ObservacionesCortadasTrasElLimite)
         }
         const QStringList l = LineasCuaderno(m);
         EXPECT_TRUE(l.contains(k15 + QStringLiteral("Observaciones: ") + c.esperado))
-            << c.largo << (c.explotacion ? " explotación" : " parte") << T(l);
+            << c.largo << (c.explotacion ? " explotación" : " parte") << Lineas(l);
     }
 }
 
@@ -191,8 +193,8 @@ TEST(DocumentoCuaderno, JustificacionYOtrasObservacionesDeLaOrdenVanEnteras)
     m.Ordenes.Crece();
     m.Ordenes[1].ObservacionesOrden = largo;
     const QStringList l = LineasCuaderno(m);
-    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Justificación del tratamiento: ") + largo)) << T(l);
-    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Otras observaciones: ") + largo)) << T(l);
+    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Justificación del tratamiento: ") + largo)) << Lineas(l);
+    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Otras observaciones: ") + largo)) << Lineas(l);
 }
 
 // ------------------------------------------------------------ holding data
@@ -212,8 +214,8 @@ TEST(DocumentoCuaderno, PuntosDeAgua)
         m.Explotaciones[1].DistanciaPuntoAgua3Explotacion = -4;
         const QStringList l = LineasCuaderno(m);
         const qsizetype i = l.indexOf(cabecera);
-        ASSERT_GE(i, 0) << T(l);
-        EXPECT_EQ(l.mid(i + 1, 2), (QStringList{ninguna, QString()})) << T(l);
+        ASSERT_GE(i, 0) << Lineas(l);
+        EXPECT_EQ(l.mid(i + 1, 2), (QStringList{ninguna, QString()})) << Lineas(l);
     }
     {
         SCOPED_TRACE("2 y 3");
@@ -226,7 +228,7 @@ TEST(DocumentoCuaderno, PuntosDeAgua)
         const QStringList l = LineasCuaderno(m);
         const QString zona2 = k15 + QStringLiteral("Zona nº2:Sup.: 40 m2 Coor.X: 612345 . No es captación");
         const qsizetype i = l.indexOf(cabecera + zona2);
-        ASSERT_GE(i, 0) << T(l);
+        ASSERT_GE(i, 0) << Lineas(l);
         EXPECT_EQ(l[i + 1], k15 + QStringLiteral("Zona nº3:. Es captación"));
         EXPECT_FALSE(l.contains(ninguna));
     }
@@ -238,7 +240,7 @@ TEST(DocumentoCuaderno, PuntosDeAgua)
         m.Explotaciones[1].ProfundidadPuntoAgua1Explotacion = 30;
         const QStringList l = LineasCuaderno(m);
         const qsizetype i = l.indexOf(cabecera);
-        ASSERT_GE(i, 0) << T(l);
+        ASSERT_GE(i, 0) << Lineas(l);
         EXPECT_EQ(l[i + 1], k15 + QStringLiteral("Zona nº1: Dist.: 12.5 m Prof.: 30 m. No es captación"));
     }
 }
@@ -269,7 +271,7 @@ TEST(DocumentoCuaderno, GestionDePlagas)
         CampañaVacia(m);
         c.marca(m.Explotaciones[1]);
         const QStringList l = LineasCuaderno(m);
-        EXPECT_TRUE(l.contains(k15 + QStringLiteral("Gestión de plagas: ") + c.texto)) << T(l);
+        EXPECT_TRUE(l.contains(k15 + QStringLiteral("Gestión de plagas: ") + c.texto)) << Lineas(l);
     }
 }
 
@@ -305,8 +307,8 @@ TEST(DocumentoCuaderno, CultivosUnidosConElMaestroPorNombre)
                            k15 + QStringLiteral("Producto empleado en el tratamiento de la semilla: Producto si"),
                            k15 + QStringLiteral("Semilla tratada: No "),
                            k15 + QStringLiteral("Producto empleado en el tratamiento de la semilla: Producto no")}))
-        << T(l);
-    EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Nombre cultivo: ")).size(), 1) << T(l);
+        << Lineas(l);
+    EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Nombre cultivo: ")).size(), 1) << Lineas(l);
 }
 
 TEST(DocumentoCuaderno, SinMaestroDeCultivosNoHaySeccionDeCultivos)
@@ -344,7 +346,7 @@ TEST(DocumentoCuaderno, AsesorDeRelleno)
     EXPECT_EQ(l.mid(i + 1, 5), (QStringList{QString(), k15 + QStringLiteral("Nº de orden:  1"),
                                             k15 + QStringLiteral("Población: Pueblo 1"),
                                             k15 + QStringLiteral("Población: Pueblo 2"), QString()}))
-        << T(l);
+        << Lineas(l);
     // The applicator of the same row: kind 0 is the external one.
     EXPECT_TRUE(l.contains(k15 + QStringLiteral("Contratación: Aplicador de contratación externa")));
 }
@@ -379,7 +381,7 @@ TEST(DocumentoCuaderno, LosSeisProductosDeUnTratamiento)
               (QStringList{k15 + QStringLiteral("Producto 4:  1 Kg de Cobre"),
                            k15 + QStringLiteral("Producto 5:  2.5 Kg de Azufre a dosis de .3 Kg/Ha  P.S.: 14 días"),
                            k15 + QStringLiteral("Producto 6:  1.5 L de Aceite  P.S.: 7 días")}))
-        << T(l);
+        << Lineas(l);
     EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste del tratamiento: -12.5")));
 }
 
@@ -425,7 +427,7 @@ TEST(DocumentoCuaderno, ProductosDelAbonado)
         for (const QString& s : c.lineas)
             esperado << k15 + s;
         const QStringList l = LineasCuaderno(m);
-        EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Producto ")), esperado) << c.caso << T(l);
+        EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Producto ")), esperado) << c.caso << Lineas(l);
     }
 }
 
@@ -440,7 +442,7 @@ TEST(DocumentoCuaderno, DestinatarioVacioDeUnaCosecha)
     const QStringList l = LineasCuaderno(m);
     EXPECT_EQ(Registro(l, k15 + QStringLiteral("Nº de orden:  1")),
               (QStringList{k15 + QStringLiteral("Nº de orden:  1"), k15 + QStringLiteral("Dirección: Sin nombre 1")}))
-        << T(l);
+        << Lineas(l);
 }
 
 // ------------------------------------------------------------ pest counts, orders, work reports
@@ -478,7 +480,7 @@ TEST(DocumentoCuaderno, InsectosDelConteo)
                            k15 + QStringLiteral("Insectos perjudiciales: H: 0  L:-1  A: 0  Trips"),
                            k15 + QStringLiteral("Insectos beneficiosos: H: 0  L: 2  A: 0  Trips"),
                            k15 + QStringLiteral("Insectos beneficiosos: H: 0  L: 2  A: 0  Trips")}))
-        << T(l);
+        << Lineas(l);
 
     j.NumInsectosJustificacion = 0;
     EXPECT_TRUE(ConPrefijo(LineasCuaderno(m), k15 + QStringLiteral("Insectos ")).isEmpty());
@@ -508,7 +510,7 @@ TEST(DocumentoCuaderno, ProductosDeLaOrden)
               (QStringList{k15 + QStringLiteral("Producto 1:  0 L de Aceite  P.S.: 21 días"),
                            k15 + QStringLiteral("Producto 3:  2 Kg de Cobre a dosis de .25 Kg/Hl"),
                            k15 + QStringLiteral("Producto 6:  5 L de Jabón  P.S.: 3 días")}))
-        << T(l);
+        << Lineas(l);
 }
 
 TEST(DocumentoCuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
@@ -538,7 +540,7 @@ TEST(DocumentoCuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
     // variety stands; an empty one writes no line.
     EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Variedad: ")),
               (QStringList{k15 + QStringLiteral("Variedad: Lauranne"), k15 + QStringLiteral("Variedad: Anza")}))
-        << T(l);
+        << Lineas(l);
     EXPECT_EQ(m.Ordenes[1].VariedadOrden, QStringLiteral("Marcona"));
     ASSERT_TRUE(GrabaFicheroOrdenes(m));
     EXPECT_EQ(LeeBytes(fichero), antes);
@@ -567,7 +569,7 @@ TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
         const QStringList l = LineasCuaderno(m);
         EXPECT_EQ(ConPrefijo(l, QStringLiteral("     Tiempo empleado: ")),
                   c.tiempo.isEmpty() ? QStringList{} : QStringList{QStringLiteral("     Tiempo empleado: ") + c.tiempo})
-            << T(l);
+            << Lineas(l);
         EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste de la mano de obra:  10.125 €")));
     }
 }
@@ -582,14 +584,14 @@ TEST(DocumentoCuaderno, SoloOtrasActuaciones)
     m.Actuaciones[1].TipoActuacion = QString(120, QLatin1Char('t'));
     const QStringList l = LineasCuaderno(m);
     const qsizetype i = l.indexOf(QStringLiteral("          CUADERNO SOBRE CONDICIONALIDAD"));
-    ASSERT_GE(i, 0) << T(l);
+    ASSERT_GE(i, 0) << Lineas(l);
     EXPECT_EQ(l.mid(i + 1, 6),
               (QStringList{QStringLiteral("          ------------------------------"), QString(),
                            QStringLiteral("          ACCIONES SOBRE OTRAS ACTUACIONES REALIZADAS EN LA EXPLOTACIÓN"),
                            QString(), k15 + QStringLiteral("Nº de orden:  1"),
                            k15 + QStringLiteral("Tipo de actuación: ") + QString(99, QLatin1Char('t'))
                                + QStringLiteral("-") + QString(21, QLatin1Char('t'))}))
-        << T(l);
+        << Lineas(l);
 }
 
 TEST(DocumentoCuaderno, MarcasDeLaPlantacionTrasLaUltimaLinea)
@@ -614,7 +616,9 @@ TEST(DocumentoCuaderno, MarcasDeLaPlantacionTrasLaUltimaLinea)
                            k15 + QStringLiteral("Procedencia/vivero: Viveros Levante"),
                            k15 + QStringLiteral("Tlf. 2: 600 Semilla no tratada Patrón clonado Semilla OMG"),
                            k15 + QStringLiteral("Observaciones: Nota")}))
-        << T(l);
+        << Lineas(l);
 }
 
 } // namespace
+
+}  // namespace prueba_cuaderno_test

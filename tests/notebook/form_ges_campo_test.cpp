@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_form_ges_campo_test {
+
 namespace {
 
 Rejilla* Grid(FormGesCampo* hub)
@@ -198,3 +200,5 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
     EXPECT_TRUE(fichero[2] == tercero);
     EXPECT_EQ(Grid(hub)->Texto(3, 0), QString()) << "the row below the last is blank";
 }
+
+}  // namespace prueba_form_ges_campo_test

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_form_ges_listado_campo_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -199,3 +201,5 @@ TEST(FormGesListadoCampo, SalirYLaCajaCierranSinTocarLasSelecciones)
 }
 
 } // namespace
+
+}  // namespace prueba_form_ges_listado_campo_test

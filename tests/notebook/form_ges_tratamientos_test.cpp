@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace prueba_form_ges_tratamientos_test {
+
 namespace {
 
 using Editor = FormGesTratamientos;
@@ -319,3 +321,5 @@ TEST(EditorTratamientos, SoloLaJustificacionEscritaSeGuarda)
     Pulsa(*w, "AceptarTratamiento");
     EXPECT_EQ(b.TratamientosEnFichero()[1].JustificacionTratamiento, QStringLiteral("X"));
 }
+
+}  // namespace prueba_form_ges_tratamientos_test

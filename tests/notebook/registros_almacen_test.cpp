@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace prueba_registros_almacen_test {
+
 namespace {
 
 struct Banco : ConCampaña {
@@ -190,3 +192,5 @@ TEST(AlmacenCuaderno, ElEditorDescuentaUnaVezYNoSePuedeCancelar)
     EXPECT_EQ(b.m->Tratamientos[2].DescontadoTratamiento, 0);
     Pulsa(*copia, "Cancelar");
 }
+
+}  // namespace prueba_registros_almacen_test

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace prueba_cajas_test {
+
 namespace {
 
 // Typing goes through the keyboard, one key after another, as a user types.
@@ -121,3 +123,5 @@ TEST(ComboElegir, TeclearSeDeshaceYElegirSeRecuerda)
 }
 
 } // namespace
+
+}  // namespace prueba_cajas_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_dialogos_test {
+
 using namespace Dialogo;
 
 TEST(Dialogos, ElGuionRespondeEnOrdenYComprueba)
@@ -49,3 +51,5 @@ TEST(Dialogos, LasRutasLargasSePuedenPartirEnLaCaja)
     const QString palabra(100, QLatin1Char('x'));
     EXPECT_EQ(TextoPartible(palabra).count(partible), 2);
 }
+
+}  // namespace prueba_dialogos_test

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace prueba_escritorio_test {
+
 namespace {
 
 const QString kPrograma = QStringLiteral(": es un programa o un lanzador, no un documento.");
@@ -81,3 +83,5 @@ TEST(Escritorio, UnEnlaceNoDisfrazaElTipo)
             << nombre;
     }
 }
+
+}  // namespace prueba_escritorio_test

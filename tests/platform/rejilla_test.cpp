@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_rejilla_test {
+
 TEST(Rejilla, CabeceraEnLaFilaCeroYCeldasPorFilaYColumna)
 {
     Rejilla r;
@@ -26,3 +28,5 @@ TEST(Rejilla, CabeceraEnLaFilaCeroYCeldasPorFilaYColumna)
     EXPECT_EQ(r.Filas(), 1);
     EXPECT_EQ(r.Texto(0, 0), QString());
 }
+
+}  // namespace prueba_rejilla_test

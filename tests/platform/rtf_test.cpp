@@ -16,6 +16,8 @@
 
 #include <random>
 
+namespace prueba_rtf_test {
+
 namespace {
 
 QString Visible(QString t)
@@ -492,3 +494,5 @@ TEST(RtfManual, ElManualSeLeeYTieneSusApartados)
 }
 
 } // namespace
+
+}  // namespace prueba_rtf_test

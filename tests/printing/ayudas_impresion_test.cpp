@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_ayudas_impresion_test {
+
 namespace {
 
 constexpr double kColumna10 = 2.0;   // mm per column at 10 pt
@@ -471,3 +473,5 @@ TEST(MetricasImpresion, ColumnaDelSistemaComoLaDeArial)
     f.Familia = QStringLiteral("Courier New");   // every character one column
     EXPECT_NEAR(MetricasSistema().AnchoMedio(f), em * 0.6, 0.02);
 }
+
+}  // namespace prueba_ayudas_impresion_test

@@ -22,13 +22,15 @@
 
 #include <memory>
 
+namespace prueba_frm_prt_dlg_test {
+
 namespace {
 
 using Resultado = frmPrtDlg::ResultadoPropiedades;
 
 double D(int y, int m, int d) { return DiaOle(QDate(y, m, d)); }
 
-std::string T(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
+std::string Junta(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
 // Types into the copies box, replacing what it holds.
 void EscribeCopias(QWidget& w, const QString& texto)
@@ -298,7 +300,7 @@ TEST_F(DialogoImpresion, ConVariasClasesElPickerMuestraLaUltima)
     auto d = Abre();
     auto* combo = Hijo<QComboBox>(*d, QStringLiteral("ComboElementos"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Selección de otras actuaciones realizadas"));
-    EXPECT_EQ(T(Entradas(combo)), " 1   04/05/2023   Setos");
+    EXPECT_EQ(Junta(Entradas(combo)), " 1   04/05/2023   Setos");
 }
 
 TEST_F(DialogoImpresion, ClaseSobreTablaVaciaMuestraElAvisoSinElementos)
@@ -364,26 +366,26 @@ TEST_F(DialogoImpresion, ElegirRepetirYQuitarElementosEnOrden)
     Elige(*d, QStringLiteral("ComboElementos"), 1);
     EXPECT_EQ(m().IndiceElegidoCombo, 2);
     Pulsa(*d, "AgregarParcela");
-    EXPECT_EQ(T(m().ElegidoImpresion), T({k2, k1, k2, k2}));
-    EXPECT_EQ(T(Entradas(lista)), T(m().ElegidoImpresion));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k1, k2, k2}));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta(m().ElegidoImpresion));
 
     PulsaEntrada(*d, "ListListaParcelas", 1);
     EXPECT_EQ(m().IndiceElegidoLista, 2);
     Pulsa(*d, "QuitarParcela");
-    EXPECT_EQ(T(m().ElegidoImpresion), T({k2, k2, k2}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k2, k2}));
     PulsaEntrada(*d, "ListListaParcelas", 2);
     Pulsa(*d, "QuitarParcela");
-    EXPECT_EQ(T(m().ElegidoImpresion), T({k2, k2}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k2}));
     // The position clicked now lies beyond the end: the last entry goes.
     Pulsa(*d, "QuitarParcela");
-    EXPECT_EQ(T(m().ElegidoImpresion), T({k2}));
-    EXPECT_EQ(T(Entradas(lista)), T({k2}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2}));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta({k2}));
 
     Elige(*d, QStringLiteral("ComboElementos"), 0);
     Pulsa(*d, "CmdOk");
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(m().ImprimirTodos, 0);
-    EXPECT_EQ(T(m().ElegidoImpresion), T({k2, k1}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k1}));
     // The picked keys are those the treatment report composes.
     EXPECT_TRUE(ClaveElegida(m(), ClaveTratamiento(m(), 1)));
     EXPECT_FALSE(ClaveElegida(m(), ClaveTratamiento(m(), 3)));
@@ -399,7 +401,7 @@ TEST_F(DialogoImpresion, RevisionElegidaSeReconocePorSuClave)
     auto d = Abre();
     Elige(*d, QStringLiteral("ComboElementos"), 1);
     Pulsa(*d, "CmdOk");
-    EXPECT_EQ(T(m().ElegidoImpresion), "30/11/2022   Atomizador   ITEAF Sur");
+    EXPECT_EQ(Junta(m().ElegidoImpresion), "30/11/2022   Atomizador   ITEAF Sur");
     EXPECT_TRUE(ClaveElegida(m(), ClaveRevision(m(), 2)));
     EXPECT_FALSE(ClaveElegida(m(), ClaveRevision(m(), 1)));
 }
@@ -420,16 +422,16 @@ TEST_F(DialogoImpresion, ColumnasDelLibroYOrientacion)
 
     EXPECT_TRUE(lista->isVisible());
     EXPECT_FALSE(Hijo<QWidget>(*d, QStringLiteral("ComboElementos"))->isVisible());
-    EXPECT_EQ(T(Entradas(Hijo<QComboBox>(*d, QStringLiteral("ComboSeleccionCampos")))), T(seis));
+    EXPECT_EQ(Junta(Entradas(Hijo<QComboBox>(*d, QStringLiteral("ComboSeleccionCampos")))), Junta(seis));
     EXPECT_EQ(Hijo<QComboBox>(*d, QStringLiteral("ComboSeleccionCampos"))->currentText(),
               QStringLiteral("Selección de campos"));
-    EXPECT_EQ(T(Entradas(Hijo<QComboBox>(*d, QStringLiteral("ComboFechas")))),
+    EXPECT_EQ(Junta(Entradas(Hijo<QComboBox>(*d, QStringLiteral("ComboFechas")))),
               "Último mes | Trimestre actual | Semestre actual | Último año | Toda la campaña");
     EXPECT_EQ(Hijo<QComboBox>(*d, QStringLiteral("ComboFechas"))->currentText(), QStringLiteral("Selección de fechas"));
     EXPECT_EQ(m().PeriodoImpresion, 0);
-    EXPECT_EQ(T(m().CampoDisponibleImpresion), T(seis));
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(seis));
-    EXPECT_EQ(T(Entradas(lista)), T(seis));
+    EXPECT_EQ(Junta(m().CampoDisponibleImpresion), Junta(seis));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(seis));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta(seis));
     EXPECT_TRUE(vertical->isChecked());
     EXPECT_FALSE(horizontal->isEnabled());
     EXPECT_EQ(ImpresoraActual().Orientacion, QPageLayout::Portrait);
@@ -437,14 +439,14 @@ TEST_F(DialogoImpresion, ColumnasDelLibroYOrientacion)
     // Nothing chosen or clicked yet: the buttons do nothing.
     Pulsa(*d, "CampoMas");
     Pulsa(*d, "CampoMenos");
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(seis));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(seis));
 
     // One column fewer: landscape.
     PulsaEntrada(*d, "ListSeleccionaCampos", 1);
     Pulsa(*d, "CampoMenos");
     const QStringList cinco = {"Categoría", "Finca afectada", "Cultivo", "Destinatario", "Cuenta"};
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(cinco));
-    EXPECT_EQ(T(Entradas(lista)), T(cinco));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(cinco));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta(cinco));
     EXPECT_TRUE(horizontal->isEnabled());
     EXPECT_TRUE(horizontal->isChecked());
     EXPECT_EQ(ImpresoraActual().Orientacion, QPageLayout::Landscape);
@@ -455,7 +457,7 @@ TEST_F(DialogoImpresion, ColumnasDelLibroYOrientacion)
     Pulsa(*d, "CampoMas");
     QStringList seisOtra = cinco;
     seisOtra << QStringLiteral("Cuenta");
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(seisOtra));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(seisOtra));
     EXPECT_TRUE(vertical->isChecked());
     EXPECT_FALSE(horizontal->isEnabled());
     EXPECT_EQ(ImpresoraActual().Orientacion, QPageLayout::Portrait);
@@ -463,7 +465,7 @@ TEST_F(DialogoImpresion, ColumnasDelLibroYOrientacion)
     // A seventh changes nothing.
     Elige(*d, QStringLiteral("ComboSeleccionCampos"), QStringLiteral("Cultivo"));
     Pulsa(*d, "CampoMas");
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(seisOtra));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(seisOtra));
     EXPECT_TRUE(vertical->isChecked());
 
     // Moving: the first cannot go up, the last cannot go down.
@@ -471,21 +473,21 @@ TEST_F(DialogoImpresion, ColumnasDelLibroYOrientacion)
     Pulsa(*d, "ButtonSubir");
     PulsaEntrada(*d, "ListSeleccionaCampos", 5);
     Pulsa(*d, "ButtonBajar");
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(seisOtra));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(seisOtra));
 
     PulsaEntrada(*d, "ListSeleccionaCampos", 2);
     Pulsa(*d, "ButtonSubir");
     const QStringList subida = {"Categoría", "Cultivo", "Finca afectada", "Destinatario", "Cuenta", "Cuenta"};
-    EXPECT_EQ(T(m().CampoElegidoImpresion), T(subida));
-    EXPECT_EQ(T(Entradas(lista)), T(subida));
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion), Junta(subida));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta(subida));
     EXPECT_EQ(lista->currentRow(), 1);
     // The moved column stays selected and keeps moving.
     Pulsa(*d, "ButtonSubir");
-    EXPECT_EQ(T(m().CampoElegidoImpresion),
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion),
               "Cultivo | Categoría | Finca afectada | Destinatario | Cuenta | Cuenta");
     Pulsa(*d, "ButtonBajar");
     Pulsa(*d, "ButtonBajar");
-    EXPECT_EQ(T(m().CampoElegidoImpresion),
+    EXPECT_EQ(Junta(m().CampoElegidoImpresion),
               "Categoría | Finca afectada | Cultivo | Destinatario | Cuenta | Cuenta");
     EXPECT_EQ(lista->currentRow(), 2);
 
@@ -609,7 +611,7 @@ TEST_F(DialogoImpresion, ListaDeImpresorasEstadoYUbicacion)
     auto* lista = Hijo<QComboBox>(*d, QStringLiteral("cbxPrinters"));
     auto* estado = Hijo<QLabel>(*d, QStringLiteral("lblStatus"));
     auto* puerto = Hijo<QLabel>(*d, QStringLiteral("lblPort"));
-    EXPECT_EQ(T(Entradas(lista)), "Oficina | Almacén | Fichero PDF");
+    EXPECT_EQ(Junta(Entradas(lista)), "Oficina | Almacén | Fichero PDF");
     // No current printer yet: the system's default.
     EXPECT_EQ(lista->currentText(), QStringLiteral("Oficina"));
     EXPECT_EQ(estado->text(), QStringLiteral("Default printer; Ready"));
@@ -834,3 +836,5 @@ TEST_F(DialogoImpresion, CancelarYCerrarSonCancelar)
 }
 
 } // namespace
+
+}  // namespace prueba_frm_prt_dlg_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_informe_parcelas_test {
+
 namespace {
 
 constexpr double kCol8 = 1.6;
@@ -242,3 +244,5 @@ TEST(InformeParcelasFilas, SeleccionFueraDeLaTablaEsTodas)
 }
 
 } // namespace
+
+}  // namespace prueba_informe_parcelas_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_lista_usuarios_test {
+
 namespace {
 
 constexpr double kCol10 = 2.0;
@@ -128,3 +130,5 @@ TEST_F(ListaUsuarios, ListaLargaSigueEnPaginasNumeradas)
 }
 
 } // namespace
+
+}  // namespace prueba_lista_usuarios_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_listas_explotacion_test {
+
 namespace {
 
 using Listado = void (*)(QWidget*, Modelo&);
@@ -762,3 +764,5 @@ TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
 }
 
 } // namespace
+
+}  // namespace prueba_listas_explotacion_test

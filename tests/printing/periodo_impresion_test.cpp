@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace prueba_periodo_impresion_test {
+
 namespace {
 
 double D(int y, int m, int d) { return DiaOle(QDate(y, m, d)); }
@@ -56,3 +58,5 @@ TEST(PeriodoImpresion, PresetsYDiasElegidos)
 }
 
 } // namespace
+
+}  // namespace prueba_periodo_impresion_test

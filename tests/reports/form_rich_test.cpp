@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+namespace prueba_form_rich_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -708,3 +710,5 @@ TEST(FormRich, AbiertaSinEsperarSeBorraAlCerrarse)
 }
 
 } // namespace
+
+}  // namespace prueba_form_rich_test

@@ -4,6 +4,8 @@
 #include "base/textos.h"
 #include "informe_ayuda_test.h"
 
+namespace prueba_informe_estructura_test {
+
 namespace {
 
 QString Titulo(int blancos, const char* t) { return Blancos(blancos) + QString::fromUtf8(t); }
@@ -284,3 +286,5 @@ TEST(InformePersonal, CostesHorariosAlCentimo)
 }
 
 } // namespace
+
+}  // namespace prueba_informe_estructura_test

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace prueba_informe_explotaciones_test {
+
 namespace {
 
 QString Titulo(const char* t) { return Blancos(23) + QString::fromUtf8(t); }
@@ -308,3 +310,5 @@ TEST(InformeCultivosCampana, TodoElPlanSeaCualSeaLaSeleccion)
 }
 
 } // namespace
+
+}  // namespace prueba_informe_explotaciones_test

@@ -2,6 +2,8 @@
 
 #include "informe_ayuda_test.h"
 
+namespace prueba_informe_maestros_test {
+
 namespace prueba_informe_maestros {
 
 QString Titulo(int blancos, const char* t) { return Blancos(blancos) + QString::fromUtf8(t); }
@@ -115,3 +117,5 @@ TEST(InformeMaestros, DestinatariosPlanosYAgrupados)
 }
 
 } // namespace
+
+}  // namespace prueba_informe_maestros_test

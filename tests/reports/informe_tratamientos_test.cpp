@@ -3,6 +3,8 @@
 #include "base/textos.h"
 #include "informe_ayuda_test.h"
 
+namespace prueba_informe_tratamientos_test {
+
 namespace {
 
 const QString kTitulo = Blancos(16) + QStringLiteral("REALIZACIÓN DE TRATAMIENTOS");
@@ -85,3 +87,5 @@ TEST(InformeTratamientos, LineasDeCierreSegunLaExplotacion)
         ComparaLineas(b.Informe(13), texto.split(QLatin1Char('\n')));
     }
 }
+
+}  // namespace prueba_informe_tratamientos_test

@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+namespace prueba_informes_texto_test {
+
 namespace {
 
 struct Tramo {
@@ -293,3 +295,5 @@ TEST(InformeDespacho, ElInformeEmpiezaEnElEstiloBase)
 }
 
 } // namespace
+
+}  // namespace prueba_informes_texto_test

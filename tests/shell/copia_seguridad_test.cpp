@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace prueba_copia_seguridad_test {
+
 namespace {
 
 // Holdings "E1" … "En", the first one `campañas` campaigns "C1" … of its own.
@@ -462,3 +464,5 @@ TEST(ArchivoZip, VerificaDescubreUnArchivoDañado)
     EscribeBytes(ruta, sano.left(sano.size() / 2));
     EXPECT_FALSE(zip.Verifica(ruta));
 }
+
+}  // namespace prueba_copia_seguridad_test

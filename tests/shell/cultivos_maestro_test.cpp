@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace prueba_cultivos_maestro_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -620,3 +622,5 @@ TEST(FormGesCultivos, UnLlamadorCerradoSeDejaEnPaz)
 }
 
 } // namespace
+
+}  // namespace prueba_cultivos_maestro_test

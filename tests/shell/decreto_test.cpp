@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace prueba_decreto_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -600,3 +602,5 @@ TEST(FormGesDecreto, ConElLlamadorCerradoSoloSeGraba)
 }
 
 } // namespace
+
+}  // namespace prueba_decreto_test

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_explotaciones_hub_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -609,3 +611,5 @@ TEST(ExplotacionesHub, NuevaDesdeLaListaCreaCarpetaYFila)
     EXPECT_EQ(e.m->EdicionExplotacion.Copiando, 0);
     CierraHub(hub);
 }
+
+}  // namespace prueba_explotaciones_hub_test

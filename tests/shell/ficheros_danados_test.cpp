@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace prueba_ficheros_danados_test {
+
 namespace {
 
 const QString kAviso = QStringLiteral("Los siguientes ficheros están dañados o incompletos.");
@@ -128,3 +130,5 @@ TEST(FicherosDañados, UnArranqueSanoNoDiceNada)
     EXPECT_TRUE(CopiasDe(parcelas).isEmpty());
     EXPECT_TRUE(QDir(e.carpeta.path()).entryList({QStringLiteral("*.dañado-*")}).isEmpty());
 }
+
+}  // namespace prueba_ficheros_danados_test

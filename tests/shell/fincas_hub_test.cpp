@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_fincas_hub_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -338,3 +340,5 @@ TEST(FincasHub, DobleClicEditaYCancelarNoCambiaNada)
 }
 
 } // namespace
+
+}  // namespace prueba_fincas_hub_test

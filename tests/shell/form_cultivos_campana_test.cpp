@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace prueba_form_cultivos_campana_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -655,3 +657,5 @@ TEST(FormCultivosCampaña, UnaExplotacionMasAllaDeCienNoGuardaNada)
 }
 
 } // namespace
+
+}  // namespace prueba_form_cultivos_campana_test

@@ -18,6 +18,8 @@
 
 #include <map>
 
+namespace prueba_form_drive_test {
+
 namespace {
 
 // Every column the picker can write, in every row of a small model: three
@@ -417,3 +419,5 @@ TEST(FormDriveFichero, FilaBorradaMientrasEstaAbiertaNoSeEscribe)
     EXPECT_EQ(e.m->Rastrojos[2].FichaRastrojo, QStringLiteral("antes FichaRastrojo 2"));
     EXPECT_EQ(Texto(Marcadas(*e.m)), "");
 }
+
+}  // namespace prueba_form_drive_test

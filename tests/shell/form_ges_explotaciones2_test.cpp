@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace prueba_form_ges_explotaciones2_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -715,3 +717,5 @@ TEST(FormGesExplotaciones2, DocumentosDelProgramaSoloSiSonDocumentos)
     EXPECT_EQ(escritorio.abiertos.size(), 3);
     ed->reject();
 }
+
+}  // namespace prueba_form_ges_explotaciones2_test

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace prueba_form_ges_finca_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -670,3 +672,5 @@ TEST(FormGesFinca, IntroPasaDelNombreALaParcelaALaListaYAcepta)
 }
 
 } // namespace
+
+}  // namespace prueba_form_ges_finca_test

@@ -28,6 +28,8 @@
 
 #include <limits>
 
+namespace prueba_form_ges_general_test {
+
 using GrupoLateral = FormGesGeneral::GrupoLateral;
 
 namespace {
@@ -720,3 +722,5 @@ TEST(FormGesGeneral, AbrirExplotacionDiceDondeEstaElBotonAbrir)
               QStringLiteral("Seleccione la explotación y haz clic en el botón Abrir, situado abajo a la derecha"));
     EXPECT_EQ(e.m->Seccion, 1);
 }
+
+}  // namespace prueba_form_ges_general_test

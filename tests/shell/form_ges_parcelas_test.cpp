@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace prueba_form_ges_parcelas_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -728,3 +730,5 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     EXPECT_EQ(p.CaptacionesParcela[1].NombreCaptacionParcela, QStringLiteral("Uno"));
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
 }
+
+}  // namespace prueba_form_ges_parcelas_test

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace prueba_form_sugerencia_test {
+
 namespace {
 
 QPlainTextEdit* Texto(QWidget& w)
@@ -302,3 +304,5 @@ TEST(FormSugerencia, SinRedLosEnlacesNoHacenNadaNiDicenNada)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(e.m->TemaAyuda, 23);
 }
+
+}  // namespace prueba_form_sugerencia_test

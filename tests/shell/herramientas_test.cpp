@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace prueba_herramientas_test {
+
 namespace {
 
 // ---------------------------------------------------------------- calculator
@@ -467,3 +469,5 @@ TEST(FormAcerca, UnClicEnLaVentanaLaCierra)
 }
 
 } // namespace
+
+}  // namespace prueba_herramientas_test

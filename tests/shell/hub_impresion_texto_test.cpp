@@ -32,6 +32,8 @@
 #include <functional>
 #include <memory>
 
+namespace prueba_hub_impresion_texto_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -669,3 +671,5 @@ TEST(MenuTexto, ManualBasicoSoloParaLeer)
         Principal::Cierra(*e.m, f, c.via);
     }
 }
+
+}  // namespace prueba_hub_impresion_texto_test

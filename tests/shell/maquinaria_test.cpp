@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace prueba_maquinaria_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -547,3 +549,5 @@ TEST(FormGesMaquinaria, UnLlamadorCerradoSeDejaEnPaz)
 }
 
 } // namespace
+
+}  // namespace prueba_maquinaria_test

@@ -27,6 +27,8 @@
 
 #include <map>
 
+namespace prueba_novedades_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -695,3 +697,5 @@ TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
 }
 
 } // namespace
+
+}  // namespace prueba_novedades_test

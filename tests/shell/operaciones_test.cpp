@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace prueba_operaciones_test {
+
 namespace {
 
 double Dia(int d, int mes, int a) { return DiaOle(QDate(a, mes, d)); }
@@ -473,3 +475,5 @@ TEST(Operaciones, FalloAlGrabarSeAvisaYElIndiceSeGrabaIgual)
 }
 
 } // namespace
+
+}  // namespace prueba_operaciones_test

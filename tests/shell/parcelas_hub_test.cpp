@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace prueba_parcelas_hub_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -351,3 +353,5 @@ TEST(ParcelasHub, CopiaYNuevaPasanPorElEditor)
     EXPECT_EQ(e.m->NumParcelas(), 3);
     EXPECT_EQ(hub.Grid()->Texto(3, 1), QStringLiteral("P3"));
 }
+
+}  // namespace prueba_parcelas_hub_test

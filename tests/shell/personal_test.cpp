@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace prueba_personal_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -461,3 +463,5 @@ TEST(FormGesPersonal, ElAceptarRellenaElLlamadorAbiertoYDejaEnPazElCerrado)
 }
 
 } // namespace
+
+}  // namespace prueba_personal_test

@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace prueba_primera_hora_test {
+
 namespace {
 
 // A started program whose folder holds one holding without campaigns.
@@ -165,3 +167,5 @@ TEST(PrimeraHora, ElNombreDeLaExplotacionSeVeEntero)
     EXPECT_EQ(text1->text(), texto);
     EXPECT_GE(text1->width(), text1->fontMetrics().horizontalAdvance(texto));
 }
+
+}  // namespace prueba_primera_hora_test

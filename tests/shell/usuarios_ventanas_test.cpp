@@ -22,6 +22,8 @@
 
 #include <map>
 
+namespace prueba_usuarios_ventanas_test {
+
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
@@ -823,3 +825,5 @@ TEST(UsuariosFormAccesos, CabeceraYTextosDeFechaYHora)
     Boton(w, "SalirAccesos")->click();
     EXPECT_FALSE(w.isVisible());
 }
+
+}  // namespace prueba_usuarios_ventanas_test

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace prueba_editor_registro_test {
+
 namespace {
 
 // A small editor over the holdings table: a text box, a decimal box and a
@@ -198,3 +200,5 @@ TEST_F(EditorRegistroTest, SinFilaQueEditarNoTocaNada)
 }
 
 } // namespace
+
+}  // namespace prueba_editor_registro_test
