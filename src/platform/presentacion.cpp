@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
@@ -27,7 +28,17 @@ bool CargaTraduccionesQt()
 
 void EstableceTemaIconos()
 {
-    for (const QString& carpeta : QIcon::themeSearchPaths()) {
+    // Without a desktop's platform theme Qt looks only in its resources:
+    // the system's icon folders are added so the theme is found everywhere.
+    QStringList rutas = QIcon::themeSearchPaths();
+    for (const QString& carpeta :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
+        if (!rutas.contains(carpeta))
+            rutas << carpeta;
+    }
+    QIcon::setThemeSearchPaths(rutas);
+    for (const QString& carpeta : rutas) {
         if (QFileInfo::exists(QDir(carpeta).filePath(kTemaIconos + QStringLiteral("/index.theme")))) {
             QIcon::setThemeName(kTemaIconos);
             return;
