@@ -1,5 +1,7 @@
 #include "base/textos.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <cstdio>
 
@@ -135,4 +137,14 @@ double AhoraHoraOle()
 QString TextoFechaCorta(double dia)
 {
     return FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TextoFechaOVacia(double dia)
+{
+    return dia == 0 ? QString() : TextoFechaCorta(dia);
+}
+
+QString TextoFechaLocalOVacia(double dia)
+{
+    return dia == 0 ? QString() : QLocale().toString(FechaDeDiaOle(dia), QLocale::ShortFormat);
 }

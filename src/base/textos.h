@@ -34,6 +34,10 @@ QTime HoraDeDiaOle(double dia);
 // The date text of printouts, reports and the print dialog's keys: day,
 // month and year ("05/03/2026"); the time of day is left out.
 QString TextoFechaCorta(double dia);
+// The same for a date that may be unset: day 0 gives an empty text.
+QString TextoFechaOVacia(double dia);
+// A date in the system's short form ("14/12/26"); day 0 gives an empty text.
+QString TextoFechaLocalOVacia(double dia);
 
 // Today's date and the time of day now as day numbers.
 double HoyOle();

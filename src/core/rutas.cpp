@@ -93,3 +93,15 @@ QString RutaFicheroCampaña(const Modelo& m, const QString& palabra)
         return {};
     return m.RutaExplotacion + palabra + m.SufijoCampaña;
 }
+
+void PreparaRutaExplotacion(Modelo& m)
+{
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+}
+
+void PreparaRutaCampaña(Modelo& m)
+{
+    PreparaRutaExplotacion(m);
+    CalculaSufijoCampaña(m);
+}

@@ -36,6 +36,12 @@ bool NombreCarpetaPortable(const QString& nombre);
 constexpr int kMaxBytesNombreExplotacion = 255 - 17 - 11 - 30 - 4 - 24;
 bool NombreCarpetaCabe(const QString& nombre);
 
+// Before a holding's file is written: its suffix and folder from the current
+// holding (CalculaSufijoExplotacion, EstableceRutaExplotacion).
+void PreparaRutaExplotacion(Modelo& m);
+// Before a campaign's file is written: the same and the campaign's suffix.
+void PreparaRutaCampaña(Modelo& m);
+
 // RutaExplotacion := RutaPrograma + the current holding's name + "/"; a name
 // that is not a valid folder name leaves it empty, so no file is addressed.
 void EstableceRutaExplotacion(Modelo& m);

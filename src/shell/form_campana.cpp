@@ -191,8 +191,7 @@ void FormCampaña::AceptaNueva(const QString& nombre)
     nueva.FechaFinCampaña = DiaOle(fecha2_);
     m_.CampañaActual = fila;
     principal_.RellenaComboCampañas();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroCampañas(m_);
     GrabaFicheroGeneral(m_);
     BorraTablasCampaña(m_);
@@ -223,9 +222,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
     }
     // The campaign's files follow its new name, so its data is not left
     // behind under the old one.
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
-    CalculaSufijoCampaña(m_);
+    PreparaRutaCampaña(m_);
     const QString sufijoAntiguo = m_.SufijoCampaña;
     Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
     const QString nombreAntiguo = c.NombreCampaña;

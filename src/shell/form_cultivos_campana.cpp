@@ -779,9 +779,7 @@ void FormCultivosCampaña::VuelveAPuntoRestauracion()
 
 void FormCultivosCampaña::GrabaPlan()
 {
-    CalculaSufijoExplotacion(m_);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaCampaña(m_);
     GrabaFicheroCultivosCampaña(m_);
     // In a campaign without plots the template, table and file, stays as it
     // is: its table may never have been read in this run.
@@ -926,9 +924,7 @@ void FormCultivosCampaña::CopiarCultivos()
     LeeFicheroCultivosModelo(m_);
     CopiaModeloACultivos(m_);
     ConstruyeGrid();
-    CalculaSufijoExplotacion(m_);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaCampaña(m_);
     GrabaFicheroCultivosCampaña(m_);
     TomaPuntoRestauracion();
 }
@@ -1030,9 +1026,7 @@ void FormCultivosCampaña::AceptarCultivos()
                             TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
 
     if (HayCampaña()) {
-        CalculaSufijoExplotacion(m_);
-        CalculaSufijoCampaña(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaCampaña(m_);
         GrabaFicheroParcelas(m_);
     }
     Seleccion() = 0;

@@ -502,8 +502,7 @@ void FormGesDecreto::AceptarRd()
 
 void FormGesDecreto::Graba()
 {
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroAsesores(m_);
 }
 

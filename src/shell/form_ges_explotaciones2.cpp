@@ -48,8 +48,7 @@ void SigueNombreEnFincas(Modelo& m, int fila)
     otra->Explotaciones.Crece();
     otra->Explotaciones[1] = m.Explotaciones[fila];
     otra->ExplotacionActual = 1;
-    CalculaSufijoExplotacion(*otra);
-    EstableceRutaExplotacion(*otra);
+    PreparaRutaExplotacion(*otra);
     LeeFicheroFincas(*otra);
     bool cambio = false;
     for (Finca& f : otra->Fincas) {
@@ -568,9 +567,7 @@ void FormGesExplotaciones2::SigueExplotacionActual()
     // write: the path and the suffixes follow the new one at once.
     if (Fila() != m_.ExplotacionActual)
         return;
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
-    CalculaSufijoCampaña(m_);
+    PreparaRutaCampaña(m_);
 }
 
 void FormGesExplotaciones2::Graba()

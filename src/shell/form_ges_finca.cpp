@@ -436,8 +436,7 @@ void FormGesFinca::EliminarTodo()
         SinEleccion();
     });
     ApagaEdicion();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     // The two irrigation prices stay in the file.
     GrabaFicheroFincas(m_);
 }
@@ -468,8 +467,7 @@ void FormGesFinca::Graba()
     f.NombreFinca = textNombre_->text();
     const int h = m_.ExplotacionActual;
     f.ExplotacionFinca = h >= 1 && h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroFincas(m_);
 }
 

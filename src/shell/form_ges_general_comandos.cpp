@@ -211,9 +211,7 @@ void FormGesGeneral::RecargaCampaña()
 {
     BorraTablasCampaña(m_);
     LimpiaGridsCampaña();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
-    CalculaSufijoCampaña(m_);
+    PreparaRutaCampaña(m_);
     CargaFicherosCampaña(m_);
 }
 
@@ -290,8 +288,7 @@ void FormGesGeneral::EliminaCampaña()
     --m_.Campañas.NumCampañas[size_t(h)];
     m_.CampañaActual = m_.Campañas.Num(h);
     RellenaComboCampañas();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroCampañas(m_);
     GrabaFicheroGeneral(m_);
     if (m_.CampañaActual > 0) {

@@ -25,11 +25,6 @@ namespace {
 // The help topic on how the cost of having a machine is made up.
 constexpr int kTemaCosteMaquina = 23;
 
-QString TextoFecha(double dia)
-{
-    return dia == 0 ? QString() : FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
@@ -174,8 +169,8 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     LigaNumero(textPrecio_, &Maquina::CosteMaquina);
     AlMostrar([this] {
         const Maquina& r = Registro();
-        textFechaCompra_->setText(TextoFecha(r.FechaAdquisicionMaquina));
-        textFechaInspeccion_->setText(TextoFecha(r.FechaInspeccionMaquina));
+        textFechaCompra_->setText(TextoFechaOVacia(r.FechaAdquisicionMaquina));
+        textFechaInspeccion_->setText(TextoFechaOVacia(r.FechaInspeccionMaquina));
         MuestraPropiedad(r.PropiedadMaquina);
     });
     Inicia();
@@ -310,8 +305,7 @@ bool FormGesMaquinaria::Comprueba()
 
 void FormGesMaquinaria::Graba()
 {
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroMaquinaria(m_);
 }
 

@@ -311,9 +311,7 @@ void FormGesParcelas::Graba()
     } else if (superficieDejada_) {
         LlevaSuperficieAlPlan();
     }
-    CalculaSufijoExplotacion(m_);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaCampaña(m_);
     GrabaFicheroParcelas(m_);
     CopiaParcelasAModelo(m_);
 }

@@ -37,13 +37,6 @@ CajaDecimal* Tarifa(QWidget* padre, const char* nombre)
     return c;
 }
 
-QString TextoFecha(double dia)
-{
-    if (dia == 0)
-        return {};
-    return QLocale().toString(FechaDeDiaOle(dia), QLocale::ShortFormat);
-}
-
 } // namespace
 
 FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
@@ -280,7 +273,7 @@ void FormGesPersonal::AlAbrir()
         return;
     }
     comboPerceptor_->EstableceTexto(p.NombrePersona);
-    fechaPersonal_->setText(TextoFecha(p.FechaContratoPersona));
+    fechaPersonal_->setText(TextoFechaLocalOVacia(p.FechaContratoPersona));
     MuestraOpcion(p.ContratacionPersona);
     comboContrato_->EstableceTexto(p.TipoContratoPersona);
 }
@@ -367,8 +360,7 @@ bool FormGesPersonal::Comprueba()
 
 void FormGesPersonal::Graba()
 {
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     GrabaFicheroPersonal(m_);
 }
 

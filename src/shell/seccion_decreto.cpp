@@ -143,8 +143,7 @@ protected:
     {
         // The whole record moves, the three filter groups included.
         m_.Asesores.Borra(fila);
-        CalculaSufijoExplotacion(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaExplotacion(m_);
         GrabaFicheroAsesores(m_);
     }
 

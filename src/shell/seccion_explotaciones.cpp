@@ -424,8 +424,7 @@ void SeccionExplotaciones::CargaExplotacion()
     ::LimpiaGridsExplotacion();
     BorraTablasCampaña(m_);
     ::LimpiaGridsCampaña();
-    CalculaSufijoExplotacion(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaExplotacion(m_);
     CargaFicherosExplotacion(m_);
 
     // Holdings beyond the 100th keep no campaigns: they count none.

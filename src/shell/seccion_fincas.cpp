@@ -166,8 +166,7 @@ protected:
     void EliminaRegistro(int fila) override
     {
         m_.Fincas.Borra(fila);
-        CalculaSufijoExplotacion(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaExplotacion(m_);
         GrabaFicheroFincas(m_);
     }
 

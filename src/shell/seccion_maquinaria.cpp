@@ -24,12 +24,6 @@ const ColumnaLista kColumnaMaquinaria[kColumnasMaquinaria] = {
     {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
 };
 
-// A date as the list shows it; an unset date (0) shows nothing.
-QString TextoFecha(double dia)
-{
-    return dia == 0 ? QString() : FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 SeccionHub::Controles ControlesMaquinaria()
 {
     SeccionHub::Controles c;
@@ -77,8 +71,8 @@ public:
             const Maquina& r = m_.Maquinas[i];
             g->EstableceTexto(i, 0, r.NombreMaquina);
             g->EstableceTexto(i, 1, r.PropiedadMaquina == 2 ? QStringLiteral("Alquilada") : QStringLiteral("Propia"));
-            g->EstableceTexto(i, 2, TextoFecha(r.FechaAdquisicionMaquina));
-            g->EstableceTexto(i, 3, TextoFecha(r.FechaInspeccionMaquina));
+            g->EstableceTexto(i, 2, TextoFechaOVacia(r.FechaAdquisicionMaquina));
+            g->EstableceTexto(i, 3, TextoFechaOVacia(r.FechaInspeccionMaquina));
             g->EstableceTexto(i, 4, r.ReferenciaMaquina);
             g->EstableceTexto(i, 5, TextoNumero(r.CosteMaquina));
             g->EstableceTexto(i, 6, r.UtilidadMaquina);
@@ -103,8 +97,7 @@ protected:
     void EliminaRegistro(int fila) override
     {
         m_.Maquinas.Borra(fila);
-        CalculaSufijoExplotacion(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaExplotacion(m_);
         GrabaFicheroMaquinaria(m_);
     }
 

@@ -257,9 +257,7 @@ protected:
     void EliminaRegistro(int fila) override
     {
         m_.Parcelas.Borra(fila);
-        CalculaSufijoExplotacion(m_);
-        CalculaSufijoCampaña(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaCampaña(m_);
         GrabaFicheroParcelas(m_);
     }
 
@@ -291,8 +289,7 @@ private:
                     }
             f.SuperficieFinca = suma;
         }
-        CalculaSufijoExplotacion(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaExplotacion(m_);
         GrabaFicheroFincas(m_);
     }
 
@@ -315,9 +312,7 @@ private:
                 suma += cultivo.ParcelasCultivoCampaña[size_t(k)].SuperficieParcelaCultivoCampaña;
             cultivo.SuperficieCultivoCampaña = suma;
         }
-        CalculaSufijoExplotacion(m_);
-        CalculaSufijoCampaña(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaCampaña(m_);
         GrabaFicheroCultivosCampaña(m_);
     }
 

@@ -30,14 +30,6 @@ const ColumnaLista kColumnaPersonal[kColumnasPersonal] = {
     {"                     Observaciones", 4000, 4000, Qt::AlignLeft},
 };
 
-// A worker without a contract date shows none rather than 30/12/1899.
-QString TextoFechaPersonal(double dia)
-{
-    if (dia == 0)
-        return {};
-    return QLocale().toString(FechaDeDiaOle(dia), QLocale::ShortFormat);
-}
-
 QString TextoContratacion(qint16 contratacion)
 {
     if (contratacion == 1)
@@ -106,7 +98,7 @@ public:
             const Persona& p = m_.Personas[i];
             const QString textos[kColumnasPersonal] = {
                 p.NombrePersona,
-                TextoFechaPersonal(p.FechaContratoPersona),
+                TextoFechaLocalOVacia(p.FechaContratoPersona),
                 p.CargoPersona,
                 TextoContratacion(p.ContratacionPersona),
                 p.TipoContratoPersona,
@@ -138,8 +130,7 @@ protected:
     void EliminaRegistro(int fila) override
     {
         m_.Personas.Borra(fila);
-        CalculaSufijoExplotacion(m_);
-        EstableceRutaExplotacion(m_);
+        PreparaRutaExplotacion(m_);
         GrabaFicheroPersonal(m_);
     }
 
