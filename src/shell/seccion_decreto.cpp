@@ -5,26 +5,10 @@
 #include "core/ficheros/asesores_amortizaciones.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "platform/rejilla.h"
 #include "shell/form_ges_decreto.h"
-#include "shell/form_ges_explotacion.h"
-#include "ventanas/seccion_hub.h"
+#include "shell/seccion_explotacion.h"
 
 namespace {
-
-constexpr int kColumnasDecreto = 9;
-
-const ColumnaLista kColumnaDecreto[kColumnasDecreto] = {
-    {"               Nombre asesor ", 3500, 3500, Qt::AlignHCenter},
-    {"Asesor contratado/autónomo", 3300, 0, Qt::AlignHCenter},
-    {"    Nº ROPO", 1500, 0, Qt::AlignHCenter},
-    {"              Nombre aplicador ", 3500, 3500, Qt::AlignLeft},
-    {"Aplicador contratado/autónomo", 3400, 0, Qt::AlignHCenter},
-    {"   Nº Carnet ", 1500, 0, Qt::AlignHCenter},
-    {"        Tipo de Carnet ", 2500, 0, Qt::AlignLeft},
-    {"  Nombre asociación a que pertenece", 3500, 3500, Qt::AlignLeft},
-    {"    Gestión de plagas", 2300, 0, Qt::AlignHCenter},
-};
 
 // The adviser's kind is stored 0 hired, 1 self-employed; the applicator's
 // the other way round. Any other value shows nothing.
@@ -84,76 +68,40 @@ SeccionHub::Controles ControlesDecreto()
     return c;
 }
 
-class SeccionDecreto : public SeccionHub {
-public:
-    SeccionDecreto(FormGesExplotacion& hub, Modelo& m)
-        : SeccionHub(&hub, m, m.EdicionAsesor, ControlesDecreto()), hub_(hub)
-    {
-    }
-
-    int NumRegistros() const override { return m_.Asesores.Num(); }
-
-    bool Precondicion() override { return hub_.HayExplotacion(); }
-
-    void Alinea() override
-    {
-        AlineaColumnas(kColumnaDecreto, kColumnasDecreto);
-    }
-
-    void Cabecera() override { CabeceraColumnas(kColumnaDecreto, kColumnasDecreto); }
-
-    void Rellena() override
-    {
-        Rejilla* g = Grid();
-        const int n = NumRegistros();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Asesor& a = m_.Asesores[i];
-            const QString textos[kColumnasDecreto] = {
-                a.NombreAsesor,
-                TextoTipoAsesor(a.TipoAsesor),
-                a.RopoAsesor,
-                a.NombreTratadorAsesor,
-                TextoTipoTratador(a.TipoTratadorAsesor),
-                a.CarnetTratadorAsesor,
-                a.TipoCarnetTratadorAsesor,
-                a.NombreAsociacionAsesor,
-                TextoGestion(a),
-            };
-            for (int c = 0; c < kColumnasDecreto; ++c)
-                g->EstableceTexto(i, c, textos[c]);
-        }
-        EnsanchaColumnas(kColumnaDecreto, kColumnasDecreto);
-        g->setUpdatesEnabled(true);
-    }
-
-protected:
-    bool CreceTabla() override { return m_.Asesores.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesDecreto editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override { return QStringLiteral("Confirmar la eliminación de este apunte "); }
-
-    void EliminaRegistro(int fila) override
-    {
-        // The whole record moves, the three filter groups included.
-        m_.Asesores.Borra(fila);
-        PreparaRutaExplotacion(m_);
-        GrabaFicheroAsesores(m_);
-    }
-
-private:
-    FormGesExplotacion& hub_;
-};
+// A deletion moves the whole record, the three filter groups included.
+SeccionHub* NuevaSeccionDecreto(FormGesExplotacion& hub, Modelo& m)
+{
+    using S = SeccionDeExplotacion<Asesor, FormGesDecreto>;
+    return new S(hub, m, m.EdicionAsesor, m.Asesores, ControlesDecreto(),
+                 {
+                     {{"               Nombre asesor ", 3500, 3500, Qt::AlignHCenter},
+                      [](const Asesor& a) { return a.NombreAsesor; }},
+                     {{"Asesor contratado/autónomo", 3300, 0, Qt::AlignHCenter},
+                      [](const Asesor& a) { return TextoTipoAsesor(a.TipoAsesor); }},
+                     {{"    Nº ROPO", 1500, 0, Qt::AlignHCenter}, [](const Asesor& a) { return a.RopoAsesor; }},
+                     {{"              Nombre aplicador ", 3500, 3500, Qt::AlignLeft},
+                      [](const Asesor& a) { return a.NombreTratadorAsesor; }},
+                     {{"Aplicador contratado/autónomo", 3400, 0, Qt::AlignHCenter},
+                      [](const Asesor& a) { return TextoTipoTratador(a.TipoTratadorAsesor); }},
+                     {{"   Nº Carnet ", 1500, 0, Qt::AlignHCenter},
+                      [](const Asesor& a) { return a.CarnetTratadorAsesor; }},
+                     {{"        Tipo de Carnet ", 2500, 0, Qt::AlignLeft},
+                      [](const Asesor& a) { return a.TipoCarnetTratadorAsesor; }},
+                     {{"  Nombre asociación a que pertenece", 3500, 3500, Qt::AlignLeft},
+                      [](const Asesor& a) { return a.NombreAsociacionAsesor; }},
+                     {{"    Gestión de plagas", 2300, 0, Qt::AlignHCenter},
+                      [](const Asesor& a) { return TextoGestion(a); }},
+                 },
+                 [](Modelo& m) {
+                     PreparaRutaExplotacion(m);
+                     GrabaFicheroAsesores(m);
+                 },
+                 QStringLiteral("Confirmar la eliminación de este apunte "));
+}
 
 } // namespace
 
 SeccionHub* CreaSeccionDecreto(FormGesExplotacion& hub, Modelo& m)
 {
-    return new SeccionDecreto(hub, m);
+    return NuevaSeccionDecreto(hub, m);
 }

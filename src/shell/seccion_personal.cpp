@@ -5,30 +5,12 @@
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "platform/rejilla.h"
-#include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_personal.h"
-#include "ventanas/seccion_hub.h"
+#include "shell/seccion_explotacion.h"
 
 #include <QLocale>
 
 namespace {
-
-constexpr int kColumnasPersonal = 11;
-
-const ColumnaLista kColumnaPersonal[kColumnasPersonal] = {
-    {"           Nombre de la persona", 3500, 3500, Qt::AlignLeft},
-    {"Fecha de alta", 1420, 0, Qt::AlignHCenter},
-    {"              Cargo que ejerce", 3500, 0, Qt::AlignLeft},
-    {"Contratado", 1200, 0, Qt::AlignHCenter},
-    {"          Tipo de contrato de trabajo", 4000, 4000, Qt::AlignLeft},
-    {"Hora normal", 1300, 0, Qt::AlignHCenter},
-    {" Hora extra", 1300, 0, Qt::AlignHCenter},
-    {" Hora Seg.S", 1300, 0, Qt::AlignHCenter},
-    {"              Entidad bancaria ", 3500, 3500, Qt::AlignLeft},
-    {"                Número cuenta ", 3500, 3500, Qt::AlignLeft},
-    {"                     Observaciones", 4000, 4000, Qt::AlignLeft},
-};
 
 QString TextoContratacion(qint16 contratacion)
 {
@@ -61,18 +43,44 @@ SeccionHub::Controles ControlesPersonal()
     return c;
 }
 
-class SeccionPersonal : public SeccionHub {
+class SeccionPersonal : public SeccionDeExplotacion<Persona, FormGesPersonal> {
 public:
     SeccionPersonal(FormGesExplotacion& hub, Modelo& m)
-        : SeccionHub(&hub, m, m.EdicionPersona, ControlesPersonal()), hub_(hub)
+        : SeccionDeExplotacion(
+              hub, m, m.EdicionPersona, m.Personas, ControlesPersonal(),
+              {
+                  {{"           Nombre de la persona", 3500, 3500, Qt::AlignLeft},
+                   [](const Persona& p) { return p.NombrePersona; }},
+                  {{"Fecha de alta", 1420, 0, Qt::AlignHCenter},
+                   [](const Persona& p) { return TextoFechaLocalOVacia(p.FechaContratoPersona); }},
+                  {{"              Cargo que ejerce", 3500, 0, Qt::AlignLeft},
+                   [](const Persona& p) { return p.CargoPersona; }},
+                  {{"Contratado", 1200, 0, Qt::AlignHCenter},
+                   [](const Persona& p) { return TextoContratacion(p.ContratacionPersona); }},
+                  {{"          Tipo de contrato de trabajo", 4000, 4000, Qt::AlignLeft},
+                   [](const Persona& p) { return p.TipoContratoPersona; }},
+                  {{"Hora normal", 1300, 0, Qt::AlignHCenter},
+                   [](const Persona& p) { return TextoNumero(p.CostoNormalPersona); }},
+                  {{" Hora extra", 1300, 0, Qt::AlignHCenter},
+                   [](const Persona& p) { return TextoNumero(p.CostoExtraPersona); }},
+                  {{" Hora Seg.S", 1300, 0, Qt::AlignHCenter},
+                   [](const Persona& p) { return TextoNumero(p.CostoSocialPersona); }},
+                  {{"              Entidad bancaria ", 3500, 3500, Qt::AlignLeft},
+                   [](const Persona& p) { return p.EntidadPersona; }},
+                  {{"                Número cuenta ", 3500, 3500, Qt::AlignLeft},
+                   [](const Persona& p) { return p.CuentaPersona; }},
+                  {{"                     Observaciones", 4000, 4000, Qt::AlignLeft},
+                   [](const Persona& p) { return p.ObservacionesPersona; }},
+              },
+              [](Modelo& m) {
+                  PreparaRutaExplotacion(m);
+                  GrabaFicheroPersonal(m);
+              },
+              QStringLiteral("Confirmar la eliminación de este apunte "))
     {
         // The personnel report says itself when there are no workers.
         TextoSinRegistros = true;
     }
-
-    int NumRegistros() const override { return m_.NumPersonas(); }
-
-    bool Precondicion() override { return hub_.HayExplotacion(); }
 
     void Alinea() override
     {
@@ -83,59 +91,10 @@ public:
             mostrada_ = true;
             EstableceFilaAnterior(0);
         }
-        AlineaColumnas(kColumnaPersonal, kColumnasPersonal);
-    }
-
-    void Cabecera() override { CabeceraColumnas(kColumnaPersonal, kColumnasPersonal); }
-
-    void Rellena() override
-    {
-        Rejilla* g = Grid();
-        const int n = NumRegistros();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Persona& p = m_.Personas[i];
-            const QString textos[kColumnasPersonal] = {
-                p.NombrePersona,
-                TextoFechaLocalOVacia(p.FechaContratoPersona),
-                p.CargoPersona,
-                TextoContratacion(p.ContratacionPersona),
-                p.TipoContratoPersona,
-                TextoNumero(p.CostoNormalPersona),
-                TextoNumero(p.CostoExtraPersona),
-                TextoNumero(p.CostoSocialPersona),
-                p.EntidadPersona,
-                p.CuentaPersona,
-                p.ObservacionesPersona,
-            };
-            for (int c = 0; c < kColumnasPersonal; ++c)
-                g->EstableceTexto(i, c, textos[c]);
-        }
-        EnsanchaColumnas(kColumnaPersonal, kColumnasPersonal);
-        g->setUpdatesEnabled(true);
-    }
-
-protected:
-    bool CreceTabla() override { return m_.Personas.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesPersonal editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override { return QStringLiteral("Confirmar la eliminación de este apunte "); }
-
-    void EliminaRegistro(int fila) override
-    {
-        m_.Personas.Borra(fila);
-        PreparaRutaExplotacion(m_);
-        GrabaFicheroPersonal(m_);
+        SeccionDeExplotacion::Alinea();
     }
 
 private:
-    FormGesExplotacion& hub_;
     bool mostrada_ = false;
 };
 

@@ -3,8 +3,8 @@
 // its cell text, and New, Edit, Copy and Delete come from the table, its
 // EstadoEdicion, its editor and its writer. A new section is its controls,
 // its columns, its editor type and the few rules that differ, overridden
-// where they differ (a precondition, a refusal to delete, a fill with more
-// than one text per record).
+// where they differ (a precondition, a refusal to delete, a list with more
+// columns than its table).
 
 #include "core/tabla.h"
 #include "platform/rejilla.h"
@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -27,12 +26,13 @@ struct ColumnaTabla {
 template <class T, class Editor>
 class SeccionTabla : public SeccionHub {
 public:
-    // Writes the table's file after a deletion (paths included).
-    using Escritor = std::function<void(Modelo&)>;
+    // Writes the table's file after a deletion (file names included).
+    using Escritor = void (*)(Modelo&);
 
+    // `textoEliminar` is the question before a deletion, blanks kept.
     SeccionTabla(QWidget* ventana, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, const Controles& c,
-                 std::initializer_list<ColumnaTabla<T>> columnas, Escritor graba)
-        : SeccionHub(ventana, m, ed, c), t_(tabla), graba_(std::move(graba))
+                 std::initializer_list<ColumnaTabla<T>> columnas, Escritor graba, QString textoEliminar)
+        : SeccionHub(ventana, m, ed, c), t_(tabla), graba_(graba), textoEliminar_(std::move(textoEliminar))
     {
         for (const ColumnaTabla<T>& col : columnas) {
             columnas_.push_back(col.columna);
@@ -49,20 +49,20 @@ public:
     {
         Rejilla* g = Grid();
         const int n = t_.Num();
-        PreparaRelleno(n);
         g->setUpdatesEnabled(false);
-        for (int i = 1; i <= n; ++i)
+        PreparaRelleno(n);
+        for (int i = 1; i <= n; ++i) {
+            const T& r = t_[i];
             for (int c = 0; c < NumColumnas(); ++c)
-                g->EstableceTexto(i, c, textos_[c](t_[i]));
+                g->EstableceTexto(i, c, textos_[size_t(c)](r));
+        }
         EnsanchaColumnas(columnas_.data(), NumColumnas());
         g->setUpdatesEnabled(true);
     }
 
-    // The question before a deletion; most lists ask this one.
-    QString textoEliminar = QStringLiteral("Confirmar la eliminación de este apunte ");
-
 protected:
     int NumColumnas() const { return int(columnas_.size()); }
+    const ColumnaLista* Columnas() const { return columnas_.data(); }
     Tabla<T>& Filas() { return t_; }
 
     bool CreceTabla() override { return t_.Crece(); }
@@ -73,7 +73,7 @@ protected:
         editor.exec();
     }
 
-    QString TextoEliminar() const override { return textoEliminar; }
+    QString TextoEliminar() const override { return textoEliminar_; }
 
     void EliminaRegistro(int fila) override
     {
@@ -84,6 +84,7 @@ protected:
 private:
     Tabla<T>& t_;
     Escritor graba_;
+    QString textoEliminar_;
     std::vector<ColumnaLista> columnas_;
     std::vector<QString (*)(const T&)> textos_;
 };
