@@ -368,11 +368,6 @@ ListaOrigen FormCultivosCampaña::ListaDeOrigen(int origen)
     return {QString::fromLatin1(kVentanas[origen]), QStringLiteral("ComboCultivo"), QString()};
 }
 
-qint16 FormCultivosCampaña::fgi(int fila, int columna) const
-{
-    return qint16(columna + fila * grid_->Columnas());
-}
-
 bool FormCultivosCampaña::HayCampaña() const
 {
     const int h = m_.ExplotacionActual;

@@ -47,9 +47,6 @@ public:
     // as window and combo box object names; empty names for any other number.
     static ListaOrigen ListaDeOrigen(int origen);
 
-    // Position of a cell of GridCultivos in its flat cell array.
-    qint16 fgi(int fila, int columna) const;
-
     // -1 while plot changes are waiting to be stored (or undone by "Salir"),
     // and while the name, date, duration or certification of the crop in the
     // boxes were touched and not stored.

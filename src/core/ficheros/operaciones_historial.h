@@ -30,7 +30,7 @@ struct Operacion {
 // The room of the three mark lists: the book's entries for the general and
 // the common list; for the crop-operation list the rows of the ten notebook
 // tables it is built from (tillage, treatments, analyses, fertiliser
-// applications, irrigations, planting, harvests, structural elements,
+// applications, irrigations, harvests, planting, structural elements,
 // stubble, work reports).
 struct CapacidadOperacion {
     int GastosGenerales = 0;
