@@ -7,9 +7,8 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_finca.h"
-#include "ventanas/seccion_hub.h"
+#include "shell/seccion_explotacion.h"
 
 #include <QLocale>
 
@@ -65,16 +64,19 @@ SeccionHub::Controles ControlesFincas()
     return c;
 }
 
-class SeccionFincas : public SeccionHub {
+// The list heads and fills its member columns itself; New, Edit and Delete
+// are the table section's.
+class SeccionFincas : public SeccionDeExplotacion<Finca, FormGesFinca> {
 public:
     SeccionFincas(FormGesExplotacion& hub, Modelo& m)
-        : SeccionHub(&hub, m, m.EdicionFinca, ControlesFincas()), hub_(hub)
+        : SeccionDeExplotacion(hub, m, m.EdicionFinca, m.Fincas, ControlesFincas(), {},
+                               [](Modelo& m) {
+                                   PreparaRutaExplotacion(m);
+                                   GrabaFicheroFincas(m);
+                               },
+                               QStringLiteral("Confirmar la eliminación de esta finca "))
     {
     }
-
-    int NumRegistros() const override { return m_.NumFincas(); }
-
-    bool Precondicion() override { return hub_.HayExplotacion(); }
 
     void Alinea() override
     {
@@ -137,16 +139,6 @@ protected:
         return suma;
     }
 
-    bool CreceTabla() override { return m_.Fincas.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesFinca editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override { return QStringLiteral("Confirmar la eliminación de esta finca "); }
-
     bool PuedeEliminar(int fila) override
     {
         // Book entries of the current campaign that name the farm: advice
@@ -163,15 +155,6 @@ protected:
         return true;
     }
 
-    void EliminaRegistro(int fila) override
-    {
-        m_.Fincas.Borra(fila);
-        PreparaRutaExplotacion(m_);
-        GrabaFicheroFincas(m_);
-    }
-
-private:
-    FormGesExplotacion& hub_;
 };
 
 } // namespace
