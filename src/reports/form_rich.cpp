@@ -153,3 +153,16 @@ void FormRich::Cierra()
           &m_.EdicionFenologia,     &m_.EdicionPlaga,        &m_.EdicionJustificacion,  &m_.EdicionOrden})
         e->Seleccion = 0;
 }
+
+FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal)
+{
+    if (modal) {
+        FormRich ventana(m, padre);
+        ventana.exec();
+        return nullptr;
+    }
+    auto* ventana = new FormRich(m, padre);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->show();
+    return ventana;
+}

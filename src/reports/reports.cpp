@@ -3,7 +3,6 @@
 #include "base/cp1252.h"
 #include "platform/dialogos.h"
 #include "platform/texto_rico.h"
-#include "reports/form_rich.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -139,19 +138,6 @@ void Color(QWidget* ventana, TextoRico& texto)
 }
 
 } // namespace
-
-FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal)
-{
-    if (modal) {
-        FormRich ventana(m, padre);
-        ventana.exec();
-        return nullptr;
-    }
-    auto* ventana = new FormRich(m, padre);
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->show();
-    return ventana;
-}
 
 QString FiltroArchivosTexto() { return FiltroDialogo(kListaArchivos); }
 
