@@ -275,8 +275,8 @@ void FormGesExplotacion::MuestraExplotacion()
                               ? QStringLiteral("Expl. Selecc.: ") + m_.Explotaciones[h].NombreExplotacion
                               : QString();
     label14_->setText(texto);
-    if (principal_ && principal_->Text1())
-        principal_->Text1()->setText(texto);
+    if (principal_)
+        principal_->MuestraExplotacionSeleccionada();
 }
 
 bool FormGesExplotacion::HayExplotacion()

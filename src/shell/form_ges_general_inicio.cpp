@@ -104,9 +104,13 @@ bool FormGesGeneral::Carga()
 
 void FormGesGeneral::MuestraExplotacionSeleccionada()
 {
+    // No holding chosen (the last one deleted): the line is cleared, not left
+    // naming a holding that is gone.
     if (m_.ExplotacionActual >= 1 && m_.ExplotacionActual <= m_.NumExplotaciones())
         text1_->setText(QStringLiteral("Expl. Selecc.: ")
                         + m_.Explotaciones[m_.ExplotacionActual].NombreExplotacion);
+    else
+        text1_->clear();
 }
 
 void FormGesGeneral::RellenaComboCampañas()
