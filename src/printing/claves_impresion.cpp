@@ -1,6 +1,7 @@
 #include "printing/claves_impresion.h"
 
 #include "base/textos.h"
+#include "core/modelo.h"
 
 #include <QStringList>
 

@@ -9,11 +9,13 @@
 // plots are keyed by their name alone and the machinery inspections carry no
 // row number. A row outside the table has the empty key.
 
-#include "core/modelo.h"
+#include "core/estado.h"
 
 #include <QString>
 
 #include <vector>
+
+struct Modelo;
 
 QString ClaveDestinatario(const Modelo& m, int fila);
 QString ClaveParcela(const Modelo& m, int fila);

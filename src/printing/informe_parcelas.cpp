@@ -4,6 +4,7 @@
 #include "printing/printing.h"
 
 #include "base/textos.h"
+#include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"

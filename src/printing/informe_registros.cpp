@@ -1,6 +1,7 @@
 #include "printing/informe_registros.h"
 
 #include "base/textos.h"
+#include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"

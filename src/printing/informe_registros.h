@@ -5,13 +5,14 @@
 // grammar of a record block with its running column, the observations, and
 // the end of the document. A report only says how one record prints.
 
-#include "core/modelo.h"
+#include "core/estado.h"
 
 #include <QString>
 
 #include <functional>
 
 class Impresora;
+struct Modelo;
 class QWidget;
 
 // Prints one record's block: its header line, its lines of labelled values

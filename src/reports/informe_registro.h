@@ -3,7 +3,6 @@
 // it shows and when it is written, so that a report reads as its field table.
 
 #include "base/textos.h"
-#include "core/modelo.h"
 #include "core/tabla.h"
 #include "platform/texto_rico.h"
 #include "reports/informes_texto.h"
@@ -101,9 +100,8 @@ CampoInforme<T> Direcciones(QString T::*columna, int anchoEtiqueta)
     return [columna, anchoEtiqueta](ContextoInforme& c, const T& f, int) {
         if (c.IncluirDirecciones != -1)
             return;
-        c.m.DestinatarioBloqueDatos = f.*columna;
         c.AnchoEtiqueta = qint16(anchoEtiqueta);
-        EscribeDatosDestinatario(c);
+        EscribeDatosDestinatario(c, f.*columna);
     };
 }
 

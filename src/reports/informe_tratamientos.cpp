@@ -1,6 +1,7 @@
 // The text report of the notebook's treatments: one record per treatment with
 // up to six product lines, then the holding's closing lines on advice.
 
+#include "core/modelo.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"
 

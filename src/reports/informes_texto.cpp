@@ -134,6 +134,12 @@ void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const 
     c.texto.Anade(valor);
 }
 
+void EscribeDatosDestinatario(ContextoInforme& c, const QString& nombre)
+{
+    c.m.DestinatarioBloqueDatos = nombre;
+    EscribeDatosDestinatario(c);
+}
+
 void EscribeDatosDestinatario(ContextoInforme& c)
 {
     const QString& nombre = c.m.DestinatarioBloqueDatos;

@@ -54,6 +54,8 @@ void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const 
 // The address lines of every recipient named exactly m.DestinatarioBloqueDatos,
 // labels padded to c.AnchoEtiqueta - 1. An empty name writes nothing.
 void EscribeDatosDestinatario(ContextoInforme& c);
+// The same for the recipient `nombre`, which becomes m.DestinatarioBloqueDatos.
+void EscribeDatosDestinatario(ContextoInforme& c, const QString& nombre);
 
 // The rows a report covers: the selected row alone when it is one of the
 // table's rows, otherwise (nothing selected, or a selection left over from a

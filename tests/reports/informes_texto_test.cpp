@@ -2,6 +2,7 @@
 // their padding, the three styles, the rows a selection picks, the address
 // block and the dispatch by section.
 
+#include "core/modelo.h"
 #include "informe_ayuda_test.h"
 #include "reports/informe_registro.h"
 #include "reports/informes_texto.h"
