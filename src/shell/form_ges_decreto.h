@@ -10,7 +10,8 @@
 
 #include <QList>
 
-class ComboElegir;
+class FiltroDestinatario;
+class QLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -44,14 +45,24 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The constructor's steps: the controls of each frame, then what they do.
+    QLayout* CreaCabecera();
+    QWidget* CreaMarcoAsesor();
+    QWidget* CreaMarcoAplicador();
+    QWidget* CreaMarcoAsociacion();
+    QWidget* CreaMarcoGestion();
+    QLayout* CreaOrdenes();
+    void ConectaOpciones();
+    void ConectaListas();
+    void ConectaTeclas();
+
     void MuestraIdentificacionAsesor();
     void MuestraCarnetTratador();
-    void BuscaGrupoDestinatario(ComboElegir* persona, ComboElegir* grupo);
     void MuestraOpciones();
     void EligeAsesor();
     void EligeTratador();
     void EligeAsociacion();
-    void FiltraGrupo(ComboElegir* grupo, ComboElegir* persona, QString Asesor::*columna);
+    void FiltraGrupo(FiltroDestinatario* filtro, QString Asesor::*columna);
 
     QLabel* label16_;
     QRadioButton* asesorPropio_;
@@ -62,16 +73,14 @@ private:
     QCheckBox* integrada_;
     QCheckBox* certificacion_;
     QCheckBox* atria_;
-    ComboElegir* comboAsesor_;
-    ComboElegir* comboTratador_;
-    ComboElegir* comboAsociacion_;
-    ComboElegir* comboGrupoAsesor_;
-    ComboElegir* comboGrupoTratador_;
-    ComboElegir* comboGrupoAsociacion_;
+    FiltroDestinatario* asesor_;
+    FiltroDestinatario* aplicador_;
+    FiltroDestinatario* asociacion_;
     QLabel* label5_;
     QLabel* label7_;
     QLabel* label8_;
     QPushButton* aceptar_;
+    QPushButton* cancelar_;
 
     // The row is settled: late changes of the lists write nothing.
     bool cerrado_ = false;
