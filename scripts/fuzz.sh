@@ -40,9 +40,14 @@ declare -A tiempo=(
 )
 declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_lectores_ficheros]=lectores)
 
+# Each reader input touches tens of thousands of coverage features; the
+# entropic schedule's bookkeeping over them cost the readers most of their
+# speed, so they run without it.
+declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]= [fuzz_lectores_ficheros]=-entropic=0)
+
 for objetivo in fuzz_lectores fuzz_rtf fuzz_lectores_ficheros; do
   echo "== $objetivo: ${tiempo[$objetivo]} s en $jobs procesos"
-  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" -fork="$jobs" -ignore_crashes=1 \
+  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" ${opciones[$objetivo]} -fork="$jobs" -ignore_crashes=1 \
       -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="${tiempo[$objetivo]}" -max_len=65536 \
       -artifact_prefix="$hallazgos/$objetivo-" "$corpus/${semillas[$objetivo]}" 2>&1 \
       | grep -E '^#[0-9]+.*DONE|INFO: fuzzed|==ERROR|SUMMARY' | tail -n 5 || true

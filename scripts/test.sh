@@ -17,7 +17,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The file readers under libFuzzer, briefly, seeded with a small generated
-# program folder (scripts/fuzz.sh runs them for longer).
+# program folder (scripts/fuzz.sh runs them for longer, and says why the
+# readers run without the entropic schedule).
 resumen="All tests and the fuzzers passed."
 if ! command -v clang++ >/dev/null; then
   resumen="All tests passed; the fuzzers were skipped (clang++ is missing)."
@@ -29,10 +30,10 @@ else
   corpus=$(mktemp -d)
   build-fuzz/tools/genera_datos --pequeno "$corpus/programa" >/dev/null
   build-fuzz/fuzz/semillas_lectores "$corpus/programa" "$corpus/semillas" >/dev/null
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores -max_total_time="${FUZZ_SECONDS:-15}" \
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores -entropic=0 -max_total_time="${FUZZ_SECONDS:-15}" \
       -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
   # The same readers through real files and the atomic save, a few seconds.
-  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores_ficheros -max_total_time=5 \
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores_ficheros -entropic=0 -max_total_time=5 \
       -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
   rm -rf "$corpus"
 
