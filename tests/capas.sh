@@ -44,7 +44,8 @@ while IFS= read -r linea; do
     resto=${linea#*:}
     relativo=${fichero#"$src"/}
     carpeta=${relativo%%/*}
-    inc=$(sed -E 's/^[^"]*"([^"]+)".*/\1/' <<<"$resto")
+    [[ $resto =~ \"([^\"]+)\" ]] || continue
+    inc=${BASH_REMATCH[1]}
     [[ $inc == */* ]] || continue
     if ! permitido "$carpeta" "$inc"; then
         echo "capas: $relativo:${resto%%:*}: $carpeta may not include \"$inc\""
