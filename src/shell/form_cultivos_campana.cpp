@@ -102,6 +102,14 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     // from here.
     Ventanas::Registra(this);
 
+    CreaControles();
+    Dispone();
+    Conecta();
+    Carga();
+}
+
+void FormCultivosCampaña::CreaControles()
+{
     labelExplotacion_ = Etiqueta(this, "LabelExplotacion", QString());
     label1_ = Etiqueta(this, "Label1", QString());
     QFont negrita = labelExplotacion_->font();
@@ -163,8 +171,11 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     botonCrearFinca_ = Boton(this, "BotonCrearFinca", QStringLiteral("Crear finca con todas las parcelas"));
     textoCultivos_ = Boton(this, "TextoCultivos", QStringLiteral("Fichero texto"));
     aceptarCultivos_ = Boton(this, "AceptarCultivos", QStringLiteral("Salir"));
-    auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+}
 
+void FormCultivosCampaña::Dispone()
+{
     // Layout: titles, the plan, the crop's boxes beside its plots, commands.
     auto* titulos = new QHBoxLayout;
     titulos->addWidget(labelExplotacion_);
@@ -223,7 +234,7 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
                            botonCrearFinca_, textoCultivos_})
         ordenes->addWidget(b);
     ordenes->addStretch();
-    ordenes->addWidget(ayuda);
+    ordenes->addWidget(ayuda_);
     ordenes->addWidget(aceptarCultivos_);
 
     auto* todo = new QVBoxLayout(this);
@@ -233,7 +244,10 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
     todo->addLayout(edicion, 2);
     todo->addLayout(ordenes);
     resize(1000, 680);
+}
 
+void FormCultivosCampaña::Conecta()
+{
     connect(grid_, &Rejilla::FilaPulsada, this, &FormCultivosCampaña::SeleccionaFila);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) { SeleccionaFila(0); });
     connect(comboCultivos_, &ComboElegir::Elegido, this, [this](int, const QString&) { EligeCultivo(); });
@@ -283,7 +297,7 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
         m_.Seccion = 31;
         AbreFormRich(m_, this, true);
     });
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 14, this); });
+    connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 14, this); });
     connect(aceptarCultivos_, &QPushButton::clicked, this, &FormCultivosCampaña::AceptarCultivos);
 
     // Enter walks date → duration → certification → plot list.
@@ -291,7 +305,12 @@ FormCultivosCampaña::FormCultivosCampaña(Modelo& m, QWidget* padre) : QDialog(
                        static_cast<QObject*>(comboCertificacion_),
                        static_cast<QObject*>(comboCertificacion_->lineEdit())})
         o->installEventFilter(this);
+}
 
+// The lists and the plan of the current campaign; a holding beyond the
+// campaign tables leaves the window empty.
+void FormCultivosCampaña::Carga()
+{
     // The filters offer the terms and places of the campaign's plots, each
     // once, in order of first appearance.
     QStringList terminos, parajes;

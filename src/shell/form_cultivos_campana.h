@@ -91,6 +91,12 @@ private:
     CultivoCampaña* CultivoEditado();
     int FilaEditada();
 
+    // The constructor's steps.
+    void CreaControles();
+    void Dispone();
+    void Conecta();
+    void Carga();
+
     void ConstruyeGrid();
     void Celda(int fila, int columna, const QString& texto);
     void PintaFilaActual();
@@ -162,5 +168,6 @@ private:
     QPushButton* botonCrearFinca_;
     QPushButton* textoCultivos_;
     QPushButton* aceptarCultivos_;
+    QPushButton* ayuda_;
 };
 
