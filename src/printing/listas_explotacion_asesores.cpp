@@ -11,7 +11,7 @@
 
 namespace {
 
-void Titulo(PaginaLista& l)
+void TituloAsesores(PaginaLista& l)
 {
     Impresora& p = l.p;
     l.Titulo(10, 12, QStringLiteral("ASESORES RECONOCIDOS Y APLICADORES DE PRODUCTOS FITOSANITARIOS"));
@@ -52,7 +52,7 @@ QString ContratacionAplicador(qint16 tipo)
     }
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloqueAsesores(PaginaLista& l, int fila)
 {
     const Asesor& a = l.m.Asesores[fila];
     Impresora& p = l.p;
@@ -121,7 +121,7 @@ void ImprimeListaAsesores(QWidget* padre, Modelo& m)
     lista.Filas = m.Asesores.Num();
     lista.Seleccion = &m.EdicionAsesor.Seleccion;
     lista.Desplazamiento = 0.4;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloAsesores;
+    lista.Bloque = BloqueAsesores;
     ImprimeListaExplotacion(padre, m, lista);
 }

@@ -13,7 +13,7 @@ namespace {
 // put it after: under the name's label.
 constexpr int kColumnaSinNombre = 12;
 
-void Titulo(PaginaLista& l)
+void TituloFincas(PaginaLista& l)
 {
     l.Titulo(15, 10, QStringLiteral("RELACIÓN DE FINCAS"));
     l.LineaVacia();
@@ -32,7 +32,7 @@ void Valor10(Impresora& p)
     p.FontItalic = false;
 }
 
-void Bloque(PaginaLista& l, int fila)
+void BloqueFincas(PaginaLista& l, int fila)
 {
     const Finca& f = l.m.Fincas[fila];
     Impresora& p = l.p;
@@ -101,7 +101,7 @@ void ImprimeListaFincas(QWidget* padre, Modelo& m)
     lista.Filas = m.NumFincas();
     lista.Seleccion = &m.EdicionFinca.Seleccion;
     lista.Desplazamiento = 0.4;
-    lista.Titulo = Titulo;
-    lista.Bloque = Bloque;
+    lista.Titulo = TituloFincas;
+    lista.Bloque = BloqueFincas;
     ImprimeListaExplotacion(padre, m, lista);
 }
