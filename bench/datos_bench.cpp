@@ -9,9 +9,28 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+QString carpetaDada;
+} // namespace
+
+void TomaCarpetaDatos(int& argc, char** argv)
+{
+    int j = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--datos") == 0 && i + 1 < argc)
+            carpetaDada = QString::fromLocal8Bit(argv[++i]);
+        else
+            argv[j++] = argv[i];
+    }
+    argc = j;
+}
 
 const QString& Carpeta()
 {
+    if (!carpetaDada.isEmpty())
+        return carpetaDada;
     static QTemporaryDir carpeta;
     static const bool hecho = [] {
         QElapsedTimer reloj;

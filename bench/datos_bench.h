@@ -7,8 +7,12 @@
 
 struct Modelo;
 
-// The program folder of the large data set, made once on first use and
-// removed at exit.
+// Takes "--datos CARPETA" out of the arguments: the benchmarks then read that
+// program folder, made once by tools/genera_datos, instead of generating one.
+void TomaCarpetaDatos(int& argc, char** argv);
+
+// The program folder of the large data set: the one given with --datos, or
+// one made on first use and removed at exit.
 const QString& Carpeta();
 
 // A model on the large holding and its large campaign, every group loaded.

@@ -1,6 +1,13 @@
 // Reading and writing the largest data files, and loading the program,
-// holding and campaign groups, on the large data set of the generator.
+// holding and campaign groups, on the large data set of the generator
+// (--datos CARPETA, made once by tools/genera_datos).
+//
+// Each iteration also reads or writes the same bytes plainly (open, one read
+// or write, close) in the same run, and the counter "ratio" is the program's
+// time over that plain time: machine noise and the page cache affect both
+// alike, so the ratio is what to compare between builds.
 
+#include "base/fichero.h"
 #include "bench/datos_bench.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
@@ -8,10 +15,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
 enum class Ambito { Programa, Campaña };
 
@@ -20,13 +36,95 @@ QString Ruta(const Modelo& m, Ambito ambito, const QString& nombre)
     return ambito == Ambito::Programa ? RutaFicheroPrograma(m, nombre) : RutaFicheroCampaña(m, nombre);
 }
 
-void Lee(benchmark::State& estado, void (*lee)(Modelo&), Ambito ambito, const char* nombre, int (*filas)(const Modelo&))
+// The plain read of the files: one read each into a buffer kept between runs.
+double LecturaCruda(const QStringList& rutas, std::vector<char>& buffer)
+{
+    const auto inicio = Reloj::now();
+    for (const QString& ruta : rutas) {
+        const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        const off_t tamaño = ::lseek(fd, 0, SEEK_END);
+        ::lseek(fd, 0, SEEK_SET);
+        if (buffer.size() < size_t(tamaño))
+            buffer.resize(size_t(tamaño));
+        qint64 leidos = 0;
+        while (leidos < tamaño) {
+            const ssize_t n = ::read(fd, buffer.data() + leidos, size_t(tamaño - leidos));
+            if (n <= 0)
+                break;
+            leidos += n;
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    return Segundos(inicio);
+}
+
+// The plain write of the bytes to a scratch file beside the real one, with
+// or without a sync before it is closed.
+double EscrituraCruda(const QString& ruta, const QByteArray& datos, bool sincroniza)
+{
+    const auto inicio = Reloj::now();
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return 0;
+    qint64 escritos = 0;
+    while (escritos < datos.size()) {
+        const ssize_t n = ::write(fd, datos.constData() + escritos, size_t(datos.size() - escritos));
+        if (n <= 0)
+            break;
+        escritos += n;
+    }
+    if (sincroniza)
+        ::fsync(fd);
+    ::close(fd);
+    return Segundos(inicio);
+}
+
+void Ratio(benchmark::State& estado, const char* nombre, double programa, double crudo)
+{
+    estado.counters[std::string(nombre) + "_ms"] = crudo * 1000 / double(estado.iterations());
+    estado.counters[std::string("ratio_") + nombre] = crudo > 0 ? programa / crudo : 0;
+}
+
+// Times one load of the program against the plain read of the same files,
+// the files being those the load itself read.
+template <class F>
+void LecturaPareada(benchmark::State& estado, F&& carga)
+{
+    QStringList rutas;
+    std::vector<char> buffer;
+    double programa = 0, crudo = 0;
+    qint64 bytes = 0;
+    // One load first, untimed, so that the files are in the page cache and
+    // the plain read's buffer is already grown.
+    AnotaLecturas(&rutas);
+    carga();
+    AnotaLecturas(nullptr);
+    LecturaCruda(rutas, buffer);
+    for (auto _ : estado) {
+        rutas.clear();
+        AnotaLecturas(&rutas);
+        const auto inicio = Reloj::now();
+        carga();
+        const double t = Segundos(inicio);
+        AnotaLecturas(nullptr);
+        programa += t;
+        estado.SetIterationTime(t);
+        crudo += LecturaCruda(rutas, buffer);
+    }
+    for (const QString& ruta : rutas)
+        bytes += QFileInfo(ruta).size();
+    estado.SetBytesProcessed(estado.iterations() * bytes);
+    estado.counters["ficheros"] = double(rutas.size());
+    Ratio(estado, "lectura", programa, crudo);
+}
+
+void Lee(benchmark::State& estado, void (*lee)(Modelo&), int (*filas)(const Modelo&))
 {
     auto m = ModeloCargado();
-    const qint64 bytes = QFileInfo(Ruta(*m, ambito, QString::fromUtf8(nombre))).size();
-    for (auto _ : estado)
-        lee(*m);
-    estado.SetBytesProcessed(estado.iterations() * bytes);
+    LecturaPareada(estado, [&] { lee(*m); });
     estado.counters["filas"] = filas(*m);
 }
 
@@ -35,12 +133,25 @@ void Graba(benchmark::State& estado, bool (*graba)(Modelo&), Ambito ambito, cons
 {
     auto m = ModeloCargado();
     const QString ruta = Ruta(*m, ambito, QString::fromUtf8(nombre));
+    const QString aparte = ruta + QStringLiteral(".crudo");
+    QByteArray datos;
+    LeeFicheroEntero(ruta, datos);
+    double programa = 0, crudo = 0, crudoSync = 0;
     for (auto _ : estado) {
+        const auto inicio = Reloj::now();
         if (!graba(*m))
             estado.SkipWithError("write failed");
+        const double t = Segundos(inicio);
+        programa += t;
+        estado.SetIterationTime(t);
+        crudo += EscrituraCruda(aparte, datos, false);
+        crudoSync += EscrituraCruda(aparte, datos, true);
     }
-    estado.SetBytesProcessed(estado.iterations() * QFileInfo(ruta).size());
+    QFile::remove(aparte);
+    estado.SetBytesProcessed(estado.iterations() * datos.size());
     estado.counters["filas"] = filas(*m);
+    Ratio(estado, "escritura", programa, crudo);
+    Ratio(estado, "escritura_sync", programa, crudoSync);
 }
 
 int Tratamientos(const Modelo& m) { return m.Tratamientos.Num(); }
@@ -48,31 +159,23 @@ int Parcelas(const Modelo& m) { return m.Parcelas.Num(); }
 int Explotaciones(const Modelo& m) { return m.Explotaciones.Num(); }
 int Cultivos(const Modelo& m) { return m.Cultivos.Num(); }
 
-BENCHMARK_CAPTURE(Lee, Tratamientos, LeeFicheroTratamientos, Ambito::Campaña, "Tratamientos ", Tratamientos)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Graba, Tratamientos, GrabaFicheroTratamientos, Ambito::Campaña, "Tratamientos ", Tratamientos)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lee, Parcelas, LeeFicheroParcelas, Ambito::Campaña, "Parcelas ", Parcelas)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Graba, Parcelas, GrabaFicheroParcelas, Ambito::Campaña, "Parcelas ", Parcelas)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lee, Explotaciones, LeeFicheroExplotaciones, Ambito::Programa, "Explotaciones .Ges", Explotaciones)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Graba, Explotaciones, GrabaFicheroExplotaciones, Ambito::Programa, "Explotaciones .Ges",
-                  Explotaciones)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Lee, Cultivos, LeeFicheroCultivos, Ambito::Programa, "Cultivos .Ges", Cultivos)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Graba, Cultivos, GrabaFicheroCultivos, Ambito::Programa, "Cultivos .Ges", Cultivos)
-    ->Unit(benchmark::kMillisecond);
+#define LABRANTIS_BENCH_FICHERO(Nombre, Ambito, Fichero)                                                     \
+    BENCHMARK_CAPTURE(Lee, Nombre, LeeFichero##Nombre, Nombre)                                                   \
+        ->Unit(benchmark::kMillisecond)->UseManualTime();                                                    \
+    BENCHMARK_CAPTURE(Graba, Nombre, GrabaFichero##Nombre, Ambito, Fichero, Nombre)                          \
+        ->Unit(benchmark::kMillisecond)->UseManualTime();
+
+LABRANTIS_BENCH_FICHERO(Tratamientos, Ambito::Campaña, "Tratamientos ")
+LABRANTIS_BENCH_FICHERO(Parcelas, Ambito::Campaña, "Parcelas ")
+LABRANTIS_BENCH_FICHERO(Explotaciones, Ambito::Programa, "Explotaciones .Ges")
+LABRANTIS_BENCH_FICHERO(Cultivos, Ambito::Programa, "Cultivos .Ges")
 
 void CargaPrograma(benchmark::State& estado)
 {
     auto m = ModeloCargado();
-    for (auto _ : estado)
-        CargaFicherosPrograma(*m);
+    LecturaPareada(estado, [&] { CargaFicherosPrograma(*m); });
 }
-BENCHMARK(CargaPrograma)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargaPrograma)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Opening the holding again: its tables are cleared first, as when another
 // holding is opened.
@@ -80,28 +183,37 @@ void CargaExplotacion(benchmark::State& estado)
 {
     auto m = ModeloCargado();
     const int campaña = m->CampañaActual;
-    for (auto _ : estado) {
+    LecturaPareada(estado, [&] {
         BorraTablasExplotacion(*m);
         CalculaSufijoExplotacion(*m);
         EstableceRutaExplotacion(*m);
         CargaFicherosExplotacion(*m);
-    }
+    });
     m->CampañaActual = campaña;
 }
-BENCHMARK(CargaExplotacion)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargaExplotacion)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void CargaCampaña(benchmark::State& estado)
 {
     auto m = ModeloCargado();
-    for (auto _ : estado) {
+    LecturaPareada(estado, [&] {
         BorraTablasCampaña(*m);
         CalculaSufijoCampaña(*m);
         CargaFicherosCampaña(*m);
-    }
+    });
     estado.counters["tratamientos"] = m->Tratamientos.Num();
 }
-BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    TomaCarpetaDatos(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,10 +1,27 @@
 #include "base/fichero.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
 QHash<QString, QByteArray>* ficherosEnMemoria = nullptr;
+QStringList* lecturasAnotadas = nullptr;
 } // namespace
+
+void AnotaLecturas(QStringList* rutas) { lecturasAnotadas = rutas; }
+
+bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
+{
+    if (lecturasAnotadas)
+        lecturasAnotadas->append(ruta);
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        datos.clear();
+        return false;
+    }
+    datos = f.readAll();
+    return true;
+}
 
 void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros) { ficherosEnMemoria = ficheros; }
 

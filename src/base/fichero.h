@@ -4,7 +4,16 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QStringList>
 #include <QString>
+
+// Reads a whole file into `datos`; false, with `datos` empty, when it cannot
+// be opened.
+bool LeeFicheroEntero(const QString& ruta, QByteArray& datos);
+
+// The benchmark's record of what the readers took from disk: while set, the
+// path of every file read is appended to `rutas`; nullptr stops it.
+void AnotaLecturas(QStringList* rutas);
 
 // Writes bytes atomically (a temporary file in the same folder, then renamed
 // over the old one); on failure returns false and fills *error.

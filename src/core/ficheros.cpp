@@ -91,9 +91,9 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
         LeeItems(enMemoria->value(ruta), declaracion);
         return true;
     }
-    QFile f(ruta);
     // A file that cannot be opened reads as an empty one, as any damage does.
-    const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray datos;
+    LeeFicheroEntero(ruta, datos);
     if (LeeItems(datos, declaracion))
         AnotaFicheroDañado(m, ruta, datos);
     return true;
