@@ -12,6 +12,7 @@
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "tools/generador.h"
 
 #include <benchmark/benchmark.h>
 
@@ -204,6 +205,21 @@ void CargaCampaña(benchmark::State& estado)
     estado.counters["tratamientos"] = m->Tratamientos.Num();
 }
 BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The codec on the large set: every file of the holding and campaign read
+// and written back (to memory) gives its own bytes.
+void IdaYVuelta(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    int comparados = 0;
+    for (auto _ : estado) {
+        const QStringList distintos = FicherosQueNoVuelvenIguales(*m, &comparados);
+        if (!distintos.isEmpty())
+            estado.SkipWithError(qPrintable(QStringLiteral("distintos: ") + distintos.join(QLatin1Char(','))));
+    }
+    estado.counters["ficheros"] = comparados;
+}
+BENCHMARK(IdaYVuelta)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

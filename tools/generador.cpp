@@ -1,12 +1,16 @@
 #include "tools/generador.h"
 
+#include "base/fichero.h"
 #include "core/cargas.h"
+#include "core/catalogo_ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "tools/generador_interno.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
 #include <memory>
 
@@ -235,4 +239,35 @@ void GeneraDatos(const QString& carpeta, const OpcionesGenerador& o)
     if (conFicheros == 0)
         m->CampañaActual = 0;
     GrabaPrograma(*m);
+}
+
+QStringList FicherosQueNoVuelvenIguales(Modelo& m, int* comparados)
+{
+    QStringList distintos;
+    const auto& lista = FicherosDatos();
+    QHash<QString, QByteArray> leidos;
+    for (const FicheroDatos& f : lista) {
+        const QString ruta = RutaFicheroDatos(m, f);
+        QByteArray bytes;
+        if (!QFileInfo(ruta).isFile() || !LeeFicheroEntero(ruta, bytes))
+            continue;
+        leidos.insert(ruta, bytes);
+        f.lee(m);
+    }
+    for (const auto& d : m.FicherosDañadosPorAvisar)
+        distintos << QFileInfo(d.Ruta).fileName() + QStringLiteral(" (dañado)");
+
+    // The writers write to memory, so a codec that went wrong spoils nothing.
+    QHash<QString, QByteArray> escritos;
+    UsaFicherosEnMemoria(&escritos);
+    for (const FicheroDatos& f : lista)
+        if (leidos.contains(RutaFicheroDatos(m, f)))
+            f.graba(m);
+    UsaFicherosEnMemoria(nullptr);
+    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it)
+        if (escritos.value(it.key()) != it.value())
+            distintos << QFileInfo(it.key()).fileName();
+    if (comparados)
+        *comparados = int(leidos.size());
+    return distintos;
 }

@@ -5,6 +5,7 @@
 // genera_datos tool, the file benchmark and the tests, with sizes of their own.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -74,3 +75,12 @@ struct OpcionesGenerador {
 // there with the same names are replaced. The program's settings select the
 // large holding and its large campaign.
 void GeneraDatos(const QString& carpeta, const OpcionesGenerador& opciones);
+
+struct Modelo;
+
+// Reads every data file of the current holding and campaign of `m` (every
+// listed reader, into `m`) and writes each back to memory with its writer:
+// the names of the files whose bytes differ from those on disk, or that
+// read as damaged. Empty when the codec keeps every byte; `comparados`
+// counts the files read and written.
+QStringList FicherosQueNoVuelvenIguales(Modelo& m, int* comparados = nullptr);

@@ -8,6 +8,10 @@ QHash<QString, QByteArray>* ficherosEnMemoria = nullptr;
 QStringList* lecturasAnotadas = nullptr;
 } // namespace
 
+void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros) { ficherosEnMemoria = ficheros; }
+
+QHash<QString, QByteArray>* FicherosEnMemoria() { return ficherosEnMemoria; }
+
 void AnotaLecturas(QStringList* rutas) { lecturasAnotadas = rutas; }
 
 bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
@@ -15,17 +19,29 @@ bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
     if (lecturasAnotadas)
         lecturasAnotadas->append(ruta);
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         datos.clear();
         return false;
     }
-    datos = f.readAll();
+    const qint64 tamaño = f.size();
+    if (tamaño <= 0) {
+        // Not a plain file with a size: read what it gives.
+        datos = f.readAll();
+        return true;
+    }
+    // resize() keeps the buffer's room, so a buffer passed again for each
+    // file is allocated once for the largest.
+    datos.resize(tamaño);
+    qint64 leidos = 0;
+    while (leidos < tamaño) {
+        const qint64 n = f.read(datos.data() + leidos, tamaño - leidos);
+        if (n <= 0)
+            break;
+        leidos += n;
+    }
+    datos.resize(leidos);
     return true;
 }
-
-void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros) { ficherosEnMemoria = ficheros; }
-
-QHash<QString, QByteArray>* FicherosEnMemoria() { return ficherosEnMemoria; }
 
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)
 {

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QString>
 
-// Reads a whole file into `datos`; false, with `datos` empty, when it cannot
-// be opened.
+// Reads a whole file into `datos`, reusing its room; false, with `datos`
+// empty, when it cannot be opened.
 bool LeeFicheroEntero(const QString& ruta, QByteArray& datos);
 
 // The benchmark's record of what the readers took from disk: while set, the

@@ -92,7 +92,9 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
         return true;
     }
     // A file that cannot be opened reads as an empty one, as any damage does.
-    QByteArray datos;
+    // One buffer serves every file read, grown to the largest; the decoders
+    // only look at it, so it is never copied.
+    static QByteArray datos;
     LeeFicheroEntero(ruta, datos);
     if (LeeItems(datos, declaracion))
         AnotaFicheroDañado(m, ruta, datos);

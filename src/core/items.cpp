@@ -2,6 +2,7 @@
 
 #include "base/cp1252.h"
 
+#include <array>
 #include <cstring>
 
 void LectorBinario::FaltanBytes()
@@ -12,12 +13,12 @@ void LectorBinario::FaltanBytes()
 
 qint64 LectorBinario::Entero(int bytes)
 {
-    if (pos_ + bytes > datos_.size())
+    if (pos_ + bytes > n_)
         FaltanBytes();
     quint64 v = 0;
     for (int k = 0; k < bytes; ++k) {
         const qsizetype p = pos_ + k;
-        const quint64 b = p < datos_.size() ? quint8(datos_[p]) : 0;
+        const quint64 b = p < n_ ? p_[p] : 0;
         v |= b << (8 * k);
     }
     pos_ += bytes;
@@ -29,21 +30,25 @@ qint64 LectorBinario::Entero(int bytes)
     return qint64(v);
 }
 
-void LectorBinario::item(float& v)
+namespace {
+
+// The character of every code, looked up once per character read.
+const std::array<char16_t, 256>& CaracteresItems()
 {
-    const quint32 bits = quint32(Entero(4));
-    std::memcpy(&v, &bits, sizeof v);
+    static const std::array<char16_t, 256> tabla = [] {
+        std::array<char16_t, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = CaracterDeCodigo(quint8(c)).unicode();
+        return t;
+    }();
+    return tabla;
 }
 
-void LectorBinario::item(double& v)
-{
-    const quint64 bits = quint64(Entero(8));
-    std::memcpy(&v, &bits, sizeof v);
-}
+} // namespace
 
 void LectorBinario::item(QString& v)
 {
-    qint64 longitud = Entero(2);
+    qint64 longitud = Numero<qint16>();
     if (longitud < 0) {
         MarcaDaño();
         longitud = 0;
@@ -51,12 +56,59 @@ void LectorBinario::item(QString& v)
     const qint64 disponibles = qMin<qint64>(longitud, Restantes() / 2);
     if (disponibles < longitud)
         FaltanBytes();
-    v.clear();
-    v.reserve(qsizetype(disponibles));
-    const char* p = datos_.constData() + pos_;
-    for (qint64 k = 0; k < disponibles; ++k)
-        v.append(CaracterDeCodigo(quint8(p[2 * k])));
+    if (disponibles == 0)
+        v.clear();
+    else
+        Cadena(v, p_ + pos_, qsizetype(disponibles));
     pos_ += 2 * longitud;
+}
+
+// Columns repeat their values (units, crops, products, people), so a string
+// equal to one read recently in the file shares its storage instead of
+// taking a copy of its own: one allocation less now and the memory less for
+// as long as the table lives. Only the low byte of each 16-bit code is the
+// character.
+void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
+{
+    const auto& caracteres = CaracteresItems();
+    const auto igual = [&](const QString& s) {
+        if (s.size() != n)
+            return false;
+        const char16_t* r = reinterpret_cast<const char16_t*>(s.constData());
+        qsizetype k = 0;
+        while (k < n && r[k] == caracteres[p[2 * k]])
+            ++k;
+        return k == n;
+    };
+    // A table read again over itself mostly holds the same strings already.
+    if (igual(v))
+        return;
+    QString* reciente = nullptr;
+    if (n <= kMaxCadenaReciente) {
+        if (recientes_.empty())
+            recientes_.resize(kRecientes);
+        // A hash of the length and the first characters is enough to pick
+        // the slot; the comparison below decides.
+        quint32 h = quint32(n);
+        for (qsizetype k = 0, fin = qMin<qsizetype>(n, 24); k < fin; ++k)
+            h = (h ^ p[2 * k]) * 0x9E3779B1u;
+        reciente = &recientes_[(h >> 16) & (kRecientes - 1)];
+        if (igual(*reciente)) {
+            v = *reciente;
+            return;
+        }
+    }
+    // One allocation of the final length (none when the string already owns
+    // enough room), then each code through the table.
+    if (v.isDetached() && v.capacity() >= n)
+        v.resize(n);
+    else
+        v = QString(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(v.data());
+    for (qsizetype k = 0; k < n; ++k)
+        d[k] = caracteres[p[2 * k]];
+    if (reciente)
+        *reciente = v;
 }
 
 int LectorBinario::LeeCuenta(int capacidad)

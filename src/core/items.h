@@ -31,27 +31,36 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QSysInfo>
+#include <QtEndian>
 
+#include <cstring>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 class LectorBinario {
 public:
     static constexpr bool Leyendo = true;
 
-    explicit LectorBinario(QByteArray datos) : datos_(std::move(datos)) {}
+    // The bytes are only ever read through a const view, so a buffer shared
+    // with the caller is never copied.
+    explicit LectorBinario(QByteArray datos)
+        : datos_(std::move(datos)), p_(reinterpret_cast<const uchar*>(datos_.constData())), n_(datos_.size())
+    {
+    }
 
-    void item(qint16& v) { v = qint16(Entero(2)); }
-    void item(qint32& v) { v = qint32(Entero(4)); }
-    void item(quint8& v) { v = quint8(Entero(1)); }
-    void item(float& v);
-    void item(double& v);
+    void item(qint16& v) { v = Numero<qint16>(); }
+    void item(qint32& v) { v = Numero<qint32>(); }
+    void item(quint8& v) { v = Numero<quint8>(); }
+    void item(float& v) { v = Numero<float>(); }
+    void item(double& v) { v = Numero<double>(); }
     void item(QString& v);
 
-    qsizetype Restantes() const { return qMax<qsizetype>(0, datos_.size() - pos_); }
+    qsizetype Restantes() const { return qMax<qsizetype>(0, n_ - pos_); }
 
     // True when the bytes did not hold exactly what the declaration read.
-    bool Dañado() const { return dañado_ || (!longitudSegunMemoria_ && pos_ < datos_.size()); }
+    bool Dañado() const { return dañado_ || (!longitudSegunMemoria_ && pos_ < n_); }
     // A declaration that clamps a value of its own reports it here.
     void MarcaDaño() { dañado_ = true; }
     // For a file laid out by the sizes of tables in memory, not by counts of
@@ -108,16 +117,46 @@ public:
     }
 
 private:
+    // A little-endian number at the position; past the end the missing
+    // bytes read as zero (Entero, the slow path).
+    template <class N>
+    N Numero()
+    {
+        N v;
+        if (pos_ + qsizetype(sizeof v) <= n_) [[likely]] {
+            std::memcpy(&v, p_ + pos_, sizeof v);
+            pos_ += qsizetype(sizeof v);
+            if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+                v = qFromLittleEndian(v);
+            return v;
+        }
+        const quint64 bits = quint64(Entero(int(sizeof v)));
+        if constexpr (std::is_floating_point_v<N>) {
+            using Bits = std::conditional_t<sizeof(N) == 4, quint32, quint64>;
+            const Bits b = Bits(bits);
+            std::memcpy(&v, &b, sizeof v);
+            return v;
+        } else {
+            return N(bits);
+        }
+    }
     qint64 Entero(int bytes);
+    void Cadena(QString& v, const uchar* p, qsizetype n);
     int LeeCuenta(int capacidad);
     void FaltanBytes();
 
     QByteArray datos_;
+    const uchar* p_;
+    qsizetype n_;
     qsizetype pos_ = 0;
     bool dañado_ = false;
     bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
+    // The strings read recently, by a hash of their bytes (Cadena).
+    static constexpr qsizetype kRecientes = 1024;
+    static constexpr qsizetype kMaxCadenaReciente = 128;
+    std::vector<QString> recientes_;
 };
 
 class EscritorBinario {

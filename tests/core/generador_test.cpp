@@ -212,6 +212,22 @@ TEST(Generador, LasExplotacionesPequenasYLasDemasCampanas)
             << m.Explotaciones[h].NombreExplotacion.toStdString();
 }
 
+// Every file of the current holding and campaign, decoded and encoded again,
+// gives back its bytes: the guard of the codec's speed-ups.
+TEST(Generador, CadaFicheroLeidoSeGrabaConLosMismosBytes)
+{
+    Entorno e;
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.Tratamientos = 300;
+    Genera(e, o);
+    Modelo& m = *e.m;
+    CargaComoAlEmpezar(m);
+    int comparados = 0;
+    const QStringList distintos = FicherosQueNoVuelvenIguales(m, &comparados);
+    EXPECT_TRUE(distintos.isEmpty()) << distintos.join(QLatin1Char(',')).toStdString();
+    EXPECT_GT(comparados, 40);
+}
+
 TEST(Generador, LasMismasOpcionesDanLosMismosBytes)
 {
     Entorno a;
