@@ -21,6 +21,21 @@ const QString kEtiquetaExplotacion = QStringLiteral("Explotación seleccionada:"
 const QString kEtiquetaCampaña = QStringLiteral("Campaña seleccionada");
 const QString kAyudaGastos = QStringLiteral("Gastos por cultivos y fincas y/o parcelas");
 
+// The sections built so far, by kind (SeccionVisible); a kind without one
+// keeps its button waiting.
+using CreaSeccion = SeccionCampo* (*)(FormGesCampo&, Modelo&);
+const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
+    nullptr,
+    CreaSeccionLaboreo,        // 1 tillage
+    CreaSeccionTratamientos,   // 2 treatments
+    nullptr,                   // 3 analyses
+    nullptr,                   // 4 fertilisation
+    nullptr,                   // 5 irrigation
+    nullptr,                   // 6 harvest sold
+    nullptr,                   // 7 machinery inspections
+    nullptr,                   // 8 work reports
+};
+
 } // namespace
 
 FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
@@ -61,7 +76,9 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
     salir_->setIconSize(QSize(28, 28));
     connect(salir_, &QPushButton::clicked, this, &FormGesCampo::Salir);
 
-    secciones_[2] = CreaSeccionTratamientos(*this, m_);
+    for (int k = 1; k <= kNumSeccionesCampo; ++k)
+        if (kCreaSeccionesCampo[k])
+            secciones_[size_t(k)] = kCreaSeccionesCampo[k](*this, m_);
 
     auto* izquierda = new QVBoxLayout;
     auto* titulo = new QHBoxLayout;
@@ -243,4 +260,10 @@ QWidget* CreaFormGesCampo(Modelo& m, QWidget* principal)
     auto* hub = new FormGesCampo(m, principal, principal);
     hub->Carga();
     return hub;
+}
+
+VentanasPendientesCampo& VentanasPendientes()
+{
+    static VentanasPendientesCampo v;
+    return v;
 }

@@ -29,6 +29,8 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m
     buttonOffice1_->setObjectName(QStringLiteral("ButtonOffice1"));
     label11_ = new QLabel(ventana);
     label11_->setObjectName(QStringLiteral("Label11"));
+    etiquetaFinca_ = QStringLiteral("Finca o grupo de sectores afectado");
+    etiquetaSector_ = QStringLiteral("Sector afectado");
     comboFinca_ = CreaComboElegir(ventana, "ComboFinca", 24);
     botonFinca_ = new QPushButton(QStringLiteral("+"), ventana);
     botonFinca_->setObjectName(QStringLiteral("BotonFinca"));
@@ -51,6 +53,13 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m
         comboTermino_->showPopup();
     });
     connect(comboFinca_, &ComboElegir::Elegido, this, [this](int, const QString& texto) { Elige(texto); });
+}
+
+void LugarEntrada::EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector)
+{
+    label11_->setObjectName(QString::fromUtf8(nombre));
+    etiquetaFinca_ = finca;
+    etiquetaSector_ = sector;
 }
 
 QString LugarEntrada::Aviso() const
@@ -89,7 +98,7 @@ void LugarEntrada::RellenaLugares(bool conAviso)
     comboFinca_->addItems(lugares);
     if (conAviso)
         comboFinca_->EstableceTexto(Aviso());
-    label11_->setText(sectores ? QStringLiteral("Sector afectado") : QStringLiteral("Finca o grupo de sectores afectado"));
+    label11_->setText(sectores ? etiquetaSector_ : etiquetaFinca_);
     (sectores ? optionParcela_ : optionFinca_)->setChecked(true);
     comboTermino_->setEnabled(sectores);
     buttonOffice1_->setEnabled(sectores);

@@ -32,6 +32,10 @@ public:
     QPushButton* BotonFinca() const { return botonFinca_; }
     QLabel* LabelSSuperf() const { return labelSSuperf_; }
 
+    // The place label's object name and its texts in farm and in sector
+    // mode, for an editor whose label is not the treatment editor's.
+    void EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector);
+
     // "Selección de sector" or "Selección de finca", by ModoParcela.
     QString Aviso() const;
     bool EsAviso(const QString& texto) const;
@@ -74,5 +78,7 @@ private:
     ComboElegir* comboFinca_;
     QPushButton* botonFinca_;
     QLabel* labelSSuperf_;
+    QString etiquetaFinca_;
+    QString etiquetaSector_;
     float superficie_ = 0;
 };

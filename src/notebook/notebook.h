@@ -3,6 +3,8 @@
 
 #include "notebook/almacen_cuaderno.h"
 
+#include <functional>
+
 class QWidget;
 class TextoRico;
 struct Modelo;
@@ -19,3 +21,17 @@ void AbreListadoCampo(Modelo& m, QWidget* padre);
 // Appends the whole field notebook of the current holding and campaign to
 // `texto`, laid out once. Reads the tables and changes none of them.
 void ListadoCuadernoBasico(Modelo& m, TextoRico& texto);
+
+// Windows of folders still to come that the notebook's editors open. Each is
+// set by its folder when that folder comes; while one is unset, the button
+// that opens it waits.
+struct VentanasPendientesCampo {
+    // The irrigation cost calculator "FormGesCostoRiego", shown modally on
+    // the irrigation being edited (EdicionRiego.Fila), whose dose and cost it
+    // writes.
+    std::function<void(Modelo&, QWidget*)> costoRiego;
+    // The fertiliser editor "FormGesFertilizantes" on a new fertiliser, with
+    // caller number `origen`.
+    std::function<void(Modelo&, int origen, QWidget*)> fertilizanteNuevo;
+};
+VentanasPendientesCampo& VentanasPendientes();

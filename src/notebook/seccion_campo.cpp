@@ -1,5 +1,6 @@
 #include "notebook/seccion_campo.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "notebook/form_ges_campo.h"
@@ -7,6 +8,7 @@
 #include "platform/rejilla.h"
 
 #include <QHeaderView>
+#include <QLocale>
 
 namespace {
 
@@ -130,6 +132,20 @@ const std::vector<DatosSeccionCampo>& Secciones()
 }
 
 } // namespace
+
+QString NumeroListaCampo(double valor)
+{
+    QString t = QString::number(valor, 'g', 7);
+    const QString punto = QLocale().decimalPoint();
+    if (punto != QStringLiteral("."))
+        t.replace(QLatin1Char('.'), punto);
+    return t;
+}
+
+QString FechaListaCampo(double dia)
+{
+    return dia == 0 ? QString() : TextoFechaCorta(dia);
+}
 
 const DatosSeccionCampo& DatosSeccion(int tipo)
 {

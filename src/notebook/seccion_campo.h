@@ -30,6 +30,12 @@ struct DatosSeccionCampo {
     bool (*graba)(Modelo&);
 };
 
+// A number as the lists show it: its plain form with the system's decimal
+// separator and only the decimals it needs.
+QString NumeroListaCampo(double valor);
+// A date as the lists show it: the system's short date, nothing for 0.
+QString FechaListaCampo(double dia);
+
 // The eight sections, in the order of their buttons; `tipo` k is entry k - 1.
 const DatosSeccionCampo& DatosSeccion(int tipo);
 constexpr int kNumSeccionesCampo = 8;
@@ -58,5 +64,13 @@ protected:
     const DatosSeccionCampo& d_;
 };
 
-// The sections built so far; the others are nullptr and their buttons wait.
+// The section of each kind, one file each; the hub's table of kinds names
+// the ones built so far, and the buttons of the others wait.
+SeccionCampo* CreaSeccionLaboreo(FormGesCampo& hub, Modelo& m);
 SeccionCampo* CreaSeccionTratamientos(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionAnalisis(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionNitrogeno(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionRiego(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionCosecha(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionRevision(FormGesCampo& hub, Modelo& m);
+SeccionCampo* CreaSeccionPartes(FormGesCampo& hub, Modelo& m);

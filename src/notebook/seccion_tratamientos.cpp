@@ -8,8 +8,6 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 
-#include <QLocale>
-
 #include <vector>
 
 namespace {
@@ -55,22 +53,6 @@ const std::vector<ColumnaLista>& Columnas()
     return columnas;
 }
 
-// A number as the list shows it: its plain form with the system's decimal
-// separator and only the decimals it needs.
-QString NumeroLista(double valor)
-{
-    QString t = QString::number(valor, 'g', 7);
-    const QString punto = QLocale().decimalPoint();
-    if (punto != QStringLiteral("."))
-        t.replace(QLatin1Char('.'), punto);
-    return t;
-}
-
-QString FechaLista(double dia)
-{
-    return dia == 0 ? QString() : TextoFechaCorta(dia);
-}
-
 class SeccionTratamientos : public SeccionCampo {
 public:
     SeccionTratamientos(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(2)) {}
@@ -101,24 +83,24 @@ private:
     static void EscribeFila(Rejilla* g, int i, const Tratamiento& t)
     {
         g->EstableceTexto(i, 0, QString::number(i));
-        g->EstableceTexto(i, 1, FechaLista(t.FechaTratamiento));
+        g->EstableceTexto(i, 1, FechaListaCampo(t.FechaTratamiento));
         g->EstableceTexto(i, 2, t.FincaTratamiento);
         g->EstableceTexto(i, 3, t.CultivoTratamiento);
         g->EstableceTexto(i, 4, t.TecnicoTratamiento);
         g->EstableceTexto(i, 5, t.AplicadorTratamiento);
-        g->EstableceTexto(i, 6, NumeroLista(t.VolumenCaldoTratamiento));
+        g->EstableceTexto(i, 6, NumeroListaCampo(t.VolumenCaldoTratamiento));
         g->EstableceTexto(i, 7, t.PlagaTratamiento);
         g->EstableceTexto(i, 8, t.MaquinariaTratamiento);
         g->EstableceTexto(i, 9, t.DistanciaTratamiento);
         g->EstableceTexto(i, 10, t.EficaciaTratamiento);
-        g->EstableceTexto(i, 11, NumeroLista(t.CosteTratamiento));
+        g->EstableceTexto(i, 11, NumeroListaCampo(t.CosteTratamiento));
         for (int n = 1; n <= kLineasTratamiento; ++n) {
             const ColumnasLineaTratamiento& l = LineaTratamiento(n);
             const int c = 12 + (n - 1) * 6;
             g->EstableceTexto(i, c, t.*l.Producto);
-            g->EstableceTexto(i, c + 1, NumeroLista(t.*l.Cantidad));
+            g->EstableceTexto(i, c + 1, NumeroListaCampo(t.*l.Cantidad));
             g->EstableceTexto(i, c + 2, t.*l.Unidad);
-            g->EstableceTexto(i, c + 3, NumeroLista(t.*l.Dosis));
+            g->EstableceTexto(i, c + 3, NumeroListaCampo(t.*l.Dosis));
             g->EstableceTexto(i, c + 4, t.*l.UnidadDosis);
             g->EstableceTexto(i, c + 5, QString::number(t.*l.PlazoSeguridad));
         }

@@ -75,6 +75,18 @@ CampoInforme<T> Fecha(const QString& etiqueta, int ancho, double T::*columna)
     };
 }
 
+// A place column under the label of its kind: written when it is not empty
+// and the row's place-kind column holds `porParcela` (-1 a sector, 0 a farm).
+template <class T>
+CampoInforme<T> LugarDeTipo(const QString& etiqueta, int ancho, QString T::*lugar, qint16 T::*tipo, qint16 porParcela)
+{
+    return [etiqueta = SangriaEtiqueta() + etiqueta, ancho, lugar, tipo, porParcela](ContextoInforme& c, const T& f,
+                                                                                     int) {
+        if (!(f.*lugar).isEmpty() && f.*tipo == porParcela)
+            EscribeCampo(c, etiqueta, ancho, f.*lugar);
+    };
+}
+
 // A coded column: the word of its code, nothing after the label for a code
 // without one; always written.
 template <class T>

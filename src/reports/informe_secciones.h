@@ -26,4 +26,7 @@ void EscribeInformeDestinatarios(ContextoInforme& c);               // 9, flat
 void EscribeInformeDestinatariosDeGrupo(ContextoInforme& c);        // 9, one group
 
 // The field notebook.
+void EscribeInformeLabores(ContextoInforme& c);       // 12
 void EscribeInformeTratamientos(ContextoInforme& c);   // 13
+void EscribeInformeAbonados(ContextoInforme& c);       // 15
+void EscribeInformeRiegos(ContextoInforme& c);         // 16

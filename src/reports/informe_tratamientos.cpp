@@ -9,15 +9,6 @@ namespace {
 
 using T = Tratamiento;
 
-// The place, labelled by its kind.
-CampoInforme<T> Lugar(const QString& etiqueta, qint16 porParcela)
-{
-    return [etiqueta = SangriaEtiqueta() + etiqueta, porParcela](ContextoInforme& c, const T& t, int) {
-        if (!t.FincaTratamiento.isEmpty() && t.PorParcelaTratamiento == porParcela)
-            EscribeCampo(c, etiqueta, 28, t.FincaTratamiento);
-    };
-}
-
 // "  5 gr. de X a dosis de 2 cc./lt.  P.S.: 7 días".
 CampoInforme<T> Producto(int k)
 {
@@ -40,8 +31,8 @@ std::vector<CampoInforme<T>> Campos()
     std::vector<CampoInforme<T>> campos = {
         NumeroDeFila<T>(QStringLiteral("Número de orden: "), 27),
         Fecha<T>(QStringLiteral("Fecha de tratamiento:"), 27, &T::FechaTratamiento),
-        Lugar(QStringLiteral("En la finca: "), 0),
-        Lugar(QStringLiteral("En la parcela: "), -1),
+        LugarDeTipo<T>(QStringLiteral("En la finca: "), 28, &T::FincaTratamiento, &T::PorParcelaTratamiento, 0),
+        LugarDeTipo<T>(QStringLiteral("En la parcela: "), 28, &T::FincaTratamiento, &T::PorParcelaTratamiento, -1),
         Texto<T>(QStringLiteral("Técnico responsable: "), 28, &T::TecnicoTratamiento),
         Direcciones<T>(&T::TecnicoTratamiento, 29),
         Texto<T>(QStringLiteral("Aplicador tratamiento: "), 28, &T::AplicadorTratamiento),

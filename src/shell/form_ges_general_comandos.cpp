@@ -100,16 +100,26 @@ void FormGesGeneral::ConectaHubs()
     const struct {
         const char* boton;
         int seccion;
-    } cuaderno[] = {{"BotonTratamientos", 13}};
+    } cuaderno[] = {
+        {"BotonLabores", 12},
+        {"BotonTratamientos", 13},
+    };
+    auto abreCuaderno = [this](int seccion) {
+        if (CompruebaCampaña())
+            AbreHub(QStringLiteral("FormGesCampo"), seccion);
+    };
     for (const auto& c : cuaderno)
         if (auto* b = findChild<QToolButton*>(QString::fromUtf8(c.boton))) {
             b->setEnabled(true);
             const int seccion = c.seccion;
-            connect(b, &QToolButton::clicked, this, [this, seccion] {
-                if (CompruebaCampaña())
-                    AbreHub(QStringLiteral("FormGesCampo"), seccion);
-            });
+            connect(b, &QToolButton::clicked, this, [abreCuaderno, seccion] { abreCuaderno(seccion); });
         }
+    // "Cuadernos básicos" and its menu entry open the notebook on tillage.
+    entrada("MenuIrCuadernos", [abreCuaderno] { abreCuaderno(12); });
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonCuaderno"))) {
+        boton->setEnabled(true);
+        connect(boton, &QPushButton::clicked, this, [abreCuaderno] { abreCuaderno(12); });
+    }
     ConectaMaestros();
 }
 

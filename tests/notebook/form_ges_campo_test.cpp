@@ -51,11 +51,12 @@ TEST(Cuaderno, MuestraLaSeccionDeSeccionYNingunaFueraDeRango)
                   c.tratamientos ? QStringLiteral("CONTROL DE TRATAMIENTOS") : QString());
         EXPECT_EQ(Hijo<QLabel>(hub, "Label14")->text(), QStringLiteral("Explotación seleccionada: Sur"));
         EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2026"));
-        // The other notebook sections come later: their buttons wait.
+        // A section that comes later has its button waiting.
         EXPECT_TRUE(Boton(hub, "BotonTratamientos")->isEnabled());
-        for (const char* b : {"BotonLabores", "BotonAnalisis", "BotonAbonado", "BotonRiego", "BotonCosecha",
-                              "BotonRevision", "BotonPartes"})
-            EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;
+        for (int k = 1; k <= kNumSeccionesCampo; ++k) {
+            const char* b = DatosSeccion(k).controles.boton;
+            EXPECT_EQ(Boton(hub, b)->isEnabled(), hub->Seccion(k) != nullptr) << b;
+        }
     }
 }
 

@@ -1,0 +1,186 @@
+#include "notebook/form_ges_laboreo.h"
+
+#include "core/modelo.h"
+#include "platform/medidas.h"
+#include "ventanas/ventanas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAvisoMaquinariaLabor = QStringLiteral("Selección de maquinaria");
+
+const ColumnasEntradaCampo<Labor> kColumnasLabor = {&Labor::FechaLabor,       &Labor::FincaLabor,
+                                                   &Labor::CultivoLabor,     &Labor::PorParcelaLabor,
+                                                   &Labor::ObservacionesLabor, &Labor::CosteLabor};
+const DatosEntradaCampo kDatosLabor = {"Label17", "TextFechaLabor", "TextObservacionesLaboreo", "AceptarLaboreo",
+                                       1, 3, 5};
+
+} // namespace
+
+FormGesLaboreo::FormGesLaboreo(Modelo& m, QWidget* padre)
+    : EditorCampo<Labor>(m, m.EdicionLabor, m.Labores, padre, kColumnasLabor, kDatosLabor)
+{
+    setObjectName(QStringLiteral("FormGesLaboreo"));
+    setWindowTitle(QStringLiteral("Laboreo"));
+    Ventanas::Registra(this);
+    CreaControles();
+    Conecta();
+    Inicia();
+}
+
+void FormGesLaboreo::CreaControles()
+{
+    lugar_->EstableceEtiqueta("Label12", QStringLiteral("Finca o grupo de sectores afectado"),
+                              QStringLiteral("Sector afectado"));
+    textNombre_ = new QLineEdit(this);
+    textNombre_->setObjectName(QStringLiteral("TextNombreLabor"));
+    comboMaquinaria_ = CreaComboElegir(this, "ComboMaquinaria");
+    botonMaquinaria_ = BotonCampo("BotonMaquinaria", QStringLiteral("+"));
+    textDuracion_ = new CajaDecimal(this);
+    textDuracion_->setObjectName(QStringLiteral("TextDuracionLabor"));
+    textDuracion_->setMaximumWidth(PixelesDeTwips(1100));
+    coste_->setMaximumWidth(PixelesDeTwips(1100));
+
+    auto* titulo = new QLabel(QStringLiteral("Laboreo"), this);
+    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(titulo);
+    cabecera->addStretch(1);
+    cabecera->addWidget(numero_);
+    cabecera->addWidget(fecha_->Caja());
+    cabecera->addWidget(fecha_->Boton());
+
+    auto* datos = new QGridLayout;
+    int f = 0;
+    auto* opciones = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(lugar_->OptionFinca()), static_cast<QWidget*>(lugar_->OptionParcela()),
+                       static_cast<QWidget*>(lugar_->ComboTermino()), static_cast<QWidget*>(lugar_->ButtonOffice1())})
+        opciones->addWidget(w);
+    opciones->addStretch(1);
+    datos->addLayout(opciones, f++, 0, 1, 3);
+    auto fila = [&](QWidget* etiqueta, QWidget* control, QWidget* boton) {
+        datos->addWidget(etiqueta, f, 0);
+        datos->addWidget(control, f, 1);
+        if (boton)
+            datos->addWidget(boton, f, 2);
+        ++f;
+    };
+    fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    fila(new QLabel(QStringLiteral("Cultivo"), this), comboCultivo_, botonCultivo_);
+    fila(new QLabel(QStringLiteral("Denominación labor"), this), textNombre_, nullptr);
+    fila(new QLabel(QStringLiteral("Maquinaria utilizada"), this), comboMaquinaria_, botonMaquinaria_);
+    auto* horas = new QHBoxLayout;
+    horas->addWidget(textDuracion_);
+    horas->addSpacing(12);
+    horas->addWidget(new QLabel(QStringLiteral("Coste total"), this));
+    horas->addWidget(coste_);
+    horas->addWidget(new QLabel(QStringLiteral("Euros"), this));
+    horas->addStretch(1);
+    datos->addWidget(new QLabel(QStringLiteral("Duración (horas):"), this), f, 0);
+    datos->addLayout(horas, f++, 1, 1, 2);
+    fila(new QLabel(QStringLiteral("Observaciones"), this), observaciones_, nullptr);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(aceptar_);
+    botones->addWidget(cancelar_);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cabecera);
+    todo->addLayout(datos);
+    todo->addLayout(botones);
+}
+
+void FormGesLaboreo::Conecta()
+{
+    LigaTexto(textNombre_, &Labor::NombreLabor);
+    connect(comboMaquinaria_, &ComboElegir::Elegido, this, [this](int indice, const QString& t) {
+        if (!Abierto())
+            return;
+        Registro().MaquinariaLabor = t;
+        m_.MaquinaElegida = qint16(indice + 1);
+        Modifica();
+    });
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 2, this); });
+    connect(textDuracion_, &CajaDecimal::Modificada, this, [this] {
+        if (!Abierto() || Rellenando())
+            return;
+        Modifica();
+        Registro().DuracionLabor = float(NumeroInicial(textDuracion_->text()));
+        CalculaCoste();
+    });
+    connect(textDuracion_, &CajaDecimal::Dejada, this, [this](double horas) {
+        if (!Abierto() || Rellenando())
+            return;
+        Registro().DuracionLabor = float(horas);
+        CalculaCoste();
+    });
+    MarcaAlPulsar(textDuracion_);
+    SeleccionaAlEntrar(textDuracion_);
+    CadenaConEnter({fecha_->Caja(), lugar_->ComboFinca(), comboCultivo_, comboMaquinaria_, textNombre_,
+                    textDuracion_, coste_, observaciones_, aceptar_},
+                   Qt::TabFocusReason);
+}
+
+void FormGesLaboreo::AlAbrir()
+{
+    AbreComun();
+    comboMaquinaria_->clear();
+    comboMaquinaria_->addItems(TextosColumna(m_.Maquinas, &Maquina::NombreMaquina));
+    if (EsNueva())
+        comboMaquinaria_->EstableceTexto(kAvisoMaquinariaLabor);
+    // The work is priced with its own machine, not with one picked in
+    // another window: the first machine of the row's name, none for a new
+    // entry or a name the table no longer has.
+    m_.MaquinaElegida = 0;
+    if (Fila())
+        for (int i = 1; i <= m_.Maquinas.Num(); ++i)
+            if (m_.Maquinas[i].NombreMaquina == Registro().MaquinariaLabor && !Registro().MaquinariaLabor.isEmpty()) {
+                m_.MaquinaElegida = qint16(i);
+                break;
+            }
+}
+
+void FormGesLaboreo::MuestraEntrada()
+{
+    MuestraComun();
+    const Labor& l = Registro();
+    textNombre_->setText(l.NombreLabor);
+    comboMaquinaria_->EstableceTexto(l.MaquinariaLabor);
+    textDuracion_->EstableceTexto(TextoCaja(l.DuracionLabor));
+}
+
+void FormGesLaboreo::CalculaCoste()
+{
+    if (!Abierto())
+        return;
+    const int k = m_.MaquinaElegida;
+    // A number left from another holding's machine table prices nothing.
+    const double porHora = k >= 1 && k <= m_.Maquinas.Num() ? double(m_.Maquinas[k].CosteMaquina) : 0.0;
+    Labor& l = Registro();
+    l.CosteLabor = float(RedondeaPar(double(l.DuracionLabor) * porHora, 2));
+    SinMarcar([this, &l] { coste_->EstableceTexto(TextoCaja(l.CosteLabor)); });
+}
+
+QString FormGesLaboreo::AvisoLugar() const
+{
+    return QStringLiteral("Es conveniente asignar un nombre de finca o de parcela");
+}
+
+void FormGesLaboreo::CopiaControles()
+{
+    CopiaComun();
+    Registro().MaquinariaLabor = TextoSinAviso(comboMaquinaria_, {kAvisoMaquinariaLabor});
+}
+
+bool FormGesLaboreo::GrabaTabla()
+{
+    return GrabaFicheroLabores(m_);
+}

@@ -1,0 +1,321 @@
+// The tillage section and its editor: how the notebook opens on it, the list,
+// the pricing of the work by the machine's hourly cost, and what Accept
+// writes.
+
+#include "cuaderno.h"
+
+#include "base/textos.h"
+#include "core/rutas.h"
+#include "notebook/form_ges_laboreo.h"
+#include "notebook/seccion_campo.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
+#include "shell/form_ges_maquinaria.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace prueba_form_ges_laboreo_test {
+
+namespace {
+
+using Editor = FormGesLaboreo;
+
+// The registers with two priced machines: "Atomizador" at 35 and "Tractor"
+// at 20 an hour.
+struct Banco : ConCampaña {
+    Banco()
+    {
+        LlenaRegistros();
+        m->Maquinas[1].CosteMaquina = 35;
+        m->Maquinas.Crece();
+        m->Maquinas.Ultima().NombreMaquina = QStringLiteral("Tractor");
+        m->Maquinas.Ultima().CosteMaquina = 20;
+    }
+    std::unique_ptr<Editor> Nuevo() { return EditorNuevo<Editor>(*m, m->Labores, m->EdicionLabor); }
+    std::unique_ptr<Editor> Edita(int fila) { return EditorEnFila<Editor>(*m, m->EdicionLabor, fila); }
+    // One stored entry: 3 hours of "Poda" with the tractor, priced 60.
+    void Guarda()
+    {
+        m->Labores.Crece();
+        Labor& l = m->Labores.Ultima();
+        l.FechaLabor = DiaOle(QDate(2026, 2, 3));
+        l.FincaLabor = QStringLiteral("S1");
+        l.PorParcelaLabor = -1;
+        l.CultivoLabor = QStringLiteral("Olivo");
+        l.NombreLabor = QStringLiteral("Poda");
+        l.MaquinariaLabor = QStringLiteral("Tractor");
+        l.DuracionLabor = 3;
+        l.CosteLabor = 60;
+        PreparaRutaCampaña(*m);
+        ASSERT_TRUE(GrabaFicheroLabores(*m));
+    }
+    QString Fichero() const { return RutaFicheroCampaña(*m, QStringLiteral("Labores ")); }
+};
+
+QLineEdit* Duracion(QObject& w)
+{
+    return Caja(w, "TextDuracionLabor");
+}
+
+QString Coste(QObject& w)
+{
+    return Caja(w, "TextCoste")->text();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- opening
+
+TEST(Laboreo, LosCuadernosBasicosAbrenElCuadernoEnLasLabores)
+{
+    for (const char* orden : {"BotonCuaderno", "MenuIrCuadernos", "BotonLabores"}) {
+        SCOPED_TRACE(orden);
+        ConCampaña e;
+        e.m->Seccion = 13;
+        FormGesGeneral principal(*e.m);
+        principal.show();
+        if (auto* a = principal.findChild<QAction*>(QString::fromUtf8(orden))) {
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+        } else {
+            auto* b = principal.findChild<QAbstractButton*>(QString::fromUtf8(orden));
+            ASSERT_TRUE(b);
+            ASSERT_TRUE(b->isEnabled());
+            b->click();
+        }
+        e.hub = Ventanas::Busca<FormGesCampo>(QStringLiteral("FormGesCampo"));
+        ASSERT_TRUE(e.hub);
+        EXPECT_EQ(e.hub->SeccionVisible(), 1);
+        EXPECT_EQ(e.m->Seccion, 12);
+        EXPECT_EQ(Hijo<QLabel>(e.hub.data(), "Label1")->text(), QStringLiteral("CONTROL DE LABOREO"));
+    }
+}
+
+TEST(Laboreo, UnaSeccionGuardadaPorDebajoDeLasDelCuadernoMuestraLasLabores)
+{
+    ConCampaña e;
+    FormGesCampo* hub = e.AbreCuaderno(5);
+    EXPECT_EQ(hub->SeccionVisible(), 1);
+    EXPECT_EQ(e.m->Seccion, 12);
+    EXPECT_TRUE(Hijo<Rejilla>(hub, "GridLaboreo")->isVisible());
+}
+
+TEST(Laboreo, ListaLasNueveColumnasDeCadaLabor)
+{
+    Banco b;
+    FormGesCampo* hub = b.AbreCuaderno(12);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridLaboreo");
+    ASSERT_EQ(g->Columnas(), 9);
+    EXPECT_EQ(Fila(g, 0), (QStringList{"Número", "Fecha labor", "            Finca afectada", "            Cultivo",
+                                      "        Denominación labor", "        Maquinaria utilizada", "Tiempo (horas)",
+                                      "Coste de la labor", "                         Observaciones"}));
+    // An empty table: only New.
+    EXPECT_TRUE(Boton(hub, "NewLaboreo")->isEnabled());
+    for (const char* n : {"EditaLaboreo", "CopiarLaboreo", "EliminarLaboreo", "ImprimirLaboreo", "TextoLaboreo"})
+        EXPECT_FALSE(Boton(hub, n)->isEnabled()) << n;
+
+    b.Guarda();
+    b.m->Labores[1].DuracionLabor = 2.5f;
+    b.m->Labores[1].ObservacionesLabor = QStringLiteral("bien");
+    hub->Activa();
+    EXPECT_EQ(Fila(g, 1), (QStringList{"1", "03/02/2026", "S1", "Olivo", "Poda", "Tractor", "2.5", "60", "bien"}));
+    EXPECT_TRUE(g->item(0, 7)->textAlignment() & Qt::AlignLeft) << "the cost starts at the left";
+    EXPECT_TRUE(g->item(0, 6)->textAlignment() & Qt::AlignHCenter);
+}
+
+// ---------------------------------------------------------------- pricing
+
+TEST(Laboreo, ElCosteEsLaDuracionPorElCosteHorarioDeLaMaquinaElegida)
+{
+    enum class Paso { Elige, EligeOtraFuera, AñadeMaquina, ElegidaFueraDeTabla };
+    struct Caso {
+        const char* nombre;
+        bool guardada;        // a stored entry (with the tractor) instead of a new one
+        Paso paso;
+        const char* horas;
+        const char* coste;
+    };
+    const Caso casos[] = {
+        {"tractor elegido, 2,5 horas", false, Paso::Elige, "2,5", "50"},
+        {"su propia máquina aunque otra se eligiera fuera", true, Paso::EligeOtraFuera, "4", "80"},
+        {"una máquina añadida con + pone su precio", false, Paso::AñadeMaquina, "2", "24.5"},
+        {"una máquina elegida que no está en la tabla", false, Paso::ElegidaFueraDeTabla, "3", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        std::unique_ptr<Editor> w;
+        if (c.guardada) {
+            b.Guarda();
+            // Another window chose the atomiser meanwhile.
+            b.m->MaquinaElegida = 1;
+            w = b.Edita(1);
+        } else {
+            w = b.Nuevo();
+        }
+        switch (c.paso) {
+        case Paso::Elige:
+            Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+            EXPECT_EQ(b.m->MaquinaElegida, 2);
+            break;
+        case Paso::EligeOtraFuera:
+            break;
+        case Paso::AñadeMaquina:
+            EnModal<FormGesMaquinaria>([](FormGesMaquinaria& q) {
+                Escribe(Caja(q, "TextNombreMaquinaria"), QStringLiteral("Motosierra"));
+                Escribe(Caja(q, "TextPrecio"), QStringLiteral("12.25"));
+                Pulsa(q, "AceptarMaquinaria");
+            });
+            Pulsa(*w, "BotonMaquinaria");
+            EXPECT_EQ(Hijo<QComboBox>(*w, "ComboMaquinaria")->currentText(), QStringLiteral("Motosierra"));
+            EXPECT_EQ(b.m->MaquinaElegida, 3);
+            break;
+        case Paso::ElegidaFueraDeTabla:
+            // A number left from a holding with more machines.
+            b.m->MaquinaElegida = 7;
+            break;
+        }
+        Escribe(Duracion(*w), QString::fromUtf8(c.horas));
+        EXPECT_EQ(Coste(*w), QString::fromUtf8(c.coste));
+        EXPECT_FLOAT_EQ(b.m->Labores.Ultima().CosteLabor, QString::fromUtf8(c.coste).toFloat());
+        Pulsa(*w, "Cancelar");
+    }
+}
+
+TEST(Laboreo, UnCosteEscritoAManoSeSustituyeAlDejarOtraVezLaDuracion)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+    Escribe(Duracion(*w), QStringLiteral("1,5"));
+    EXPECT_EQ(Duracion(*w)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Coste(*w), QStringLiteral("30"));
+    Escribe(Caja(*w, "TextCoste"), QStringLiteral("44"));
+    EXPECT_FLOAT_EQ(b.m->Labores[1].CosteLabor, 44) << "the typed cost stays while the duration is not touched";
+    Duracion(*w)->setFocus();
+    Deja(Duracion(*w));
+    EXPECT_EQ(Coste(*w), QStringLiteral("30"));
+    EXPECT_FLOAT_EQ(b.m->Labores[1].CosteLabor, 30);
+    Pulsa(*w, "Cancelar");
+}
+
+// ---------------------------------------------------------------- accept
+
+TEST(Laboreo, AceptarEscribeLasLaboresByteAByte)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label17")->text(), QStringLiteral("Nº 1"));
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboMaquinaria")->currentText(), QStringLiteral("Selección de maquinaria"));
+    Pulsa(*w, "OptionParcela");
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label12")->text(), QStringLiteral("Sector afectado"));
+    EligeFecha(*w, "BotonFecha", QDate(2026, 5, 6));
+    Elige(*w, "ComboFinca", QStringLiteral("S1"));
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboCultivo")->currentText(), QStringLiteral("Olivo"));
+    Escribe(Caja(*w, "TextNombreLabor"), QStringLiteral("Poda"));
+    Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+    Escribe(Duracion(*w), QStringLiteral("2.5"));
+    Escribe(Caja(*w, "TextObservacionesLaboreo"), QStringLiteral("ñ"));
+    Pulsa(*w, "AceptarLaboreo");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(HexDe(LeeBytes(b.Fichero())),
+              HexDe(Hex("01 00"                       // NumLabores
+                        "00 00 00 00 80 88 E6 40"     // FechaLabor 46148 (6 May 2026)
+                        "00 00 20 40"                 // DuracionLabor 2.5
+                        "FF FF"                       // PorParcelaLabor
+                        "00 00 48 42"                 // CosteLabor 50
+                        "02 00 53 00 31 00"           // FincaLabor "S1"
+                        "04 00 50 00 6F 00 64 00 61 00"  // NombreLabor "Poda"
+                        "07 00 54 00 72 00 61 00 63 00 74 00 6F 00 72 00"  // MaquinariaLabor "Tractor"
+                        "05 00 4F 00 6C 00 69 00 76 00 6F 00"  // CultivoLabor "Olivo"
+                        "01 00 F1 00")));             // ObservacionesLabor "ñ"
+    const EstadoEdicion& ed = b.m->EdicionLabor;
+    EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado, 0);
+}
+
+TEST(Laboreo, SalidasDelEditor)
+{
+    enum class Salida { NuevaSinTocar, NuevaSoloHoras, CopiaAceptada, EdicionCancelada, EdicionCerrada };
+    struct Caso {
+        const char* nombre;
+        Salida salida;
+        int filas;
+        bool escrito;   // the editor wrote the file
+    };
+    const Caso casos[] = {
+        {"nueva sin cambios", Salida::NuevaSinTocar, 1, false},
+        {"nueva con horas, sin lugar ni fecha", Salida::NuevaSoloHoras, 2, true},
+        {"copia aceptada", Salida::CopiaAceptada, 2, true},
+        {"edición cancelada", Salida::EdicionCancelada, 1, false},
+        {"edición cerrada con la ventana", Salida::EdicionCerrada, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.Guarda();
+        const Labor guardada = b.m->Labores[1];
+        const QByteArray antes = LeeBytes(b.Fichero());
+        std::unique_ptr<Editor> w;
+        GuionTest g;
+        switch (c.salida) {
+        case Salida::NuevaSinTocar:
+            w = b.Nuevo();
+            Pulsa(*w, "AceptarLaboreo");
+            break;
+        case Salida::NuevaSoloHoras:
+            w = b.Nuevo();
+            Escribe(Duracion(*w), QStringLiteral("1"));
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+            Pulsa(*w, "AceptarLaboreo");
+            break;
+        case Salida::CopiaAceptada:
+            b.m->EdicionLabor.Seleccion = 1;
+            b.m->EdicionLabor.Copiando = -1;
+            w = b.Nuevo();
+            EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("S1"));
+            EXPECT_TRUE(Hijo<QAbstractButton>(*w, "OptionParcela")->isChecked());
+            Pulsa(*w, "AceptarLaboreo");
+            break;
+        case Salida::EdicionCancelada:
+        case Salida::EdicionCerrada:
+            w = b.Edita(1);
+            Elige(*w, "ComboMaquinaria", QStringLiteral("Atomizador"));
+            Escribe(Duracion(*w), QStringLiteral("9"));
+            Escribe(Caja(*w, "TextNombreLabor"), QStringLiteral("Siega"));
+            if (c.salida == Salida::EdicionCancelada)
+                Pulsa(*w, "Cancelar");
+            else
+                w->close();
+            break;
+        }
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(b.m->Labores.Num(), c.filas);
+        EXPECT_EQ(LeeBytes(b.Fichero()) != antes, c.escrito);
+        const Labor& primera = b.m->Labores[1];
+        EXPECT_EQ(primera.NombreLabor, guardada.NombreLabor);
+        EXPECT_EQ(primera.MaquinariaLabor, guardada.MaquinariaLabor);
+        EXPECT_FLOAT_EQ(primera.DuracionLabor, guardada.DuracionLabor);
+        EXPECT_FLOAT_EQ(primera.CosteLabor, guardada.CosteLabor);
+        const EstadoEdicion& ed = b.m->EdicionLabor;
+        EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado, 0);
+        if (c.salida == Salida::NuevaSoloHoras) {
+            EXPECT_EQ(b.m->Labores[2].FechaLabor, HoyOle()) << "a stored entry is dated today";
+            EXPECT_EQ(b.m->Labores[2].MaquinariaLabor, QString()) << "the prompt is no machine";
+            EXPECT_EQ(b.m->Labores[2].CultivoLabor, QString());
+        }
+        if (c.salida == Salida::CopiaAceptada) {
+            const Labor& copia = b.m->Labores[2];
+            EXPECT_EQ(copia.FincaLabor, guardada.FincaLabor);
+            EXPECT_EQ(copia.PorParcelaLabor, -1);
+            EXPECT_EQ(copia.MaquinariaLabor, guardada.MaquinariaLabor);
+            EXPECT_FLOAT_EQ(copia.CosteLabor, guardada.CosteLabor);
+        }
+    }
+}
+
+} // namespace prueba_form_ges_laboreo_test
