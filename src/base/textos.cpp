@@ -148,3 +148,16 @@ QString TextoFechaLocalOVacia(double dia)
 {
     return dia == 0 ? QString() : QLocale().toString(FechaDeDiaOle(dia), QLocale::ShortFormat);
 }
+
+QString TextoNumeroSistema(double valor, int digitos)
+{
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    return local.toString(valor, 'g', digitos);
+}
+
+QString NombreDeRuta(const QString& ruta)
+{
+    const qsizetype barra = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+    return barra < 0 ? ruta : ruta.mid(barra + 1);
+}

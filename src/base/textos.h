@@ -14,6 +14,14 @@ QString TextoNumero(float valor);
 QString TextoNumero(double valor);
 QString TextoNumero(int valor);
 
+// A number in the system's own form: its decimal separator, no grouping,
+// no leading blank, at most `digitos` significant digits.
+QString TextoNumeroSistema(double valor, int digitos = 7);
+
+// The file name of a stored path: the text after its last "/" or "\" (older
+// files wrote "\"); the whole text when it has neither.
+QString NombreDeRuta(const QString& ruta);
+
 // The leading number of a text, "." as decimal separator; blanks, tabs and line
 // feeds are passed over; a text without a leading number reads 0
 // ("3,60" reads 3, "12.5.3" reads 12.5, "abc" reads 0).

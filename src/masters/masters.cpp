@@ -5,7 +5,10 @@
 #include "masters/form_ges_cuentas.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"
+#include "masters/form_ges_fertilizantes.h"
+#include "masters/form_ges_fitosanitarios.h"
 #include "masters/form_ges_grupos.h"
+#include "masters/form_ges_plagas.h"
 #include "masters/form_ges_subcategorias.h"
 #include "platform/cajas.h"
 #include "ventanas/ventanas.h"
@@ -65,6 +68,50 @@ void NuevoDestinatario(Modelo& m, int origen, QWidget* padre)
     m.EdicionDestinatario.Nuevo = -1;
     m.EdicionDestinatario.Origen = origen;
     FormGesDestinatarios1 editor(m, padre);
+    editor.exec();
+}
+
+bool DimensionaFitosanitario(Modelo& m)
+{
+    if (!m.Fitosanitarios.Crece())
+        return false;
+    m.EdicionFitosanitario.Nuevo = -1;
+    return true;
+}
+
+bool DimensionaFertilizante(Modelo& m)
+{
+    if (!m.Fertilizantes.Crece())
+        return false;
+    m.EdicionFertilizante.Nuevo = -1;
+    return true;
+}
+
+void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre)
+{
+    if (!DimensionaFitosanitario(m))
+        return;
+    m.EdicionFitosanitario.Origen = origen;
+    FormGesFitosanitarios editor(m, padre);
+    editor.exec();
+}
+
+void NuevoFertilizante(Modelo& m, int origen, QWidget* padre)
+{
+    if (!DimensionaFertilizante(m))
+        return;
+    m.EdicionFertilizante.Origen = origen;
+    FormGesFertilizantes editor(m, padre);
+    editor.exec();
+}
+
+void NuevaPlaga(Modelo& m, int origen, QWidget* padre)
+{
+    if (!m.Plagas.Crece())
+        return;
+    m.EdicionPlaga.Nuevo = -1;
+    m.EdicionPlaga.Origen = origen;
+    FormGesPlagas editor(m, padre);
     editor.exec();
 }
 

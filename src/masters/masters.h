@@ -23,6 +23,16 @@ QString TextoFiltroGrupos();
 void NuevaCategoria(Modelo& m, int origen, QWidget* padre);
 void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre);
 void NuevoDestinatario(Modelo& m, int origen, QWidget* padre);
+// The product, fertiliser and agent editors: OrigenFitosanitario 1 … 13,
+// OrigenFertilizante 1, 5 … 17, OrigenPlaga 1 … 10.
+void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre);
+void NuevoFertilizante(Modelo& m, int origen, QWidget* padre);
+void NuevaPlaga(Modelo& m, int origen, QWidget* padre);
+
+// A new empty last row in the table, with its new flag set; false when the
+// table is full.
+bool DimensionaFitosanitario(Modelo& m);
+bool DimensionaFertilizante(Modelo& m);
 
 // A view button: the recipient editor on the first recipient named exactly
 // `nombre`, with caller number `origen`. A name that is no recipient (a

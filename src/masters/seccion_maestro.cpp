@@ -7,6 +7,7 @@
 #include "reports/reports.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QPalette>
 #include <QPushButton>
 
@@ -125,4 +126,17 @@ void SeccionMaestro::Texto()
     AbreFormRich(m_, ventana_, true);
     ed_.Seleccion = fila;
     hub_.Activa();
+}
+
+QPushButton* BotonExportar(SeccionHub& seccion, const char* nombre)
+{
+    auto* b = new QPushButton(QStringLiteral("Excel"), seccion.Barra());
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setToolTip(QStringLiteral("Exportar a excel"));
+    b->setFlat(true);
+    b->setEnabled(false);
+    auto* capa = static_cast<QHBoxLayout*>(seccion.Barra()->layout());
+    // Before the stretch that closes the row.
+    capa->insertWidget(capa->count() - 1, b);
+    return b;
 }

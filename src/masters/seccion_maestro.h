@@ -12,6 +12,7 @@
 #include <vector>
 
 class FormGesDestinatarios;
+class QPushButton;
 
 // The light colour of a row the selection has left in this window.
 inline const QColor kAmarilloMaestros{255, 255, 192};
@@ -62,3 +63,7 @@ private:
     int ultimaFila_ = 0;
     int modo_ = 2;
 };
+
+// The export button of a list, added to its row of commands (tooltip
+// "Exportar a excel"), disabled until the list sets its buttons.
+QPushButton* BotonExportar(SeccionHub& seccion, const char* nombre);

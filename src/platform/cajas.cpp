@@ -77,10 +77,10 @@ CajaEntera::CajaEntera(QWidget* padre) : CajaDecimal(padre) {}
 
 bool CajaEntera::TextoPermitido(const QString& texto) const
 {
-    if (!SoloCaracteres(texto, QString()))
+    if (!SoloCaracteres(texto, punto_ ? QStringLiteral(".") : QString()))
         return false;
     // Leading zeros may make a long text of a small number.
-    return NumeroInicial(texto) <= Maximo;
+    return RedondeaPar(NumeroInicial(texto)) <= Maximo;
 }
 
 double CajaEntera::Valor() const

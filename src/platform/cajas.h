@@ -49,9 +49,16 @@ public:
 
     double Valor() const override;
     qint16 ValorEntero() const { return qint16(Valor()); }
+    // A box that also takes the point of the keypad: its value is the
+    // leading number rounded, and a text whose value would pass 32767 is
+    // refused.
+    void AdmitePunto() { punto_ = true; }
 
 protected:
     bool TextoPermitido(const QString& texto) const override;
+
+private:
+    bool punto_ = false;
 };
 
 // A combo box whose text can only come from a pick in its list: typing is

@@ -178,8 +178,7 @@ Parcela* FormGesParcelasA::ParcelaEditada()
 
 QString FormGesParcelasA::NombreFichero(const QString& ruta)
 {
-    const qsizetype barra = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
-    return barra < 0 ? ruta : ruta.mid(barra + 1);
+    return NombreDeRuta(ruta);
 }
 
 void FormGesParcelasA::MuestraFichero()

@@ -10,7 +10,6 @@
 #include "shell/form_ges_finca.h"
 #include "shell/seccion_explotacion.h"
 
-#include <QLocale>
 
 namespace {
 
@@ -30,9 +29,7 @@ constexpr int kAnchoMiembro = 5000;
 // A Single in the system's own number format, as the farms list shows areas.
 QString TextoSistema(float valor)
 {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(double(valor), 'g', 7);
+    return TextoNumeroSistema(double(valor));
 }
 
 int Miembros(const Finca& f)

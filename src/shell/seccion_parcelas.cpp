@@ -13,7 +13,6 @@
 #include "ventanas/seccion_hub.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPalette>
 
 namespace {
@@ -45,9 +44,7 @@ const ColumnaLista kColumnaParcelas[kColumnasParcelas] = {
 // flows.
 QString TextoSistemaParcelas(float valor)
 {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(double(valor), 'g', 7);
+    return TextoNumeroSistema(double(valor));
 }
 
 // Integers of the list carry one leading blank.

@@ -102,6 +102,30 @@ TEST(CajaEntera, UnValorMostradoConMediosVaAlParMasCercano)
     }
 }
 
+// With the keypad point the value is the leading number rounded half to
+// even, and a key that would take it past 32767 is refused.
+TEST(CajaEntera, ConPuntoRedondeaAlParYNoPasaDe32767)
+{
+    const Caso casos[] = {
+        {"2.5", "2.5", "2.5", 2},
+        {"3.5", "3.5", "3.5", 4},
+        {"32767.4", "32767.4", "32767.4", 32767},
+        {"32767.5", "32767.", "32767.", 32767},
+        {"40000", "4000", "4000", 4000},
+        {"-1,5", "15", "15", 15},
+    };
+    for (const Caso& c : casos) {
+        CajaEntera caja;
+        caja.AdmitePunto();
+        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
+        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+        Deja(&caja);
+        ASSERT_EQ(dejada.count(), 1);
+        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
+    }
+}
+
 TEST(ComboElegir, TeclearSeDeshaceYElegirSeRecuerda)
 {
     ComboElegir combo;

@@ -1,0 +1,243 @@
+#include "masters/form_ges_plagas.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "masters/listas_llamador.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "platform/iconos.h"
+#include "shell/shell.h"
+#include "ventanas/controles.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kTiposPlaga[5][2] = {
+    {"OptionPlaga", "Plaga"},
+    {"OptionEnfermedad", "Enfermedad"},
+    {"OptionFisiopatia", "Fisiopatía"},
+    {"OptionMalaHierba", "Mala hierba"},
+    {"OptionFaunaAuxiliar", "Fauna auxiliar"},
+};
+
+// The labels of the agents whose kind lies within [desde, hasta].
+QStringList EtiquetasPlagas(const Modelo& m, int desde, int hasta)
+{
+    QStringList etiquetas;
+    for (const Plaga& p : m.Plagas)
+        if (p.TipoPlaga >= desde && p.TipoPlaga <= hasta)
+            etiquetas << EtiquetaPlagaCultivo(p.NombreComunPlaga, p.NombreCientificoPlaga);
+    return etiquetas;
+}
+
+// Every list of agents holds their labels, as each window fills it itself,
+// so that a pest added through "+" is named as the products registered for
+// it name it. Each list keeps its kinds: the harmful agents (1 to 4) for
+// products and orders, every kind for the treatment's problem, pests alone
+// (1) or fauna alone (5) for the counts.
+void RellenaLlamadorPlagas(const Modelo& m, int origen)
+{
+    const QString aviso = QStringLiteral("Selecciona la plaga");
+    const QString fauna1 = QStringLiteral("Selecciona beneficioso 1");
+    const QString fauna2 = QStringLiteral("Selecciona beneficioso 2");
+    switch (origen) {
+    case 1:
+        RellenaOrigen({{1, "FormGesPlagasCultivo", "ComboPlagas", QString()}}, origen, EtiquetasPlagas(m, -32768, 32767));
+        break;
+    case 2:
+        RellenaOrigen({{2, "FormGesJustificacion", "ComboPerjudicial", aviso}}, origen, EtiquetasPlagas(m, 1, 1));
+        break;
+    case 3:
+        RellenaOrigen({{3, "FormGesJustificacion", "ComboUtil", QStringLiteral("Selecciona el insecto")}}, origen,
+                      EtiquetasPlagas(m, 5, 5));
+        break;
+    case 4:
+    case 7:
+    case 8:
+        RellenaOrigen({{4, "FormGesOrden", "ComboPlaga", aviso},
+                       {7, "FormGesFitosanitarios", "ComboPlagas", aviso},
+                       {8, "FormGesTratamientos", "ComboPlaga", aviso}},
+                      origen, origen == 8 ? EtiquetasPlagas(m, -32768, 32767) : EtiquetasPlagas(m, 1, 4));
+        break;
+    case 5:
+    case 6:
+    case 9:
+    case 10: {
+        const char* ventana = origen <= 6 ? "FormGesOrden" : "FormGesTratamientos";
+        const QStringList fauna = EtiquetasPlagas(m, 5, 5);
+        RellenaOrigen({{origen, ventana, "ComboFauna1", fauna1}, {origen, ventana, "ComboFauna2", fauna2}}, origen,
+                      fauna);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, m.EdicionPlaga, m.Plagas, padre)
+{
+    setObjectName(QStringLiteral("FormGesPlagas"));
+    setWindowTitle(QStringLiteral("Base de datos de plagas"));
+
+    QLabel* titulo = Titulo(this, QStringLiteral("Relación de agentes que afectan nuestros cultivos"));
+    label5_ = new QLabel(this);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    auto* tipos = new QButtonGroup(this);
+    auto* filaTipos = new QHBoxLayout;
+    filaTipos->addWidget(new QLabel(QStringLiteral("Tipo de agente:"), this));
+    for (int k = 0; k < 5; ++k) {
+        tipos_[k] = new QRadioButton(QString::fromUtf8(kTiposPlaga[k][1]), this);
+        tipos_[k]->setObjectName(QString::fromUtf8(kTiposPlaga[k][0]));
+        tipos->addButton(tipos_[k]);
+        filaTipos->addWidget(tipos_[k]);
+        const qint16 tipo = qint16(k + 1);
+        connect(tipos_[k], &QRadioButton::clicked, this, [this, tipo] {
+            if (!Fila() || Cerrado())
+                return;
+            Registro().TipoPlaga = tipo;
+            Modifica();
+        });
+    }
+    filaTipos->addStretch();
+    QLineEdit* comun = Caja(this, "TextNombreComun");
+    QLineEdit* cientifico = Caja(this, "TextNombreCientifico");
+    textFicha_ = Caja(this, "TextFicha");
+    textFoto_ = Caja(this, "TextFoto");
+    // They only show names: a path comes from the file picker.
+    textFicha_->setReadOnly(true);
+    textFoto_->setReadOnly(true);
+    auto* notas = new QPlainTextEdit(this);
+    notas->setObjectName(QStringLiteral("TextObservaciones"));
+    notas->setTabChangesFocus(true);
+    QPushButton* agregarArchivo = BotonIcono(this, "AgregarArchivo", QStringLiteral("..."),
+                                             QStringLiteral("Agregar ficha técnica"), 20);
+    QPushButton* verFicha = BotonIcono(this, "VerFicha", QStringLiteral("V"), QStringLiteral("Ver ficha técnica"), 20);
+    QPushButton* agregarFoto = BotonIcono(this, "AgregarFoto", QStringLiteral("..."), QStringLiteral("Agregar foto"), 20);
+    QPushButton* verFoto = BotonIcono(this, "VerFoto", QStringLiteral("V"), QStringLiteral("Ver foto"), 20);
+    QPushButton* aceptar = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
+    QPushButton* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(titulo);
+    arriba->addStretch();
+    arriba->addWidget(label5_);
+    auto* datos = new QGridLayout;
+    datos->addWidget(new QLabel(QStringLiteral("Nombre común"), this), 0, 0);
+    datos->addWidget(comun, 0, 1);
+    datos->addWidget(new QLabel(QStringLiteral("Nombre científico"), this), 1, 0);
+    datos->addWidget(cientifico, 1, 1);
+    datos->addWidget(new QLabel(QStringLiteral("Ficha técnica"), this), 2, 0);
+    datos->addWidget(textFicha_, 2, 1);
+    datos->addWidget(agregarArchivo, 2, 2);
+    datos->addWidget(verFicha, 2, 3);
+    datos->addWidget(new QLabel(QStringLiteral("Foto"), this), 3, 0);
+    datos->addWidget(textFoto_, 3, 1);
+    datos->addWidget(agregarFoto, 3, 2);
+    datos->addWidget(verFoto, 3, 3);
+    datos->setColumnStretch(1, 1);
+    auto* ordenes = new QHBoxLayout;
+    ordenes->addStretch();
+    ordenes->addWidget(aceptar);
+    ordenes->addWidget(cancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(filaTipos);
+    todo->addLayout(datos);
+    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
+    todo->addWidget(notas, 1);
+    todo->addLayout(ordenes);
+    resize(620, 400);
+
+    LigaTexto(comun, &Plaga::NombreComunPlaga);
+    LigaTexto(cientifico, &Plaga::NombreCientificoPlaga);
+    LigaTexto(notas, &Plaga::ObservacionesPlaga);
+    for (QWidget* w : {static_cast<QWidget*>(comun), static_cast<QWidget*>(cientifico), static_cast<QWidget*>(notas)})
+        MarcaAlTocar(w);
+    CadenaConEnter({comun, cientifico, textFicha_, textFoto_, notas, aceptar});
+    AceptaConEnter(aceptar, [this] { Acepta(); });
+    connect(aceptar, &QPushButton::clicked, this, &FormGesPlagas::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesPlagas::Cancela);
+    connect(agregarArchivo, &QPushButton::clicked, this, [this] { Adjunta(false); });
+    connect(agregarFoto, &QPushButton::clicked, this, [this] { Adjunta(true); });
+    connect(verFicha, &QPushButton::clicked, this, [this] { Ver(false); });
+    connect(verFoto, &QPushButton::clicked, this, [this] { Ver(true); });
+    Inicia();
+    CentraEnPantalla(this);
+}
+
+void FormGesPlagas::AlAbrir()
+{
+    const QString numero = TextoNumero(Fila());
+    label5_->setText(QStringLiteral("Nº") + numero);
+    setWindowTitle(QStringLiteral("Agentes dañinos (nº") + numero + QLatin1Char(')'));
+    const int tipo = Fila() && !EsNueva() ? Registro().TipoPlaga : 1;
+    tipos_[tipo >= 1 && tipo <= 5 ? tipo - 1 : 0]->setChecked(true);
+    MuestraDocumentos();
+}
+
+bool FormGesPlagas::Comprueba()
+{
+    if (Registro().NombreComunPlaga.isEmpty())
+        Dialogo::Aviso(this, QStringLiteral("Es conveniente introducir el nombre común del agente externo del cultivo"));
+    for (int k = 0; k < 5; ++k)
+        if (tipos_[k]->isChecked())
+            Registro().TipoPlaga = qint16(k + 1);
+    return true;
+}
+
+void FormGesPlagas::Graba()
+{
+    GrabaFicheroPlagas(m_);
+}
+
+void FormGesPlagas::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    RellenaLlamadorPlagas(m_, ed_.Origen);
+}
+
+void FormGesPlagas::changeEvent(QEvent* e)
+{
+    EditorTabla<Plaga>::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        MuestraDocumentos();
+}
+
+void FormGesPlagas::MuestraDocumentos()
+{
+    const bool hay = Fila() && !Cerrado();
+    textFicha_->setText(hay ? NombreDeRuta(Registro().FichaPlaga) : QString());
+    textFoto_->setText(hay ? NombreDeRuta(Registro().FotoPlaga) : QString());
+}
+
+void FormGesPlagas::Adjunta(bool foto)
+{
+    if (!Fila() || Cerrado())
+        return;
+    EligeFichero(m_, foto ? DestinoFichero::FotoPlaga : DestinoFichero::FichaPlaga, Fila(), 0, this);
+    MuestraDocumentos();
+}
+
+// A stored path names its folder; a bare name, which says nowhere where it
+// lies, opens nothing. The document opener runs no program.
+void FormGesPlagas::Ver(bool foto)
+{
+    if (!Fila())
+        return;
+    const QString ruta = foto ? Registro().FotoPlaga : Registro().FichaPlaga;
+    if (NombreDeRuta(ruta) == ruta)
+        return;
+    AbreDocumentoSeguro(this, QString(ruta).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The editor of one agent that affects the crops "Agentes dañinos": its kind
+// (pest, disease, physiopathy, weed or auxiliary fauna), common and
+// scientific names, technical sheet, photo and notes. The agents' list opens
+// it on a new last row or on the selected agent; the agent "+" buttons of
+// other windows open it on a new row with OrigenPlaga set, and every closing
+// refills the list of the window that number names, by the agents' labels.
+
+#include "core/ficheros/catalogo_agronomico.h"
+#include "ventanas/editor_registro.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+class FormGesPlagas : public EditorTabla<Plaga> {
+public:
+    explicit FormGesPlagas(Modelo& m, QWidget* padre = nullptr);
+
+protected:
+    void AlAbrir() override;
+    bool Comprueba() override;
+    void Graba() override;
+    void AlCerrar() override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void MuestraDocumentos();
+    void Adjunta(bool foto);
+    void Ver(bool foto);
+
+    QLabel* label5_;
+    QLineEdit* textFicha_;
+    QLineEdit* textFoto_;
+    QRadioButton* tipos_[5];
+};
