@@ -179,7 +179,7 @@ void FormGesGeneral::AbrirExplotacion()
 
 bool FormGesGeneral::CompruebaCampaña()
 {
-    if (m_.ExplotacionActual == 0) {
+    if (m_.ExplotacionActual == 0 || m_.ExplotacionActual > m_.NumExplotaciones()) {
         Dialogo::Aviso(this, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado *Explotaciones* "
                                             "y entrar los datos de la primera explotación"));
         ComandoExplotaciones();
@@ -252,7 +252,9 @@ void FormGesGeneral::EligeCampaña(int indice)
 void FormGesGeneral::AñadeCampaña()
 {
     const int h = m_.ExplotacionActual;
-    if (h <= 0) {
+    // The holdings list makes holding 1 current before there is any: a
+    // campaign of a holding that does not exist could not be written.
+    if (h <= 0 || h > m_.NumExplotaciones()) {
         Dialogo::Aviso(this, QStringLiteral("Debe entrar primero una explotación - Ir a Explotaciones - Nueva explotación"));
         ComandoExplotaciones();
         return;

@@ -548,4 +548,27 @@ TEST(CaminoPrincipal, ElCuadernoSinExplotacionLlevaAExplotaciones)
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("Explotaciones .Ges"))));
 }
 
+// The holdings list, once shown, makes holding 1 current before there is
+// any. A campaign asked for then would belong to no holding: its file cannot
+// be written, and the first holding made later would show a campaign that is
+// gone at the next start, with everything entered in it.
+TEST(CaminoPrincipal, SinExplotacionNoSeCreaCampaña)
+{
+    QTemporaryDir carpeta;
+    Programa p(carpeta.path());
+    p.Banda("BotonInicio");
+    ASSERT_TRUE(p.Hub());
+    SaleDe(p.Hub());
+    {
+        SinDialogo ninguno(50);
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Debe entrar primero una explotación - Ir a Explotaciones - Nueva explotación"));
+        p.Barra("BarraBotonesNuevo");
+        EXPECT_FALSE(ninguno.Abierto());
+    }
+    EXPECT_TRUE(p.Hub());
+    EXPECT_EQ(p.m->Campañas.Num(1), 0);
+    EXPECT_EQ(p.w->ComboCampaña()->count(), 0);
+}
+
 }  // namespace prueba_camino_principal_test
