@@ -30,7 +30,7 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
     CreaSeccionTratamientos,   // 2 treatments
     nullptr,                   // 3 analyses
     nullptr,                   // 4 fertilisation
-    nullptr,                   // 5 irrigation
+    CreaSeccionRiego,          // 5 irrigation
     nullptr,                   // 6 harvest sold
     nullptr,                   // 7 machinery inspections
     nullptr,                   // 8 work reports

@@ -13,7 +13,7 @@ namespace {
 
 const QString kAvisoMaquinariaLabor = QStringLiteral("Selección de maquinaria");
 
-const ColumnasEntradaCampo<Labor> kColumnasLabor = {&Labor::FechaLabor,       &Labor::FincaLabor,
+const ColumnasEntradaCampo<Labor> kCamposLabor = {&Labor::FechaLabor,       &Labor::FincaLabor,
                                                    &Labor::CultivoLabor,     &Labor::PorParcelaLabor,
                                                    &Labor::ObservacionesLabor, &Labor::CosteLabor};
 const DatosEntradaCampo kDatosLabor = {"Label17", "TextFechaLabor", "TextObservacionesLaboreo", "AceptarLaboreo",
@@ -22,7 +22,7 @@ const DatosEntradaCampo kDatosLabor = {"Label17", "TextFechaLabor", "TextObserva
 } // namespace
 
 FormGesLaboreo::FormGesLaboreo(Modelo& m, QWidget* padre)
-    : EditorCampo<Labor>(m, m.EdicionLabor, m.Labores, padre, kColumnasLabor, kDatosLabor)
+    : EditorCampo<Labor>(m, m.EdicionLabor, m.Labores, padre, kCamposLabor, kDatosLabor)
 {
     setObjectName(QStringLiteral("FormGesLaboreo"));
     setWindowTitle(QStringLiteral("Laboreo"));

@@ -103,6 +103,7 @@ void FormGesGeneral::ConectaHubs()
     } cuaderno[] = {
         {"BotonLabores", 12},
         {"BotonTratamientos", 13},
+        {"BotonRiego", 16},
     };
     auto abreCuaderno = [this](int seccion) {
         if (CompruebaCampaña())

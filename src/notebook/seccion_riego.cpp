@@ -1,0 +1,72 @@
+// The irrigations of the notebook: the campaign's irrigations, one row each
+// in table order, entered and changed in the irrigation editor.
+
+#include "core/modelo.h"
+#include "notebook/form_ges_campo.h"
+#include "notebook/form_ges_riego.h"
+#include "notebook/seccion_campo.h"
+#include "platform/rejilla.h"
+
+namespace {
+
+constexpr int kColumnasRiego = 8;
+constexpr int kColumnaCosteRiego = 6;
+
+const ColumnaLista kColumnaRiego[kColumnasRiego] = {
+    {"    Nº", 700, 0, Qt::AlignHCenter},
+    {"     Fecha", 1200, 0, Qt::AlignHCenter},
+    {"            Finca a tratar", 3000, 3000, Qt::AlignLeft},
+    {"              Cultivo", 2400, 2400, Qt::AlignLeft},
+    {"        Modalidad", 2000, 2000, Qt::AlignLeft},
+    {"Dosis riego", 1200, 0, Qt::AlignHCenter},
+    {" Coste (", 1100, 0, Qt::AlignHCenter},   // followed by the currency sign and ")"
+    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+};
+
+class SeccionRiego : public SeccionCampo {
+public:
+    SeccionRiego(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(5)) {}
+
+    void Alinea() override { AlineaColumnas(kColumnaRiego, kColumnasRiego); }
+    void Cabecera() override
+    {
+        CabeceraColumnas(kColumnaRiego, kColumnasRiego);
+        Grid()->EstableceTexto(0, kColumnaCosteRiego,
+                               QString::fromUtf8(kColumnaRiego[kColumnaCosteRiego].cabecera) + m_.SignoMoneda
+                                   + QLatin1Char(')'));
+    }
+
+    void Rellena() override
+    {
+        Rejilla* g = Grid();
+        const int n = m_.Riegos.Num();
+        g->setUpdatesEnabled(false);
+        PreparaRelleno(n);
+        for (int i = 1; i <= n; ++i) {
+            const Riego& r = m_.Riegos[i];
+            const QString celdas[kColumnasRiego] = {
+                QString::number(i), FechaListaCampo(r.FechaRiego), r.FincaRiego,
+                r.CultivoRiego,     r.ModalidadRiego,              NumeroListaCampo(r.DosisRiego),
+                NumeroListaCampo(r.CosteRiego), r.ObservacionesRiego,
+            };
+            for (int c = 0; c < kColumnasRiego; ++c)
+                g->EstableceTexto(i, c, celdas[c]);
+        }
+        EnsanchaColumnas(kColumnaRiego, kColumnasRiego);
+        g->setUpdatesEnabled(true);
+    }
+
+protected:
+    void AbreEditor() override
+    {
+        FormGesRiego editor(m_, ventana_);
+        editor.exec();
+    }
+};
+
+} // namespace
+
+SeccionCampo* CreaSeccionRiego(FormGesCampo& hub, Modelo& m)
+{
+    return new SeccionRiego(hub, m);
+}
