@@ -43,23 +43,57 @@ bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
     return true;
 }
 
+FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
+{
+    if (ficherosEnMemoria)
+        return;
+    fichero_ = std::make_unique<QSaveFile>(ruta);
+    bien_ = fichero_->open(QIODevice::WriteOnly);
+}
+
+FicheroAtomico::~FicheroAtomico()
+{
+    if (fichero_ && fichero_->isOpen())
+        fichero_->cancelWriting();
+}
+
+bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
+{
+    if (!fichero_) {
+        enMemoria_.append(datos, n);
+        return true;
+    }
+    bien_ = bien_ && fichero_->write(datos, n) == n;
+    return bien_;
+}
+
+bool FicheroAtomico::Termina(QString* error)
+{
+    if (!fichero_) {
+        ficherosEnMemoria->insert(ruta_, enMemoria_);
+        return true;
+    }
+    // The buffer is flushed and checked here: commit() renames the temporary
+    // file over the old one even when its own last flush failed (a full
+    // disk), which would replace a good file with a short one. commit()
+    // synchronises the file to the disk before the rename.
+    const bool escrito = bien_ && fichero_->flush() && fichero_->error() == QFileDevice::NoError;
+    if (!escrito || !fichero_->commit()) {
+        if (error)
+            *error = fichero_->errorString();
+        fichero_->cancelWriting();
+        return false;
+    }
+    return true;
+}
+
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)
 {
     if (ficherosEnMemoria) {
         ficherosEnMemoria->insert(ruta, datos);
         return true;
     }
-    QSaveFile f(ruta);
-    // The buffer is flushed and checked here: commit() renames the temporary
-    // file over the old one even when its own last flush failed (a full
-    // disk), which would replace a good file with a short one.
-    const bool escrito = f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size() && f.flush()
-                         && f.error() == QFileDevice::NoError;
-    if (!escrito || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    FicheroAtomico f(ruta);
+    f.Escribe(datos.constData(), datos.size());
+    return f.Termina(error);
 }

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+
+#include <memory>
+
+class QSaveFile;
 #include <QString>
 
 // Reads a whole file into `datos`, reusing its room; false, with `datos`
@@ -18,6 +22,28 @@ void AnotaLecturas(QStringList* rutas);
 // Writes bytes atomically (a temporary file in the same folder, then renamed
 // over the old one); on failure returns false and fills *error.
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error);
+
+// The same atomic write fed in pieces, so that a large file is written as it
+// is encoded, without its whole bytes in memory: Escribe each piece in order,
+// then Termina, which synchronises the temporary file to the disk and renames
+// it over the old one (false, with the reason, when any step failed; the old
+// file is then untouched).
+class FicheroAtomico {
+public:
+    explicit FicheroAtomico(const QString& ruta);
+    ~FicheroAtomico();
+    FicheroAtomico(const FicheroAtomico&) = delete;
+    FicheroAtomico& operator=(const FicheroAtomico&) = delete;
+
+    bool Escribe(const char* datos, qsizetype n);
+    bool Termina(QString* error);
+
+private:
+    QString ruta_;
+    std::unique_ptr<QSaveFile> fichero_;   // none for the in-memory files
+    QByteArray enMemoria_;
+    bool bien_ = true;
+};
 
 // From here on every file is read from and written to `ficheros` (path to
 // bytes) instead of the disk, so that the fuzzer decodes and encodes with the

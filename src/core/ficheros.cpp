@@ -13,6 +13,7 @@
 
 namespace {
 int fallosGrabacion = 0;
+bool AvisaFalloGrabacion(Modelo& m, const QString& ruta, const QString& error);
 } // namespace
 
 int NumFallosGrabacion() { return fallosGrabacion; }
@@ -111,7 +112,17 @@ QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracio
 bool GrabaFicheroItems(Modelo& m, const QString& ruta,
                        const std::function<void(EscritorBinario&)>& declaracion)
 {
-    return GrabaBytes(m, ruta, ruta.isEmpty() ? QByteArray() : CodificaItems(declaracion));
+    if (ruta.isEmpty())
+        return GrabaBytes(m, ruta, QByteArray());
+    // The bytes go to the temporary file as they are encoded.
+    FicheroAtomico fichero(ruta);
+    EscritorBinario escritor([&fichero](const char* p, qsizetype n) { return fichero.Escribe(p, n); });
+    declaracion(escritor);
+    escritor.Termina();
+    QString error;
+    if (fichero.Termina(&error))
+        return true;
+    return AvisaFalloGrabacion(m, ruta, error);
 }
 
 bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
@@ -121,6 +132,13 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
         error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");
     else if (EscribeFicheroAtomico(ruta, datos, &error))
         return true;
+    return AvisaFalloGrabacion(m, ruta, error);
+}
+
+namespace {
+
+bool AvisaFalloGrabacion(Modelo& m, const QString& ruta, const QString& error)
+{
     ++fallosGrabacion;
     const QString mensaje = QStringLiteral("No se ha podido grabar el fichero \"%1\".\n%2")
                                 .arg(QFileInfo(ruta).fileName(), error);
@@ -130,3 +148,5 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
         qWarning().noquote() << mensaje;
     return false;
 }
+
+} // namespace

@@ -140,35 +140,74 @@ void LectorBinario::Subcuenta(qint16& cuenta, int capacidad)
         subcuentas_.erase(&cuenta);
 }
 
-void EscritorBinario::Entero(qint64 v, int bytes)
+namespace {
+
+// The piece buffer of the writers that hand their bytes over as they go:
+// one for the program, so its memory stays touched from one write to the
+// next (a writer started while another is writing takes one of its own).
+constexpr qsizetype kTamañoPieza = 256 * 1024;
+char bufferPiezas[kTamañoPieza];
+bool bufferPiezasOcupado = false;
+
+} // namespace
+
+EscritorBinario::EscritorBinario(std::function<bool(const char*, qsizetype)> vuelca) : vuelca_(std::move(vuelca))
 {
-    for (int k = 0; k < bytes; ++k)
-        datos_.append(char((quint64(v) >> (8 * k)) & 0xFF));
+    propio_ = bufferPiezasOcupado;
+    buffer_ = propio_ ? new char[kTamañoPieza] : bufferPiezas;
+    bufferPiezasOcupado = true;
+    tamaño_ = kTamañoPieza;
 }
 
-void EscritorBinario::item(float v)
+EscritorBinario::~EscritorBinario()
 {
-    quint32 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    Entero(bits, 4);
+    if (!vuelca_)
+        return;
+    if (propio_)
+        delete[] buffer_;
+    else
+        bufferPiezasOcupado = false;
 }
 
-void EscritorBinario::item(double v)
+bool EscritorBinario::Termina()
 {
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    Entero(qint64(bits), 8);
+    if (vuelca_ && usados_ > 0)
+        bien_ = vuelca_(buffer_, usados_) && bien_;
+    usados_ = 0;
+    return bien_;
+}
+
+void EscritorBinario::Vacia(qsizetype n)
+{
+    if (vuelca_) {
+        Termina();
+        // No item is larger than a piece (a string takes at most 64 KiB).
+        Q_ASSERT(n <= tamaño_);
+        return;
+    }
+    datos_.resize(qMax(usados_ + n, qMax<qsizetype>(256, tamaño_ + tamaño_ / 2)));
+    buffer_ = datos_.data();
+    tamaño_ = datos_.size();
 }
 
 void EscritorBinario::item(const QString& v)
 {
     // A string holds at most 32767 characters; a character the code page lacks
-    // is stored as "?".
+    // is stored as "?". Each code takes two bytes, the high one zero.
     const qsizetype n = qMin<qsizetype>(v.size(), 32767);
-    Entero(n, 2);
+    item(qint16(n));
+    uchar* d = reinterpret_cast<uchar*>(Espacio(2 * n));
+    const char16_t* c = reinterpret_cast<const char16_t*>(v.constData());
     for (qsizetype k = 0; k < n; ++k) {
-        const int codigo = CodigoDeCaracter(v[k]);
-        Entero(codigo < 0 ? '?' : codigo, 2);
+        const char16_t u = c[k];
+        int codigo = u;
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
+            codigo = CodigoDeCaracter(QChar(u));
+            if (codigo < 0)
+                codigo = '?';
+        }
+        d[2 * k] = uchar(codigo);
+        d[2 * k + 1] = 0;
     }
 }
 

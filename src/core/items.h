@@ -35,6 +35,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -163,11 +164,24 @@ class EscritorBinario {
 public:
     static constexpr bool Leyendo = false;
 
-    void item(qint16 v) { Entero(v, 2); }
-    void item(qint32 v) { Entero(v, 4); }
-    void item(quint8 v) { Entero(v, 1); }
-    void item(float v);
-    void item(double v);
+    // Encodes into memory (Datos).
+    EscritorBinario() = default;
+    // Encodes in pieces handed to `vuelca` as a fixed buffer fills (and by
+    // Termina), so that a file of any size is written through the same
+    // small, already touched memory; `vuelca` returns false on failure.
+    explicit EscritorBinario(std::function<bool(const char*, qsizetype)> vuelca);
+    ~EscritorBinario();
+    EscritorBinario(const EscritorBinario&) = delete;
+    EscritorBinario& operator=(const EscritorBinario&) = delete;
+
+    // Hands the last piece over; false when any piece failed.
+    bool Termina();
+
+    void item(qint16 v) { Numero(v); }
+    void item(qint32 v) { Numero(v); }
+    void item(quint8 v) { Numero(v); }
+    void item(float v) { Numero(v); }
+    void item(double v) { Numero(v); }
     void item(const QString& v);
 
     template <class T>
@@ -207,12 +221,44 @@ public:
             f(j);
     }
 
-    const QByteArray& Datos() const { return datos_; }
+    // The bytes encoded into memory so far.
+    const QByteArray& Datos() const
+    {
+        datos_.resize(usados_);
+        // A later item grows the array anew, so a copy taken now keeps its bytes.
+        tamaño_ = usados_;
+        return datos_;
+    }
 
 private:
-    void Entero(qint64 v, int bytes);
+    // Room for n more bytes at the end of the buffer.
+    char* Espacio(qsizetype n)
+    {
+        if (usados_ + n > tamaño_) [[unlikely]]
+            Vacia(n);
+        char* p = buffer_ + usados_;
+        usados_ += n;
+        return p;
+    }
+    // Makes room for n bytes: hands the buffer over, or grows it by halves.
+    void Vacia(qsizetype n);
 
-    QByteArray datos_;
+    // A number whole, little-endian.
+    template <class N>
+    void Numero(N v)
+    {
+        if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+            v = qToLittleEndian(v);
+        std::memcpy(Espacio(qsizetype(sizeof v)), &v, sizeof v);
+    }
+
+    mutable QByteArray datos_;   // the buffer when encoding into memory
+    std::function<bool(const char*, qsizetype)> vuelca_;
+    bool propio_ = false;         // the piece buffer is not the shared one
+    bool bien_ = true;
+    char* buffer_ = nullptr;
+    mutable qsizetype tamaño_ = 0;
+    qsizetype usados_ = 0;
     std::unordered_map<const void*, int> filas_;
     std::unordered_map<const qint16*, int> subcuentas_;
 };
