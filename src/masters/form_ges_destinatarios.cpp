@@ -18,18 +18,6 @@
 
 namespace {
 
-// The mode buttons of the lists that a later part of the program brings;
-// they show nothing until then.
-struct BotonFuturoMaestros {
-    int visible;
-    const char* nombre;
-    const char* texto;
-};
-const BotonFuturoMaestros kFuturosMaestros[] = {
-    {4, "BotonFitosanitarios", "Fitosanitarios"},
-    {5, "BotonFertilizantes", "Fertilizantes"},
-};
-
 const QString kFiltrarCategorias = QStringLiteral("Filtrar por categorías");
 const QString kListarTodos = QStringLiteral("Listar todos");
 
@@ -54,6 +42,8 @@ FormGesDestinatarios::FormGesDestinatarios(Modelo& m, QWidget* principal, QWidge
     secciones_[1] = CreaSeccionCategorias(*this, m_);
     secciones_[2] = CreaSeccionSubcategorias(*this, m_);
     secciones_[3] = CreaSeccionDestinatarios(*this, m_);
+    secciones_[4] = CreaSeccionFitosanitarios(*this, m_);
+    secciones_[5] = CreaSeccionFertilizantes(*this, m_);
     Coloca();
 }
 
@@ -97,12 +87,6 @@ void FormGesDestinatarios::Coloca()
             connect(s->BotonSeccion(), &QPushButton::clicked, this, [this, k] { CambiaSeccion(k); });
             s->AlCerrarEditor = [this] { Activa(); };
         }
-        for (const BotonFuturoMaestros& f : kFuturosMaestros)
-            if (f.visible == k && !secciones_[size_t(k)]) {
-                QPushButton* b = BotonPlano(this, f.nombre, QString::fromUtf8(f.texto));
-                b->setEnabled(false);
-                izquierda->addWidget(b);
-            }
     }
     izquierda->addStretch();
     QPushButton* cuentas = BotonPlano(this, "BotonCuentas", QStringLiteral("Cuentas bancarias"));

@@ -1,7 +1,7 @@
 #pragma once
 // The window "Maestros": the program-wide master lists (categories,
-// subcategories, recipients; the products and fertilisers come with the
-// products), one at a time, each with its commands, and the buttons of the
+// subcategories, recipients, plant-protection products and fertilisers), one
+// at a time, each with its commands, and the buttons of the
 // account and group editors. Modeless over the main window; it shows the list
 // of the stored Seccion when it loads and rebuilds the list it shows each
 // time it is activated.
@@ -78,3 +78,5 @@ private:
 SeccionMaestro* CreaSeccionCategorias(FormGesDestinatarios& hub, Modelo& m);
 SeccionMaestro* CreaSeccionSubcategorias(FormGesDestinatarios& hub, Modelo& m);
 SeccionMaestro* CreaSeccionDestinatarios(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionFitosanitarios(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionFertilizantes(FormGesDestinatarios& hub, Modelo& m);

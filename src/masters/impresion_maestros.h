@@ -16,6 +16,14 @@ void ImprimeRelacionCategorias(QWidget* padre, Modelo& m);
 // row) with their notes, 3 those of `categoria` only.
 void ImprimeSubcategorias(QWidget* padre, Modelo& m, int modo, const QString& categoria);
 
+// "RELACIÓN DE FITOSANITARIOS": number, registration, names, dose, interval
+// and residue limit; then application, hazard, container, state and price;
+// then holder and notes; each block over the selected product or every one.
+void ImprimeRelacionFitosanitarios(QWidget* padre, Modelo& m);
+// "RELACIÓN DE FERTILIZANTES": the nutrient block, the kinds block and, for
+// every fertiliser printed without a selection, its notes.
+void ImprimeRelacionFertilizantes(QWidget* padre, Modelo& m);
+
 // The lines the notes wrapper prints a long text in: 102 characters a line
 // (70 for a text whose second letter is a capital), broken after a blank;
 // a word longer than a line is cut at the line's width.

@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "masters/form_ges_destinatarios.h"
 #include "platform/dialogos.h"
+#include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "reports/reports.h"
 
@@ -139,4 +140,20 @@ QPushButton* BotonExportar(SeccionHub& seccion, const char* nombre)
     // Before the stretch that closes the row.
     capa->insertWidget(capa->count() - 1, b);
     return b;
+}
+
+void ExportaListaMaestros(SeccionHub& seccion, Modelo& m, const QString& nombre, const std::vector<double>& anchos,
+                          const char* centradas, const char* derecha)
+{
+    using A = HojaCalculo::Alineacion;
+    HojaCalculo hoja;
+    hoja.Anchos = anchos;
+    hoja.Filas = FilasDeRejilla(*seccion.Grid());
+    const QString ultima = QString(QChar(u'A' + int(anchos.size()) - 1));
+    hoja.Alineaciones.push_back({QStringLiteral("A1:") + ultima + QStringLiteral("1"), A::Centro});
+    const QString filas = QString::number(seccion.Grid()->Filas());
+    for (const auto& [letras, alineacion] : {std::pair{centradas, A::Centro}, std::pair{derecha, A::Derecha}})
+        for (const char* l = letras; *l; ++l)
+            hoja.Alineaciones.push_back({QLatin1Char(*l) + QStringLiteral("2:") + QLatin1Char(*l) + filas, alineacion});
+    ExportaHojaCalculo(seccion.Grid()->window(), hoja, m.RutaPrograma + QStringLiteral("Exportaciones"), nombre);
 }

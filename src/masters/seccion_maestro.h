@@ -9,6 +9,8 @@
 #include "core/estado.h"
 #include "ventanas/seccion_hub.h"
 
+#include <QString>
+
 #include <vector>
 
 class FormGesDestinatarios;
@@ -63,6 +65,15 @@ private:
     int ultimaFila_ = 0;
     int modo_ = 2;
 };
+
+// The list shown as a new spreadsheet "<nombre> <date and time>.xlsx" in the
+// folder "Exportaciones" of the program folder, then opened: every cell of
+// the grid, the headings with their leading blanks and the empty rows
+// included; columns A, B, … `anchos` characters wide; the headings of those
+// columns centred, and from row 2 down the columns lettered in `centradas`
+// centred and in `derecha` right.
+void ExportaListaMaestros(SeccionHub& seccion, Modelo& m, const QString& nombre, const std::vector<double>& anchos,
+                          const char* centradas, const char* derecha = "");
 
 // The export button of a list, added to its row of commands (tooltip
 // "Exportar a excel"), disabled until the list sets its buttons.

@@ -24,6 +24,8 @@ void EscribeInformeSubcategoriasDeCategoria(ContextoInforme& c);    // 8, one ca
 void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c);       // 9, grouped
 void EscribeInformeDestinatarios(ContextoInforme& c);               // 9, flat
 void EscribeInformeDestinatariosDeGrupo(ContextoInforme& c);        // 9, one group
+void EscribeInformeFitosanitarios(ContextoInforme& c);              // 10
+void EscribeInformeFertilizantes(ContextoInforme& c);               // 11
 
 // The field notebook.
 void EscribeInformeLabores(ContextoInforme& c);       // 12

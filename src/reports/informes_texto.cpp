@@ -32,8 +32,8 @@ constexpr EntradaInforme kInformes[] = {
     {9, 1, EscribeInformeDestinatariosPorGrupo},
     {9, 2, EscribeInformeDestinatarios},
     {9, 3, EscribeInformeDestinatariosDeGrupo},
-    {10, 0, nullptr},   // EscribeInformeFitosanitarios
-    {11, 0, nullptr},   // EscribeInformeFertilizantes
+    {10, 0, EscribeInformeFitosanitarios},
+    {11, 0, EscribeInformeFertilizantes},
     {12, 0, nullptr},   // EscribeInformeLabores
     {13, 0, EscribeInformeTratamientos},
     {14, 0, nullptr},   // EscribeInformeAnalisis

@@ -142,7 +142,8 @@ void FormGesGeneral::ConectaMaestros()
     const struct {
         const char* boton;
         int seccion;
-    } laterales[] = {{"BotonCategorias", 7}, {"BotonSubcategorias", 8}, {"BotonDestinatarios", 9}};
+    } laterales[] = {{"BotonCategorias", 7}, {"BotonSubcategorias", 8}, {"BotonDestinatarios", 9},
+                   {"BotonFitosanitarios", 10}, {"BotonFertilizantes", 11}};
     for (const auto& l : laterales)
         if (auto* b = findChild<QToolButton*>(QString::fromUtf8(l.boton))) {
             b->setEnabled(true);

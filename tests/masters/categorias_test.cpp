@@ -364,9 +364,12 @@ TEST(Maestros, DesdeLaVentanaPrincipal)
     ASSERT_TRUE(v);
     EXPECT_EQ(v->SeccionVisible(), 1);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Maestros"));
-    for (const char* nombre : {"BotonCategorias", "BotonSubcategorias", "BotonDestinatarios"})
+    for (const char* nombre :
+         {"BotonCategorias", "BotonSubcategorias", "BotonDestinatarios", "BotonFitosanitarios", "BotonFertilizantes"})
         EXPECT_TRUE(w.findChild<QToolButton*>(QString::fromUtf8(nombre))->isEnabled()) << nombre;
-    EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("BotonFitosanitarios"))->isEnabled());
+    w.findChild<QToolButton*>(QStringLiteral("BotonFertilizantes"))->click();
+    EXPECT_EQ(e.m->Seccion, 11);
+    EXPECT_EQ(v->SeccionVisible(), 1);
     w.findChild<QToolButton*>(QStringLiteral("BotonDestinatarios"))->click();
     EXPECT_EQ(e.m->Seccion, 9);
     EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormGesDestinatarios")), v);

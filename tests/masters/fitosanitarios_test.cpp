@@ -1,5 +1,6 @@
 #include "masters/form_ges_fitosanitarios.h"
 #include "masters/form_ges_plagas.h"
+#include "masters/form_ges_subcategorias.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
@@ -300,6 +301,30 @@ TEST(EditorFitosanitarios, MasPlagaRellenaLaListaConEtiquetas)
     Elige(*f, "ComboPlagas", QStringLiteral("Mildiu (Plasmopara)"));
     Pulsa(*f, "Aceptar");
     EXPECT_EQ(e.m->Fitosanitarios[1].PlagaFitosanitario, QStringLiteral("Mildiu (Plasmopara)"));
+}
+
+// The "+" of the commercial names opens the subcategory editor with caller
+// 3; its closing lists every subcategory, of every category, with the
+// prompt shown.
+TEST(EditorFitosanitarios, MasSubcategoriaListaTodas)
+{
+    EscenaFitosanitarios e;
+    auto f = e.Nuevo();
+    EnModal<FormGesSubcategorias>([](FormGesSubcategorias& s) {
+        Teclea(s, "TextNombreSubcategoria", QStringLiteral("Caldo bordelés"));
+        Elige(s, "ComboSubcategoria", QStringLiteral("Abonos"));
+        Pulsa(s, "AceptarSubcategoria");
+    });
+    Pulsa(*f, "BotonSubcategoria");
+    EXPECT_EQ(e.m->EdicionSubcategoria.Origen, 3);
+    auto* nombres = Hijo<QComboBox>(*f, "ComboSubcategoria");
+    EXPECT_EQ(Entradas(nombres), (QStringList{QStringLiteral("Azufre"), QStringLiteral("Urea"), QStringLiteral("Cobre"),
+                                              QStringLiteral("Venta"), QStringLiteral("Caldo bordelés")}));
+    EXPECT_EQ(nombres->currentText(), QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"));
+    Elige(*f, "ComboSubcategoria", QStringLiteral("Caldo bordelés"));
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboCategoria")->currentText(), QStringLiteral("Abonos"));
+    Pulsa(*f, "Aceptar");
+    EXPECT_EQ(e.m->Fitosanitarios[1].CategoriaFitosanitario, QStringLiteral("Abonos"));
 }
 
 // ------------------------------------------------------------ refills

@@ -254,6 +254,8 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {7, "CATEGORÍAS DE GASTOS E INGRESOS", false},
         {8, "SUBCATEGORÍAS DE GASTOS E INGRESOS", false},
         {9, "DESTINATARIOS DE LA EXPLOTACIÓN", false},
+        {10, "PRODUCTOS FITOSANITARIOS", false},
+        {11, "PRODUCTOS DE FERTILIZACIÓN", false},
         {13, "REALIZACIÓN DE TRATAMIENTOS", true},
         {31, "CULTIVOS POR CAMPAÑA", false},
         {32, "PERSONAL DE LA EXPLOTACIÓN", false},

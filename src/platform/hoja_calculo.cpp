@@ -1,0 +1,136 @@
+#include "platform/hoja_calculo.h"
+
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+using Alineacion = HojaCalculo::Alineacion;
+
+struct RangoCeldas {
+    int fila1, columna1, fila2, columna2;
+    Alineacion alineacion;
+};
+
+RangoCeldas LeeRango(const HojaCalculo::Rango& r)
+{
+    const QByteArray texto = r.direccion.toLatin1();
+    const char* d = texto.constData();
+    const bool doble = r.direccion.contains(QLatin1Char(':'));
+    return {int(lxw_name_to_row(d)), int(lxw_name_to_col(d)), int(doble ? lxw_name_to_row_2(d) : lxw_name_to_row(d)),
+            int(doble ? lxw_name_to_col_2(d) : lxw_name_to_col(d)), r.alineacion};
+}
+
+// The alignment of a cell: that of the last range holding it.
+Alineacion AlineacionDe(const std::vector<RangoCeldas>& rangos, int fila, int columna)
+{
+    Alineacion a = Alineacion::General;
+    for (const RangoCeldas& r : rangos)
+        if (fila >= r.fila1 && fila <= r.fila2 && columna >= r.columna1 && columna <= r.columna2)
+            a = r.alineacion;
+    return a;
+}
+
+// Writes the workbook at `ruta`; false with `error` when it failed.
+bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error)
+{
+    lxw_workbook* libro = workbook_new(QFile::encodeName(ruta).constData());
+    if (!libro) {
+        *error = QStringLiteral("no se pudo crear el libro");
+        return false;
+    }
+    lxw_worksheet* hojaLibro = workbook_add_worksheet(libro, nullptr);
+    lxw_format* formatos[4] = {nullptr, nullptr, nullptr, nullptr};
+    const uint8_t alineaciones[4] = {0, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
+    for (int k = 1; k < 4; ++k) {
+        formatos[k] = workbook_add_format(libro);
+        format_set_align(formatos[k], alineaciones[k]);
+    }
+    for (size_t c = 0; c < hoja.Anchos.size(); ++c)
+        worksheet_set_column(hojaLibro, lxw_col_t(c), lxw_col_t(c), hoja.Anchos[c], nullptr);
+    std::vector<RangoCeldas> rangos;
+    for (const HojaCalculo::Rango& r : hoja.Alineaciones)
+        rangos.push_back(LeeRango(r));
+    for (size_t f = 0; f < hoja.Filas.size(); ++f) {
+        const QStringList& fila = hoja.Filas[f];
+        for (int c = 0; c < fila.size(); ++c) {
+            lxw_format* formato = formatos[int(AlineacionDe(rangos, int(f), c))];
+            const QByteArray texto = fila[c].toUtf8();
+            if (texto.isEmpty() && !formato)
+                continue;
+            worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto.constData(), formato);
+        }
+    }
+    const lxw_error e = workbook_close(libro);
+    if (e != LXW_NO_ERROR) {
+        *error = QString::fromUtf8(lxw_strerror(e));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla)
+{
+    std::vector<QStringList> filas;
+    for (int f = 0; f < rejilla.Filas(); ++f) {
+        QStringList fila;
+        for (int c = 0; c < rejilla.Columnas(); ++c)
+            fila << rejilla.Texto(f, c);
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error)
+{
+    if (!QDir().mkpath(carpeta)) {
+        *error = QStringLiteral("no se puede crear la carpeta ") + carpeta;
+        return QString();
+    }
+    // Written beside its final name and renamed only once complete.
+    QTemporaryFile temporal(carpeta + QStringLiteral("/.exportacion-XXXXXX.xlsx"));
+    if (!temporal.open()) {
+        *error = temporal.errorString();
+        return QString();
+    }
+    temporal.close();
+    if (!EscribeLibro(hoja, temporal.fileName(), error))
+        return QString();
+    const QString base =
+        carpeta + QLatin1Char('/') + nombre + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    for (int k = 1; k <= 999; ++k) {
+        const QString ruta = base + (k > 1 ? QStringLiteral(" (%1)").arg(k) : QString()) + QStringLiteral(".xlsx");
+        if (QFile::exists(ruta))
+            continue;
+        if (temporal.rename(ruta)) {
+            temporal.setAutoRemove(false);
+            return ruta;
+        }
+    }
+    *error = QStringLiteral("no se pudo dar nombre al fichero");
+    return QString();
+}
+
+QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre)
+{
+    QString error;
+    const QString ruta = GrabaHojaCalculo(hoja, carpeta, nombre, &error);
+    if (ruta.isEmpty()) {
+        Dialogo::Aviso(padre, QStringLiteral("No se pudo guardar la hoja de cálculo en ") + carpeta
+                                  + QStringLiteral(": ") + error);
+        return QString();
+    }
+    AbreDocumento(ruta);
+    return ruta;
+}

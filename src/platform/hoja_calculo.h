@@ -1,0 +1,47 @@
+#pragma once
+// Spreadsheet exports: one sheet of text cells with its column widths and
+// alignments, written as a new .xlsx workbook and opened with the desktop's
+// default application. Every cell is a string, never a formula or a number,
+// so that "=1+1" stays the text the list showed.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+class Rejilla;
+
+struct HojaCalculo {
+    enum class Alineacion { General, Izquierda, Centro, Derecha };
+    // A range by its address ("A1:M1", "C2:C40" or one cell "B3") and the
+    // alignment of its cells; a later range overrides an earlier one.
+    struct Rango {
+        QString direccion;
+        Alineacion alineacion;
+    };
+
+    // Widths in characters of columns A, B, …; the columns past the list
+    // keep the sheet's default.
+    std::vector<double> Anchos;
+    std::vector<Rango> Alineaciones;
+    // Row r (from 0) goes to the sheet's row r + 1, its text c to column
+    // c + 1; an empty text leaves its cell empty.
+    std::vector<QStringList> Filas;
+};
+
+// Every cell text of a grid, its heading row and its empty rows included,
+// as the rows of a sheet.
+std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla);
+
+// Writes the workbook as a new file in `carpeta` (made when missing), named
+// `nombre` with the date and time ("Fitosanitarios 2026-12-14 10.05.31.xlsx",
+// then " (2)" … when that name is taken): an existing file is never
+// overwritten. Its path, or "" with `error` saying why; a workbook that
+// could not be written leaves no file behind.
+QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error);
+
+// GrabaHojaCalculo, a failure told over `padre`; the workbook written is then
+// handed to the desktop, and a spreadsheet program that does not start is not
+// reported. Its path, or "".
+QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre);
