@@ -19,6 +19,7 @@
 #include "shell/form_ges_explotaciones2.h"
 #include "shell/form_ges_finca.h"
 #include "shell/form_ges_general.h"
+#include "shell/form_ges_maquinaria.h"
 #include "shell/form_ges_parcelas.h"
 #include "shell/form_ges_parcelas_a.h"
 #include "support/ayuda.h"
@@ -301,6 +302,13 @@ void NuevoTratamiento(QWidget* cuaderno)
         EXPECT_EQ(Hijo<QComboBox>(d, "ComboCultivo")->currentText(), QStringLiteral("Olivo"));
         EXPECT_EQ(Entradas(Hijo<QComboBox>(d, "ComboPlaga")), (QStringList{"Mosca", "Repilo"}));
         Elige(d, "ComboPlaga", QStringLiteral("Mosca"));
+        // The machine is entered from here: "+", and the list shows it.
+        EnModal<FormGesMaquinaria>([](FormGesMaquinaria& q) {
+            Teclea(q, "TextNombreMaquinaria", QStringLiteral("Atomizador"));
+            Pulsa(q, "AceptarMaquinaria");
+        });
+        Pulsa(d, "BotonMaquinaria");
+        EXPECT_EQ(Hijo<QComboBox>(d, "ComboMaquinaria")->currentText(), QStringLiteral("Atomizador"));
         LineaProducto(d, 1, QStringLiteral("Dimetoato 40"), QStringLiteral("gr."), QStringLiteral("500"));
         LineaProducto(d, 2, QStringLiteral("Spinosad"), QStringLiteral("lt."), QStringLiteral("2"));
         Pulsa(Hijo<QCheckBox>(d, "Check3"));
@@ -360,6 +368,7 @@ void EnElCuaderno(Programa& p)
     const Tratamiento primero = m.Tratamientos[1];
     EXPECT_EQ(primero.FincaTratamiento, QStringLiteral("Finca Norte"));
     EXPECT_EQ(primero.PorParcelaTratamiento, 0);
+    EXPECT_EQ(primero.MaquinariaTratamiento, QStringLiteral("Atomizador"));
     EXPECT_EQ(primero.Producto3Tratamiento, QStringLiteral("Foliar NPK"));
     EXPECT_EQ(primero.Fertilizante3Tratamiento, -1);
     EXPECT_FLOAT_EQ(primero.CosteProductosTratamiento, 18.2f);
@@ -421,6 +430,7 @@ void EnElCuaderno(Programa& p)
             lineas << l.simplified();
     const QStringList registro = {
         "En la finca: Finca Norte",
+        "Máquina utilizada: Atomizador",
         "Cultivo receptor: Olivo",
         "Plaga o patógeno: Mosca",
         "Producto 1: %1 gr. de Dimetoato 40 a dosis de .5 l./Ha P.S.: 30 días",
@@ -455,6 +465,8 @@ struct Tablas {
         for (const CultivoCampaña& r : m.CultivosCampaña)
             textos << r.NombreCultivoCampaña << QString::number(r.FechaCultivoCampaña)
                    << r.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña;
+        for (const Maquina& r : m.Maquinas)
+            textos << r.NombreMaquina;
         for (const Finca& r : m.Fincas)
             textos << r.NombreFinca << r.CultivoFinca << r.ParcelasFinca[1].NombreParcelaFinca;
     }
@@ -513,6 +525,7 @@ TEST(CaminoPrincipal, DeUnaCarpetaVaciaAUnTratamientoQueSobreviveAlReinicio)
               (QStringList{"Accesos.Acc", "Cultivos .Ges", "Cultivos Campaña.Cul", "Explotaciones .Ges",
                            "Fertilizantes .Ges", "Fitosanitarios .Ges", "General .Ges", "La Vega/Campañas La Vega.Exp",
                            "La Vega/Cultivos" + campaña, "La Vega/Finca La Vega.Exp", "La Vega/Historial" + campaña,
+                           "La Vega/Maquinaria La Vega.Exp",
                            "La Vega/Parcelas" + campaña, "La Vega/Tratamientos" + campaña,
                            "Operaciones La Vega Ejercicio 2026.rtf", "Parcelas.Ges", "Version.ver"}));
 
