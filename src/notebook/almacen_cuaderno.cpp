@@ -78,3 +78,23 @@ bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vect
     }
     return alguna;
 }
+
+bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& producto, float cantidad, float precio,
+                    const QString& unidad)
+{
+    if (!m.MovimientosCosecha.Crece()) {
+        Dialogo::Aviso(ventana, QStringLiteral("No caben más movimientos en el almacén de cosechas."));
+        return false;
+    }
+    MovimientoCosecha& mov = m.MovimientosCosecha.Ultima();
+    mov.FechaMovimientoCosecha = fecha;
+    mov.ProductoMovimientoCosecha = producto;
+    mov.CantidadMovimientoCosecha = cantidad;
+    mov.PrecioMovimientoCosecha = precio;
+    mov.EntradaMovimientoCosecha = -1;
+    mov.UnidadMovimientoCosecha = unidad;
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    GrabaFicheroAlmacen(m);
+    return true;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Booking the products an entry used out of the holding's raw-material store:
 // one exit movement per line that the stock covers, the store file written at
-// once. The treatment and fertilisation editors share it.
+// once. The treatment and fertilisation editors share it. The harvest editor
+// enters its produce into the harvested-products store the same way.
 
 #include <QString>
 
@@ -29,3 +30,8 @@ float ExistenciasAlmacen(const Modelo& m, const QString& producto);
 // of the name. When some line was booked the store file is written. Returns
 // whether any line was booked.
 bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vector<LineaAlmacen>& lineas);
+
+// One entry into the harvested-products store, appended and written at once
+// to the store file. False, after saying so, when the store is full.
+bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& producto, float cantidad, float precio,
+                    const QString& unidad);

@@ -31,6 +31,7 @@ protected:
         if (this->Fila() && this->Modificado()) {
             if (!LugarConocido())
                 Dialogo::Aviso(this, AvisoLugar());
+            OtrosAvisos();
             double& fecha = FechaEntrada();
             if (fecha == 0)
                 fecha = HoyOle();
@@ -41,6 +42,9 @@ protected:
     // The entry's side.
     virtual bool LugarConocido() = 0;
     virtual QString AvisoLugar() const = 0;
+    // The editor's own advice after the place's (a missing product or
+    // machine); advice never stops the accept.
+    virtual void OtrosAvisos() {}
     virtual double& FechaEntrada() = 0;
     // Prompts still shown are blanked and the columns that only Accept takes
     // are copied from their controls.

@@ -28,11 +28,11 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
     nullptr,
     CreaSeccionLaboreo,        // 1 tillage
     CreaSeccionTratamientos,   // 2 treatments
-    nullptr,                   // 3 analyses
+    CreaSeccionAnalisis,       // 3 analyses
     nullptr,                   // 4 fertilisation
     CreaSeccionRiego,          // 5 irrigation
-    nullptr,                   // 6 harvest sold
-    nullptr,                   // 7 machinery inspections
+    CreaSeccionCosecha,        // 6 harvest sold
+    CreaSeccionRevision,       // 7 machinery inspections
     nullptr,                   // 8 work reports
 };
 
@@ -193,6 +193,7 @@ void FormGesCampo::CambiaSeccion(int tipo)
         if (s && s != nueva)
             s->Muestra(false);
     nueva->Muestra(true);
+    gastosGenerales_->setVisible(nueva->ConGastos());
     label1_->setText(nueva->Datos().titulo);
     labelInformacion_->setText(nueva->Datos().informacion);
     m_.Seccion = nueva->Seccion().seccion;

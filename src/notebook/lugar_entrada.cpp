@@ -11,7 +11,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString kAvisoSector = QStringLiteral("Selección de sector");
 const QString kAvisoFinca = QStringLiteral("Selección de finca");
 const QString kAvisoTermino = QStringLiteral("Selección de término");
 } // namespace
@@ -31,6 +30,7 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m
     label11_->setObjectName(QStringLiteral("Label11"));
     etiquetaFinca_ = QStringLiteral("Finca o grupo de sectores afectado");
     etiquetaSector_ = QStringLiteral("Sector afectado");
+    avisoSector_ = QStringLiteral("Selección de sector");
     comboFinca_ = CreaComboElegir(ventana, "ComboFinca", 24);
     botonFinca_ = new QPushButton(QStringLiteral("+"), ventana);
     botonFinca_->setObjectName(QStringLiteral("BotonFinca"));
@@ -62,14 +62,20 @@ void LugarEntrada::EstableceEtiqueta(const char* nombre, const QString& finca, c
     etiquetaSector_ = sector;
 }
 
+void LugarEntrada::EstableceSector(const QString& opcion, const QString& aviso)
+{
+    optionParcela_->setText(opcion);
+    avisoSector_ = aviso;
+}
+
 QString LugarEntrada::Aviso() const
 {
-    return m_.ModoParcela == -1 ? kAvisoSector : kAvisoFinca;
+    return m_.ModoParcela == -1 ? avisoSector_ : kAvisoFinca;
 }
 
 bool LugarEntrada::EsAviso(const QString& texto) const
 {
-    return texto == kAvisoSector || texto == kAvisoFinca;
+    return texto == avisoSector_ || texto == kAvisoFinca;
 }
 
 void LugarEntrada::RellenaTerminos()

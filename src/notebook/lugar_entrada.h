@@ -35,8 +35,12 @@ public:
     // The place label's object name and its texts in farm and in sector
     // mode, for an editor whose label is not the treatment editor's.
     void EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector);
+    // The word of an editor that calls a sector a "parcela": the caption of
+    // the sector option and the sector prompt.
+    void EstableceSector(const QString& opcion, const QString& aviso);
 
-    // "Selección de sector" or "Selección de finca", by ModoParcela.
+    // The sector prompt ("Selección de sector") or "Selección de finca", by
+    // ModoParcela.
     QString Aviso() const;
     bool EsAviso(const QString& texto) const;
 
@@ -80,5 +84,6 @@ private:
     QLabel* labelSSuperf_;
     QString etiquetaFinca_;
     QString etiquetaSector_;
+    QString avisoSector_;
     float superficie_ = 0;
 };

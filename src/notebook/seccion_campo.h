@@ -12,6 +12,12 @@ class FormGesCampo;
 struct EstadoEdicion;
 struct Modelo;
 
+// A number as the lists show it: its plain form with the system's decimal
+// separator and only the decimals it needs.
+QString NumeroListaCampo(double valor);
+// A date as the lists show it; day 0 is an empty cell.
+QString FechaListaCampo(double dia);
+
 // The grids' background in the notebook: light orange.
 inline const QColor kFondoCuaderno{255, 224, 192};
 
@@ -47,6 +53,8 @@ public:
 
     const DatosSeccionCampo& Seccion() const { return d_; }
     int NumRegistros() const override { return d_.num(m_); }
+    // Whether the hub's cost button stands beside this list.
+    virtual bool ConGastos() const { return true; }
     // A click on the heading row chooses nothing; below the last entry it
     // chooses the last.
     void Pulsa(int fila) override;

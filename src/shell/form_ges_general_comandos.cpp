@@ -103,7 +103,10 @@ void FormGesGeneral::ConectaHubs()
     } cuaderno[] = {
         {"BotonLabores", 12},
         {"BotonTratamientos", 13},
+        {"BotonAnalisis", 14},
         {"BotonRiego", 16},
+        {"BotonCosecha", 17},
+        {"BotonRevision", 18},
     };
     auto abreCuaderno = [this](int seccion) {
         if (CompruebaCampaña())

@@ -1,0 +1,86 @@
+// The analyses of the notebook: one row per analysis made for the holding in
+// the campaign, with the name of its attached report file.
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "notebook/form_ges_analisis.h"
+#include "notebook/form_ges_campo.h"
+#include "notebook/seccion_campo.h"
+#include "platform/rejilla.h"
+
+namespace {
+
+constexpr int kColumnasAnalisis = 13;
+
+// The destination's column keeps its 2300 twips up to a text of 3000.
+const ColumnaLista kColumnaAnalisis[kColumnasAnalisis] = {
+    {"    Nº", 700, 0, Qt::AlignHCenter},
+    {"    Fecha", 1200, 0, Qt::AlignHCenter},
+    {"            Finca a tratar", 3000, 3000, Qt::AlignLeft},
+    {"              Cultivo", 2400, 2400, Qt::AlignLeft},
+    {"    Nº Boletín", 1500, 0, Qt::AlignLeft},
+    {"                   Laboratorio", 3500, 3500, Qt::AlignLeft},
+    {"      Objeto muestra", 2300, 2300, Qt::AlignLeft},
+    {"     Destino muestra", 2300, 3000, Qt::AlignLeft},
+    {"    Materia activa", 2000, 0, Qt::AlignLeft},
+    {"    Concentración", 2000, 0, Qt::AlignHCenter},
+    {"   Coste", 1000, 0, Qt::AlignHCenter},
+    {"               Fichero análisis", 3500, 0, Qt::AlignLeft},
+    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+};
+
+class SeccionAnalisis : public SeccionCampo {
+public:
+    SeccionAnalisis(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(3)) {}
+
+    void Alinea() override { AlineaColumnas(kColumnaAnalisis, kColumnasAnalisis); }
+    void Cabecera() override { CabeceraColumnas(kColumnaAnalisis, kColumnasAnalisis); }
+
+    void Rellena() override
+    {
+        Rejilla* g = Grid();
+        const int n = m_.Analisis.Num();
+        g->setUpdatesEnabled(false);
+        PreparaRelleno(n);
+        for (int i = 1; i <= n; ++i)
+            EscribeFila(g, i, m_.Analisis[i]);
+        EnsanchaColumnas(kColumnaAnalisis, kColumnasAnalisis);
+        g->setUpdatesEnabled(true);
+    }
+
+protected:
+    void AbreEditor() override
+    {
+        FormGesAnalisis editor(m_, ventana_);
+        editor.exec();
+    }
+
+private:
+    static void EscribeFila(Rejilla* g, int i, const Analisis& a)
+    {
+        const QString textos[kColumnasAnalisis] = {
+            TextoNumero(i),
+            FechaListaCampo(a.FechaAnalisis),
+            a.FincaAnalisis,
+            a.CultivoAnalisis,
+            a.BoletinAnalisis,
+            a.LaboratorioAnalisis,
+            a.ObjetoAnalisis,
+            a.DestinoAnalisis,
+            a.MateriaAnalisis,
+            a.ConcentracionAnalisis,
+            TextoNumero(a.CosteAnalisis),
+            NombreFicheroAnalisis(a.FicheroAnalisis),
+            a.ObservacionesAnalisis,
+        };
+        for (int k = 0; k < kColumnasAnalisis; ++k)
+            g->EstableceTexto(i, k, textos[k]);
+    }
+};
+
+} // namespace
+
+SeccionCampo* CreaSeccionAnalisis(FormGesCampo& hub, Modelo& m)
+{
+    return new SeccionAnalisis(hub, m);
+}

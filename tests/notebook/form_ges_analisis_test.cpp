@@ -1,0 +1,207 @@
+// The analysis editor and its list: the report file's name and opening, the
+// object and destination boxes, the laboratory picked by group, and the file
+// an accept writes.
+
+#include "cuaderno.h"
+
+#include "base/textos.h"
+#include "core/rutas.h"
+#include "notebook/form_ges_analisis.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace prueba_form_ges_analisis_test {
+
+namespace {
+
+using Editor = FormGesAnalisis;
+
+struct Banco : ConCampaña {
+    Banco()
+    {
+        LlenaRegistros();
+        for (const char* g : {"Laboratorios", "Otros", "Vacío"}) {
+            m->Grupos.Crece();
+            m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
+        }
+        for (const auto& [nombre, grupo] : {std::pair{"Lab Agro", "Laboratorios"}, std::pair{"Bodega Sur", "Otros"}}) {
+            m->Destinatarios.Crece();
+            m->Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
+            m->Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
+        }
+    }
+    ~Banco() { SustituyeAbreDocumento({}); }
+
+    std::unique_ptr<Editor> Nuevo() { return EditorNuevo<Editor>(*m, m->Analisis, m->EdicionAnalisis); }
+    std::unique_ptr<Editor> Edita(int fila) { return EditorEnFila<Editor>(*m, m->EdicionAnalisis, fila); }
+    void Agrega(const Analisis& a)
+    {
+        m->Analisis.Crece();
+        m->Analisis.Ultima() = a;
+    }
+    Tabla<Analisis> EnFichero() const
+    {
+        auto otra = OtraEjecucion(*m);
+        LeeFicheroAnalisis(*otra);
+        return otra->Analisis;
+    }
+};
+
+Analisis ConFichero(const QString& ruta)
+{
+    Analisis a;
+    a.FechaAnalisis = DiaOle(QDate(2026, 3, 1));
+    a.FicheroAnalisis = ruta;
+    a.LaboratorioAnalisis = QStringLiteral("Lab Agro");
+    return a;
+}
+
+} // namespace
+
+TEST(SeccionAnalisis, ElFicheroSeListaPorSuNombre)
+{
+    Banco b;
+    const QStringList rutas = {QStringLiteral("C:\\a\\b.pdf"), QStringLiteral("/x/b.pdf"), QStringLiteral("b.pdf"),
+                               QString()};
+    for (const QString& r : rutas)
+        b.Agrega(ConFichero(r));
+    FormGesCampo* hub = b.AbreCuaderno(14);
+    auto* g = Hijo<Rejilla>(hub, "GridAnalisis");
+    ASSERT_EQ(g->Columnas(), 13);
+    EXPECT_EQ(g->Texto(0, 11), QStringLiteral("               Fichero análisis"));
+    EXPECT_EQ(Columna(g, 11, 4),
+              (QStringList{QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QString()}));
+    EXPECT_EQ(Columna(g, 0, 2), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2")}));
+    EXPECT_TRUE(Boton(hub, "GastosGenerales")->isVisible());
+}
+
+TEST(EditorAnalisis, VerArchivoSoloAbreDocumentos)
+{
+    enum class Fichero { Documento, Ejecutable, Vacio };
+    struct Caso {
+        const char* nombre;
+        Fichero fichero;
+        bool abre;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"documento", Fichero::Documento, true, false},
+        {"ejecutable", Fichero::Ejecutable, false, true},
+        {"sin fichero", Fichero::Vacio, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        QString ruta;
+        if (c.fichero != Fichero::Vacio) {
+            ruta = b.carpeta.filePath(c.fichero == Fichero::Documento ? QStringLiteral("informe.pdf")
+                                                                       : QStringLiteral("informe.sh"));
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.fichero == Fichero::Documento ? "%PDF-1.4\n" : "#!/bin/sh\necho hola\n");
+            f.close();
+            if (c.fichero == Fichero::Ejecutable)
+                f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
+        }
+        b.Agrega(ConFichero(ruta));
+        QStringList abiertos;
+        SustituyeAbreDocumento([&](const QString& r) {
+            abiertos << r;
+            return true;
+        });
+        auto w = b.Edita(1);
+        EXPECT_EQ(Caja(*w, "TextFichero")->text(), NombreFicheroAnalisis(ruta));
+        {
+            GuionTest g;
+            if (c.aviso)
+                g.EsperaQueEmpiece(Dialogo::Tipo::Aviso, QStringLiteral("Por seguridad no se abre "));
+            Pulsa(*w, "VerArchivo");
+        }
+        EXPECT_EQ(abiertos.size(), c.abre ? 1 : 0);
+        Pulsa(*w, "Cancelar");
+    }
+}
+
+TEST(EditorAnalisis, ObjetoEscritoSeGuardaYLosAvisosVacios)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboObjetoLaboratorio")->currentText(), QStringLiteral("Selecciona objeto"));
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboDestinoLaboratorio")->currentText(), QStringLiteral("Selecciona el destino"));
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboGrupos")->currentText(), QStringLiteral("GRUPOS DE DESTINATARIO"));
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label25")->text(), QStringLiteral("Nº 1"));
+    auto* objeto = Hijo<QComboBox>(*w, "ComboObjetoLaboratorio");
+    Borra(objeto->lineEdit());
+    Teclea(objeto, QStringLiteral("Hojas de vid"));
+    Pulsa(*w, "AceptarLaboratorio");
+    const Tabla<Analisis> t = b.EnFichero();
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].ObjetoAnalisis, QStringLiteral("Hojas de vid"));
+    EXPECT_EQ(t[1].DestinoAnalisis, QString());
+    EXPECT_EQ(t[1].LaboratorioAnalisis, QString());
+    EXPECT_EQ(t[1].FincaAnalisis, QString());
+    EXPECT_EQ(t[1].FechaAnalisis, HoyOle());
+}
+
+TEST(EditorAnalisis, ElGrupoDelLaboratorioEsElDeAhora)
+{
+    Banco b;
+    Analisis a = ConFichero(QString());
+    a.GrupoLaboratorioAnalisis = QStringLiteral("Otros");
+    b.Agrega(a);
+    auto w = b.Edita(1);
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboGrupos")->currentText(), QStringLiteral("Laboratorios"));
+    Pulsa(*w, "Cancelar");
+    EXPECT_EQ(b.m->Analisis[1].GrupoLaboratorioAnalisis, QStringLiteral("Otros"));
+}
+
+TEST(EditorAnalisis, UnGrupoSinDestinatariosDejaElLaboratorioVacio)
+{
+    Banco b;
+    b.Agrega(ConFichero(QString()));
+    auto w = b.Edita(1);
+    Elige(*w, "ComboGrupos", QStringLiteral("Vacío"));
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboLaboratorio")->currentText(), QString());
+    Pulsa(*w, "AceptarLaboratorio");
+    const Tabla<Analisis> t = b.EnFichero();
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].LaboratorioAnalisis, QString());
+    EXPECT_EQ(t[1].GrupoLaboratorioAnalisis, QStringLiteral("Vacío"));
+}
+
+TEST(EditorAnalisis, AceptarEscribeElFicheroByteAByte)
+{
+    Banco b;
+    b.m->ModoParcela = -1;
+    auto w = b.Nuevo();
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("Selección de sector"));
+    EligeFecha(*w, "BotonFecha", QDate(2026, 5, 6));
+    Elige(*w, "ComboFinca", QStringLiteral("S2"));
+    Elige(*w, "ComboLaboratorio", QStringLiteral("Lab Agro"));
+    Elige(*w, "ComboDestinoLaboratorio", QStringLiteral("(At) Atria"));
+    Escribe(Caja(*w, "TextCoste"), QStringLiteral("2,5"));
+    Pulsa(*w, "AceptarLaboratorio");
+    const char* const esperado =
+        "01 00"
+        "00 00 00 00 80 88 E6 40"                                // Fecha 6/5/2026
+        "FF FF"                                                  // PorParcela: a sector
+        "00 00 20 40"                                            // Coste 2.5
+        "00 00"                                                  // Boletin
+        "08 00 4C 00 61 00 62 00 20 00 41 00 67 00 72 00 6F 00"  // "Lab Agro"
+        "02 00 53 00 32 00"                                      // "S2"
+        "00 00"                                                  // Objeto
+        "0A 00 28 00 41 00 74 00 29 00 20 00 41 00 74 00 72 00 69 00 61 00"   // "(At) Atria"
+        "00 00 00 00 00 00 00 00"                                // Materia, Concentracion, Fichero, Observaciones
+        "08 00 41 00 6C 00 6D 00 65 00 6E 00 64 00 72 00 6F 00"  // "Almendro", the crop of S2
+        "00 00";                                                 // GrupoLaboratorio
+    const QByteArray bytes = LeeBytes(RutaFicheroCampaña(*b.m, QStringLiteral("Analisis ")));
+    EXPECT_EQ(HexDe(bytes), HexDe(Hex(esperado)));
+}
+
+} // namespace prueba_form_ges_analisis_test
