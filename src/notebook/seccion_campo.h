@@ -12,12 +12,6 @@ class FormGesCampo;
 struct EstadoEdicion;
 struct Modelo;
 
-// A number as the lists show it: its plain form with the system's decimal
-// separator and only the decimals it needs.
-QString NumeroListaCampo(double valor);
-// A date as the lists show it; day 0 is an empty cell.
-QString FechaListaCampo(double dia);
-
 // The grids' background in the notebook: light orange.
 inline const QColor kFondoCuaderno{255, 224, 192};
 
