@@ -40,10 +40,14 @@ bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p)
     if (CierraDocumentoImpreso(p))
         return true;
     m.ImpresionCancelada = 0;
-    // A printer that fails says so through the system; a file the user asked
-    // for and that is not there would otherwise go unnoticed.
-    if (p.Ajustes().Pdf)
-        Dialogo::Aviso(padre, QStringLiteral("No se pudo escribir el documento ") + p.Ajustes().FicheroPdf);
+    // The pages only leave at the end of the document, so nothing of it went
+    // out; said plainly, a missing or cut printout cannot pass for printed.
+    const AjustesImpresora& a = p.Ajustes();
+    if (a.Pdf)
+        Dialogo::Aviso(padre, QStringLiteral("No se pudo escribir el documento ") + a.FicheroPdf);
+    else
+        Dialogo::Aviso(padre, QStringLiteral("No se pudo imprimir el documento en la impresora ")
+                                  + (a.Impresora.isEmpty() ? QStringLiteral("predeterminada") : a.Impresora));
     return false;
 }
 
@@ -76,8 +80,36 @@ void BloqueRegistro::Campo(bool cuando, const QString& etiqueta, const QString& 
     if (!cuando)
         return;
     p.CurrentY += espacioAntes;
-    ImprimeEtiquetaValor(p, columna_, etiqueta, valor, desplazamiento_, finLinea);
+    CampoEn(columna_, true, etiqueta, valor, finLinea, medida);
+}
+
+void BloqueRegistro::CampoEn(int columna, bool cuando, const QString& etiqueta, const QString& valor,
+                             bool finLinea, const QString& medida)
+{
+    if (!cuando)
+        return;
+    ImprimeEtiquetaValor(p, columna, etiqueta, valor, desplazamiento_, finLinea);
     columna_ += int(valor.size() + (medida.isEmpty() ? etiqueta : medida).size()) + paso_;
+}
+
+void BloqueRegistro::Lugar(qint16 porParcela, const QString& finca, const QString& sector, const QString& valor,
+                           bool finLinea, const QString& medida)
+{
+    const QString etiqueta = porParcela == 0 ? finca : porParcela == -1 ? sector : QString();
+    if (etiqueta.isEmpty() && medida.isEmpty()) {
+        if (!valor.isEmpty())
+            ImprimeEtiquetaValor(p, columna_, QString(), valor, desplazamiento_, finLinea);
+        return;
+    }
+    Campo(!valor.isEmpty(), etiqueta, valor, finLinea, medida);
+}
+
+void BloqueRegistro::DatosDestinatario(const QString& nombre)
+{
+    if (nombre.isEmpty())
+        return;
+    m.DestinatarioBloqueDatos = nombre;
+    ImprimeDatosDestinatario(m, p);
 }
 
 void BloqueRegistro::Hueco(bool cuando, double mm)
@@ -129,7 +161,10 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
     // The picks are read once: nothing the blocks do may change what is
     // being printed.
     const QStringList elegidos = m.ElegidoImpresion;
-    const FilasImpresas filas = FilasAImprimir(edicion.Seleccion, informe.Filas(m));
+    // Records picked in the dialog are looked for among all rows: the row
+    // selected in the hub only narrows the run that prints without picks.
+    const int numFilas = informe.Filas(m);
+    const FilasImpresas filas = todos ? FilasAImprimir(edicion.Seleccion, numFilas) : FilasImpresas{1, numFilas};
     BloqueRegistro bloque(m, p);
     for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
         if (todos) {

@@ -37,8 +37,22 @@ public:
     // cursor first.
     void Campo(bool cuando, const QString& etiqueta, const QString& valor, bool finLinea,
                const QString& medida = QString(), double espacioAntes = 0);
+    // The same at a column of its own, for the layouts whose running column
+    // does not start where their first field stands; the running column
+    // moves on all the same.
+    void CampoEn(int columna, bool cuando, const QString& etiqueta, const QString& valor, bool finLinea,
+                 const QString& medida = QString());
+    // The place of an entry under the label its flag chooses: `finca` for 0
+    // (a farm), `sector` for -1, none for any other value; nothing when the
+    // place is empty. Measured by `medida` when given, else by the label
+    // printed, so that a place without a label leaves the running column
+    // where it was.
+    void Lugar(qint16 porParcela, const QString& finca, const QString& sector, const QString& valor,
+               bool finLinea, const QString& medida = QString());
     int Columna() const { return columna_; }
 
+    // The data block of every recipient named `nombre`, when it names one.
+    void DatosDestinatario(const QString& nombre);
     // 1 mm down when any field of the next line is going to be printed.
     void Hueco(bool cuando, double mm = 1);
     // The page-break check.
@@ -74,8 +88,9 @@ struct InformeRegistros {
     std::function<void(Impresora&)> TrasTitulo;
 };
 
-// The entry procedure of a report: dialog, title, the picked-records or the
-// all-records run, end of document.
+// The entry procedure of a report: dialog, title, the picked-records run
+// (every row, each printed once per pick of its key) or the all-records run
+// (the row selected in the hub, else every row), end of document.
 void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& informe);
 
 // The rows a printout covers: the selected one when it is a row of the table,
@@ -95,6 +110,6 @@ void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& e
 
 // The end of every document of the lists and reports: the last page number
 // and the end of the document. When the document could not be delivered the
-// print request is reset and, for a PDF file that could not be written, the
-// user is told so. False then.
+// print request is reset and the user is told that the printer or the PDF
+// file failed. False then.
 bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p);

@@ -135,7 +135,7 @@ TEST_F(InformeParcelas, ParcelaElegidaSinRecintosYConCaudal)
     EXPECT_EQ(m.EdicionParcela.Seleccion, 0);
 }
 
-TEST_F(InformeParcelas, ElegidasRecorrenLasFilasVisitadas)
+TEST_F(InformeParcelas, ElegidasSeBuscanEntreTodasLasParcelas)
 {
     const struct {
         int seleccion;
@@ -145,8 +145,8 @@ TEST_F(InformeParcelas, ElegidasRecorrenLasFilasVisitadas)
         {0, {1, 0}, "Norte Sur"},
         // A name picked twice prints twice.
         {0, {1, 1}, "Sur Sur"},
-        // The selected row prints only when it was picked.
-        {2, {0}, ""},
+        // Picks are looked for among all plots, whatever plot is selected.
+        {2, {0}, "Norte"},
         {2, {1}, "Sur"},
         // A selection beyond the table is no selection.
         {9, {1}, "Sur"},
