@@ -5,6 +5,7 @@
 #include "notebook/seccion_campo.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
+#include "printing/printing.h"
 #include "reports/reports.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,21 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
     CreaSeccionCosecha,        // 6 harvest sold
     CreaSeccionRevision,       // 7 machinery inspections
     nullptr,                   // 8 work reports
+};
+
+// The printed report of each kind; the work reports print through a window
+// of their own. A print button waits while its kind has none.
+using InformeSeccionCampo = void (*)(QWidget*, Modelo&);
+const InformeSeccionCampo kInformesSeccionesCampo[kNumSeccionesCampo + 1] = {
+    nullptr,
+    nullptr,                      // 1 tillage
+    ImprimeInformeTratamientos,   // 2 treatments
+    nullptr,                      // 3 analyses
+    nullptr,                      // 4 fertilisation
+    nullptr,                      // 5 irrigation
+    nullptr,                      // 6 harvest sold
+    nullptr,                      // 7 machinery inspections
+    nullptr,                      // 8 work reports
 };
 
 } // namespace
@@ -90,6 +106,13 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
             botones_[size_t(k)] = s->BotonSeccion();
             connect(s->BotonSeccion(), &QPushButton::clicked, this, [this, k] { CambiaSeccion(k); });
             s->AlCerrarEditor = [this] { Activa(); };
+            if (const InformeSeccionCampo informe = kInformesSeccionesCampo[k])
+                s->AlImprimir = [this, s, informe] {
+                    s->Seccion().edicion(m_).Imprimiendo = -1;
+                    informe(this, m_);
+                    // The printout clears the selection: the list shows that.
+                    Activa();
+                };
             s->AlTexto = [this, s] {
                 // The report is of this section, whatever another window
                 // left in Seccion.

@@ -20,5 +20,13 @@ void ImprimeListaPersonal(QWidget* padre, Modelo& m);        // EdicionPersona.S
 // whatever the way out.
 void ImprimeInformeParcelas(QWidget* padre, Modelo& m);
 
+// The per-record reports of the field notebook's sections: every entry, the
+// one selected in the section, or those picked in the dialog. The caller sets
+// the section's kind flag (EdicionRiego.Imprimiendo and the like) to -1 first;
+// it is back at 0 whatever the way out, and the section's selection is 0 once
+// the document has gone out.
+void ImprimeInformeRiegos(QWidget* padre, Modelo& m);          // EdicionRiego
+void ImprimeInformeTratamientos(QWidget* padre, Modelo& m);    // EdicionTratamiento
+
 // The users: number, name and key, never the password.
 void ImprimeListaUsuarios(QWidget* padre, Modelo& m);

@@ -1,0 +1,79 @@
+// The print buttons of the notebook hub: each prints its section through the
+// print dialog, the selected entry or all of them, and the list shows the
+// selection cleared afterwards; once, a real PDF.
+
+#include "cuaderno.h"
+
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "support/impresion.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace prueba_impresion_cuaderno_test {
+
+namespace {
+
+void AgregaTratamientosImpresos(Modelo& m, int n)
+{
+    for (int k = 1; k <= n; ++k) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = TratamientoDistinto(k);
+    }
+}
+
+} // namespace
+
+TEST(ImpresionCuaderno, ImprimirTratamientosSacaElSeleccionadoYLoDeselecciona)
+{
+    ConCampaña e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    AgregaTratamientosImpresos(*e.m, 3);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridTratamientos");
+    PulsaFila(g, 2);
+    ASSERT_TRUE(Boton(hub, "ImprimirTratamientos")->isEnabled());
+    RespondeImpresion("CmdOk");
+    Pulsa(*hub, "ImprimirTratamientos");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.value(0), QStringLiteral("INFORME DE TRATAMIENTOS REALIZADOS"));
+    EXPECT_TRUE(textos.value(1).startsWith(QStringLiteral("Nº:  2   "))) << T(textos);
+    EXPECT_EQ(textos.filter(QStringLiteral("Nº: ")).size(), 1) << T(textos);
+    EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
+    EXPECT_EQ(e.m->EdicionTratamiento.Imprimiendo, 0);
+    EXPECT_TRUE(FilasResaltadas(g).isEmpty());
+}
+
+TEST(ImpresionCuaderno, LosTratamientosDeUnaCampañaEnUnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    ConCampaña e;
+    UnaImpresora impresora;
+    AgregaTratamientosImpresos(*e.m, 2);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    const QString fichero = e.m->RutaPrograma + QStringLiteral("Tratamientos.pdf");
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        Pulsa(*hub, "ImprimirTratamientos");
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    for (const char* buscado : {"INFORME DE TRATAMIENTOS REALIZADOS", "Producto 6: ", "P6-2"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
+}
+
+} // namespace prueba_impresion_cuaderno_test
