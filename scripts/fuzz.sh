@@ -50,7 +50,7 @@ for objetivo in fuzz_lectores fuzz_rtf fuzz_lectores_ficheros; do
   ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" ${opciones[$objetivo]} -fork="$jobs" -ignore_crashes=1 \
       -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="${tiempo[$objetivo]}" -max_len=65536 \
       -artifact_prefix="$hallazgos/$objetivo-" "$corpus/${semillas[$objetivo]}" 2>&1 \
-      | grep -E '^#[0-9]+.*DONE|INFO: fuzzed|==ERROR|SUMMARY' | tail -n 5 || true
+      | grep -E '^#[0-9]+.*DONE|^#[0-9]+: cov|INFO: fuzzed|==ERROR|SUMMARY' | tail -n 3 || true
 done
 
 echo "== Hallazgos"
