@@ -131,7 +131,7 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         nutrientes->addWidget(new QLabel(QString::fromUtf8(kCajasFertilizante[k].etiqueta), this), k / 3, (k % 3) * 2);
         nutrientes->addWidget(cajas[k], k / 3, (k % 3) * 2 + 1);
     }
-    nutrientes->addWidget(euro, 2, 3);
+    nutrientes->addWidget(euro, 2, 2);
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Titulo(this, QStringLiteral("Registro de fertilizantes")));

@@ -66,11 +66,6 @@ void RellenaLlamadorFitosanitarios(const Modelo& m, int origen)
                   origen, TextosColumna(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario));
 }
 
-QLineEdit* CajaFitosanitario(QWidget* padre, const char* nombre)
-{
-    return Caja(padre, nombre);
-}
-
 QLabel* EtiquetaFitosanitario(QWidget* padre, const QString& texto, QWidget* compañero)
 {
     auto* l = new QLabel(texto, padre);
@@ -162,14 +157,14 @@ void FormGesFitosanitarios::CreaControles()
     comboSubcategoria_->setToolTip(QStringLiteral("Elija un producto de la lista de subcategorías"));
     comboCategoria_ = CreaComboCategoriaProducto(this);
     comboCategoria_->setToolTip(QStringLiteral("Seleccionar categoría del producto"));
-    textCategoriaDefecto_ = CajaFitosanitario(this, "TextCategoriaDefecto");
-    textRegistro_ = CajaFitosanitario(this, "TextRegistro");
-    textMa_ = CajaFitosanitario(this, "TextMa");
-    textTitular_ = CajaFitosanitario(this, "TextTitular");
-    textEnvase_ = CajaFitosanitario(this, "TextEnvase");
-    textLmr_ = CajaFitosanitario(this, "TextLmr");
-    textAplicacion_ = CajaFitosanitario(this, "TextAplicacion");
-    textFicha_ = CajaFitosanitario(this, "TextFicha");
+    textCategoriaDefecto_ = Caja(this, "TextCategoriaDefecto");
+    textRegistro_ = Caja(this, "TextRegistro");
+    textMa_ = Caja(this, "TextMa");
+    textTitular_ = Caja(this, "TextTitular");
+    textEnvase_ = Caja(this, "TextEnvase");
+    textLmr_ = Caja(this, "TextLmr");
+    textAplicacion_ = Caja(this, "TextAplicacion");
+    textFicha_ = Caja(this, "TextFicha");
     textFicha_->setReadOnly(true);
     textObservaciones_ = new QPlainTextEdit(this);
     textObservaciones_->setObjectName(QStringLiteral("TextObservacionesFito"));

@@ -327,6 +327,27 @@ TEST(EditorFitosanitarios, MasSubcategoriaListaTodas)
     EXPECT_EQ(e.m->Fitosanitarios[1].CategoriaFitosanitario, QStringLiteral("Abonos"));
 }
 
+// The crop "+" opens the crop master with caller 9; its accept lists every
+// crop in the product's crop list, which shows its prompt.
+TEST(EditorFitosanitarios, MasCultivoRellenaLaLista)
+{
+    EscenaFitosanitarios e;
+    auto f = e.Nuevo();
+    EnModal<QDialog>([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FormGesCultivos"));
+        Teclea(d, "TextNombre", QStringLiteral("Almendro"));
+        Pulsa(d, "Aceptar");
+    });
+    Pulsa(*f, "BotonCultivo");
+    auto* cultivos = Hijo<QComboBox>(*f, "ComboCultivo");
+    EXPECT_EQ(Entradas(cultivos),
+              (QStringList{QStringLiteral("Vid"), QStringLiteral("Olivo"), QStringLiteral("Almendro")}));
+    EXPECT_EQ(cultivos->currentText(), QStringLiteral("Selecciona el cultivo"));
+    Elige(*f, "ComboCultivo", QStringLiteral("Almendro"));
+    Pulsa(*f, "Aceptar");
+    EXPECT_EQ(e.m->Fitosanitarios[1].CultivoFitosanitario, QStringLiteral("Almendro"));
+}
+
 // ------------------------------------------------------------ refills
 
 // A stand-in for a window of a later part of the program: registered under
