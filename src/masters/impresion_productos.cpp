@@ -23,8 +23,8 @@ void Ensancha(int& ancho, const QString& texto, int extra)
         ancho = int(texto.size()) + extra;
 }
 
-// A number as a printed number: a blank before (its sign) and after.
-QString NumeroImpreso(double valor)
+// A Single as a printed number: a blank before (its sign) and after.
+QString NumeroImpreso(float valor)
 {
     return TextoNumero(valor) + QLatin1Char(' ');
 }

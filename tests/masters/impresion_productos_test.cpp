@@ -170,7 +170,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
     b.FertirrigacionFertilizante = -1;
     b.VoleoFertilizante = -1;
     b.FoliarFertilizante = -1;
-    b.PrecioFertilizante = 2;
+    b.PrecioFertilizante = 0.45f;
     e.Abre(11);
     RespondeImpresion("CmdOk");
     Pulsa(e.B("ImprimirFertilizantes"));
@@ -178,7 +178,8 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
     QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Enmienda"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Fertirrigación,foliar y a voleo"))) << T(textos);
-    EXPECT_TRUE(textos.contains(QStringLiteral(" 2  Kg./Lt."))) << T(textos);
+    // A Single prints its own digits.
+    EXPECT_TRUE(textos.contains(QStringLiteral(" .45  Kg./Lt."))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Nota corta"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Observaciones"))) << T(textos);
     EXPECT_EQ(textos.count(QStringLiteral("RELACIÓN DE FERTILIZANTES")), 2);
