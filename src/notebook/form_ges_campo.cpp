@@ -30,7 +30,7 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
     CreaSeccionLaboreo,        // 1 tillage
     CreaSeccionTratamientos,   // 2 treatments
     CreaSeccionAnalisis,       // 3 analyses
-    nullptr,                   // 4 fertilisation
+    CreaSeccionNitrogeno,      // 4 fertilisation
     CreaSeccionRiego,          // 5 irrigation
     CreaSeccionCosecha,        // 6 harvest sold
     CreaSeccionRevision,       // 7 machinery inspections

@@ -30,8 +30,5 @@ struct VentanasPendientesCampo {
     // the irrigation being edited (EdicionRiego.Fila), whose dose and cost it
     // writes.
     std::function<void(Modelo&, QWidget*)> costoRiego;
-    // The fertiliser editor "FormGesFertilizantes" on a new fertiliser, with
-    // caller number `origen`.
-    std::function<void(Modelo&, int origen, QWidget*)> fertilizanteNuevo;
 };
 VentanasPendientesCampo& VentanasPendientes();

@@ -104,6 +104,7 @@ void FormGesGeneral::ConectaHubs()
         {"BotonLabores", 12},
         {"BotonTratamientos", 13},
         {"BotonAnalisis", 14},
+        {"BotonAbonado", 15},
         {"BotonRiego", 16},
         {"BotonCosecha", 17},
         {"BotonRevision", 18},
