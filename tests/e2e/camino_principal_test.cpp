@@ -385,6 +385,10 @@ void EnElCuaderno(Programa& p)
     int ayuda = 0;
     EditaTratamiento(cuaderno, 3, [&](FormGesTratamientos& d) {
         Escribe(Caja(d, "TextCantidad1"), QStringLiteral("1000"));
+        // Moved to the plot: its crop again, and the lines keep their products.
+        Pulsa(Hijo<QRadioButton>(d, "OptionParcela"));
+        Elige(d, "ComboFinca", QStringLiteral("Bancal"));
+        EXPECT_EQ(Hijo<QComboBox>(d, "ComboProducto1")->currentText(), QStringLiteral("Dimetoato 40"));
         // A post-harvest treatment: the register's help comes first, once.
         AlAbrirseModal([&](QDialog* h) {
             ayuda = m.TemaAyuda;
@@ -397,6 +401,9 @@ void EnElCuaderno(Programa& p)
     });
     EXPECT_EQ(ayuda, 17);
     EXPECT_EQ(m.Tratamientos[3].PostcosechaTratamiento, -1);
+    EXPECT_EQ(m.Tratamientos[3].FincaTratamiento, QStringLiteral("Bancal"));
+    EXPECT_EQ(m.Tratamientos[3].PorParcelaTratamiento, -1);
+    EXPECT_EQ(m.Tratamientos[3].CultivoTratamiento, QStringLiteral("Olivo"));
     EXPECT_FLOAT_EQ(m.Tratamientos[3].Cantidad1Tratamiento, 1000);
     EXPECT_FLOAT_EQ(m.Tratamientos[3].CosteProductosTratamiento, 24.2f);
 
@@ -420,6 +427,7 @@ void EnElCuaderno(Programa& p)
     }
     ASSERT_EQ(m.Tratamientos.Num(), 2);
     EXPECT_EQ(Columna(g, 1, 3), (QStringList{"10/04/2026", "10/04/2026", ""}));
+    EXPECT_EQ(Columna(g, 2, 2), (QStringList{"Finca Norte", "Bancal"}));
     EXPECT_EQ(Columna(g, 13, 2), (QStringList{"500", "1000"}));
 
     // Both treatments as the report writes them, each line without its
@@ -429,7 +437,6 @@ void EnElCuaderno(Programa& p)
         if (!l.simplified().isEmpty())
             lineas << l.simplified();
     const QStringList registro = {
-        "En la finca: Finca Norte",
         "Máquina utilizada: Atomizador",
         "Cultivo receptor: Olivo",
         "Plaga o patógeno: Mosca",
@@ -440,9 +447,10 @@ void EnElCuaderno(Programa& p)
         "Distancia a pozos/masas de agua: 100 metros",
     };
     QStringList esperadas = {"REALIZACIÓN DE TRATAMIENTOS", "---------------------------"};
-    for (const char* cantidad : {"500", "1000"}) {
+    for (const auto& [cantidad, lugar] : {std::pair{"500", "En la finca: Finca Norte"},
+                                          std::pair{"1000", "En la parcela: Bancal"}}) {
         esperadas << QStringLiteral("Número de orden: %1").arg(esperadas.size() < 3 ? 1 : 2)
-                  << QStringLiteral("Fecha de tratamiento: 10/04/2026");
+                  << QStringLiteral("Fecha de tratamiento: 10/04/2026") << QString::fromUtf8(lugar);
         for (const QString& l : registro)
             esperadas << QString(l).replace(QStringLiteral("%1"), QString::fromUtf8(cantidad));
     }
@@ -528,6 +536,12 @@ TEST(CaminoPrincipal, DeUnaCarpetaVaciaAUnTratamientoQueSobreviveAlReinicio)
                            "La Vega/Maquinaria La Vega.Exp",
                            "La Vega/Parcelas" + campaña, "La Vega/Tratamientos" + campaña,
                            "Operaciones La Vega Ejercicio 2026.rtf", "Parcelas.Ges", "Version.ver"}));
+
+    // A new treatment accepted untouched leaves no blank entry behind.
+    EnModal<FormGesTratamientos>([](FormGesTratamientos& d) { Pulsa(d, "AceptarTratamiento"); });
+    Pulsa(*p.Cuaderno(), "NewTratamientos");
+    EXPECT_EQ(p.m->Tratamientos.Num(), 2);
+    EXPECT_EQ(Ficheros(carpeta.path()), alSalir);
 
     // Left again, every data file it wrote is what its memory writes: the
     // tables read back byte for byte. The plot and crop-plan templates are
