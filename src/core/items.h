@@ -86,6 +86,7 @@ public:
     {
         const auto it = filasLeidas_.find(&t);
         const int n = it == filasLeidas_.end() ? t.Num() : it->second;
+        t.AnotaCambio();
         for (int i = 1; i <= n; ++i) {
             T& fila = i <= t.Num() ? t[i] : t[0];
             if constexpr (std::is_invocable_v<F, T&, int>)
@@ -189,6 +190,8 @@ public:
     {
         item(qint16(qMin(t.Num(), capacidad)));
         filas_[&t] = qMin(t.Num(), capacidad);
+        // What is written may have been changed in place before.
+        t.AnotaCambio();
     }
 
     template <class T, class F>
@@ -196,6 +199,7 @@ public:
     {
         const auto it = filas_.find(&t);
         const int n = it == filas_.end() ? t.Num() : it->second;
+        t.AnotaCambio();
         for (int i = 1; i <= n; ++i) {
             if constexpr (std::is_invocable_v<F, T&, int>)
                 f(t[i], i);

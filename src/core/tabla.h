@@ -6,6 +6,14 @@
 
 #include <vector>
 
+// One sequence of change stamps for every table, so that no two states of
+// any table share a stamp.
+inline quint64 SiguienteCambioTabla()
+{
+    static quint64 ultimo = 0;
+    return ++ultimo;
+}
+
 template <class T>
 class Tabla {
 public:
@@ -13,6 +21,28 @@ public:
     static constexpr int MaxFilas = 32767;
 
     Tabla() : filas_(1) {}
+    // A copy is a change of the table it lands in.
+    Tabla(const Tabla& o) : filas_(o.filas_) {}
+    Tabla(Tabla&& o) noexcept : filas_(std::move(o.filas_)) {}
+    Tabla& operator=(const Tabla& o)
+    {
+        filas_ = o.filas_;
+        AnotaCambio();
+        return *this;
+    }
+    Tabla& operator=(Tabla&& o) noexcept
+    {
+        filas_ = std::move(o.filas_);
+        AnotaCambio();
+        return *this;
+    }
+
+    // A stamp that differs after every change of the rows that is told
+    // here: adding, deleting, clearing, resizing or assigning the table,
+    // reading or writing its file and closing its editor. A list shown from
+    // the table refreshes without rebuilding while the stamp stays.
+    quint64 Cambios() const { return cambio_; }
+    void AnotaCambio() { cambio_ = SiguienteCambio(); }
 
     int Num() const { return int(filas_.size()) - 1; }
     bool Vacia() const { return Num() == 0; }
@@ -35,6 +65,7 @@ public:
         if (Num() >= MaxFilas)
             return false;
         filas_.emplace_back();
+        AnotaCambio();
         return true;
     }
 
@@ -44,12 +75,14 @@ public:
         if (k < 1 || k > Num())
             return;
         filas_.erase(filas_.begin() + k);
+        AnotaCambio();
     }
 
     void Limpia()
     {
         filas_.clear();
         filas_.emplace_back();
+        AnotaCambio();
     }
 
     // Rows 1..n; rows up to n keep their values, new rows are empty.
@@ -57,6 +90,7 @@ public:
     {
         n = qBound(0, n, MaxFilas);
         filas_.resize(size_t(n) + 1);
+        AnotaCambio();
     }
 
     T& Ultima() { return filas_.back(); }
@@ -68,5 +102,8 @@ public:
     auto end() const { return filas_.end(); }
 
 private:
+    static quint64 SiguienteCambio() { return SiguienteCambioTabla(); }
+
     std::vector<T> filas_;
+    quint64 cambio_ = SiguienteCambio();
 };

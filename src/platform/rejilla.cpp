@@ -66,6 +66,8 @@ QString Rejilla::Texto(int fila, int columna) const
 
 void Rejilla::Limpia()
 {
+    coloresRelleno_.clear();
+    coloresFijados_ = false;
     clear();
     setRowCount(0);
     setColumnCount(0);
@@ -75,8 +77,38 @@ void Rejilla::ColorFila(int fila, const QColor& fondo)
 {
     if (fila < 1 || fila > rowCount())
         return;
-    for (int c = 0; c < columnCount(); ++c)
+    for (int c = 0; c < columnCount(); ++c) {
+        RecuerdaColor(fila, c);
         Celda(fila, c)->setBackground(fondo);
+    }
+}
+
+void Rejilla::FijaAspecto()
+{
+    coloresRelleno_.clear();
+    coloresFijados_ = true;
+    anchosRelleno_.clear();
+    for (int c = 0; c < columnCount(); ++c)
+        anchosRelleno_.append(columnWidth(c));
+}
+
+void Rejilla::RecuerdaColor(int fila, int columna)
+{
+    if (!coloresFijados_ || coloresRelleno_.contains({fila, columna}))
+        return;
+    const QTableWidgetItem* c = item(fila - 1, columna);
+    coloresRelleno_.insert({fila, columna}, c ? c->data(Qt::BackgroundRole) : QVariant());
+}
+
+void Rejilla::DevuelveAspecto()
+{
+    for (auto it = coloresRelleno_.cbegin(); it != coloresRelleno_.cend(); ++it)
+        if (QTableWidgetItem* c = item(it.key().first - 1, it.key().second))
+            c->setData(Qt::BackgroundRole, it.value());
+    coloresRelleno_.clear();
+    for (int c = 0; c < qMin(columnCount(), int(anchosRelleno_.size())); ++c)
+        if (columnWidth(c) != anchosRelleno_[c])
+            setColumnWidth(c, anchosRelleno_[c]);
 }
 
 QColor Rejilla::ColorDeFila(int fila) const
@@ -147,6 +179,8 @@ void Rejilla::DesplazaAbajo() { scrollToBottom(); }
 
 void Rejilla::LimpiaTextos()
 {
+    coloresRelleno_.clear();
+    coloresFijados_ = false;
     for (int c = 0; c < columnCount(); ++c) {
         if (QTableWidgetItem* h = horizontalHeaderItem(c))
             h->setText(QString());
@@ -199,6 +233,7 @@ void Rejilla::ColorCelda(int fila, int columna, const QColor& fondo)
 {
     if (fila < 1 || fila > rowCount() || columna < 0 || columna >= columnCount())
         return;
+    RecuerdaColor(fila, columna);
     Celda(fila, columna)->setBackground(fondo);
 }
 

@@ -53,6 +53,13 @@ public:
     // Column widths grow to the longest text at 90 twips a character.
     void AjustaAnchos();
 
+    // From here on the cell colours and column widths are remembered as the
+    // fill left them, so that DevuelveAspecto can take back what clicks
+    // painted and the user dragged later (a list refreshed without being
+    // rebuilt looks as if it had been). Limpia and LimpiaTextos forget them.
+    void FijaAspecto();
+    void DevuelveAspecto();
+
     void DesplazaArriba();
     void DesplazaAbajo();
 
@@ -65,5 +72,10 @@ signals:
 
 private:
     QTableWidgetItem* Celda(int fila, int columna);
+    // The cell's background about to be painted over after the fill.
+    void RecuerdaColor(int fila, int columna);
     QHash<int, Qt::Alignment> alineaciones_;
+    bool coloresFijados_ = false;
+    QHash<QPair<int, int>, QVariant> coloresRelleno_;
+    QList<int> anchosRelleno_;
 };

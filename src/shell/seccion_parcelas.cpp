@@ -121,6 +121,9 @@ public:
 
     int NumRegistros() const override { return m_.NumParcelas(); }
 
+    // The list shows the plots table alone.
+    quint64 EstadoDatos() const override { return m_.Parcelas.Cambios(); }
+
     bool Precondicion() override { return hub_.HayExplotacion() && hub_.HayCampaña(); }
 
     void Alinea() override { AlineaColumnas(kColumnaParcelas, kColumnasParcelas); }

@@ -162,6 +162,8 @@ protected:
         : EditorRegistro(m, ed, padre), t_(tabla)
     {
     }
+    // Whatever the editor did to its row, the lists of the table refresh.
+    ~EditorTabla() override { t_.AnotaCambio(); }
 
     // The edited record; looked up each time, as the table may grow.
     T& Registro() { return t_[Fila()]; }

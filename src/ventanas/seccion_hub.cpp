@@ -88,14 +88,23 @@ void SeccionHub::Muestra(bool visible)
 
 void SeccionHub::Reconstruye()
 {
+    ++reconstrucciones_;
+    estadoRelleno_ = EstadoDatos();
     Cabecera();
     Rellena();
+    grid_->FijaAspecto();
     ActivaBotones();
 }
 
 void SeccionHub::Refresca()
 {
-    Reconstruye();
+    const quint64 estado = EstadoDatos();
+    if (estado != 0 && estado == estadoRelleno_) {
+        grid_->DevuelveAspecto();
+        ActivaBotones();
+    } else {
+        Reconstruye();
+    }
     RepintaSeleccion();
 }
 

@@ -76,12 +76,20 @@ public:
 
     // Header, fill and button states, in that order.
     virtual void Reconstruye();
+    // How many times the list was rebuilt (header and fill).
+    int Reconstrucciones() const { return reconstrucciones_; }
     // The activation of the hub that shows this list: the list is rebuilt in
     // the layout it shows and the row selected before is painted again. The
     // stored Seccion is neither read nor changed, so that another window
     // that set it meanwhile never changes what this list shows. Every hub
-    // refreshes its shown list through here.
+    // refreshes its shown list through here. A list whose data stamp
+    // (EstadoDatos) has not moved since its fill is not rebuilt: the colours
+    // painted on it since are taken back and the selection painted again,
+    // which is what a rebuild would show.
     virtual void Refresca();
+    // A stamp of the data the list shows (a table's Cambios()); 0, the
+    // default, means unknown, and every refresh rebuilds.
+    virtual quint64 EstadoDatos() const { return 0; }
     virtual int NumRegistros() const = 0;
     // Column alignments, set when the section is switched to.
     virtual void Alinea() {}
@@ -166,4 +174,6 @@ private:
     QPushButton* texto_ = nullptr;
     int filaAnterior_ = 1;
     QColor colorAnterior_ = kVerdeClaro;
+    int reconstrucciones_ = 0;
+    quint64 estadoRelleno_ = 0;
 };

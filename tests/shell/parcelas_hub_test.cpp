@@ -354,4 +354,40 @@ TEST(ParcelasHub, CopiaYNuevaPasanPorElEditor)
     EXPECT_EQ(hub.Grid()->Texto(3, 1), QStringLiteral("P3"));
 }
 
+// An activation with the plots unchanged does not rebuild the list, and
+// shows what a rebuild would: the colours of the rows clicked since taken
+// back and the selected row highlighted. A changed table is rebuilt.
+TEST(ParcelasHub, UnaActivacionSinCambiosNoReconstruyeLaLista)
+{
+    EnCampaña e;
+    AñadeParcela(*e.m, QStringLiteral("P1"), 1, 1);
+    AñadeParcela(*e.m, QStringLiteral("P2"), 2, 2);
+    HubParcelas hub(*e.m);
+    SeccionHub* s = hub.v->Seccion(2);
+    ASSERT_TRUE(s);
+    Rejilla* g = hub.Grid();
+    const auto colores = [g] {
+        QList<QColor> c;
+        for (int f = 1; f < g->Filas(); ++f)
+            c << g->ColorDeFila(f);
+        return c;
+    };
+    const int antes = s->Reconstrucciones();
+    hub.PulsaFila(1);
+    hub.PulsaFila(2);
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes);
+    const QList<QColor> sinReconstruir = colores();
+
+    e.m->Parcelas.AnotaCambio();
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 1);
+    EXPECT_EQ(colores(), sinReconstruir);
+
+    AñadeParcela(*e.m, QStringLiteral("P3"), 3, 1);
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+    EXPECT_EQ(g->Texto(4, 1), QStringLiteral("P3"));
+}
+
 }  // namespace prueba_parcelas_hub_test
