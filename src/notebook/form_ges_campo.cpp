@@ -42,13 +42,13 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
 using InformeSeccionCampo = void (*)(QWidget*, Modelo&);
 const InformeSeccionCampo kInformesSeccionesCampo[kNumSeccionesCampo + 1] = {
     nullptr,
-    nullptr,                      // 1 tillage
+    ImprimeInformeLabores,        // 1 tillage
     ImprimeInformeTratamientos,   // 2 treatments
-    nullptr,                      // 3 analyses
+    ImprimeInformeAnalisis,       // 3 analyses
     nullptr,                      // 4 fertilisation
-    nullptr,                      // 5 irrigation
-    nullptr,                      // 6 harvest sold
-    nullptr,                      // 7 machinery inspections
+    ImprimeInformeRiegos,         // 5 irrigation
+    ImprimeInformeCosechas,       // 6 harvest sold
+    ImprimeInformeRevisiones,     // 7 machinery inspections
     nullptr,                      // 8 work reports
 };
 

@@ -27,6 +27,13 @@ void ImprimeInformeParcelas(QWidget* padre, Modelo& m);
 // the document has gone out.
 void ImprimeInformeRiegos(QWidget* padre, Modelo& m);          // EdicionRiego
 void ImprimeInformeTratamientos(QWidget* padre, Modelo& m);    // EdicionTratamiento
+void ImprimeInformeLabores(QWidget* padre, Modelo& m);         // EdicionLabor
+void ImprimeInformeAnalisis(QWidget* padre, Modelo& m);        // EdicionAnalisis
+void ImprimeInformeAbonados(QWidget* padre, Modelo& m);        // EdicionAbonado
+// These two ask for the currency sign first when none is set (kept in the
+// settings when answered).
+void ImprimeInformeCosechas(QWidget* padre, Modelo& m);        // EdicionCosecha
+void ImprimeInformeRevisiones(QWidget* padre, Modelo& m);      // EdicionRevision
 
 // The users: number, name and key, never the password.
 void ImprimeListaUsuarios(QWidget* padre, Modelo& m);

@@ -4,6 +4,7 @@
 
 #include "cuaderno.h"
 
+#include "notebook/seccion_campo.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/impresion.h"
@@ -46,6 +47,41 @@ TEST(ImpresionCuaderno, ImprimirTratamientosSacaElSeleccionadoYLoDeselecciona)
     EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
     EXPECT_EQ(e.m->EdicionTratamiento.Imprimiendo, 0);
     EXPECT_TRUE(FilasResaltadas(g).isEmpty());
+}
+
+TEST(ImpresionCuaderno, CadaBotonDeImprimirSacaElInformeDeSuSeccion)
+{
+    const struct {
+        int seccion;
+        const char* boton;
+        const char* titulo;
+        void (*fila)(Modelo&);
+    } casos[] = {
+        {12, "ImprimirLaboreo", "INFORME SOBRE LABOREO", [](Modelo& m) { m.Labores.Crece(); }},
+        {14, "ImprimirAnalisis", "INFORME DE ANALÍTICA REALIZADA", [](Modelo& m) { m.Analisis.Crece(); }},
+        {16, "ImprimirRiego", "INFORME SOBRE RIEGO", [](Modelo& m) { m.Riegos.Crece(); }},
+        {17, "ImprimirCosecha", "INFORME DE COSECHA RECOLECTADA", [](Modelo& m) { m.Cosechas.Crece(); }},
+        {18, "ImprimirRevision", "INFORME DE REVISIÓN DE MAQUINARIA Y EQUIPOS",
+         [](Modelo& m) { m.Revisiones.Crece(); }},
+    };
+    for (const auto& c : casos) {
+        ConCampaña e;
+        UnaImpresora impresora;
+        CapturaImpresion captura;
+        // Harvest and inspections would ask for it first.
+        e.m->SignoMoneda = QStringLiteral("€");
+        c.fila(*e.m);
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        ASSERT_TRUE(Boton(hub, c.boton)->isEnabled()) << c.boton;
+        RespondeImpresion("CmdOk");
+        Pulsa(*hub, c.boton);
+        ASSERT_EQ(captura.documentos.size(), 1u) << c.boton;
+        EXPECT_EQ(captura.Textos().value(0), QString::fromUtf8(c.titulo));
+        for (int k = 1; k <= kNumSeccionesCampo; ++k)
+            if (SeccionCampo* s = hub->Seccion(k)) {
+                EXPECT_EQ(s->Seccion().edicion(*e.m).Imprimiendo, 0) << c.boton;
+            }
+    }
 }
 
 TEST(ImpresionCuaderno, LosTratamientosDeUnaCampañaEnUnPdf)
