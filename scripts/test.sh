@@ -25,7 +25,7 @@ if ! command -v clang++ >/dev/null; then
 else
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DLABRANTIS_FUZZ=ON -DLABRANTIS_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_rtf \
+  cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_catalogos fuzz_rtf \
         semillas_lectores genera_datos
   corpus=$(mktemp -d)
   build-fuzz/tools/genera_datos --pequeno "$corpus/programa" >/dev/null
@@ -35,6 +35,14 @@ else
   # The same readers through real files and the atomic save, a few seconds.
   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores_ficheros -entropic=0 -max_total_time=5 \
       -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
+  rm -rf "$corpus"
+
+  # The authorised-products list and the catalogue files, seeded with small
+  # hand-made files (the first byte chooses the reader).
+  corpus=$(mktemp -d)
+  cp fuzz/semillas_catalogos/* "$corpus"/
+  ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_catalogos -max_total_time=5 \
+      -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 
   # The RTF reader, seeded with what the program writes and what word

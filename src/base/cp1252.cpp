@@ -31,3 +31,23 @@ int CodigoDeCaracter(QChar c)
             return 0x80 + i;
     return -1;
 }
+
+QString TextoDeCp1252(const QByteArray& bytes)
+{
+    QString texto;
+    texto.reserve(bytes.size());
+    for (const char c : bytes)
+        texto.append(CaracterDeCodigo(quint8(c)));
+    return texto;
+}
+
+QByteArray Cp1252DeTexto(const QString& texto)
+{
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto) {
+        const int codigo = CodigoDeCaracter(c);
+        bytes.append(char(codigo < 0 ? '?' : codigo));
+    }
+    return bytes;
+}

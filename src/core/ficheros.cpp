@@ -102,6 +102,20 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
     return true;
 }
 
+bool LeeBytesFichero(Modelo& m, const QString& ruta, QByteArray& datos)
+{
+    datos.clear();
+    if (!CompruebaFichero(m, ruta))
+        return false;
+    if (const auto* enMemoria = FicherosEnMemoria()) {
+        datos = enMemoria->value(ruta);
+        return true;
+    }
+    // A file that cannot be opened reads as an empty one, as any damage does.
+    LeeFicheroEntero(ruta, datos);
+    return true;
+}
+
 QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracion)
 {
     EscritorBinario escritor;

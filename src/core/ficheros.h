@@ -15,6 +15,11 @@ struct Modelo;
 bool CompruebaFichero(Modelo& m, const QString& ruta);
 bool ExisteFicheroRegular(const QString& ruta);
 
+// The bytes of an existing file (or of its in-memory stand-in); false, and
+// `datos` empty, when the file is missing. A file that cannot be opened reads
+// as an empty one.
+bool LeeBytesFichero(Modelo& m, const QString& ruta, QByteArray& datos);
+
 // Reads the file into memory once and decodes its items. A missing file
 // changes nothing and returns false. A damaged file is read as far as it goes
 // and noted with AnotaFicheroDañado.

@@ -21,6 +21,7 @@
 #include "core/ficheros/operaciones_historial.h"
 #include "core/ficheros/ordenes.h"
 #include "core/ficheros/parcelas.h"
+#include "core/ficheros/productos_autorizados.h"
 #include "core/ficheros/programacion.h"
 #include "core/ficheros/tratamientos.h"
 #include "core/ficheros/usuarios.h"
@@ -31,6 +32,7 @@ struct Modelo : EstadoPrograma,
                 DatosExplotaciones,
                 DatosMaestrosContables,
                 DatosDestinatariosProductos,
+                DatosProductosAutorizados,
                 DatosCatalogoAgronomico,
                 DatosEstructura,
                 DatosParcelas,

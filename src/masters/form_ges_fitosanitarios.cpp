@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/ficheros/catalogo_agronomico.h"
 #include "core/modelo.h"
+#include "masters/form_ges_lista.h"
 #include "masters/listas_llamador.h"
 #include "masters/masters.h"
 #include "masters/productos_editor.h"
@@ -211,8 +212,6 @@ void FormGesFitosanitarios::CreaControles()
                            botonCultivo_, agregarArchivo_, botonMinisterio_, botonLmr_})
         b->setFlat(true);
     commandListado_ = Boton(this, "CommandListado", QStringLiteral("Ir al listado de productos fitosanitarios"));
-    // The list of authorised products comes with its own window.
-    commandListado_->setEnabled(false);
 }
 
 void FormGesFitosanitarios::Coloca()
@@ -390,6 +389,7 @@ void FormGesFitosanitarios::Conecta()
         if (HayRed())
             AbrePagina(DireccionFicha(registro));
     });
+    connect(commandListado_, &QPushButton::clicked, this, &FormGesFitosanitarios::AbreListado);
     connect(botonLmr_, &QPushButton::clicked, this, [] {
         if (HayRed())
             AbrePagina(kPaginaLmr);
@@ -528,4 +528,20 @@ bool FormGesFitosanitarios::eventFilter(QObject* objeto, QEvent* e)
         PintaEnlace(kEnlaceFitosanitarios);
     }
     return EditorTabla<Fitosanitario>::eventFilter(objeto, e);
+}
+
+// A pick in the authorised-products list fills the register's data as if
+// typed; the commercial name reaches the product at the accept, like a pick.
+void FormGesFitosanitarios::AbreListado()
+{
+    FormGesLista::Abre(
+        m_,
+        [this](const ProductoAutorizado& p) {
+            textRegistro_->setText(p.RegistroProductoAutorizado);
+            comboSubcategoria_->EstableceTexto(p.NombreProductoAutorizado);
+            textMa_->setText(p.FormuladoProductoAutorizado);
+            textTitular_->setText(p.EmpresaProductoAutorizado);
+            Modifica();
+        },
+        this);
 }

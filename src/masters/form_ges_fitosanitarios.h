@@ -52,6 +52,7 @@ private:
     void LlenaPlagas();
     void MuestraFicha();
     void AbreFicha();
+    void AbreListado();
     void PintaEnlace(const QColor& color);
 
     QLabel* label17_;

@@ -1,7 +1,10 @@
 #include "masters/masters.h"
 
 #include "core/modelo.h"
+#include "masters/form_formulados.h"
 #include "masters/form_ges_categorias.h"
+#include "masters/form_ges_fenologia.h"
+#include "masters/form_ges_plagas_cultivo.h"
 #include "masters/form_ges_cuentas.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"
@@ -140,4 +143,36 @@ void AbreCuentas(Modelo& m, int origen, QWidget* padre)
     m.EdicionCuenta.Origen = origen;
     FormGesCuentas ventana(m, padre);
     ventana.exec();
+}
+
+void AbreFormulados(Modelo& m, QWidget* principal)
+{
+    FormFormulados::Muestra(m, principal);
+}
+
+void NuevaFenologia(Modelo& m, int origen, QWidget* padre)
+{
+    if (!m.Fenologias.Crece())
+        return;
+    m.EdicionFenologia.Nuevo = -1;
+    if (origen != 0)
+        m.EdicionFenologia.Origen = origen;
+    FormGesFenologia editor(m, padre);
+    editor.exec();
+}
+
+void EditaFenologia(Modelo& m, QWidget* padre)
+{
+    const int fila = m.EdicionFenologia.Seleccion;
+    if (fila < 1 || fila > m.NumFenologias())
+        return;
+    m.EdicionFenologia.Editando = -1;
+    FormGesFenologia editor(m, padre);
+    editor.exec();
+}
+
+void AbrePlagasCultivo(Modelo& m, QWidget* padre)
+{
+    FormGesPlagasCultivo catalogo(m, padre);
+    catalogo.exec();
 }

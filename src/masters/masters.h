@@ -46,3 +46,18 @@ void AbreGrupos(Modelo& m, int origen, QWidget* padre);
 // The accounts window with caller number `origen`; its exit refills that
 // caller's account list.
 void AbreCuentas(Modelo& m, int origen, QWidget* padre);
+
+// The browser of the products authorised in integrated production (menu
+// "Ayuda", "Formulados según plaga y cultivo"), modeless; an open one is
+// brought forward.
+void AbreFormulados(Modelo& m, QWidget* principal);
+
+// The stage editor on a new last row, with caller number `origen` (1 the pest
+// counts, 2 the treatment orders); 0 leaves the number of the last caller in
+// force, as the integrated-production list's New does. EditaFenologia opens
+// it on stage SeleccionFenologia when that row exists.
+void NuevaFenologia(Modelo& m, int origen, QWidget* padre);
+void EditaFenologia(Modelo& m, QWidget* padre);
+
+// The crop-pest-product catalogue, modal.
+void AbrePlagasCultivo(Modelo& m, QWidget* padre);

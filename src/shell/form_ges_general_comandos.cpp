@@ -132,6 +132,10 @@ void FormGesGeneral::ConectaHubs()
 void FormGesGeneral::ConectaMaestros()
 {
     auto maestros = [this](int seccion) { AbreHub(QStringLiteral("FormGesDestinatarios"), seccion); };
+    if (QAction* a = findChild<QAction*>(QStringLiteral("MenuAyudaFormulados"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { AbreFormulados(m_, this); });
+    }
     if (QAction* a = findChild<QAction*>(QStringLiteral("MenuIrMaestros"))) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [maestros] { maestros(7); });

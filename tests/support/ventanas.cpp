@@ -248,7 +248,12 @@ QStringList Columna(const Rejilla* rejilla, int columna, int filas)
 void PulsaFila(Rejilla* rejilla, int fila, bool doble)
 {
     ASSERT_TRUE(rejilla);
-    const QModelIndex celda = rejilla->model()->index(fila - 1, 0);
+    // The first column that shows: a hidden column cannot be clicked.
+    int columna = 0;
+    while (columna + 1 < rejilla->columnCount()
+           && (rejilla->isColumnHidden(columna) || rejilla->columnWidth(columna) == 0))
+        ++columna;
+    const QModelIndex celda = rejilla->model()->index(fila - 1, columna);
     ASSERT_TRUE(celda.isValid()) << "the grid has no row " << fila;
     rejilla->scrollTo(celda);
     const QPoint punto = rejilla->visualRect(celda).center();

@@ -132,7 +132,7 @@ void EligeFecha(const QObject& ventana, const NombreObjeto& boton, const QDate& 
 QStringList Fila(const Rejilla* rejilla, int fila);
 // The texts of column `columna` in data rows 1 … `filas`.
 QStringList Columna(const Rejilla* rejilla, int columna, int filas);
-// A real click on the first cell of data row `fila`; with `doble`, the second
+// A real click on the first shown cell of data row `fila`; with `doble`, the second
 // press follows as a double click.
 void PulsaFila(Rejilla* rejilla, int fila, bool doble = false);
 // The colour of the selected row, and the data rows painted with it.

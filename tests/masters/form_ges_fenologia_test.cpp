@@ -1,0 +1,128 @@
+#include "masters/form_ges_fenologia.h"
+#include "masters/masters.h"
+#include "platform/cajas.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace prueba_form_ges_fenologia_test {
+
+namespace {
+
+const QString kFicheroFenologia = QStringLiteral("Fenologia .Ges");
+
+// Crops Vid and Olivo, and a stage of the vine with notes.
+struct ConFenologia : Entorno {
+    ConFenologia()
+    {
+        for (const char* c : {"Vid", "Olivo"}) {
+            m->Cultivos.Crece();
+            m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
+        }
+        m->Fenologias.Crece();
+        m->Fenologias[1] = {QStringLiteral("Brotación"), QStringLiteral("Vid"), QStringLiteral("Notas")};
+    }
+    std::unique_ptr<FormGesFenologia> Nueva()
+    {
+        return EditorNuevo<FormGesFenologia>(*m, m->Fenologias, m->EdicionFenologia);
+    }
+    std::unique_ptr<FormGesFenologia> Primera() { return EditorEnFila<FormGesFenologia>(*m, m->EdicionFenologia, 1); }
+};
+
+} // namespace
+
+TEST(FormGesFenologia, NuevaSinCambiosSeDescartaYNadaSeGraba)
+{
+    ConFenologia e;
+    auto v = e.Nueva();
+    EXPECT_EQ(Hijo<QComboBox>(*v, "ComboFenologia")->currentText(), QStringLiteral("Selecciona un cultivo"));
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*v, "ComboFenologia")), QStringList({"Vid", "Olivo"}));
+    Pulsa(*v, "AceptarFenologia");
+    EXPECT_EQ(e.m->NumFenologias(), 1);
+    EXPECT_FALSE(QFileInfo::exists(e.Ruta(kFicheroFenologia)));
+}
+
+// A name alone is stored, without a crop: the prompt is never a crop.
+TEST(FormGesFenologia, SoloConNombreQuedaSinCultivo)
+{
+    ConFenologia e;
+    auto v = e.Nueva();
+    Escribe(Caja(*v, "TextNombreFenologia"), QStringLiteral("Cuajado"));
+    Pulsa(*v, "AceptarFenologia");
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroFenologia(*otra);
+    ASSERT_EQ(otra->NumFenologias(), 2);
+    EXPECT_EQ(otra->Fenologias[2].NombreFenologia, QStringLiteral("Cuajado"));
+    EXPECT_TRUE(otra->Fenologias[2].CultivoFenologia.isEmpty());
+}
+
+// Typing in the crop list does not name a crop; a pick does.
+TEST(FormGesFenologia, ElCultivoSoloSeElige)
+{
+    ConFenologia e;
+    auto v = e.Primera();
+    auto* combo = Hijo<QComboBox>(*v, "ComboFenologia");
+    Teclea(combo, QStringLiteral("x"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Vid"));
+    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Vid"));
+    Elige(*v, "ComboFenologia", QStringLiteral("Olivo"));
+    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Olivo"));
+    // Cancel puts back name, crop and notes.
+    Escribe(Caja(*v, "TextNombreFenologia"), QStringLiteral("Otro"));
+    Pulsa(*v, "Cancelar");
+    EXPECT_EQ(e.m->Fenologias[1].NombreFenologia, QStringLiteral("Brotación"));
+    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Vid"));
+    EXPECT_EQ(e.m->Fenologias[1].ObservacionesFenologia, QStringLiteral("Notas"));
+}
+
+// A crop added through "+" is listed but not chosen.
+TEST(FormGesFenologia, ElCultivoNuevoNoSeElige)
+{
+    ConFenologia e;
+    auto v = e.Primera();
+    EnModal<QDialog>([](QDialog& cultivo) {
+        Escribe(Caja(cultivo, "TextNombre"), QStringLiteral("Almendro"));
+        Pulsa(cultivo, "Aceptar");
+    });
+    Pulsa(*v, "BotonFenologia");
+    auto* combo = Hijo<QComboBox>(*v, "ComboFenologia");
+    EXPECT_EQ(Entradas(combo), QStringList({"Vid", "Olivo", "Almendro"}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona el cultivo"));
+    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Vid"));
+}
+
+// Accept and Cancel refill the stage list of the caller the number names;
+// the number stays for the next opening.
+TEST(FormGesFenologia, RellenaLaListaDelLlamador)
+{
+    const struct {
+        int origen;
+        const char* ventana;
+        const char* boton;
+    } casos[] = {{1, "FormGesJustificacion", "AceptarFenologia"}, {2, "FormGesOrden", "Cancelar"}};
+    for (const auto& c : casos) {
+        ConFenologia e;
+        QDialog llamador;
+        llamador.setObjectName(QString::fromUtf8(c.ventana));
+        auto* combo = new ComboElegir(&llamador);
+        combo->setObjectName(QStringLiteral("ComboFenologia"));
+        Ventanas::Registra(&llamador);
+        e.m->EdicionFenologia.Origen = c.origen;
+        auto v = e.Primera();
+        Escribe(Caja(*v, "TextNombreFenologia"), QStringLiteral("Envero"));
+        Pulsa(*v, c.boton);
+        const QString nombre = QString::fromUtf8(c.boton) == QLatin1String("Cancelar") ? QStringLiteral("Brotación")
+                                                                                        : QStringLiteral("Envero");
+        EXPECT_EQ(Entradas(combo), QStringList{nombre}) << c.ventana;
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona la fenología")) << c.ventana;
+        EXPECT_EQ(e.m->EdicionFenologia.Origen, c.origen);
+    }
+}
+
+} // namespace prueba_form_ges_fenologia_test
