@@ -1,5 +1,6 @@
 #include "notebook/form_ges_tratamientos.h"
 
+#include "masters/masters.h"
 #include "notebook/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
@@ -177,10 +178,6 @@ void FormGesTratamientos::CreaControles()
     botonNuevaOrden_->setEnabled(false);
     aceptar_ = Boton(this, "AceptarTratamiento", QStringLiteral("Aceptar"));
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
-    // The agents' register and the product registers' editors come later:
-    // their "+" buttons wait.
-    for (QPushButton* b : {botonPlaga_, botonFauna1_, botonFauna2_})
-        b->setEnabled(false);
 
     // Top: title, number, date.
     auto* cabecera = new QHBoxLayout;
@@ -292,7 +289,6 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.check->setToolTip(QStringLiteral("Fertilizante"));
         l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), 24);
         l.boton = Boton(this, ("BotonProducto" + k).toUtf8().constData(), QStringLiteral("+"));
-        l.boton->setEnabled(false);
         l.cantidad = Caja<CajaDecimal>(this, QStringLiteral("TextCantidad") + k);
         l.unidad = CreaComboElegir(this, ("ComboUnidad" + k).toUtf8().constData(), 4);
         l.precio = Caja<CajaDecimal>(this, QStringLiteral("TextPrecio") + k);
@@ -390,6 +386,9 @@ void FormGesTratamientos::Conecta()
     for (QPushButton* b : {botonTecnico_, botonAplicador_})
         connect(b, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 1, this); });
     connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 1, this); });
+    connect(botonPlaga_, &QPushButton::clicked, this, [this] { NuevaPlaga(m_, 8, this); });
+    connect(botonFauna1_, &QPushButton::clicked, this, [this] { NuevaPlaga(m_, 9, this); });
+    connect(botonFauna2_, &QPushButton::clicked, this, [this] { NuevaPlaga(m_, 10, this); });
 
     for (int n = 1; n <= kLineasTratamiento; ++n)
         ConectaLinea(n);

@@ -84,6 +84,7 @@ private:
     void RellenaPlagas(const QStringList& plagas, const QString& texto);
     void RellenaPlagasCultivo(const QString& cultivo);
     void RellenaProductos(int n);
+    void NuevoProductoLinea(int n);
     void RellenaProductosPorPlaga();
     QString AvisoProducto(int n) const;
     bool NuevoSinCopia() const { return EsNueva() && !EsCopia(); }

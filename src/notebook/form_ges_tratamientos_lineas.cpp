@@ -4,6 +4,7 @@
 
 #include "notebook/almacen_cuaderno.h"
 #include "notebook/costes_tratamiento.h"
+#include "masters/masters.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "platform/cajas.h"
 
@@ -45,6 +46,19 @@ void FormGesTratamientos::ConectaLinea(int n)
     connect(l.check, &QCheckBox::clicked, this, [this, n](bool marcada) { MarcaFertilizante(n, marcada); });
     connect(l.filtro, &QPushButton::clicked, this, [this, n] { Filtro(n); });
     connect(l.todo, &QPushButton::clicked, this, [this, n] { Todo(n); });
+    connect(l.boton, &QPushButton::clicked, this, [this, n] { NuevoProductoLinea(n); });
+}
+
+// The line's "+": a new fertiliser on a fertiliser line, else a new product,
+// each editor refilling this line's list by its caller number.
+void FormGesTratamientos::NuevoProductoLinea(int n)
+{
+    static const int kOrigenProducto[kLineasTratamiento + 1] = {0, 1, 2, 3, 8, 10, 11};
+    static const int kOrigenFertilizante[kLineasTratamiento + 1] = {0, 5, 6, 7, 8, 13, 14};
+    if (lineas_[size_t(n)].check->isChecked())
+        NuevoFertilizante(m_, kOrigenFertilizante[n], this);
+    else
+        NuevoFitosanitario(m_, kOrigenProducto[n], this);
 }
 
 void FormGesTratamientos::RellenaProductos(int n)

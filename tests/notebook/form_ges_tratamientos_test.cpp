@@ -5,6 +5,9 @@
 
 #include "base/textos.h"
 #include "core/rutas.h"
+#include "masters/form_ges_fertilizantes.h"
+#include "masters/form_ges_fitosanitarios.h"
+#include "masters/form_ges_plagas.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "shell/form_sugerencia.h"
 
@@ -320,6 +323,55 @@ TEST(EditorTratamientos, SoloLaJustificacionEscritaSeGuarda)
     Teclea(Hijo<QComboBox>(*w, "ComboJustificacion"), QStringLiteral("X"));
     Pulsa(*w, "AceptarTratamiento");
     EXPECT_EQ(b.TratamientosEnFichero()[1].JustificacionTratamiento, QStringLiteral("X"));
+}
+
+// ---------------------------------------------------------------- "+" buttons
+
+// The "+" buttons open the product, fertiliser and agent editors with the
+// caller number whose list they refill: a product line by its line, a line
+// ticked as fertiliser the fertiliser editor.
+TEST(EditorTratamientos, LosMasAbrenLosRegistrosConSuLlamador)
+{
+    const struct {
+        const char* boton;
+        int linea;  // the line ticked as fertiliser, 0 for none
+        int producto, fertilizante, plaga;
+    } casos[] = {
+        {"BotonProducto1", 0, 1, 0, 0}, {"BotonProducto4", 0, 8, 0, 0},  {"BotonProducto6", 0, 11, 0, 0},
+        {"BotonProducto2", 2, 0, 6, 0}, {"BotonProducto5", 5, 0, 13, 0}, {"BotonPlaga", 0, 0, 0, 8},
+        {"BotonFauna1", 0, 0, 0, 9},    {"BotonFauna2", 0, 0, 0, 10},
+    };
+    for (const auto& c : casos) {
+        Banco b;
+        auto e = b.Nuevo();
+        if (c.linea)
+            Pulsa(Hijo<QCheckBox>(*e, QStringLiteral("Check%1").arg(c.linea)));
+        if (c.producto)
+            EnModal<FormGesFitosanitarios>([](FormGesFitosanitarios& f) { Pulsa(f, "Cancelar"); });
+        else if (c.fertilizante)
+            EnModal<FormGesFertilizantes>([](FormGesFertilizantes& f) { Pulsa(f, "Cancelar"); });
+        else
+            EnModal<FormGesPlagas>([](FormGesPlagas& p) { Pulsa(p, "Cancelar"); });
+        Pulsa(*e, c.boton);
+        EXPECT_EQ(b.m->EdicionFitosanitario.Origen, c.producto) << c.boton;
+        EXPECT_EQ(b.m->EdicionFertilizante.Origen, c.fertilizante) << c.boton;
+        EXPECT_EQ(b.m->EdicionPlaga.Origen, c.plaga) << c.boton;
+    }
+}
+
+// An agent entered from the problem's "+" is in the problem list at once.
+TEST(EditorTratamientos, LaPlagaNuevaLlegaALaLista)
+{
+    Banco b;
+    auto e = b.Nuevo();
+    EnModal<FormGesPlagas>([](FormGesPlagas& p) {
+        Teclea(p, "TextNombreComun", QStringLiteral("Trips"));
+        Pulsa(p, "Aceptar");
+    });
+    Pulsa(*e, "BotonPlaga");
+    auto* plaga = Hijo<QComboBox>(*e, "ComboPlaga");
+    EXPECT_TRUE(Entradas(plaga).contains(QStringLiteral("Trips")));
+    EXPECT_EQ(plaga->currentText(), QStringLiteral("Selecciona la plaga"));
 }
 
 }  // namespace prueba_form_ges_tratamientos_test
