@@ -356,6 +356,35 @@ QString TextoSeccion(QWidget* cuaderno)
     return texto;
 }
 
+// The section as text: both treatments as the report writes them, each line
+// without its alignment blanks.
+void CompruebaTexto(QWidget* cuaderno)
+{
+    QStringList lineas;
+    for (const QString& l : TextoSeccion(cuaderno).split(QLatin1Char('\n')))
+        if (!l.simplified().isEmpty())
+            lineas << l.simplified();
+    const QStringList registro = {
+        "Máquina utilizada: Atomizador",
+        "Cultivo receptor: Olivo",
+        "Plaga o patógeno: Mosca",
+        "Producto 1: %1 gr. de Dimetoato 40 a dosis de .5 l./Ha P.S.: 30 días",
+        "Producto 2: 2 lt. de Spinosad a dosis de 1 cc./lt. P.S.: 7 días",
+        "Producto 3: 3 lt. de Foliar NPK",
+        "Eficacia: 4: Bueno",
+        "Distancia a pozos/masas de agua: 100 metros",
+    };
+    QStringList esperadas = {"REALIZACIÓN DE TRATAMIENTOS", "---------------------------"};
+    for (const auto& [cantidad, lugar] : {std::pair{"500", "En la finca: Finca Norte"},
+                                          std::pair{"1000", "En la parcela: Bancal"}}) {
+        esperadas << QStringLiteral("Número de orden: %1").arg(esperadas.size() < 3 ? 1 : 2)
+                  << QStringLiteral("Fecha de tratamiento: 10/04/2026") << QString::fromUtf8(lugar);
+        for (const QString& l : registro)
+            esperadas << QString(l).replace(QStringLiteral("%1"), QString::fromUtf8(cantidad));
+    }
+    EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas);
+}
+
 void EnElCuaderno(Programa& p)
 {
     p.Lateral("BotonTratamientos");
@@ -430,31 +459,7 @@ void EnElCuaderno(Programa& p)
     EXPECT_EQ(Columna(g, 2, 2), (QStringList{"Finca Norte", "Bancal"}));
     EXPECT_EQ(Columna(g, 13, 2), (QStringList{"500", "1000"}));
 
-    // Both treatments as the report writes them, each line without its
-    // alignment blanks.
-    QStringList lineas;
-    for (const QString& l : TextoSeccion(cuaderno).split(QLatin1Char('\n')))
-        if (!l.simplified().isEmpty())
-            lineas << l.simplified();
-    const QStringList registro = {
-        "Máquina utilizada: Atomizador",
-        "Cultivo receptor: Olivo",
-        "Plaga o patógeno: Mosca",
-        "Producto 1: %1 gr. de Dimetoato 40 a dosis de .5 l./Ha P.S.: 30 días",
-        "Producto 2: 2 lt. de Spinosad a dosis de 1 cc./lt. P.S.: 7 días",
-        "Producto 3: 3 lt. de Foliar NPK",
-        "Eficacia: 4: Bueno",
-        "Distancia a pozos/masas de agua: 100 metros",
-    };
-    QStringList esperadas = {"REALIZACIÓN DE TRATAMIENTOS", "---------------------------"};
-    for (const auto& [cantidad, lugar] : {std::pair{"500", "En la finca: Finca Norte"},
-                                          std::pair{"1000", "En la parcela: Bancal"}}) {
-        esperadas << QStringLiteral("Número de orden: %1").arg(esperadas.size() < 3 ? 1 : 2)
-                  << QStringLiteral("Fecha de tratamiento: 10/04/2026") << QString::fromUtf8(lugar);
-        for (const QString& l : registro)
-            esperadas << QString(l).replace(QStringLiteral("%1"), QString::fromUtf8(cantidad));
-    }
-    EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas);
+    CompruebaTexto(cuaderno);
 }
 
 // The tables of the road, as one run leaves them in memory.
