@@ -34,7 +34,7 @@ const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
     CreaSeccionRiego,          // 5 irrigation
     CreaSeccionCosecha,        // 6 harvest sold
     CreaSeccionRevision,       // 7 machinery inspections
-    nullptr,                   // 8 work reports
+    CreaSeccionPartes,         // 8 work reports
 };
 
 // The printed report of each kind; the work reports print through a window
@@ -118,6 +118,7 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
                 // left in Seccion.
                 m_.ModoEditorTexto = 0;
                 m_.Seccion = s->Seccion().seccion;
+                s->AntesDelTexto();
                 AbreFormRich(m_, this, true);
                 Activa();
             };

@@ -49,11 +49,14 @@ public:
     int NumRegistros() const override { return d_.num(m_); }
     // Whether the hub's cost button stands beside this list.
     virtual bool ConGastos() const { return true; }
+    // Just before the text report opens (Seccion already this section's):
+    // what the report needs of the list, such as the layout it shows.
+    virtual void AntesDelTexto() {}
     // A click on the heading row chooses nothing; below the last entry it
     // chooses the last.
     void Pulsa(int fila) override;
     // The selected entry painted again after a refresh.
-    void ResaltaSeleccion();
+    virtual void ResaltaSeleccion();
 
 protected:
     bool CreceTabla() override;

@@ -32,3 +32,7 @@ void EscribeInformeLabores(ContextoInforme& c);       // 12
 void EscribeInformeTratamientos(ContextoInforme& c);   // 13
 void EscribeInformeAbonados(ContextoInforme& c);       // 15
 void EscribeInformeRiegos(ContextoInforme& c);         // 16
+void EscribeInformeAnalisis(ContextoInforme& c);     // 14
+void EscribeInformeCosechas(ContextoInforme& c);     // 17
+void EscribeInformeRevisiones(ContextoInforme& c);   // 18
+void EscribeInformePartes(ContextoInforme& c);       // 33

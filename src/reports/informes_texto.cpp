@@ -36,11 +36,11 @@ constexpr EntradaInforme kInformes[] = {
     {11, 0, EscribeInformeFertilizantes},
     {12, 0, nullptr},   // EscribeInformeLabores
     {13, 0, EscribeInformeTratamientos},
-    {14, 0, nullptr},   // EscribeInformeAnalisis
+    {14, 0, EscribeInformeAnalisis},
     {15, 0, nullptr},   // EscribeInformeAbonados
     {16, 0, nullptr},   // EscribeInformeRiegos
-    {17, 0, nullptr},   // EscribeInformeCosechas
-    {18, 0, nullptr},   // EscribeInformeRevisiones
+    {17, 0, EscribeInformeCosechas},
+    {18, 0, EscribeInformeRevisiones},
     {19, 0, nullptr},   // EscribeInformePlantaciones
     {20, 0, nullptr},   // EscribeInformeMantenimientos
     {21, 0, nullptr},   // EscribeInformeDesinfecciones
@@ -55,7 +55,7 @@ constexpr EntradaInforme kInformes[] = {
     {30, 0, nullptr},   // EscribeInformeOrdenes
     {31, 0, EscribeInformeCultivosCampaña},
     {32, 0, EscribeInformePersonal},
-    {33, 0, nullptr},   // EscribeInformePartes
+    {33, 0, EscribeInformePartes},
 };
 
 bool TieneModos(int seccion) { return seccion == 8 || seccion == 9; }

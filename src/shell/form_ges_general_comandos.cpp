@@ -108,6 +108,7 @@ void FormGesGeneral::ConectaHubs()
         {"BotonRiego", 16},
         {"BotonCosecha", 17},
         {"BotonRevision", 18},
+        {"BotonPartes", 33},
     };
     auto abreCuaderno = [this](int seccion) {
         if (CompruebaCampaña())

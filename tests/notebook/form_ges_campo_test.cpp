@@ -37,18 +37,20 @@ TEST(Cuaderno, MuestraLaSeccionDeSeccionYNingunaFueraDeRango)
 {
     struct Caso {
         int seccion;
-        bool tratamientos;
-        int seccionDespues;
+        int visible;          // the kind shown, 0 for none
+        const char* titulo;
     };
-    for (const Caso& c : {Caso{13, true, 13}, Caso{19, false, 19}, Caso{33, false, 33}}) {
+    const Caso casos[] = {{13, 2, "CONTROL DE TRATAMIENTOS"},
+                          {19, 0, ""},
+                          {33, 8, "RELLENAR LOS PARTES DE TRABAJO DIARIOS"}};
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.seccion);
         ConCampaña e;
         FormGesCampo* hub = e.AbreCuaderno(c.seccion);
-        EXPECT_EQ(Grid(hub)->isVisible(), c.tratamientos);
-        EXPECT_EQ(hub->SeccionVisible(), c.tratamientos ? 2 : 0);
-        EXPECT_EQ(e.m->Seccion, c.seccionDespues);
-        EXPECT_EQ(Hijo<QLabel>(hub, "Label1")->text(),
-                  c.tratamientos ? QStringLiteral("CONTROL DE TRATAMIENTOS") : QString());
+        EXPECT_EQ(Grid(hub)->isVisible(), c.visible == 2);
+        EXPECT_EQ(hub->SeccionVisible(), c.visible);
+        EXPECT_EQ(e.m->Seccion, c.seccion);
+        EXPECT_EQ(Hijo<QLabel>(hub, "Label1")->text(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(Hijo<QLabel>(hub, "Label14")->text(), QStringLiteral("Explotación seleccionada: Sur"));
         EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2026"));
         // A section that comes later has its button waiting.

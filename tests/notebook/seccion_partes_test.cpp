@@ -1,0 +1,196 @@
+// The work-report list of the notebook: its grouped, flat and one-group
+// layouts, the row clicked as the selection, Delete and Text.
+
+#include "cuaderno.h"
+
+#include "base/textos.h"
+#include "core/rutas.h"
+#include "platform/rejilla.h"
+#include "platform/texto_rico.h"
+#include "reports/form_rich.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace prueba_seccion_partes_test {
+
+namespace {
+
+// Groups "Poda", "Riegos" (no reports) and "Recogida"; reports 1 and 2 of
+// "Poda", 3 of "Recogida", 4 of a group that is gone.
+struct Banco : ConCampaña {
+    explicit Banco(bool conVacio = false)
+    {
+        QStringList grupos = {QStringLiteral("Poda"), QStringLiteral("Recogida")};
+        if (conVacio)
+            grupos.insert(1, QStringLiteral("Riegos"));
+        for (const QString& g : grupos) {
+            m->GruposOperaciones.Crece();
+            m->GruposOperaciones.Ultima().NombreGrupoOperaciones = g;
+        }
+        const char* const partes[][2] = {{"Poda", "Ana"}, {"Poda", "Luis"}, {"Recogida", "Eva"}, {"Antiguo", "Pío"}};
+        for (const auto& [grupo, trabajador] : partes) {
+            m->Partes.Crece();
+            Parte& p = m->Partes.Ultima();
+            p.GrupoOperacionesParte = QString::fromUtf8(grupo);
+            p.TrabajadorParte = QString::fromUtf8(trabajador);
+            p.HorasNormalParte = 1.5f;
+            p.CosteManoObraParte = 1234.5f;
+        }
+        CalculaSufijoCampaña(*m);
+        EstableceRutaExplotacion(*m);
+        EXPECT_TRUE(GrabaFicheroPartes(*m));
+    }
+    Rejilla* Grid() { return Hijo<Rejilla>(hub, "GridPartes"); }
+    Tabla<Parte> EnFichero() const
+    {
+        auto otra = OtraEjecucion(*m);
+        LeeFicheroPartes(*otra);
+        return otra->Partes;
+    }
+};
+
+QStringList Trabajadores(const Tabla<Parte>& t)
+{
+    QStringList r;
+    for (const Parte& p : t)
+        r << p.TrabajadorParte;
+    return r;
+}
+
+} // namespace
+
+TEST(SeccionPartes, AgrupadosPorGrupoConCabecerasYFilasEnBlanco)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    ASSERT_EQ(g->Columnas(), 14);
+    EXPECT_EQ(g->Texto(0, 1), QStringLiteral("           Grupo de trabajo"));
+    EXPECT_EQ(Fila(g, 1).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Poda")}));
+    EXPECT_TRUE(g->Negrita(1, 0));
+    EXPECT_EQ(Fila(g, 2).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Poda")}));
+    EXPECT_FALSE(g->Negrita(2, 0));
+    EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Ana"));
+    EXPECT_EQ(g->Texto(3, 0), QStringLiteral("Nº 2"));
+    EXPECT_EQ(Fila(g, 4), QStringList(14, QString()));
+    EXPECT_EQ(Fila(g, 5).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("Recogida")}));
+    EXPECT_EQ(g->Texto(6, 6), QStringLiteral("Eva"));
+    EXPECT_EQ(g->Texto(6, 8), QStringLiteral("1.50"));
+    EXPECT_EQ(g->Texto(6, 11), QStringLiteral("1,234.50"));
+    EXPECT_EQ(g->Texto(7, 6), QString()) << "the report of a group that is gone is not listed";
+    for (const char* n : {"ComboGrupos", "BotonListado1", "BotonListado2"})
+        EXPECT_TRUE(Hijo<QWidget>(b.hub, n)->isVisible()) << n;
+    for (const char* n : {"NewPartes", "EditaPartes", "CopiarPartes", "ImprimirPartes"})
+        EXPECT_FALSE(Boton(b.hub, n)->isEnabled()) << n;
+    EXPECT_TRUE(Boton(b.hub, "TextoPartes")->isEnabled());
+
+    // The list's rows end at row 6: Delete is there for row 6, not for 7.
+    PulsaFila(g, 6);
+    EXPECT_TRUE(Boton(b.hub, "EliminarPartes")->isEnabled());
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{6});
+    PulsaFila(g, 7);
+    EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+
+    Pulsa(*b.hub, "BotonTratamientos");
+    EXPECT_FALSE(Hijo<QWidget>(b.hub, "ComboGrupos")->isVisible());
+}
+
+TEST(SeccionPartes, UnGrupoSinPartesCuentaDosFilasQueNoSeVen)
+{
+    Banco b(true);
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    EXPECT_EQ(g->Texto(5, 1), QStringLiteral("Recogida"));
+    EXPECT_EQ(g->Texto(5, 0), QStringLiteral("Nº 3"));
+    // Rows 7 and 8 are counted for the empty group: row 8 can be chosen, and
+    // Delete there deletes nothing.
+    PulsaFila(g, 8);
+    EXPECT_TRUE(Boton(b.hub, "EliminarPartes")->isEnabled());
+    Pulsa(*b.hub, "EliminarPartes");
+    EXPECT_EQ(b.m->Partes.Num(), 4);
+}
+
+TEST(SeccionPartes, TrasElegirUnParteUnaCabeceraNoDejaBorrarlo)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    PulsaFila(g, 2);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{2});
+    PulsaFila(g, 5);
+    EXPECT_TRUE(FilasResaltadas(g).isEmpty());
+    Pulsa(*b.hub, "EliminarPartes");
+    EXPECT_EQ(Trabajadores(b.EnFichero()),
+              (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Eva"), QStringLiteral("Pío")}));
+}
+
+TEST(SeccionPartes, PlanosYDeUnGrupoConSuTexto)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    Pulsa(*b.hub, "BotonListado2");
+    EXPECT_EQ(b.m->ModoListado, 2);
+    EXPECT_EQ(g->Texto(0, 1), QStringLiteral("     Fecha"));
+    EXPECT_EQ(Columna(g, 4, 4), (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Eva"),
+                                             QStringLiteral("Pío")}));
+    EXPECT_EQ(g->Texto(4, 5), QStringLiteral("Antiguo")) << "a report of a group that is gone is listed flat";
+
+    Elige(Hijo<QComboBox>(b.hub, "ComboGrupos"), QStringLiteral("Recogida"));
+    EXPECT_EQ(b.m->ModoListado, 3);
+    EXPECT_EQ(g->Texto(1, 0), QStringLiteral(" 3"));
+    EXPECT_EQ(g->Texto(1, 4), QStringLiteral("Eva"));
+    EXPECT_EQ(g->Texto(2, 4), QString());
+    PulsaFila(g, 1);
+    EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+    QString texto;
+    AlAbrirseModal([&](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        ASSERT_TRUE(f);
+        texto = f->Texto().TextoPlano();
+        d->reject();
+    });
+    Pulsa(*b.hub, "TextoPartes");
+    EXPECT_TRUE(texto.contains(QStringLiteral("Eva"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Ana"))) << "the report of the row alone";
+    EXPECT_EQ(b.m->Seccion, 33);
+}
+
+TEST(SeccionPartes, EliminarDesdeLaListaPlanaVuelveAAgrupados)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    Pulsa(*b.hub, "BotonListado2");
+    PulsaFila(g, 2);
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Confirmacion,
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de Partess  ¿Esta seguro?"));
+        Pulsa(*b.hub, "EliminarPartes");
+    }
+    const char* const esperado =
+        "03 00"
+        "00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00"   // Fecha
+        "00 00 C0 3F  00 00 C0 3F  00 00 C0 3F"                                        // HorasNormal 1.5
+        "00 00 00 00  00 00 00 00  00 00 00 00"                                        // HorasExtra
+        "00 00 00 00  00 00 00 00  00 00 00 00"                                        // HorasMaquinaria
+        "00 50 9A 44  00 50 9A 44  00 50 9A 44"                                        // CosteManoObra 1234.5
+        "00 00 00 00  00 00 00 00  00 00 00 00"                                        // CosteMaquinaria
+        "00 00 00 00 00 00"                                                            // PorParcela
+        "00 00 00 00 00 00  00 00 00 00 00 00"                                         // Finca, Cultivo
+        "03 00 41 00 6E 00 61 00  03 00 45 00 76 00 61 00  03 00 50 00 ED 00 6F 00"   // "Ana" "Eva" "Pío"
+        "04 00 50 00 6F 00 64 00 61 00"                                                // "Poda"
+        "08 00 52 00 65 00 63 00 6F 00 67 00 69 00 64 00 61 00"                        // "Recogida"
+        "07 00 41 00 6E 00 74 00 69 00 67 00 75 00 6F 00"                              // "Antiguo"
+        "00 00 00 00 00 00  00 00 00 00 00 00  00 00 00 00 00 00";                     // Operacion, Maquinaria, Observaciones
+    EXPECT_EQ(HexDe(LeeBytes(RutaFicheroCampaña(*b.m, QStringLiteral("Partes ")))), HexDe(Hex(esperado)));
+    EXPECT_EQ(b.m->ModoListado, 1);
+    EXPECT_EQ(g->Texto(0, 1), QStringLiteral("           Grupo de trabajo"));
+    EXPECT_EQ(g->Texto(4, 1), QStringLiteral("Recogida"));
+    EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+}
+
+} // namespace prueba_seccion_partes_test
