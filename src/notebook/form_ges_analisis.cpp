@@ -14,8 +14,8 @@
 namespace {
 
 const QString kAvisoCultivoAnalisis = QStringLiteral("Selección de cultivo");
-const QString kAvisoObjeto = QStringLiteral("Selecciona objeto");
-const QString kAvisoDestino = QStringLiteral("Selecciona el destino");
+const QString kAvisoObjetoAnalisis = QStringLiteral("Selecciona objeto");
+const QString kAvisoDestinoAnalisis = QStringLiteral("Selecciona el destino");
 
 QLineEdit* TextoAnalisis(QWidget* padre, const char* nombre)
 {
@@ -25,7 +25,7 @@ QLineEdit* TextoAnalisis(QWidget* padre, const char* nombre)
 }
 
 // A list that takes a pick or typed text.
-QComboBox* ComboLibre(QWidget* padre, const char* nombre)
+QComboBox* ComboLibreAnalisis(QWidget* padre, const char* nombre)
 {
     auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromUtf8(nombre));
@@ -90,13 +90,13 @@ void FormGesAnalisis::CreaControles()
                               QStringLiteral("Sector afectado"));
     lugar_->BotonFinca()->setToolTip(QStringLiteral("Agregar nueva finca o grupo de parcelas"));
     lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Expande todo"));
-    comboCultivo_ = ComboLibre(this, "ComboCultivo");
+    comboCultivo_ = ComboLibreAnalisis(this, "ComboCultivo");
     botonCultivo_ = new QPushButton(QStringLiteral("+"), this);
     botonCultivo_->setObjectName(QStringLiteral("BotonCultivo"));
     botonCultivo_->setToolTip(QStringLiteral("Agregar nuevo cultivo"));
     botonCultivo_->setAutoDefault(false);
-    comboObjeto_ = ComboLibre(this, "ComboObjetoLaboratorio");
-    comboDestino_ = ComboLibre(this, "ComboDestinoLaboratorio");
+    comboObjeto_ = ComboLibreAnalisis(this, "ComboObjetoLaboratorio");
+    comboDestino_ = ComboLibreAnalisis(this, "ComboDestinoLaboratorio");
     textBoletin_ = TextoAnalisis(this, "TextBoletinLaboratorio");
     textMateria_ = TextoAnalisis(this, "TextMateriaLaboratorio");
     textConcentracion_ = TextoAnalisis(this, "TextConcentracionLaboratorio");
@@ -256,13 +256,13 @@ void FormGesAnalisis::AlAbrir()
                              QStringLiteral("(Co) Control oficial"), QStringLiteral("(At) Atria"),
                              QStringLiteral("(Cu) Cultivo normal"), QStringLiteral("(Ot) Otros (indicar)")});
     comboDestino_->setCurrentIndex(-1);
-    comboDestino_->setEditText(kAvisoDestino);
+    comboDestino_->setEditText(kAvisoDestinoAnalisis);
     comboObjeto_->clear();
     comboObjeto_->addItems({QStringLiteral("(Fo) Foliar"), QStringLiteral("(Su) Suelo"),
                             QStringLiteral("(Ag) Agua riego"), QStringLiteral("(Co) Cosecha"),
                             QStringLiteral("(Re) Residuo fitosanitario"), QStringLiteral("(Ot) Otro elemento")});
     comboObjeto_->setCurrentIndex(-1);
-    comboObjeto_->setEditText(kAvisoObjeto);
+    comboObjeto_->setEditText(kAvisoObjetoAnalisis);
 }
 
 void FormGesAnalisis::MuestraAnalisis()
@@ -320,8 +320,8 @@ void FormGesAnalisis::CopiaControles()
     Analisis& a = Registro();
     a.CultivoAnalisis = comboCultivo_->currentText();
     a.LaboratorioAnalisis = destinatario_->Combo()->currentText();
-    a.DestinoAnalisis = SinAvisoAnalisis(comboDestino_, kAvisoDestino);
-    a.ObjetoAnalisis = SinAvisoAnalisis(comboObjeto_, kAvisoObjeto);
+    a.DestinoAnalisis = SinAvisoAnalisis(comboDestino_, kAvisoDestinoAnalisis);
+    a.ObjetoAnalisis = SinAvisoAnalisis(comboObjeto_, kAvisoObjetoAnalisis);
     a.PorParcelaAnalisis = m_.ModoParcela == -1 ? -1 : 0;
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 const QString kAvisoCultivoCosecha = QStringLiteral("Selección de cultivo");
-const QString kKilos = QStringLiteral("Kilos");
-const QString kMedia = QStringLiteral("Media");
+const QString kKilosCosecha = QStringLiteral("Kilos");
+const QString kMediaCosecha = QStringLiteral("Media");
 
 QLineEdit* TextoCosecha(QWidget* padre, const char* nombre)
 {
@@ -246,13 +246,13 @@ void FormGesCosecha::AlAbrir()
     comboCultivo_->EstableceTexto(nueva ? kAvisoCultivoCosecha : QString());
     destinatario_->Rellena(nueva);
     comboUnidades_->clear();
-    comboUnidades_->addItems({QStringLiteral("Unidades"), kKilos, QStringLiteral("Tn."), QStringLiteral("Litros"),
+    comboUnidades_->addItems({QStringLiteral("Unidades"), kKilosCosecha, QStringLiteral("Tn."), QStringLiteral("Litros"),
                               QStringLiteral("M3"), QStringLiteral("Sacos"), QStringLiteral("Cajas"),
                               QStringLiteral("Libras"), QStringLiteral("Arrobas")});
-    comboUnidades_->EstableceTexto(kKilos);
+    comboUnidades_->EstableceTexto(kKilosCosecha);
     comboCalidad_->clear();
-    comboCalidad_->addItems({QStringLiteral("Extra"), kMedia, QStringLiteral("Baja"), QStringLiteral("Destrio")});
-    comboCalidad_->EstableceTexto(kMedia);
+    comboCalidad_->addItems({QStringLiteral("Extra"), kMediaCosecha, QStringLiteral("Baja"), QStringLiteral("Destrio")});
+    comboCalidad_->EstableceTexto(kMediaCosecha);
 }
 
 void FormGesCosecha::MuestraCosecha()

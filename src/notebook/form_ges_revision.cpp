@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kAvisoMaquina = QStringLiteral("Selecciona máquina");
+const QString kAvisoMaquinaRevision = QStringLiteral("Selecciona máquina");
 
 QLineEdit* TextoRevision(QWidget* padre, const char* nombre)
 {
@@ -157,7 +157,7 @@ void FormGesRevision::AlAbrir()
         maquinas << q.NombreMaquina;
     comboMaquinaria_->clear();
     comboMaquinaria_->addItems(maquinas);
-    comboMaquinaria_->EstableceTexto(nueva ? kAvisoMaquina : QString());
+    comboMaquinaria_->EstableceTexto(nueva ? kAvisoMaquinaRevision : QString());
 }
 
 void FormGesRevision::MuestraRevision()
@@ -187,7 +187,7 @@ bool FormGesRevision::event(QEvent* e)
 QString FormGesRevision::MaquinaCaja() const
 {
     const QString t = comboMaquinaria_->currentText();
-    return t == kAvisoMaquina ? QString() : t;
+    return t == kAvisoMaquinaRevision ? QString() : t;
 }
 
 void FormGesRevision::OtrosAvisos()

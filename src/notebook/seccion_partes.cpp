@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kColumnasPartes = 14;
-const QString kListarTodos = QStringLiteral("Listar todos");
-const QString kFiltrarPorGrupos = QStringLiteral("Filtrar por grupos");
+const QString kListarTodosPartes = QStringLiteral("Listar todos");
+const QString kFiltrarPorGruposPartes = QStringLiteral("Filtrar por grupos");
 
 const ColumnaLista kColumnaPartesGrupos[kColumnasPartes] = {
     {"    Nº", 700, 0, Qt::AlignHCenter},
@@ -102,7 +102,7 @@ public:
             capa->insertWidget(capa->count() - 1, w);
         RellenaGrupos();
         connect(comboGrupos_, &QComboBox::activated, this, [this](int i) {
-            MuestraModo(comboGrupos_->itemText(i) == kListarTodos ? 1 : 3);
+            MuestraModo(comboGrupos_->itemText(i) == kListarTodosPartes ? 1 : 3);
         });
         connect(listado1_, &QPushButton::clicked, this, [this] {
             RellenaGrupos();
@@ -178,11 +178,11 @@ private:
 void SeccionPartes::RellenaGrupos()
 {
     comboGrupos_->clear();
-    comboGrupos_->addItem(kListarTodos);
+    comboGrupos_->addItem(kListarTodosPartes);
     for (const GrupoOperaciones& g : m_.GruposOperaciones)
         comboGrupos_->addItem(g.NombreGrupoOperaciones);
     comboGrupos_->setCurrentIndex(-1);
-    comboGrupos_->setPlaceholderText(kFiltrarPorGrupos);
+    comboGrupos_->setPlaceholderText(kFiltrarPorGruposPartes);
 }
 
 void SeccionPartes::MuestraModo(int modo)

@@ -225,7 +225,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 12, 24, 30, 33, 34, 100}) {
+    for (int seccion : {0, -1, 12, 24, 30, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;
@@ -257,6 +257,9 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {10, "PRODUCTOS FITOSANITARIOS", false},
         {11, "PRODUCTOS DE FERTILIZACIÓN", false},
         {13, "REALIZACIÓN DE TRATAMIENTOS", true},
+        {14, "REALIZACIÓN DE ANÁLISIS", true},
+        {17, "OBTENCIÓN DE COSECHAS", true},
+        {18, "REVISIONES DE MAQUINARIA", true},
         {31, "CULTIVOS POR CAMPAÑA", false},
         {32, "PERSONAL DE LA EXPLOTACIÓN", false},
     };
