@@ -45,7 +45,7 @@ const InformeSeccionCampo kInformesSeccionesCampo[kNumSeccionesCampo + 1] = {
     ImprimeInformeLabores,        // 1 tillage
     ImprimeInformeTratamientos,   // 2 treatments
     ImprimeInformeAnalisis,       // 3 analyses
-    nullptr,                      // 4 fertilisation
+    ImprimeInformeAbonados,       // 4 fertilisation
     ImprimeInformeRiegos,         // 5 irrigation
     ImprimeInformeCosechas,       // 6 harvest sold
     ImprimeInformeRevisiones,     // 7 machinery inspections

@@ -59,6 +59,7 @@ TEST(ImpresionCuaderno, CadaBotonDeImprimirSacaElInformeDeSuSeccion)
     } casos[] = {
         {12, "ImprimirLaboreo", "INFORME SOBRE LABOREO", [](Modelo& m) { m.Labores.Crece(); }},
         {14, "ImprimirAnalisis", "INFORME DE ANALÍTICA REALIZADA", [](Modelo& m) { m.Analisis.Crece(); }},
+        {15, "ImprimirNitrogeno", "INFORME SOBRE APLICACIÓN DE NITRÓGENO", [](Modelo& m) { m.Abonados.Crece(); }},
         {16, "ImprimirRiego", "INFORME SOBRE RIEGO", [](Modelo& m) { m.Riegos.Crece(); }},
         {17, "ImprimirCosecha", "INFORME DE COSECHA RECOLECTADA", [](Modelo& m) { m.Cosechas.Crece(); }},
         {18, "ImprimirRevision", "INFORME DE REVISIÓN DE MAQUINARIA Y EQUIPOS",
