@@ -34,11 +34,11 @@ constexpr EntradaInforme kInformes[] = {
     {9, 3, EscribeInformeDestinatariosDeGrupo},
     {10, 0, EscribeInformeFitosanitarios},
     {11, 0, EscribeInformeFertilizantes},
-    {12, 0, nullptr},   // EscribeInformeLabores
+    {12, 0, EscribeInformeLabores},
     {13, 0, EscribeInformeTratamientos},
     {14, 0, EscribeInformeAnalisis},
-    {15, 0, nullptr},   // EscribeInformeAbonados
-    {16, 0, nullptr},   // EscribeInformeRiegos
+    {15, 0, EscribeInformeAbonados},
+    {16, 0, EscribeInformeRiegos},
     {17, 0, EscribeInformeCosechas},
     {18, 0, EscribeInformeRevisiones},
     {19, 0, nullptr},   // EscribeInformePlantaciones
