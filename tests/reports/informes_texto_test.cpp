@@ -225,7 +225,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 12, 24, 30, 34, 100}) {
+    for (int seccion : {0, -1, 24, 30, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;
@@ -256,8 +256,11 @@ TEST(InformeDespacho, CadaSeccionEscribeSuTituloYSoloLasDeDireccionesMuestranElB
         {9, "DESTINATARIOS DE LA EXPLOTACIÓN", false},
         {10, "PRODUCTOS FITOSANITARIOS", false},
         {11, "PRODUCTOS DE FERTILIZACIÓN", false},
+        {12, "REALIZACIÓN DE LABORES", false},
         {13, "REALIZACIÓN DE TRATAMIENTOS", true},
         {14, "REALIZACIÓN DE ANÁLISIS", true},
+        {15, "REALIZACIÓN DE ABONADO", false},
+        {16, "REALIZACIÓN DE RIEGO", false},
         {17, "OBTENCIÓN DE COSECHAS", true},
         {18, "REVISIONES DE MAQUINARIA", true},
         {31, "CULTIVOS POR CAMPAÑA", false},
