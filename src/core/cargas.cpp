@@ -4,6 +4,7 @@
 
 void CargaFicherosPrograma(Modelo& m)
 {
+    ++m.CambiosDatos;
     LeeFicheroGeneral(m);
     LeeFicheroExplotaciones(m);
     LeeFicheroCategorias(m);
@@ -19,6 +20,7 @@ void CargaFicherosPrograma(Modelo& m)
 
 void CargaFicherosExplotacion(Modelo& m)
 {
+    ++m.CambiosDatos;
     LeeFicheroCampañas(m);
     LeeFicheroFincas(m);
     LeeFicheroAsesores(m);
@@ -31,6 +33,7 @@ void CargaFicherosExplotacion(Modelo& m)
 
 void CargaFicherosCampaña(Modelo& m)
 {
+    ++m.CambiosDatos;
     LeeFicheroTratamientos(m);
     LeeFicheroCosechas(m);
     LeeFicheroAbonados(m);
@@ -56,6 +59,7 @@ void CargaFicherosCampaña(Modelo& m)
 
 void BorraTablasExplotacion(Modelo& m)
 {
+    ++m.CambiosDatos;
     // A period chosen for one holding means nothing for another.
     m.FechaDesdeImpresion = 0;
     m.FechaHastaImpresion = 0;
@@ -86,12 +90,14 @@ void BorraTablasExplotacion(Modelo& m)
 
 void BorraTablaAmortizaciones(Modelo& m)
 {
+    ++m.CambiosDatos;
     m.Amortizaciones.Limpia();
     m.EdicionAmortizacion.Limpia();
 }
 
 void BorraTablaCampañas(Modelo& m)
 {
+    ++m.CambiosDatos;
     m.Campañas.Limpia();
     m.EdicionCampaña.Limpia();
     m.CopiandoCultivosAnterior = 0;
@@ -101,6 +107,7 @@ void BorraTablaCampañas(Modelo& m)
 
 void BorraTablasCampaña(Modelo& m)
 {
+    ++m.CambiosDatos;
     m.Historiales.Limpia();
     m.Parcelas.Limpia();
     m.EdicionParcela.Limpia();

@@ -44,3 +44,7 @@ bool AbreTexto(QWidget* ventana, TextoRico& texto);
 std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, QBoxLayout* fila,
                                             const QString& tituloImpresora = QString());
 void OrdenBarraTexto(QWidget* ventana, TextoRico& texto, int indice, const QString& tituloImpresora = QString());
+
+// "Listado del historial": shows the campaign history window, modeless; one
+// already open is brought forward.
+void AbreHistorial(Modelo& m, QWidget* padre);

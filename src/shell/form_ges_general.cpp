@@ -7,6 +7,7 @@
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "platform/presentacion.h"
+#include "reports/reports.h"
 #include "shell/form_accesos.h"
 #include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
@@ -218,7 +219,7 @@ void FormGesGeneral::CreaMenus()
     Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado", nullptr);
 
     QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
-    Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", nullptr);
+    Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", [this] { AbreHistorial(m_, this); });
     Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuListadoCampo", [this] {
         m_.ModoEditorTexto = 5;
         AbreListadoCampo(m_, this);

@@ -1,0 +1,476 @@
+#include "reports/historial.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The clauses of one sentence, appended in the order the kind gives them.
+class FraseEnCursoHistorial {
+public:
+    FraseEnCursoHistorial(const QString& encabezado, OmisionHistorial omite)
+        : s_(encabezado + QStringLiteral(". ")), omite_(omite)
+    {
+    }
+
+    void Texto(const char* etiqueta, const QString& valor)
+    {
+        if (!valor.isEmpty())
+            s_ += QString::fromUtf8(etiqueta) + valor + QStringLiteral(". ");
+    }
+    void Cultivo(const QString& valor)
+    {
+        if (omite_ != OmisionHistorial::Cultivo)
+            Texto("Cultivo de ", valor);
+    }
+    // A flag other than 0 (farm) or -1 (sector) names no known place.
+    void Lugar(const QString& lugar, qint16 porParcela)
+    {
+        if (lugar.isEmpty() || omite_ == OmisionHistorial::Lugar)
+            return;
+        if (porParcela == 0)
+            s_ += QStringLiteral("En finca ") + lugar + QStringLiteral(". ");
+        else if (porParcela == -1)
+            s_ += QStringLiteral("En parcela ") + lugar + QStringLiteral(". ");
+    }
+    void Coste(float coste)
+    {
+        if (coste != 0)
+            s_ += QStringLiteral("Coste= ") + TextoNumero(coste) + QStringLiteral(" Euros. ");
+    }
+    void Anade(const QString& texto) { s_ += texto; }
+    const QString& Texto() const { return s_; }
+
+private:
+    QString s_;
+    OmisionHistorial omite_;
+};
+
+using NombresFiltroHistorial = std::vector<QString>;
+
+// One source of the index: its kind word and heading, and what is read of
+// one of its rows.
+struct FuenteHistorial {
+    QString palabra;
+    QString encabezado;
+    std::function<int(const Modelo&)> filas;
+    std::function<double(const Modelo&, int)> fecha;
+    std::function<void(const Modelo&, int, FraseEnCursoHistorial&)> clausulas;
+    std::function<float(const Modelo&, int)> coste;
+    // The compared columns of row r for a filter; none: never listed.
+    std::function<NombresFiltroHistorial(const Modelo&, int, FiltroHistorial)> comparados;
+};
+
+template <class T>
+struct DefinicionFuenteHistorial {
+    const char* palabra;
+    const char* encabezado;
+    const Tabla<T>& (*tabla)(const Modelo&);
+    double T::*fecha;
+    void (*clausulas)(const Modelo&, const T&, FraseEnCursoHistorial&);
+    float T::*coste = nullptr;
+    NombresFiltroHistorial (*comparados)(const T&, FiltroHistorial) = nullptr;
+};
+
+// Every read of a row is bounds-checked: a row the table no longer has adds
+// no clause, costs nothing and matches no filter.
+template <class T>
+FuenteHistorial FuenteTablaHistorial(const DefinicionFuenteHistorial<T>& d)
+{
+    auto fila = [t = d.tabla](const Modelo& m, int r) -> const T* {
+        const Tabla<T>& tabla = t(m);
+        return r >= 1 && r <= tabla.Num() ? &tabla[r] : nullptr;
+    };
+    FuenteHistorial f;
+    f.palabra = QString::fromUtf8(d.palabra);
+    f.encabezado = QString::fromUtf8(d.encabezado);
+    f.filas = [t = d.tabla](const Modelo& m) { return t(m).Num(); };
+    f.fecha = [fila, c = d.fecha](const Modelo& m, int r) {
+        const T* x = fila(m, r);
+        return x ? x->*c : 0.0;
+    };
+    f.clausulas = [fila, c = d.clausulas](const Modelo& m, int r, FraseEnCursoHistorial& s) {
+        if (const T* x = fila(m, r))
+            c(m, *x, s);
+    };
+    f.coste = [fila, c = d.coste](const Modelo& m, int r) {
+        const T* x = fila(m, r);
+        return x && c ? x->*c : 0.0f;
+    };
+    f.comparados = [fila, c = d.comparados](const Modelo& m, int r, FiltroHistorial filtro) {
+        const T* x = fila(m, r);
+        return x && c ? c(*x, filtro) : NombresFiltroHistorial{};
+    };
+    return f;
+}
+
+// The usual compared columns: the place for the farm and plot filters, the
+// crop for the crop filter, the recipient's column when the kind has one.
+template <class T>
+NombresFiltroHistorial ComparadosLugar(const T& r, FiltroHistorial filtro, QString T::*lugar, QString T::*cultivo,
+                                       QString T::*destinatario = nullptr)
+{
+    switch (filtro) {
+    case FiltroHistorial::Fincas:
+    case FiltroHistorial::Parcelas:
+        return {r.*lugar};
+    case FiltroHistorial::Cultivo:
+        return {r.*cultivo};
+    case FiltroHistorial::Destinatario:
+        if (destinatario)
+            return {r.*destinatario};
+    }
+    return {};
+}
+
+template <class T>
+NombresFiltroHistorial ComparadoDestinatario(const T& r, FiltroHistorial filtro, QString T::*destinatario)
+{
+    if (filtro == FiltroHistorial::Destinatario)
+        return {r.*destinatario};
+    return {};
+}
+
+// The amount of a book line: quantity × price × (100 + tax) / 100 in single
+// precision, rounded to cents with halves to even.
+float ImporteApunteHistorial(const Apunte& a)
+{
+    const float bruto = a.CantidadApunte * a.PrecioApunte;
+    const float importe = bruto * (100.0f + a.IvaApunte) / 100.0f;
+    return float(RedondeaPar(double(importe), 2));
+}
+
+void ClausulasApunte(const Modelo& m, const Apunte& a, FraseEnCursoHistorial& s)
+{
+    if (a.CantidadApunte != 0 && a.PrecioApunte != 0 && (a.GastoApunte == -1 || a.GastoApunte == 0)) {
+        const QString clase = a.GastoApunte == -1 ? QStringLiteral(" de gasto de ") : QStringLiteral(" de ingreso de ");
+        s.Anade(TextoNumero(ImporteApunteHistorial(a)) + QStringLiteral(" ") + m.SignoMoneda + clase
+                + a.SubcategoriaApunte + QStringLiteral(". "));
+    }
+    if (a.TransferenciaApunte == -1)
+        s.Anade(TextoNumero(a.ImporteTransferenciaApunte) + QStringLiteral(" ") + m.SignoMoneda + QStringLiteral(" de ")
+                + a.SubcategoriaApunte + QStringLiteral(" de la cuenta ") + a.CuentaOrigenApunte
+                + QStringLiteral(" a la cuenta ") + a.CuentaFinalApunte + QStringLiteral(". "));
+}
+
+void ClausulasLabor(const Modelo&, const Labor& r, FraseEnCursoHistorial& s)
+{
+    s.Texto("Labor de ", r.NombreLabor);
+    if (r.DuracionLabor != 0)
+        s.Anade(QStringLiteral("Tiempo de") + TextoNumero(r.DuracionLabor) + QStringLiteral(" horas") + QStringLiteral(". "));
+    s.Lugar(r.FincaLabor, r.PorParcelaLabor);
+    s.Cultivo(r.CultivoLabor);
+    s.Texto("Realizado con ", r.MaquinariaLabor);
+    s.Coste(r.CosteLabor);
+}
+
+void ClausulasTratamiento(const Modelo&, const Tratamiento& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaTratamiento, r.PorParcelaTratamiento);
+    s.Cultivo(r.CultivoTratamiento);
+    s.Texto("Realizado con ", r.MaquinariaTratamiento);
+    s.Texto("Producto 1 ", r.Producto1Tratamiento);
+    s.Texto("Producto 2 ", r.Producto2Tratamiento);
+    s.Texto("Producto 3 ", r.Producto3Tratamiento);
+    s.Texto("Producto 4 ", r.Producto4Tratamiento);
+    s.Texto("Plaga ", r.PlagaTratamiento);
+    s.Coste(r.CosteTratamiento);
+}
+
+void ClausulasAnalisis(const Modelo&, const Analisis& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaAnalisis, r.PorParcelaAnalisis);
+    s.Cultivo(r.CultivoAnalisis);
+    s.Texto("Laboratorio ", r.LaboratorioAnalisis);
+    s.Texto("Objeto ", r.ObjetoAnalisis);
+}
+
+// The editor fills the ten product slots; the older four columns are named
+// only for a row of an older version, whose ten slots are all empty. A slot
+// still showing its prompt names no product.
+void ClausulasAbonado(const Modelo&, const Abonado& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaAbonado, r.PorParcelaAbonado);
+    s.Cultivo(r.CultivoAbonado);
+    bool algunaRanura = false;
+    for (int k = 1; k <= Abonado::MaxProductos; ++k) {
+        const QString& producto = r.ProductoAbonado[size_t(k)];
+        algunaRanura = algunaRanura || !producto.isEmpty();
+        if (!producto.isEmpty() && producto != QStringLiteral("Selecciona el producto nº") + QString::number(k))
+            s.Anade(QStringLiteral("Producto %1 ").arg(k) + producto + QStringLiteral(". "));
+    }
+    if (!algunaRanura) {
+        s.Texto("Producto 1 ", r.Producto1Abonado);
+        s.Texto("Producto 2 ", r.Producto2Abonado);
+        s.Texto("Producto 3 ", r.Producto3Abonado);
+        s.Texto("Producto 4 ", r.Producto4Abonado);
+    }
+    s.Coste(r.CosteAbonado);
+}
+
+void ClausulasRiego(const Modelo&, const Riego& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaRiego, r.PorParcelaRiego);
+    s.Cultivo(r.CultivoRiego);
+    s.Texto(" Modalidad ", r.ModalidadRiego);
+    if (r.DosisRiego != 0)
+        s.Anade(QStringLiteral(" .Dosis ") + TextoNumero(r.DosisRiego) + QStringLiteral(". "));
+    s.Coste(r.CosteRiego);
+}
+
+void ClausulasCosecha(const Modelo& m, const Cosecha& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaCosecha, r.PorParcelaCosecha);
+    s.Cultivo(r.CultivoCosecha);
+    if (r.CantidadCosecha != 0 && r.PrecioCosecha != 0 && !r.ProductoCosecha.isEmpty())
+        s.Anade(QStringLiteral("Son") + TextoNumero(r.CantidadCosecha) + QStringLiteral(" ") + r.UnidadesCosecha
+                + QStringLiteral(" a") + TextoNumero(r.PrecioCosecha) + QStringLiteral(" ") + m.SignoMoneda
+                + QStringLiteral(" de ") + r.ProductoCosecha + QStringLiteral(". "));
+    s.Texto("Vendido a ", r.ReceptorCosecha);
+}
+
+void ClausulasRevision(const Modelo&, const Revision& r, FraseEnCursoHistorial& s)
+{
+    s.Texto("Maquina a o equipo a revisar ", r.MaquinariaRevision);
+    s.Texto("Realizado por ", r.EmpresaRevision);
+}
+
+void ClausulasPlantacion(const Modelo&, const Plantacion& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaPlantacion, r.PorParcelaPlantacion);
+    s.Cultivo(r.CultivoPlantacion);
+    s.Texto("Procedente de ", r.ViveroPlantacion);
+}
+
+void ClausulasMantenimiento(const Modelo&, const Mantenimiento& r, FraseEnCursoHistorial& s)
+{
+    s.Texto("Operación de ", r.TipoMantenimiento);
+    s.Texto("En equipo  ", r.InstalacionMantenimiento);
+    s.Texto("Realizado por  ", r.PersonaMantenimiento);
+}
+
+void ClausulasDesinfeccion(const Modelo&, const Desinfeccion& r, FraseEnCursoHistorial& s)
+{
+    s.Texto("Operación de ", r.TipoDesinfeccion);
+    s.Texto("En equipo  ", r.NombreDesinfeccion);
+    s.Texto("Realizado por  ", r.PersonaDesinfeccion);
+}
+
+void ClausulasEstructural(const Modelo&, const Estructural& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaEstructural, r.PorParcelaEstructural);
+    s.Cultivo(r.CultivoEstructural);
+    s.Texto("Elemento ", r.NombreEstructural);
+    s.Texto("Motivado por ", r.MotivoEstructural);
+}
+
+void ClausulasRastrojo(const Modelo&, const Rastrojo& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaRastrojo, r.PorParcelaRastrojo);
+    s.Cultivo(r.CultivoRastrojo);
+    s.Texto("Tratamiento ", r.TratamientoRastrojo);
+}
+
+void ClausulasResiduo(const Modelo&, const Residuo& r, FraseEnCursoHistorial& s)
+{
+    s.Texto("Tipo ", r.TipoResiduo);
+    s.Texto("Gestionado por ", r.EmpresaResiduo);
+}
+
+void ClausulasActuacion(const Modelo&, const Actuacion& r, FraseEnCursoHistorial& s)
+{
+    s.Lugar(r.FincaActuacion, r.PorParcelaActuacion);
+    s.Cultivo(r.CultivoActuacion);
+    s.Texto("Tipo ", r.TipoActuacion);
+}
+
+NombresFiltroHistorial ComparadosApunte(const Apunte& r, FiltroHistorial f)
+{
+    return ComparadosLugar(r, f, &Apunte::FincaApunte, &Apunte::CultivoApunte, &Apunte::DestinatarioApunte);
+}
+
+// Treatments name their adviser and applicator from the advisers table: a
+// recipient of the same name lists the treatment once for each.
+NombresFiltroHistorial ComparadosTratamiento(const Tratamiento& r, FiltroHistorial f)
+{
+    if (f == FiltroHistorial::Destinatario)
+        return {r.TecnicoTratamiento, r.AplicadorTratamiento};
+    return ComparadosLugar(r, f, &Tratamiento::FincaTratamiento, &Tratamiento::CultivoTratamiento);
+}
+
+// An application entered by sector is not one of the farm's, whatever the
+// sector is called.
+NombresFiltroHistorial ComparadosAbonado(const Abonado& r, FiltroHistorial f)
+{
+    if (f == FiltroHistorial::Fincas && r.PorParcelaAbonado != 0)
+        return {};
+    return ComparadosLugar(r, f, &Abonado::FincaAbonado, &Abonado::CultivoAbonado);
+}
+
+const std::vector<FuenteHistorial>& FuentesHistorial()
+{
+    static const std::vector<FuenteHistorial> fuentes = {
+        FuenteTablaHistorial<Apunte>({"GI", "Movimientos monetarios", [](const Modelo& m) -> const Tabla<Apunte>& { return m.Apuntes; },
+                        &Apunte::FechaApunte, ClausulasApunte, nullptr, ComparadosApunte}),
+        FuenteTablaHistorial<Labor>({"Laboreo", "Laboreo", [](const Modelo& m) -> const Tabla<Labor>& { return m.Labores; },
+                       &Labor::FechaLabor, ClausulasLabor, &Labor::CosteLabor,
+                       [](const Labor& r, FiltroHistorial f) {
+                           return ComparadosLugar(r, f, &Labor::FincaLabor, &Labor::CultivoLabor);
+                       }}),
+        FuenteTablaHistorial<Tratamiento>({"Tratamientos", "Tratamiento",
+                             [](const Modelo& m) -> const Tabla<Tratamiento>& { return m.Tratamientos; },
+                             &Tratamiento::FechaTratamiento, ClausulasTratamiento, &Tratamiento::CosteTratamiento,
+                             ComparadosTratamiento}),
+        FuenteTablaHistorial<Analisis>({"Analisis", "Analisis", [](const Modelo& m) -> const Tabla<Analisis>& { return m.Analisis; },
+                          &Analisis::FechaAnalisis, ClausulasAnalisis, nullptr,
+                          [](const Analisis& r, FiltroHistorial f) {
+                              return ComparadosLugar(r, f, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis,
+                                                     &Analisis::LaboratorioAnalisis);
+                          }}),
+        FuenteTablaHistorial<Abonado>({"Nitrogeno", "Fertilización", [](const Modelo& m) -> const Tabla<Abonado>& { return m.Abonados; },
+                         &Abonado::FechaAbonado, ClausulasAbonado, &Abonado::CosteAbonado, ComparadosAbonado}),
+        FuenteTablaHistorial<Riego>({"Riego", "Riego", [](const Modelo& m) -> const Tabla<Riego>& { return m.Riegos; },
+                       &Riego::FechaRiego, ClausulasRiego, &Riego::CosteRiego,
+                       [](const Riego& r, FiltroHistorial f) {
+                           return ComparadosLugar(r, f, &Riego::FincaRiego, &Riego::CultivoRiego);
+                       }}),
+        FuenteTablaHistorial<Cosecha>({"Cosecha", "Cosecha", [](const Modelo& m) -> const Tabla<Cosecha>& { return m.Cosechas; },
+                         &Cosecha::FechaCosecha, ClausulasCosecha, nullptr,
+                         [](const Cosecha& r, FiltroHistorial f) {
+                             return ComparadosLugar(r, f, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha,
+                                                    &Cosecha::ReceptorCosecha);
+                         }}),
+        FuenteTablaHistorial<Revision>({"Revision", "Revisión", [](const Modelo& m) -> const Tabla<Revision>& { return m.Revisiones; },
+                          &Revision::FechaRevision, ClausulasRevision, nullptr,
+                          [](const Revision& r, FiltroHistorial f) {
+                              return ComparadoDestinatario(r, f, &Revision::EmpresaRevision);
+                          }}),
+        FuenteTablaHistorial<Plantacion>({"Plantacion", "Plantación",
+                            [](const Modelo& m) -> const Tabla<Plantacion>& { return m.Plantaciones; },
+                            &Plantacion::FechaPlantacion, ClausulasPlantacion, nullptr,
+                            [](const Plantacion& r, FiltroHistorial f) {
+                                return ComparadosLugar(r, f, &Plantacion::FincaPlantacion,
+                                                       &Plantacion::CultivoPlantacion, &Plantacion::ViveroPlantacion);
+                            }}),
+        FuenteTablaHistorial<Mantenimiento>({"Mantenimiento", "Mantenimiento",
+                               [](const Modelo& m) -> const Tabla<Mantenimiento>& { return m.Mantenimientos; },
+                               &Mantenimiento::FechaMantenimiento, ClausulasMantenimiento, nullptr,
+                               [](const Mantenimiento& r, FiltroHistorial f) {
+                                   return ComparadoDestinatario(r, f, &Mantenimiento::PersonaMantenimiento);
+                               }}),
+        FuenteTablaHistorial<Desinfeccion>({"Desinfeccion", "Desinfección",
+                              [](const Modelo& m) -> const Tabla<Desinfeccion>& { return m.Desinfecciones; },
+                              &Desinfeccion::FechaDesinfeccion, ClausulasDesinfeccion, nullptr,
+                              [](const Desinfeccion& r, FiltroHistorial f) {
+                                  return ComparadoDestinatario(r, f, &Desinfeccion::PersonaDesinfeccion);
+                              }}),
+        FuenteTablaHistorial<Estructural>({"Estructurales", "Modificación estructural",
+                             [](const Modelo& m) -> const Tabla<Estructural>& { return m.Estructurales; },
+                             &Estructural::FechaEstructural, ClausulasEstructural, nullptr,
+                             [](const Estructural& r, FiltroHistorial f) {
+                                 return ComparadosLugar(r, f, &Estructural::FincaEstructural,
+                                                        &Estructural::CultivoEstructural);
+                             }}),
+        FuenteTablaHistorial<Rastrojo>({"Rastrojos", "Rastrojos", [](const Modelo& m) -> const Tabla<Rastrojo>& { return m.Rastrojos; },
+                          &Rastrojo::FechaRastrojo, ClausulasRastrojo, nullptr,
+                          [](const Rastrojo& r, FiltroHistorial f) {
+                              return ComparadosLugar(r, f, &Rastrojo::FincaRastrojo, &Rastrojo::CultivoRastrojo);
+                          }}),
+        FuenteTablaHistorial<Residuo>({"Residuos", "Residuos", [](const Modelo& m) -> const Tabla<Residuo>& { return m.Residuos; },
+                         &Residuo::FechaResiduo, ClausulasResiduo, nullptr,
+                         [](const Residuo& r, FiltroHistorial f) {
+                             return ComparadoDestinatario(r, f, &Residuo::EmpresaResiduo);
+                         }}),
+        FuenteTablaHistorial<Actuacion>({"Actuaciones", "Actuaciones",
+                           [](const Modelo& m) -> const Tabla<Actuacion>& { return m.Actuaciones; },
+                           &Actuacion::FechaActuacion, ClausulasActuacion, nullptr,
+                           [](const Actuacion& r, FiltroHistorial f) {
+                               return ComparadosLugar(r, f, &Actuacion::FincaActuacion, &Actuacion::CultivoActuacion);
+                           }}),
+    };
+    return fuentes;
+}
+
+// The source of a kind word, compared as a whole, case-sensitive string.
+const FuenteHistorial* FuenteDePalabraHistorial(const QString& palabra)
+{
+    for (const FuenteHistorial& f : FuentesHistorial())
+        if (f.palabra == palabra)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& PalabrasHistorial()
+{
+    static const QStringList palabras = [] {
+        QStringList p;
+        for (const FuenteHistorial& f : FuentesHistorial())
+            p << f.palabra;
+        return p;
+    }();
+    return palabras;
+}
+
+IndiceHistoriales ConstruyeIndiceHistorial(const Modelo& m)
+{
+    IndiceHistoriales indice;
+    std::vector<Historial>& e = indice.Entradas();
+    for (const FuenteHistorial& f : FuentesHistorial()) {
+        const int n = f.filas(m);
+        for (int r = 1; r <= n; ++r)
+            e.push_back(Historial{f.fecha(m, r), qint16(r), f.palabra});
+    }
+    return indice;
+}
+
+// The program's exchange sort puts later-or-equal entries behind each one it
+// compares with, which leaves ascending dates with equal dates reversed. The
+// same order, without n² comparisons: reverse, then sort stably by date.
+void OrdenaIndiceHistorial(IndiceHistoriales& indice)
+{
+    std::vector<Historial>& e = indice.Entradas();
+    std::reverse(e.begin(), e.end());
+    std::stable_sort(e.begin(), e.end(),
+                     [](const Historial& a, const Historial& b) { return a.FechaHistorial < b.FechaHistorial; });
+}
+
+void GuardaIndiceHistorial(Modelo& m, const IndiceHistoriales& indice)
+{
+    const int n = std::min(indice.Num(), Tabla<Historial>::MaxFilas);
+    m.Historiales.Limpia();
+    m.Historiales.Redimensiona(n);
+    for (int k = 1; k <= n; ++k)
+        m.Historiales[k] = indice[k];
+}
+
+QString FraseHistorial(const Modelo& m, const Historial& h, OmisionHistorial omite)
+{
+    const FuenteHistorial* f = FuenteDePalabraHistorial(h.TipoHistorial);
+    if (!f)
+        return QString();
+    FraseEnCursoHistorial s(f->encabezado, omite);
+    f->clausulas(m, h.IndiceHistorial, s);
+    return s.Texto();
+}
+
+float CosteHistorial(const Modelo& m, const Historial& h)
+{
+    const FuenteHistorial* f = FuenteDePalabraHistorial(h.TipoHistorial);
+    return f ? f->coste(m, h.IndiceHistorial) : 0.0f;
+}
+
+int VecesEnFiltroHistorial(const Modelo& m, const Historial& h, FiltroHistorial filtro, const QString& nombre)
+{
+    const FuenteHistorial* f = FuenteDePalabraHistorial(h.TipoHistorial);
+    if (!f)
+        return 0;
+    int veces = 0;
+    for (const QString& comparado : f->comparados(m, h.IndiceHistorial, filtro))
+        veces += comparado == nombre ? 1 : 0;
+    return veces;
+}

@@ -1,0 +1,282 @@
+// The campaign history window driven as a user drives it: the full listing
+// it opens with, the kind combo and its cost total, the check box of the
+// book, the four filters, the marked row, the refresh after a stored change,
+// the menu entry and the layout of its combos.
+
+#include "base/textos.h"
+#include "core/ficheros.h"
+#include "core/modelo.h"
+#include "platform/cajas.h"
+#include "platform/rejilla.h"
+#include "reports/form_historial.h"
+#include "shell/form_ges_general.h"
+#include "shell/shell.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+namespace prueba_form_historial_test {
+
+namespace {
+
+template <class T>
+T& Nueva(Tabla<T>& t)
+{
+    t.Crece();
+    return t.Ultima();
+}
+
+// A holding with one campaign and a few entries: two book entries and a
+// tillage entry of one day, a treatment, a fertiliser application by
+// sector and one by farm, on other days.
+struct ConHistorial : Entorno {
+    ConHistorial()
+    {
+        PreparaExplotacion(*m, QStringLiteral("Huerta"), {QStringLiteral("2025")}, 1);
+        m->SignoMoneda = QStringLiteral("€");
+        Nueva(m->Fincas).NombreFinca = QStringLiteral("Norte");
+        Nueva(m->Fincas).NombreFinca = QStringLiteral("Sur");
+        Nueva(m->Destinatarios).NombreDestinatario = QStringLiteral("Luis");
+        Apunte& a1 = Nueva(m->Apuntes);
+        a1.FechaApunte = Dia(10);
+        a1.CantidadApunte = 10;
+        a1.PrecioApunte = 11;
+        a1.IvaApunte = 10;
+        a1.GastoApunte = -1;
+        a1.SubcategoriaApunte = QStringLiteral("Abonos");
+        Nueva(m->Apuntes).FechaApunte = Dia(10);
+        Labor& l = Nueva(m->Labores);
+        l.FechaLabor = Dia(10);
+        l.NombreLabor = QStringLiteral("Arado");
+        l.FincaLabor = QStringLiteral("Norte");
+        l.CosteLabor = 120;
+        Tratamiento& t = Nueva(m->Tratamientos);
+        t.FechaTratamiento = Dia(5);
+        t.FincaTratamiento = QStringLiteral("Norte");
+        t.TecnicoTratamiento = QStringLiteral("Luis");
+        t.AplicadorTratamiento = QStringLiteral("Luis");
+        Abonado& sector = Nueva(m->Abonados);
+        sector.FechaAbonado = Dia(12);
+        sector.FincaAbonado = QStringLiteral("Norte");
+        sector.PorParcelaAbonado = -1;
+        Abonado& finca = Nueva(m->Abonados);
+        finca.FechaAbonado = Dia(13);
+        finca.FincaAbonado = QStringLiteral("Norte");
+    }
+    static double Dia(int d) { return DiaOle(QDate(2025, 3, d)); }
+
+    std::unique_ptr<FormHistorial> Abre()
+    {
+        auto w = std::make_unique<FormHistorial>(*m, nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        Activa(*w);
+        return w;
+    }
+};
+
+Rejilla* Grid(const FormHistorial& w) { return Hijo<Rejilla>(w, "GridHistorial"); }
+
+QStringList Frases(const FormHistorial& w)
+{
+    return Columna(Grid(w), 1, w.NumListado());
+}
+
+} // namespace
+
+TEST(FormHistorial, AbreConTodoPorFechaYLaCopiaDelIndice)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Historial"));
+    Rejilla* g = Grid(*w);
+    EXPECT_EQ(g->Texto(0, 0), QStringLiteral("     Fecha"));
+    EXPECT_TRUE(g->Texto(0, 1).endsWith(QStringLiteral("  Actuación realizada")));
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Todo"));
+    // Equal days in the reverse of their sources' order.
+    EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. En finca Norte. ",
+                                       "Laboreo. Labor de Arado. En finca Norte. Coste=  120 Euros. ",
+                                       "Movimientos monetarios. ",
+                                       "Movimientos monetarios.  121 € de gasto de Abonos. ",
+                                       "Fertilización. En parcela Norte. ", "Fertilización. En finca Norte. "}));
+    EXPECT_EQ(g->Texto(1, 0), QStringLiteral("05/03/2025"));
+    EXPECT_EQ(Hijo<QComboBox>(w.get(), "ComboOperacion")->currentText(), QStringLiteral("Listar todo"));
+    EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelListado")->text(), QStringLiteral("Listados"));
+    ASSERT_EQ(e.m->Historiales.Num(), 6);
+    EXPECT_EQ(e.m->Historiales[2].TipoHistorial, QStringLiteral("Laboreo"));
+}
+
+TEST(FormHistorial, SinLibroSeQuitanSusFilasYLasDemasSuben)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    Pulsa(*w, "Check1");
+    ASSERT_EQ(w->NumListado(), 4);
+    EXPECT_EQ(Frases(*w)[2], QStringLiteral("Fertilización. En parcela Norte. "));
+    // The rows below the listing stay, empty.
+    EXPECT_EQ(Fila(Grid(*w), 5), (QStringList{"", ""}));
+    EXPECT_EQ(w->Listado()[2].Entrada, 5);
+    Pulsa(*w, "Check1");
+    EXPECT_EQ(w->NumListado(), 6);
+}
+
+TEST(FormHistorial, CadaClaseConSuCosteTotal)
+{
+    ConHistorial e;
+    e.m->Labores.Limpia();
+    auto w = e.Abre();
+    QLabel* costo = Hijo<QLabel>(w.get(), "LabelCosto");
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    EXPECT_EQ(w->NumListado(), 0);
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
+    EXPECT_TRUE(costo->isVisible());
+    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0 Euros"));
+
+    Elige(*w, "ComboOperacion", QStringLiteral("Control de análisis"));
+    EXPECT_FALSE(costo->isVisible());
+
+    Elige(*w, "ComboOperacion", QStringLiteral("Fertilización"));
+    EXPECT_EQ(w->NumListado(), 2);
+    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0 Euros"));
+    // Clearing the book's box leaves a kind listing as it is.
+    Pulsa(*w, "Check1");
+    EXPECT_EQ(w->NumListado(), 2);
+}
+
+TEST(FormHistorial, MovimientosSoloConLaCasillaMarcada)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    Pulsa(*w, "Check1");
+    Elige(*w, "ComboOperacion", QStringLiteral("Movimientos monetarios"));
+    EXPECT_EQ(w->NumListado(), 0);
+    Pulsa(*w, "Check1");
+    EXPECT_EQ(Frases(*w), (QStringList{"Movimientos monetarios. ", "Movimientos monetarios.  121 € de gasto de Abonos. "}));
+}
+
+TEST(FormHistorial, PorFincaSinElLugarYSinAbonadoPorSector)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    Elige(*w, "ComboListarFincas", QStringLiteral("Norte"));
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Fincas"));
+    EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelListado")->text(), QStringLiteral("Listado de la finca: Norte"));
+    EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. ", "Laboreo. Labor de Arado. Coste=  120 Euros. ", "Fertilización. "}));
+    EXPECT_EQ(w->Listado()[2].Entrada, 6);
+    // A kind listing keeps the filter's caption.
+    Elige(*w, "ComboOperacion", QStringLiteral("Riegos"));
+    EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelListado")->text(), QStringLiteral("Listado de la finca: Norte"));
+    Elige(*w, "ComboListarFincas", QStringLiteral("Sur"));
+    EXPECT_EQ(w->NumListado(), 0);
+}
+
+TEST(FormHistorial, ElDestinatarioVeDosVecesElTratamientoQueAsesoraYAplica)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    Elige(*w, "ComboListarDestinatario", QStringLiteral("Luis"));
+    ASSERT_EQ(w->NumListado(), 2);
+    EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. En finca Norte. ", "Tratamiento. En finca Norte. "}));
+    EXPECT_EQ(w->Listado()[0].Entrada, w->Listado()[1].Entrada);
+}
+
+TEST(FormHistorial, UnaPulsacionMarcaLaFilaYDevuelveElVerdeALaAnterior)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    Rejilla* g = Grid(*w);
+    PulsaFila(g, 3);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{3});
+    PulsaFila(g, 2);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{2});
+    EXPECT_EQ(g->ColorDeFila(3), QColor(0xB3, 0xFF, 0xB3));
+}
+
+// The index names rows by position: a row deleted and stored elsewhere
+// while the window stays open is gone from its listing when it comes back.
+TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
+{
+    ConHistorial e;
+    Nueva(e.m->Labores).FechaLabor = ConHistorial::Dia(20);
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    ASSERT_EQ(w->NumListado(), 2);
+
+    QWidget otra;
+    Activa(otra);
+    e.m->Labores.Borra(1);
+    ASSERT_TRUE(GrabaFicheroLabores(*e.m));
+    Activa(*w);
+    ASSERT_EQ(w->NumListado(), 1);
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
+    const Historial& h = w->Indice()[w->Listado()[0].Entrada];
+    EXPECT_EQ(h.IndiceHistorial, 1);
+    EXPECT_EQ(h.FechaHistorial, ConHistorial::Dia(20));
+    EXPECT_EQ(e.m->Historiales.Num(), 6);
+}
+
+TEST(FormHistorial, ElMenuLaAbreUnaSolaVez)
+{
+    Entorno e;
+    FormGesGeneral principal(*e.m);
+    QAction* entrada = principal.findChild<QAction*>(QStringLiteral("MenuHistorialCultivos"));
+    ASSERT_TRUE(entrada);
+    ASSERT_TRUE(entrada->isEnabled());
+    entrada->trigger();
+    entrada->trigger();
+    const auto ventanas = principal.findChildren<FormHistorial*>();
+    ASSERT_EQ(ventanas.size(), 1);
+    EXPECT_TRUE(ventanas[0]->isVisible());
+    ventanas[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal.findChildren<FormHistorial*>().isEmpty());
+}
+
+TEST(FormHistorial, LasCombosBajanASegundaFilaSegunElAncho)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    auto* operacion = Hijo<QWidget>(w.get(), "ComboOperacion");
+    auto* cultivo = Hijo<QWidget>(w.get(), "ComboListarCultivo");
+    auto* destinatario = Hijo<QWidget>(w.get(), "ComboListarDestinatario");
+    struct Caso {
+        int twips;
+        bool cultivoAbajo;
+        bool destinatarioAbajo;
+    };
+    const Caso casos[] = {{15399, true, true}, {15405, false, true}, {18495, false, true}, {18510, false, false}};
+    for (const Caso& c : casos) {
+        w->resize(c.twips / 15 - (w->frameGeometry().width() - w->width()), 600);
+        QApplication::processEvents();
+        const int ancho = w->frameGeometry().width() * 15;
+        ASSERT_EQ(ancho >= FormHistorial::kAnchoCultivoArribaHistorial, c.twips >= 15400) << ancho;
+        EXPECT_EQ(cultivo->y() > operacion->y(), c.cultivoAbajo) << c.twips;
+        EXPECT_EQ(destinatario->y() > operacion->y(), c.destinatarioAbajo) << c.twips;
+    }
+}
+
+// A holding's whole book and a campaign at the row limits: the window lists
+// them without a 16-bit limit, and the stored index keeps what its count holds.
+TEST(FormHistorial, UnHistorialGrandeSeListaEnSegundos)
+{
+    ConHistorial e;
+    for (int k = 0; k < 32000; ++k)
+        Nueva(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
+    for (int k = 0; k < 6000; ++k)
+        Nueva(e.m->Apuntes).FechaApunte = ConHistorial::Dia(1 + k % 28);
+    QElapsedTimer reloj;
+    reloj.start();
+    auto w = e.Abre();
+    EXPECT_LT(reloj.elapsed(), 20000);
+    EXPECT_EQ(w->NumListado(), 38006);
+    EXPECT_EQ(Grid(*w)->Texto(38006, 0).isEmpty(), false);
+    ASSERT_TRUE(GrabaOperaciones(*e.m));
+    const QByteArray datos = LeeBytes(e.m->RutaExplotacion + QStringLiteral("Historial ") + e.m->SufijoCampaña);
+    ASSERT_GE(datos.size(), 2);
+    EXPECT_EQ(datos.left(2), Hex("FF 7F"));
+}
+
+} // namespace prueba_form_historial_test
