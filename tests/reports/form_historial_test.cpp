@@ -207,10 +207,11 @@ TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
 
     QWidget otra;
     Activa(otra);
+    QTRY_VERIFY(!w->isActiveWindow());
     e.m->Labores.Borra(1);
     ASSERT_TRUE(GrabaFicheroLabores(*e.m));
     Activa(*w);
-    ASSERT_EQ(w->NumListado(), 1);
+    QTRY_COMPARE(w->NumListado(), 1);
     EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
     const Historial& h = w->Indice()[w->Listado()[0].Entrada];
     EXPECT_EQ(h.IndiceHistorial, 1);
