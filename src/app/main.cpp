@@ -1,18 +1,45 @@
 // Labrantis: farm holdings, field notebooks and accounts.
 // Copyright the Labrantis developers. GNU GPL version 3 or later.
 
+#include "base/fichero.h"
 #include "core/arranque.h"
 #include "core/modelo.h"
 #include "platform/presentacion.h"
+#include "platform/salida_medida.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSet>
 
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// The start benchmark weighs the peak memory against the bytes the start
+// read: told on the standard output as "leidos BYTES FICHEROS".
+void InformaLecturas(const QStringList& rutas)
+{
+    qint64 bytes = 0;
+    const QSet<QString> distintas(rutas.begin(), rutas.end());
+    for (const QString& ruta : distintas)
+        bytes += QFileInfo(ruta).size();
+    std::printf("leidos %lld %lld\n", static_cast<long long>(bytes), static_cast<long long>(distintas.size()));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // With --salir-tras-pintar the program ends once its main window has
+    // been painted, without storing anything, so that a start can be timed.
+    const bool medida = PideSalirTrasPintar(argc, argv);
+    QStringList leidos;
+    if (medida)
+        AnotaLecturas(&leidos);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
     CargaTraduccionesQt();
@@ -27,5 +54,11 @@ int main(int argc, char* argv[])
     if (!ventana.Carga())
         return 0;
     ventana.show();
-    return app.exec();
+    if (!medida)
+        return app.exec();
+    SaleTrasPrimerPintado(ventana);
+    const int resultado = app.exec();
+    AnotaLecturas(nullptr);
+    InformaLecturas(leidos);
+    return resultado;
 }
