@@ -35,9 +35,9 @@ void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& e
     ImprimeTextoLargo(m, p);
 }
 
-bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p)
+bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p, bool numeroPagina)
 {
-    if (CierraDocumentoImpreso(p))
+    if (numeroPagina ? CierraDocumentoImpreso(p) : p.EndDoc())
         return true;
     m.ImpresionCancelada = 0;
     // The pages only leave at the end of the document, so nothing of it went

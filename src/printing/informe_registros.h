@@ -109,7 +109,8 @@ void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& e
                           double desplazamiento);
 
 // The end of every document of the lists and reports: the last page number
+// (unless `numeroPagina` is false, for a listing printed without numbers)
 // and the end of the document. When the document could not be delivered the
 // print request is reset and the user is told that the printer or the PDF
 // file failed. False then.
-bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p);
+bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p, bool numeroPagina = true);

@@ -207,6 +207,8 @@ void FormHistorial::Conecta()
     connect(check1_, &QCheckBox::clicked, this, [this] { PulsaCheck(); });
     connect(grid_, &Rejilla::FilaPulsada, this, [this](int fila) { PulsaFilaHistorial(fila); });
     connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) { DobleClicHistorial(fila); });
+    connect(imprimir_, &QPushButton::clicked, this, [this] { ImprimeListado(); });
+    connect(exportar_, &QPushButton::clicked, this, [this] { ExportaListado(); });
     connect(salir_, &QPushButton::clicked, this, &QWidget::close);
 }
 

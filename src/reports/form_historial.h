@@ -75,6 +75,11 @@ private:
     void RepiteListado();
     void PulsaCheck();
 
+    // The listing shown on the printer, the grid into a spreadsheet
+    // (form_historial_salidas.cpp).
+    void ImprimeListado();
+    void ExportaListado();
+
     void PulsaFilaHistorial(int fila);
     void DobleClicHistorial(int fila);
 

@@ -1,0 +1,108 @@
+// The printed campaign history: a heading line with "FECHA" and the title of
+// the listing, then each entry's date and sentence, no page numbers.
+
+#include "printing/printing.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+namespace {
+
+// Character columns of the heading, the dates and the sentences.
+constexpr int kColumnaFechaCabeceraHistorial = 10;
+constexpr int kColumnaFechaHistorial = 8;
+constexpr int kColumnaFraseHistorial = 22;
+// Counted lines a portrait page takes.
+constexpr int kLineasPaginaHistorial = 48;
+// In the listing's own scale: the printable area is 210 × 296 units.
+constexpr double kAnchoEscalaHistorial = 210;
+constexpr double kAltoEscalaHistorial = 296;
+constexpr double kCabeceraHistorial = 13;
+constexpr double kInicioPaginaHistorial = 20;
+// The longest piece of a sentence one line takes.
+constexpr int kCorteHistorial = 85;
+
+void CabeceraListadoHistorial(Impresora& p, const QString& titulo, int columnaTitulo)
+{
+    p.FontName = QStringLiteral("Arial");
+    p.EscalaMilimetros();
+    p.EscalaUsuario(kAnchoEscalaHistorial, kAltoEscalaHistorial);
+    p.CurrentY = kCabeceraHistorial;
+    p.FontItalic = false;
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    p.Imprime(kColumnaFechaCabeceraHistorial, QStringLiteral("FECHA"), false);
+    p.Imprime(columnaTitulo, titulo, true);
+    p.FontUnderline = false;
+    p.CurrentY += 6;
+}
+
+// A new page, without heading or number, its text from the top margin.
+void NuevaPaginaHistorial(Impresora& p)
+{
+    p.NewPage();
+    p.CurrentY = kInicioPaginaHistorial;
+}
+
+} // namespace
+
+QStringList LineasFraseHistorial(const QString& frase)
+{
+    QStringList lineas;
+    QString resto = frase;
+    while (resto.size() > kCorteHistorial) {
+        // The last blank at or before the 85th character stays at the end
+        // of its line; a piece without one is cut at the 85th character, so
+        // that no line runs off the sheet and the cutting always ends.
+        int corte = int(resto.lastIndexOf(QLatin1Char(' '), kCorteHistorial - 1)) + 1;
+        if (corte == 0)
+            corte = kCorteHistorial;
+        lineas << resto.left(corte);
+        resto = resto.mid(corte);
+    }
+    lineas << resto;
+    return lineas;
+}
+
+void ImprimeListadoHistorial(QWidget* padre, Modelo& m, const QString& titulo, int columnaTitulo,
+                             const std::vector<LineaListadoHistorial>& filas)
+{
+    if (!PideImpresion(padre, m))
+        return;
+    Impresora p;
+    CabeceraListadoHistorial(p, titulo, columnaTitulo);
+
+    // Portrait pages end after 48 counted lines, counted over the whole
+    // listing (an entry is never cut, so a page may take one line more and
+    // the next one less). In either orientation a page also ends before an
+    // entry that would pass its bottom, whatever orientation the dialog left,
+    // and the next 48 lines are counted from there.
+    const bool vertical = p.Ajustes().Orientacion == QPageLayout::Portrait;
+    int limite = kLineasPaginaHistorial;
+    int contadas = 0;
+    int enPagina = 0;
+    for (const LineaListadoHistorial& f : filas) {
+        const QStringList lineas = LineasFraseHistorial(f.texto);
+        const bool llena = vertical && contadas >= limite;
+        const bool noCabe = p.CurrentY + double(lineas.size()) * p.TextHeight() > p.ScaleHeight();
+        if (enPagina > 0 && (llena || noCabe)) {
+            NuevaPaginaHistorial(p);
+            enPagina = 0;
+            limite = llena ? limite + kLineasPaginaHistorial : contadas + kLineasPaginaHistorial;
+        }
+        p.Imprime(kColumnaFechaHistorial, TextoFechaCorta(f.fecha), false);
+        for (int k = 0; k < lineas.size(); ++k) {
+            // Only an entry longer than a whole page gets here past the bottom.
+            if (k > 0 && p.CurrentY + p.TextHeight() > p.ScaleHeight())
+                NuevaPaginaHistorial(p);
+            p.Imprime(kColumnaFraseHistorial, lineas[k], true);
+        }
+        contadas += int(lineas.size());
+        ++enPagina;
+        p.CurrentY += 1;
+    }
+    TerminaDocumento(padre, m, p, false);
+}
