@@ -1,0 +1,263 @@
+// The history window's printout and export, driven through its buttons: the
+// title by the listing shown, the dates and sentences of the listing, a real
+// PDF, and the spreadsheet read back from its sheet XML.
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/archivo_zip.h"
+#include "platform/escritorio.h"
+#include "reports/form_historial.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace prueba_form_historial_salidas_test {
+
+namespace {
+
+template <class T>
+T& Agrega(Tabla<T>& t)
+{
+    t.Crece();
+    return t.Ultima();
+}
+
+// A holding "Huerta" with two farms, two tillage entries on farm Norte (one
+// with a name that looks like a formula), a book entry and a treatment.
+struct ConSalidas : Entorno {
+    ConSalidas()
+    {
+        PreparaExplotacion(*m, QStringLiteral("Huerta"), {QStringLiteral("2025")}, 1);
+        m->SignoMoneda = QStringLiteral("€");
+        Agrega(m->Fincas).NombreFinca = QStringLiteral("Norte");
+        Agrega(m->Fincas).NombreFinca = QStringLiteral("Sur");
+        Labor& arado = Agrega(m->Labores);
+        arado.FechaLabor = Dia(10);
+        arado.NombreLabor = QStringLiteral("Arado");
+        arado.FincaLabor = QStringLiteral("Norte");
+        Labor& formula = Agrega(m->Labores);
+        formula.FechaLabor = Dia(11);
+        formula.NombreLabor = QStringLiteral("=1+1");
+        formula.FincaLabor = QStringLiteral("Norte");
+        Agrega(m->Apuntes).FechaApunte = Dia(12);
+        Tratamiento& t = Agrega(m->Tratamientos);
+        t.FechaTratamiento = Dia(5);
+        t.FincaTratamiento = QStringLiteral("Sur");
+    }
+    static double Dia(int d) { return DiaOle(QDate(2025, 3, d)); }
+
+    std::unique_ptr<FormHistorial> Abre()
+    {
+        auto w = std::make_unique<FormHistorial>(*m, nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        Activa(*w);
+        return w;
+    }
+};
+
+// A sheet read back: each cell's text ("" for a blank cell), its type
+// attribute and its horizontal alignment, by address; column widths by
+// column number.
+struct HojaExportada {
+    QMap<QString, QString> textos;
+    QMap<QString, QString> tipos;
+    QMap<QString, QString> alineaciones;
+    QMap<int, double> anchos;
+    bool formulas = false;
+};
+
+QStringList AlineacionesDeEstilos(const QString& ruta)
+{
+    QStringList alineaciones;
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
+    bool enCeldas = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.name() == QLatin1String("cellXfs"))
+            enCeldas = x.isStartElement();
+        else if (enCeldas && x.isStartElement() && x.name() == QLatin1String("xf"))
+            alineaciones << QString();
+        else if (enCeldas && x.isStartElement() && x.name() == QLatin1String("alignment"))
+            alineaciones.last() = x.attributes().value(QStringLiteral("horizontal")).toString();
+    }
+    return alineaciones;
+}
+
+HojaExportada LeeExportacion(const QString& ruta)
+{
+    HojaExportada h;
+    QStringList compartidas;
+    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
+    while (!cadenas.atEnd())
+        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
+            compartidas << cadenas.readElementText();
+    const QStringList estilos = AlineacionesDeEstilos(ruta);
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString celda;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.name() == QLatin1String("col")) {
+            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
+        } else if (x.name() == QLatin1String("c")) {
+            celda = a.value(QStringLiteral("r")).toString();
+            h.textos[celda] = QString();
+            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
+            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
+        } else if (x.name() == QLatin1String("v")) {
+            h.textos[celda] = compartidas.value(x.readElementText().toInt());
+        } else if (x.name() == QLatin1String("f")) {
+            h.formulas = true;
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+// Each listing prints under its own title at its column; the dates and
+// sentences are those of the listing shown.
+TEST(SalidasHistorial, CadaListadoConSuTitulo)
+{
+    struct Caso {
+        const char* combo;
+        const char* eleccion;
+        const char* titulo;
+        int columna;
+        int entradas;
+    };
+    const Caso casos[] = {
+        {nullptr, nullptr, "LISTADO DE LA EXPLOTACIÓN: Huerta", 40, 4},
+        {"ComboOperacion", "Movimientos monetarios", "MOVIMIENTOS MONETARIOS", 45, 1},
+        {"ComboOperacion", "Realización de labores", "APLICACIÓN DE LABORES AL CULTIVO", 40, 2},
+        {"ComboOperacion", "Revisión de maquinaria", "REVISIÓN E INSPECCIÓN DE MAQUINARIA", 28, 0},
+        {"ComboListarFincas", "Norte", "LISTADO DE LA FINCA: Norte", 35, 2},
+    };
+    for (const Caso& c : casos) {
+        ConSalidas e;
+        UnaImpresora impresora;
+        CapturaImpresion captura;
+        auto w = e.Abre();
+        if (c.combo)
+            Elige(*w, c.combo, QString::fromUtf8(c.eleccion));
+        RespondeImpresion("CmdOk");
+        Pulsa(*w, "ImprimirListado");
+        ASSERT_EQ(captura.documentos.size(), 1u) << c.titulo;
+        const QStringList textos = captura.Textos();
+        ASSERT_EQ(textos.size(), 2 + 2 * c.entradas) << T(textos);
+        EXPECT_EQ(textos[0], QStringLiteral("FECHA"));
+        EXPECT_EQ(textos[1], QString::fromUtf8(c.titulo));
+        const OperacionImpresa* titulo = Busca(captura.documentos[0], textos[1]);
+        EXPECT_NEAR(titulo->x, (c.columna - 1) * 12 * 0.2, 1e-9) << c.titulo;
+        for (int k = 0; k < c.entradas; ++k) {
+            EXPECT_EQ(textos[2 + 2 * k], TextoFechaCorta(w->Listado()[size_t(k)].Fecha));
+            EXPECT_EQ(textos[3 + 2 * k], w->Listado()[size_t(k)].Texto);
+        }
+    }
+}
+
+TEST(SalidasHistorial, CanceladaNoImprimeNada)
+{
+    ConSalidas e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto w = e.Abre();
+    RespondeImpresion("CmdCancel");
+    Pulsa(*w, "ImprimirListado");
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(e.m->ImpresionCancelada, 0);
+}
+
+// Once through the real output: a PDF file whose text holds the heading and
+// a sentence.
+TEST(SalidasHistorial, ImpresoEnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    ConSalidas e;
+    UnaImpresora impresora;
+    auto w = e.Abre();
+    const QString fichero = e.Ruta(QStringLiteral("Historial.pdf"));
+    QString abierto;
+    SustituyeAbreDocumento([&abierto](const QString& ruta) {
+        abierto = ruta;
+        return true;
+    });
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        Pulsa(*w, "ImprimirListado");
+    }
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_EQ(abierto, fichero);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("FECHA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO DE LA EXPLOTACIÓN: Huerta"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Labor de Arado"))) << texto.toStdString();
+}
+
+// After a filter the export still writes every grid row: the header, the
+// listing, then the empty rows below it, as many as the index has entries;
+// every cell a string, widths 12, the dates centred.
+TEST(SalidasHistorial, ExportaLaRejillaEntera)
+{
+    ConSalidas e;
+    auto w = e.Abre();
+    Elige(*w, "ComboListarFincas", QStringLiteral("Norte"));
+    ASSERT_EQ(w->NumListado(), 2);
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    {
+        GuionTest sinAvisos;
+        Pulsa(*w, "ExportarListado");
+    }
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Historial 20"))));
+    EXPECT_TRUE(abiertos[0].endsWith(QStringLiteral(".xlsx")));
+    const HojaExportada h = LeeExportacion(abiertos[0]);
+
+    EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("     Fecha"));
+    EXPECT_TRUE(h.textos.value(QStringLiteral("B1")).endsWith(QStringLiteral("  Actuación realizada")));
+    EXPECT_EQ(h.textos.value(QStringLiteral("A2")), QStringLiteral("10/03/2025"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("B3")), QStringLiteral("Laboreo. Labor de =1+1. "));
+    EXPECT_FALSE(h.formulas);
+    for (const QString& celda : {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B3")})
+        EXPECT_EQ(h.tipos.value(celda), QStringLiteral("s")) << celda.toStdString();
+    // Rows 4 and 5 are the grid's empty rows: blank, still centred in A;
+    // the ranges end at row NumHistoriales + 1 = 5.
+    for (const QString& celda : {QStringLiteral("A4"), QStringLiteral("A5")}) {
+        ASSERT_TRUE(h.textos.contains(celda)) << celda.toStdString();
+        EXPECT_EQ(h.textos.value(celda), QString()) << celda.toStdString();
+        EXPECT_EQ(h.alineaciones.value(celda), QStringLiteral("center")) << celda.toStdString();
+    }
+    EXPECT_FALSE(h.textos.contains(QStringLiteral("A6")));
+    EXPECT_FALSE(h.textos.contains(QStringLiteral("B4")));
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("B1")), QStringLiteral("center"));
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("B2")), QString());
+    // The file stores a width with the cell margins added.
+    ASSERT_EQ(h.anchos.size(), 2);
+    EXPECT_NEAR(h.anchos.value(1), 12, 1);
+    EXPECT_NEAR(h.anchos.value(2), 12, 1);
+    // Exporting changes neither the listing nor the grid.
+    EXPECT_EQ(w->NumListado(), 2);
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Fincas"));
+}
+
+} // namespace prueba_form_historial_salidas_test
