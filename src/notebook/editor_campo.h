@@ -6,6 +6,7 @@
 // buttons, adds its own controls and lays everything out.
 
 #include "base/textos.h"
+#include "notebook/capa_entrada.h"
 #include "notebook/editor_entrada.h"
 #include "notebook/fecha_campo.h"
 #include "notebook/lugar_entrada.h"
@@ -13,6 +14,7 @@
 #include "shell/shell.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +60,7 @@ protected:
     using Base = EditorEntrada<T>;
     using Base::Fila;
     using Base::Registro;
+    using Base::Abierto;
 
     EditorCampo(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, const ColumnasEntradaCampo<T>& c,
                 const DatosEntradaCampo& d)
@@ -88,8 +91,15 @@ protected:
         return b;
     }
 
+    // The top row: the bold title (LabelExplotacion), the number and the date.
+    QHBoxLayout* CabeceraCampo(const QString& texto)
+    {
+        QLabel* titulo = TituloEntrada(this, texto);
+        titulo->setObjectName(QStringLiteral("LabelExplotacion"));
+        return CabeceraEntrada(titulo, {numero_, fecha_->Caja(), fecha_->Boton()});
+    }
+
     bool NuevoSinCopia() const { return this->EsNueva() && !this->EsCopia(); }
-    bool Abierto() { return Fila() && !this->Cerrado(); }
 
     // The first steps of every opening: the number, the term and place lists
     // with the place prompt for a new entry, the crop list with its prompt.
@@ -152,32 +162,10 @@ private:
     {
         QObject::connect(aceptar_, &QPushButton::clicked, this, [this] { AceptaCampo(); });
         QObject::connect(cancelar_, &QPushButton::clicked, this, [this] { this->Cancela(); });
-        QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) {
-            if (!Abierto())
-                return;
-            Registro().*c_.fecha = dia;
-            this->Modifica();
-        });
-        QObject::connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& lugar, const QString& cultivo) {
-            if (!Abierto())
-                return;
-            Registro().*c_.lugar = lugar;
-            Registro().*c_.cultivo = cultivo;
-            comboCultivo_->EstableceTexto(cultivo);
-            this->Modifica();
-        });
-        QObject::connect(comboCultivo_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
-            if (!Abierto())
-                return;
-            Registro().*c_.cultivo = t;
-            this->Modifica();
-        });
-        QObject::connect(lugar_->BotonFinca(), &QPushButton::clicked, this, [this, d] {
-            if (this->m_.ModoParcela == -1)
-                AbreParcelaNueva(this->m_, d.origenParcela, this);
-            else
-                AbreFincaNueva(this->m_, d.origenFinca, this);
-        });
+        QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { this->Apunta(c_.fecha, dia); });
+        this->LigaLugar(lugar_, c_.lugar, c_.cultivo, comboCultivo_);
+        this->LigaEleccion(comboCultivo_, &ComboElegir::Elegido, c_.cultivo);
+        lugar_->AbreNuevoAlPulsar(d.origenFinca, d.origenParcela);
         QObject::connect(botonCultivo_, &QPushButton::clicked, this,
                          [this, d] { AbreCultivosCampaña(this->m_, d.origenCultivo, this); });
         this->LigaTexto(observaciones_, c_.observaciones);
@@ -185,7 +173,7 @@ private:
         // column when it is left.
         QObject::connect(coste_, &CajaDecimal::Modificada, this, [this] { this->Modifica(); });
         QObject::connect(coste_, &CajaDecimal::Dejada, this, [this](double valor) {
-            if (Abierto() && !this->Rellenando())
+            if (this->Abierto() && !this->Rellenando())
                 Registro().*c_.coste = float(valor);
         });
         this->MarcaAlPulsar(coste_);

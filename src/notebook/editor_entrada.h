@@ -12,7 +12,21 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "shell/shell.h"
+#include "notebook/lugar_entrada.h"
 #include "ventanas/editor_registro.h"
+
+#include <QComboBox>
+
+// A text shown in a box of the editor: a pick-only box remembers it as its
+// pick, a box that takes typed text just shows it.
+inline void MuestraEnCaja(QComboBox* caja, const QString& texto)
+{
+    caja->setEditText(texto);
+}
+inline void MuestraEnCaja(ComboElegir* caja, const QString& texto)
+{
+    caja->EstableceTexto(texto);
+}
 
 template <class T>
 class EditorEntrada : public EditorTabla<T> {
@@ -37,6 +51,22 @@ protected:
                 fecha = HoyOle();
         }
         this->Acepta();
+    }
+
+    // A place picked writes the place and the crop found for it into their
+    // columns, shows the crop in `cajaCultivo` and marks the entry.
+    template <class Caja>
+    void LigaLugar(LugarEntrada* lugar, QString T::*columnaLugar, QString T::*columnaCultivo, Caja* cajaCultivo)
+    {
+        QObject::connect(lugar, &LugarEntrada::Elegido, this,
+                         [this, columnaLugar, columnaCultivo, cajaCultivo](const QString& l, const QString& cultivo) {
+                             if (!this->Abierto())
+                                 return;
+                             this->Registro().*columnaLugar = l;
+                             this->Registro().*columnaCultivo = cultivo;
+                             MuestraEnCaja(cajaCultivo, cultivo);
+                             this->Modifica();
+                         });
     }
 
     // The entry's side.

@@ -79,10 +79,6 @@ FormGesAnalisis::FormGesAnalisis(Modelo& m, QWidget* padre)
 
 void FormGesAnalisis::CreaControles()
 {
-    auto* titulo = new QLabel(QStringLiteral("Análisis de productos"), this);
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
     label25_ = new QLabel(this);
     label25_->setObjectName(QStringLiteral("Label25"));
     lugar_ = new LugarEntrada(m_, this);
@@ -117,103 +113,47 @@ void FormGesAnalisis::CreaControles()
     verArchivo_->setAutoDefault(false);
 
     auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(label25_);
-    cabecera->addWidget(etiqueta("Fecha alta"));
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
     auto* datos = new QGridLayout;
-    int f = 0;
-    auto fila = [&](QWidget* e, QWidget* control, QWidget* boton = nullptr, QWidget* otro = nullptr) {
-        datos->addWidget(e, f, 0);
-        datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
-        if (otro)
-            datos->addWidget(otro, f, 3);
-        ++f;
-    };
-    fila(etiqueta("Nº del boletín del análisis"), textBoletin_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, f, LaboratorioAnalisis());
-    f += 2;
-    auto* opciones = new QHBoxLayout;
-    opciones->addWidget(etiqueta("Seleccionar por:"));
-    opciones->addWidget(lugar_->OptionFinca());
-    opciones->addWidget(lugar_->OptionParcela());
-    opciones->addWidget(etiqueta("Filtro por término municipal"));
-    opciones->addWidget(lugar_->ComboTermino());
-    opciones->addWidget(lugar_->ButtonOffice1());
-    opciones->addStretch(1);
-    datos->addWidget(etiqueta("Elegir por finca o sector afectado"), f++, 0, 1, 4);
-    datos->addLayout(opciones, f++, 0, 1, 4);
-    fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
-    fila(etiqueta("Cultivo si es el caso"), comboCultivo_, botonCultivo_);
-    fila(etiqueta("Objeto del análisis"), comboObjeto_);
-    fila(etiqueta("Destino muestra"), comboDestino_);
-    fila(etiqueta("Materia activa a detectar si es ese el caso"), textMateria_);
-    fila(etiqueta("Concentración"), textConcentracion_);
-    auto* coste = new QHBoxLayout;
-    coste->addWidget(textCoste_);
-    coste->addWidget(moneda_);
-    coste->addStretch(1);
-    datos->addWidget(etiqueta("Coste total"), f, 0);
-    datos->addLayout(coste, f++, 1);
-    fila(etiqueta("Nombre del fichero digital"), textFichero_, agregarArchivo_, verArchivo_);
-    fila(etiqueta("Observaciones"), textObservaciones_);
+    FilasEntrada filas(datos);
+    filas.Fila(etiqueta("Nº del boletín del análisis"), textBoletin_);
+    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), LaboratorioAnalisis());
+    filas.Siguiente() += 2;
+    datos->addWidget(etiqueta("Elegir por finca o sector afectado"), filas.Siguiente()++, 0, 1, 4);
+    filas.Linea(lugar_->CapaOpciones(true), 4);
+    filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    filas.Fila(etiqueta("Cultivo si es el caso"), comboCultivo_, botonCultivo_);
+    filas.Fila(etiqueta("Objeto del análisis"), comboObjeto_);
+    filas.Fila(etiqueta("Destino muestra"), comboDestino_);
+    filas.Fila(etiqueta("Materia activa a detectar si es ese el caso"), textMateria_);
+    filas.Fila(etiqueta("Concentración"), textConcentracion_);
+    filas.Fila(etiqueta("Coste total"), LineaEntrada({textCoste_, moneda_}));
+    filas.Fila(etiqueta("Nombre del fichero digital"), textFichero_, agregarArchivo_, verArchivo_);
+    filas.Fila(etiqueta("Observaciones"), textObservaciones_);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(botones);
+    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Análisis de productos")),
+                                     {label25_, etiqueta("Fecha alta"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this, {cabecera, datos, BotonesEntrada({}, aceptar_, cancelar_)});
 }
 
 void FormGesAnalisis::Conecta()
 {
-    connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& lugar, const QString& cultivo) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().FincaAnalisis = lugar;
-        Registro().CultivoAnalisis = cultivo;
-        comboCultivo_->setEditText(cultivo);
-        Modifica();
-    });
+    LigaLugar(lugar_, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis, comboCultivo_);
     connect(lugar_, &LugarEntrada::ModoCambiado, this, [this] { Modifica(); });
-    const std::pair<QComboBox*, QString Analisis::*> picks[] = {
-        {comboCultivo_, &Analisis::CultivoAnalisis},
-        {comboObjeto_, &Analisis::ObjetoAnalisis},
-        {comboDestino_, &Analisis::DestinoAnalisis},
-        {destinatario_->Combo(), &Analisis::LaboratorioAnalisis},
-    };
-    for (const auto& [combo, columna] : picks)
-        connect(combo, &QComboBox::activated, this, [this, combo, columna](int i) {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().*columna = combo->itemText(i);
-            Modifica();
-        });
+    LigaEleccion(comboCultivo_, &QComboBox::activated, &Analisis::CultivoAnalisis);
+    LigaEleccion(comboObjeto_, &QComboBox::activated, &Analisis::ObjetoAnalisis);
+    LigaEleccion(comboDestino_, &QComboBox::activated, &Analisis::DestinoAnalisis);
+    LigaEleccion(destinatario_->Combo(), &QComboBox::activated, &Analisis::LaboratorioAnalisis);
     // Typing in the object or destination box is a change stored on accept.
     for (QComboBox* c : {comboObjeto_, comboDestino_}) {
         MarcaAlTocar(c->lineEdit());
         connect(c->lineEdit(), &QLineEdit::textEdited, this, [this] {
-            if (Fila() && !Cerrado())
+            if (Abierto())
                 Modifica();
         });
     }
     connect(destinatario_, &DestinatarioEntrada::Elegido, this, [this] { destinatario_->MuestraGrupo(); });
-    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this, [this](const QString& grupo) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().GrupoLaboratorioAnalisis = grupo;
-        Modifica();
-    });
+    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this,
+            [this](const QString& grupo) { Apunta(&Analisis::GrupoLaboratorioAnalisis, grupo); });
     LigaTexto(textBoletin_, &Analisis::BoletinAnalisis);
     LigaTexto(textMateria_, &Analisis::MateriaAnalisis);
     LigaTexto(textConcentracion_, &Analisis::ConcentracionAnalisis);
@@ -226,12 +166,7 @@ void FormGesAnalisis::Conecta()
 
     connect(agregarArchivo_, &QPushButton::clicked, this, &FormGesAnalisis::AgregaArchivo);
     connect(verArchivo_, &QPushButton::clicked, this, &FormGesAnalisis::VerArchivo);
-    connect(lugar_->BotonFinca(), &QPushButton::clicked, this, [this] {
-        if (m_.ModoParcela == -1)
-            AbreParcelaNueva(m_, 6, this);
-        else
-            AbreFincaNueva(m_, 3, this);
-    });
+    lugar_->AbreNuevoAlPulsar(3, 6);
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 1, this); });
 
     CadenaConEnter({fecha_->Caja(), textBoletin_, destinatario_->Combo(), comboObjeto_, comboDestino_, textMateria_,
@@ -285,7 +220,7 @@ bool FormGesAnalisis::event(QEvent* e)
 {
     // The file picker or the recipient register may have changed what
     // the entry shows.
-    if (e->type() == QEvent::WindowActivate && Fila() && !Cerrado()) {
+    if (e->type() == QEvent::WindowActivate && Abierto()) {
         MuestraFichero();
         destinatario_->MuestraGrupo();
     }
@@ -294,7 +229,7 @@ bool FormGesAnalisis::event(QEvent* e)
 
 void FormGesAnalisis::AgregaArchivo()
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     EligeFichero(m_, DestinoFichero::FicheroAnalisis, Fila(), 0, this);
     MuestraFichero();

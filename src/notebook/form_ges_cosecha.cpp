@@ -60,10 +60,6 @@ FormGesCosecha::FormGesCosecha(Modelo& m, QWidget* padre)
 
 void FormGesCosecha::CreaControles()
 {
-    auto* titulo = new QLabel(QStringLiteral("Cosecha comercializada"), this);
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
     label7_ = new QLabel(this);
     label7_->setObjectName(QStringLiteral("Label7"));
     lugar_ = new LugarEntrada(m_, this);
@@ -92,51 +88,17 @@ void FormGesCosecha::CreaControles()
     botonAlmacen_->setToolTip(QStringLiteral("Añadir a almacén de cosechas"));
     botonAlmacen_->setAutoDefault(false);
 
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(label7_);
-    cabecera->addWidget(new QLabel(QStringLiteral("Fecha"), this));
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
-    auto* datos = new QGridLayout;
-    int f = 0;
-    auto* opciones = new QHBoxLayout;
-    opciones->addWidget(new QLabel(QStringLiteral("Seleccionar por:"), this));
-    opciones->addWidget(lugar_->OptionFinca());
-    opciones->addWidget(lugar_->OptionParcela());
-    opciones->addWidget(new QLabel(QStringLiteral("Filtro por término municipal"), this));
-    opciones->addWidget(lugar_->ComboTermino());
-    opciones->addWidget(lugar_->ButtonOffice1());
-    opciones->addStretch(1);
-    datos->addLayout(opciones, f++, 0, 1, 4);
-    auto fila = [&](QWidget* etiqueta, QWidget* control, QWidget* boton = nullptr, QWidget* otro = nullptr) {
-        datos->addWidget(etiqueta, f, 0);
-        datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
-        if (otro)
-            datos->addWidget(otro, f, 3);
-        ++f;
-    };
     auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
-    fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
-    fila(etiqueta("Cultivo"), comboCultivo_, botonCultivo_);
-    fila(etiqueta("Producto cosechado"), textProducto_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, f, ReceptorCosecha());
-    f += 2;
+    auto* datos = new QGridLayout;
+    FilasEntrada filas(datos);
+    filas.Linea(lugar_->CapaOpciones(true), 4);
+    filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    filas.Fila(etiqueta("Cultivo"), comboCultivo_, botonCultivo_);
+    filas.Fila(etiqueta("Producto cosechado"), textProducto_);
+    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), ReceptorCosecha());
 
-    auto* cantidades = new QHBoxLayout;
-    cantidades->addWidget(etiqueta("Cantidad "));
-    cantidades->addWidget(textCantidad_);
-    cantidades->addWidget(etiqueta("Unidades"));
-    cantidades->addWidget(comboUnidades_);
-    cantidades->addWidget(etiqueta("Precio"));
-    cantidades->addWidget(textPrecio_);
-    cantidades->addWidget(etiqueta("Calidad"));
-    cantidades->addWidget(comboCalidad_);
-    cantidades->addStretch(1);
+    auto* cantidades = LineaEntrada({etiqueta("Cantidad "), textCantidad_, etiqueta("Unidades"), comboUnidades_,
+                                     etiqueta("Precio"), textPrecio_, etiqueta("Calidad"), comboCalidad_});
 
     auto* otros = new QHBoxLayout;
     otros->addWidget(etiqueta("Número de lote"));
@@ -151,57 +113,27 @@ void FormGesCosecha::CreaControles()
     notas->addWidget(etiqueta("Observaciones"));
     notas->addWidget(textObservaciones_, 1);
 
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(botonAlmacen_);
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(cantidades);
-    todo->addLayout(otros);
-    todo->addLayout(notas);
-    todo->addLayout(botones);
+    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Cosecha comercializada")),
+                                     {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this, {cabecera, datos, cantidades, otros, notas, BotonesEntrada({botonAlmacen_}, aceptar_, cancelar_)});
 }
 
 void FormGesCosecha::Conecta()
 {
-    connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& lugar, const QString& cultivo) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().FincaCosecha = lugar;
-        Registro().CultivoCosecha = cultivo;
-        comboCultivo_->EstableceTexto(cultivo);
-        Modifica();
-    });
+    LigaLugar(lugar_, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha, comboCultivo_);
     connect(lugar_, &LugarEntrada::ModoCambiado, this, [this] { Modifica(); });
-    const std::pair<ComboElegir*, QString Cosecha::*> picks[] = {
-        {comboCultivo_, &Cosecha::CultivoCosecha},
-        {comboUnidades_, &Cosecha::UnidadesCosecha},
-        {comboCalidad_, &Cosecha::CalidadCosecha},
-        {destinatario_->Combo(), &Cosecha::ReceptorCosecha},
-    };
-    for (const auto& [combo, columna] : picks)
-        connect(combo, &ComboElegir::Elegido, this, [this, columna](int, const QString& t) {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().*columna = t;
-            Modifica();
-        });
+    LigaEleccion(comboCultivo_, &ComboElegir::Elegido, &Cosecha::CultivoCosecha);
+    LigaEleccion(comboUnidades_, &ComboElegir::Elegido, &Cosecha::UnidadesCosecha);
+    LigaEleccion(comboCalidad_, &ComboElegir::Elegido, &Cosecha::CalidadCosecha);
+    LigaEleccion(destinatario_->Combo(), &ComboElegir::Elegido, &Cosecha::ReceptorCosecha);
     // Every change of the buyer's box reaches the column, its prompt too:
     // Accept blanks the prompt.
     connect(destinatario_, &DestinatarioEntrada::TextoCambiado, this, [this](const QString& t) {
-        if (Fila() && !Cerrado() && !Rellenando())
+        if (Abierto() && !Rellenando())
             Registro().ReceptorCosecha = t;
     });
-    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this, [this](const QString& grupo) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().GrupoReceptorCosecha = grupo;
-        Modifica();
-    });
+    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this,
+            [this](const QString& grupo) { Apunta(&Cosecha::GrupoReceptorCosecha, grupo); });
     LigaTexto(textProducto_, &Cosecha::ProductoCosecha);
     LigaTexto(textLote_, &Cosecha::LoteCosecha);
     LigaTexto(textAlbaran_, &Cosecha::AlbaranCosecha);
@@ -216,12 +148,7 @@ void FormGesCosecha::Conecta()
         SeleccionaAlEntrar(c);
     }
     connect(botonAlmacen_, &QPushButton::clicked, this, &FormGesCosecha::IngresaAlmacen);
-    connect(lugar_->BotonFinca(), &QPushButton::clicked, this, [this] {
-        if (m_.ModoParcela == -1)
-            AbreParcelaNueva(m_, 9, this);
-        else
-            AbreFincaNueva(m_, 6, this);
-    });
+    lugar_->AbreNuevoAlPulsar(6, 9);
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 7, this); });
 
     CadenaConEnter({fecha_->Caja(), lugar_->ComboFinca(), comboCultivo_, textProducto_, destinatario_->ComboGrupos(),
@@ -283,7 +210,7 @@ void FormGesCosecha::RestauraFila()
 
 void FormGesCosecha::IngresaAlmacen()
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     const QString producto = textProducto_->text();
     const float cantidad = float(textCantidad_->Valor());

@@ -45,57 +45,25 @@ void FormGesLaboreo::CreaControles()
     textDuracion_->setMaximumWidth(PixelesDeTwips(1100));
     coste_->setMaximumWidth(PixelesDeTwips(1100));
 
-    auto* titulo = new QLabel(QStringLiteral("Laboreo"), this);
-    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(numero_);
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
+    auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
     auto* datos = new QGridLayout;
-    int f = 0;
-    auto* opciones = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(lugar_->OptionFinca()), static_cast<QWidget*>(lugar_->OptionParcela()),
-                       static_cast<QWidget*>(lugar_->ComboTermino()), static_cast<QWidget*>(lugar_->ButtonOffice1())})
-        opciones->addWidget(w);
-    opciones->addStretch(1);
-    datos->addLayout(opciones, f++, 0, 1, 3);
-    auto fila = [&](QWidget* etiqueta, QWidget* control, QWidget* boton) {
-        datos->addWidget(etiqueta, f, 0);
-        datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
-        ++f;
-    };
-    fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
-    fila(new QLabel(QStringLiteral("Cultivo"), this), comboCultivo_, botonCultivo_);
-    fila(new QLabel(QStringLiteral("Denominación labor"), this), textNombre_, nullptr);
-    fila(new QLabel(QStringLiteral("Maquinaria utilizada"), this), comboMaquinaria_, botonMaquinaria_);
+    FilasEntrada filas(datos);
+    filas.Linea(lugar_->CapaOpciones(false), 3);
+    filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    filas.Fila(etiqueta("Cultivo"), comboCultivo_, botonCultivo_);
+    filas.Fila(etiqueta("Denominación labor"), textNombre_);
+    filas.Fila(etiqueta("Maquinaria utilizada"), comboMaquinaria_, botonMaquinaria_);
     auto* horas = new QHBoxLayout;
     horas->addWidget(textDuracion_);
     horas->addSpacing(12);
-    horas->addWidget(new QLabel(QStringLiteral("Coste total"), this));
+    horas->addWidget(etiqueta("Coste total"));
     horas->addWidget(coste_);
-    horas->addWidget(new QLabel(QStringLiteral("Euros"), this));
+    horas->addWidget(etiqueta("Euros"));
     horas->addStretch(1);
-    datos->addWidget(new QLabel(QStringLiteral("Duración (horas):"), this), f, 0);
-    datos->addLayout(horas, f++, 1, 1, 2);
-    fila(new QLabel(QStringLiteral("Observaciones"), this), observaciones_, nullptr);
+    filas.Fila(etiqueta("Duración (horas):"), horas, 2);
+    filas.Fila(etiqueta("Observaciones"), observaciones_);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(botones);
+    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Laboreo")), datos, BotonesEntrada({}, aceptar_, cancelar_)});
 }
 
 void FormGesLaboreo::Conecta()

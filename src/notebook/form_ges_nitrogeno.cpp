@@ -60,31 +60,11 @@ void FormGesNitrogeno::CreaControles()
     botonAlmacen_ = BotonCampo("BotonAlmacen", QStringLiteral("Descontar del almacén"));
     coste_->setMaximumWidth(PixelesDeTwips(1100));
 
-    auto* titulo = new QLabel(QStringLiteral("Aplicación de fertilizantes"), this);
-    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(numero_);
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
     auto* datos = new QGridLayout;
-    auto* opciones = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(lugar_->OptionFinca()), static_cast<QWidget*>(lugar_->OptionParcela()),
-                       static_cast<QWidget*>(lugar_->ComboTermino()), static_cast<QWidget*>(lugar_->ButtonOffice1())})
-        opciones->addWidget(w);
-    opciones->addStretch(1);
-    datos->addLayout(opciones, 0, 0, 1, 3);
-    datos->addWidget(lugar_->Label11(), 1, 0);
-    datos->addWidget(lugar_->ComboFinca(), 1, 1);
-    datos->addWidget(lugar_->BotonFinca(), 1, 2);
-    datos->addWidget(new QLabel(QStringLiteral("Cultivo"), this), 2, 0);
-    datos->addWidget(comboCultivo_, 2, 1);
-    datos->addWidget(botonCultivo_, 2, 2);
+    FilasEntrada filas(datos);
+    filas.Linea(lugar_->CapaOpciones(false), 3);
+    filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    filas.Fila(new QLabel(QStringLiteral("Cultivo"), this), comboCultivo_, botonCultivo_);
 
     auto* lineas = new QGridLayout;
     lineas->addWidget(new QLabel(QStringLiteral("Productos utilizados"), this), 0, 0);
@@ -96,30 +76,14 @@ void FormGesNitrogeno::CreaControles()
         lineas->addWidget(cantidades_[size_t(k)], k, 2);
     }
 
-    auto* totales = new QHBoxLayout;
-    totales->addWidget(new QLabel(QStringLiteral("Coste total"), this));
-    totales->addWidget(coste_);
-    totales->addWidget(new QLabel(QStringLiteral("Euros"), this));
-    totales->addWidget(checkPrecio_);
-    totales->addStretch(1);
+    auto* totales = LineaEntrada({new QLabel(QStringLiteral("Coste total"), this), coste_,
+                                  new QLabel(QStringLiteral("Euros"), this), checkPrecio_});
     auto* notas = new QHBoxLayout;
     notas->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
     notas->addWidget(observaciones_, 1);
 
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(botonAyuda_);
-    botones->addWidget(botonAlmacen_);
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(lineas);
-    todo->addLayout(totales);
-    todo->addLayout(notas);
-    todo->addLayout(botones);
+    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Aplicación de fertilizantes")), datos, lineas, totales, notas,
+                        BotonesEntrada({botonAyuda_, botonAlmacen_}, aceptar_, cancelar_)});
 }
 
 void FormGesNitrogeno::Conecta()

@@ -46,10 +46,6 @@ FormGesRevision::FormGesRevision(Modelo& m, QWidget* padre)
 
 void FormGesRevision::CreaControles()
 {
-    auto* titulo = new QLabel(QStringLiteral("Revisiones de maquinaria"), this);
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
     label7_ = new QLabel(this);
     label7_->setObjectName(QStringLiteral("Label7"));
     comboMaquinaria_ = CreaComboElegir(this, "ComboMaquinaria", 28);
@@ -64,73 +60,36 @@ void FormGesRevision::CreaControles()
     textCoste_->setMaximumWidth(PixelesDeTwips(1400));
 
     auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(label7_);
-    cabecera->addWidget(etiqueta("Fecha"));
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
     auto* datos = new QGridLayout;
-    int f = 0;
-    auto fila = [&](QWidget* e, QWidget* control, QWidget* boton = nullptr, QWidget* otro = nullptr) {
-        datos->addWidget(e, f, 0);
-        datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
-        if (otro)
-            datos->addWidget(otro, f, 3);
-        ++f;
-    };
-    fila(etiqueta("Maquina utilizada"), comboMaquinaria_, botonMaquinaria_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, f, EmpresaRevision());
-    f += 2;
-    fila(etiqueta("Nº de albarán o factura"), textAlbaran_);
-    auto* coste = new QHBoxLayout;
-    coste->addWidget(textCoste_);
-    coste->addWidget(moneda_);
-    coste->addStretch(1);
-    datos->addWidget(etiqueta("Coste total"), f, 0);
-    datos->addLayout(coste, f++, 1);
-    fila(etiqueta("Observaciones y operaciones  realizadas"), textObservaciones_);
+    FilasEntrada filas(datos);
+    filas.Fila(etiqueta("Maquina utilizada"), comboMaquinaria_, botonMaquinaria_);
+    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), EmpresaRevision());
+    filas.Siguiente() += 2;
+    filas.Fila(etiqueta("Nº de albarán o factura"), textAlbaran_);
+    filas.Fila(etiqueta("Coste total"), LineaEntrada({textCoste_, moneda_}));
+    filas.Fila(etiqueta("Observaciones y operaciones  realizadas"), textObservaciones_);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(botones);
+    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Revisiones de maquinaria")),
+                                     {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this, {cabecera, datos, BotonesEntrada({}, aceptar_, cancelar_)});
 }
 
 void FormGesRevision::Conecta()
 {
-    connect(comboMaquinaria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().MaquinariaRevision = t;
-        Modifica();
-    });
+    LigaEleccion(comboMaquinaria_, &ComboElegir::Elegido, &Revision::MaquinariaRevision);
     connect(destinatario_, &DestinatarioEntrada::Elegido, this, [this] {
         destinatario_->MuestraGrupo();
-        if (Fila() && !Cerrado())
+        if (Abierto())
             Modifica();
     });
     // Every change of the company's box reaches the column, its prompt too:
     // Accept blanks the prompt.
     connect(destinatario_, &DestinatarioEntrada::TextoCambiado, this, [this](const QString& t) {
-        if (Fila() && !Cerrado() && !Rellenando())
+        if (Abierto() && !Rellenando())
             Registro().EmpresaRevision = t;
     });
-    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this, [this](const QString& grupo) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().GrupoEmpresaRevision = grupo;
-        Modifica();
-    });
+    connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this,
+            [this](const QString& grupo) { Apunta(&Revision::GrupoEmpresaRevision, grupo); });
     LigaTexto(textAlbaran_, &Revision::AlbaranRevision);
     LigaTexto(textObservaciones_, &Revision::ObservacionesRevision);
     LigaNumero(textCoste_, &Revision::CosteRevision);
@@ -178,7 +137,7 @@ void FormGesRevision::CopiaSeleccion()
 bool FormGesRevision::event(QEvent* e)
 {
     // The recipient register may have changed the company's group.
-    if (e->type() == QEvent::WindowActivate && Fila() && !Cerrado())
+    if (e->type() == QEvent::WindowActivate && Abierto())
         destinatario_->MuestraGrupo();
     return EditorGemelo<Revision>::event(e);
 }

@@ -44,57 +44,25 @@ void FormGesRiego::CreaControles()
     botonCosto_ = BotonCampo("BotonCosto", QStringLiteral("Cálculo del coste"));
     botonCosto_->setEnabled(bool(VentanasPendientes().costoRiego));
 
-    auto* titulo = new QLabel(QStringLiteral("Riegos"), this);
-    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(titulo);
-    cabecera->addStretch(1);
-    cabecera->addWidget(numero_);
-    cabecera->addWidget(fecha_->Caja());
-    cabecera->addWidget(fecha_->Boton());
-
+    auto etiqueta = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), this); };
     auto* datos = new QGridLayout;
-    int f = 0;
-    auto* opciones = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(lugar_->OptionFinca()), static_cast<QWidget*>(lugar_->OptionParcela()),
-                       static_cast<QWidget*>(lugar_->ComboTermino()), static_cast<QWidget*>(lugar_->ButtonOffice1())})
-        opciones->addWidget(w);
-    opciones->addStretch(1);
-    datos->addLayout(opciones, f++, 0, 1, 3);
-    auto fila = [&](QWidget* etiqueta, QWidget* control, QWidget* boton) {
-        datos->addWidget(etiqueta, f, 0);
-        datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
-        ++f;
-    };
-    fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
-    fila(new QLabel(QStringLiteral("Cultivo"), this), comboCultivo_, botonCultivo_);
-    fila(new QLabel(QStringLiteral("Modalidad riego"), this), textModalidad_, nullptr);
+    FilasEntrada filas(datos);
+    filas.Linea(lugar_->CapaOpciones(false), 3);
+    filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
+    filas.Fila(etiqueta("Cultivo"), comboCultivo_, botonCultivo_);
+    filas.Fila(etiqueta("Modalidad riego"), textModalidad_);
     auto* cifras = new QHBoxLayout;
     cifras->addWidget(textDosis_);
     cifras->addSpacing(12);
-    cifras->addWidget(new QLabel(QStringLiteral("Coste"), this));
+    cifras->addWidget(etiqueta("Coste"));
     cifras->addWidget(coste_);
-    cifras->addWidget(new QLabel(QStringLiteral("Euros"), this));
+    cifras->addWidget(etiqueta("Euros"));
     cifras->addWidget(botonCosto_);
     cifras->addStretch(1);
-    datos->addWidget(new QLabel(QStringLiteral("Dosis riego (m3)"), this), f, 0);
-    datos->addLayout(cifras, f++, 1, 1, 2);
-    fila(new QLabel(QStringLiteral("Observaciones"), this), observaciones_, nullptr);
+    filas.Fila(etiqueta("Dosis riego (m3)"), cifras, 2);
+    filas.Fila(etiqueta("Observaciones"), observaciones_);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(datos);
-    todo->addLayout(botones);
+    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Riegos")), datos, BotonesEntrada({}, aceptar_, cancelar_)});
 }
 
 void FormGesRiego::Conecta()

@@ -4,8 +4,10 @@
 #include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/cajas.h"
+#include "shell/shell.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +17,7 @@ const QString kAvisoFinca = QStringLiteral("Selección de finca");
 const QString kAvisoTermino = QStringLiteral("Selección de término");
 } // namespace
 
-LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m)
+LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m), ventana_(ventana)
 {
     optionFinca_ = new QRadioButton(QStringLiteral("Finca"), ventana);
     optionFinca_->setObjectName(QStringLiteral("OptionFinca"));
@@ -53,6 +55,31 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m
         comboTermino_->showPopup();
     });
     connect(comboFinca_, &ComboElegir::Elegido, this, [this](int, const QString& texto) { Elige(texto); });
+}
+
+QHBoxLayout* LugarEntrada::CapaOpciones(bool conEtiquetas) const
+{
+    auto* opciones = new QHBoxLayout;
+    if (conEtiquetas)
+        opciones->addWidget(new QLabel(QStringLiteral("Seleccionar por:"), ventana_));
+    opciones->addWidget(optionFinca_);
+    opciones->addWidget(optionParcela_);
+    if (conEtiquetas)
+        opciones->addWidget(new QLabel(QStringLiteral("Filtro por término municipal"), ventana_));
+    opciones->addWidget(comboTermino_);
+    opciones->addWidget(buttonOffice1_);
+    opciones->addStretch(1);
+    return opciones;
+}
+
+void LugarEntrada::AbreNuevoAlPulsar(int origenFinca, int origenParcela)
+{
+    connect(botonFinca_, &QPushButton::clicked, this, [this, origenFinca, origenParcela] {
+        if (m_.ModoParcela == -1)
+            AbreParcelaNueva(m_, origenParcela, ventana_);
+        else
+            AbreFincaNueva(m_, origenFinca, ventana_);
+    });
 }
 
 void LugarEntrada::EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector)

@@ -9,6 +9,7 @@
 
 class ComboElegir;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +32,14 @@ public:
     ComboElegir* ComboFinca() const { return comboFinca_; }
     QPushButton* BotonFinca() const { return botonFinca_; }
     QLabel* LabelSSuperf() const { return labelSSuperf_; }
+
+    // The row of the kind options and the term filter, then room; with the
+    // captions "Seleccionar por:" and "Filtro por término municipal" when
+    // `conEtiquetas`.
+    QHBoxLayout* CapaOpciones(bool conEtiquetas) const;
+    // BotonFinca opens the editor of a new sector in sector mode, of a new
+    // farm otherwise, each told its caller number.
+    void AbreNuevoAlPulsar(int origenFinca, int origenParcela);
 
     // The place label's object name and its texts in farm and in sector
     // mode, for an editor whose label is not the treatment editor's.
@@ -74,6 +83,7 @@ private:
     void MuestraSuperficie(int indice);
 
     Modelo& m_;
+    QWidget* ventana_;
     QRadioButton* optionFinca_;
     QRadioButton* optionParcela_;
     QComboBox* comboTermino_;

@@ -3,6 +3,7 @@
 // (with its "+" and "Ver ficha" buttons), and the editor frame that joins
 // them to the notebook's entry flow with the currency label and the ways out.
 
+#include "notebook/capa_entrada.h"
 #include "notebook/editor_entrada.h"
 #include "notebook/fecha_campo.h"
 #include "platform/cajas.h"
@@ -97,12 +98,7 @@ protected:
         moneda_->setText(m.SignoMoneda.left(1));
         QObject::connect(aceptar_, &QPushButton::clicked, this, [this] { this->AceptaEntrada(); });
         QObject::connect(cancelar_, &QPushButton::clicked, this, [this] { this->Cancela(); });
-        QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) {
-            if (!this->Fila() || this->Cerrado())
-                return;
-            this->Registro().*fechaColumna_ = dia;
-            this->Modifica();
-        });
+        QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { this->Apunta(fechaColumna_, dia); });
         this->AlMostrar([this] { fecha_->Muestra(this->Registro().*fechaColumna_); });
     }
 

@@ -71,6 +71,8 @@ protected:
     // written), and a box that reports its value only as the closing window
     // takes its focus away must not write into it again.
     bool Cerrado() const { return cerrado_; }
+    // A row is shown and still takes what the controls write.
+    bool Abierto() const { return fila_ && !cerrado_; }
 
     // The row is gone (a command of the editor emptied the whole table): from
     // here on the bound controls write nothing, nothing is marked, and Accept
@@ -211,6 +213,24 @@ protected:
             Registro().*campo = N(valor);
         });
         AlMostrar([this, caja, campo] { caja->EstableceTexto(TextoCaja(Registro().*campo)); });
+    }
+    // A value a control chose: written into the open row, which is marked
+    // changed.
+    template <class V, class X>
+    void Apunta(V T::*campo, const X& valor)
+    {
+        if (!Abierto())
+            return;
+        Registro().*campo = valor;
+        Modifica();
+    }
+    // A pick in the list writes the picked text into its column and marks
+    // the row. `senal` is the pick: QComboBox::activated for a box that
+    // takes typed text too, ComboElegir::Elegido for a pick-only one.
+    template <class Lista, class Senal>
+    void LigaEleccion(Lista* lista, Senal senal, QString T::*campo)
+    {
+        connect(lista, senal, this, [this, lista, campo](int i) { Apunta(campo, lista->itemText(i)); });
     }
     // A check box stores -1 when checked and 0 when not, and marks the row.
     void LigaMarca(QCheckBox* caja, qint16 T::*campo)
