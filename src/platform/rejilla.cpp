@@ -2,172 +2,385 @@
 
 #include "platform/medidas.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 
-Rejilla::Rejilla(QWidget* padre) : QTableWidget(padre)
+#include <vector>
+
+// The grid's cells. Texts are kept per column (a null string is a cell never
+// written); colours per cell and type per row, only where they were set.
+// Rows here count from 1 as in the grid; the model's own rows from 0.
+class ModeloRejilla : public QAbstractTableModel {
+public:
+    enum : quint8 { kNegrita = 1, kTachada = 2 };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : filas_; }
+    int columnCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : columnas_; }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsSelectable | Qt::ItemIsEnabled; }
+    QVariant data(const QModelIndex& indice, int rol) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
+
+    static quint64 Clave(int fila, int columna) { return quint64(quint32(fila)) << 32 | quint32(columna); }
+
+    QString Texto(int fila, int columna) const;
+    void PonTexto(int fila, int columna, const QString& texto);
+    void PonCabecera(int columna, const QString& texto);
+    Qt::Alignment Alineacion(int columna) const
+    {
+        return alineaciones_.value(columna, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    quint8 Tipo(int fila) const { return tipos_.value(fila, 0); }
+    void PonTipo(int fila, quint8 bit, bool activo);
+
+    void PonFilas(int filas);
+    void PonColumnas(int columnas);
+    void Vacia();
+    void VaciaTextos();
+    // The view repaints once after a run of changes, not once a cell.
+    void Avisa();
+
+    int filas_ = 0;
+    int columnas_ = 0;
+    std::vector<std::vector<QString>> textos_;
+    std::vector<QString> cabecera_;
+    QHash<quint64, QColor> fondos_;
+    QHash<quint64, QColor> fondosFijados_;
+    QHash<int, quint8> tipos_;
+    QHash<int, Qt::Alignment> alineaciones_;
+    Rejilla::TextoCelda textoDe_;
+    int filasTexto_ = 0;
+    bool avisoPendiente_ = false;
+};
+
+QString ModeloRejilla::Texto(int fila, int columna) const
 {
+    if (fila < 1 || columna < 0 || columna >= columnas_)
+        return {};
+    if (size_t(columna) < textos_.size()) {
+        const std::vector<QString>& v = textos_[size_t(columna)];
+        if (size_t(fila) <= v.size() && !v[size_t(fila - 1)].isNull())
+            return v[size_t(fila - 1)];
+    }
+    if (textoDe_ && fila <= filasTexto_)
+        return textoDe_(fila, columna);
+    return {};
+}
+
+void ModeloRejilla::PonTexto(int fila, int columna, const QString& texto)
+{
+    if (textos_.size() <= size_t(columna))
+        textos_.resize(size_t(columna) + 1);
+    std::vector<QString>& v = textos_[size_t(columna)];
+    if (v.size() < size_t(fila))
+        v.resize(size_t(fila));
+    // A cell written empty is empty, not "never written".
+    v[size_t(fila - 1)] = texto.isNull() ? QString(QLatin1String("")) : texto;
+    Avisa();
+}
+
+void ModeloRejilla::PonCabecera(int columna, const QString& texto)
+{
+    if (cabecera_.size() <= size_t(columna))
+        cabecera_.resize(size_t(columna) + 1);
+    cabecera_[size_t(columna)] = texto.isNull() ? QString(QLatin1String("")) : texto;
+    emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void ModeloRejilla::PonTipo(int fila, quint8 bit, bool activo)
+{
+    const quint8 tipo = activo ? quint8(Tipo(fila) | bit) : quint8(Tipo(fila) & ~bit);
+    if (tipo)
+        tipos_.insert(fila, tipo);
+    else
+        tipos_.remove(fila);
+    Avisa();
+}
+
+QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const
+{
+    const int fila = indice.row() + 1;
+    const int columna = indice.column();
+    switch (rol) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Texto(fila, columna);
+    case Qt::TextAlignmentRole:
+        return int(Alineacion(columna));
+    case Qt::BackgroundRole: {
+        const auto it = fondos_.constFind(Clave(fila, columna));
+        return it == fondos_.cend() ? QVariant() : QVariant(QBrush(*it));
+    }
+    case Qt::FontRole: {
+        const quint8 tipo = Tipo(fila);
+        if (!tipo)
+            return {};
+        // Only bold and strike-through are set: the rest comes from the view.
+        QFont f;
+        if (tipo & kNegrita)
+            f.setBold(true);
+        if (tipo & kTachada)
+            f.setStrikeOut(true);
+        return f;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole && size_t(seccion) < cabecera_.size()
+        && !cabecera_[size_t(seccion)].isNull())
+        return cabecera_[size_t(seccion)];
+    // A column never headed shows its number, as a table widget's does.
+    return QAbstractTableModel::headerData(seccion, orientacion, rol);
+}
+
+void ModeloRejilla::PonFilas(int filas)
+{
+    if (filas == filas_)
+        return;
+    if (filas > filas_) {
+        beginInsertRows({}, filas_, filas - 1);
+        filas_ = filas;
+        endInsertRows();
+        return;
+    }
+    beginRemoveRows({}, filas, filas_ - 1);
+    filas_ = filas;
+    for (std::vector<QString>& v : textos_)
+        if (v.size() > size_t(filas))
+            v.resize(size_t(filas));
+    fondos_.removeIf([filas](const auto& e) { return int(e.key() >> 32) > filas; });
+    tipos_.removeIf([filas](const auto& e) { return e.key() > filas; });
+    endRemoveRows();
+}
+
+void ModeloRejilla::PonColumnas(int columnas)
+{
+    if (columnas == columnas_)
+        return;
+    if (columnas > columnas_) {
+        beginInsertColumns({}, columnas_, columnas - 1);
+        columnas_ = columnas;
+        endInsertColumns();
+        return;
+    }
+    beginRemoveColumns({}, columnas, columnas_ - 1);
+    columnas_ = columnas;
+    if (textos_.size() > size_t(columnas))
+        textos_.resize(size_t(columnas));
+    if (cabecera_.size() > size_t(columnas))
+        cabecera_.resize(size_t(columnas));
+    fondos_.removeIf([columnas](const auto& e) { return int(quint32(e.key())) >= columnas; });
+    endRemoveColumns();
+}
+
+void ModeloRejilla::Vacia()
+{
+    beginResetModel();
+    filas_ = columnas_ = 0;
+    textos_.clear();
+    cabecera_.clear();
+    fondos_.clear();
+    fondosFijados_.clear();
+    tipos_.clear();
+    textoDe_ = nullptr;
+    filasTexto_ = 0;
+    endResetModel();
+}
+
+void ModeloRejilla::VaciaTextos()
+{
+    for (std::vector<QString>& v : textos_)
+        v.clear();
+    for (QString& c : cabecera_)
+        if (!c.isNull())
+            c = QLatin1String("");
+    fondos_.clear();
+    fondosFijados_.clear();
+    tipos_.clear();
+    textoDe_ = nullptr;
+    filasTexto_ = 0;
+    if (columnas_ > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
+    Avisa();
+}
+
+void ModeloRejilla::Avisa()
+{
+    if (avisoPendiente_)
+        return;
+    avisoPendiente_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            avisoPendiente_ = false;
+            if (filas_ > 0 && columnas_ > 0)
+                emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+        },
+        Qt::QueuedConnection);
+}
+
+Rejilla::Rejilla(QWidget* padre) : QTableView(padre), modelo_(new ModeloRejilla(this))
+{
+    setModel(modelo_);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(false);
-    connect(this, &QTableWidget::cellClicked, this, [this](int fila, int) { emit FilaPulsada(fila + 1); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { emit FilaDobleClic(fila + 1); });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit FilaPulsada(i.row() + 1); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit FilaDobleClic(i.row() + 1); });
 }
+
+int Rejilla::Filas() const { return modelo_->filas_ + 1; }
+int Rejilla::Columnas() const { return modelo_->columnas_; }
 
 void Rejilla::EstableceFilas(int filas)
 {
-    setRowCount(qMax(0, filas - 1));
+    modelo_->PonFilas(qMax(0, filas - 1));
 }
 
 void Rejilla::EstableceColumnas(int columnas)
 {
-    setColumnCount(qMax(0, columnas));
-}
-
-QTableWidgetItem* Rejilla::Celda(int fila, int columna)
-{
-    if (columna >= columnCount())
-        setColumnCount(columna + 1);
-    if (fila == 0) {
-        QTableWidgetItem* h = horizontalHeaderItem(columna);
-        if (!h) {
-            h = new QTableWidgetItem;
-            setHorizontalHeaderItem(columna, h);
-        }
-        return h;
-    }
-    if (fila > rowCount())
-        setRowCount(fila);
-    QTableWidgetItem* c = item(fila - 1, columna);
-    if (!c) {
-        c = new QTableWidgetItem;
-        c->setTextAlignment(alineaciones_.value(columna, Qt::AlignLeft | Qt::AlignVCenter));
-        setItem(fila - 1, columna, c);
-    }
-    return c;
+    modelo_->PonColumnas(qMax(0, columnas));
 }
 
 void Rejilla::EstableceTexto(int fila, int columna, const QString& texto)
 {
     if (fila < 0 || columna < 0)
         return;
-    Celda(fila, columna)->setText(texto);
+    if (columna >= Columnas())
+        modelo_->PonColumnas(columna + 1);
+    if (fila == 0) {
+        modelo_->PonCabecera(columna, texto);
+        return;
+    }
+    if (fila >= Filas())
+        modelo_->PonFilas(fila);
+    modelo_->PonTexto(fila, columna, texto);
 }
 
 QString Rejilla::Texto(int fila, int columna) const
 {
-    if (fila == 0) {
-        const QTableWidgetItem* h = horizontalHeaderItem(columna);
-        return h ? h->text() : QString();
-    }
-    const QTableWidgetItem* c = item(fila - 1, columna);
-    return c ? c->text() : QString();
+    if (fila == 0)
+        return size_t(columna) < modelo_->cabecera_.size() ? modelo_->cabecera_[size_t(columna)] : QString();
+    return modelo_->Texto(fila, columna);
+}
+
+void Rejilla::EstableceTextos(int filas, TextoCelda texto)
+{
+    CreceHasta(filas + 1);
+    modelo_->textoDe_ = std::move(texto);
+    modelo_->filasTexto_ = modelo_->textoDe_ ? filas : 0;
+    modelo_->Avisa();
 }
 
 void Rejilla::Limpia()
 {
-    coloresRelleno_.clear();
-    coloresFijados_ = false;
-    clear();
-    setRowCount(0);
-    setColumnCount(0);
+    aspectoFijado_ = false;
+    modelo_->Vacia();
+}
+
+void Rejilla::LimpiaTextos()
+{
+    aspectoFijado_ = false;
+    modelo_->VaciaTextos();
 }
 
 void Rejilla::ColorFila(int fila, const QColor& fondo)
 {
-    if (fila < 1 || fila > rowCount())
+    if (fila < 1 || fila >= Filas())
         return;
-    for (int c = 0; c < columnCount(); ++c) {
-        RecuerdaColor(fila, c);
-        Celda(fila, c)->setBackground(fondo);
-    }
+    for (int c = 0; c < Columnas(); ++c)
+        modelo_->fondos_.insert(ModeloRejilla::Clave(fila, c), fondo);
+    modelo_->Avisa();
 }
 
-void Rejilla::FijaAspecto()
+void Rejilla::ColorCelda(int fila, int columna, const QColor& fondo)
 {
-    coloresRelleno_.clear();
-    coloresFijados_ = true;
-    anchosRelleno_.clear();
-    for (int c = 0; c < columnCount(); ++c)
-        anchosRelleno_.append(columnWidth(c));
-}
-
-void Rejilla::RecuerdaColor(int fila, int columna)
-{
-    if (!coloresFijados_ || coloresRelleno_.contains({fila, columna}))
+    if (fila < 1 || fila >= Filas() || columna < 0 || columna >= Columnas())
         return;
-    const QTableWidgetItem* c = item(fila - 1, columna);
-    coloresRelleno_.insert({fila, columna}, c ? c->data(Qt::BackgroundRole) : QVariant());
+    modelo_->fondos_.insert(ModeloRejilla::Clave(fila, columna), fondo);
+    modelo_->Avisa();
 }
 
-void Rejilla::DevuelveAspecto()
+QColor Rejilla::ColorDeCelda(int fila, int columna) const
 {
-    for (auto it = coloresRelleno_.cbegin(); it != coloresRelleno_.cend(); ++it)
-        if (QTableWidgetItem* c = item(it.key().first - 1, it.key().second))
-            c->setData(Qt::BackgroundRole, it.value());
-    coloresRelleno_.clear();
-    for (int c = 0; c < qMin(columnCount(), int(anchosRelleno_.size())); ++c)
-        if (columnWidth(c) != anchosRelleno_[c])
-            setColumnWidth(c, anchosRelleno_[c]);
+    return modelo_->fondos_.value(ModeloRejilla::Clave(fila, columna));
 }
 
 QColor Rejilla::ColorDeFila(int fila) const
 {
-    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, 0) : nullptr;
-    return c ? c->background().color() : QColor();
+    return ColorDeCelda(fila, 0);
+}
+
+// The colours as the fill left them are a copy that shares its storage until
+// a click paints over them.
+void Rejilla::FijaAspecto()
+{
+    modelo_->fondosFijados_ = modelo_->fondos_;
+    aspectoFijado_ = true;
+    anchosRelleno_.clear();
+    for (int c = 0; c < Columnas(); ++c)
+        anchosRelleno_.append(columnWidth(c));
+}
+
+void Rejilla::DevuelveAspecto()
+{
+    if (!aspectoFijado_)
+        return;
+    modelo_->fondos_ = modelo_->fondosFijados_;
+    modelo_->Avisa();
+    for (int c = 0; c < qMin(Columnas(), int(anchosRelleno_.size())); ++c)
+        if (columnWidth(c) != anchosRelleno_[c])
+            setColumnWidth(c, anchosRelleno_[c]);
 }
 
 void Rejilla::AlineaColumna(int columna, Qt::Alignment alineacion)
 {
-    alineaciones_[columna] = alineacion | Qt::AlignVCenter;
-    for (int f = 0; f < rowCount(); ++f)
-        if (QTableWidgetItem* c = item(f, columna))
-            c->setTextAlignment(alineaciones_[columna]);
+    modelo_->alineaciones_[columna] = alineacion | Qt::AlignVCenter;
+    modelo_->Avisa();
+}
+
+Qt::Alignment Rejilla::Alineacion(int columna) const
+{
+    return modelo_->Alineacion(columna);
 }
 
 void Rejilla::TachaFila(int fila, bool tachada)
 {
-    if (fila < 1 || fila > rowCount())
-        return;
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* celda = Celda(fila, c);
-        QFont f = celda->font();
-        f.setStrikeOut(tachada);
-        celda->setFont(f);
-    }
+    if (fila >= 1 && fila < Filas())
+        modelo_->PonTipo(fila, ModeloRejilla::kTachada, tachada);
 }
 
 void Rejilla::NegritaFila(int fila, bool negrita)
 {
-    if (fila < 1 || fila > rowCount())
-        return;
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* celda = Celda(fila, c);
-        QFont f = celda->font();
-        f.setBold(negrita);
-        celda->setFont(f);
-    }
+    if (fila >= 1 && fila < Filas())
+        modelo_->PonTipo(fila, ModeloRejilla::kNegrita, negrita);
 }
 
 bool Rejilla::Negrita(int fila, int columna) const
 {
-    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
-    return c && c->font().bold();
+    return columna >= 0 && columna < Columnas() && (modelo_->Tipo(fila) & ModeloRejilla::kNegrita);
 }
 
 bool Rejilla::Tachada(int fila, int columna) const
 {
-    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
-    return c && c->font().strikeOut();
+    return columna >= 0 && columna < Columnas() && (modelo_->Tipo(fila) & ModeloRejilla::kTachada);
 }
 
 void Rejilla::AjustaAnchos()
 {
     const int porCaracter = PixelesDeTwips(90);
-    for (int c = 0; c < columnCount(); ++c) {
+    for (int c = 0; c < Columnas(); ++c) {
         qsizetype mas = Texto(0, c).size();
-        for (int f = 1; f <= rowCount(); ++f)
-            mas = qMax(mas, Texto(f, c).size());
+        for (int f = 1; f < Filas(); ++f)
+            mas = qMax(mas, modelo_->Texto(f, c).size());
         const int ancho = int(mas + 2) * porCaracter;
         if (ancho > columnWidth(c))
             setColumnWidth(c, ancho);
@@ -177,34 +390,18 @@ void Rejilla::AjustaAnchos()
 void Rejilla::DesplazaArriba() { scrollToTop(); }
 void Rejilla::DesplazaAbajo() { scrollToBottom(); }
 
-void Rejilla::LimpiaTextos()
-{
-    coloresRelleno_.clear();
-    coloresFijados_ = false;
-    for (int c = 0; c < columnCount(); ++c) {
-        if (QTableWidgetItem* h = horizontalHeaderItem(c))
-            h->setText(QString());
-        for (int f = 0; f < rowCount(); ++f)
-            if (QTableWidgetItem* celda = item(f, c)) {
-                celda->setText(QString());
-                celda->setData(Qt::BackgroundRole, QVariant());
-                celda->setData(Qt::FontRole, QVariant());
-            }
-    }
-}
-
 void Rejilla::AnchoColumna(int columna, int twips)
 {
-    if (columna >= columnCount())
-        setColumnCount(columna + 1);
+    if (columna >= Columnas())
+        modelo_->PonColumnas(columna + 1);
     setColumnWidth(columna, PixelesDeTwips(twips));
 }
 
 void Rejilla::EnsanchaColumna(int columna, int umbral)
 {
     qsizetype mas = 0;
-    for (int f = 1; f <= rowCount(); ++f)
-        mas = qMax(mas, Texto(f, columna).size());
+    for (int f = 1; f < Filas(); ++f)
+        mas = qMax(mas, modelo_->Texto(f, columna).size());
     const int twips = int(mas) * 90;
     if (twips > umbral)
         AnchoColumna(columna, twips);
@@ -218,27 +415,23 @@ int Rejilla::FilasQueCaben() const
 
 void Rejilla::CreceHasta(int filas)
 {
-    if (filas - 1 > rowCount())
-        setRowCount(filas - 1);
+    if (filas > Filas())
+        modelo_->PonFilas(filas - 1);
 }
 
 void Rejilla::MuestraArriba(int fila)
 {
-    if (fila < 1 || fila > rowCount() || columnCount() == 0)
+    if (fila < 1 || fila >= Filas() || Columnas() == 0)
         return;
-    scrollToItem(Celda(fila, 0), QAbstractItemView::PositionAtTop);
+    scrollTo(modelo_->index(fila - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-void Rejilla::ColorCelda(int fila, int columna, const QColor& fondo)
+QRect Rejilla::RectanguloCelda(int fila, int columna) const
 {
-    if (fila < 1 || fila > rowCount() || columna < 0 || columna >= columnCount())
-        return;
-    RecuerdaColor(fila, columna);
-    Celda(fila, columna)->setBackground(fondo);
+    return visualRect(modelo_->index(fila - 1, columna));
 }
 
-QColor Rejilla::ColorDeCelda(int fila, int columna) const
+void Rejilla::setCurrentCell(int fila, int columna)
 {
-    const QTableWidgetItem* c = fila >= 1 ? item(fila - 1, columna) : nullptr;
-    return c ? c->background().color() : QColor();
+    setCurrentIndex(modelo_->index(fila, columna));
 }

@@ -3,23 +3,40 @@
 // Row 0 is the header row; data rows are 1..Filas()-1. Cell text is set and
 // read by row and column; the grid grows to take any cell that is written, and
 // only a clear makes it smaller.
+//
+// The grid is a view over its own table model: texts are kept per column,
+// colours and fonts only where they were set, and painting asks for the
+// visible cells alone. A list over a large table can instead hand the grid a
+// function that gives each cell's text, so a fill costs nothing per row and
+// only the rows on screen are ever turned into text.
 
 #include <QColor>
-#include <QTableWidget>
+#include <QTableView>
 
-class Rejilla : public QTableWidget {
+#include <functional>
+
+class ModeloRejilla;
+
+class Rejilla : public QTableView {
     Q_OBJECT
 public:
+    // The text of a data cell (row ≥ 1) computed when it is needed.
+    using TextoCelda = std::function<QString(int fila, int columna)>;
+
     explicit Rejilla(QWidget* padre = nullptr);
 
     // Rows including the header row, and columns.
-    int Filas() const { return rowCount() + 1; }
-    int Columnas() const { return columnCount(); }
+    int Filas() const;
+    int Columnas() const;
     void EstableceFilas(int filas);
     void EstableceColumnas(int columnas);
 
     void EstableceTexto(int fila, int columna, const QString& texto);
     QString Texto(int fila, int columna) const;
+    // Data rows 1..filas take their texts from `texto` (the grid grows to
+    // them); a text written into one of those cells afterwards wins over it.
+    // LimpiaTextos and Limpia forget the function.
+    void EstableceTextos(int filas, TextoCelda texto);
 
     // Empties every cell and the header row.
     void Limpia();
@@ -40,11 +57,14 @@ public:
     // Makes `fila` the top visible row.
     void MuestraArriba(int fila);
     void ColorCelda(int fila, int columna, const QColor& fondo);
+    // The background set on a cell (invalid when none was).
     QColor ColorDeCelda(int fila, int columna) const;
 
     void ColorFila(int fila, const QColor& fondo);
     QColor ColorDeFila(int fila) const;
     void AlineaColumna(int columna, Qt::Alignment alineacion);
+    // The alignment the data cells of a column show.
+    Qt::Alignment Alineacion(int columna) const;
     void TachaFila(int fila, bool tachada);
     void NegritaFila(int fila, bool negrita);
     bool Negrita(int fila, int columna) const;
@@ -64,18 +84,24 @@ public:
     void DesplazaAbajo();
 
     // The data row clicked last (0 = none).
-    int FilaActual() const { return currentRow() + 1; }
+    int FilaActual() const { return currentIndex().row() + 1; }
+
+    // The cell's rectangle in the viewport (row ≥ 1), for a click on it.
+    QRect RectanguloCelda(int fila, int columna) const;
+
+    // The table-widget names the windows were written with: data rows count
+    // from 0 here.
+    int rowCount() const { return Filas() - 1; }
+    int columnCount() const { return Columnas(); }
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentCell(int fila, int columna);
 
 signals:
     void FilaPulsada(int fila);
     void FilaDobleClic(int fila);
 
 private:
-    QTableWidgetItem* Celda(int fila, int columna);
-    // The cell's background about to be painted over after the fill.
-    void RecuerdaColor(int fila, int columna);
-    QHash<int, Qt::Alignment> alineaciones_;
-    bool coloresFijados_ = false;
-    QHash<QPair<int, int>, QVariant> coloresRelleno_;
+    ModeloRejilla* modelo_;
+    bool aspectoFijado_ = false;
     QList<int> anchosRelleno_;
 };

@@ -51,8 +51,8 @@ FormGesUsuarios::FormGesUsuarios(Modelo& m, QWidget* padre) : QDialog(padre), m_
     grid_ = new Rejilla(this);
     grid_->setObjectName(QStringLiteral("GridUsuarios"));
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGesUsuarios::PulsaFila);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) {
-        PulsaFila(fila + 1);
+    connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
+        PulsaFila(fila);
         ModificarUsuario();
     });
 

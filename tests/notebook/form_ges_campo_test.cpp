@@ -86,8 +86,8 @@ TEST(Cuaderno, ListaLas49ColumnasDeCadaTratamiento)
     EXPECT_EQ(fila[47], QStringLiteral("26"));
     EXPECT_EQ(fila[48], t.ObservacionesTratamiento);
     // Product 1's name is centred, the others start at the left.
-    EXPECT_TRUE(g->item(1, 12)->textAlignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(g->item(1, 18)->textAlignment() & Qt::AlignLeft);
+    EXPECT_TRUE(g->Alineacion(12) & Qt::AlignHCenter);
+    EXPECT_TRUE(g->Alineacion(18) & Qt::AlignLeft);
 }
 
 TEST(Cuaderno, PulsarDebajoEligeElUltimoYLaCabeceraNada)

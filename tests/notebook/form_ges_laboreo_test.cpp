@@ -124,8 +124,8 @@ TEST(Laboreo, ListaLasNueveColumnasDeCadaLabor)
     b.m->Labores[1].ObservacionesLabor = QStringLiteral("bien");
     hub->Activa();
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "03/02/2026", "S1", "Olivo", "Poda", "Tractor", "2.5", "60", "bien"}));
-    EXPECT_TRUE(g->item(0, 7)->textAlignment() & Qt::AlignLeft) << "the cost starts at the left";
-    EXPECT_TRUE(g->item(0, 6)->textAlignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(g->Alineacion(7) & Qt::AlignLeft) << "the cost starts at the left";
+    EXPECT_TRUE(g->Alineacion(6) & Qt::AlignHCenter);
 }
 
 // ---------------------------------------------------------------- pricing

@@ -227,7 +227,7 @@ TEST(CultivosMaestroHub, EliminarElSegundoDeTresSeLlevaSusAgentes)
     auto hub = e.AbreHub();
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 0)).center());
+    PulsaFila(g, 2);
     ASSERT_EQ(e.m->EdicionCultivo.Seleccion, 2);
     {
         GuionTest guion;
@@ -264,7 +264,7 @@ TEST(CultivosMaestroHub, CancelarLaEliminacionNoTocaNada)
     auto hub = e.AbreHub();
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 0)).center());
+    PulsaFila(g, 1);
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, Respuesta::Cancelar);

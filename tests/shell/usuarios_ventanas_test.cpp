@@ -819,8 +819,8 @@ TEST(UsuariosFormAccesos, CabeceraYTextosDeFechaYHora)
     EXPECT_EQ(grid->Texto(1, 0), QStringLiteral("5/3/24"));
     EXPECT_EQ(grid->Texto(1, 1), QStringLiteral("9:05:07"));
     EXPECT_EQ(grid->Texto(1, 2), QStringLiteral("17:30:00"));
-    EXPECT_EQ(grid->item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(grid->item(0, 3)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(int(grid->Alineacion(0) & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+    EXPECT_EQ(int(grid->Alineacion(3) & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
     EXPECT_EQ(w.fgi(1, 4), 9);
     Boton(w, "SalirAccesos")->click();
     EXPECT_FALSE(w.isVisible());
