@@ -11,9 +11,9 @@ public:
     using Base = SeccionTabla<T, Editor>;
 
     SeccionDeExplotacion(FormGesExplotacion& hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla,
-                         const SeccionHub::Controles& c, std::initializer_list<ColumnaTabla<T>> columnas,
+                         const SeccionHub::Controles& c, std::vector<ColumnaTabla<T>> columnas,
                          typename Base::Escritor graba, QString textoEliminar)
-        : Base(&hub, m, ed, tabla, c, columnas, graba, std::move(textoEliminar)), hub_(hub)
+        : Base(&hub, m, ed, tabla, c, std::move(columnas), graba, std::move(textoEliminar)), hub_(hub)
     {
     }
 

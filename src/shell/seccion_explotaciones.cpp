@@ -15,7 +15,7 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotaciones2.h"
 #include "shell/form_ges_general.h"
-#include "ventanas/seccion_hub.h"
+#include "ventanas/seccion_tabla.h"
 #include "ventanas/ventanas.h"
 
 #include <QLabel>
@@ -25,29 +25,8 @@
 
 namespace {
 
-constexpr int kColumnasExplotaciones = 15;
-constexpr int kColumnaGestion = 13;
 // Beyond this the program's lists and files are not meant to go.
 constexpr int kMaxExplotaciones = 1000;
-
-// The telephones and the web page keep the grid's own alignment.
-const ColumnaLista kColumnaExplotaciones[kColumnasExplotaciones] = {
-    {"   Nº", 700, 0, Qt::AlignHCenter},
-    {"                     Denominación", 4000, 4000, Qt::AlignLeft},
-    {"         Registro", 2000, 0, Qt::AlignLeft},
-    {"         Cif", 1500, 0, Qt::AlignHCenter},
-    {"                        Dirección", 4000, 4000, Qt::AlignLeft},
-    {"   C.P.", 800, 0, Qt::AlignHCenter},
-    {"    Población", 1500, 1500, Qt::AlignLeft},
-    {"    Provincia", 1500, 0, Qt::AlignLeft},
-    {" Teléfono 1", 1200, 0, {}},
-    {" Teléfono 2", 1200, 0, {}},
-    {"                      Página web    ", 4000, 4000, {}},
-    {"             e-mail    ", 2500, 2500, Qt::AlignLeft},
-    {"   Nombre del administrador", 3000, 3000, Qt::AlignLeft},
-    {" Gestión de plagas", 2000, 0, Qt::AlignHCenter},
-    {"                         Observaciones    ", 5000, 5000, Qt::AlignLeft},
-};
 
 // The kind of pest management the list shows; the last that holds wins.
 QString TextoGestion(const Explotacion& r)
@@ -68,6 +47,31 @@ QString TextoGestion(const Explotacion& r)
         texto = QStringLiteral("Asistida por asesor");
     return texto;
 }
+
+// The telephones and the web page keep the grid's own alignment. The list
+// numbers each holding as it is stored, in the sorted order too.
+const std::vector<ColumnaTabla<Explotacion>> kColumnasListaExplotaciones = {
+    {{"   Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+     [](const Explotacion&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"                     Denominación", 4000, 4000, Qt::AlignLeft},
+     [](const Explotacion& r) { return r.NombreExplotacion; }},
+    {{"         Registro", 2000, 0, Qt::AlignLeft}, [](const Explotacion& r) { return r.RegistroExplotacion; }},
+    {{"         Cif", 1500, 0, Qt::AlignHCenter}, [](const Explotacion& r) { return r.CifExplotacion; }},
+    {{"                        Dirección", 4000, 4000, Qt::AlignLeft},
+     [](const Explotacion& r) { return r.DomicilioExplotacion; }},
+    {{"   C.P.", 800, 0, Qt::AlignHCenter}, [](const Explotacion& r) { return r.CodigoPostalExplotacion; }},
+    {{"    Población", 1500, 1500, Qt::AlignLeft}, [](const Explotacion& r) { return r.PoblacionExplotacion; }},
+    {{"    Provincia", 1500, 0, Qt::AlignLeft}, [](const Explotacion& r) { return r.ProvinciaExplotacion; }},
+    {{" Teléfono 1", 1200, 0, {}}, [](const Explotacion& r) { return r.Telefono1Explotacion; }},
+    {{" Teléfono 2", 1200, 0, {}}, [](const Explotacion& r) { return r.Telefono2Explotacion; }},
+    {{"                      Página web    ", 4000, 4000, {}}, [](const Explotacion& r) { return r.WebExplotacion; }},
+    {{"             e-mail    ", 2500, 2500, Qt::AlignLeft}, [](const Explotacion& r) { return r.CorreoExplotacion; }},
+    {{"   Nombre del administrador", 3000, 3000, Qt::AlignLeft},
+     [](const Explotacion& r) { return r.RepresentanteExplotacion; }},
+    {{" Gestión de plagas", 2000, 0, Qt::AlignHCenter}, [](const Explotacion& r) { return TextoGestion(r); }},
+    {{"                         Observaciones    ", 5000, 5000, Qt::AlignLeft},
+     [](const Explotacion& r) { return r.ObservacionesExplotacion; }},
+};
 
 SeccionHub::Controles ControlesExplotaciones()
 {
@@ -93,36 +97,35 @@ SeccionHub::Controles ControlesExplotaciones()
     return c;
 }
 
-class SeccionExplotaciones : public SeccionHub {
+// The list over the holdings table, in stored order or sorted by name; the
+// hub's current holding and the row clicked (FilaGridExplotacion) decide
+// what Abrir and the commands act on.
+class SeccionExplotaciones : public SeccionTabla<Explotacion, FormGesExplotaciones2> {
 public:
     SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m);
 
-    int NumRegistros() const override { return m_.NumExplotaciones(); }
-    void Alinea() override;
-    void Cabecera() override;
     void Rellena() override;
+    QString TextoCelda(const FilaTabla& fila, int columna) const override;
     void Reconstruye() override;
     void ActivaBotones() override;
     void Pulsa(int fila) override;
     void Edita() override;
-    void Elimina() override;
     void QuitaSeleccion() override;
     void Muestra(bool visible) override;
 
 protected:
+    std::vector<FilaTabla> FilasLista() const override;
     bool CreceTabla() override;
-    void AbreEditor() override;
-    QString TextoEliminar() const override;
     void EliminaRegistro(int fila) override;
 
 private:
-    void EscribeFila(int filaGrid, int explotacion, const QString& numero);
     void ResaltaFilaExplotacion();
     void Ordena();
     void Filtra(const QString& texto);
     void Abre();
     void CargaExplotacion();
     void DesplazaCampañas(int borrada);
+    void QuitaExplotacionActual();
     void MuestraZona(QWidget* zona, bool visible);
 
     FormGesExplotacion& hub_;
@@ -136,10 +139,16 @@ private:
     // The cell the filter found last.
     int filaFiltro_ = 0;
     int columnaFiltro_ = 0;
+    // Whether the last fill listed the holdings sorted by name.
+    bool ordenada_ = false;
 };
 
 SeccionExplotaciones::SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m)
-    : SeccionHub(&hub, m, m.EdicionExplotacion, ControlesExplotaciones()), hub_(hub)
+    : SeccionTabla(&hub, m, m.EdicionExplotacion, m.Explotaciones, ControlesExplotaciones(), kColumnasListaExplotaciones,
+                   [](Modelo& m) { GrabaFicheroExplotaciones(m); },
+                   QStringLiteral("Confirmar la eliminación de esta explotación. Se eliminarán todos los datos "
+                                  "referentes a esta explotación. ")),
+      hub_(hub)
 {
     QWidget* zonaBotones = hub.ZonaBotones();
     abrir_ = BotonIcono(zonaBotones, "Abrir", QStringLiteral("Ab"), QStringLiteral("Abrir explotación seleccionada"), 28);
@@ -167,72 +176,53 @@ SeccionExplotaciones::SeccionExplotaciones(FormGesExplotacion& hub, Modelo& m)
     connect(filtro_, &QLineEdit::textChanged, this, [this](const QString& t) { Filtra(t); });
 }
 
-void SeccionExplotaciones::Alinea()
-{
-    AlineaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
-}
-
-void SeccionExplotaciones::Cabecera()
-{
-    CabeceraColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
-}
-
-void SeccionExplotaciones::EscribeFila(int filaGrid, int explotacion, const QString& numero)
-{
-    const Explotacion& r = m_.Explotaciones[explotacion];
-    const QString textos[kColumnasExplotaciones] = {
-        numero,
-        r.NombreExplotacion,
-        r.RegistroExplotacion,
-        r.CifExplotacion,
-        r.DomicilioExplotacion,
-        r.CodigoPostalExplotacion,
-        r.PoblacionExplotacion,
-        r.ProvinciaExplotacion,
-        r.Telefono1Explotacion,
-        r.Telefono2Explotacion,
-        r.WebExplotacion,
-        r.CorreoExplotacion,
-        r.RepresentanteExplotacion,
-        TextoGestion(r),
-        r.ObservacionesExplotacion,
-    };
-    for (int c = 0; c < kColumnasExplotaciones; ++c)
-        Grid()->EstableceTexto(filaGrid, c, textos[c]);
-}
-
 void SeccionExplotaciones::Rellena()
 {
-    const int n = NumRegistros();
-    Grid()->setUpdatesEnabled(false);
-    PreparaRelleno(n);
-    for (int i = 1; i <= n; ++i)
-        EscribeFila(i, i, TextoNumero(i));
-    EnsanchaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
-    Grid()->setUpdatesEnabled(true);
+    ordenada_ = m_.OrdenadoExplotacion == -1;
+    SeccionTabla::Rellena();
     Grid()->DesplazaArriba();
+}
+
+std::vector<FilaTabla> SeccionExplotaciones::FilasLista() const
+{
+    std::vector<FilaTabla> filas = SeccionTabla::FilasLista();
+    if (!ordenada_)
+        return filas;
+    // An exchange sort by character code. Equal names are exchanged too, so
+    // holdings of one name end in the reverse of their stored order.
+    const auto nombre = [this](const FilaTabla& f) -> const QString& {
+        return m_.Explotaciones[f.registro].NombreExplotacion;
+    };
+    const size_t n = filas.size();
+    for (size_t j = 0; j + 1 < n; ++j)
+        for (size_t k = j + 1; k < n; ++k)
+            if (QString::compare(nombre(filas[j]), nombre(filas[k]), Qt::CaseSensitive) >= 0)
+                std::swap(filas[j], filas[k]);
+    return filas;
+}
+
+// The sorted list gives its numbers without the leading blank.
+QString SeccionExplotaciones::TextoCelda(const FilaTabla& fila, int columna) const
+{
+    if (columna == 0 && ordenada_)
+        return QString::number(fila.registro);
+    return SeccionTabla::TextoCelda(fila, columna);
 }
 
 void SeccionExplotaciones::Reconstruye()
 {
     // A rebuild shows the stored order.
     m_.OrdenadoExplotacion = 0;
-    SeccionHub::Reconstruye();
+    SeccionTabla::Reconstruye();
 }
 
+// Edit, Copy and Delete follow the row clicked, not the holding it shows.
 void SeccionExplotaciones::ActivaBotones()
 {
-    const int n = NumRegistros();
-    const bool hayFila = m_.FilaGridExplotacion >= 1 && m_.FilaGridExplotacion <= n;
-    BotonNuevo()->setEnabled(true);
+    SeccionTabla::ActivaBotones();
+    const bool hayFila = m_.FilaGridExplotacion >= 1 && m_.FilaGridExplotacion <= NumRegistros();
     for (QPushButton* b : {BotonEdita(), BotonCopia(), BotonElimina()})
         b->setEnabled(hayFila);
-    if (n > 0) {
-        if (AlImprimir)
-            BotonImprime()->setEnabled(true);
-        if (AlTexto)
-            BotonTexto()->setEnabled(true);
-    }
     if (m_.FilaGridExplotacion == 0)
         abrir_->setEnabled(false);
 }
@@ -251,8 +241,8 @@ void SeccionExplotaciones::Pulsa(int fila)
     int seleccion = fila;
     if (m_.OrdenadoExplotacion == -1) {
         // Rows below the sorted holdings show none.
-        const auto& mapa = m_.MapaOrdenExplotacion;
-        seleccion = fila >= 1 && size_t(fila) < mapa.size() ? mapa[size_t(fila)] : 0;
+        const FilaTabla* f = FilaDe(fila);
+        seleccion = f ? f->registro : 0;
     }
     seleccion = qMax(0, qMin(seleccion, n));
     ed_.Seleccion = seleccion;
@@ -289,7 +279,7 @@ void SeccionExplotaciones::MuestraZona(QWidget* zona, bool visible)
 
 void SeccionExplotaciones::Muestra(bool visible)
 {
-    SeccionHub::Muestra(visible);
+    SeccionTabla::Muestra(visible);
     for (QWidget* w : {static_cast<QWidget*>(abrir_), static_cast<QWidget*>(ordenar_),
                        static_cast<QWidget*>(label2_), static_cast<QWidget*>(filtro_)})
         w->setVisible(visible);
@@ -305,21 +295,14 @@ bool SeccionExplotaciones::CreceTabla()
         Dialogo::Aviso(ventana_, QStringLiteral("Número de explotaciones excesivo. Consulte al distribuidor del programa"));
         return false;
     }
-    return m_.Explotaciones.Crece();
+    return SeccionTabla::CreceTabla();
 }
 
-void SeccionExplotaciones::AbreEditor()
-{
-    FormGesExplotaciones2 editor(m_, ventana_);
-    editor.exec();
-}
-
+// Editing a holding other than the open one is asked first.
 void SeccionExplotaciones::Edita()
 {
     const int seleccion = ed_.Seleccion;
-    if (seleccion < 1 || seleccion > NumRegistros())
-        return;
-    if (seleccion != m_.ExplotacionActual) {
+    if (seleccion >= 1 && seleccion <= NumRegistros() && seleccion != m_.ExplotacionActual) {
         const auto respuesta = Dialogo::Mensaje(
             ventana_,
             QStringLiteral("Esta explotación no se encuentra abierta  ¿Esta seguro de modificar datos de esta explotación?"),
@@ -327,37 +310,7 @@ void SeccionExplotaciones::Edita()
         if (respuesta != Dialogo::Respuesta::Aceptar)
             return;
     }
-    PintaAnterior();
-    ed_.Editando = -1;
-    AbreEditor();
-    if (AlCerrarEditor)
-        AlCerrarEditor();
-}
-
-QString SeccionExplotaciones::TextoEliminar() const
-{
-    return QStringLiteral("Confirmar la eliminación de esta explotación. Se eliminarán todos los datos referentes a "
-                          "esta explotación. ");
-}
-
-void SeccionExplotaciones::Elimina()
-{
-    PintaAnterior();
-    const int fila = ed_.Seleccion;
-    if (fila < 1 || fila > NumRegistros())
-        return;
-    if (Dialogo::Confirma(ventana_, TextoEliminar())) {
-        EliminaRegistro(fila);
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        Reconstruye();
-        hub_.MuestraExplotacion();
-    } else {
-        // The list keeps the order it shows, and with it the map its clicks
-        // go through.
-        ed_.Seleccion = 0;
-        ActivaBotones();
-    }
+    SeccionTabla::Edita();
 }
 
 void SeccionExplotaciones::DesplazaCampañas(int borrada)
@@ -376,26 +329,30 @@ void SeccionExplotaciones::DesplazaCampañas(int borrada)
     l.filas[size_t(kMax)] = {};
 }
 
+// The later holdings take their campaign lists with them; the current
+// holding keeps its tables under its new number, or gives way when it is the
+// one deleted.
 void SeccionExplotaciones::EliminaRegistro(int fila)
 {
     const int actual = m_.ExplotacionActual;
-    m_.Explotaciones.Borra(fila);
     DesplazaCampañas(fila);
     // The holding Abrir pointed at may have moved.
     explotacionPorAbrir_ = 0;
     abrir_->setEnabled(false);
-    GrabaFicheroExplotaciones(m_);
-
+    SeccionTabla::EliminaRegistro(fila);
     if (fila < actual) {
-        // The current holding keeps its tables; only its number moved.
         m_.ExplotacionActual = actual - 1;
         GrabaFicheroGeneral(m_);
-        return;
+    } else if (fila == actual) {
+        QuitaExplotacionActual();
     }
-    if (fila > actual)
-        return;
-    // The current holding itself is gone: nothing may stay loaded under its
-    // name. The last remaining holding is opened instead, or none.
+    hub_.MuestraExplotacion();
+}
+
+// The current holding is gone: nothing may stay loaded under its name. The
+// last remaining holding is opened instead, or none.
+void SeccionExplotaciones::QuitaExplotacionActual()
+{
     m_.ExplotacionActual = m_.NumExplotaciones();
     if (m_.ExplotacionActual > 0) {
         CargaExplotacion();
@@ -465,37 +422,13 @@ void SeccionExplotaciones::Abre()
     hub_.close();
 }
 
+// Switches between the stored order and the order by name; the map the
+// clicks go through is the fill's.
 void SeccionExplotaciones::Ordena()
 {
-    if (m_.OrdenadoExplotacion == -1) {
-        Cabecera();
-        Rellena();
-        m_.OrdenadoExplotacion = 0;
-        return;
-    }
-    const int n = NumRegistros();
-    auto& mapa = m_.MapaOrdenExplotacion;
-    mapa.assign(size_t(n) + 2, 0);
-    for (int i = 1; i <= n; ++i)
-        mapa[size_t(i)] = i;
-    // An exchange sort by character code. Equal names are exchanged too, so
-    // holdings of one name end in the reverse of their stored order.
-    for (int j = 1; j < n; ++j)
-        for (int k = j + 1; k <= n; ++k)
-            if (QString::compare(m_.Explotaciones[mapa[size_t(j)]].NombreExplotacion,
-                                 m_.Explotaciones[mapa[size_t(k)]].NombreExplotacion, Qt::CaseSensitive)
-                >= 0)
-                std::swap(mapa[size_t(j)], mapa[size_t(k)]);
-
+    m_.OrdenadoExplotacion = m_.OrdenadoExplotacion == -1 ? 0 : -1;
     Cabecera();
-    Grid()->setUpdatesEnabled(false);
-    PreparaRelleno(n);
-    for (int i = 1; i <= n; ++i)
-        EscribeFila(i, mapa[size_t(i)], QString::number(mapa[size_t(i)]));
-    EnsanchaColumnas(kColumnaExplotaciones, kColumnasExplotaciones);
-    Grid()->setUpdatesEnabled(true);
-    Grid()->DesplazaArriba();
-    m_.OrdenadoExplotacion = -1;
+    Rellena();
 }
 
 void SeccionExplotaciones::Filtra(const QString& texto)

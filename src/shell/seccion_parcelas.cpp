@@ -8,37 +8,13 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_explotacion.h"
 #include "shell/form_ges_parcelas.h"
-#include "ventanas/seccion_hub.h"
+#include "shell/seccion_explotacion.h"
 
 #include <QApplication>
 #include <QPalette>
 
 namespace {
-
-constexpr int kColumnasParcelas = 16;
-
-// Free-text columns take their longest text past their threshold (the term's
-// column may thus also narrow below its default).
-const ColumnaLista kColumnaParcelas[kColumnasParcelas] = {
-    {" Orden", 850, 0, Qt::AlignHCenter},
-    {"   Denominación de parcela", 2800, 2800, Qt::AlignLeft},
-    {"Superf. útil", 1200, 0, Qt::AlignHCenter},
-    {"Caudal riego", 1300, 0, Qt::AlignHCenter},
-    {" C.Prov.", 850, 0, Qt::AlignHCenter},
-    {" C.Munc.", 900, 0, Qt::AlignHCenter},
-    {"  Polg. ", 800, 0, Qt::AlignHCenter},
-    {"Parcela ", 850, 0, Qt::AlignHCenter},
-    {"Recinto ", 850, 0, Qt::AlignHCenter},
-    {"Sup. SigPac", 1200, 0, Qt::AlignHCenter},
-    {"Pendiente", 1100, 0, Qt::AlignHCenter},
-    {"Uso del suelo", 1400, 0, Qt::AlignLeft},
-    {"      Término Municipal", 2600, 2000, Qt::AlignLeft},
-    {"                 Paraje", 2600, 2600, Qt::AlignLeft},
-    {"  Protección", 1400, 0, Qt::AlignLeft},
-    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
-};
 
 // A Single in the system's own number format, as the list shows areas and
 // flows.
@@ -112,156 +88,172 @@ int MiembroCultivo(const CultivoCampaña& c, int fila, const QString& nombre)
     return 0;
 }
 
-class SeccionParcelas : public SeccionHub {
+const RecintoParcela& RecintoDeFila(const Parcela& p, const FilaTabla& f)
+{
+    return p.RecintosParcela[size_t(f.parte)];
+}
+
+// The plot's own columns show on its first enclosure row, the enclosure's
+// on every row. Free-text columns take their longest text past their
+// threshold (the term's column may thus also narrow below its default).
+const std::vector<ColumnaTabla<Parcela>> kColumnasListaParcelas = {
+    {{" Orden", 850, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela&, const FilaTabla& f) { return f.parte == 1 ? TextoEntero(f.registro) : QString(); }},
+    {{"   Denominación de parcela", 2800, 2800, Qt::AlignLeft},
+     [](const Parcela& p) { return p.NombreParcela; }},
+    {{"Superf. útil", 1200, 0, Qt::AlignHCenter},
+     [](const Parcela& p) { return TextoSistemaParcelas(p.SuperficieUtilParcela); }},
+    {{"Caudal riego", 1300, 0, Qt::AlignHCenter},
+     [](const Parcela& p) { return TextoSistemaParcelas(p.CaudalParcela); }},
+    {{" C.Prov.", 850, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoEntero(RecintoDeFila(p, f).ProvinciaRecintoParcela);
+     }},
+    {{" C.Munc.", 900, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoEntero(RecintoDeFila(p, f).MunicipioRecintoParcela);
+     }},
+    {{"  Polg. ", 800, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoEntero(RecintoDeFila(p, f).PoligonoRecintoParcela);
+     }},
+    {{"Parcela ", 850, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoEntero(RecintoDeFila(p, f).ParcelaRecintoParcela);
+     }},
+    {{"Recinto ", 850, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoEntero(RecintoDeFila(p, f).NumeroRecintoParcela);
+     }},
+    {{"Sup. SigPac", 1200, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoSistemaParcelas(RecintoDeFila(p, f).SuperficieRecintoParcela);
+     }},
+    {{"Pendiente", 1100, 0, Qt::AlignHCenter}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) {
+         return TextoSistemaParcelas(RecintoDeFila(p, f).PendienteRecintoParcela);
+     }},
+    {{"Uso del suelo", 1400, 0, Qt::AlignLeft}, nullptr,
+     [](const Parcela& p, const FilaTabla& f) { return RecintoDeFila(p, f).UsoRecintoParcela; }},
+    {{"      Término Municipal", 2600, 2000, Qt::AlignLeft},
+     [](const Parcela& p) { return p.TerminoParcela; }},
+    {{"                 Paraje", 2600, 2600, Qt::AlignLeft},
+     [](const Parcela& p) { return p.ParajeParcela; }},
+    {{"  Protección", 1400, 0, Qt::AlignLeft}, [](const Parcela& p) { return p.ProteccionParcela; }},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+     [](const Parcela& p) { return p.ObservacionesParcela; }},
+};
+
+class SeccionParcelas : public SeccionDeExplotacion<Parcela, FormGesParcelas> {
 public:
     SeccionParcelas(FormGesExplotacion& hub, Modelo& m)
-        : SeccionHub(&hub, m, m.EdicionParcela, ControlesParcelas()), hub_(hub)
+        : SeccionDeExplotacion(hub, m, m.EdicionParcela, m.Parcelas, ControlesParcelas(), kColumnasListaParcelas,
+                               [](Modelo& m) {
+                                   PreparaRutaCampaña(m);
+                                   GrabaFicheroParcelas(m);
+                               },
+                               QStringLiteral("Confirmar la eliminación de esta parcela o recinto "))
     {
     }
-
-    int NumRegistros() const override { return m_.NumParcelas(); }
 
     // The list shows the plots table alone.
     quint64 EstadoDatos() const override { return m_.Parcelas.Cambios(); }
 
-    bool Precondicion() override { return hub_.HayExplotacion() && hub_.HayCampaña(); }
+    bool Precondicion() override { return SeccionDeExplotacion::Precondicion() && hub_.HayCampaña(); }
 
-    void Alinea() override { AlineaColumnas(kColumnaParcelas, kColumnasParcelas); }
-
-    void Cabecera() override { CabeceraColumnas(kColumnaParcelas, kColumnasParcelas); }
-
-    void Rellena() override
-    {
-        Rejilla* g = Grid();
-        int filas = 0;
-        for (const Parcela& p : m_.Parcelas)
-            filas += qMax(1, Recintos(p));
-        PreparaRelleno(filas);
-        g->setUpdatesEnabled(false);
-        int r = 1;
-        for (int j = 1; j <= m_.NumParcelas(); ++j) {
-            const Parcela& p = m_.Parcelas[j];
-            for (int e = 1; e <= Recintos(p); ++e, ++r) {
-                if (e == 1) {
-                    g->EstableceTexto(r, 0, TextoEntero(j));
-                    g->EstableceTexto(r, 1, p.NombreParcela);
-                    g->EstableceTexto(r, 2, TextoSistemaParcelas(p.SuperficieUtilParcela));
-                    g->EstableceTexto(r, 3, TextoSistemaParcelas(p.CaudalParcela));
-                    g->EstableceTexto(r, 12, p.TerminoParcela);
-                    g->EstableceTexto(r, 13, p.ParajeParcela);
-                    g->EstableceTexto(r, 14, p.ProteccionParcela);
-                    g->EstableceTexto(r, 15, p.ObservacionesParcela);
-                }
-                const RecintoParcela& rec = p.RecintosParcela[size_t(e)];
-                g->EstableceTexto(r, 4, TextoEntero(rec.ProvinciaRecintoParcela));
-                g->EstableceTexto(r, 5, TextoEntero(rec.MunicipioRecintoParcela));
-                g->EstableceTexto(r, 6, TextoEntero(rec.PoligonoRecintoParcela));
-                g->EstableceTexto(r, 7, TextoEntero(rec.ParcelaRecintoParcela));
-                g->EstableceTexto(r, 8, TextoEntero(rec.NumeroRecintoParcela));
-                g->EstableceTexto(r, 9, TextoSistemaParcelas(rec.SuperficieRecintoParcela));
-                g->EstableceTexto(r, 10, TextoSistemaParcelas(rec.PendienteRecintoParcela));
-                g->EstableceTexto(r, 11, rec.UsoRecintoParcela);
-            }
-        }
-        EnsanchaColumnas(kColumnaParcelas, kColumnasParcelas);
-        g->setUpdatesEnabled(true);
-    }
-
-    // A click finds the plot whose enclosure stands in that row; only that
+    // A click selects the plot whose enclosure stands in that row; only that
     // row is highlighted. A row without an enclosure selects nothing new.
     void Pulsa(int fila) override
     {
-        int encontrada = 0;
-        int r = 1;
-        for (int j = 1; j <= m_.NumParcelas() && !encontrada; ++j)
-            for (int e = 1; e <= Recintos(m_.Parcelas[j]); ++e, ++r)
-                if (r == fila) {
-                    ed_.Seleccion = j;
-                    encontrada = r;
-                    break;
-                }
+        const FilaTabla* f = FilaDe(fila);
+        if (f)
+            ed_.Seleccion = f->registro;
         Rejilla* g = Grid();
         g->setUpdatesEnabled(false);
         if (ed_.Seleccion > 0)
             g->ColorFila(FilaAnterior() > 0 ? FilaAnterior() : 1, kVerdeClaro);
-        EstableceFilaAnterior(encontrada);
-        if (encontrada && ed_.Seleccion > 0)
-            g->ColorFila(encontrada, QApplication::palette().color(QPalette::Highlight));
+        EstableceFilaAnterior(f ? fila : 0);
+        if (f && ed_.Seleccion > 0)
+            g->ColorFila(fila, QApplication::palette().color(QPalette::Highlight));
         g->setUpdatesEnabled(true);
         ActivaBotones();
-    }
-
-    // Every check and question comes before any change: an answer other
-    // than OK leaves the farms, the crop plan and the plots as they were.
-    void Elimina() override
-    {
-        PintaAnterior();
-        const int fila = ed_.Seleccion;
-        if (fila > m_.NumParcelas())
-            return;
-        const QString nombre = fila >= 1 ? m_.Parcelas[fila].NombreParcela : QString();
-        if (fila >= 1 && m_.CampañaActual > 0)
-            for (const Apunte& a : m_.Apuntes)
-                if (a.CampañaApunte == m_.CampañaActual && a.FincaApunte == nombre) {
-                    Dialogo::Aviso(ventana_, kConApuntes);
-                    return;
-                }
-        if (fila < 1)
-            return;
-        if (!Dialogo::Confirma(ventana_, TextoEliminar())) {
-            ed_.Seleccion = 0;
-            ActivaBotones();
-            return;
-        }
-        bool enFincas = false;
-        for (const Finca& f : m_.Fincas)
-            enFincas = enFincas || MiembroFinca(f, nombre) > 0;
-        if (enFincas && !Dialogo::Confirma(ventana_, kEnFinca))
-            return;
-        bool enCultivos = false;
-        for (int c = 1; c <= m_.NumCultivosCampaña(); ++c)
-            enCultivos = enCultivos || MiembroCultivo(m_.CultivosCampaña[c], c, nombre) > 0;
-        if (enCultivos && !Dialogo::Confirma(ventana_, kEnCultivo))
-            return;
-
-        if (enFincas)
-            QuitaDeFincas(nombre);
-        if (enCultivos)
-            QuitaDeCultivos(nombre);
-        EliminaRegistro(fila);
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        Reconstruye();
     }
 
 protected:
     bool CreceTabla() override
     {
-        if (m_.Parcelas.Crece())
+        if (SeccionDeExplotacion::CreceTabla())
             return true;
         Dialogo::Aviso(ventana_, QStringLiteral("Número de parcelas excesivo. Consulte al distribuidor del programa"));
         return false;
     }
 
-    void AbreEditor() override
+    // One row per enclosure. A plot without enclosures is not listed; it
+    // leaves an empty row after the list instead.
+    std::vector<FilaTabla> FilasLista() const override
     {
-        FormGesParcelas editor(m_, ventana_);
-        editor.exec();
+        std::vector<FilaTabla> filas;
+        int vacias = 0;
+        for (int j = 1; j <= m_.NumParcelas(); ++j) {
+            const int recintos = Recintos(m_.Parcelas[j]);
+            vacias += recintos == 0;
+            for (int e = 1; e <= recintos; ++e)
+                filas.push_back({j, e});
+        }
+        filas.resize(filas.size() + size_t(vacias));
+        return filas;
     }
 
-    QString TextoEliminar() const override
+    // Book entries of the current campaign that name the plot keep it.
+    bool PuedeEliminar(int fila) override
     {
-        return QStringLiteral("Confirmar la eliminación de esta parcela o recinto ");
+        const QString& nombre = m_.Parcelas[fila].NombreParcela;
+        if (m_.CampañaActual > 0)
+            for (const Apunte& a : m_.Apuntes)
+                if (a.CampañaApunte == m_.CampañaActual && a.FincaApunte == nombre) {
+                    Dialogo::Aviso(ventana_, kConApuntes);
+                    return false;
+                }
+        return true;
+    }
+
+    // Every question comes before any change: an answer other than OK
+    // leaves the farms, the crop plan and the plots as they were.
+    bool ConfirmaDependientes(int fila) override
+    {
+        const QString& nombre = m_.Parcelas[fila].NombreParcela;
+        if (EnFincas(nombre) && !Dialogo::Confirma(ventana_, kEnFinca))
+            return false;
+        return !EnCultivos(nombre) || Dialogo::Confirma(ventana_, kEnCultivo);
     }
 
     void EliminaRegistro(int fila) override
     {
-        m_.Parcelas.Borra(fila);
-        PreparaRutaCampaña(m_);
-        GrabaFicheroParcelas(m_);
+        const QString nombre = m_.Parcelas[fila].NombreParcela;
+        if (EnFincas(nombre))
+            QuitaDeFincas(nombre);
+        if (EnCultivos(nombre))
+            QuitaDeCultivos(nombre);
+        SeccionDeExplotacion::EliminaRegistro(fila);
     }
 
 private:
+    bool EnFincas(const QString& nombre) const
+    {
+        for (const Finca& f : m_.Fincas)
+            if (MiembroFinca(f, nombre) > 0)
+                return true;
+        return false;
+    }
+
+    bool EnCultivos(const QString& nombre) const
+    {
+        for (int c = 1; c <= m_.NumCultivosCampaña(); ++c)
+            if (MiembroCultivo(m_.CultivosCampaña[c], c, nombre) > 0)
+                return true;
+        return false;
+    }
+
     // The plot leaves every farm that lists it; a farm left without members
     // goes, and the others take their area from the plots they keep.
     void QuitaDeFincas(const QString& nombre)
@@ -315,8 +307,6 @@ private:
         PreparaRutaCampaña(m_);
         GrabaFicheroCultivosCampaña(m_);
     }
-
-    FormGesExplotacion& hub_;
 };
 
 } // namespace

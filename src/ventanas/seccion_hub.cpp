@@ -212,6 +212,8 @@ void SeccionHub::Elimina()
     if (!PuedeEliminar(fila))
         return;
     if (Dialogo::Confirma(ventana_, TextoEliminar())) {
+        if (!ConfirmaDependientes(fila))
+            return;
         EliminaRegistro(fila);
         ed_.Seleccion = 0;
         ActivaBotones();

@@ -152,6 +152,10 @@ protected:
     virtual void AbreEditor() = 0;
     virtual QString TextoEliminar() const = 0;
     virtual bool PuedeEliminar(int) { return true; }
+    // The questions after the confirmation, about what else the deletion
+    // takes with it; false (a Cancel) leaves everything as it was, the
+    // selection included.
+    virtual bool ConfirmaDependientes(int) { return true; }
     virtual void EliminaRegistro(int fila) = 0;
 
     QWidget* ventana_;

@@ -3,7 +3,8 @@
 // its cell text, and New, Edit, Copy and Delete come from the table, its
 // EstadoEdicion, its editor and its writer. A new section is its controls,
 // its columns, its editor type and the few rules that differ, overridden
-// where they differ (a precondition, a refusal to delete, a list with more
+// where they differ (a precondition, a refusal to delete, rows in another
+// order than the table's or one row per part of a record, a list with more
 // columns than its table).
 
 #include "core/tabla.h"
@@ -12,15 +13,25 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <vector>
 
+// A grid row of a table's list: the record it shows (0: an empty row) and,
+// in a list with one row per part of a record (a plot's enclosures), which
+// part (1 …); 0 when the record is one row.
+struct FilaTabla {
+    int registro = 0;
+    int parte = 0;
+};
+
 // One column of a section's list over records T: its header, widths and
-// alignment, and the text a record shows in it.
+// alignment, and its cell text, given by one of two functions: `texto`, the
+// record's own (shown on the record's first row only when it spans several),
+// or `textoFila`, which reads the row too (the record's number, a part).
 template <class T>
 struct ColumnaTabla {
     ColumnaLista columna;
-    QString (*texto)(const T&);
+    QString (*texto)(const T&) = nullptr;
+    QString (*textoFila)(const T&, const FilaTabla&) = nullptr;
 };
 
 template <class T, class Editor>
@@ -31,39 +42,69 @@ public:
 
     // `textoEliminar` is the question before a deletion, blanks kept.
     SeccionTabla(QWidget* ventana, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, const Controles& c,
-                 std::initializer_list<ColumnaTabla<T>> columnas, Escritor graba, QString textoEliminar)
-        : SeccionHub(ventana, m, ed, c), t_(tabla), graba_(graba), textoEliminar_(std::move(textoEliminar))
+                 std::vector<ColumnaTabla<T>> columnas, Escritor graba, QString textoEliminar)
+        : SeccionHub(ventana, m, ed, c), t_(tabla), graba_(graba), textoEliminar_(std::move(textoEliminar)),
+          celdas_(std::move(columnas))
     {
-        for (const ColumnaTabla<T>& col : columnas) {
+        for (const ColumnaTabla<T>& col : celdas_)
             columnas_.push_back(col.columna);
-            textos_.push_back(col.texto);
-        }
     }
 
     int NumRegistros() const override { return t_.Num(); }
     void Alinea() override { AlineaColumnas(columnas_.data(), NumColumnas()); }
     void Cabecera() override { CabeceraColumnas(columnas_.data(), NumColumnas()); }
 
-    // Every record, one text per column; free-text columns widen after.
+    // Every row of the list, one text per column; free-text columns widen
+    // after.
     void Rellena() override
     {
         Rejilla* g = Grid();
-        const int n = t_.Num();
+        filas_ = FilasLista();
+        const int n = int(filas_.size());
         g->setUpdatesEnabled(false);
         PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const T& r = t_[i];
-            for (int c = 0; c < NumColumnas(); ++c)
-                g->EstableceTexto(i, c, textos_[size_t(c)](r));
-        }
+        for (int f = 1; f <= n; ++f)
+            if (filas_[size_t(f - 1)].registro >= 1)
+                for (int c = 0; c < NumColumnas(); ++c)
+                    g->EstableceTexto(f, c, TextoCelda(filas_[size_t(f - 1)], c));
         EnsanchaColumnas(columnas_.data(), NumColumnas());
         g->setUpdatesEnabled(true);
     }
 
+    // The text of a cell: a function of the row's record and part alone, so
+    // that it may be asked for whenever the row is shown.
+    virtual QString TextoCelda(const FilaTabla& fila, int columna) const
+    {
+        if (fila.registro < 1)
+            return {};
+        const ColumnaTabla<T>& col = celdas_[size_t(columna)];
+        const T& r = t_[fila.registro];
+        if (col.textoFila)
+            return col.textoFila(r, fila);
+        return col.texto && fila.parte <= 1 ? col.texto(r) : QString();
+    }
+
 protected:
     int NumColumnas() const { return int(columnas_.size()); }
-    const ColumnaLista* Columnas() const { return columnas_.data(); }
-    Tabla<T>& Filas() { return t_; }
+
+    // The list's rows in grid order, read at each fill: one per record in
+    // the table's order unless the section orders or splits them.
+    virtual std::vector<FilaTabla> FilasLista() const
+    {
+        std::vector<FilaTabla> filas(size_t(t_.Num()));
+        for (int i = 1; i <= t_.Num(); ++i)
+            filas[size_t(i - 1)].registro = i;
+        return filas;
+    }
+
+    // The row the last fill put in grid row `filaGrid` (none past the list
+    // or on an empty row).
+    const FilaTabla* FilaDe(int filaGrid) const
+    {
+        if (filaGrid < 1 || filaGrid > int(filas_.size()) || filas_[size_t(filaGrid - 1)].registro < 1)
+            return nullptr;
+        return &filas_[size_t(filaGrid - 1)];
+    }
 
     bool CreceTabla() override { return t_.Crece(); }
 
@@ -85,6 +126,7 @@ private:
     Tabla<T>& t_;
     Escritor graba_;
     QString textoEliminar_;
+    std::vector<ColumnaTabla<T>> celdas_;
     std::vector<ColumnaLista> columnas_;
-    std::vector<QString (*)(const T&)> textos_;
+    std::vector<FilaTabla> filas_;
 };

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <vector>
-
 struct Modelo;
 
 // One holding. Truth values are -1/0 as stored. The zone flags and the four
@@ -76,9 +74,6 @@ struct DatosExplotaciones {
     // -1 while the hub lists the holdings sorted by name; the holding editor
     // clears it when it closes, as the list then goes back to stored order.
     qint16 OrdenadoExplotacion = 0;
-    // While sorted: the holding shown in each grid row (entry 0 unused, an
-    // entry of 0 shows no holding).
-    std::vector<int> MapaOrdenExplotacion;
 
     int NumExplotaciones() const { return Explotaciones.Num(); }
 };
