@@ -2,15 +2,18 @@
 // large data set (the large holding and its at-limit campaign current),
 // timed to the first paint of its main window against an empty Qt main
 // window, in pairs of runs of the same session so that the machine's noise
-// weighs on both. Both are separate processes ended by their first paint
-// (--salir-tras-pintar). Reports the wall times, their ratio, and the
-// program's peak resident memory against the bytes its start read.
+// weighs on both. Both are separate processes started with
+// --salir-tras-pintar: each tells its first paint on its standard output,
+// the moment timed here, and ends when its start is done (the program once
+// the rest of its data is loaded). Reports the wall times, their ratio, and
+// the program's peak resident memory, over the whole start, against the
+// bytes its start read.
 //
 // The program takes its data from its own folder and writes its users file
 // and access log there, so it runs as a copy inside a copy of the data set.
 
 #include "bench/datos_bench.h"
-#include "platform/salida_medida.h"
+#include "platform/primer_pintado.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,38 +39,60 @@ extern char** environ;
 namespace {
 
 struct Ejecucion {
-    double segundos = 0;
-    long picoKb = 0;   // peak resident set (the child's VmHWM)
+    double pintado = 0;   // seconds to the first paint
+    double total = 0;     // seconds to the end, the start's loading done
+    long picoKb = 0;      // peak resident set (the child's VmHWM)
+    QByteArray salida;    // what it wrote on its standard output
     bool bien = false;
 };
 
-// Runs `programa` with the measuring switch, its standard output to `salida`.
-Ejecucion Ejecuta(const QString& programa, const QString& salida)
+using Reloj = std::chrono::steady_clock;
+
+double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
+
+// Runs `programa` with the measuring switch; the first paint is the moment
+// its line "pintado" comes through the pipe.
+Ejecucion Ejecuta(const QString& programa, const QString& errores)
 {
+    Ejecucion e;
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return e;
     const QByteArray ruta = QFile::encodeName(programa);
-    const QByteArray rutaSalida = QFile::encodeName(salida);
+    const QByteArray rutaErrores = QFile::encodeName(errores);
     char* args[] = {const_cast<char*>(ruta.constData()), const_cast<char*>(kSalirTrasPintar), nullptr};
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, rutaSalida.constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    posix_spawn_file_actions_addclose(&acciones, tubo[1]);
     // Qt's warnings of a display-less run would bury the figures.
-    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, (rutaSalida + ".err").constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Ejecucion e;
-    const auto inicio = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, rutaErrores.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    const auto inicio = Reloj::now();
     pid_t pid = 0;
     const int error = posix_spawn(&pid, ruta.constData(), &acciones, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&acciones);
-    if (error != 0)
+    close(tubo[1]);
+    if (error != 0) {
+        close(tubo[0]);
         return e;
+    }
+    char trozo[4096];
+    ssize_t n;
+    while ((n = read(tubo[0], trozo, sizeof trozo)) > 0) {
+        if (e.pintado == 0 && (e.salida + QByteArray(trozo, n)).contains("pintado\n"))
+            e.pintado = Segundos(inicio);
+        e.salida.append(trozo, n);
+    }
+    close(tubo[0]);
     int estado = 0;
     rusage uso{};
     if (wait4(pid, &estado, 0, &uso) != pid)
         return e;
-    e.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    e.total = Segundos(inicio);
     e.picoKb = uso.ru_maxrss;
-    e.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    e.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && e.pintado > 0;
     return e;
 }
 
@@ -93,13 +118,11 @@ double Mediana(std::vector<double> v)
 }
 
 // "leidos BYTES FICHEROS", written by the program at its end.
-qint64 BytesLeidos(const QString& salida, qint64* ficheros)
+qint64 BytesLeidos(const QByteArray& salida, qint64* ficheros)
 {
-    QFile f(salida);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
+    const qsizetype i = salida.indexOf("leidos ");
     long long bytes = 0, n = 0;
-    if (std::sscanf(f.readAll().constData(), "leidos %lld %lld", &bytes, &n) != 2)
+    if (i < 0 || std::sscanf(salida.constData() + i, "leidos %lld %lld", &bytes, &n) != 2)
         return 0;
     *ficheros = n;
     return bytes;
@@ -136,44 +159,49 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString vacia = QStringLiteral(LABRANTIS_VENTANA_VACIA);
-    const QString salida = copia.path() + QStringLiteral("/salida.txt");
+    const QString errores = copia.path() + QStringLiteral("/errores.txt");
 
     // One pair first, untimed: the files come into the page cache and the
     // program writes its users file once.
-    Ejecuta(vacia, salida);
-    Ejecuta(programa, salida);
+    Ejecuta(vacia, errores);
+    Ejecuta(programa, errores);
 
-    std::vector<double> tVacia, tPrograma, ratios, picoVacia, picoPrograma;
+    std::vector<double> tVacia, tPrograma, tTotal, ratios, picoVacia, picoPrograma;
+    QByteArray salida;
     for (int i = 0; i < veces; ++i) {
         // The order alternates so that neither always runs second.
         Ejecucion v, p;
         if (i % 2 == 0) {
-            v = Ejecuta(vacia, salida);
-            p = Ejecuta(programa, salida);
+            v = Ejecuta(vacia, errores);
+            p = Ejecuta(programa, errores);
         } else {
-            p = Ejecuta(programa, salida);
-            v = Ejecuta(vacia, salida);
+            p = Ejecuta(programa, errores);
+            v = Ejecuta(vacia, errores);
         }
         if (!v.bien || !p.bien) {
-            std::fprintf(stderr, "La ejecución %d no terminó bien\n", i + 1);
+            std::fprintf(stderr, "La ejecución %d no terminó bien (errores en %s)\n", i + 1, qPrintable(errores));
+            copia.setAutoRemove(false);
             return 1;
         }
-        std::printf("par %d: ventana vacía %.1f ms, programa %.1f ms, ratio %.2f, pico %.1f / %.1f MiB\n", i + 1,
-                    v.segundos * 1000, p.segundos * 1000, p.segundos / v.segundos, v.picoKb / 1024.0,
-                    p.picoKb / 1024.0);
-        tVacia.push_back(v.segundos);
-        tPrograma.push_back(p.segundos);
-        ratios.push_back(p.segundos / v.segundos);
+        std::printf("par %d: ventana vacía %.1f ms, programa %.1f ms (carga completa %.1f ms), ratio %.2f, "
+                    "pico %.1f / %.1f MiB\n",
+                    i + 1, v.pintado * 1000, p.pintado * 1000, p.total * 1000, p.pintado / v.pintado,
+                    v.picoKb / 1024.0, p.picoKb / 1024.0);
+        tVacia.push_back(v.pintado);
+        tPrograma.push_back(p.pintado);
+        tTotal.push_back(p.total);
+        ratios.push_back(p.pintado / v.pintado);
         picoVacia.push_back(double(v.picoKb) * 1024);
         picoPrograma.push_back(double(p.picoKb) * 1024);
+        salida = p.salida;
     }
 
     qint64 ficheros = 0;
     const qint64 bytes = BytesLeidos(salida, &ficheros);
     const double pico = Mediana(picoPrograma), base = Mediana(picoVacia);
     const double mib = 1024.0 * 1024.0;
-    std::printf("\nventana vacía: mediana %.1f ms\n", Mediana(tVacia) * 1000);
-    std::printf("programa:      mediana %.1f ms\n", Mediana(tPrograma) * 1000);
+    std::printf("\nprimer pintado, medianas: ventana vacía %.1f ms, programa %.1f ms (carga completa %.1f ms)\n",
+                Mediana(tVacia) * 1000, Mediana(tPrograma) * 1000, Mediana(tTotal) * 1000);
     std::printf("ratio_tiempo (mediana de los pares): %.2f\n", Mediana(ratios));
     std::printf("leídos al arrancar: %.1f MiB en %lld ficheros\n", bytes / mib, static_cast<long long>(ficheros));
     std::printf("pico de memoria: programa %.1f MiB, ventana vacía %.1f MiB\n", pico / mib, base / mib);

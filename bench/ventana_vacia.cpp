@@ -2,7 +2,7 @@
 // program's size, ended as soon as it has been painted.
 
 #include "platform/medidas.h"
-#include "platform/salida_medida.h"
+#include "platform/primer_pintado.h"
 
 #include <QApplication>
 #include <QMainWindow>

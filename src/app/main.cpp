@@ -5,7 +5,7 @@
 #include "core/arranque.h"
 #include "core/modelo.h"
 #include "platform/presentacion.h"
-#include "platform/salida_medida.h"
+#include "platform/primer_pintado.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
 
@@ -33,8 +33,9 @@ void InformaLecturas(const QStringList& rutas)
 
 int main(int argc, char* argv[])
 {
-    // With --salir-tras-pintar the program ends once its main window has
-    // been painted, without storing anything, so that a start can be timed.
+    // With --salir-tras-pintar the program tells its first paint and ends
+    // once its start is done, without storing anything, so that a start can
+    // be timed.
     const bool medida = PideSalirTrasPintar(argc, argv);
     QStringList leidos;
     if (medida)
@@ -51,14 +52,22 @@ int main(int argc, char* argv[])
 
     FormGesGeneral ventana(*modelo);
     // Leaving the login ends the program without a trace in the access log.
-    if (!ventana.Carga())
+    if (!ventana.CargaPrimeraPantalla())
         return 0;
     ventana.show();
-    if (!medida)
-        return app.exec();
-    SaleTrasPrimerPintado(ventana);
+    // The window is up at once; the rest of the data loads right after its
+    // first paint, and what the user does meanwhile waits until it is done.
+    TrasPrimerPintado(ventana, [&] {
+        if (medida)
+            AnunciaPintado();
+        ventana.CargaResto();
+        if (medida)
+            QCoreApplication::quit();
+    });
     const int resultado = app.exec();
-    AnotaLecturas(nullptr);
-    InformaLecturas(leidos);
+    if (medida) {
+        AnotaLecturas(nullptr);
+        InformaLecturas(leidos);
+    }
     return resultado;
 }

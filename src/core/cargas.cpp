@@ -4,9 +4,20 @@
 
 void CargaFicherosPrograma(Modelo& m)
 {
+    CargaFicherosProgramaPrimeros(m);
+    CargaFicherosProgramaRestantes(m);
+}
+
+void CargaFicherosProgramaPrimeros(Modelo& m)
+{
     ++m.CambiosDatos;
     LeeFicheroGeneral(m);
     LeeFicheroExplotaciones(m);
+}
+
+void CargaFicherosProgramaRestantes(Modelo& m)
+{
+    ++m.CambiosDatos;
     LeeFicheroCategorias(m);
     LeeFicheroSubcategorias(m);
     LeeFicheroDestinatarios(m);
@@ -20,8 +31,19 @@ void CargaFicherosPrograma(Modelo& m)
 
 void CargaFicherosExplotacion(Modelo& m)
 {
+    CargaFicherosExplotacionPrimeros(m);
+    CargaFicherosExplotacionRestantes(m);
+}
+
+void CargaFicherosExplotacionPrimeros(Modelo& m)
+{
     ++m.CambiosDatos;
     LeeFicheroCampañas(m);
+}
+
+void CargaFicherosExplotacionRestantes(Modelo& m)
+{
+    ++m.CambiosDatos;
     LeeFicheroFincas(m);
     LeeFicheroAsesores(m);
     LeeFicheroMaquinaria(m);

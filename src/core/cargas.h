@@ -9,6 +9,15 @@ void CargaFicherosPrograma(Modelo& m);
 // The current holding's files ("Facturas compras " and "Facturas Ventas " are
 // read by the income and expense book when it opens).
 void CargaFicherosExplotacion(Modelo& m);
+
+// The same two groups in two steps each, for the start: the first steps read
+// what the main window shows (the settings, the holdings list, the holding's
+// campaigns), the rest may follow once the window is up.
+void CargaFicherosProgramaPrimeros(Modelo& m);
+void CargaFicherosProgramaRestantes(Modelo& m);
+void CargaFicherosExplotacionPrimeros(Modelo& m);
+void CargaFicherosExplotacionRestantes(Modelo& m);
+
 // The current campaign's files ("Programacion " belongs to the weekly
 // programme windows); "Operaciones " is read last, sized by the tables it marks.
 void CargaFicherosCampaña(Modelo& m);

@@ -27,8 +27,14 @@ public:
     explicit FormGesGeneral(Modelo& m, QWidget* padre = nullptr);
 
     // The loading sequence of the window; false when the login was left and
-    // the program must end.
+    // the program must end. It is two steps, which the start takes apart so
+    // that the window shows at once: CargaPrimeraPantalla reads what the
+    // window shows (settings, holdings, the holding's campaigns) and makes
+    // it ready; CargaResto reads the rest of the program's, the holding's and
+    // the campaign's files.
     bool Carga();
+    bool CargaPrimeraPantalla();
+    void CargaResto();
     // Leaves the program: stores the side groups, stamps the end of the run,
     // writes the access log and closes every window.
     void Salir();

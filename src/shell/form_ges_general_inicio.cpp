@@ -37,6 +37,14 @@ const QString kPortadaPropia = QStringLiteral("portada.svg");
 
 bool FormGesGeneral::Carga()
 {
+    if (!CargaPrimeraPantalla())
+        return false;
+    CargaResto();
+    return true;
+}
+
+bool FormGesGeneral::CargaPrimeraPantalla()
+{
     if (m_.RutaExplotacion.isEmpty())
         m_.RutaExplotacion = m_.RutaPrograma;
 
@@ -49,7 +57,7 @@ bool FormGesGeneral::Carga()
 
     AgregaAccesoEjecucion(m_, HoyOle(), AhoraHoraOle());
     GrabaFicheroUsuarios(m_);
-    CargaFicherosPrograma(m_);
+    CargaFicherosProgramaPrimeros(m_);
 
     GrupoVisible(GrupoLateral::Explotacion, m_.BotonesExplotacionesVisible == -1);
     GrupoVisible(GrupoLateral::Maestros, m_.BotonesMaestrosVisible == -1);
@@ -69,20 +77,17 @@ bool FormGesGeneral::Carga()
         CalculaSufijoExplotacion(m_);
         QDir::setCurrent(m_.RutaPrograma);
         EstableceRutaExplotacion(m_);
-        CargaFicherosExplotacion(m_);
+        CargaFicherosExplotacionPrimeros(m_);
     }
     if (m_.ExplotacionActual > 0) {
         const int n = m_.Campañas.Num(m_.ExplotacionActual);
         if (m_.CampañaActual <= 0 || m_.CampañaActual > n)
             m_.CampañaActual = n;
     }
-    if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0) {
+    if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CalculaSufijoCampaña(m_);
-        CargaFicherosCampaña(m_);
-    }
     if (m_.ExplotacionActual > 0)
         RellenaComboCampañas();
-    CreaFicheroParcelasModelo(m_);
 
     if (m_.RutaImagenPortada.isEmpty()) {
         m_.RutaImagenPortada = m_.RutaPrograma + QStringLiteral("acerca.jpg");
@@ -100,6 +105,18 @@ bool FormGesGeneral::Carga()
     timer1_->start();
     CompruebaNovedades();
     return true;
+}
+
+void FormGesGeneral::CargaResto()
+{
+    // The holding's and the campaign's tables are read after the program's,
+    // in the groups' own order, as when the groups load whole.
+    CargaFicherosProgramaRestantes(m_);
+    if (m_.NumExplotaciones() > 0)
+        CargaFicherosExplotacionRestantes(m_);
+    if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
+        CargaFicherosCampaña(m_);
+    CreaFicheroParcelasModelo(m_);
 }
 
 void FormGesGeneral::MuestraExplotacionSeleccionada()

@@ -1,0 +1,77 @@
+#include "platform/primer_pintado.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Watches the window's paint events. The action is queued, so it runs once
+// the whole paint (children and the flush to the screen) is done; the late
+// timer stands in for a paint that does not come.
+class VigiaPrimerPintado : public QObject {
+public:
+    VigiaPrimerPintado(QWidget& ventana, std::function<void()> accion, int esperaMs)
+        : QObject(&ventana), accion_(std::move(accion))
+    {
+        ventana.installEventFilter(this);
+        QTimer::singleShot(esperaMs, this, [this] { Dispara(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, [this] { Dispara(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Dispara()
+    {
+        if (!accion_)
+            return;
+        parent()->removeEventFilter(this);
+        // Taken out first: the action may run an event loop of its own.
+        const std::function<void()> accion = std::move(accion_);
+        accion_ = nullptr;
+        deleteLater();
+        accion();
+    }
+
+    std::function<void()> accion_;
+};
+
+} // namespace
+
+void TrasPrimerPintado(QWidget& ventana, std::function<void()> accion, int esperaMs)
+{
+    new VigiaPrimerPintado(ventana, std::move(accion), esperaMs);
+}
+
+bool PideSalirTrasPintar(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], kSalirTrasPintar) == 0)
+            return true;
+    return false;
+}
+
+void AnunciaPintado()
+{
+    static const char linea[] = "pintado\n";
+    [[maybe_unused]] const auto escritos = ::write(STDOUT_FILENO, linea, sizeof linea - 1);
+}
+
+void SaleTrasPrimerPintado(QWidget& ventana)
+{
+    TrasPrimerPintado(ventana, [] {
+        AnunciaPintado();
+        QCoreApplication::quit();
+    });
+}

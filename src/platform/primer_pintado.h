@@ -1,0 +1,27 @@
+#pragma once
+// The first paint of a window: the start loads what the first screen does
+// not need once the window is on the screen, and a benchmark times the start
+// to that moment.
+
+#include <functional>
+
+class QWidget;
+
+// Runs `accion` once, queued right after the first paint of `ventana` is
+// done, or after `esperaMs` if by then the window has not been painted (a
+// window the desktop does not draw yet, such as one started minimised).
+void TrasPrimerPintado(QWidget& ventana, std::function<void()> accion, int esperaMs = 1000);
+
+// The switch of a measured start: the program tells its first paint on the
+// standard output and ends once its start is done.
+inline constexpr const char* kSalirTrasPintar = "--salir-tras-pintar";
+
+// True when the arguments carry kSalirTrasPintar.
+bool PideSalirTrasPintar(int argc, char** argv);
+
+// Writes the line "pintado" to the standard output at once, unbuffered.
+void AnunciaPintado();
+
+// For a window with nothing more to load: tells its first paint and ends the
+// event loop.
+void SaleTrasPrimerPintado(QWidget& ventana);

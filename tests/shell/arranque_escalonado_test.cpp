@@ -1,0 +1,103 @@
+// The start in two steps: the main window's first screen is ready from the
+// settings, holdings and campaigns alone, and the rest of the three groups
+// follows; together they leave what the whole load leaves.
+
+#include "core/arranque.h"
+#include "core/ficheros.h"
+#include "shell/form_ges_general.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace prueba_arranque_escalonado_test {
+
+namespace {
+
+// A holding with two campaigns, the second current, and one row in a table
+// of each group that the first screen does not show.
+void PreparaCarpeta(Entorno& e)
+{
+    Modelo& m = *e.m;
+    PreparaExplotacion(m, QStringLiteral("Olivar"), {QStringLiteral("2023"), QStringLiteral("2024")}, 2);
+    ASSERT_TRUE(GrabaFicheroExplotaciones(m));
+    ASSERT_TRUE(GrabaFicheroCampañas(m));
+    ASSERT_TRUE(GrabaFicheroGeneral(m));
+    m.Cultivos.Crece();
+    m.Cultivos.Ultima().NombreCultivo = QStringLiteral("Olivo");
+    ASSERT_TRUE(GrabaFicheroCultivos(m));
+    m.Fincas.Crece();
+    m.Fincas.Ultima().NombreFinca = QStringLiteral("Los Llanos");
+    ASSERT_TRUE(GrabaFicheroFincas(m));
+    m.Parcelas.Crece();
+    m.Parcelas.Ultima().NombreParcela = QStringLiteral("Norte");
+    ASSERT_TRUE(GrabaFicheroParcelas(m));
+    for (int k = 0; k < 3; ++k)
+        m.Tratamientos.Crece();
+    ASSERT_TRUE(GrabaFicheroTratamientos(m));
+}
+
+std::unique_ptr<Modelo> Arranque(const Entorno& e)
+{
+    auto m = std::make_unique<Modelo>();
+    Main(*m, e.carpeta.path());
+    return m;
+}
+
+} // namespace
+
+TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDespues)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+
+    auto entera = Arranque(e);
+    FormGesGeneral completa(*entera);
+    ASSERT_TRUE(completa.Carga());
+    // The plots template, made from the campaign's plots by a start that
+    // finds none.
+    const QString plantilla = e.Ruta(QStringLiteral("Parcelas.Ges"));
+    ASSERT_TRUE(QFile::remove(plantilla));
+
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.CargaPrimeraPantalla());
+    // What the window shows is there already.
+    EXPECT_EQ(w.Text1()->text(), QStringLiteral("Expl. Selecc.: Olivar"));
+    EXPECT_EQ(w.Text1()->text(), completa.Text1()->text());
+    EXPECT_EQ(w.ComboCampaña()->count(), 2);
+    EXPECT_EQ(w.ComboCampaña()->currentText(), QStringLiteral("2024"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              completa.findChild<QLabel*>(QStringLiteral("Label2"))->text());
+    EXPECT_EQ(m->ExplotacionActual, 1);
+    EXPECT_EQ(m->CampañaActual, 2);
+    EXPECT_EQ(m->SufijoCampaña, entera->SufijoCampaña);
+    // The tables it does not show are not read yet.
+    EXPECT_EQ(m->NumCultivos(), 0);
+    EXPECT_EQ(m->Fincas.Num(), 0);
+    EXPECT_EQ(m->Parcelas.Num(), 0);
+    EXPECT_EQ(m->Tratamientos.Num(), 0);
+    EXPECT_FALSE(QFileInfo::exists(plantilla));
+
+    w.CargaResto();
+    ASSERT_EQ(m->NumCultivos(), 1);
+    EXPECT_EQ(m->Cultivos[1].NombreCultivo, QStringLiteral("Olivo"));
+    ASSERT_EQ(m->Fincas.Num(), 1);
+    EXPECT_EQ(m->Fincas[1].NombreFinca, QStringLiteral("Los Llanos"));
+    ASSERT_EQ(m->Parcelas.Num(), 1);
+    EXPECT_EQ(m->Parcelas[1].NombreParcela, QStringLiteral("Norte"));
+    EXPECT_EQ(m->Tratamientos.Num(), 3);
+    EXPECT_EQ(m->Tratamientos.Num(), entera->Tratamientos.Num());
+    EXPECT_EQ(m->ExplotacionActual, entera->ExplotacionActual);
+    EXPECT_EQ(m->CampañaActual, entera->CampañaActual);
+    EXPECT_TRUE(QFileInfo::exists(plantilla));
+}
+
+} // namespace prueba_arranque_escalonado_test
