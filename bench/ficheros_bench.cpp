@@ -21,6 +21,9 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
+#include <malloc.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -205,6 +208,100 @@ void CargaCampaña(benchmark::State& estado)
     estado.counters["tratamientos"] = m->Tratamientos.Num();
 }
 BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The memory a campaign costs once loaded, against the bytes of its files:
+// the heap bytes in use that the load added (glibc's count, so every
+// allocation of Qt's too), and the resident peak during the load above the
+// resident size before it. The old campaign is cleared and the freed memory
+// given back first, as when another campaign is opened.
+qint64 HeapEnUso()
+{
+    const struct mallinfo2 i = mallinfo2();
+    return qint64(i.uordblks + i.hblkhd);
+}
+
+// A field of /proc/self/status, in bytes (0 when missing).
+qint64 EstadoProceso(const char* campo)
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    const std::string prefijo = std::string(campo) + ":";
+    while (std::getline(estado, linea))
+        if (linea.rfind(prefijo, 0) == 0)
+            return std::stoll(linea.substr(prefijo.size())) * 1024;
+    return 0;
+}
+
+// Lets VmHWM start again from the present resident size.
+void ReiniciaPicoResidente() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// `borra` empties the group, `carga` loads it again.
+template <class B, class C>
+void Memoria(benchmark::State& estado, B&& borra, C&& carga)
+{
+    qint64 bytes = 0, cargada = 0, pico = 0;
+    for (auto _ : estado) {
+        borra();
+        ::malloc_trim(0);
+        const qint64 heap = HeapEnUso();
+        const qint64 residente = EstadoProceso("VmRSS");
+        ReiniciaPicoResidente();
+        QStringList rutas;
+        AnotaLecturas(&rutas);
+        carga();
+        AnotaLecturas(nullptr);
+        cargada = HeapEnUso() - heap;
+        pico = EstadoProceso("VmHWM") - residente;
+        bytes = 0;
+        for (const QString& ruta : rutas)
+            bytes += QFileInfo(ruta).size();
+    }
+    const double mb = 1024.0 * 1024.0;
+    estado.counters["ficheros_mb"] = double(bytes) / mb;
+    estado.counters["cargada_mb"] = double(cargada) / mb;
+    estado.counters["pico_mb"] = double(pico) / mb;
+    estado.counters["ratio_memoria"] = bytes > 0 ? double(cargada) / double(bytes) : 0;
+    estado.counters["ratio_pico"] = bytes > 0 ? double(pico) / double(bytes) : 0;
+}
+
+void MemoriaPrograma(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    std::unique_ptr<Modelo> otro;
+    Memoria(
+        estado,
+        [&] {
+            otro = std::make_unique<Modelo>();
+            otro->RutaPrograma = m->RutaPrograma;
+        },
+        [&] { CargaFicherosPrograma(*otro); });
+}
+BENCHMARK(MemoriaPrograma)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void MemoriaExplotacion(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    Memoria(
+        estado, [&] { BorraTablasExplotacion(*m); },
+        [&] {
+            CalculaSufijoExplotacion(*m);
+            EstableceRutaExplotacion(*m);
+            CargaFicherosExplotacion(*m);
+        });
+}
+BENCHMARK(MemoriaExplotacion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void MemoriaCampaña(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    Memoria(
+        estado, [&] { BorraTablasCampaña(*m); },
+        [&] {
+            CalculaSufijoCampaña(*m);
+            CargaFicherosCampaña(*m);
+        });
+}
+BENCHMARK(MemoriaCampaña)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The codec on the large set: every file of the holding and campaign read
 // and written back (to memory) gives its own bytes.
