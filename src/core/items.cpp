@@ -94,21 +94,80 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
             h = (h ^ p[2 * k]) * 0x9E3779B1u;
         reciente = &recientes_[(h >> 16) & (kRecientes - 1)];
         if (igual(*reciente)) {
-            v = *reciente;
+            // (a copy and a move are inline; QString's copy assignment is not)
+            v = QString(*reciente);
             return;
         }
     }
-    // One allocation of the final length (none when the string already owns
-    // enough room), then each code through the table.
-    if (v.isDetached() && v.capacity() >= n)
+    // The string's own room when it has enough (a re-read), otherwise a new
+    // one; then each code through the table.
+    if (v.isDetached() && v.capacity() >= n) {
         v.resize(n);
-    else
-        v = QString(n, Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(v.data());
-    for (qsizetype k = 0; k < n; ++k)
-        d[k] = caracteres[p[2 * k]];
+        Convierte(reinterpret_cast<char16_t*>(v.data()), p, n);
+    } else {
+        v = CadenaNueva(p, n);
+    }
     if (reciente)
         *reciente = v;
+}
+
+void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
+{
+    const auto& caracteres = CaracteresItems();
+    for (qsizetype k = 0; k < n; ++k)
+        d[k] = caracteres[p[2 * k]];
+}
+
+// A table holds up to a million strings, most of them a few characters
+// long: one allocation each, and as many frees when the table is cleared,
+// would be most of the time a load takes, and their headers a good part of
+// its memory. So the short strings of a file are laid one after the other,
+// each with its terminating zero, in shared blocks of characters; each
+// string holds a reference to its block, which is freed with the last of
+// them. To Qt each one is an ordinary string whose data starts inside its
+// allocation: while the block is shared any change copies the string out,
+// and once it is alone the rest of the block is its spare room.
+QString LectorBinario::CadenaNueva(const uchar* p, qsizetype n)
+{
+    if (n > kMaxCadenaReciente || !HayBloque(n + 1)) {
+        QString s(n, Qt::Uninitialized);
+        Convierte(reinterpret_cast<char16_t*>(s.data()), p, n);
+        return s;
+    }
+    // The characters go in before the string exists: once it does, the
+    // block is shared and writing through the string would copy it.
+    Convierte(libre_, p, n);
+    libre_[n] = u'\0';
+    bloque_->ref();
+    QString s(QString::DataPointer(bloque_, libre_, n));
+    libre_ += n + 1;
+    quedan_ -= n + 1;
+    return s;
+}
+
+// Room for n characters in the block, starting a new block when needed.
+bool LectorBinario::HayBloque(qsizetype n)
+{
+    if (quedan_ >= n)
+        return true;
+    SueltaBloque();
+    auto [bloque, datos] = DatosTexto::allocate(kBloqueTexto);
+    if (!bloque)
+        return false;
+    bloque_ = bloque;
+    libre_ = datos;
+    quedan_ = bloque->allocatedCapacity();
+    return quedan_ >= n;
+}
+
+// The reader's own reference to the block it was filling.
+void LectorBinario::SueltaBloque()
+{
+    if (bloque_ && !bloque_->deref())
+        DatosTexto::deallocate(bloque_);
+    bloque_ = nullptr;
+    libre_ = nullptr;
+    quedan_ = 0;
 }
 
 int LectorBinario::LeeCuenta(int capacidad)

@@ -34,6 +34,7 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <type_traits>
@@ -50,6 +51,9 @@ public:
         : datos_(std::move(datos)), p_(reinterpret_cast<const uchar*>(datos_.constData())), n_(datos_.size())
     {
     }
+    ~LectorBinario() { SueltaBloque(); }
+    LectorBinario(const LectorBinario&) = delete;
+    LectorBinario& operator=(const LectorBinario&) = delete;
 
     void item(qint16& v) { v = Numero<qint16>(); }
     void item(qint32& v) { v = Numero<qint32>(); }
@@ -104,6 +108,33 @@ public:
         Filas(t, [&](T& fila) { item(fila.*campo); });
     }
 
+    // Consecutive columns of one table, read as Columna reads each in turn.
+    // The file holds them one after the other, the table row by row, so
+    // reading a whole column touches every row and a large table would
+    // leave the cache at each column. Instead the start of every column is
+    // found first (numbers have a fixed size, strings are skipped by their
+    // lengths) and the rows are filled a block at a time, every column into
+    // the block's rows, which stay in the cache meanwhile.
+    template <class T, class... M>
+    void Columnas(Tabla<T>& t, M T::*... campos)
+    {
+        const auto it = filasLeidas_.find(&t);
+        const int n = it == filasLeidas_.end() ? t.Num() : it->second;
+        t.AnotaCambio();
+        std::array<qsizetype, sizeof...(M)> inicio;
+        size_t c = 0;
+        ((inicio[c++] = pos_, Salta<M>(n)), ...);
+        const qsizetype fin = pos_;
+        for (int desde = 1; desde <= n; desde += kFilasBloque) {
+            const int hasta = qMin(n, desde + kFilasBloque - 1);
+            c = 0;
+            ((pos_ = inicio[c], LeeFilas(t, campos, desde, hasta), inicio[c++] = pos_), ...);
+        }
+        pos_ = fin;
+        if (n > t.Num())
+            t[0] = T{};
+    }
+
     // A sub-row count, kept within 0..capacidad.
     void Subcuenta(qint16& cuenta, int capacidad);
 
@@ -143,7 +174,32 @@ private:
         }
     }
     qint64 Entero(int bytes);
+
+    // Moves past n items of type M as reading them would, damage aside
+    // (reading them later notes it).
+    template <class M>
+    void Salta(int n)
+    {
+        if constexpr (std::is_same_v<M, QString>) {
+            for (int i = 0; i < n; ++i)
+                pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
+        } else {
+            pos_ += qsizetype(n) * qsizetype(sizeof(M));
+        }
+    }
+    // Rows desde..hasta of one column; those beyond the table go to row 0.
+    template <class T, class M>
+    void LeeFilas(Tabla<T>& t, M T::*campo, int desde, int hasta)
+    {
+        for (int i = desde; i <= hasta; ++i)
+            item((i <= t.Num() ? t[i] : t[0]).*campo);
+    }
+    static constexpr int kFilasBloque = 128;
     void Cadena(QString& v, const uchar* p, qsizetype n);
+    static void Convierte(char16_t* d, const uchar* p, qsizetype n);
+    QString CadenaNueva(const uchar* p, qsizetype n);
+    bool HayBloque(qsizetype n);
+    void SueltaBloque();
     int LeeCuenta(int capacidad);
     void FaltanBytes();
 
@@ -159,6 +215,13 @@ private:
     static constexpr qsizetype kRecientes = 1024;
     static constexpr qsizetype kMaxCadenaReciente = 128;
     std::vector<QString> recientes_;
+    // The block that new short strings share (CadenaNueva): its header, the
+    // first free character and how many are left.
+    using DatosTexto = QTypedArrayData<char16_t>;
+    static constexpr qsizetype kBloqueTexto = 2048;
+    DatosTexto* bloque_ = nullptr;
+    char16_t* libre_ = nullptr;
+    qsizetype quedan_ = 0;
 };
 
 class EscritorBinario {
@@ -212,6 +275,12 @@ public:
     void Columna(Tabla<T>& t, M T::*campo)
     {
         Filas(t, [&](T& fila) { item(fila.*campo); });
+    }
+
+    template <class T, class... M>
+    void Columnas(Tabla<T>& t, M T::*... campos)
+    {
+        (Columna(t, campos), ...);
     }
 
     void Subcuenta(const qint16& cuenta, int capacidad);

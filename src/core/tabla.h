@@ -32,7 +32,16 @@ public:
     }
     Tabla& operator=(Tabla&& o) noexcept
     {
-        filas_ = std::move(o.filas_);
+        // An empty table moved in (a group of tables reset to a fresh one
+        // before another holding or campaign is read) leaves this table's
+        // room in place, so the next read of as many rows takes no new
+        // memory.
+        if (o.Vacia() && &o != this) {
+            filas_.resize(1);
+            filas_[0] = std::move(o.filas_[0]);
+        } else {
+            filas_ = std::move(o.filas_);
+        }
         AnotaCambio();
         return *this;
     }

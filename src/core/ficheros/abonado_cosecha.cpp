@@ -21,24 +21,26 @@ void ItemsAbonados(A& a, Modelo& m)
     auto& t = m.Abonados;
     using F = Abonado;
     a.Cuenta(t);
-    a.Columna(t, &F::DescontadoAbonado);
-    a.Columna(t, &F::FechaAbonado);
-    a.Columna(t, &F::Cantidad1Abonado);
-    a.Columna(t, &F::Cantidad2Abonado);
-    a.Columna(t, &F::Cantidad3Abonado);
-    a.Columna(t, &F::Cantidad4Abonado);
-    a.Columna(t, &F::CosteAbonado);
-    a.Columna(t, &F::PorParcelaAbonado);
-    a.Columna(t, &F::SemanaParcelaAbonado);
-    a.Columna(t, &F::SemanaFincaAbonado);
+    a.Columnas(t,
+               &F::DescontadoAbonado,
+               &F::FechaAbonado,
+               &F::Cantidad1Abonado,
+               &F::Cantidad2Abonado,
+               &F::Cantidad3Abonado,
+               &F::Cantidad4Abonado,
+               &F::CosteAbonado,
+               &F::PorParcelaAbonado,
+               &F::SemanaParcelaAbonado,
+               &F::SemanaFincaAbonado);
     PorHuecos(a, t, &F::CantidadAbonado);
-    a.Columna(t, &F::FincaAbonado);
-    a.Columna(t, &F::CultivoAbonado);
-    a.Columna(t, &F::Producto1Abonado);
-    a.Columna(t, &F::Producto2Abonado);
-    a.Columna(t, &F::Producto3Abonado);
-    a.Columna(t, &F::Producto4Abonado);
-    a.Columna(t, &F::ObservacionesAbonado);
+    a.Columnas(t,
+               &F::FincaAbonado,
+               &F::CultivoAbonado,
+               &F::Producto1Abonado,
+               &F::Producto2Abonado,
+               &F::Producto3Abonado,
+               &F::Producto4Abonado,
+               &F::ObservacionesAbonado);
     PorHuecos(a, t, &F::ProductoAbonado);
     a.Columna(t, &F::BloquearPrecioAbonado);
 }
@@ -49,22 +51,23 @@ void ItemsCosechas(A& a, Modelo& m)
     auto& t = m.Cosechas;
     using C = Cosecha;
     a.Cuenta(t);
-    a.Columna(t, &C::FechaCosecha);
-    a.Columna(t, &C::CantidadCosecha);
-    a.Columna(t, &C::PrecioCosecha);
-    a.Columna(t, &C::AñadidoAlmacenCosecha);
-    a.Columna(t, &C::PorParcelaCosecha);
-    a.Columna(t, &C::CosteCosecha);
-    a.Columna(t, &C::FincaCosecha);
-    a.Columna(t, &C::ReceptorCosecha);
-    a.Columna(t, &C::ProductoCosecha);
-    a.Columna(t, &C::UnidadesCosecha);
-    a.Columna(t, &C::CalidadCosecha);
-    a.Columna(t, &C::ObservacionesCosecha);
-    a.Columna(t, &C::CultivoCosecha);
-    a.Columna(t, &C::LoteCosecha);
-    a.Columna(t, &C::AlbaranCosecha);
-    a.Columna(t, &C::GrupoReceptorCosecha);
+    a.Columnas(t,
+               &C::FechaCosecha,
+               &C::CantidadCosecha,
+               &C::PrecioCosecha,
+               &C::AñadidoAlmacenCosecha,
+               &C::PorParcelaCosecha,
+               &C::CosteCosecha,
+               &C::FincaCosecha,
+               &C::ReceptorCosecha,
+               &C::ProductoCosecha,
+               &C::UnidadesCosecha,
+               &C::CalidadCosecha,
+               &C::ObservacionesCosecha,
+               &C::CultivoCosecha,
+               &C::LoteCosecha,
+               &C::AlbaranCosecha,
+               &C::GrupoReceptorCosecha);
 }
 
 } // namespace

@@ -11,33 +11,36 @@ void ItemsAlmacen(A& a, Modelo& m)
 {
     auto& c = m.MovimientosCosecha;
     a.Cuenta(c);
-    a.Columna(c, &MovimientoCosecha::FechaMovimientoCosecha);
-    a.Columna(c, &MovimientoCosecha::ProductoMovimientoCosecha);
-    a.Columna(c, &MovimientoCosecha::CantidadMovimientoCosecha);
-    a.Columna(c, &MovimientoCosecha::PrecioMovimientoCosecha);
-    a.Columna(c, &MovimientoCosecha::EntradaMovimientoCosecha);
-    a.Columna(c, &MovimientoCosecha::UnidadMovimientoCosecha);
+    a.Columnas(c,
+               &MovimientoCosecha::FechaMovimientoCosecha,
+               &MovimientoCosecha::ProductoMovimientoCosecha,
+               &MovimientoCosecha::CantidadMovimientoCosecha,
+               &MovimientoCosecha::PrecioMovimientoCosecha,
+               &MovimientoCosecha::EntradaMovimientoCosecha,
+               &MovimientoCosecha::UnidadMovimientoCosecha);
 
     auto& r = m.MovimientosAlmacen;
     a.Cuenta(r);
-    a.Columna(r, &MovimientoAlmacen::FechaMovimientoAlmacen);
-    a.Columna(r, &MovimientoAlmacen::ProductoMovimientoAlmacen);
-    a.Columna(r, &MovimientoAlmacen::CantidadMovimientoAlmacen);
-    a.Columna(r, &MovimientoAlmacen::PrecioMovimientoAlmacen);
-    a.Columna(r, &MovimientoAlmacen::EntradaMovimientoAlmacen);
-    a.Columna(r, &MovimientoAlmacen::UnidadMovimientoAlmacen);
+    a.Columnas(r,
+               &MovimientoAlmacen::FechaMovimientoAlmacen,
+               &MovimientoAlmacen::ProductoMovimientoAlmacen,
+               &MovimientoAlmacen::CantidadMovimientoAlmacen,
+               &MovimientoAlmacen::PrecioMovimientoAlmacen,
+               &MovimientoAlmacen::EntradaMovimientoAlmacen,
+               &MovimientoAlmacen::UnidadMovimientoAlmacen);
 
     auto& f = m.FacturasCosecha;
     a.Cuenta(f);
-    a.Columna(f, &FacturaCosecha::FechaFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::SerieFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::NumeroFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::PerceptorFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::FormaPagoFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::NotasFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::CobradaFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::BaseFacturaCosecha);
-    a.Columna(f, &FacturaCosecha::ApunteIngresoFacturaCosecha);
+    a.Columnas(f,
+               &FacturaCosecha::FechaFacturaCosecha,
+               &FacturaCosecha::SerieFacturaCosecha,
+               &FacturaCosecha::NumeroFacturaCosecha,
+               &FacturaCosecha::PerceptorFacturaCosecha,
+               &FacturaCosecha::FormaPagoFacturaCosecha,
+               &FacturaCosecha::NotasFacturaCosecha,
+               &FacturaCosecha::CobradaFacturaCosecha,
+               &FacturaCosecha::BaseFacturaCosecha,
+               &FacturaCosecha::ApunteIngresoFacturaCosecha);
     a.Filas(f, [&](FacturaCosecha& x) { a.Subcuenta(x.NumLineasFacturaCosecha, FacturaCosecha::MaxLineas); });
     // The "taken out of the store" flags of all invoices come first as one
     // column; the other line items follow as one block per invoice.

@@ -11,8 +11,9 @@ void ItemsAsesores(A& a, Modelo& m)
 {
     auto& t = m.Asesores;
     a.Cuenta(t);
-    a.Columna(t, &Asesor::TipoAsesor);
-    a.Columna(t, &Asesor::TipoTratadorAsesor);
+    a.Columnas(t,
+               &Asesor::TipoAsesor,
+               &Asesor::TipoTratadorAsesor);
     // The four certification flags are stored row by row, not column by column.
     a.Filas(t, [&](Asesor& r) {
         a.item(r.EcologicaAsesor);
@@ -20,15 +21,16 @@ void ItemsAsesores(A& a, Modelo& m)
         a.item(r.CertificacionAsesor);
         a.item(r.AtriaAsesor);
     });
-    a.Columna(t, &Asesor::NombreAsesor);
-    a.Columna(t, &Asesor::NombreTratadorAsesor);
-    a.Columna(t, &Asesor::RopoAsesor);
-    a.Columna(t, &Asesor::CarnetTratadorAsesor);
-    a.Columna(t, &Asesor::TipoCarnetTratadorAsesor);
-    a.Columna(t, &Asesor::NombreAsociacionAsesor);
-    a.Columna(t, &Asesor::GrupoAsesor);
-    a.Columna(t, &Asesor::GrupoTratadorAsesor);
-    a.Columna(t, &Asesor::GrupoAsociacionAsesor);
+    a.Columnas(t,
+               &Asesor::NombreAsesor,
+               &Asesor::NombreTratadorAsesor,
+               &Asesor::RopoAsesor,
+               &Asesor::CarnetTratadorAsesor,
+               &Asesor::TipoCarnetTratadorAsesor,
+               &Asesor::NombreAsociacionAsesor,
+               &Asesor::GrupoAsesor,
+               &Asesor::GrupoTratadorAsesor,
+               &Asesor::GrupoAsociacionAsesor);
 }
 
 template <class A>
@@ -36,16 +38,17 @@ void ItemsAmortizaciones(A& a, Modelo& m)
 {
     auto& t = m.Amortizaciones;
     a.Cuenta(t);
-    a.Columna(t, &Amortizacion::NombreAmortizacion);
-    a.Columna(t, &Amortizacion::CultivoAmortizacion);
-    a.Columna(t, &Amortizacion::ComentarioAmortizacion);
-    a.Columna(t, &Amortizacion::FincaAmortizacion);
-    a.Columna(t, &Amortizacion::GeneralAmortizacion);
-    a.Columna(t, &Amortizacion::ValorAmortizacion);
-    a.Columna(t, &Amortizacion::AñosAmortizacion);
-    a.Columna(t, &Amortizacion::InactivaAmortizacion);
-    a.Columna(t, &Amortizacion::PeriodoAmortizacion);
-    a.Columna(t, &Amortizacion::FechaInicioAmortizacion);
+    a.Columnas(t,
+               &Amortizacion::NombreAmortizacion,
+               &Amortizacion::CultivoAmortizacion,
+               &Amortizacion::ComentarioAmortizacion,
+               &Amortizacion::FincaAmortizacion,
+               &Amortizacion::GeneralAmortizacion,
+               &Amortizacion::ValorAmortizacion,
+               &Amortizacion::AñosAmortizacion,
+               &Amortizacion::InactivaAmortizacion,
+               &Amortizacion::PeriodoAmortizacion,
+               &Amortizacion::FechaInicioAmortizacion);
 }
 
 } // namespace

@@ -13,9 +13,10 @@ void ItemsFenologia(A& a, Modelo& m)
 {
     auto& t = m.Fenologias;
     a.Cuenta(t);
-    a.Columna(t, &Fenologia::NombreFenologia);
-    a.Columna(t, &Fenologia::CultivoFenologia);
-    a.Columna(t, &Fenologia::ObservacionesFenologia);
+    a.Columnas(t,
+               &Fenologia::NombreFenologia,
+               &Fenologia::CultivoFenologia,
+               &Fenologia::ObservacionesFenologia);
 }
 
 template <class A>
@@ -23,12 +24,13 @@ void ItemsPlagas(A& a, Modelo& m)
 {
     auto& t = m.Plagas;
     a.Cuenta(t);
-    a.Columna(t, &Plaga::TipoPlaga);
-    a.Columna(t, &Plaga::NombreComunPlaga);
-    a.Columna(t, &Plaga::NombreCientificoPlaga);
-    a.Columna(t, &Plaga::FichaPlaga);
-    a.Columna(t, &Plaga::FotoPlaga);
-    a.Columna(t, &Plaga::ObservacionesPlaga);
+    a.Columnas(t,
+               &Plaga::TipoPlaga,
+               &Plaga::NombreComunPlaga,
+               &Plaga::NombreCientificoPlaga,
+               &Plaga::FichaPlaga,
+               &Plaga::FotoPlaga,
+               &Plaga::ObservacionesPlaga);
 }
 
 // The fewest bytes one crop row takes in the file: four Integers, three
@@ -55,14 +57,15 @@ void ItemsCultivos(A& a, Modelo& m)
     }
     a.item(m.CultivoActualProductos);
     a.item(m.PlagaActualProductos);
-    a.Columna(t, &Cultivo::SistemaCultivo);
-    a.Columna(t, &Cultivo::ModalidadCultivo);
-    a.Columna(t, &Cultivo::IntensidadCultivo);
-    a.Columna(t, &Cultivo::TipoCultivo);
-    a.Columna(t, &Cultivo::SuperficieCultivo);
-    a.Columna(t, &Cultivo::PlantasCultivo);
-    a.Columna(t, &Cultivo::EdadCultivo);
-    a.Columna(t, &Cultivo::FechaPlantacionCultivo);
+    a.Columnas(t,
+               &Cultivo::SistemaCultivo,
+               &Cultivo::ModalidadCultivo,
+               &Cultivo::IntensidadCultivo,
+               &Cultivo::TipoCultivo,
+               &Cultivo::SuperficieCultivo,
+               &Cultivo::PlantasCultivo,
+               &Cultivo::EdadCultivo,
+               &Cultivo::FechaPlantacionCultivo);
     a.Filas(t, [&](Cultivo& r, int i) { a.Subcuenta(r.NumPlagasCultivo, Cultivo::CapacidadPlagas(i)); });
 
     // Agents beyond what a crop keeps are read and dropped; the product count
@@ -79,11 +82,12 @@ void ItemsCultivos(A& a, Modelo& m)
         });
     });
 
-    a.Columna(t, &Cultivo::NombreCultivo);
-    a.Columna(t, &Cultivo::VariedadCultivo);
-    a.Columna(t, &Cultivo::ProteccionCultivo);
-    a.Columna(t, &Cultivo::SistemaRiegoCultivo);
-    a.Columna(t, &Cultivo::MarcoCultivo);
+    a.Columnas(t,
+               &Cultivo::NombreCultivo,
+               &Cultivo::VariedadCultivo,
+               &Cultivo::ProteccionCultivo,
+               &Cultivo::SistemaRiegoCultivo,
+               &Cultivo::MarcoCultivo);
     a.Filas(t, [&](Cultivo& r) {
         a.Subfilas(r.NumPlagasCultivo, [&](int j) { a.item(r.PlagasCultivo[size_t(j)].NombrePlagaCultivo); });
     });

@@ -39,9 +39,10 @@ void ItemsCultivosCampaña(A& a, Modelo& m)
 {
     auto& t = m.CultivosCampaña;
     a.Cuenta(t);
-    a.Columna(t, &CultivoCampaña::FechaCultivoCampaña);
-    a.Columna(t, &CultivoCampaña::DuracionCultivoCampaña);
-    a.Columna(t, &CultivoCampaña::SuperficieCultivoCampaña);
+    a.Columnas(t,
+               &CultivoCampaña::FechaCultivoCampaña,
+               &CultivoCampaña::DuracionCultivoCampaña,
+               &CultivoCampaña::SuperficieCultivoCampaña);
     SubcuentaParcelas(a, t);
     ParcelasDeCadaCultivo(a, t, &ParcelaCultivoCampaña::SuperficieParcelaCultivoCampaña);
     a.Columna(t, &CultivoCampaña::NombreCultivoCampaña);
@@ -57,10 +58,11 @@ void ItemsCultivosModelo(A& a, Modelo& m)
 {
     auto& t = m.CultivosModelo;
     a.Cuenta(t);
-    a.Columna(t, &CultivoCampaña::NombreCultivoCampaña);
-    a.Columna(t, &CultivoCampaña::FechaCultivoCampaña);
-    a.Columna(t, &CultivoCampaña::DuracionCultivoCampaña);
-    a.Columna(t, &CultivoCampaña::SuperficieCultivoCampaña);
+    a.Columnas(t,
+               &CultivoCampaña::NombreCultivoCampaña,
+               &CultivoCampaña::FechaCultivoCampaña,
+               &CultivoCampaña::DuracionCultivoCampaña,
+               &CultivoCampaña::SuperficieCultivoCampaña);
     SubcuentaParcelas(a, t);
     ParcelasDeCadaCultivo(a, t, &ParcelaCultivoCampaña::NombreParcelaCultivoCampaña);
     ParcelasDeCadaCultivo(a, t, &ParcelaCultivoCampaña::SuperficieParcelaCultivoCampaña);

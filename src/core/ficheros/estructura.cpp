@@ -54,9 +54,10 @@ void ItemsFincas(A& a, Modelo& m)
     a.Filas(t, [&](Finca& r) {
         a.Subfilas(r.NumParcelasFinca, [&](int j) { a.item(r.ParcelasFinca[size_t(j)].NombreParcelaFinca); });
     });
-    a.Columna(t, &Finca::CultivoFinca);
-    a.Columna(t, &Finca::NombreFinca);
-    a.Columna(t, &Finca::ExplotacionFinca);
+    a.Columnas(t,
+               &Finca::CultivoFinca,
+               &Finca::NombreFinca,
+               &Finca::ExplotacionFinca);
     a.Filas(t, [&](Finca& r) {
         a.Subfilas(r.NumParcelasFinca, [&](int j) { a.item(r.ParcelasFinca[size_t(j)].ReferenciaParcelaFinca); });
     });
@@ -72,14 +73,15 @@ void ItemsMaquinaria(A& a, Modelo& m)
 {
     auto& t = m.Maquinas;
     a.Cuenta(t);
-    a.Columna(t, &Maquina::FechaAdquisicionMaquina);
-    a.Columna(t, &Maquina::FechaInspeccionMaquina);
-    a.Columna(t, &Maquina::PropiedadMaquina);
-    a.Columna(t, &Maquina::CosteMaquina);
-    a.Columna(t, &Maquina::NombreMaquina);
-    a.Columna(t, &Maquina::ReferenciaMaquina);
-    a.Columna(t, &Maquina::UtilidadMaquina);
-    a.Columna(t, &Maquina::ObservacionesMaquina);
+    a.Columnas(t,
+               &Maquina::FechaAdquisicionMaquina,
+               &Maquina::FechaInspeccionMaquina,
+               &Maquina::PropiedadMaquina,
+               &Maquina::CosteMaquina,
+               &Maquina::NombreMaquina,
+               &Maquina::ReferenciaMaquina,
+               &Maquina::UtilidadMaquina,
+               &Maquina::ObservacionesMaquina);
 }
 
 template <class A>
@@ -87,17 +89,18 @@ void ItemsPersonal(A& a, Modelo& m)
 {
     auto& t = m.Personas;
     a.Cuenta(t);
-    a.Columna(t, &Persona::FechaContratoPersona);
-    a.Columna(t, &Persona::ContratacionPersona);
-    a.Columna(t, &Persona::CostoNormalPersona);
-    a.Columna(t, &Persona::CostoExtraPersona);
-    a.Columna(t, &Persona::CostoSocialPersona);
-    a.Columna(t, &Persona::NombrePersona);
-    a.Columna(t, &Persona::CargoPersona);
-    a.Columna(t, &Persona::TipoContratoPersona);
-    a.Columna(t, &Persona::EntidadPersona);
-    a.Columna(t, &Persona::CuentaPersona);
-    a.Columna(t, &Persona::ObservacionesPersona);
+    a.Columnas(t,
+               &Persona::FechaContratoPersona,
+               &Persona::ContratacionPersona,
+               &Persona::CostoNormalPersona,
+               &Persona::CostoExtraPersona,
+               &Persona::CostoSocialPersona,
+               &Persona::NombrePersona,
+               &Persona::CargoPersona,
+               &Persona::TipoContratoPersona,
+               &Persona::EntidadPersona,
+               &Persona::CuentaPersona,
+               &Persona::ObservacionesPersona);
 }
 
 } // namespace

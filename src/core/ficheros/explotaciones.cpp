@@ -53,21 +53,22 @@ void ItemsExplotaciones(A& a, Modelo& m)
         a.item(r.EsCaptacionPuntoAgua3Explotacion);
         a.item(r.EsCaptacionPuntoAgua4Explotacion);
     });
-    a.Columna(t, &Explotacion::NombreExplotacion);
-    a.Columna(t, &Explotacion::CifExplotacion);
-    a.Columna(t, &Explotacion::DomicilioExplotacion);
-    a.Columna(t, &Explotacion::CodigoPostalExplotacion);
-    a.Columna(t, &Explotacion::PoblacionExplotacion);
-    a.Columna(t, &Explotacion::ProvinciaExplotacion);
-    a.Columna(t, &Explotacion::Telefono1Explotacion);
-    a.Columna(t, &Explotacion::Telefono2Explotacion);
-    a.Columna(t, &Explotacion::WebExplotacion);
-    a.Columna(t, &Explotacion::CorreoExplotacion);
-    a.Columna(t, &Explotacion::RepresentanteExplotacion);
-    a.Columna(t, &Explotacion::ObservacionesExplotacion);
-    a.Columna(t, &Explotacion::RegistroExplotacion);
-    a.Columna(t, &Explotacion::RiesgoExplotacion);
-    a.Columna(t, &Explotacion::GrupoExplotacion);
+    a.Columnas(t,
+               &Explotacion::NombreExplotacion,
+               &Explotacion::CifExplotacion,
+               &Explotacion::DomicilioExplotacion,
+               &Explotacion::CodigoPostalExplotacion,
+               &Explotacion::PoblacionExplotacion,
+               &Explotacion::ProvinciaExplotacion,
+               &Explotacion::Telefono1Explotacion,
+               &Explotacion::Telefono2Explotacion,
+               &Explotacion::WebExplotacion,
+               &Explotacion::CorreoExplotacion,
+               &Explotacion::RepresentanteExplotacion,
+               &Explotacion::ObservacionesExplotacion,
+               &Explotacion::RegistroExplotacion,
+               &Explotacion::RiesgoExplotacion,
+               &Explotacion::GrupoExplotacion);
 }
 
 } // namespace

@@ -83,18 +83,19 @@ void ItemsFacturasCompra(A& a, Modelo& m)
 {
     auto& t = m.FacturasCompra;
     a.Cuenta(t);
-    a.Columna(t, &FacturaCompra::FechaFacturaCompra);
-    a.Columna(t, &FacturaCompra::PendienteFacturaCompra);
-    a.Columna(t, &FacturaCompra::ImporteFacturaCompra);
-    a.Columna(t, &FacturaCompra::ImporteIvaFacturaCompra);
-    a.Columna(t, &FacturaCompra::TotalFacturaCompra);
-    a.Columna(t, &FacturaCompra::SerieFacturaCompra);
-    a.Columna(t, &FacturaCompra::NumeroFacturaCompra);
-    a.Columna(t, &FacturaCompra::DestinatarioFacturaCompra);
-    a.Columna(t, &FacturaCompra::FormaPagoFacturaCompra);
-    a.Columna(t, &FacturaCompra::CuentaFacturaCompra);
-    a.Columna(t, &FacturaCompra::FicheroFacturaCompra);
-    a.Columna(t, &FacturaCompra::AnotacionesFacturaCompra);
+    a.Columnas(t,
+               &FacturaCompra::FechaFacturaCompra,
+               &FacturaCompra::PendienteFacturaCompra,
+               &FacturaCompra::ImporteFacturaCompra,
+               &FacturaCompra::ImporteIvaFacturaCompra,
+               &FacturaCompra::TotalFacturaCompra,
+               &FacturaCompra::SerieFacturaCompra,
+               &FacturaCompra::NumeroFacturaCompra,
+               &FacturaCompra::DestinatarioFacturaCompra,
+               &FacturaCompra::FormaPagoFacturaCompra,
+               &FacturaCompra::CuentaFacturaCompra,
+               &FacturaCompra::FicheroFacturaCompra,
+               &FacturaCompra::AnotacionesFacturaCompra);
     LineasFactura l(a, t, &FacturaCompra::NumLineasFacturaCompra, &FacturaCompra::LineasFacturaCompra);
     l.Columna(&LineaFacturaCompra::GeneralLineaFacturaCompra);
     l.Columna(&LineaFacturaCompra::CantidadLineaFacturaCompra);
@@ -111,9 +112,10 @@ void ItemsFacturasCompra(A& a, Modelo& m)
     l.Columna(&LineaFacturaCompra::SubcategoriaLineaFacturaCompra);
     l.Columna(&LineaFacturaCompra::FincaLineaFacturaCompra);
     l.Columna(&LineaFacturaCompra::CultivoLineaFacturaCompra);
-    a.Columna(t, &FacturaCompra::VencimientoFacturaCompra);
-    a.Columna(t, &FacturaCompra::AutomaticoFacturaCompra);
-    a.Columna(t, &FacturaCompra::DiasFacturaCompra);
+    a.Columnas(t,
+               &FacturaCompra::VencimientoFacturaCompra,
+               &FacturaCompra::AutomaticoFacturaCompra,
+               &FacturaCompra::DiasFacturaCompra);
 }
 
 template <class A>
@@ -121,18 +123,19 @@ void ItemsFacturasVenta(A& a, Modelo& m)
 {
     auto& t = m.FacturasVenta;
     a.Cuenta(t);
-    a.Columna(t, &FacturaVenta::FechaFacturaVenta);
-    a.Columna(t, &FacturaVenta::PendienteFacturaVenta);
-    a.Columna(t, &FacturaVenta::ImporteFacturaVenta);
-    a.Columna(t, &FacturaVenta::ImporteIvaFacturaVenta);
-    a.Columna(t, &FacturaVenta::TotalFacturaVenta);
-    a.Columna(t, &FacturaVenta::SerieFacturaVenta);
-    a.Columna(t, &FacturaVenta::NumeroFacturaVenta);
-    a.Columna(t, &FacturaVenta::DestinatarioFacturaVenta);
-    a.Columna(t, &FacturaVenta::FormaPagoFacturaVenta);
-    a.Columna(t, &FacturaVenta::CuentaFacturaVenta);
-    a.Columna(t, &FacturaVenta::FicheroFacturaVenta);
-    a.Columna(t, &FacturaVenta::AnotacionesFacturaVenta);
+    a.Columnas(t,
+               &FacturaVenta::FechaFacturaVenta,
+               &FacturaVenta::PendienteFacturaVenta,
+               &FacturaVenta::ImporteFacturaVenta,
+               &FacturaVenta::ImporteIvaFacturaVenta,
+               &FacturaVenta::TotalFacturaVenta,
+               &FacturaVenta::SerieFacturaVenta,
+               &FacturaVenta::NumeroFacturaVenta,
+               &FacturaVenta::DestinatarioFacturaVenta,
+               &FacturaVenta::FormaPagoFacturaVenta,
+               &FacturaVenta::CuentaFacturaVenta,
+               &FacturaVenta::FicheroFacturaVenta,
+               &FacturaVenta::AnotacionesFacturaVenta);
     LineasFactura l(a, t, &FacturaVenta::NumLineasFacturaVenta, &FacturaVenta::LineasFacturaVenta);
     l.Columna(&LineaFacturaVenta::GeneralLineaFacturaVenta);
     l.Columna(&LineaFacturaVenta::CantidadLineaFacturaVenta);
@@ -149,9 +152,10 @@ void ItemsFacturasVenta(A& a, Modelo& m)
     l.Columna(&LineaFacturaVenta::SubcategoriaLineaFacturaVenta);
     l.Columna(&LineaFacturaVenta::FincaLineaFacturaVenta);
     l.Columna(&LineaFacturaVenta::CultivoLineaFacturaVenta);
-    a.Columna(t, &FacturaVenta::VencimientoFacturaVenta);
-    a.Columna(t, &FacturaVenta::AutomaticoFacturaVenta);
-    a.Columna(t, &FacturaVenta::DiasFacturaVenta);
+    a.Columnas(t,
+               &FacturaVenta::VencimientoFacturaVenta,
+               &FacturaVenta::AutomaticoFacturaVenta,
+               &FacturaVenta::DiasFacturaVenta);
 }
 
 } // namespace

@@ -33,8 +33,9 @@ void ItemsGeneral(A& a, Modelo& m)
     a.Cuenta(m.GruposOperaciones);
     a.Columna(m.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones);
     a.Cuenta(m.OperacionesTrabajo);
-    a.Columna(m.OperacionesTrabajo, &OperacionTrabajo::NombreOperacionTrabajo);
-    a.Columna(m.OperacionesTrabajo, &OperacionTrabajo::GrupoOperacionTrabajo);
+    a.Columnas(m.OperacionesTrabajo,
+               &OperacionTrabajo::NombreOperacionTrabajo,
+               &OperacionTrabajo::GrupoOperacionTrabajo);
     a.item(m.EntradaPorFacturas);
     a.item(m.Valor17General);
     a.item(m.Valor18General);

@@ -23,8 +23,9 @@ void ItemsJustificaciones(A& a, Modelo& m)
     using J = Justificacion;
     using I = InsectoJustificacion;
     a.Cuenta(t);
-    a.Columna(t, &J::FechaJustificacion);
-    a.Columna(t, &J::PorParcelaJustificacion);
+    a.Columnas(t,
+               &J::FechaJustificacion,
+               &J::PorParcelaJustificacion);
     a.Filas(t, [&](J& r, int i) { a.Subcuenta(r.NumInsectosJustificacion, J::CapacidadInsectos(i)); });
     PorLineas(a, t, &I::PerjudicialHuevosInsectoJustificacion);
     PorLineas(a, t, &I::PerjudicialLarvasInsectoJustificacion);
@@ -32,10 +33,11 @@ void ItemsJustificaciones(A& a, Modelo& m)
     PorLineas(a, t, &I::UtilHuevosInsectoJustificacion);
     PorLineas(a, t, &I::UtilLarvasInsectoJustificacion);
     PorLineas(a, t, &I::UtilAdultosInsectoJustificacion);
-    a.Columna(t, &J::FincaJustificacion);
-    a.Columna(t, &J::CultivoJustificacion);
-    a.Columna(t, &J::FenologiaJustificacion);
-    a.Columna(t, &J::ObservacionesJustificacion);
+    a.Columnas(t,
+               &J::FincaJustificacion,
+               &J::CultivoJustificacion,
+               &J::FenologiaJustificacion,
+               &J::ObservacionesJustificacion);
     PorLineas(a, t, &I::PerjudicialInsectoJustificacion);
     PorLineas(a, t, &I::UtilInsectoJustificacion);
 }

@@ -17,22 +17,24 @@ template <class A>
 void ItemsSubcategorias(A& a, Modelo& m)
 {
     a.Cuenta(m.Subcategorias);
-    a.Columna(m.Subcategorias, &Subcategoria::TipoSubcategoria);
-    a.Columna(m.Subcategorias, &Subcategoria::UnidadSubcategoria);
-    a.Columna(m.Subcategorias, &Subcategoria::NombreSubcategoria);
-    a.Columna(m.Subcategorias, &Subcategoria::CategoriaSubcategoria);
-    a.Columna(m.Subcategorias, &Subcategoria::ObservacionesSubcategoria);
+    a.Columnas(m.Subcategorias,
+               &Subcategoria::TipoSubcategoria,
+               &Subcategoria::UnidadSubcategoria,
+               &Subcategoria::NombreSubcategoria,
+               &Subcategoria::CategoriaSubcategoria,
+               &Subcategoria::ObservacionesSubcategoria);
 }
 
 template <class A>
 void ItemsCuentas(A& a, Modelo& m)
 {
     a.Cuenta(m.Cuentas);
-    a.Columna(m.Cuentas, &Cuenta::SaldoInicialCuenta);
-    a.Columna(m.Cuentas, &Cuenta::SaldoCuenta);
-    a.Columna(m.Cuentas, &Cuenta::OcultaCuenta);
-    a.Columna(m.Cuentas, &Cuenta::NombreCuenta);
-    a.Columna(m.Cuentas, &Cuenta::ComentarioCuenta);
+    a.Columnas(m.Cuentas,
+               &Cuenta::SaldoInicialCuenta,
+               &Cuenta::SaldoCuenta,
+               &Cuenta::OcultaCuenta,
+               &Cuenta::NombreCuenta,
+               &Cuenta::ComentarioCuenta);
 }
 
 } // namespace

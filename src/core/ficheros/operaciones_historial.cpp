@@ -60,9 +60,10 @@ void ItemsHistorial(A& a, Modelo& m)
 {
     auto& t = m.Historiales;
     a.Cuenta(t);
-    a.Columna(t, &Historial::FechaHistorial);
-    a.Columna(t, &Historial::IndiceHistorial);
-    a.Columna(t, &Historial::TipoHistorial);
+    a.Columnas(t,
+               &Historial::FechaHistorial,
+               &Historial::IndiceHistorial,
+               &Historial::TipoHistorial);
 }
 
 } // namespace

@@ -12,70 +12,71 @@ void ItemsOrdenes(A& a, Modelo& m)
     auto& t = m.Ordenes;
     using O = Orden;
     a.Cuenta(t);
-    a.Columna(t, &O::FechaOrden);
-    a.Columna(t, &O::Dosis1Orden);
-    a.Columna(t, &O::Dosis2Orden);
-    a.Columna(t, &O::Dosis3Orden);
-    a.Columna(t, &O::Dosis4Orden);
-    a.Columna(t, &O::Dosis5Orden);
-    a.Columna(t, &O::Dosis6Orden);
-    a.Columna(t, &O::Cantidad1Orden);
-    a.Columna(t, &O::Cantidad2Orden);
-    a.Columna(t, &O::Cantidad3Orden);
-    a.Columna(t, &O::Cantidad4Orden);
-    a.Columna(t, &O::Cantidad5Orden);
-    a.Columna(t, &O::Cantidad6Orden);
-    a.Columna(t, &O::PlazoSeguridad1Orden);
-    a.Columna(t, &O::PlazoSeguridad2Orden);
-    a.Columna(t, &O::PlazoSeguridad3Orden);
-    a.Columna(t, &O::PlazoSeguridad4Orden);
-    a.Columna(t, &O::PlazoSeguridad5Orden);
-    a.Columna(t, &O::PlazoSeguridad6Orden);
-    a.Columna(t, &O::TerminadaOrden);
-    a.Columna(t, &O::Fertilizante1Orden);
-    a.Columna(t, &O::Fertilizante2Orden);
-    a.Columna(t, &O::Fertilizante3Orden);
-    a.Columna(t, &O::Fertilizante4Orden);
-    a.Columna(t, &O::Fertilizante5Orden);
-    a.Columna(t, &O::Fertilizante6Orden);
-    a.Columna(t, &O::Trampas1Orden);
-    a.Columna(t, &O::Trampas2Orden);
-    a.Columna(t, &O::PorParcelaOrden);
-    a.Columna(t, &O::VolumenCaldoOrden);
-    a.Columna(t, &O::FincaOrden);
-    a.Columna(t, &O::CultivoOrden);
-    a.Columna(t, &O::VariedadOrden);
-    a.Columna(t, &O::FenologiaOrden);
-    a.Columna(t, &O::PlagaOrden);
-    a.Columna(t, &O::Producto1Orden);
-    a.Columna(t, &O::Producto2Orden);
-    a.Columna(t, &O::Producto3Orden);
-    a.Columna(t, &O::Producto4Orden);
-    a.Columna(t, &O::Producto5Orden);
-    a.Columna(t, &O::Producto6Orden);
-    a.Columna(t, &O::TecnicoOrden);
-    a.Columna(t, &O::RecibidorOrden);
-    a.Columna(t, &O::AplicadorOrden);
-    a.Columna(t, &O::MaquinariaOrden);
-    a.Columna(t, &O::TecnicaAplicacionOrden);
-    a.Columna(t, &O::ClimaOrden);
-    a.Columna(t, &O::JustificacionOrden);
-    a.Columna(t, &O::ObservacionesOrden);
-    a.Columna(t, &O::AlternativasOrden);
-    a.Columna(t, &O::Fauna1Orden);
-    a.Columna(t, &O::Fauna2Orden);
-    a.Columna(t, &O::UnidadDosis1Orden);
-    a.Columna(t, &O::UnidadDosis2Orden);
-    a.Columna(t, &O::UnidadDosis3Orden);
-    a.Columna(t, &O::UnidadDosis4Orden);
-    a.Columna(t, &O::UnidadDosis5Orden);
-    a.Columna(t, &O::UnidadDosis6Orden);
-    a.Columna(t, &O::Unidad1Orden);
-    a.Columna(t, &O::Unidad2Orden);
-    a.Columna(t, &O::Unidad3Orden);
-    a.Columna(t, &O::Unidad4Orden);
-    a.Columna(t, &O::Unidad5Orden);
-    a.Columna(t, &O::Unidad6Orden);
+    a.Columnas(t,
+               &O::FechaOrden,
+               &O::Dosis1Orden,
+               &O::Dosis2Orden,
+               &O::Dosis3Orden,
+               &O::Dosis4Orden,
+               &O::Dosis5Orden,
+               &O::Dosis6Orden,
+               &O::Cantidad1Orden,
+               &O::Cantidad2Orden,
+               &O::Cantidad3Orden,
+               &O::Cantidad4Orden,
+               &O::Cantidad5Orden,
+               &O::Cantidad6Orden,
+               &O::PlazoSeguridad1Orden,
+               &O::PlazoSeguridad2Orden,
+               &O::PlazoSeguridad3Orden,
+               &O::PlazoSeguridad4Orden,
+               &O::PlazoSeguridad5Orden,
+               &O::PlazoSeguridad6Orden,
+               &O::TerminadaOrden,
+               &O::Fertilizante1Orden,
+               &O::Fertilizante2Orden,
+               &O::Fertilizante3Orden,
+               &O::Fertilizante4Orden,
+               &O::Fertilizante5Orden,
+               &O::Fertilizante6Orden,
+               &O::Trampas1Orden,
+               &O::Trampas2Orden,
+               &O::PorParcelaOrden,
+               &O::VolumenCaldoOrden,
+               &O::FincaOrden,
+               &O::CultivoOrden,
+               &O::VariedadOrden,
+               &O::FenologiaOrden,
+               &O::PlagaOrden,
+               &O::Producto1Orden,
+               &O::Producto2Orden,
+               &O::Producto3Orden,
+               &O::Producto4Orden,
+               &O::Producto5Orden,
+               &O::Producto6Orden,
+               &O::TecnicoOrden,
+               &O::RecibidorOrden,
+               &O::AplicadorOrden,
+               &O::MaquinariaOrden,
+               &O::TecnicaAplicacionOrden,
+               &O::ClimaOrden,
+               &O::JustificacionOrden,
+               &O::ObservacionesOrden,
+               &O::AlternativasOrden,
+               &O::Fauna1Orden,
+               &O::Fauna2Orden,
+               &O::UnidadDosis1Orden,
+               &O::UnidadDosis2Orden,
+               &O::UnidadDosis3Orden,
+               &O::UnidadDosis4Orden,
+               &O::UnidadDosis5Orden,
+               &O::UnidadDosis6Orden,
+               &O::Unidad1Orden,
+               &O::Unidad2Orden,
+               &O::Unidad3Orden,
+               &O::Unidad4Orden,
+               &O::Unidad5Orden,
+               &O::Unidad6Orden);
 }
 
 } // namespace

@@ -14,8 +14,9 @@ template <class A>
 void ItemsParcelas(A& a, Tabla<Parcela>& t)
 {
     a.Cuenta(t);
-    a.Columna(t, &Parcela::CaudalParcela);
-    a.Columna(t, &Parcela::SuperficieUtilParcela);
+    a.Columnas(t,
+               &Parcela::CaudalParcela,
+               &Parcela::SuperficieUtilParcela);
     a.Filas(t, [&](Parcela& r) {
         a.item(r.Zona1Parcela);
         a.item(r.Zona2Parcela);
@@ -48,12 +49,13 @@ void ItemsParcelas(A& a, Tabla<Parcela>& t)
             a.item(e.PendienteRecintoParcela);
         });
     });
-    a.Columna(t, &Parcela::NombreParcela);
-    a.Columna(t, &Parcela::CultivoParcela);
-    a.Columna(t, &Parcela::TerminoParcela);
-    a.Columna(t, &Parcela::ParajeParcela);
-    a.Columna(t, &Parcela::ProteccionParcela);
-    a.Columna(t, &Parcela::ObservacionesParcela);
+    a.Columnas(t,
+               &Parcela::NombreParcela,
+               &Parcela::CultivoParcela,
+               &Parcela::TerminoParcela,
+               &Parcela::ParajeParcela,
+               &Parcela::ProteccionParcela,
+               &Parcela::ObservacionesParcela);
     // The strings of the sub-rows come last, in three passes over all plots.
     a.Filas(t, [&](Parcela& r) {
         a.Subfilas(r.NumCaptacionesParcela,

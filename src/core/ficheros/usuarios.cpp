@@ -12,10 +12,11 @@ template <class A>
 void ItemsUsuarios(A& a, Modelo& m)
 {
     a.Cuenta(m.Usuarios);
-    a.Columna(m.Usuarios, &Usuario::NombreUsuario);
-    a.Columna(m.Usuarios, &Usuario::ClaveUsuario);
-    a.Columna(m.Usuarios, &Usuario::ContrasenaUsuario);
-    a.Columna(m.Usuarios, &Usuario::RepetirContrasenaUsuario);
+    a.Columnas(m.Usuarios,
+               &Usuario::NombreUsuario,
+               &Usuario::ClaveUsuario,
+               &Usuario::ContrasenaUsuario,
+               &Usuario::RepetirContrasenaUsuario);
     a.item(m.EntrarSinContrasena);
     a.item(m.ClaveUltimoAcceso);
     // The password of the last login has no use: it is never kept on disk.
@@ -31,11 +32,12 @@ template <class A>
 void ItemsAccesos(A& a, Modelo& m)
 {
     a.Cuenta(m.Accesos);
-    a.Columna(m.Accesos, &Acceso::FechaAcceso);
-    a.Columna(m.Accesos, &Acceso::HoraInicioAcceso);
-    a.Columna(m.Accesos, &Acceso::HoraFinAcceso);
-    a.Columna(m.Accesos, &Acceso::UsuarioAcceso);
-    a.Columna(m.Accesos, &Acceso::ClaveAcceso);
+    a.Columnas(m.Accesos,
+               &Acceso::FechaAcceso,
+               &Acceso::HoraInicioAcceso,
+               &Acceso::HoraFinAcceso,
+               &Acceso::UsuarioAcceso,
+               &Acceso::ClaveAcceso);
 }
 
 QString RutaUsuarios(const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Version.ver")); }

@@ -1,0 +1,167 @@
+#include "core/ficheros.h"
+#include "core/items.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace prueba_lector_columnas_test {
+
+namespace {
+
+struct Fila {
+    double fecha = 0;
+    qint16 corto = 0;
+    QString nombre;
+    float cantidad = 0;
+    QString unidad;
+    qint32 largo = 0;
+    quint8 marca = 0;
+    QString notas;
+
+    bool operator==(const Fila&) const = default;
+};
+
+// The same columns declared one by one and together.
+template <class A>
+void UnaAUna(A& a, Tabla<Fila>& t, int capacidad)
+{
+    a.Cuenta(t, capacidad);
+    a.Columna(t, &Fila::fecha);
+    a.Columna(t, &Fila::corto);
+    a.Columna(t, &Fila::nombre);
+    a.Columna(t, &Fila::cantidad);
+    a.Columna(t, &Fila::unidad);
+    a.Columna(t, &Fila::largo);
+    a.Columna(t, &Fila::marca);
+    a.Columna(t, &Fila::notas);
+    qint16 detras = 0;
+    a.item(detras);
+}
+
+template <class A>
+void Juntas(A& a, Tabla<Fila>& t, int capacidad)
+{
+    a.Cuenta(t, capacidad);
+    a.Columnas(t, &Fila::fecha, &Fila::corto, &Fila::nombre, &Fila::cantidad, &Fila::unidad, &Fila::largo,
+               &Fila::marca, &Fila::notas);
+    qint16 detras = 0;
+    a.item(detras);
+}
+
+// Several blocks of rows, with empty, repeated and long strings.
+Tabla<Fila> Ejemplo(int filas)
+{
+    Tabla<Fila> t;
+    t.Redimensiona(filas);
+    for (int i = 1; i <= filas; ++i) {
+        Fila& f = t[i];
+        f.fecha = 45000.5 + i;
+        f.corto = qint16(-i);
+        f.nombre = i % 3 == 0 ? QString() : QStringLiteral("Parcela %1").arg(i);
+        f.cantidad = float(i) / 4;
+        f.unidad = i % 2 ? QStringLiteral("kg") : QStringLiteral("l");
+        f.largo = 70000 * i;
+        f.marca = quint8(i);
+        f.notas = i % 50 == 0 ? QString(300, QLatin1Char('n')) : QStringLiteral("Año %1").arg(i % 7);
+    }
+    return t;
+}
+
+struct Lectura {
+    Tabla<Fila> tabla;
+    bool dañado = false;
+};
+
+template <class D>
+Lectura Lee(const QByteArray& datos, D&& declaracion, int capacidad)
+{
+    Lectura l;
+    l.dañado = LeeItems(datos, [&](LectorBinario& a) { declaracion(a, l.tabla, capacidad); });
+    return l;
+}
+
+} // namespace
+
+// Columns read together give what reading them one by one gives, for whole,
+// cut and damaged files and for more rows than the table holds.
+TEST(LectorColumnas, JuntasLeenLoMismoQueUnaAUna)
+{
+    Tabla<Fila> ejemplo = Ejemplo(300);
+    const QByteArray sano = CodificaItems([&](EscritorBinario& a) { Juntas(a, ejemplo, Tabla<Fila>::MaxFilas); });
+    ASSERT_EQ(sano, CodificaItems([&](EscritorBinario& a) { UnaAUna(a, ejemplo, Tabla<Fila>::MaxFilas); }));
+
+    QByteArray longitudNegativa = sano;
+    // The first name's length (after the count, 300 dates and 300 shorts).
+    const int primerNombre = 2 + 300 * 8 + 300 * 2;
+    longitudNegativa[primerNombre + 1] = char(0xFF);
+    const struct {
+        const char* caso;
+        QByteArray datos;
+        int capacidad;
+    } casos[] = {
+        {"sano", sano, Tabla<Fila>::MaxFilas},
+        {"menos capacidad", sano, 130},
+        {"cortado en los números", sano.left(1500), Tabla<Fila>::MaxFilas},
+        {"cortado en las cadenas", sano.left(sano.size() * 2 / 3), Tabla<Fila>::MaxFilas},
+        {"cortado dentro de una cadena", sano.left(sano.size() - 7), Tabla<Fila>::MaxFilas},
+        {"longitud negativa", longitudNegativa, Tabla<Fila>::MaxFilas},
+        {"bytes de más", sano + QByteArray(5, 'x'), Tabla<Fila>::MaxFilas},
+    };
+    for (const auto& c : casos) {
+        const Lectura una = Lee(c.datos, UnaAUna<LectorBinario>, c.capacidad);
+        const Lectura juntas = Lee(c.datos, Juntas<LectorBinario>, c.capacidad);
+        EXPECT_EQ(juntas.dañado, una.dañado) << c.caso;
+        ASSERT_EQ(juntas.tabla.Num(), una.tabla.Num()) << c.caso;
+        for (int i = 0; i <= una.tabla.Num(); ++i)
+            ASSERT_EQ(juntas.tabla[i], una.tabla[i]) << c.caso << " fila " << i;
+    }
+    EXPECT_EQ(Lee(sano, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas).tabla[300], ejemplo[300]);
+}
+
+// Strings read from one file share their storage, yet each behaves as a
+// string of its own: a change to one leaves the others, including after
+// the others are gone, and every one ends in a zero.
+TEST(LectorColumnas, CadenasLeidasSonIndependientes)
+{
+    Tabla<Fila> ejemplo = Ejemplo(40);
+    const QByteArray datos = CodificaItems([&](EscritorBinario& a) { Juntas(a, ejemplo, Tabla<Fila>::MaxFilas); });
+    Lectura l = Lee(datos, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas);
+    ASSERT_EQ(l.tabla.Num(), 40);
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(l.tabla[i].nombre.utf16()[l.tabla[i].nombre.size()], 0) << i;
+
+    l.tabla[1].nombre.append(QStringLiteral(" y más"));
+    l.tabla[2].nombre[0] = QLatin1Char('p');
+    EXPECT_EQ(l.tabla[1].nombre, QStringLiteral("Parcela 1 y más"));
+    EXPECT_EQ(l.tabla[2].nombre, QStringLiteral("parcela 2"));
+    EXPECT_EQ(l.tabla[4].nombre, QStringLiteral("Parcela 4"));
+
+    // The last string left of its block grows in place of the others.
+    QString superviviente = l.tabla[5].nombre;
+    l.tabla = Tabla<Fila>();
+    superviviente.append(QString(500, QLatin1Char('z')));
+    superviviente.prepend(QStringLiteral("> "));
+    EXPECT_EQ(superviviente, QStringLiteral("> Parcela 5") + QString(500, QLatin1Char('z')));
+
+    // Read again over itself, a table keeps its values.
+    Tabla<Fila> otra = Ejemplo(40);
+    LeeItems(datos, [&](LectorBinario& a) { Juntas(a, otra, Tabla<Fila>::MaxFilas); });
+    LeeItems(datos, [&](LectorBinario& a) { Juntas(a, otra, Tabla<Fila>::MaxFilas); });
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_EQ(otra[i], ejemplo[i]) << i;
+}
+
+// An empty table assigned over a full one leaves it empty, row 0 included.
+TEST(LectorColumnas, TablaVaciaAsignadaVaciaLaTabla)
+{
+    Tabla<Fila> t = Ejemplo(5);
+    t[0].nombre = QStringLiteral("repuesto");
+    t = Tabla<Fila>();
+    EXPECT_EQ(t.Num(), 0);
+    EXPECT_EQ(t[0], Fila{});
+    ASSERT_TRUE(t.Crece());
+    EXPECT_EQ(t[1], Fila{});
+}
+
+} // namespace prueba_lector_columnas_test
