@@ -209,11 +209,12 @@ void CargaCampaña(benchmark::State& estado)
 }
 BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The memory a campaign costs once loaded, against the bytes of its files:
-// the heap bytes in use that the load added (glibc's count, so every
+// The memory a group of tables costs once loaded, against the bytes of its
+// files: the heap bytes in use that the load added (glibc's count, so every
 // allocation of Qt's too), and the resident peak during the load above the
-// resident size before it. The old campaign is cleared and the freed memory
-// given back first, as when another campaign is opened.
+// resident size before it. The load goes into a fresh model, the freed
+// memory given back first. The reader's buffer (as large as the largest
+// file read so far) is not counted: it was grown by the loads before.
 qint64 HeapEnUso()
 {
     const struct mallinfo2 i = mallinfo2();
@@ -264,25 +265,44 @@ void Memoria(benchmark::State& estado, B&& borra, C&& carga)
     estado.counters["ratio_pico"] = bytes > 0 ? double(pico) / double(bytes) : 0;
 }
 
+// A fresh model with the groups before the measured one loaded (`hasta`
+// them), so that nothing of an earlier load is left to be reused.
+std::unique_ptr<Modelo> ModeloHasta(int grupos)
+{
+    auto m = std::make_unique<Modelo>();
+    m->RutaPrograma = RutaConBarra(Carpeta());
+    if (grupos >= 1)
+        CargaFicherosPrograma(*m);
+    if (grupos >= 2) {
+        CalculaSufijoExplotacion(*m);
+        EstableceRutaExplotacion(*m);
+        CargaFicherosExplotacion(*m);
+    }
+    return m;
+}
+
 void MemoriaPrograma(benchmark::State& estado)
 {
-    auto m = ModeloCargado();
-    std::unique_ptr<Modelo> otro;
+    std::unique_ptr<Modelo> m = ModeloCargado();
     Memoria(
         estado,
         [&] {
-            otro = std::make_unique<Modelo>();
-            otro->RutaPrograma = m->RutaPrograma;
+            m.reset();
+            m = ModeloHasta(0);
         },
-        [&] { CargaFicherosPrograma(*otro); });
+        [&] { CargaFicherosPrograma(*m); });
 }
 BENCHMARK(MemoriaPrograma)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void MemoriaExplotacion(benchmark::State& estado)
 {
-    auto m = ModeloCargado();
+    std::unique_ptr<Modelo> m = ModeloCargado();
     Memoria(
-        estado, [&] { BorraTablasExplotacion(*m); },
+        estado,
+        [&] {
+            m.reset();
+            m = ModeloHasta(1);
+        },
         [&] {
             CalculaSufijoExplotacion(*m);
             EstableceRutaExplotacion(*m);
@@ -293,9 +313,13 @@ BENCHMARK(MemoriaExplotacion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void MemoriaCampaña(benchmark::State& estado)
 {
-    auto m = ModeloCargado();
+    std::unique_ptr<Modelo> m = ModeloCargado();
     Memoria(
-        estado, [&] { BorraTablasCampaña(*m); },
+        estado,
+        [&] {
+            m.reset();
+            m = ModeloHasta(2);
+        },
         [&] {
             CalculaSufijoCampaña(*m);
             CargaFicherosCampaña(*m);

@@ -194,7 +194,7 @@ private:
         for (int i = desde; i <= hasta; ++i)
             item((i <= t.Num() ? t[i] : t[0]).*campo);
     }
-    static constexpr int kFilasBloque = 128;
+    static constexpr int kFilasBloque = 32;
     void Cadena(QString& v, const uchar* p, qsizetype n);
     static void Convierte(char16_t* d, const uchar* p, qsizetype n);
     QString CadenaNueva(const uchar* p, qsizetype n);
@@ -212,7 +212,7 @@ private:
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
     // The strings read recently, by a hash of their bytes (Cadena).
-    static constexpr qsizetype kRecientes = 1024;
+    static constexpr qsizetype kRecientes = 4096;
     static constexpr qsizetype kMaxCadenaReciente = 128;
     std::vector<QString> recientes_;
     // The block that new short strings share (CadenaNueva): its header, the
