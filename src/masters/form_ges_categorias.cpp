@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/shell.h"
+#include "ventanas/controles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,18 +59,11 @@ FormGesCategorias::FormGesCategorias(Modelo& m, QWidget* padre)
     cancelar->setFlat(true);
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(titulo);
-    arriba->addStretch();
-    arriba->addWidget(label4_);
+    auto* arriba = FilaPartida({titulo}, {label4_});
     auto* datos = new QHBoxLayout;
     datos->addWidget(etiqueta);
     datos->addWidget(nombre, 1);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(datos);

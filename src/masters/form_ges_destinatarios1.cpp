@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/shell.h"
+#include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 
 #include <QGridLayout>
@@ -113,9 +114,7 @@ FormGesDestinatarios1::FormGesDestinatarios1(Modelo& m, QWidget* padre)
     comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 28);
     QPushButton* masGrupo = BotonIcono(this, "BotonDestinatario", QStringLiteral("+"),
                                        QStringLiteral("Agregar un nuevo grupo"), 20);
-    auto* notas = new QPlainTextEdit(this);
-    notas->setObjectName(QStringLiteral("TextObservacionesDestinatario"));
-    notas->setTabChangesFocus(true);
+    auto* notas = CajaNotas(this, "TextObservacionesDestinatario");
     LigaTexto(notas, &Destinatario::ObservacionesDestinatario);
     MarcaAlTocar(notas);
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -125,18 +124,12 @@ FormGesDestinatarios1::FormGesDestinatarios1(Modelo& m, QWidget* padre)
     cancelar->setFlat(true);
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addStretch();
-    arriba->addWidget(label16_);
+    auto* arriba = FilaPartida({}, {label16_});
     auto* grupo = new QHBoxLayout;
     grupo->addWidget(new QLabel(QStringLiteral("Grupo al que pertenece"), this));
     grupo->addWidget(comboGrupos_, 1);
     grupo->addWidget(masGrupo);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addWidget(frame1);

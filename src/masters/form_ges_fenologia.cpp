@@ -36,19 +36,14 @@ FormGesFenologia::FormGesFenologia(Modelo& m, QWidget* padre)
     label5_->setObjectName(QStringLiteral("Label5"));
     QLineEdit* nombre = Caja(this, "TextNombreFenologia");
     cultivo_ = CreaComboElegir(this, "ComboFenologia", 30);
-    auto* notas = new QPlainTextEdit(this);
-    notas->setObjectName(QStringLiteral("TextObservaciones"));
-    notas->setTabChangesFocus(true);
+    auto* notas = CajaNotas(this, "TextObservaciones");
     QPushButton* botonCultivo = BotonIcono(this, "BotonFenologia", QStringLiteral("+"),
                                            QStringLiteral("Agregar nuevo cultivo"), 20);
     QPushButton* aceptar = Boton(this, "AceptarFenologia", QStringLiteral("Aceptar"));
     QPushButton* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(titulo);
-    arriba->addStretch();
-    arriba->addWidget(label5_);
+    auto* arriba = FilaPartida({titulo}, {label5_});
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Nombre"), this), 0, 0);
     datos->addWidget(nombre, 0, 1, 1, 2);
@@ -56,11 +51,7 @@ FormGesFenologia::FormGesFenologia(Modelo& m, QWidget* padre)
     datos->addWidget(cultivo_, 1, 1);
     datos->addWidget(botonCultivo, 1, 2);
     datos->setColumnStretch(1, 1);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(datos);
@@ -74,12 +65,7 @@ FormGesFenologia::FormGesFenologia(Modelo& m, QWidget* padre)
     MarcaAlTocar(nombre);
     MarcaAlTocar(notas);
     // Only a pick names the crop; the prompt is never stored.
-    connect(cultivo_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().CultivoFenologia = texto;
-        Modifica();
-    });
+    LigaEleccion(cultivo_, &ComboElegir::Elegido, &Fenologia::CultivoFenologia);
     CadenaConEnter({nombre, cultivo_, notas, aceptar});
     AceptaConEnter(aceptar, [this] { Acepta(); });
     connect(aceptar, &QPushButton::clicked, this, &FormGesFenologia::Acepta);

@@ -104,9 +104,7 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
     QLineEdit* generico = Caja(this, "TextNombreGenerico");
     QLineEdit* otros = Caja(this, "TextOtrosElementos");
     textCategoriaDefecto_ = Caja(this, "TextCategoriaDefecto");
-    auto* notas = new QPlainTextEdit(this);
-    notas->setObjectName(QStringLiteral("TextObservacionesFer"));
-    notas->setTabChangesFocus(true);
+    auto* notas = CajaNotas(this, "TextObservacionesFer");
     comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoria", 28);
     comboUnidadEnvase_ = CreaComboElegir(this, "ComboUnidadEnvase", 6);
     comboCategoria_ = CreaComboCategoriaProducto(this);
@@ -133,10 +131,7 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
     }
     nutrientes->addWidget(euro, 2, 2);
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(Titulo(this, QStringLiteral("Registro de fertilizantes")));
-    arriba->addStretch();
-    arriba->addWidget(label16_);
+    auto* arriba = FilaPartida({Titulo(this, QStringLiteral("Registro de fertilizantes"))}, {label16_});
     auto* datos = new QGridLayout;
     auto fila = [&](int f, const QString& texto, QWidget* control, QWidget* boton) {
         datos->addWidget(new QLabel(texto, this), f, 0);
@@ -162,10 +157,7 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         }
         opciones->addWidget(aplicacion_[k], k, 3);
     }
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(datos);
@@ -188,18 +180,13 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
     MarcaAlTocar(notas);
     MarcaAlTocar(textCategoriaDefecto_);
     connect(comboSubcategoria_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
-        if (!Fila() || Cerrado())
+        if (!Abierto())
             return;
         Registro().NombreComercialFertilizante = texto;
         comboCategoria_->setEditText(CategoriaDeSubcategoria(m_, texto));
         Modifica();
     });
-    connect(comboUnidadEnvase_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().UnidadEnvaseFertilizante = texto;
-        Modifica();
-    });
+    LigaEleccion(comboUnidadEnvase_, &ComboElegir::Elegido, &Fertilizante::UnidadEnvaseFertilizante);
     connect(comboCategoria_, &QComboBox::activated, this, [this](int indice) {
         LlenaSubcategorias(comboCategoria_->itemText(indice));
         Modifica();
@@ -229,12 +216,7 @@ void FormGesFertilizantes::CreaOpciones()
             botones[k]->setObjectName(QString::fromUtf8(opciones[k].nombre));
             g->addButton(botones[k]);
             const qint16 valor = qint16(k + 1);
-            connect(botones[k], &QRadioButton::clicked, this, [this, columna, valor] {
-                if (!Fila() || Cerrado())
-                    return;
-                Registro().*columna = valor;
-                Modifica();
-            });
+            LigaOpcion(botones[k], columna, valor);
         }
     };
     grupo(estado_, kEstadosFertilizante, 2, &Fertilizante::EstadoFertilizante);
@@ -242,12 +224,12 @@ void FormGesFertilizantes::CreaOpciones()
     grupo(tipo_, kTiposFertilizante, 3, &Fertilizante::TipoFertilizante);
     connect(tipo_[0], &QRadioButton::clicked, this, [this] {
         solubilidad_[1]->setChecked(true);
-        if (Fila() && !Cerrado())
+        if (Abierto())
             Registro().SolubilidadFertilizante = 2;
     });
     connect(solubilidad_[0], &QRadioButton::clicked, this, [this] {
         tipo_[1]->setChecked(true);
-        if (Fila() && !Cerrado())
+        if (Abierto())
             Registro().TipoFertilizante = 2;
     });
     for (int k = 0; k < 4; ++k) {
@@ -255,7 +237,7 @@ void FormGesFertilizantes::CreaOpciones()
         aplicacion_[k]->setObjectName(QString::fromUtf8(kAplicacionesFertilizante[k].nombre));
         qint16 Fertilizante::*columna = kColumnasAplicacion[k];
         connect(aplicacion_[k], &QCheckBox::toggled, this, [this, columna](bool marcada) {
-            if (Rellenando() || !Fila() || Cerrado())
+            if (Rellenando() || !Abierto())
                 return;
             Registro().*columna = marcada ? -1 : 0;
             Modifica();

@@ -311,7 +311,7 @@ void FormGesFitosanitarios::Conecta()
     SeleccionaAlEntrar(textRegistro_);
     // Every accepted change of the interval is stored at once.
     connect(textPs_, &CajaDecimal::Modificada, this, [this] {
-        if (Rellenando() || !Fila() || Cerrado())
+        if (Rellenando() || !Abierto())
             return;
         Registro().PlazoSeguridadFitosanitario = textPs_->ValorEntero();
         Modifica();
@@ -328,12 +328,7 @@ void FormGesFitosanitarios::Conecta()
     for (QRadioButton* b : {liquido_, solido_, gas_}) {
         estados->addButton(b);
         const qint16 estado = qint16(++n);
-        connect(b, &QRadioButton::clicked, this, [this, estado] {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().EstadoFitosanitario = estado;
-            Modifica();
-        });
+        LigaOpcion(b, &Fitosanitario::EstadoFitosanitario, estado);
     }
 
     const std::pair<ComboElegir*, QString Fitosanitario::*> listas[] = {
@@ -344,15 +339,8 @@ void FormGesFitosanitarios::Conecta()
         {comboUnidadEnvase_, &Fitosanitario::UnidadEnvaseFitosanitario},
         {comboPeligrosidad_, &Fitosanitario::PeligrosidadFitosanitario},
     };
-    for (const auto& par : listas) {
-        QString Fitosanitario::*campo = par.second;
-        connect(par.first, &ComboElegir::Elegido, this, [this, campo](int, const QString& texto) {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().*campo = texto;
-            Modifica();
-        });
-    }
+    for (const auto& [lista, campo] : listas)
+        LigaEleccion(lista, &ComboElegir::Elegido, campo);
     connect(comboSubcategoria_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
         comboCategoria_->setEditText(CategoriaDeSubcategoria(m_, texto));
     });
@@ -502,7 +490,7 @@ void FormGesFitosanitarios::MuestraFicha()
 
 void FormGesFitosanitarios::AbreFicha()
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     EligeFichero(m_, DestinoFichero::FichaFitosanitario, Fila(), 0, this);
     MuestraFicha();

@@ -103,12 +103,7 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
         tipos->addButton(tipos_[k]);
         filaTipos->addWidget(tipos_[k]);
         const qint16 tipo = qint16(k + 1);
-        connect(tipos_[k], &QRadioButton::clicked, this, [this, tipo] {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().TipoPlaga = tipo;
-            Modifica();
-        });
+        LigaOpcion(tipos_[k], &Plaga::TipoPlaga, tipo);
     }
     filaTipos->addStretch();
     QLineEdit* comun = Caja(this, "TextNombreComun");
@@ -118,9 +113,7 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
     // They only show names: a path comes from the file picker.
     textFicha_->setReadOnly(true);
     textFoto_->setReadOnly(true);
-    auto* notas = new QPlainTextEdit(this);
-    notas->setObjectName(QStringLiteral("TextObservaciones"));
-    notas->setTabChangesFocus(true);
+    auto* notas = CajaNotas(this, "TextObservaciones");
     QPushButton* agregarArchivo = BotonIcono(this, "AgregarArchivo", QStringLiteral("..."),
                                              QStringLiteral("Agregar ficha técnica"), 20);
     QPushButton* verFicha = BotonIcono(this, "VerFicha", QStringLiteral("V"), QStringLiteral("Ver ficha técnica"), 20);
@@ -129,10 +122,7 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
     QPushButton* aceptar = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
     QPushButton* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(titulo);
-    arriba->addStretch();
-    arriba->addWidget(label5_);
+    auto* arriba = FilaPartida({titulo}, {label5_});
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Nombre común"), this), 0, 0);
     datos->addWidget(comun, 0, 1);
@@ -147,10 +137,7 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
     datos->addWidget(agregarFoto, 3, 2);
     datos->addWidget(verFoto, 3, 3);
     datos->setColumnStretch(1, 1);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(filaTipos);
@@ -217,14 +204,14 @@ void FormGesPlagas::changeEvent(QEvent* e)
 
 void FormGesPlagas::MuestraDocumentos()
 {
-    const bool hay = Fila() && !Cerrado();
+    const bool hay = Abierto();
     textFicha_->setText(hay ? NombreDeRuta(Registro().FichaPlaga) : QString());
     textFoto_->setText(hay ? NombreDeRuta(Registro().FotoPlaga) : QString());
 }
 
 void FormGesPlagas::Adjunta(bool foto)
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     EligeFichero(m_, foto ? DestinoFichero::FotoPlaga : DestinoFichero::FichaPlaga, Fila(), 0, this);
     MuestraDocumentos();

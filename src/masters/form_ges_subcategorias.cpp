@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "shell/shell.h"
+#include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
@@ -74,9 +75,7 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     gasto_->setObjectName(QStringLiteral("OptionGasto"));
     ingreso_ = new QRadioButton(QStringLiteral("Venta o ingreso"), this);
     ingreso_->setObjectName(QStringLiteral("OptionIngreso"));
-    auto* notas = new QPlainTextEdit(this);
-    notas->setObjectName(QStringLiteral("TextObservaciones"));
-    notas->setTabChangesFocus(true);
+    auto* notas = CajaNotas(this, "TextObservaciones");
     auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     aceptar->setObjectName(QStringLiteral("AceptarSubcategoria"));
     aceptar->setAutoDefault(false);
@@ -84,10 +83,7 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     cancelar->setFlat(true);
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(titulo);
-    arriba->addStretch();
-    arriba->addWidget(label4_);
+    auto* arriba = FilaPartida({titulo}, {label4_});
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Nombre"), this), 0, 0);
     datos->addWidget(nombre, 0, 1, 1, 2);
@@ -102,11 +98,7 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     opciones->addStretch();
     datos->addLayout(opciones, 3, 1, 1, 2);
     datos->setColumnStretch(1, 1);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(datos);
@@ -122,16 +114,8 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     // A pick marks the row; the text reaches it on Accept.
     for (ComboElegir* lista : {comboCategoria_, comboUnidades_})
         connect(lista, &ComboElegir::Elegido, this, [this] { Modifica(); });
-    auto opcion = [this](QRadioButton* b, qint16 tipo) {
-        connect(b, &QRadioButton::clicked, this, [this, tipo] {
-            if (!Fila() || Cerrado())
-                return;
-            Registro().TipoSubcategoria = tipo;
-            Modifica();
-        });
-    };
-    opcion(gasto_, 0);
-    opcion(ingreso_, 1);
+    LigaOpcion(gasto_, &Subcategoria::TipoSubcategoria, qint16(0));
+    LigaOpcion(ingreso_, &Subcategoria::TipoSubcategoria, qint16(1));
     AlMostrar([this] {
         const bool ingreso = Registro().TipoSubcategoria == 1;
         ingreso_->setChecked(ingreso);

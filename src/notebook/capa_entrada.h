@@ -1,31 +1,17 @@
 #pragma once
-// The layout every entry editor of the notebook is made of: a bold title
-// with the entry's number and date on its right, rows of label, control and
-// "+" buttons, and Accept and Cancel at the bottom right. The controls are
-// made by the editor; these only place them.
+// The layout every entry editor of the notebook is made of, besides the
+// kit's rows (ventanas/controles.h: the title with the number and date on its
+// right, the commands with Accept and Cancel on the right): rows of label,
+// control and "+" buttons stacked under them. The controls are made by the
+// editor; these only place them.
 
-#include <QString>
+#include "ventanas/controles.h"
 
 #include <initializer_list>
 
 class QGridLayout;
-class QHBoxLayout;
-class QLabel;
 class QLayout;
-class QPushButton;
 class QWidget;
-
-// The editor's title, in bold.
-QLabel* TituloEntrada(QWidget* ventana, const QString& texto);
-
-// The title, room, then `derecha` (the number, the date box and its button).
-QHBoxLayout* CabeceraEntrada(QLabel* titulo, std::initializer_list<QWidget*> derecha);
-
-// The controls side by side, then room.
-QHBoxLayout* LineaEntrada(std::initializer_list<QWidget*> controles);
-
-// `izquierda` (the editor's own commands), room, Accept and Cancel.
-QHBoxLayout* BotonesEntrada(std::initializer_list<QWidget*> izquierda, QPushButton* aceptar, QPushButton* cancelar);
 
 // The parts one under the other, as the editor's whole layout.
 void ApilaEntrada(QWidget* ventana, std::initializer_list<QLayout*> partes);

@@ -94,9 +94,9 @@ protected:
     // The top row: the bold title (LabelExplotacion), the number and the date.
     QHBoxLayout* CabeceraCampo(const QString& texto)
     {
-        QLabel* titulo = TituloEntrada(this, texto);
+        QLabel* titulo = Titulo(this, texto, 1.0);
         titulo->setObjectName(QStringLiteral("LabelExplotacion"));
-        return CabeceraEntrada(titulo, {numero_, fecha_->Caja(), fecha_->Boton()});
+        return FilaPartida({titulo}, {numero_, fecha_->Caja(), fecha_->Boton()});
     }
 
     bool NuevoSinCopia() const { return this->EsNueva() && !this->EsCopia(); }

@@ -126,13 +126,13 @@ void FormGesAnalisis::CreaControles()
     filas.Fila(etiqueta("Destino muestra"), comboDestino_);
     filas.Fila(etiqueta("Materia activa a detectar si es ese el caso"), textMateria_);
     filas.Fila(etiqueta("Concentración"), textConcentracion_);
-    filas.Fila(etiqueta("Coste total"), LineaEntrada({textCoste_, moneda_}));
+    filas.Fila(etiqueta("Coste total"), FilaPartida({textCoste_, moneda_}, {}));
     filas.Fila(etiqueta("Nombre del fichero digital"), textFichero_, agregarArchivo_, verArchivo_);
     filas.Fila(etiqueta("Observaciones"), textObservaciones_);
 
-    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Análisis de productos")),
-                                     {label25_, etiqueta("Fecha alta"), fecha_->Caja(), fecha_->Boton()});
-    ApilaEntrada(this, {cabecera, datos, BotonesEntrada({}, aceptar_, cancelar_)});
+    auto* cabecera = FilaPartida({Titulo(this, QStringLiteral("Análisis de productos"), 1.0)},
+                                 {label25_, etiqueta("Fecha alta"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this, {cabecera, datos, FilaPartida({}, {aceptar_, cancelar_})});
 }
 
 void FormGesAnalisis::Conecta()

@@ -97,8 +97,9 @@ void FormGesCosecha::CreaControles()
     filas.Fila(etiqueta("Producto cosechado"), textProducto_);
     destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), ReceptorCosecha());
 
-    auto* cantidades = LineaEntrada({etiqueta("Cantidad "), textCantidad_, etiqueta("Unidades"), comboUnidades_,
-                                     etiqueta("Precio"), textPrecio_, etiqueta("Calidad"), comboCalidad_});
+    auto* cantidades = FilaPartida({etiqueta("Cantidad "), textCantidad_, etiqueta("Unidades"), comboUnidades_,
+                                    etiqueta("Precio"), textPrecio_, etiqueta("Calidad"), comboCalidad_},
+                                   {});
 
     auto* otros = new QHBoxLayout;
     otros->addWidget(etiqueta("Número de lote"));
@@ -113,9 +114,10 @@ void FormGesCosecha::CreaControles()
     notas->addWidget(etiqueta("Observaciones"));
     notas->addWidget(textObservaciones_, 1);
 
-    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Cosecha comercializada")),
-                                     {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
-    ApilaEntrada(this, {cabecera, datos, cantidades, otros, notas, BotonesEntrada({botonAlmacen_}, aceptar_, cancelar_)});
+    auto* cabecera = FilaPartida({Titulo(this, QStringLiteral("Cosecha comercializada"), 1.0)},
+                                 {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this,
+                 {cabecera, datos, cantidades, otros, notas, FilaPartida({botonAlmacen_}, {aceptar_, cancelar_})});
 }
 
 void FormGesCosecha::Conecta()

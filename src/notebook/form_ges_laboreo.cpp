@@ -63,7 +63,7 @@ void FormGesLaboreo::CreaControles()
     filas.Fila(etiqueta("Duración (horas):"), horas, 2);
     filas.Fila(etiqueta("Observaciones"), observaciones_);
 
-    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Laboreo")), datos, BotonesEntrada({}, aceptar_, cancelar_)});
+    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Laboreo")), datos, FilaPartida({}, {aceptar_, cancelar_})});
 }
 
 void FormGesLaboreo::Conecta()

@@ -76,14 +76,15 @@ void FormGesNitrogeno::CreaControles()
         lineas->addWidget(cantidades_[size_t(k)], k, 2);
     }
 
-    auto* totales = LineaEntrada({new QLabel(QStringLiteral("Coste total"), this), coste_,
-                                  new QLabel(QStringLiteral("Euros"), this), checkPrecio_});
+    auto* totales = FilaPartida(
+        {new QLabel(QStringLiteral("Coste total"), this), coste_, new QLabel(QStringLiteral("Euros"), this), checkPrecio_},
+        {});
     auto* notas = new QHBoxLayout;
     notas->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
     notas->addWidget(observaciones_, 1);
 
     ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Aplicación de fertilizantes")), datos, lineas, totales, notas,
-                        BotonesEntrada({botonAyuda_, botonAlmacen_}, aceptar_, cancelar_)});
+                        FilaPartida({botonAyuda_, botonAlmacen_}, {aceptar_, cancelar_})});
 }
 
 void FormGesNitrogeno::Conecta()

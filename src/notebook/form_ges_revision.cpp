@@ -66,12 +66,12 @@ void FormGesRevision::CreaControles()
     destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), EmpresaRevision());
     filas.Siguiente() += 2;
     filas.Fila(etiqueta("Nº de albarán o factura"), textAlbaran_);
-    filas.Fila(etiqueta("Coste total"), LineaEntrada({textCoste_, moneda_}));
+    filas.Fila(etiqueta("Coste total"), FilaPartida({textCoste_, moneda_}, {}));
     filas.Fila(etiqueta("Observaciones y operaciones  realizadas"), textObservaciones_);
 
-    auto* cabecera = CabeceraEntrada(TituloEntrada(this, QStringLiteral("Revisiones de maquinaria")),
-                                     {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
-    ApilaEntrada(this, {cabecera, datos, BotonesEntrada({}, aceptar_, cancelar_)});
+    auto* cabecera = FilaPartida({Titulo(this, QStringLiteral("Revisiones de maquinaria"), 1.0)},
+                                 {label7_, etiqueta("Fecha"), fecha_->Caja(), fecha_->Boton()});
+    ApilaEntrada(this, {cabecera, datos, FilaPartida({}, {aceptar_, cancelar_})});
 }
 
 void FormGesRevision::Conecta()

@@ -62,7 +62,7 @@ void FormGesRiego::CreaControles()
     filas.Fila(etiqueta("Dosis riego (m3)"), cifras, 2);
     filas.Fila(etiqueta("Observaciones"), observaciones_);
 
-    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Riegos")), datos, BotonesEntrada({}, aceptar_, cancelar_)});
+    ApilaEntrada(this, {CabeceraCampo(QStringLiteral("Riegos")), datos, FilaPartida({}, {aceptar_, cancelar_})});
 }
 
 void FormGesRiego::Conecta()

@@ -5,6 +5,7 @@
 #include "platform/cajas.h"
 #include "platform/medidas.h"
 #include "shell/shell.h"
+#include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
@@ -34,23 +35,9 @@ const QString kAvisoFauna2 = QStringLiteral("Selecciona beneficioso 2");
 const QString kAvisoEficacia = QStringLiteral("Eficacia");
 const QString kDistancia = QStringLiteral("> 50");
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* Texto(QWidget* padre, const char* nombre)
-{
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(QString::fromUtf8(nombre));
-    return t;
-}
-
+// A numeric box of the narrow width the treatment's figures take.
 template <class C>
-C* Caja(QWidget* padre, const QString& nombre)
+C* CajaCorta(QWidget* padre, const QString& nombre)
 {
     auto* c = new C(padre);
     c->setObjectName(nombre);
@@ -122,7 +109,7 @@ void FormGesTratamientos::CreaControles()
     labelExplotacion_->setFont(grande);
     label25_ = Etiqueta(this, "Label25", QString());
 
-    textFecha_ = Texto(this, "TextFechaTratamiento");
+    textFecha_ = Caja(this, "TextFechaTratamiento");
     textFecha_->setMaximumWidth(PixelesDeTwips(1400));
     botonFecha_ = Boton(this, "BotonFecha", QStringLiteral("Fecha"));
     calendario_ = new QCalendarWidget(this);
@@ -142,27 +129,27 @@ void FormGesTratamientos::CreaControles()
     comboPlaga_ = CreaComboElegir(this, "ComboPlaga");
     botonPlaga_ = Boton(this, "BotonPlaga", QStringLiteral("+"));
     comboEficacia_ = CreaComboElegir(this, "ComboEficacia", 12);
-    textDistancia_ = Texto(this, "TextDistancia");
+    textDistancia_ = Caja(this, "TextDistancia");
     textDistancia_->setMaximumWidth(PixelesDeTwips(1100));
     comboJustificacion_ = new QComboBox(this);
     comboJustificacion_->setObjectName(QStringLiteral("ComboJustificacion"));
     comboJustificacion_->setEditable(true);
     comboJustificacion_->setInsertPolicy(QComboBox::NoInsert);
     comboJustificacion_->setMinimumContentsLength(24);
-    textClima_ = Texto(this, "TextClima");
-    textAlternativas_ = Texto(this, "TextAlternativas");
-    textObservaciones_ = Texto(this, "TextObservaciones");
+    textClima_ = Caja(this, "TextClima");
+    textAlternativas_ = Caja(this, "TextAlternativas");
+    textObservaciones_ = Caja(this, "TextObservaciones");
     comboFauna1_ = CreaComboElegir(this, "ComboFauna1");
     botonFauna1_ = Boton(this, "BotonFauna1", QStringLiteral("+"));
     comboFauna2_ = CreaComboElegir(this, "ComboFauna2");
     botonFauna2_ = Boton(this, "BotonFauna2", QStringLiteral("+"));
-    textTrampas1_ = Caja<CajaEntera>(this, QStringLiteral("TextTrampas1"));
-    textTrampas2_ = Caja<CajaEntera>(this, QStringLiteral("TextTrampas2"));
-    textVolumenCaldo_ = Caja<CajaDecimal>(this, QStringLiteral("TextVolumenCaldo"));
-    textCosteProducto_ = Texto(this, "TextCosteProducto");
+    textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"));
+    textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"));
+    textVolumenCaldo_ = CajaCorta<CajaDecimal>(this, QStringLiteral("TextVolumenCaldo"));
+    textCosteProducto_ = Caja(this, "TextCosteProducto");
     textCosteProducto_->setReadOnly(true);
-    textCosteMO_ = Caja<CajaDecimal>(this, QStringLiteral("TextCosteMO"));
-    textCoste_ = Texto(this, "TextCoste");
+    textCosteMO_ = CajaCorta<CajaDecimal>(this, QStringLiteral("TextCosteMO"));
+    textCoste_ = Caja(this, "TextCoste");
     textCoste_->setReadOnly(true);
     checkPrecio_ = new QCheckBox(QStringLiteral("Bloquear precio de maestros"), this);
     checkPrecio_->setObjectName(QStringLiteral("CheckPrecio"));
@@ -289,12 +276,12 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.check->setToolTip(QStringLiteral("Fertilizante"));
         l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), 24);
         l.boton = Boton(this, ("BotonProducto" + k).toUtf8().constData(), QStringLiteral("+"));
-        l.cantidad = Caja<CajaDecimal>(this, QStringLiteral("TextCantidad") + k);
+        l.cantidad = CajaCorta<CajaDecimal>(this, QStringLiteral("TextCantidad") + k);
         l.unidad = CreaComboElegir(this, ("ComboUnidad" + k).toUtf8().constData(), 4);
-        l.precio = Caja<CajaDecimal>(this, QStringLiteral("TextPrecio") + k);
-        l.dosis = Caja<CajaDecimal>(this, QStringLiteral("TextDosis") + k);
+        l.precio = CajaCorta<CajaDecimal>(this, QStringLiteral("TextPrecio") + k);
+        l.dosis = CajaCorta<CajaDecimal>(this, QStringLiteral("TextDosis") + k);
         l.unidadDosis = CreaComboElegir(this, ("ComboUnidadDosis" + k).toUtf8().constData(), 7);
-        l.ps = Caja<CajaEntera>(this, QStringLiteral("TextPs") + k);
+        l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k);
         l.filtro = Boton(this, ("Filtro" + k).toUtf8().constData(), QStringLiteral("Plaga"));
         l.todo = Boton(this, ("Todo" + k).toUtf8().constData(), QStringLiteral("Todo"));
         QWidget* fila[] = {l.check, l.producto, l.boton, l.cantidad, l.unidad, l.precio,
@@ -317,7 +304,7 @@ void FormGesTratamientos::Conecta()
     connect(calendario_, &QCalendarWidget::clicked, this, &FormGesTratamientos::EligeFecha);
 
     connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& lugar, const QString& cultivo) {
-        if (!Fila() || Cerrado())
+        if (!Abierto())
             return;
         Registro().FincaTratamiento = lugar;
         Registro().CultivoTratamiento = cultivo;
@@ -658,7 +645,7 @@ void FormGesTratamientos::MuestraCalendario()
 void FormGesTratamientos::EligeFecha(const QDate& fecha)
 {
     calendario_->hide();
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     textFecha_->setText(TextoFechaCorta(DiaOle(fecha)));
     Registro().FechaTratamiento = DiaOle(fecha);
@@ -674,7 +661,7 @@ void FormGesTratamientos::mousePressEvent(QMouseEvent* e)
 bool FormGesTratamientos::event(QEvent* e)
 {
     // Prices may have changed in a register opened from here.
-    if (e->type() == QEvent::WindowActivate && Fila() && !Cerrado())
+    if (e->type() == QEvent::WindowActivate && Abierto())
         CalculaCostes();
     return EditorEntrada<Tratamiento>::event(e);
 }
@@ -683,7 +670,7 @@ bool FormGesTratamientos::event(QEvent* e)
 
 void FormGesTratamientos::PonerACero()
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     SinMarcar([this] {
         Tratamiento& t = Registro();

@@ -198,7 +198,7 @@ void FormGesTratamientos::AplicaBloqueo()
 
 void FormGesTratamientos::CalculaCostes()
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     Tratamiento& t = Registro();
     for (int n = 1; n <= kLineasTratamiento; ++n)
@@ -232,7 +232,7 @@ void FormGesTratamientos::MuestraCostes()
 
 void FormGesTratamientos::DescuentaAlmacen()
 {
-    if (!Fila() || Cerrado() || Registro().DescontadoTratamiento)
+    if (!Abierto() || Registro().DescontadoTratamiento)
         return;
     Tratamiento& t = Registro();
     // The movement carries the treatment's date; an undated treatment is

@@ -79,10 +79,8 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     textRegadio_->setToolTip(QStringLiteral("Método de regadío"));
     textMarco_ = Caja(this, "TextMarco");
     textMarco_->setToolTip(QStringLiteral("Indicar el marco si es necesario"));
-    textObservaciones_ = new QPlainTextEdit(this);
-    textObservaciones_->setObjectName(QStringLiteral("TextObservaciones"));
+    textObservaciones_ = CajaNotas(this, "TextObservaciones");
     textObservaciones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textObservaciones_->setTabChangesFocus(true);
 
     // Each pair of options in a container of its own, so that the four
     // choices are independent of each other.
@@ -118,10 +116,7 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     ayuda->setIconSize(QSize(24, 24));
     ayuda->setToolTip(QStringLiteral("Ayuda"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(titulo);
-    arriba->addStretch();
-    arriba->addWidget(label16_);
+    auto* arriba = FilaPartida({titulo}, {label16_});
 
     auto* datos = new QGridLayout;
     int fila = 0;
@@ -136,11 +131,7 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     linea(QStringLiteral("Marco"), textMarco_);
     datos->setColumnStretch(1, 1);
 
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda}, {aceptar_, cancelar});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -151,12 +142,7 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     todo->addLayout(ordenes);
     resize(520, 460);
 
-    connect(comboProteccion_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
-        if (!Fila() || Cerrado())
-            return;
-        Registro().ProteccionCultivo = texto;
-        Modifica();
-    });
+    LigaEleccion(comboProteccion_, &ComboElegir::Elegido, &Cultivo::ProteccionCultivo);
     connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCultivos, this); });
     connect(aceptar_, &QPushButton::clicked, this, &FormGesCultivos::Acepta);
     connect(cancelar, &QPushButton::clicked, this, &FormGesCultivos::Cancela);
@@ -186,7 +172,7 @@ void FormGesCultivos::LigaPar(const Par& par)
 {
     pares_.push_back(par);
     auto elige = [this, par](qint16 valor) {
-        if (!Fila() || Cerrado())
+        if (!Abierto())
             return;
         Registro().*(par.campo) = valor;
         MuestraPar(par, valor);

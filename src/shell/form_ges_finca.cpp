@@ -76,10 +76,7 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
 
     // Layout: name, filters, the plot to add, the members, crop and area,
     // then the commands.
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera);
-    arriba->addStretch();
-    arriba->addWidget(label22_);
+    auto* arriba = FilaPartida({cabecera}, {label22_});
 
     auto* filtros = new QGridLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Filtro por término municipal"), this), 0, 0);
@@ -113,12 +110,7 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     programas->addWidget(botonAbonado_);
     programas->addStretch();
 
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addWidget(ayuda);
-    ordenes->addWidget(eliminarTodo_);
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar);
+    auto* ordenes = FilaPartida({ayuda, eliminarTodo_}, {aceptar_, cancelar});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);

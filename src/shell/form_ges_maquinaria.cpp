@@ -233,7 +233,7 @@ void FormGesMaquinaria::MuestraPropiedad(qint16 propiedad)
 
 void FormGesMaquinaria::EligePropiedad(qint16 propiedad)
 {
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     Registro().PropiedadMaquina = propiedad;
     MuestraPropiedad(propiedad);
@@ -269,7 +269,7 @@ void FormGesMaquinaria::MuestraCalendario(QLineEdit* bajo, bool adquisicion)
 void FormGesMaquinaria::FechaPulsada(const QDate& fecha)
 {
     calendario_->hide();
-    if (!Fila() || Cerrado())
+    if (!Abierto())
         return;
     const QString texto = fecha.toString(QStringLiteral("dd/MM/yyyy"));
     if (fechaAdquisicion_) {
@@ -290,7 +290,7 @@ void FormGesMaquinaria::mousePressEvent(QMouseEvent* e)
 
 void FormGesMaquinaria::TomaCoste()
 {
-    if (!costePendiente_ || !Fila() || Cerrado())
+    if (!costePendiente_ || !Abierto())
         return;
     costePendiente_ = false;
     Registro().CosteMaquina = float(textPrecio_->Valor());

@@ -191,14 +191,14 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     // After the bindings, so that the flow is already stored when it is
     // checked.
     connect(textCaudal_, &CajaDecimal::Dejada, this, [this](double) {
-        if (Rellenando() || Cerrado() || !Fila() || Registro().CaudalParcela <= 100)
+        if (Rellenando() || !Abierto() || Registro().CaudalParcela <= 100)
             return;
         Dialogo::Aviso(this, kCaudalExcesivo);
         Registro().CaudalParcela = 0;
         SinMarcar([this] { textCaudal_->EstableceTexto(QString()); });
     });
     connect(textSupUtil_, &CajaDecimal::Dejada, this, [this](double) {
-        if (!Rellenando() && !Cerrado() && Fila())
+        if (!Rellenando() && Abierto())
             superficieDejada_ = true;
     });
 

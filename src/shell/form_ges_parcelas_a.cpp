@@ -126,7 +126,7 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     const auto ligaEntero = [this](CajaEntera* caja, qint16 RecintoParcela::*campo) {
         LigaNumero(caja, campo);
         connect(caja, &CajaDecimal::Modificada, this, [this, caja, campo] {
-            if (!Rellenando() && !Cerrado() && Fila())
+            if (!Rellenando() && Abierto())
                 Registro().*campo = caja->ValorEntero();
         });
     };

@@ -1,7 +1,9 @@
 #include "ventanas/controles.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,7 +12,8 @@ QLabel* Titulo(QWidget* padre, const QString& texto, double escala)
     auto* titulo = new QLabel(texto, padre);
     QFont grande = titulo->font();
     grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * escala);
+    if (escala != 1.0)
+        grande.setPointSizeF(grande.pointSizeF() * escala);
     titulo->setFont(grande);
     return titulo;
 }
@@ -20,6 +23,25 @@ QLineEdit* Caja(QWidget* padre, const char* nombre)
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromUtf8(nombre));
     return c;
+}
+
+QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre)
+{
+    auto* notas = new QPlainTextEdit(padre);
+    notas->setObjectName(QString::fromUtf8(nombre));
+    notas->setTabChangesFocus(true);
+    return notas;
+}
+
+QHBoxLayout* FilaPartida(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha)
+{
+    auto* fila = new QHBoxLayout;
+    for (QWidget* w : izquierda)
+        fila->addWidget(w);
+    fila->addStretch(1);
+    for (QWidget* w : derecha)
+        fila->addWidget(w);
+    return fila;
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)

@@ -5,8 +5,12 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +19,14 @@ QLabel* Titulo(QWidget* padre, const QString& texto, double escala = 1.2);
 
 // A text box with the control's object name.
 QLineEdit* Caja(QWidget* padre, const char* nombre);
+
+// A box of notes of several lines, with the control's object name, that Tab
+// leaves rather than writes into.
+QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre);
+
+// A row in two parts: `izquierda` on the left, room, `derecha` on the right
+// (a heading and the record's number; the help button, Accept and Cancel).
+QHBoxLayout* FilaPartida(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha);
 
 // A button with the control's object name and caption; Enter in the dialog
 // does not press it (the editors walk between boxes with Enter).

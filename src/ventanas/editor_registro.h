@@ -181,7 +181,7 @@ protected:
     void LigaTexto(QLineEdit* caja, QString T::*campo)
     {
         connect(caja, &QLineEdit::textChanged, this, [this, campo](const QString& texto) {
-            if (Rellenando() || !Fila() || Cerrado())
+            if (Rellenando() || !Abierto())
                 return;
             Registro().*campo = texto;
             Modifica();
@@ -191,7 +191,7 @@ protected:
     void LigaTexto(QPlainTextEdit* caja, QString T::*campo)
     {
         connect(caja, &QPlainTextEdit::textChanged, this, [this, caja, campo] {
-            if (Rellenando() || !Fila() || Cerrado())
+            if (Rellenando() || !Abierto())
                 return;
             Registro().*campo = caja->toPlainText();
             Modifica();
@@ -208,7 +208,7 @@ protected:
                 Modifica();
         });
         connect(caja, &CajaDecimal::Dejada, this, [this, campo](double valor) {
-            if (Rellenando() || !Fila() || Cerrado())
+            if (Rellenando() || !Abierto())
                 return;
             Registro().*campo = N(valor);
         });
@@ -232,11 +232,18 @@ protected:
     {
         connect(lista, senal, this, [this, lista, campo](int i) { Apunta(campo, lista->itemText(i)); });
     }
+    // A click on the option writes its value into the column and marks the
+    // row.
+    template <class V>
+    void LigaOpcion(QAbstractButton* opcion, V T::*campo, V valor)
+    {
+        connect(opcion, &QAbstractButton::clicked, this, [this, campo, valor] { Apunta(campo, valor); });
+    }
     // A check box stores -1 when checked and 0 when not, and marks the row.
     void LigaMarca(QCheckBox* caja, qint16 T::*campo)
     {
         connect(caja, &QCheckBox::toggled, this, [this, campo](bool marcada) {
-            if (Rellenando() || !Fila() || Cerrado())
+            if (Rellenando() || !Abierto())
                 return;
             Registro().*campo = marcada ? -1 : 0;
             Modifica();

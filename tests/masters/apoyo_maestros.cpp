@@ -35,12 +35,28 @@ QPushButton* ConMaestros::B(const char* nombre) const
     return Hijo<QPushButton>(v.data(), nombre);
 }
 
-void ConMaestros::Categorias(const QStringList& nombres)
+void AñadeCategorias(Modelo& m, const QStringList& nombres)
 {
     for (const QString& n : nombres) {
-        m->Categorias.Crece();
-        m->Categorias.Ultima().NombreCategoria = n;
+        m.Categorias.Crece();
+        m.Categorias.Ultima().NombreCategoria = n;
     }
+}
+
+void AñadeSubcategorias(Modelo& m, std::initializer_list<SubcategoriaDe> subcategorias)
+{
+    for (const SubcategoriaDe& s : subcategorias) {
+        m.Subcategorias.Crece();
+        ::Subcategoria& x = m.Subcategorias.Ultima();
+        x.NombreSubcategoria = QString::fromUtf8(s.nombre);
+        x.CategoriaSubcategoria = QString::fromUtf8(s.categoria);
+        x.TipoSubcategoria = s.tipo;
+    }
+}
+
+void ConMaestros::Categorias(const QStringList& nombres)
+{
+    AñadeCategorias(*m, nombres);
 }
 
 void ConMaestros::Subcategoria(const QString& nombre, const QString& categoria, const QString& unidad,

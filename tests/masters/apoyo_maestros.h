@@ -12,6 +12,18 @@
 
 #include <QPointer>
 
+#include <initializer_list>
+
+// Categories by name, then subcategories of them with their kind (0 expense,
+// 1 sale, 2 both), as the product registers pick them.
+struct SubcategoriaDe {
+    const char* nombre;
+    const char* categoria;
+    qint16 tipo = 0;
+};
+void AñadeCategorias(Modelo& m, const QStringList& nombres);
+void AñadeSubcategorias(Modelo& m, std::initializer_list<SubcategoriaDe> subcategorias);
+
 // A program folder with the master tables the test fills; the window opened
 // on a Seccion and deleted when the test ends.
 struct ConMaestros : Entorno {

@@ -1,3 +1,4 @@
+#include "masters/apoyo_maestros.h"
 #include "masters/form_ges_fertilizantes.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
@@ -21,22 +22,11 @@ const QString kFicheroFertilizantes = QStringLiteral("Fertilizantes .Ges");
 struct EscenaFertilizantes : Entorno {
     EscenaFertilizantes()
     {
-        for (const char* c : {"Fertilizantes", "Riego"}) {
-            m->Categorias.Crece();
-            m->Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-        }
-        const struct {
-            const char* nombre;
-            const char* categoria;
-            qint16 tipo;
-        } subs[] = {{"Urea", "Fertilizantes", 0}, {"Nitrato", "Fertilizantes", 0}, {"Tubo", "Riego", 0},
-                    {"Estiércol vendido", "Fertilizantes", 1}};
-        for (const auto& s : subs) {
-            m->Subcategorias.Crece();
-            m->Subcategorias.Ultima().NombreSubcategoria = QString::fromUtf8(s.nombre);
-            m->Subcategorias.Ultima().CategoriaSubcategoria = QString::fromUtf8(s.categoria);
-            m->Subcategorias.Ultima().TipoSubcategoria = s.tipo;
-        }
+        AñadeCategorias(*m, {QStringLiteral("Fertilizantes"), QStringLiteral("Riego")});
+        AñadeSubcategorias(*m, {{"Urea", "Fertilizantes", 0},
+                                {"Nitrato", "Fertilizantes", 0},
+                                {"Tubo", "Riego", 0},
+                                {"Estiércol vendido", "Fertilizantes", 1}});
     }
     Fertilizante& Abono(const QString& nombre)
     {

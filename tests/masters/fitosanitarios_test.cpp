@@ -1,3 +1,4 @@
+#include "masters/apoyo_maestros.h"
 #include "masters/form_ges_fitosanitarios.h"
 #include "masters/form_ges_plagas.h"
 #include "masters/form_ges_subcategorias.h"
@@ -23,22 +24,11 @@ const QString kFicheroFitosanitarios = QStringLiteral("Fitosanitarios .Ges");
 struct EscenaFitosanitarios : Entorno {
     EscenaFitosanitarios()
     {
-        for (const char* c : {"Abonos", "Fitosanitarios"}) {
-            m->Categorias.Crece();
-            m->Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-        }
-        const struct {
-            const char* nombre;
-            const char* categoria;
-            qint16 tipo;
-        } subs[] = {{"Azufre", "Fitosanitarios", 0}, {"Urea", "Abonos", 0}, {"Cobre", "Fitosanitarios", 2},
-                    {"Venta", "Fitosanitarios", 1}};
-        for (const auto& s : subs) {
-            m->Subcategorias.Crece();
-            m->Subcategorias.Ultima().NombreSubcategoria = QString::fromUtf8(s.nombre);
-            m->Subcategorias.Ultima().CategoriaSubcategoria = QString::fromUtf8(s.categoria);
-            m->Subcategorias.Ultima().TipoSubcategoria = s.tipo;
-        }
+        AñadeCategorias(*m, {QStringLiteral("Abonos"), QStringLiteral("Fitosanitarios")});
+        AñadeSubcategorias(*m, {{"Azufre", "Fitosanitarios", 0},
+                                {"Urea", "Abonos", 0},
+                                {"Cobre", "Fitosanitarios", 2},
+                                {"Venta", "Fitosanitarios", 1}});
         for (const char* c : {"Vid", "Olivo"}) {
             m->Cultivos.Crece();
             m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
