@@ -218,6 +218,41 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.UnidadesCosecha = QStringLiteral("kg");
          },
          ":  a: 2 €"},
+        {"tratamiento sin finca ni aplicador",
+         [&](Modelo& m) {
+             Tratamiento& r = Fila(m.Tratamientos);
+             r.FechaTratamiento = d;
+             r.Producto1Tratamiento = QStringLiteral("Azufre");
+             r.Producto3Tratamiento = QStringLiteral("Cobre");
+         },
+         ":  con producto Azufre mas Cobre"},
+        {"cosecha completa",
+         [&](Modelo& m) {
+             Cosecha& r = Fila(m.Cosechas);
+             r.FechaCosecha = d;
+             r.FincaCosecha = QStringLiteral("Norte");
+             r.ReceptorCosecha = QStringLiteral("Coop");
+             r.CantidadCosecha = 100;
+             r.UnidadesCosecha = QStringLiteral("kg");
+             r.PrecioCosecha = 2;
+             r.ProductoCosecha = QStringLiteral("Uva");
+         },
+         ": Venta cosecha obtenido de finca: NorteVendido a: Coop     Son: 100 kg a: 2 € de:Uva"},
+        {"revisión completa",
+         [&](Modelo& m) {
+             Revision& r = Fila(m.Revisiones);
+             r.FechaRevision = d;
+             r.MaquinariaRevision = QStringLiteral("Tractor");
+             r.EmpresaRevision = QStringLiteral("Taller Sur");
+         },
+         ": Maquinaria a o equipo a revisar: Tractor. Realizado por: Taller Sur"},
+        {"revisión con solo la empresa",
+         [&](Modelo& m) {
+             Revision& r = Fila(m.Revisiones);
+             r.FechaRevision = d;
+             r.EmpresaRevision = QStringLiteral("Taller Sur");
+         },
+         ": . Realizado por: Taller Sur"},
         {"riego sin finca",
          [&](Modelo& m) {
              Riego& r = Fila(m.Riegos);
