@@ -10,14 +10,12 @@ void CargaFicherosPrograma(Modelo& m)
 
 void CargaFicherosProgramaPrimeros(Modelo& m)
 {
-    ++m.CambiosDatos;
     LeeFicheroGeneral(m);
     LeeFicheroExplotaciones(m);
 }
 
 void CargaFicherosProgramaRestantes(Modelo& m)
 {
-    ++m.CambiosDatos;
     LeeFicheroCategorias(m);
     LeeFicheroSubcategorias(m);
     LeeFicheroDestinatarios(m);
@@ -37,13 +35,11 @@ void CargaFicherosExplotacion(Modelo& m)
 
 void CargaFicherosExplotacionPrimeros(Modelo& m)
 {
-    ++m.CambiosDatos;
     LeeFicheroCampañas(m);
 }
 
 void CargaFicherosExplotacionRestantes(Modelo& m)
 {
-    ++m.CambiosDatos;
     LeeFicheroFincas(m);
     LeeFicheroAsesores(m);
     LeeFicheroMaquinaria(m);
@@ -55,7 +51,6 @@ void CargaFicherosExplotacionRestantes(Modelo& m)
 
 void CargaFicherosCampaña(Modelo& m)
 {
-    ++m.CambiosDatos;
     LeeFicheroTratamientos(m);
     LeeFicheroCosechas(m);
     LeeFicheroAbonados(m);
@@ -81,7 +76,6 @@ void CargaFicherosCampaña(Modelo& m)
 
 void BorraTablasExplotacion(Modelo& m)
 {
-    ++m.CambiosDatos;
     // A period chosen for one holding means nothing for another.
     m.FechaDesdeImpresion = 0;
     m.FechaHastaImpresion = 0;
@@ -112,14 +106,12 @@ void BorraTablasExplotacion(Modelo& m)
 
 void BorraTablaAmortizaciones(Modelo& m)
 {
-    ++m.CambiosDatos;
     m.Amortizaciones.Limpia();
     m.EdicionAmortizacion.Limpia();
 }
 
 void BorraTablaCampañas(Modelo& m)
 {
-    ++m.CambiosDatos;
     m.Campañas.Limpia();
     m.EdicionCampaña.Limpia();
     m.CopiandoCultivosAnterior = 0;
@@ -129,7 +121,6 @@ void BorraTablaCampañas(Modelo& m)
 
 void BorraTablasCampaña(Modelo& m)
 {
-    ++m.CambiosDatos;
     m.Historiales.Limpia();
     m.Parcelas.Limpia();
     m.EdicionParcela.Limpia();

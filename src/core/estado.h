@@ -96,12 +96,6 @@ struct EstadoPrograma {
     // box, tests a recorder. Unset, the message goes to the debug output.
     std::function<void(const QString&)> AvisoErrorGrabacion;
 
-    // Grows with every file write (every store and delete reaches its file)
-    // and every load or clear of a table group (a change of holding or
-    // campaign): a modeless window that keeps positions into the tables
-    // compares it to know that they may name other rows now.
-    quint64 CambiosDatos = 0;
-
     // Damaged files the readers met during this run. Each is copied beside
     // itself (Copia; empty when no copy could be made) when it is first read,
     // before anything rewrites it, and waits in FicherosDañadosPorAvisar until

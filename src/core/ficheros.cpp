@@ -141,8 +141,6 @@ bool GrabaFicheroItems(Modelo& m, const QString& ruta,
 
 bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
 {
-    // The tables in memory changed whether or not the write goes through.
-    ++m.CambiosDatos;
     QString error;
     if (ruta.isEmpty())
         error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");

@@ -1,6 +1,7 @@
 #include "notebook/form_ges_laboreo.h"
 
 #include "core/modelo.h"
+#include "notebook/notebook.h"
 #include "platform/medidas.h"
 #include "ventanas/ventanas.h"
 
@@ -151,4 +152,22 @@ void FormGesLaboreo::CopiaControles()
 bool FormGesLaboreo::GrabaTabla()
 {
     return GrabaFicheroLabores(m_);
+}
+
+QDialog* AbreLaboreoSoloVista(Modelo& m, int fila, QWidget* padre)
+{
+    // Showing an entry sets the picks an editing opening works with (the
+    // place kind, the place, the machine); a look from another window
+    // leaves them to the notebook as they were.
+    const qint16 modo = m.ModoParcela;
+    const qint16 lugar = m.IndiceLugarElegido;
+    const QString cultivo = m.CultivoLugarElegido;
+    const qint16 maquina = m.MaquinaElegida;
+    FormGesLaboreo* e =
+        AbreSoloVista<FormGesLaboreo>(m, m.EdicionLabor, fila, m.Labores.Num(), padre, {"Cancelar"});
+    m.ModoParcela = modo;
+    m.IndiceLugarElegido = lugar;
+    m.CultivoLugarElegido = cultivo;
+    m.MaquinaElegida = maquina;
+    return e;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 class TextoRico;
 struct Modelo;
@@ -21,6 +22,11 @@ void AbreListadoCampo(Modelo& m, QWidget* padre);
 // Appends the whole field notebook of the current holding and campaign to
 // `texto`, laid out once. Reads the tables and changes none of them.
 void ListadoCuadernoBasico(Modelo& m, TextoRico& texto);
+
+// The tillage entry of row `fila` of the campaign shown in its editor
+// "Laboreo" view-only (modeless, on top, Accept disabled, nothing reaching
+// the row); nullptr when the campaign has no such row.
+QDialog* AbreLaboreoSoloVista(Modelo& m, int fila, QWidget* padre);
 
 // Windows of folders still to come that the notebook's editors open. Each is
 // set by its folder when that folder comes; while one is unset, the button

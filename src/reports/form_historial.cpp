@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "notebook/notebook.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
@@ -84,6 +85,20 @@ QStringList NombresMaestroHistorial(const Modelo& m, FiltroHistorial f)
         return TextosColumna(m.Destinatarios, &Destinatario::NombreDestinatario);
     }
     return {};
+}
+
+// What the index, the filter lists and the listing are made of: the
+// fifteen sources and the four masters the filters name, in the holding and
+// campaign they belong to.
+std::vector<quint64> SelloHistorial(const Modelo& m)
+{
+    std::vector<quint64> sello = CambiosFuentesHistorial(m);
+    for (quint64 c : {m.Fincas.Cambios(), m.Parcelas.Cambios(), m.CultivosCampaña.Cambios(),
+                      m.Destinatarios.Cambios()})
+        sello.push_back(c);
+    sello.push_back(quint64(m.ExplotacionActual));
+    sello.push_back(quint64(m.CampañaActual));
+    return sello;
 }
 
 QFont LetraHistorial(const char* familia, double puntos, bool subrayada = false)
@@ -238,7 +253,7 @@ void FormHistorial::ConstruyeIndice()
     indice_ = ::ConstruyeIndiceHistorial(m_);
     OrdenaIndiceHistorial(indice_);
     GuardaIndiceHistorial(m_, indice_);
-    cambios_ = m_.CambiosDatos;
+    sello_ = SelloHistorial(m_);
 }
 
 // N blanks before the caption, N being the grid's width in twips / 166,
@@ -383,8 +398,15 @@ void FormHistorial::DobleClicHistorial(int fila)
     fila_ = qMin(fila, indice_.Num());
     if (fila_ < 1 || fila_ > NumListado())
         return;
-    // Book entries have no editor to show them yet; tillage entries open
-    // in their editor, view-only.
+    // A listing made before a change may name other rows now: it is made
+    // again, and the user picks from it.
+    if (RefrescaSiCambio())
+        return;
+    // Each entry is shown in its editor, view-only, on its own row. Book
+    // entries have no editor to show them yet.
+    const Historial& h = indice_[listado_[size_t(fila_ - 1)].Entrada];
+    if (h.TipoHistorial == QStringLiteral("Laboreo"))
+        AbreLaboreoSoloVista(m_, h.IndiceHistorial, this);
 }
 
 void FormHistorial::ColocaCombos(int anchoTwips)
@@ -427,17 +449,19 @@ void FormHistorial::changeEvent(QEvent* e)
         RefrescaSiCambio();
 }
 
-// The index names rows by position: after a store, a delete or a change of
-// holding or campaign they may name other rows, so the index, the filter
-// lists and the listing shown are made again.
-void FormHistorial::RefrescaSiCambio()
+// The index names rows by position: after any change of a table it is made
+// of (a store, a delete, an edit, a load) or of holding or campaign they may
+// name other rows, so the index, the filter lists and the listing shown are
+// made again.
+bool FormHistorial::RefrescaSiCambio()
 {
-    if (m_.CambiosDatos == cambios_)
-        return;
+    if (SelloHistorial(m_) == sello_)
+        return false;
     RellenaCombos();
     ConstruyeIndice();
     fila_ = 0;
     RepiteListado();
+    return true;
 }
 
 void AbreHistorial(Modelo& m, QWidget* padre)

@@ -84,8 +84,8 @@ private:
     void DobleClicHistorial(int fila);
 
     void ColocaCombos(int anchoTwips);
-    // A change stored since the index was built: rebuild and list again.
-    void RefrescaSiCambio();
+    // A change since the index was built: rebuild and list again (true).
+    bool RefrescaSiCambio();
 
     Modelo& m_;
     IndiceHistoriales indice_;
@@ -95,7 +95,8 @@ private:
     int elegido_ = 0;   // ElegidoHistorial
     int fila_ = 0;      // FilaHistorial
     int marcada_ = 1;   // FilaMarcadaHistorial
-    quint64 cambios_ = 0;
+    // SelloHistorial when the index was built.
+    std::vector<quint64> sello_;
 
     QLabel* labelListado_ = nullptr;
     QCheckBox* check1_ = nullptr;

@@ -57,6 +57,7 @@ struct FuenteHistorial {
     QString palabra;
     QString encabezado;
     std::function<int(const Modelo&)> filas;
+    std::function<quint64(const Modelo&)> cambios;
     std::function<double(const Modelo&, int)> fecha;
     std::function<void(const Modelo&, int, FraseEnCursoHistorial&)> clausulas;
     std::function<float(const Modelo&, int)> coste;
@@ -88,6 +89,7 @@ FuenteHistorial FuenteTablaHistorial(const DefinicionFuenteHistorial<T>& d)
     f.palabra = QString::fromUtf8(d.palabra);
     f.encabezado = QString::fromUtf8(d.encabezado);
     f.filas = [t = d.tabla](const Modelo& m) { return t(m).Num(); };
+    f.cambios = [t = d.tabla](const Modelo& m) { return t(m).Cambios(); };
     f.fecha = [fila, c = d.fecha](const Modelo& m, int r) {
         const T* x = fila(m, r);
         return x ? x->*c : 0.0;
@@ -414,6 +416,14 @@ const QStringList& PalabrasHistorial()
         return p;
     }();
     return palabras;
+}
+
+std::vector<quint64> CambiosFuentesHistorial(const Modelo& m)
+{
+    std::vector<quint64> cambios;
+    for (const FuenteHistorial& f : FuentesHistorial())
+        cambios.push_back(f.cambios(m));
+    return cambios;
 }
 
 IndiceHistoriales ConstruyeIndiceHistorial(const Modelo& m)

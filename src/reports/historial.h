@@ -33,6 +33,10 @@ const QStringList& PalabrasHistorial();
 // row by row, unsorted.
 IndiceHistoriales ConstruyeIndiceHistorial(const Modelo& m);
 
+// The change stamps of the fifteen sources, in the order above: while they
+// stay, an index built from them still names the same rows.
+std::vector<quint64> CambiosFuentesHistorial(const Modelo& m);
+
 // Ascending date (day and fraction); entries of equal date in the reverse of
 // their order before the sort.
 void OrdenaIndiceHistorial(IndiceHistoriales& indice);

@@ -4,7 +4,12 @@
 #include "core/modelo.h"
 #include "ventanas/teclas.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -39,6 +44,48 @@ void EditorRegistro::Inicia()
     Muestra();
 }
 
+void EditorRegistro::SoloVista(const QList<QWidget*>& siguen)
+{
+    soloVista_ = true;
+    setModal(false);
+    Ventanas::Retira(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (siguen.contains(w))
+            continue;
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+            // The box of an editable combo goes with its combo. A box that
+            // never takes the focus is never left, so a box that writes its
+            // value as it is left has nothing to write.
+            if (!qobject_cast<QComboBox*>(caja->parentWidget())) {
+                caja->setReadOnly(true);
+                caja->setFocusPolicy(Qt::NoFocus);
+            }
+        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(w)) {
+            texto->setReadOnly(true);
+        } else if (auto* rico = qobject_cast<QTextEdit*>(w)) {
+            rico->setReadOnly(true);
+        } else if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
+            vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)
+                   || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractSlider*>(w)) {
+            w->setEnabled(false);
+        }
+    }
+}
+
+void MuestraSoloVista(QDialog* editor)
+{
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The frame's size is known once the window is shown.
+    editor->show();
+    if (const QScreen* pantalla = editor->screen()) {
+        const QRect r = pantalla->availableGeometry();
+        const QSize marco = editor->frameGeometry().size();
+        editor->move(r.right() + 1 - marco.width(), r.bottom() + 1 - marco.height());
+    }
+}
+
 void EditorRegistro::SinMarcar(const std::function<void()>& f)
 {
     ++rellenando_;
@@ -58,7 +105,7 @@ void EditorRegistro::Muestra()
 
 void EditorRegistro::Modifica()
 {
-    if (!Rellenando() && fila_ && !cerrado_)
+    if (!Rellenando() && fila_ && !Cerrado())
         ed_.Modificado = -1;
 }
 
@@ -66,6 +113,10 @@ void EditorRegistro::Acepta()
 {
     if (cerrado_)
         return;
+    if (soloVista_) {
+        Cancela();
+        return;
+    }
     if (fila_ && nueva_ && ed_.Modificado != -1) {
         QuitaFilaNueva();
         Cierra(true);
@@ -91,6 +142,14 @@ void EditorRegistro::Cancela()
 {
     if (cerrado_)
         return;
+    if (soloVista_) {
+        // Nothing changed here, and the row may have been stored by another
+        // window since: putting back the opening's copy would undo that. The
+        // flags belong to whoever opens the table for editing.
+        cerrado_ = true;
+        QDialog::reject();
+        return;
+    }
     ed_.Modificado = 0;
     if (fila_) {
         if (nueva_)

@@ -55,6 +55,16 @@ public:
     void Cancela();
     void reject() override { Cancela(); }
 
+    // A view-only opening, once the row is shown: the editor becomes
+    // modeless, every box read-only and every other control disabled but
+    // those in `siguen` (the button that closes it); Accept closes as
+    // Cancel does. Nothing writes into the row or marks it from here on,
+    // and closing leaves the row, the table's flags and its file as they
+    // are, whatever other windows stored meanwhile. It is nobody's caller:
+    // an editor opened elsewhere refills the list of an editing window.
+    void SoloVista(const QList<QWidget*>& siguen = {});
+    bool EsSoloVista() const { return soloVista_; }
+
 protected:
     EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre);
 
@@ -69,10 +79,11 @@ protected:
     bool Rellenando() const { return rellenando_ > 0; }
     // Accept or Cancel has run: the row is settled (restored, dropped or
     // written), and a box that reports its value only as the closing window
-    // takes its focus away must not write into it again.
-    bool Cerrado() const { return cerrado_; }
+    // takes its focus away must not write into it again. A view-only
+    // opening is settled from the start: every guard of a write holds.
+    bool Cerrado() const { return cerrado_ || soloVista_; }
     // A row is shown and still takes what the controls write.
-    bool Abierto() const { return fila_ && !cerrado_; }
+    bool Abierto() const { return fila_ && !Cerrado(); }
 
     // The row is gone (a command of the editor emptied the whole table): from
     // here on the bound controls write nothing, nothing is marked, and Accept
@@ -141,6 +152,7 @@ private:
     bool nueva_ = false;
     bool copia_ = false;
     bool cerrado_ = false;
+    bool soloVista_ = false;
     int rellenando_ = 0;
     std::vector<std::function<void()>> mostrar_;
 
@@ -164,8 +176,13 @@ protected:
         : EditorRegistro(m, ed, padre), t_(tabla)
     {
     }
-    // Whatever the editor did to its row, the lists of the table refresh.
-    ~EditorTabla() override { t_.AnotaCambio(); }
+    // Whatever the editor did to its row, the lists of the table refresh;
+    // a view-only opening did nothing to it.
+    ~EditorTabla() override
+    {
+        if (!EsSoloVista())
+            t_.AnotaCambio();
+    }
 
     // The edited record; looked up each time, as the table may grow.
     T& Registro() { return t_[Fila()]; }
@@ -256,3 +273,35 @@ private:
     T guardado_{};
 };
 
+// Shows a view-only editor modeless and on top at the lower right corner of
+// its screen; it is deleted when closed.
+void MuestraSoloVista(QDialog* editor);
+
+// Opens editor E (made as E(m, padre)) view-only on row `fila` of a table of
+// `filas` rows whose editor state is `ed`: shown modeless, on top, at the
+// lower right corner of the screen, deleted when closed. The state is set as
+// an opening for editing wants it and put back as it was once the editor has
+// shown the row, so that the table's own windows find it unchanged. `siguen`
+// names the buttons that stay usable (the one that closes it). A row the
+// table does not have opens nothing.
+template <class E>
+E* AbreSoloVista(Modelo& m, EstadoEdicion& ed, int fila, int filas, QWidget* padre,
+                 std::initializer_list<const char*> siguen = {})
+{
+    if (fila < 1 || fila > filas)
+        return nullptr;
+    const EstadoEdicion antes = ed;
+    ed.Nuevo = 0;
+    ed.Copiando = 0;
+    ed.Editando = -1;
+    ed.Seleccion = fila;
+    auto* e = new E(m, padre);
+    ed = antes;
+    QList<QWidget*> quedan;
+    for (const char* nombre : siguen)
+        if (auto* w = e->template findChild<QWidget*>(QString::fromUtf8(nombre)))
+            quedan << w;
+    e->SoloVista(quedan);
+    MuestraSoloVista(e);
+    return e;
+}

@@ -23,6 +23,11 @@ void Registra(QWidget* ventana)
         l.append(ventana);
 }
 
+void Retira(QWidget* ventana)
+{
+    Abiertas().removeAll(ventana);
+}
+
 QWidget* Busca(const QString& nombre)
 {
     for (const QPointer<QWidget>& v : Abiertas())

@@ -46,6 +46,10 @@ namespace Ventanas {
 // when it is destroyed.
 void Registra(QWidget* ventana);
 
+// Leaves the registry before being destroyed: a view-only window of an
+// editor's name is no caller whose list another editor refills.
+void Retira(QWidget* ventana);
+
 // The open window of that object name, or nullptr.
 QWidget* Busca(const QString& nombre);
 

@@ -6,6 +6,10 @@
 #include "base/textos.h"
 #include "core/ficheros.h"
 #include "core/modelo.h"
+#include "core/rutas.h"
+#include "notebook/form_ges_laboreo.h"
+#include "notebook/notebook.h"
+#include "platform/dialogos.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "reports/form_historial.h"
@@ -17,6 +21,8 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace prueba_form_historial_test {
@@ -83,6 +89,44 @@ Rejilla* Grid(const FormHistorial& w) { return Hijo<Rejilla>(w, "GridHistorial")
 QStringList Frases(const FormHistorial& w)
 {
     return Columna(Grid(w), 1, w.NumListado());
+}
+
+// Two more tillage entries, stored: "Poda" (row 2, day 20) and "Siega"
+// (row 3, day 5), so that the tillage listing reads Siega, Arado, Poda and
+// its third row is the table's second.
+void DosLaboresMas(Modelo& m)
+{
+    Labor& poda = Nueva(m.Labores);
+    poda.FechaLabor = ConHistorial::Dia(20);
+    poda.NombreLabor = QStringLiteral("Poda");
+    poda.FincaLabor = QStringLiteral("Sur");
+    poda.DuracionLabor = 3;
+    poda.ObservacionesLabor = QStringLiteral("Olivar viejo");
+    Labor& siega = Nueva(m.Labores);
+    siega.FechaLabor = ConHistorial::Dia(5);
+    siega.NombreLabor = QStringLiteral("Siega");
+    ASSERT_TRUE(GrabaFicheroLabores(m));
+}
+
+QList<FormGesLaboreo*> Editores(const FormHistorial& w)
+{
+    return w.findChildren<FormGesLaboreo*>();
+}
+
+// The editor shown for the double-clicked row, which must be the only one.
+QPointer<FormGesLaboreo> AbreFila(FormHistorial& w, int fila)
+{
+    PulsaFila(Grid(w), fila, true);
+    const auto editores = Editores(w);
+    EXPECT_EQ(editores.size(), 1);
+    return editores.isEmpty() ? nullptr : editores[0];
+}
+
+void CierraSoloVista(QPointer<FormGesLaboreo>& editor)
+{
+    Pulsa(*editor, "Cancelar");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
 }
 
 } // namespace
@@ -207,16 +251,158 @@ TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
 
     QWidget otra;
     Activa(otra);
-    QTRY_VERIFY(!w->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isActiveWindow(); }));
     e.m->Labores.Borra(1);
     ASSERT_TRUE(GrabaFicheroLabores(*e.m));
     Activa(*w);
-    QTRY_COMPARE(w->NumListado(), 1);
+    // QTRY_ macros report to QTest, not here: a wait that fails must fail.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NumListado() == 1; }));
     EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
     const Historial& h = w->Indice()[w->Listado()[0].Entrada];
     EXPECT_EQ(h.IndiceHistorial, 1);
     EXPECT_EQ(h.FechaHistorial, ConHistorial::Dia(20));
     EXPECT_EQ(e.m->Historiales.Num(), 6);
+}
+
+// Only listed tillage rows open anything: a row below the listing and a
+// book entry (whose editor does not exist yet) open nothing.
+TEST(FormHistorial, UnaFilaEnBlancoOUnApunteNoAbrenNada)
+{
+    ConHistorial e;
+    auto w = e.Abre();
+    struct Caso {
+        const char* listado;
+        int fila;
+    };
+    for (const Caso& c : {Caso{"Realización de labores", 2}, Caso{"Realización de labores", 5},
+                          Caso{"Listar todo", 3}, Caso{"Movimientos monetarios", 1}}) {
+        Elige(*w, "ComboOperacion", QString::fromUtf8(c.listado));
+        PulsaFila(Grid(*w), c.fila, true);
+        EXPECT_TRUE(Editores(*w).isEmpty()) << c.listado << " " << c.fila;
+    }
+}
+
+// The third row of the tillage listing opens the table's second row in its
+// editor, view-only: nothing can be typed or picked, Accept is greyed, and
+// neither closing it nor another window's accept meanwhile puts anything
+// into the row or its file.
+TEST(FormHistorial, DobleClicEnUnaLaborLaMuestraSinPoderCambiarla)
+{
+    ConHistorial e;
+    DosLaboresMas(*e.m);
+    const QString ruta = RutaFicheroCampaña(*e.m, QStringLiteral("Labores "));
+    const QByteArray antes = LeeBytes(ruta);
+    const Labor poda = e.m->Labores[2];
+    e.m->EdicionLabor.Seleccion = 1;
+    const EstadoEdicion edicion = e.m->EdicionLabor;
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    ASSERT_EQ(Columna(Grid(*w), 1, 3)[2], QStringLiteral("Laboreo. Labor de Poda. Tiempo de 3 horas. En finca Sur. "));
+
+    QPointer<FormGesLaboreo> editor = AbreFila(*w, 3);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->isModal());
+    EXPECT_TRUE(editor->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(editor->frameGeometry().bottomRight(), editor->screen()->availableGeometry().bottomRight());
+    EXPECT_FALSE(Boton(*editor, "AceptarLaboreo")->isEnabled());
+    EXPECT_TRUE(Boton(*editor, "Cancelar")->isEnabled());
+    for (const char* n : {"ComboMaquinaria", "ComboCultivo", "BotonMaquinaria", "BotonCultivo"})
+        EXPECT_FALSE(Hijo<QWidget>(*editor, n)->isEnabled()) << n;
+    EXPECT_EQ(Caja(*editor, "TextNombreLabor")->text(), QStringLiteral("Poda"));
+    for (const char* n : {"TextNombreLabor", "TextDuracionLabor", "TextObservacionesLaboreo", "TextCoste",
+                          "TextFechaLabor"}) {
+        QLineEdit* caja = Caja(*editor, n);
+        const QString texto = caja->text();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QTest::keyClicks(caja, "97");
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        EXPECT_EQ(caja->text(), texto) << n;
+    }
+    EXPECT_EQ(e.m->Labores[2].NombreLabor, poda.NombreLabor);
+    EXPECT_EQ(e.m->Labores[2].DuracionLabor, poda.DuracionLabor);
+    EXPECT_EQ(e.m->Labores[2].ObservacionesLabor, poda.ObservacionesLabor);
+    EXPECT_EQ(e.m->EdicionLabor.Seleccion, edicion.Seleccion);
+    EXPECT_EQ(e.m->EdicionLabor.Editando, 0);
+    EXPECT_EQ(e.m->EdicionLabor.Modificado, 0);
+    EXPECT_EQ(LeeBytes(ruta), antes);
+
+    // The notebook's editor changes the same entry and accepts it while the
+    // view-only one stays open.
+    {
+        auto otro = EditorEnFila<FormGesLaboreo>(*e.m, e.m->EdicionLabor, 2);
+        Escribe(Caja(*otro, "TextNombreLabor"), QStringLiteral("Poda tardía"));
+        Pulsa(*otro, "AceptarLaboreo");
+    }
+    const QByteArray aceptado = LeeBytes(ruta);
+    ASSERT_NE(aceptado, antes);
+    CierraSoloVista(editor);
+    EXPECT_EQ(e.m->Labores[2].NombreLabor, QStringLiteral("Poda tardía"));
+    EXPECT_EQ(e.m->Labores[2].ObservacionesLabor, poda.ObservacionesLabor);
+    EXPECT_EQ(LeeBytes(ruta), aceptado);
+    ASSERT_TRUE(GrabaFicheroLabores(*e.m));
+    EXPECT_EQ(LeeBytes(ruta), aceptado);
+}
+
+// A view-only editor is nobody's caller: a machine added from the
+// notebook's editor refills that editor's list, not the one only shown.
+TEST(FormHistorial, UnaLaborSoloVistaNoEsLaVentanaQueLlama)
+{
+    ConHistorial e;
+    DosLaboresMas(*e.m);
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    QPointer<FormGesLaboreo> vista = AbreFila(*w, 3);
+    ASSERT_TRUE(vista);
+    auto otro = EditorEnFila<FormGesLaboreo>(*e.m, e.m->EdicionLabor, 1);
+    EXPECT_EQ(Ventanas::Busca<FormGesLaboreo>(QStringLiteral("FormGesLaboreo")), otro.get());
+    otro->reject();
+    CierraSoloVista(vista);
+}
+
+// After a tillage row is deleted in the notebook, coming back to the
+// history lists the rest and a double-click opens the entry it names; a
+// listing made before the delete is made again instead of opening the row
+// its stale position names.
+TEST(FormHistorial, TrasBorrarUnaLaborEnElCuadernoAbreLaQueSeVe)
+{
+    ConHistorial e;
+    DosLaboresMas(*e.m);
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    ASSERT_EQ(w->NumListado(), 3);
+
+    e.m->Seccion = 12;
+    std::unique_ptr<QWidget> hub(CreaFormGesCampo(*e.m, nullptr));
+    hub->setAttribute(Qt::WA_DeleteOnClose, false);
+    Activa(*hub);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isActiveWindow(); }));
+    PulsaFila(Hijo<Rejilla>(*hub, "GridLaboreo"), 1);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte sobre parcela o recinto  ¿Esta seguro?"));
+        Pulsa(*hub, "EliminarLaboreo");
+    }
+    ASSERT_EQ(e.m->Labores.Num(), 2);
+
+    Activa(*w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NumListado() == 2; }));
+    EXPECT_EQ(Columna(Grid(*w), 1, 2),
+              (QStringList{"Laboreo. Labor de Siega. ", "Laboreo. Labor de Poda. Tiempo de 3 horas. En finca Sur. "}));
+    QPointer<FormGesLaboreo> editor = AbreFila(*w, 2);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(Caja(*editor, "TextNombreLabor")->text(), QStringLiteral("Poda"));
+    EXPECT_EQ(Hijo<QLabel>(*editor, "Label17")->text(), QStringLiteral("Nº") + TextoNumero(1));
+    CierraSoloVista(editor);
+
+    // Deleted behind the window's back, with no activation in between.
+    e.m->Labores.Borra(1);
+    ASSERT_TRUE(GrabaFicheroLabores(*e.m));
+    PulsaFila(Grid(*w), 2, true);
+    EXPECT_TRUE(Editores(*w).isEmpty());
+    EXPECT_EQ(Columna(Grid(*w), 1, w->NumListado()), QStringList{"Laboreo. Labor de Siega. "});
 }
 
 TEST(FormHistorial, ElMenuLaAbreUnaSolaVez)
