@@ -54,21 +54,16 @@ public:
     void Alinea() override { AlineaColumnas(columnas_.data(), NumColumnas()); }
     void Cabecera() override { CabeceraColumnas(columnas_.data(), NumColumnas()); }
 
-    // Every row of the list, one text per column; free-text columns widen
-    // after.
+    // Every row of the list, one text per column, each made only when the
+    // grid shows or measures it (a list of 40 000 rows costs the rows on
+    // screen); free-text columns widen after.
     void Rellena() override
     {
-        Rejilla* g = Grid();
         filas_ = FilasLista();
         const int n = int(filas_.size());
-        g->setUpdatesEnabled(false);
         PreparaRelleno(n);
-        for (int f = 1; f <= n; ++f)
-            if (filas_[size_t(f - 1)].registro >= 1)
-                for (int c = 0; c < NumColumnas(); ++c)
-                    g->EstableceTexto(f, c, TextoCelda(filas_[size_t(f - 1)], c));
+        Grid()->EstableceTextos(n, [this](int fila, int columna) { return TextoMostrado(fila, columna); });
         EnsanchaColumnas(columnas_.data(), NumColumnas());
-        g->setUpdatesEnabled(true);
     }
 
     // The text of a cell: a function of the row's record and part alone, so
@@ -123,6 +118,16 @@ protected:
     }
 
 private:
+    // A record the table lost since the fill shows nothing until the list
+    // is rebuilt.
+    QString TextoMostrado(int filaGrid, int columna) const
+    {
+        const FilaTabla* f = FilaDe(filaGrid);
+        if (!f || f->registro > t_.Num() || columna >= NumColumnas())
+            return {};
+        return TextoCelda(*f, columna);
+    }
+
     Tabla<T>& t_;
     Escritor graba_;
     QString textoEliminar_;
