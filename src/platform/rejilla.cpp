@@ -58,7 +58,7 @@ public:
 
 QString ModeloRejilla::Texto(int fila, int columna) const
 {
-    if (fila < 1 || columna < 0 || columna >= columnas_)
+    if (fila < 1 || fila > filas_ || columna < 0 || columna >= columnas_)
         return {};
     if (size_t(columna) < textos_.size()) {
         const std::vector<QString>& v = textos_[size_t(columna)];
@@ -155,8 +155,13 @@ void ModeloRejilla::PonFilas(int filas)
     for (std::vector<QString>& v : textos_)
         if (v.size() > size_t(filas))
             v.resize(size_t(filas));
-    fondos_.removeIf([filas](const auto& e) { return int(e.key() >> 32) > filas; });
+    // The rows cut off are gone, as a widget's would be: grown back they
+    // come empty, and an on-demand fill is not asked for them.
+    const auto fuera = [filas](const auto& e) { return int(e.key() >> 32) > filas; };
+    fondos_.removeIf(fuera);
+    fondosFijados_.removeIf(fuera);
     tipos_.removeIf([filas](const auto& e) { return e.key() > filas; });
+    filasTexto_ = qMin(filasTexto_, filas);
     endRemoveRows();
 }
 
@@ -176,7 +181,9 @@ void ModeloRejilla::PonColumnas(int columnas)
         textos_.resize(size_t(columnas));
     if (cabecera_.size() > size_t(columnas))
         cabecera_.resize(size_t(columnas));
-    fondos_.removeIf([columnas](const auto& e) { return int(quint32(e.key())) >= columnas; });
+    const auto fuera = [columnas](const auto& e) { return int(quint32(e.key())) >= columnas; };
+    fondos_.removeIf(fuera);
+    fondosFijados_.removeIf(fuera);
     endRemoveColumns();
 }
 
