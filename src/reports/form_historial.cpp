@@ -395,12 +395,12 @@ void FormHistorial::PulsaFilaHistorial(int fila)
 
 void FormHistorial::DobleClicHistorial(int fila)
 {
-    fila_ = qMin(fila, indice_.Num());
-    if (fila_ < 1 || fila_ > NumListado())
-        return;
     // A listing made before a change may name other rows now: it is made
     // again, and the user picks from it.
     if (RefrescaSiCambio())
+        return;
+    fila_ = qMin(fila, indice_.Num());
+    if (fila_ < 1 || fila_ > NumListado())
         return;
     // Each entry is shown in its editor, view-only, on its own row. Book
     // entries have no editor to show them yet.

@@ -4,6 +4,7 @@
 // the menu entry and the layout of its combos.
 
 #include "base/textos.h"
+#include "core/cargas.h"
 #include "core/ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -403,6 +404,43 @@ TEST(FormHistorial, TrasBorrarUnaLaborEnElCuadernoAbreLaQueSeVe)
     PulsaFila(Grid(*w), 2, true);
     EXPECT_TRUE(Editores(*w).isEmpty());
     EXPECT_EQ(Columna(Grid(*w), 1, w->NumListado()), QStringList{"Laboreo. Labor de Siega. "});
+}
+
+// A change of campaign while the window is open: a listing of the other
+// campaign's rows opens nothing and is made again; back in the first
+// campaign, its rows open their entries again.
+TEST(FormHistorial, TrasCambiarDeCampañaNoAbreLaFilaDeLaOtra)
+{
+    ConHistorial e;
+    DosLaboresMas(*e.m);
+    const int h = e.m->ExplotacionActual;
+    e.m->Campañas.NumCampañas[size_t(h)] = 2;
+    e.m->Campañas.Fila(h, 2).NombreCampaña = QStringLiteral("2026");
+    auto cambia = [&](int campaña) {
+        e.m->CampañaActual = campaña;
+        BorraTablasCampaña(*e.m);
+        PreparaRutaCampaña(*e.m);
+        CargaFicherosCampaña(*e.m);
+    };
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    ASSERT_EQ(w->NumListado(), 3);
+
+    cambia(2);
+    PulsaFila(Grid(*w), 1, true);
+    EXPECT_TRUE(Editores(*w).isEmpty());
+    EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
+    EXPECT_EQ(w->NumListado(), 0);
+
+    // Its listing is empty: a click on a blank row makes it again too.
+    cambia(1);
+    PulsaFila(Grid(*w), 1, true);
+    EXPECT_TRUE(Editores(*w).isEmpty());
+    ASSERT_EQ(w->NumListado(), 3);
+    QPointer<FormGesLaboreo> editor = AbreFila(*w, 1);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(Caja(*editor, "TextNombreLabor")->text(), QStringLiteral("Siega"));
+    CierraSoloVista(editor);
 }
 
 TEST(FormHistorial, ElMenuLaAbreUnaSolaVez)
