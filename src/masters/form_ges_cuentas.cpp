@@ -124,12 +124,7 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     totales->addStretch();
     totales->addWidget(inicial_);
     totales->addWidget(final_);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {nuevo_, modificar_, eliminar_, borrar_})
-        botones->addWidget(b);
-    botones->addStretch();
-    botones->addWidget(ayuda);
-    botones->addWidget(salir_);
+    auto* botones = FilaPartida({nuevo_, modificar_, eliminar_, borrar_}, {ayuda, salir_});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(titulo, 0, Qt::AlignHCenter);
     todo->addLayout(datos);

@@ -78,12 +78,7 @@ FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.Edi
     salir_->setAutoDefault(false);
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {nuevo_, modificar_, eliminar_})
-        botones->addWidget(b);
-    botones->addStretch();
-    botones->addWidget(ayuda);
-    botones->addWidget(salir_);
+    auto* botones = FilaPartida({nuevo_, modificar_, eliminar_}, {ayuda, salir_});
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(titulo, 0, Qt::AlignHCenter);
     todo->addWidget(new QLabel(QStringLiteral("Introducir primero el nombre asignado al grupo:"), this));

@@ -45,14 +45,6 @@ C* CajaCorta(QWidget* padre, const QString& nombre)
     return c;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    if (nombre)
-        l->setObjectName(QString::fromUtf8(nombre));
-    return l;
-}
-
 // The agent as the lists show it: common name and, when there is one, the
 // scientific name in brackets.
 QString EtiquetaPlaga(const Plaga& p)

@@ -72,13 +72,6 @@ bool Contiene(const CultivoCampaña& c, int fila, const QString& parcela)
     return false;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
 } // namespace
 
 const QStringList FormCultivosCampaña::Certificaciones = {

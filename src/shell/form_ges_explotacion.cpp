@@ -50,19 +50,12 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, FormGesGeneral* principal, QWi
     setAttribute(Qt::WA_DeleteOnClose);
     Ventanas::Registra(this);
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    QFont grande = label1_->font();
-    grande.setBold(true);
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
-    label1_->setFont(grande);
+    label1_ = CabeceraHub(this);
     label14_ = new QLabel(this);
     label14_->setObjectName(QStringLiteral("Label14"));
     labelCampaña_ = new QLabel(this);
     labelCampaña_->setObjectName(QString::fromUtf8("LabelCampaña"));
-    labelInformacion_ = new QLabel(this);
-    labelInformacion_->setObjectName(QStringLiteral("LabelInformacion"));
-    labelInformacion_->setWordWrap(true);
+    labelInformacion_ = InformacionHub(this);
     salir_ = new QPushButton(this);
     salir_->setObjectName(QStringLiteral("Salir"));
     salir_->setFlat(true);
@@ -121,28 +114,17 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, FormGesGeneral* principal, QWi
             grids->addWidget(s->Grid());
             botones->addWidget(s->Barra());
         }
-    titulo->addStretch(1);
-    titulo->addWidget(label1_);
-    titulo->addStretch(1);
-    titulo->addWidget(zonaSuperior_);
     botones->addWidget(zonaBotones_);
-    botones->addStretch(1);
-    auto* etiquetas = new QVBoxLayout;
-    etiquetas->addWidget(label14_, 0, Qt::AlignHCenter);
-    etiquetas->addWidget(labelCampaña_, 0, Qt::AlignHCenter);
-    botones->addLayout(etiquetas);
-    botones->addStretch(1);
-    botones->addWidget(salir_);
-
-    auto* derecha = new QVBoxLayout;
-    derecha->addLayout(titulo);
-    derecha->addLayout(grids, 1);
-    derecha->addLayout(botones);
-    derecha->addWidget(labelInformacion_);
-
-    auto* todo = new QHBoxLayout(this);
-    todo->addLayout(izquierda);
-    todo->addLayout(derecha, 1);
+    DisponeHub(this, {.izquierda = izquierda,
+                      .titulo = titulo,
+                      .cabecera = label1_,
+                      .grids = grids,
+                      .botones = botones,
+                      .explotacion = label14_,
+                      .campaña = labelCampaña_,
+                      .salir = salir_,
+                      .informacion = labelInformacion_});
+    titulo->addWidget(zonaSuperior_);
     zonaBotones_->hide();
     zonaSuperior_->hide();
 }

@@ -25,6 +25,14 @@ QLineEdit* Caja(QWidget* padre, const char* nombre)
     return c;
 }
 
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
+{
+    auto* l = new QLabel(texto, padre);
+    if (nombre)
+        l->setObjectName(QString::fromUtf8(nombre));
+    return l;
+}
+
 QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre)
 {
     auto* notas = new QPlainTextEdit(padre);

@@ -20,6 +20,9 @@ QLabel* Titulo(QWidget* padre, const QString& texto, double escala = 1.2);
 // A text box with the control's object name.
 QLineEdit* Caja(QWidget* padre, const char* nombre);
 
+// A label with the control's object name (none when `nombre` is null).
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto = QString());
+
 // A box of notes of several lines, with the control's object name, that Tab
 // leaves rather than writes into.
 QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre);
