@@ -116,7 +116,8 @@ TEST(FormGesListadoCampo, VuelveAMaximizarseTrasMinimizarORestaurar)
     ASSERT_TRUE(v->windowState() & Qt::WindowMaximized);
     for (Qt::WindowState estado : {Qt::WindowMinimized, Qt::WindowNoState}) {
         v->setWindowState(estado);
-        QTRY_VERIFY(v->windowState() == Qt::WindowMaximized);
+        // A failed wait must fail the test: the QTRY_ macros only tell QTest.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->windowState() == Qt::WindowMaximized; })) << int(estado);
     }
 }
 
