@@ -63,6 +63,30 @@ void LectorBinario::item(QString& v)
     pos_ += 2 * longitud;
 }
 
+namespace {
+
+// The slot of a string among the recent ones: a hash of its length and of
+// three pieces of its bytes (start, middle, end), so that it costs the same
+// for any length; the comparison in Cadena decides, so two strings in one
+// slot only cost a copy.
+quint32 HuecoReciente(const uchar* p, qsizetype n)
+{
+    const qsizetype bytes = 2 * n;
+    quint64 a = 0, b = 0, c = 0;
+    if (bytes >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + bytes - 8, 8);
+        std::memcpy(&c, p + (bytes / 16) * 8, 8);
+    } else {
+        std::memcpy(&a, p, size_t(bytes));
+    }
+    const quint64 h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ (c * 0x165667B19E3779F9ull)
+        ^ quint64(n);
+    return quint32((h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull >> 40);
+}
+
+} // namespace
+
 // Columns repeat their values (units, crops, products, people), so a string
 // equal to one read recently in the file shares its storage instead of
 // taking a copy of its own: one allocation less now and the memory less for
@@ -85,14 +109,9 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
         return;
     QString* reciente = nullptr;
     if (n <= kMaxCadenaReciente) {
-        if (recientes_.empty())
-            recientes_.resize(kRecientes);
-        // A hash of the length and the first characters is enough to pick
-        // the slot; the comparison below decides.
-        quint32 h = quint32(n);
-        for (qsizetype k = 0, fin = qMin<qsizetype>(n, 24); k < fin; ++k)
-            h = (h ^ p[2 * k]) * 0x9E3779B1u;
-        reciente = &recientes_[(h >> 16) & (kRecientes - 1)];
+        if (!recientes_)
+            TomaRecientes();
+        reciente = &(*recientes_)[HuecoReciente(p, n) & (kRecientes - 1)];
         if (igual(*reciente)) {
             // (a copy and a move are inline; QString's copy assignment is not)
             v = QString(*reciente);
@@ -168,6 +187,37 @@ void LectorBinario::SueltaBloque()
     bloque_ = nullptr;
     libre_ = nullptr;
     quedan_ = 0;
+}
+
+namespace {
+
+// The recent-string slots of the program's readers: one set, taken by one
+// reader at a time (a reader made while another reads has its own).
+std::vector<QString> recientesCompartidos;
+bool recientesOcupados = false;
+
+} // namespace
+
+void LectorBinario::TomaRecientes()
+{
+    if (recientesOcupados) {
+        recientes_ = &recientesPropios_;
+    } else {
+        recientes_ = &recientesCompartidos;
+        recientesOcupados = true;
+    }
+    recientes_->resize(kRecientes);
+}
+
+LectorBinario::~LectorBinario()
+{
+    SueltaBloque();
+    if (recientes_ == &recientesCompartidos) {
+        // The strings go back to their tables alone.
+        for (QString& s : recientesCompartidos)
+            s = QString();
+        recientesOcupados = false;
+    }
 }
 
 int LectorBinario::LeeCuenta(int capacidad)

@@ -51,7 +51,7 @@ public:
         : datos_(std::move(datos)), p_(reinterpret_cast<const uchar*>(datos_.constData())), n_(datos_.size())
     {
     }
-    ~LectorBinario() { SueltaBloque(); }
+    ~LectorBinario();
     LectorBinario(const LectorBinario&) = delete;
     LectorBinario& operator=(const LectorBinario&) = delete;
 
@@ -199,6 +199,7 @@ private:
     static void Convierte(char16_t* d, const uchar* p, qsizetype n);
     QString CadenaNueva(const uchar* p, qsizetype n);
     bool HayBloque(qsizetype n);
+    void TomaRecientes();
     void SueltaBloque();
     int LeeCuenta(int capacidad);
     void FaltanBytes();
@@ -214,7 +215,10 @@ private:
     // The strings read recently, by a hash of their bytes (Cadena).
     static constexpr qsizetype kRecientes = 4096;
     static constexpr qsizetype kMaxCadenaReciente = 128;
-    std::vector<QString> recientes_;
+    // The slots live from one reader to the next (RecientesDelLector), so
+    // a file read does not allocate and clear them anew.
+    std::vector<QString>* recientes_ = nullptr;
+    std::vector<QString> recientesPropios_;
     // The block that new short strings share (CadenaNueva): its header, the
     // first free character and how many are left.
     using DatosTexto = QTypedArrayData<char16_t>;

@@ -177,8 +177,7 @@ void FormGesPlagasCultivo::Abre()
     const int numCultivos = m_.NumCultivos();
     copia_.clear();
     for (int c = 1; c <= qMin(numCultivos, int(Cultivo::MaxCultivosConPlagas)); ++c)
-        copia_.push_back({m_.Cultivos[c].NumPlagasCultivo,
-                          {m_.Cultivos[c].PlagasCultivo.begin(), m_.Cultivos[c].PlagasCultivo.end()}});
+        copia_.push_back({m_.Cultivos[c].NumPlagasCultivo, m_.Cultivos[c].PlagasCultivo});
     cultivoActualAntes_ = m_.CultivoActualProductos;
     plagaActualAntes_ = m_.PlagaActualProductos;
     modificadoAntes_ = m_.EdicionPlagaCultivo.Modificado;

@@ -81,7 +81,7 @@ private:
     // the two stored choices and the modified flag.
     struct Copia {
         qint16 num = 0;
-        std::vector<PlagaCultivo> plagas;
+        decltype(Cultivo::PlagasCultivo) plagas;
     };
     std::vector<Copia> copia_;
     qint16 cultivoActualAntes_ = 0;

@@ -234,7 +234,7 @@ void FormGesPlagasCultivo::Cancela()
         if (c > m_.NumCultivos())
             break;
         m_.Cultivos[c].NumPlagasCultivo = copia_[i].num;
-        std::copy(copia_[i].plagas.begin(), copia_[i].plagas.end(), m_.Cultivos[c].PlagasCultivo.begin());
+        m_.Cultivos[c].PlagasCultivo = copia_[i].plagas;
     }
     m_.CultivoActualProductos = cultivoActualAntes_;
     m_.PlagaActualProductos = plagaActualAntes_;

@@ -73,7 +73,7 @@ void EscribeRecintos(ContextoInforme& c, const Parcela& p, int)
 // member's number, then its name. A count beyond what the row holds (a
 // damaged file) stops at the row's capacity.
 template <class T, class Miembro, size_t N>
-CampoInforme<T> Miembros(qint16 T::*cuenta, std::array<Miembro, N> T::*miembros, QString Miembro::*nombre)
+CampoInforme<T> Miembros(qint16 T::*cuenta, ArregloFijo<Miembro, N> T::*miembros, QString Miembro::*nombre)
 {
     return [cuenta, miembros, nombre](ContextoInforme& c, const T& f, int) {
         const int num = qBound(0, int(f.*cuenta), int(N) - 1);

@@ -210,8 +210,12 @@ void FormGesParcelasA::AlCerrar()
     bool cambio = n != int(originales_.size());
     for (int k = 1; k <= n && !cambio; ++k)
         cambio = !Iguales(recintos[k], originales_[size_t(k - 1)]);
-    for (int k = 1; k <= Parcela::MaxRecintos; ++k)
-        p->RecintosParcela[size_t(k)] = k <= n ? recintos[k] : RecintoParcela{};
+    for (int k = 1; k <= Parcela::MaxRecintos; ++k) {
+        if (k <= n)
+            p->RecintosParcela[size_t(k)] = recintos[k];
+        else
+            p->RecintosParcela.Vacia(size_t(k));
+    }
     p->NumRecintosParcela = qint16(n);
     // The plot is modified only when its enclosures really changed, so that
     // a new enclosure left empty leaves nothing for the plot editor to save.

@@ -2,6 +2,7 @@
 // "Almacen ": the two stores and the harvest sales invoices.
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ struct FacturaCosecha {
     qint16 ApunteIngresoFacturaCosecha = 0;
     qint16 NumLineasFacturaCosecha = 0;
     // Lines 1..NumLineasFacturaCosecha; element 0 is spare.
-    std::array<LineaFacturaCosecha, MaxLineas + 1> LineasFacturaCosecha;
+    ArregloFijo<LineaFacturaCosecha, MaxLineas + 1> LineasFacturaCosecha;
 };
 
 struct DatosAlmacen {

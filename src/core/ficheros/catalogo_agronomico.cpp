@@ -109,9 +109,8 @@ void ItemsCultivos(A& a, Modelo& m)
         // The spare elements took whatever was dropped; they hold no agent
         // and no product.
         for (Cultivo& r : t) {
-            r.PlagasCultivo[0] = PlagaCultivo{};
-            for (PlagaCultivo& plaga : r.PlagasCultivo)
-                plaga.NombreProductoPlagaCultivo[0].clear();
+            r.PlagasCultivo.Vacia(0);
+            r.PlagasCultivo.Usados([](PlagaCultivo& plaga) { plaga.NombreProductoPlagaCultivo.Vacia(0); });
         }
     }
 }

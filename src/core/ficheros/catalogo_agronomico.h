@@ -2,6 +2,7 @@
 // "Fenologia .Ges", "Plagas .Ges", "Cultivos .Ges".
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ struct PlagaCultivo {
 
     QString NombrePlagaCultivo;
     qint16 NumProductosPlagaCultivo = 0;
-    std::array<QString, MaxProductos + 1> NombreProductoPlagaCultivo{};   // 1..50, element 0 spare
+    ArregloFijo<QString, MaxProductos + 1> NombreProductoPlagaCultivo;   // 1..50, element 0 spare
 };
 
 // A crop of the crop master. Only the first 50 crops keep agents; the agents
@@ -54,7 +55,7 @@ struct Cultivo {
     float EdadCultivo = 0;
     double FechaPlantacionCultivo = 0;
     qint16 NumPlagasCultivo = 0;
-    std::array<PlagaCultivo, MaxPlagas + 1> PlagasCultivo{};   // 1..50, element 0 spare
+    ArregloFijo<PlagaCultivo, MaxPlagas + 1> PlagasCultivo;   // 1..50, element 0 spare
     QString NombreCultivo;
     QString VariedadCultivo;
     QString ProteccionCultivo;

@@ -30,7 +30,7 @@ void VaciaElementoDeReserva(Tabla<CultivoCampaña>& t)
 {
     if constexpr (A::Leyendo) {
         for (CultivoCampaña& r : t)
-            r.ParcelasCultivoCampaña[0] = ParcelaCultivoCampaña{};
+            r.ParcelasCultivoCampaña.Vacia(0);
     }
 }
 

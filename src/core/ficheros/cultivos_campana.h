@@ -2,6 +2,7 @@
 // "Cultivos " (campaign crop plan) and the template "Cultivos Campaña.Cul".
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct CultivoCampaña {
     float DuracionCultivoCampaña = 0;     // months
     float SuperficieCultivoCampaña = 0;   // hectares, the sum over its plots
     qint16 NumParcelasCultivoCampaña = 0;
-    std::array<ParcelaCultivoCampaña, MaxParcelas + 1> ParcelasCultivoCampaña{};   // 1..100, element 0 spare
+    ArregloFijo<ParcelaCultivoCampaña, MaxParcelas + 1> ParcelasCultivoCampaña;   // 1..100, element 0 spare
     QString NombreCultivoCampaña;
     QString CertificacionCultivoCampaña;
 

@@ -64,7 +64,7 @@ void ItemsFincas(A& a, Modelo& m)
     // Members beyond the hundredth were read into the spare element.
     if constexpr (A::Leyendo) {
         for (Finca& r : t)
-            r.ParcelasFinca[0] = ParcelaFinca{};
+            r.ParcelasFinca.Vacia(0);
     }
 }
 

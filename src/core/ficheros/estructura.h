@@ -2,6 +2,7 @@
 // "Campañas ", "Finca ", "Maquinaria ", "Personal ": how a holding is organised.
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ struct Finca {
 
     qint16 NumParcelasFinca = 0;
     float SuperficieFinca = 0;
-    std::array<ParcelaFinca, MaxParcelas + 1> ParcelasFinca{};   // members 1..100, element 0 spare
+    ArregloFijo<ParcelaFinca, MaxParcelas + 1> ParcelasFinca;   // members 1..100, element 0 spare
     QString CultivoFinca;
     QString NombreFinca;
     QString ExplotacionFinca;

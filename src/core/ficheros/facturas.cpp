@@ -23,7 +23,7 @@ class LineasFactura {
 public:
     static constexpr int MaxLineas = int(N) - 1;
 
-    LineasFactura(A& a, Tabla<F>& t, float F::*cuenta, std::array<L, N> F::*lineas)
+    LineasFactura(A& a, Tabla<F>& t, float F::*cuenta, ArregloFijo<L, N> F::*lineas)
         : a_(a), t_(t), lineas_(lineas)
     {
         if constexpr (A::Leyendo) {
@@ -74,7 +74,7 @@ private:
 
     A& a_;
     Tabla<F>& t_;
-    std::array<L, N> F::*lineas_;
+    ArregloFijo<L, N> F::*lineas_;
     std::vector<int> lineas_en_fichero_;
 };
 

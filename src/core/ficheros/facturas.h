@@ -3,6 +3,7 @@
 // files have the same layout; every line is mirrored by one book entry.
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ struct FacturaCompra {
     // Stored as a Single; as a bound it is the nearest whole number, 0..51.
     float NumLineasFacturaCompra = 0;
     // Lines 1..NumLineasFacturaCompra; element 0 is spare.
-    std::array<LineaFacturaCompra, MaxLineas + 1> LineasFacturaCompra;
+    ArregloFijo<LineaFacturaCompra, MaxLineas + 1> LineasFacturaCompra;
     double VencimientoFacturaCompra = 0;
     qint16 AutomaticoFacturaCompra = 0;
     qint16 DiasFacturaCompra = 0;
@@ -89,7 +90,7 @@ struct FacturaVenta {
     // Stored as a Single; as a bound it is the nearest whole number, 0..51.
     float NumLineasFacturaVenta = 0;
     // Lines 1..NumLineasFacturaVenta; element 0 is spare.
-    std::array<LineaFacturaVenta, MaxLineas + 1> LineasFacturaVenta;
+    ArregloFijo<LineaFacturaVenta, MaxLineas + 1> LineasFacturaVenta;
     double VencimientoFacturaVenta = 0;
     qint16 AutomaticoFacturaVenta = 0;
     qint16 DiasFacturaVenta = 0;

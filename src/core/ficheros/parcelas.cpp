@@ -69,8 +69,8 @@ void ItemsParcelas(A& a, Tabla<Parcela>& t)
     });
     if constexpr (A::Leyendo) {
         for (Parcela& r : t) {
-            r.CaptacionesParcela[0] = CaptacionParcela{};
-            r.RecintosParcela[0] = RecintoParcela{};
+            r.CaptacionesParcela.Vacia(0);
+            r.RecintosParcela.Vacia(0);
         }
     }
 }

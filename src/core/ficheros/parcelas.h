@@ -2,6 +2,7 @@
 // "Parcelas " (campaign plots) and the plot template "Parcelas.Ges".
 
 #include "core/estado.h"
+#include "core/arreglo_fijo.h"
 #include "core/tabla.h"
 
 #include <QString>
@@ -51,9 +52,9 @@ struct Parcela {
     qint16 Zona3Parcela = 0;
     qint16 Zona4Parcela = 0;
     qint16 NumCaptacionesParcela = 0;
-    std::array<CaptacionParcela, MaxCaptaciones + 1> CaptacionesParcela{};   // 1..10, element 0 spare
+    ArregloFijo<CaptacionParcela, MaxCaptaciones + 1> CaptacionesParcela;   // 1..10, element 0 spare
     qint16 NumRecintosParcela = 0;
-    std::array<RecintoParcela, MaxRecintos + 1> RecintosParcela{};           // 1..20, element 0 spare
+    ArregloFijo<RecintoParcela, MaxRecintos + 1> RecintosParcela;           // 1..20, element 0 spare
     QString NombreParcela;
     QString CultivoParcela;   // the crop the crop plan assigned to the plot
     QString TerminoParcela;
