@@ -130,14 +130,7 @@ FormGesDestinatarios1::FormGesDestinatarios1(Modelo& m, QWidget* padre)
     grupo->addWidget(comboGrupos_, 1);
     grupo->addWidget(masGrupo);
     auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addWidget(frame1);
-    todo->addWidget(frame2);
-    todo->addLayout(grupo);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(notas, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, frame1, frame2, grupo}, notas, ordenes);
     resize(620, 640);
 
     connect(comboGrupos_, &ComboElegir::Elegido, this, [this] { Modifica(); });

@@ -52,12 +52,7 @@ FormGesFenologia::FormGesFenologia(Modelo& m, QWidget* padre)
     datos->addWidget(botonCultivo, 1, 2);
     datos->setColumnStretch(1, 1);
     auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(datos);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(notas, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, datos}, notas, ordenes);
     resize(520, 320);
 
     LigaTexto(nombre, &Fenologia::NombreFenologia);

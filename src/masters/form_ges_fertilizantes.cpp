@@ -158,14 +158,7 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         opciones->addWidget(aplicacion_[k], k, 3);
     }
     auto* ordenes = FilaPartida({}, {aceptar, cancelar});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(datos);
-    todo->addLayout(opciones);
-    todo->addLayout(nutrientes);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(notas, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, datos, opciones, nutrientes}, notas, ordenes);
     resize(760, 560);
 
     const std::pair<QLineEdit*, QString Fertilizante::*> textos[] = {

@@ -278,12 +278,7 @@ void FormGesFitosanitarios::Coloca()
     ordenes->addStretch();
     ordenes->addWidget(aceptar_);
     ordenes->addWidget(cancelar_);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(datos);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(textObservaciones_, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, datos}, textObservaciones_, ordenes);
     resize(900, 520);
 }
 

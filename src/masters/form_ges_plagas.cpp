@@ -138,13 +138,7 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
     datos->addWidget(verFoto, 3, 3);
     datos->setColumnStretch(1, 1);
     auto* ordenes = FilaPartida({}, {aceptar, cancelar});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(filaTipos);
-    todo->addLayout(datos);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(notas, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, filaTipos, datos}, notas, ordenes);
     resize(620, 400);
 
     LigaTexto(comun, &Plaga::NombreComunPlaga);

@@ -99,12 +99,7 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     datos->addLayout(opciones, 3, 1, 1, 2);
     datos->setColumnStretch(1, 1);
     auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(datos);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(notas, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, datos}, notas, ordenes);
     resize(520, 360);
 
     LigaTexto(nombre, &Subcategoria::NombreSubcategoria);

@@ -133,13 +133,7 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
 
     auto* ordenes = FilaPartida({ayuda}, {aceptar_, cancelar});
 
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addLayout(datos);
-    todo->addLayout(opciones);
-    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), this));
-    todo->addWidget(textObservaciones_, 1);
-    todo->addLayout(ordenes);
+    ColumnaEditor(this, {arriba, datos, opciones}, textObservaciones_, ordenes);
     resize(520, 460);
 
     LigaEleccion(comboProteccion_, &ComboElegir::Elegido, &Cultivo::ProteccionCultivo);

@@ -1,6 +1,7 @@
 #include "ventanas/controles.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +51,22 @@ QHBoxLayout* FilaPartida(std::initializer_list<QWidget*> izquierda, std::initial
     for (QWidget* w : derecha)
         fila->addWidget(w);
     return fila;
+}
+
+QVBoxLayout* ColumnaEditor(QWidget* ventana, std::initializer_list<QObject*> partes, QWidget* notas,
+                           QLayout* ordenes)
+{
+    auto* todo = new QVBoxLayout(ventana);
+    for (QObject* parte : partes) {
+        if (auto* capa = qobject_cast<QLayout*>(parte))
+            todo->addLayout(capa);
+        else if (auto* w = qobject_cast<QWidget*>(parte))
+            todo->addWidget(w);
+    }
+    todo->addWidget(new QLabel(QStringLiteral("Observaciones"), ventana));
+    todo->addWidget(notas, 1);
+    todo->addLayout(ordenes);
+    return todo;
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)

@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces every window builds the same way: the bold heading of an
-// editor, a named text box, a named button that Enter does not press, and
-// the window centred on its screen.
+// editor, a named text box, a named button that Enter does not press, the
+// column of a register editor, and the window centred on its screen.
 
 #include <QString>
 
@@ -9,9 +9,12 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // The heading of an editor: bold, its font grown by `escala`.
@@ -30,6 +33,12 @@ QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre);
 // A row in two parts: `izquierda` on the left, room, `derecha` on the right
 // (a heading and the record's number; the help button, Accept and Cancel).
 QHBoxLayout* FilaPartida(std::initializer_list<QWidget*> izquierda, std::initializer_list<QWidget*> derecha);
+
+// The column of a register editor: its parts from the top (layouts or
+// widgets), then the "Observaciones" heading, the notes box taking the
+// spare height, and the command row.
+QVBoxLayout* ColumnaEditor(QWidget* ventana, std::initializer_list<QObject*> partes, QWidget* notas,
+                           QLayout* ordenes);
 
 // A button with the control's object name and caption; Enter in the dialog
 // does not press it (the editors walk between boxes with Enter).
