@@ -9,6 +9,7 @@
 #include "reports/form_historial.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
+#include "support/filas.h"
 
 #include <QMap>
 #include <QProcess>
@@ -19,13 +20,6 @@ namespace prueba_form_historial_salidas_test {
 
 namespace {
 
-template <class T>
-T& Agrega(Tabla<T>& t)
-{
-    t.Crece();
-    return t.Ultima();
-}
-
 // A holding "Huerta" with two farms, two tillage entries on farm Norte (one
 // with a name that looks like a formula), a book entry and a treatment.
 struct ConSalidas : Entorno {
@@ -33,18 +27,18 @@ struct ConSalidas : Entorno {
     {
         PreparaExplotacion(*m, QStringLiteral("Huerta"), {QStringLiteral("2025")}, 1);
         m->SignoMoneda = QStringLiteral("€");
-        Agrega(m->Fincas).NombreFinca = QStringLiteral("Norte");
-        Agrega(m->Fincas).NombreFinca = QStringLiteral("Sur");
-        Labor& arado = Agrega(m->Labores);
+        NuevaFila(m->Fincas).NombreFinca = QStringLiteral("Norte");
+        NuevaFila(m->Fincas).NombreFinca = QStringLiteral("Sur");
+        Labor& arado = NuevaFila(m->Labores);
         arado.FechaLabor = Dia(10);
         arado.NombreLabor = QStringLiteral("Arado");
         arado.FincaLabor = QStringLiteral("Norte");
-        Labor& formula = Agrega(m->Labores);
+        Labor& formula = NuevaFila(m->Labores);
         formula.FechaLabor = Dia(11);
         formula.NombreLabor = QStringLiteral("=1+1");
         formula.FincaLabor = QStringLiteral("Norte");
-        Agrega(m->Apuntes).FechaApunte = Dia(12);
-        Tratamiento& t = Agrega(m->Tratamientos);
+        NuevaFila(m->Apuntes).FechaApunte = Dia(12);
+        Tratamiento& t = NuevaFila(m->Tratamientos);
         t.FechaTratamiento = Dia(5);
         t.FincaTratamiento = QStringLiteral("Sur");
     }

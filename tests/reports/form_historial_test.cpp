@@ -17,6 +17,7 @@
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/ventanas.h"
+#include "support/filas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,13 +31,6 @@ namespace prueba_form_historial_test {
 
 namespace {
 
-template <class T>
-T& Nueva(Tabla<T>& t)
-{
-    t.Crece();
-    return t.Ultima();
-}
-
 // A holding with one campaign and a few entries: two book entries and a
 // tillage entry of one day, a treatment, a fertiliser application by
 // sector and one by farm, on other days.
@@ -45,32 +39,32 @@ struct ConHistorial : Entorno {
     {
         PreparaExplotacion(*m, QStringLiteral("Huerta"), {QStringLiteral("2025")}, 1);
         m->SignoMoneda = QStringLiteral("€");
-        Nueva(m->Fincas).NombreFinca = QStringLiteral("Norte");
-        Nueva(m->Fincas).NombreFinca = QStringLiteral("Sur");
-        Nueva(m->Destinatarios).NombreDestinatario = QStringLiteral("Luis");
-        Apunte& a1 = Nueva(m->Apuntes);
+        NuevaFila(m->Fincas).NombreFinca = QStringLiteral("Norte");
+        NuevaFila(m->Fincas).NombreFinca = QStringLiteral("Sur");
+        NuevaFila(m->Destinatarios).NombreDestinatario = QStringLiteral("Luis");
+        Apunte& a1 = NuevaFila(m->Apuntes);
         a1.FechaApunte = Dia(10);
         a1.CantidadApunte = 10;
         a1.PrecioApunte = 11;
         a1.IvaApunte = 10;
         a1.GastoApunte = -1;
         a1.SubcategoriaApunte = QStringLiteral("Abonos");
-        Nueva(m->Apuntes).FechaApunte = Dia(10);
-        Labor& l = Nueva(m->Labores);
+        NuevaFila(m->Apuntes).FechaApunte = Dia(10);
+        Labor& l = NuevaFila(m->Labores);
         l.FechaLabor = Dia(10);
         l.NombreLabor = QStringLiteral("Arado");
         l.FincaLabor = QStringLiteral("Norte");
         l.CosteLabor = 120;
-        Tratamiento& t = Nueva(m->Tratamientos);
+        Tratamiento& t = NuevaFila(m->Tratamientos);
         t.FechaTratamiento = Dia(5);
         t.FincaTratamiento = QStringLiteral("Norte");
         t.TecnicoTratamiento = QStringLiteral("Luis");
         t.AplicadorTratamiento = QStringLiteral("Luis");
-        Abonado& sector = Nueva(m->Abonados);
+        Abonado& sector = NuevaFila(m->Abonados);
         sector.FechaAbonado = Dia(12);
         sector.FincaAbonado = QStringLiteral("Norte");
         sector.PorParcelaAbonado = -1;
-        Abonado& finca = Nueva(m->Abonados);
+        Abonado& finca = NuevaFila(m->Abonados);
         finca.FechaAbonado = Dia(13);
         finca.FincaAbonado = QStringLiteral("Norte");
     }
@@ -97,13 +91,13 @@ QStringList Frases(const FormHistorial& w)
 // its third row is the table's second.
 void DosLaboresMas(Modelo& m)
 {
-    Labor& poda = Nueva(m.Labores);
+    Labor& poda = NuevaFila(m.Labores);
     poda.FechaLabor = ConHistorial::Dia(20);
     poda.NombreLabor = QStringLiteral("Poda");
     poda.FincaLabor = QStringLiteral("Sur");
     poda.DuracionLabor = 3;
     poda.ObservacionesLabor = QStringLiteral("Olivar viejo");
-    Labor& siega = Nueva(m.Labores);
+    Labor& siega = NuevaFila(m.Labores);
     siega.FechaLabor = ConHistorial::Dia(5);
     siega.NombreLabor = QStringLiteral("Siega");
     ASSERT_TRUE(GrabaFicheroLabores(m));
@@ -245,7 +239,7 @@ TEST(FormHistorial, UnaPulsacionMarcaLaFilaYDevuelveElVerdeALaAnterior)
 TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
 {
     ConHistorial e;
-    Nueva(e.m->Labores).FechaLabor = ConHistorial::Dia(20);
+    NuevaFila(e.m->Labores).FechaLabor = ConHistorial::Dia(20);
     auto w = e.Abre();
     Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
     ASSERT_EQ(w->NumListado(), 2);
@@ -489,9 +483,9 @@ TEST(FormHistorial, UnHistorialGrandeSeListaEnSegundos)
 {
     ConHistorial e;
     for (int k = 0; k < 32000; ++k)
-        Nueva(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
+        NuevaFila(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
     for (int k = 0; k < 6000; ++k)
-        Nueva(e.m->Apuntes).FechaApunte = ConHistorial::Dia(1 + k % 28);
+        NuevaFila(e.m->Apuntes).FechaApunte = ConHistorial::Dia(1 + k % 28);
     QElapsedTimer reloj;
     reloj.start();
     auto w = e.Abre();

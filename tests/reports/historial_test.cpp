@@ -3,6 +3,7 @@
 
 #include "core/modelo.h"
 #include "reports/historial.h"
+#include "support/filas.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,6 @@
 namespace prueba_historial_test {
 
 namespace {
-
-template <class T>
-T& Nueva(Tabla<T>& t)
-{
-    t.Crece();
-    return t.Ultima();
-}
 
 Historial Entrada(double fecha, int fila, const char* tipo = "Laboreo")
 {
@@ -81,26 +75,26 @@ TEST(IndiceHistorial, TresDelMismoDiaSalenAlReves)
 TEST(IndiceHistorial, QuinceFuentesEnSuOrdenYFilaAFila)
 {
     Modelo m;
-    Nueva(m.Apuntes).FechaApunte = 10;
-    Nueva(m.Apuntes).FechaApunte = 11;
-    Nueva(m.Labores).FechaLabor = 12;
-    Nueva(m.Tratamientos).FechaTratamiento = 13;
-    Nueva(m.Analisis).FechaAnalisis = 14;
-    Nueva(m.Abonados).FechaAbonado = 15;
-    Nueva(m.Riegos).FechaRiego = 16;
-    Nueva(m.Cosechas).FechaCosecha = 17;
-    Nueva(m.Revisiones).FechaRevision = 18;
-    Nueva(m.Plantaciones).FechaPlantacion = 19;
-    Nueva(m.Mantenimientos).FechaMantenimiento = 20;
-    Nueva(m.Desinfecciones).FechaDesinfeccion = 21;
-    Nueva(m.Estructurales).FechaEstructural = 22;
-    Nueva(m.Rastrojos).FechaRastrojo = 23;
-    Nueva(m.Residuos).FechaResiduo = 24;
-    Nueva(m.Actuaciones).FechaActuacion = 25;
+    NuevaFila(m.Apuntes).FechaApunte = 10;
+    NuevaFila(m.Apuntes).FechaApunte = 11;
+    NuevaFila(m.Labores).FechaLabor = 12;
+    NuevaFila(m.Tratamientos).FechaTratamiento = 13;
+    NuevaFila(m.Analisis).FechaAnalisis = 14;
+    NuevaFila(m.Abonados).FechaAbonado = 15;
+    NuevaFila(m.Riegos).FechaRiego = 16;
+    NuevaFila(m.Cosechas).FechaCosecha = 17;
+    NuevaFila(m.Revisiones).FechaRevision = 18;
+    NuevaFila(m.Plantaciones).FechaPlantacion = 19;
+    NuevaFila(m.Mantenimientos).FechaMantenimiento = 20;
+    NuevaFila(m.Desinfecciones).FechaDesinfeccion = 21;
+    NuevaFila(m.Estructurales).FechaEstructural = 22;
+    NuevaFila(m.Rastrojos).FechaRastrojo = 23;
+    NuevaFila(m.Residuos).FechaResiduo = 24;
+    NuevaFila(m.Actuaciones).FechaActuacion = 25;
     // Neither work reports nor pest counts, orders or plots have entries.
-    Nueva(m.Partes);
-    Nueva(m.Ordenes);
-    Nueva(m.Parcelas);
+    NuevaFila(m.Partes);
+    NuevaFila(m.Ordenes);
+    NuevaFila(m.Parcelas);
 
     const IndiceHistoriales indice = ConstruyeIndiceHistorial(m);
     ASSERT_EQ(indice.Num(), 16);
@@ -117,10 +111,10 @@ TEST(IndiceHistorial, QuinceFuentesEnSuOrdenYFilaAFila)
 TEST(IndiceHistorial, UnDiaAnteriorVaPrimeroYLosIgualesAlReves)
 {
     Modelo m;
-    Nueva(m.Apuntes).FechaApunte = 45010;
-    Nueva(m.Apuntes).FechaApunte = 45010;
-    Nueva(m.Labores).FechaLabor = 45010;
-    Nueva(m.Residuos).FechaResiduo = 44000;   // another campaign's day, earlier than all
+    NuevaFila(m.Apuntes).FechaApunte = 45010;
+    NuevaFila(m.Apuntes).FechaApunte = 45010;
+    NuevaFila(m.Labores).FechaLabor = 45010;
+    NuevaFila(m.Residuos).FechaResiduo = 44000;   // another campaign's day, earlier than all
     IndiceHistoriales indice = ConstruyeIndiceHistorial(m);
     OrdenaIndiceHistorial(indice);
     ASSERT_EQ(indice.Num(), 4);
@@ -160,7 +154,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
     const Caso casos[] = {
         {"labor del ejemplo",
          [](Modelo& m) {
-             Labor& l = Nueva(m.Labores);
+             Labor& l = NuevaFila(m.Labores);
              l.NombreLabor = "Arado";
              l.DuracionLabor = 5;
              l.FincaLabor = "Norte";
@@ -170,7 +164,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Laboreo. Labor de Arado. Tiempo de 5 horas. En finca Norte. Coste=  120 Euros. "},
         {"gasto del ejemplo",
          [](Modelo& m) {
-             Apunte& a = Nueva(m.Apuntes);
+             Apunte& a = NuevaFila(m.Apuntes);
              a.CantidadApunte = 10;
              a.PrecioApunte = 11;
              a.IvaApunte = 10;
@@ -181,7 +175,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Movimientos monetarios.  121 € de gasto de Abonos. "},
         {"cosecha del ejemplo",
          [](Modelo& m) {
-             Cosecha& c = Nueva(m.Cosechas);
+             Cosecha& c = NuevaFila(m.Cosechas);
              c.CantidadCosecha = 500;
              c.UnidadesCosecha = "Kilos";
              c.PrecioCosecha = 0.3f;
@@ -191,7 +185,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Cosecha. Son 500 Kilos a .3 € de Naranja. "},
         {"ingreso redondeado a céntimos con la mitad al par",
          [](Modelo& m) {
-             Apunte& a = Nueva(m.Apuntes);
+             Apunte& a = NuevaFila(m.Apuntes);
              a.CantidadApunte = 1;
              a.PrecioApunte = 0.125f;
              a.SubcategoriaApunte = "Venta";
@@ -200,7 +194,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Movimientos monetarios.  .12 € de ingreso de Venta. "},
         {"traspaso",
          [](Modelo& m) {
-             Apunte& a = Nueva(m.Apuntes);
+             Apunte& a = NuevaFila(m.Apuntes);
              a.TransferenciaApunte = -1;
              a.ImporteTransferenciaApunte = 300;
              a.SubcategoriaApunte = "Traspaso";
@@ -211,7 +205,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Movimientos monetarios.  300 € de Traspaso de la cuenta Caja a la cuenta Banco. "},
         {"gasto que es además un traspaso: el gasto primero",
          [](Modelo& m) {
-             Apunte& a = Nueva(m.Apuntes);
+             Apunte& a = NuevaFila(m.Apuntes);
              a.CantidadApunte = 2;
              a.PrecioApunte = 5;
              a.GastoApunte = -1;
@@ -225,13 +219,13 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Movimientos monetarios.  10 € de gasto de S.  10 € de S de la cuenta A a la cuenta B. "},
         {"apunte sin cantidad ni traspaso",
          [](Modelo& m) {
-             Nueva(m.Apuntes).PrecioApunte = 4;
+             NuevaFila(m.Apuntes).PrecioApunte = 4;
              return Entrada(1, 1, "GI");
          },
          "Movimientos monetarios. "},
         {"media hora en un sector",
          [](Modelo& m) {
-             Labor& l = Nueva(m.Labores);
+             Labor& l = NuevaFila(m.Labores);
              l.DuracionLabor = 0.5f;
              l.FincaLabor = "S1";
              l.PorParcelaLabor = -1;
@@ -240,7 +234,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Laboreo. Tiempo de .5 horas. En parcela S1. "},
         {"marca de lugar desconocida",
          [](Modelo& m) {
-             Riego& r = Nueva(m.Riegos);
+             Riego& r = NuevaFila(m.Riegos);
              r.FincaRiego = "Norte";
              r.PorParcelaRiego = 5;
              r.ModalidadRiego = "Goteo";
@@ -250,7 +244,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Riego.  Modalidad Goteo.  .Dosis  30. "},
         {"tratamiento: encabezado en singular, cuatro productos",
          [](Modelo& m) {
-             Tratamiento& t = Nueva(m.Tratamientos);
+             Tratamiento& t = NuevaFila(m.Tratamientos);
              t.FincaTratamiento = "Sur";
              t.CultivoTratamiento = "Olivo";
              t.Producto1Tratamiento = "P1";
@@ -262,7 +256,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Tratamiento. En finca Sur. Cultivo de Olivo. Producto 1 P1. Producto 4 P4. Plaga Mosca. "},
         {"abonado: las diez ranuras, sin la que aún pide producto",
          [](Modelo& m) {
-             Abonado& a = Nueva(m.Abonados);
+             Abonado& a = NuevaFila(m.Abonados);
              a.ProductoAbonado[1] = "Urea";
              a.ProductoAbonado[2] = "Selecciona el producto nº2";
              a.ProductoAbonado[7] = "Nitrato";
@@ -273,7 +267,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Fertilización. Producto 1 Urea. Producto 7 Nitrato. Coste=  40.5 Euros. "},
         {"abonado de una versión anterior: sus cuatro columnas",
          [](Modelo& m) {
-             Abonado& a = Nueva(m.Abonados);
+             Abonado& a = NuevaFila(m.Abonados);
              a.Producto1Abonado = "Viejo";
              a.Producto3Abonado = "Otro";
              return Entrada(1, 1, "Nitrogeno");
@@ -281,7 +275,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Fertilización. Producto 1 Viejo. Producto 3 Otro. "},
         {"revisión",
          [](Modelo& m) {
-             Revision& r = Nueva(m.Revisiones);
+             Revision& r = NuevaFila(m.Revisiones);
              r.MaquinariaRevision = "Tractor";
              r.EmpresaRevision = "ITV";
              return Entrada(1, 1, "Revision");
@@ -289,7 +283,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Revisión. Maquina a o equipo a revisar Tractor. Realizado por ITV. "},
         {"mantenimiento: etiquetas con dos blancos",
          [](Modelo& m) {
-             Mantenimiento& x = Nueva(m.Mantenimientos);
+             Mantenimiento& x = NuevaFila(m.Mantenimientos);
              x.TipoMantenimiento = "Engrase";
              x.InstalacionMantenimiento = "Bomba";
              x.PersonaMantenimiento = "Ana";
@@ -298,7 +292,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
          "Mantenimiento. Operación de Engrase. En equipo  Bomba. Realizado por  Ana. "},
         {"estructural",
          [](Modelo& m) {
-             Estructural& x = Nueva(m.Estructurales);
+             Estructural& x = NuevaFila(m.Estructurales);
              x.NombreEstructural = "Muro";
              x.MotivoEstructural = "Lluvia";
              return Entrada(1, 1, "Estructurales");
@@ -318,7 +312,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
 TEST(FraseHistorial, LosListadosFiltradosQuitanLaClausulaQueRepiteElNombre)
 {
     Modelo m;
-    Plantacion& p = Nueva(m.Plantaciones);
+    Plantacion& p = NuevaFila(m.Plantaciones);
     p.FincaPlantacion = "Norte";
     p.CultivoPlantacion = "Vid";
     p.ViveroPlantacion = "Vivero";
@@ -332,18 +326,18 @@ TEST(FraseHistorial, LosListadosFiltradosQuitanLaClausulaQueRepiteElNombre)
 TEST(FiltroHistorial, ComparaLaColumnaDeCadaClaseExactamente)
 {
     Modelo m;
-    Tratamiento& t = Nueva(m.Tratamientos);
+    Tratamiento& t = NuevaFila(m.Tratamientos);
     t.TecnicoTratamiento = "Luis";
     t.AplicadorTratamiento = "Luis";
     t.FincaTratamiento = "Norte";
-    Abonado& a = Nueva(m.Abonados);
+    Abonado& a = NuevaFila(m.Abonados);
     a.FincaAbonado = "Norte";
     a.PorParcelaAbonado = -1;
-    Labor& l = Nueva(m.Labores);
+    Labor& l = NuevaFila(m.Labores);
     l.FincaLabor = "Norte";
     l.PorParcelaLabor = -1;
     l.CultivoLabor = "Vid";
-    Nueva(m.Residuos).EmpresaResiduo = "Luis";
+    NuevaFila(m.Residuos).EmpresaResiduo = "Luis";
 
     struct Caso {
         Historial h;
@@ -374,11 +368,11 @@ TEST(FiltroHistorial, ComparaLaColumnaDeCadaClaseExactamente)
 TEST(CosteHistorial, SoloLasCuatroClasesConCoste)
 {
     Modelo m;
-    Nueva(m.Labores).CosteLabor = 10;
-    Nueva(m.Tratamientos).CosteTratamiento = 20;
-    Nueva(m.Abonados).CosteAbonado = 30;
-    Nueva(m.Riegos).CosteRiego = 40;
-    Nueva(m.Cosechas).CosteCosecha = 50;
+    NuevaFila(m.Labores).CosteLabor = 10;
+    NuevaFila(m.Tratamientos).CosteTratamiento = 20;
+    NuevaFila(m.Abonados).CosteAbonado = 30;
+    NuevaFila(m.Riegos).CosteRiego = 40;
+    NuevaFila(m.Cosechas).CosteCosecha = 50;
     EXPECT_EQ(CosteHistorial(m, Entrada(1, 1, "Laboreo")), 10);
     EXPECT_EQ(CosteHistorial(m, Entrada(1, 1, "Tratamientos")), 20);
     EXPECT_EQ(CosteHistorial(m, Entrada(1, 1, "Nitrogeno")), 30);

@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,6 @@ const QString kCabecera = QStringLiteral(
     "                    EXPLOTACIÓN: Las Encinas   CAMPAÑA: 2024-2025\n"
     "                    ---------------------------------------------\n");
 
-template <class T>
-T& Fila(Tabla<T>& t)
-{
-    t.Crece();
-    return t.Ultima();
-}
-
 TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
 {
     Modelo m;
@@ -55,7 +49,7 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
 
     // Entered out of date order, and a treatment before the tillage of the
     // same day, to show the listing orders them itself.
-    Tratamiento& t1 = Fila(m.Tratamientos);
+    Tratamiento& t1 = NuevaFila(m.Tratamientos);
     t1.FechaTratamiento = Dia(10, 3, 2024);
     t1.FincaTratamiento = QStringLiteral("Norte");
     t1.AplicadorTratamiento = QStringLiteral("Juan");
@@ -63,34 +57,34 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
     t1.Producto2Tratamiento = QStringLiteral("Cobre");
     t1.Producto3Tratamiento = QStringLiteral("Mancozeb");
     t1.Producto4Tratamiento = QStringLiteral("Aceite");
-    Tratamiento& conHora = Fila(m.Tratamientos);
+    Tratamiento& conHora = NuevaFila(m.Tratamientos);
     conHora.FechaTratamiento = Dia(5, 3, 2024) + 0.5;
     conHora.FincaTratamiento = QStringLiteral("Con hora");
-    Tratamiento& t3 = Fila(m.Tratamientos);
+    Tratamiento& t3 = NuevaFila(m.Tratamientos);
     t3.FechaTratamiento = Dia(5, 3, 2024);
     t3.FincaTratamiento = QStringLiteral("Sur");
-    Tratamiento& futuro = Fila(m.Tratamientos);
+    Tratamiento& futuro = NuevaFila(m.Tratamientos);
     futuro.FechaTratamiento = hoy + 1;
     futuro.FincaTratamiento = QStringLiteral("Mañana");
-    Fila(m.Tratamientos).FincaTratamiento = QStringLiteral("Sin fecha");
+    NuevaFila(m.Tratamientos).FincaTratamiento = QStringLiteral("Sin fecha");
 
-    Labor& l1 = Fila(m.Labores);
+    Labor& l1 = NuevaFila(m.Labores);
     l1.FechaLabor = Dia(10, 3, 2024);
     l1.DuracionLabor = 2.5f;
-    Labor& antes = Fila(m.Labores);
+    Labor& antes = NuevaFila(m.Labores);
     antes.FechaLabor = Dia(29, 2, 2024);
     antes.NombreLabor = QStringLiteral("Arado");
 
-    Riego& r1 = Fila(m.Riegos);
+    Riego& r1 = NuevaFila(m.Riegos);
     r1.FechaRiego = Dia(5, 3, 2024);
     r1.FincaRiego = QStringLiteral("Norte");
     r1.ModalidadRiego = QStringLiteral("Goteo");
     r1.DosisRiego = 12.5f;
-    Riego& r2 = Fila(m.Riegos);
+    Riego& r2 = NuevaFila(m.Riegos);
     r2.FechaRiego = Dia(10, 3, 2024);
     r2.FincaRiego = QStringLiteral("Sur");
 
-    Abonado& a = Fila(m.Abonados);
+    Abonado& a = NuevaFila(m.Abonados);
     a.FechaAbonado = Dia(1, 3, 2024);   // the start day itself
     a.FincaAbonado = QStringLiteral("Norte");
     a.CultivoAbonado = QStringLiteral("Olivar");
@@ -99,7 +93,7 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
     a.Producto2Abonado = QStringLiteral("Potasa");
     a.Cantidad3Abonado = 50.5f;
 
-    Cosecha& c = Fila(m.Cosechas);
+    Cosecha& c = NuevaFila(m.Cosechas);
     c.FechaCosecha = Dia(20, 4, 2024);
     c.FincaCosecha = QStringLiteral("Norte");
     c.ReceptorCosecha = QStringLiteral("Cooperativa");
@@ -108,22 +102,22 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
     c.PrecioCosecha = 0.35f;
     c.ProductoCosecha = QStringLiteral("Aceituna");
 
-    Revision& rv = Fila(m.Revisiones);
+    Revision& rv = NuevaFila(m.Revisiones);
     rv.FechaRevision = hoy;   // today itself
     rv.MaquinariaRevision = QStringLiteral("Atomizador");
     rv.EmpresaRevision = QStringLiteral("ITV Agraria");
 
-    Apunte& gasto = Fila(m.Apuntes);
+    Apunte& gasto = NuevaFila(m.Apuntes);
     gasto.FechaApunte = Dia(10, 3, 2024);
     gasto.GastoApunte = -1;
     gasto.CantidadApunte = 3;
     gasto.PrecioApunte = 1.1f;
     gasto.SubcategoriaApunte = QStringLiteral("Gasoil");
-    Apunte& transferencia = Fila(m.Apuntes);
+    Apunte& transferencia = NuevaFila(m.Apuntes);
     transferencia.FechaApunte = Dia(12, 3, 2024);
     transferencia.TransferenciaApunte = -1;
     transferencia.PrecioApunte = 100;
-    Apunte& otraCampaña = Fila(m.Apuntes);
+    Apunte& otraCampaña = NuevaFila(m.Apuntes);
     otraCampaña.FechaApunte = Dia(20, 4, 2024);
     otraCampaña.CampañaApunte = 7;
     otraCampaña.CantidadApunte = 1000;
@@ -158,7 +152,7 @@ TEST(Operaciones, CampañaQueEmpiezaDespuesDeHoyNoListaNada)
 {
     Modelo m;
     PreparaCampaña(m, Dia(1, 6, 2024));
-    Fila(m.Riegos).FechaRiego = Dia(1, 6, 2024);
+    NuevaFila(m.Riegos).FechaRiego = Dia(1, 6, 2024);
     EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)), kCabecera + QStringLiteral("\n\n"));
 }
 
@@ -175,7 +169,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
     const Caso casos[] = {
         {"labor completa",
          [&](Modelo& m) {
-             Labor& r = Fila(m.Labores);
+             Labor& r = NuevaFila(m.Labores);
              r.FechaLabor = d;
              r.NombreLabor = QStringLiteral("Poda");
              r.DuracionLabor = 3;
@@ -185,7 +179,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Labor de Poda tiempo de 3 horas en finca Norte con Tractor"},
         {"analítica completa",
          [&](Modelo& m) {
-             Analisis& r = Fila(m.Analisis);
+             Analisis& r = NuevaFila(m.Analisis);
              r.FechaAnalisis = d;
              r.LaboratorioAnalisis = QStringLiteral("Lab Sur");
              r.BoletinAnalisis = QStringLiteral("B-12");
@@ -194,17 +188,17 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Analítica en laboratorio: Lab Sur. Nº boletín: B-12. Objeto: Suelo"},
         {"analítica con solo el objeto",
          [&](Modelo& m) {
-             Analisis& r = Fila(m.Analisis);
+             Analisis& r = NuevaFila(m.Analisis);
              r.FechaAnalisis = d;
              r.ObjetoAnalisis = QStringLiteral("Hoja");
          },
          ": . Objeto: Hoja"},
         {"abonado vacío",
-         [&](Modelo& m) { Fila(m.Abonados).FechaAbonado = d; },
+         [&](Modelo& m) { NuevaFila(m.Abonados).FechaAbonado = d; },
          ": . Fertilizantes aplicados: "},
         {"abonado con el cuarto producto",
          [&](Modelo& m) {
-             Abonado& r = Fila(m.Abonados);
+             Abonado& r = NuevaFila(m.Abonados);
              r.FechaAbonado = d;
              r.Cantidad4Abonado = -2;
              r.Producto4Abonado = QStringLiteral("Hierro");
@@ -212,7 +206,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": . Fertilizantes aplicados:  +-2 Kg/lt de Hierro"},
         {"cosecha con solo el precio",
          [&](Modelo& m) {
-             Cosecha& r = Fila(m.Cosechas);
+             Cosecha& r = NuevaFila(m.Cosechas);
              r.FechaCosecha = d;
              r.PrecioCosecha = 2;
              r.UnidadesCosecha = QStringLiteral("kg");
@@ -220,7 +214,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ":  a: 2 €"},
         {"tratamiento sin finca ni aplicador",
          [&](Modelo& m) {
-             Tratamiento& r = Fila(m.Tratamientos);
+             Tratamiento& r = NuevaFila(m.Tratamientos);
              r.FechaTratamiento = d;
              r.Producto1Tratamiento = QStringLiteral("Azufre");
              r.Producto3Tratamiento = QStringLiteral("Cobre");
@@ -228,7 +222,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ":  con producto Azufre mas Cobre"},
         {"cosecha completa",
          [&](Modelo& m) {
-             Cosecha& r = Fila(m.Cosechas);
+             Cosecha& r = NuevaFila(m.Cosechas);
              r.FechaCosecha = d;
              r.FincaCosecha = QStringLiteral("Norte");
              r.ReceptorCosecha = QStringLiteral("Coop");
@@ -240,7 +234,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Venta cosecha obtenido de finca: NorteVendido a: Coop     Son: 100 kg a: 2 € de:Uva"},
         {"revisión completa",
          [&](Modelo& m) {
-             Revision& r = Fila(m.Revisiones);
+             Revision& r = NuevaFila(m.Revisiones);
              r.FechaRevision = d;
              r.MaquinariaRevision = QStringLiteral("Tractor");
              r.EmpresaRevision = QStringLiteral("Taller Sur");
@@ -248,21 +242,21 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Maquinaria a o equipo a revisar: Tractor. Realizado por: Taller Sur"},
         {"revisión con solo la empresa",
          [&](Modelo& m) {
-             Revision& r = Fila(m.Revisiones);
+             Revision& r = NuevaFila(m.Revisiones);
              r.FechaRevision = d;
              r.EmpresaRevision = QStringLiteral("Taller Sur");
          },
          ": . Realizado por: Taller Sur"},
         {"riego sin finca",
          [&](Modelo& m) {
-             Riego& r = Fila(m.Riegos);
+             Riego& r = NuevaFila(m.Riegos);
              r.FechaRiego = d;
              r.DosisRiego = 0.25f;
          },
          ":  .Dosis:  .25"},
         {"plantación",
          [&](Modelo& m) {
-             Plantacion& r = Fila(m.Plantaciones);
+             Plantacion& r = NuevaFila(m.Plantaciones);
              r.FechaPlantacion = d;
              r.FincaPlantacion = QStringLiteral("Norte");
              r.ViveroPlantacion = QStringLiteral("Vivero Sol");
@@ -270,7 +264,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Plantación en finca: Norte. Procedente de: Vivero Sol"},
         {"mantenimiento completo",
          [&](Modelo& m) {
-             Mantenimiento& r = Fila(m.Mantenimientos);
+             Mantenimiento& r = NuevaFila(m.Mantenimientos);
              r.FechaMantenimiento = d;
              r.TipoMantenimiento = QStringLiteral("Engrase");
              r.InstalacionMantenimiento = QStringLiteral("Bomba");
@@ -279,7 +273,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Operación de mantenimiento de: Engrase en equipo: Bomba, realizado por: Ana"},
         {"mantenimiento sin tipo",
          [&](Modelo& m) {
-             Mantenimiento& r = Fila(m.Mantenimientos);
+             Mantenimiento& r = NuevaFila(m.Mantenimientos);
              r.FechaMantenimiento = d;
              r.InstalacionMantenimiento = QStringLiteral("Bomba");
              r.PersonaMantenimiento = QStringLiteral("Ana");
@@ -287,14 +281,14 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Máquina/equipo: Bomba, realizado por: Ana"},
         {"mantenimiento sin equipo",
          [&](Modelo& m) {
-             Mantenimiento& r = Fila(m.Mantenimientos);
+             Mantenimiento& r = NuevaFila(m.Mantenimientos);
              r.FechaMantenimiento = d;
              r.TipoMantenimiento = QStringLiteral("Engrase");
          },
          ": Operación de mantenimiento de: Engrase"},
         {"desinfección",
          [&](Modelo& m) {
-             Desinfeccion& r = Fila(m.Desinfecciones);
+             Desinfeccion& r = NuevaFila(m.Desinfecciones);
              r.FechaDesinfeccion = d;
              r.TipoDesinfeccion = QStringLiteral("Lavado");
              r.NombreDesinfeccion = QStringLiteral("Almacén");
@@ -303,7 +297,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Desinfección/limpieza de: Lavado de local/equipo: Almacén realizado por: Ana"},
         {"elemento estructural en finca",
          [&](Modelo& m) {
-             Estructural& r = Fila(m.Estructurales);
+             Estructural& r = NuevaFila(m.Estructurales);
              r.FechaEstructural = d;
              r.NombreEstructural = QStringLiteral("Balsa");
              r.FincaEstructural = QStringLiteral("Norte");
@@ -312,14 +306,14 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Actuación sobre el elemento estructural: Balsa realizado en la finca: Norte por el motivo: Riego"},
         {"cambio estructural sin elemento",
          [&](Modelo& m) {
-             Estructural& r = Fila(m.Estructurales);
+             Estructural& r = NuevaFila(m.Estructurales);
              r.FechaEstructural = d;
              r.FincaEstructural = QStringLiteral("Norte");
          },
          ": Cambios estructurales realizados en la finca: Norte"},
         {"rastrojo con tratamiento y finca",
          [&](Modelo& m) {
-             Rastrojo& r = Fila(m.Rastrojos);
+             Rastrojo& r = NuevaFila(m.Rastrojos);
              r.FechaRastrojo = d;
              r.TratamientoRastrojo = QStringLiteral("Picado");
              r.FincaRastrojo = QStringLiteral("Sur");
@@ -327,14 +321,14 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Tratamiento de rastrojos: Picado realizado en la finca: Sur"},
         {"rastrojo sin tratamiento",
          [&](Modelo& m) {
-             Rastrojo& r = Fila(m.Rastrojos);
+             Rastrojo& r = NuevaFila(m.Rastrojos);
              r.FechaRastrojo = d;
              r.FincaRastrojo = QStringLiteral("Sur");
          },
          ": Tratamiento de rastrojos realizado en la finca: Sur"},
         {"residuo con empresa",
          [&](Modelo& m) {
-             Residuo& r = Fila(m.Residuos);
+             Residuo& r = NuevaFila(m.Residuos);
              r.FechaResiduo = d;
              r.TipoResiduo = QStringLiteral("Envases");
              r.EmpresaResiduo = QStringLiteral("Sigfito");
@@ -342,14 +336,14 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Residuo generado: Envases gestionado por la empresa: Sigfito"},
         {"residuo sin tipo",
          [&](Modelo& m) {
-             Residuo& r = Fila(m.Residuos);
+             Residuo& r = NuevaFila(m.Residuos);
              r.FechaResiduo = d;
              r.EmpresaResiduo = QStringLiteral("Sigfito");
          },
          ":  Residuos generados gestionados por la empresa: Sigfito"},
         {"actuación con finca",
          [&](Modelo& m) {
-             Actuacion& r = Fila(m.Actuaciones);
+             Actuacion& r = NuevaFila(m.Actuaciones);
              r.FechaActuacion = d;
              r.TipoActuacion = QStringLiteral("Setos");
              r.FincaActuacion = QStringLiteral("Norte");
@@ -357,14 +351,14 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Actuaciones de: Setos realizado en la finca: Norte"},
         {"actuación sin tipo",
          [&](Modelo& m) {
-             Actuacion& r = Fila(m.Actuaciones);
+             Actuacion& r = NuevaFila(m.Actuaciones);
              r.FechaActuacion = d;
              r.FincaActuacion = QStringLiteral("Norte");
          },
          ": Otras actuaciones realizadas en la finca: Norte"},
         {"justificación",
          [&](Modelo& m) {
-             Justificacion& r = Fila(m.Justificaciones);
+             Justificacion& r = NuevaFila(m.Justificaciones);
              r.FechaJustificacion = d;
              r.CultivoJustificacion = QStringLiteral("Olivo");
              r.FenologiaJustificacion = QStringLiteral("Floración");
@@ -373,7 +367,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": Justificación del tratamiento en cultivo: Olivo  en estado fenológico: Floración. Justificación: Umbral superado"},
         {"orden con tres productos y un cuarto",
          [&](Modelo& m) {
-             Orden& r = Fila(m.Ordenes);
+             Orden& r = NuevaFila(m.Ordenes);
              r.FechaOrden = d;
              r.FincaOrden = QStringLiteral("Norte");
              r.CultivoOrden = QStringLiteral("Olivo");
@@ -388,11 +382,11 @@ TEST(Operaciones, PiezasDeCadaTabla)
          },
          ": Orden de tratamiento. Finca a tratar: Norte. Cultivo a tratar: Olivo. Plaga a tratar: Mosca. Producto: 2 Kg/lt de Dimetoato + 1.5 Kg/lt de Cobre de Azufre"},
         {"orden vacía",
-         [&](Modelo& m) { Fila(m.Ordenes).FechaOrden = d; },
+         [&](Modelo& m) { NuevaFila(m.Ordenes).FechaOrden = d; },
          ": . Producto:"},
         {"apunte sin cantidad",
          [&](Modelo& m) {
-             Apunte& r = Fila(m.Apuntes);
+             Apunte& r = NuevaFila(m.Apuntes);
              r.FechaApunte = d;
              r.GastoApunte = -1;
              r.PrecioApunte = 5;
@@ -401,7 +395,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ":"},
         {"gasto redondeado a céntimos",
          [&](Modelo& m) {
-             Apunte& r = Fila(m.Apuntes);
+             Apunte& r = NuevaFila(m.Apuntes);
              r.FechaApunte = d;
              r.GastoApunte = -1;
              r.CantidadApunte = 3;
@@ -411,7 +405,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
          ": 1 € de gasto de Abono"},
         {"ingreso de muchas cifras",
          [&](Modelo& m) {
-             Apunte& r = Fila(m.Apuntes);
+             Apunte& r = NuevaFila(m.Apuntes);
              r.FechaApunte = d;
              r.CantidadApunte = 1;
              r.PrecioApunte = 123456.75f;
@@ -438,10 +432,10 @@ TEST(Operaciones, GrabaElDocumentoEnLaCarpetaDelProgramaYElIndice)
     m.RutaExplotacion = m.RutaPrograma + QStringLiteral("Las Encinas/");
     ASSERT_TRUE(QDir().mkpath(m.RutaExplotacion));
     m.SufijoCampaña = QStringLiteral("Las Encinas Ejercicio 2024-2025.Cam");
-    Riego& r = Fila(m.Riegos);
+    Riego& r = NuevaFila(m.Riegos);
     r.FechaRiego = Dia(2, 3, 2024);
     r.FincaRiego = QStringLiteral("Viña");
-    Historial& h = Fila(m.Historiales);
+    Historial& h = NuevaFila(m.Historiales);
     h.FechaHistorial = Dia(1, 3, 2024);
     h.IndiceHistorial = 3;
     h.TipoHistorial = QStringLiteral("GI");
