@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // One sequence of change stamps for every table, so that no two states of
@@ -22,11 +25,14 @@ public:
 
     Tabla() : filas_(1) {}
     // A copy is a change of the table it lands in.
-    Tabla(const Tabla& o) : filas_(o.filas_) {}
-    Tabla(Tabla&& o) noexcept : filas_(std::move(o.filas_)) {}
+    Tabla(const Tabla& o) : filas_(o.filas_.begin(), o.filas_.begin() + (o.num_ + 1)), num_(o.num_) {}
+    Tabla(Tabla&& o) noexcept : filas_(std::move(o.filas_)), num_(std::exchange(o.num_, -1)) {}
     Tabla& operator=(const Tabla& o)
     {
-        filas_ = o.filas_;
+        if (&o != this) {
+            filas_.assign(o.filas_.begin(), o.filas_.begin() + (o.num_ + 1));
+            num_ = o.num_;
+        }
         AnotaCambio();
         return *this;
     }
@@ -36,11 +42,14 @@ public:
         // before another holding or campaign is read) leaves this table's
         // room in place, so the next read of as many rows takes no new
         // memory.
-        if (o.Vacia() && &o != this) {
-            filas_.resize(1);
+        if (&o == this) {
+        } else if (o.Vacia() && !filas_.empty()) {
+            VaciaFilas(1, num_);
             filas_[0] = std::move(o.filas_[0]);
+            num_ = 0;
         } else {
             filas_ = std::move(o.filas_);
+            num_ = std::exchange(o.num_, -1);
         }
         AnotaCambio();
         return *this;
@@ -53,7 +62,7 @@ public:
     quint64 Cambios() const { return cambio_; }
     void AnotaCambio() { cambio_ = SiguienteCambio(); }
 
-    int Num() const { return int(filas_.size()) - 1; }
+    int Num() const { return num_; }
     bool Vacia() const { return Num() == 0; }
 
     T& operator[](int k)
@@ -73,7 +82,9 @@ public:
     {
         if (Num() >= MaxFilas)
             return false;
-        filas_.emplace_back();
+        if (filas_.size() <= size_t(num_) + 1)
+            filas_.emplace_back();
+        ++num_;
         AnotaCambio();
         return true;
     }
@@ -83,14 +94,20 @@ public:
     {
         if (k < 1 || k > Num())
             return;
-        filas_.erase(filas_.begin() + k);
+        std::move(filas_.begin() + (k + 1), filas_.begin() + (num_ + 1), filas_.begin() + k);
+        VaciaFilas(num_, num_);
+        --num_;
         AnotaCambio();
     }
 
     void Limpia()
     {
-        filas_.clear();
-        filas_.emplace_back();
+        if (filas_.empty()) {
+            filas_.emplace_back();
+        } else {
+            VaciaFilas(0, num_);
+        }
+        num_ = 0;
         AnotaCambio();
     }
 
@@ -98,21 +115,45 @@ public:
     void Redimensiona(int n)
     {
         n = qBound(0, n, MaxFilas);
-        filas_.resize(size_t(n) + 1);
+        if (n < num_)
+            VaciaFilas(n + 1, num_);
+        if (filas_.size() < size_t(n) + 1)
+            filas_.resize(size_t(n) + 1);
+        num_ = n;
         AnotaCambio();
     }
 
-    T& Ultima() { return filas_.back(); }
+    T& Ultima() { return filas_[size_t(num_)]; }
 
     // Iteration over the rows 1..Num(), never row 0.
     auto begin() { return filas_.begin() + 1; }
-    auto end() { return filas_.end(); }
+    auto end() { return filas_.begin() + (num_ + 1); }
     auto begin() const { return filas_.begin() + 1; }
-    auto end() const { return filas_.end(); }
+    auto end() const { return filas_.begin() + (num_ + 1); }
 
 private:
     static quint64 SiguienteCambio() { return SiguienteCambioTabla(); }
 
+    // Rows desde..hasta back to empty, each emptied and made anew while it
+    // is in the cache: a large table cleared and read again is walked once
+    // to empty it, not once to destroy its rows and again to make them.
+    void VaciaFilas(int desde, int hasta)
+    {
+        for (int k = desde; k <= hasta; ++k) {
+            T& fila = filas_[size_t(k)];
+            if constexpr (std::is_nothrow_default_constructible_v<T>) {
+                std::destroy_at(&fila);
+                std::construct_at(&fila);
+            } else {
+                fila = T{};
+            }
+        }
+    }
+
+    // The rows 0..num_ are the table's; those after them, up to the size
+    // of the vector, are its room: made already and empty, so that growing
+    // into them (a clear table read again) costs nothing.
     std::vector<T> filas_;
+    int num_ = 0;
     quint64 cambio_ = SiguienteCambio();
 };

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <iterator>
+
 namespace prueba_tabla_test {
 
 namespace {
@@ -56,6 +59,109 @@ TEST(Tabla, RedimensionaConservaLasFilasQueQuedan)
     EXPECT_EQ(t[2].n, 7);
     t.Redimensiona(-5);
     EXPECT_EQ(t.Num(), 0);
+}
+
+namespace {
+
+// A table of `n` rows with something in every column.
+void Llena(Tabla<Fila>& t, int n)
+{
+    t.Redimensiona(n);
+    for (int k = 0; k <= n; ++k)
+        t[k] = Fila{qint16(k + 1), QStringLiteral("fila %1").arg(k), float(k) + 0.5f};
+}
+
+bool Vacia(const Fila& f) { return f.n == 0 && f.s.isNull() && f.x == 0; }
+
+} // namespace
+
+// Every way rows leave a table and come back: the rows that come back are
+// empty in every column, the stamp has changed at each step, and iteration
+// covers exactly Num() rows.
+TEST(Tabla, LasFilasQueVuelvenLleganVaciasYElSelloCambia)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Tabla<Fila>&)> quita;
+        std::function<void(Tabla<Fila>&)> vuelve;
+        int primeraVacia;  // the first row that must come back empty
+    };
+    const Caso casos[] = {
+        {"clear, resize", [](Tabla<Fila>& t) { t.Limpia(); }, [](Tabla<Fila>& t) { t.Redimensiona(5); }, 0},
+        {"clear, grow", [](Tabla<Fila>& t) { t.Limpia(); },
+         [](Tabla<Fila>& t) { for (int k = 0; k < 5; ++k) ASSERT_TRUE(t.Crece()); }, 0},
+        {"fresh table moved in", [](Tabla<Fila>& t) { t = Tabla<Fila>{}; },
+         [](Tabla<Fila>& t) { t.Redimensiona(5); }, 0},
+        {"shrink, grow", [](Tabla<Fila>& t) { t.Redimensiona(2); }, [](Tabla<Fila>& t) { t.Redimensiona(5); }, 3},
+        {"delete, grow", [](Tabla<Fila>& t) { t.Borra(1); t.Borra(4); t.Borra(3); },
+         [](Tabla<Fila>& t) { while (t.Num() < 5) ASSERT_TRUE(t.Crece()); }, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Tabla<Fila> t;
+        Llena(t, 5);
+        const quint64 lleno = t.Cambios();
+        c.quita(t);
+        const quint64 quitado = t.Cambios();
+        EXPECT_NE(quitado, lleno);
+        EXPECT_EQ(std::distance(t.begin(), t.end()), t.Num());
+        c.vuelve(t);
+        EXPECT_NE(t.Cambios(), quitado);
+        ASSERT_EQ(t.Num(), 5);
+        EXPECT_EQ(std::distance(t.begin(), t.end()), 5);
+        for (int k = c.primeraVacia; k <= 5; ++k)
+            EXPECT_TRUE(Vacia(t[k])) << "row " << k;
+    }
+}
+
+TEST(Tabla, BorrarSubeLasFilasYLaUltimaVuelveVacia)
+{
+    Tabla<Fila> t;
+    Llena(t, 4);
+    t.Borra(2);
+    ASSERT_EQ(t.Num(), 3);
+    EXPECT_EQ(t[1].s, QStringLiteral("fila 1"));
+    EXPECT_EQ(t[2].s, QStringLiteral("fila 3"));
+    EXPECT_EQ(t[3].s, QStringLiteral("fila 4"));
+    EXPECT_EQ(t.Ultima().s, QStringLiteral("fila 4"));
+    ASSERT_TRUE(t.Crece());
+    EXPECT_TRUE(Vacia(t.Ultima()));
+}
+
+// A cleared table keeps its room: read again to as many rows it takes no new
+// memory, and its rows stay where they were.
+TEST(Tabla, LimpiaConservaElSitio)
+{
+    for (bool conTablaNueva : {false, true}) {
+        Tabla<Fila> t;
+        Llena(t, 100);
+        const Fila* antes = &t[1];
+        if (conTablaNueva)
+            t = Tabla<Fila>{};
+        else
+            t.Limpia();
+        EXPECT_EQ(t.Num(), 0);
+        EXPECT_TRUE(Vacia(t[0]));
+        t.Redimensiona(100);
+        EXPECT_EQ(&t[1], antes) << conTablaNueva;
+        EXPECT_TRUE(Vacia(t[100]));
+    }
+}
+
+// A copy holds the rows, not the room: grown, it grows with empty rows.
+TEST(Tabla, LaCopiaTieneLasFilasYCreceVacia)
+{
+    Tabla<Fila> t;
+    Llena(t, 6);
+    t.Redimensiona(2);
+    for (Tabla<Fila> copia : {Tabla<Fila>(t), [&] { Tabla<Fila> c; Llena(c, 9); c = t; return c; }()}) {
+        ASSERT_EQ(copia.Num(), 2);
+        EXPECT_EQ(copia[2].s, QStringLiteral("fila 2"));
+        EXPECT_EQ(std::distance(copia.begin(), copia.end()), 2);
+        copia.Redimensiona(4);
+        EXPECT_TRUE(Vacia(copia[3]));
+        EXPECT_TRUE(Vacia(copia[4]));
+    }
 }
 
 }  // namespace prueba_tabla_test

@@ -1,3 +1,4 @@
+#include "core/cargas.h"
 #include "core/ficheros.h"
 #include "core/ficheros/tratamientos.h"
 #include "support/ayuda.h"
@@ -236,6 +237,52 @@ TEST(Tratamientos, FicheroCortadoDejaLoQueFaltaACeroOVacio)
     EXPECT_TRUE(r1.Fauna2Tratamiento.isEmpty());
     EXPECT_EQ(r1.BloquearPrecioTratamiento, 0);
     EXPECT_EQ(r1.Precio6Tratamiento, 0.0f);
+}
+
+// A campaign read over a larger one, cleared in each way the program clears
+// it (or not at all): what comes back is the file, byte for byte, and a file
+// that ends early leaves the rest empty, not the earlier campaign's values.
+TEST(Tratamientos, LeidoSobreOtraCampañaMasGrandeVuelveIgual)
+{
+    const std::pair<const char*, void (*)(Modelo&)> formas[] = {
+        {"group cleared", [](Modelo& m) { BorraTablasCampaña(m); }},
+        {"table cleared", [](Modelo& m) { m.Tratamientos.Limpia(); }},
+        {"read over it", [](Modelo&) {}},
+    };
+    const QByteArray fichero = Hex(kDosTratamientos);
+    for (const auto& [forma, borra] : formas) {
+        for (const QByteArray& leido : {fichero, fichero.left(2 + 224 + 12 + 2)}) {
+            SCOPED_TRACE(forma);
+            Entorno e;
+            PreparaCampaña(e);
+            Tabla<Tratamiento>& t = e.m->Tratamientos;
+            t.Redimensiona(5);
+            for (Tratamiento& r : t) {
+                for (const auto& [campo, valor] : kReales)
+                    r.*campo = 99;
+                for (const auto& [campo, valor] : kEnteros)
+                    r.*campo = 99;
+                for (const auto& [campo, valor] : kTextos)
+                    r.*campo = QStringLiteral("antes");
+                r.FincaTratamiento = r.DistanciaTratamiento = QStringLiteral("antes");
+            }
+            borra(*e.m);
+            EscribeBytes(e.Ruta(kFichero), leido);
+            LeeFicheroTratamientos(*e.m);
+            ASSERT_EQ(t.Num(), 2);
+            if (leido.size() < fichero.size()) {
+                EXPECT_TRUE(t[1].TecnicoTratamiento.isEmpty());
+                EXPECT_TRUE(t[2].Fauna2Tratamiento.isEmpty());
+                EXPECT_EQ(t[2].Precio6Tratamiento, 0.0f);
+                continue;
+            }
+            EscribeBytes(e.Ruta(kFichero), QByteArray());
+            ASSERT_TRUE(GrabaFicheroTratamientos(*e.m));
+            EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(fichero));
+            t.Redimensiona(5);
+            EXPECT_TRUE(t[3] == Tratamiento{}) << "a row beyond the file comes back empty";
+        }
+    }
 }
 
 TEST(Tratamientos, FicheroQueFaltaDejaLaTablaComoEstaba)
