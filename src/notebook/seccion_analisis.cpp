@@ -38,14 +38,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Analisis.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i)
-            EscribeFila(g, i, m_.Analisis[i]);
-        EnsanchaColumnas(kColumnaAnalisis, kColumnasAnalisis);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Analisis.Num(),
+            [this](int i, int c) { return i <= m_.Analisis.Num() ? Celda(m_.Analisis[i], i, c) : QString(); },
+            kColumnaAnalisis, kColumnasAnalisis);
     }
 
 protected:
@@ -56,25 +52,24 @@ protected:
     }
 
 private:
-    static void EscribeFila(Rejilla* g, int i, const Analisis& a)
+    static QString Celda(const Analisis& a, int i, int c)
     {
-        const QString textos[kColumnasAnalisis] = {
-            TextoNumero(i),
-            FechaListaCampo(a.FechaAnalisis),
-            a.FincaAnalisis,
-            a.CultivoAnalisis,
-            a.BoletinAnalisis,
-            a.LaboratorioAnalisis,
-            a.ObjetoAnalisis,
-            a.DestinoAnalisis,
-            a.MateriaAnalisis,
-            a.ConcentracionAnalisis,
-            TextoNumero(a.CosteAnalisis),
-            NombreFicheroAnalisis(a.FicheroAnalisis),
-            a.ObservacionesAnalisis,
-        };
-        for (int k = 0; k < kColumnasAnalisis; ++k)
-            g->EstableceTexto(i, k, textos[k]);
+        switch (c) {
+        case 0: return TextoNumero(i);
+        case 1: return FechaListaCampo(a.FechaAnalisis);
+        case 2: return a.FincaAnalisis;
+        case 3: return a.CultivoAnalisis;
+        case 4: return a.BoletinAnalisis;
+        case 5: return a.LaboratorioAnalisis;
+        case 6: return a.ObjetoAnalisis;
+        case 7: return a.DestinoAnalisis;
+        case 8: return a.MateriaAnalisis;
+        case 9: return a.ConcentracionAnalisis;
+        case 10: return TextoNumero(a.CosteAnalisis);
+        case 11: return NombreFicheroAnalisis(a.FicheroAnalisis);
+        case 12: return a.ObservacionesAnalisis;
+        default: return {};
+        }
     }
 };
 

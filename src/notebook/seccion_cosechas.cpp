@@ -53,14 +53,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Cosechas.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i)
-            EscribeFila(g, i, m_.Cosechas[i]);
-        EnsanchaColumnas(kColumnaCosechas, kColumnasCosechas);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Cosechas.Num(),
+            [this](int i, int c) { return i <= m_.Cosechas.Num() ? Celda(m_.Cosechas[i], i, c) : QString(); },
+            kColumnaCosechas, kColumnasCosechas);
     }
 
 protected:
@@ -71,26 +67,25 @@ protected:
     }
 
 private:
-    static void EscribeFila(Rejilla* g, int i, const Cosecha& c)
+    static QString Celda(const Cosecha& c, int i, int k)
     {
-        const QString textos[kColumnasCosechas] = {
-            TextoNumero(i),
-            FechaListaCampo(c.FechaCosecha),
-            c.FincaCosecha,
-            c.CultivoCosecha,
-            c.ProductoCosecha,
-            c.CalidadCosecha,
-            NumeroListaCampo(c.CantidadCosecha),
-            c.UnidadesCosecha,
-            NumeroListaCampo(c.PrecioCosecha),
-            c.ReceptorCosecha,
-            c.LoteCosecha,
-            c.AlbaranCosecha,
-            TextoNumero(c.CosteCosecha),
-            c.ObservacionesCosecha,
-        };
-        for (int k = 0; k < kColumnasCosechas; ++k)
-            g->EstableceTexto(i, k, textos[k]);
+        switch (k) {
+        case 0: return TextoNumero(i);
+        case 1: return FechaListaCampo(c.FechaCosecha);
+        case 2: return c.FincaCosecha;
+        case 3: return c.CultivoCosecha;
+        case 4: return c.ProductoCosecha;
+        case 5: return c.CalidadCosecha;
+        case 6: return NumeroListaCampo(c.CantidadCosecha);
+        case 7: return c.UnidadesCosecha;
+        case 8: return NumeroListaCampo(c.PrecioCosecha);
+        case 9: return c.ReceptorCosecha;
+        case 10: return c.LoteCosecha;
+        case 11: return c.AlbaranCosecha;
+        case 12: return TextoNumero(c.CosteCosecha);
+        case 13: return c.ObservacionesCosecha;
+        default: return {};
+        }
     }
 
     QPushButton* ingresos_ = nullptr;

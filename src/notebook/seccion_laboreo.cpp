@@ -32,22 +32,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Labores.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Labor& l = m_.Labores[i];
-            const QString celdas[kColumnasLaboreo] = {
-                QString::number(i),       FechaListaCampo(l.FechaLabor),        l.FincaLabor,
-                l.CultivoLabor,           l.NombreLabor,                        l.MaquinariaLabor,
-                NumeroListaCampo(l.DuracionLabor), NumeroListaCampo(l.CosteLabor), l.ObservacionesLabor,
-            };
-            for (int c = 0; c < kColumnasLaboreo; ++c)
-                g->EstableceTexto(i, c, celdas[c]);
-        }
-        EnsanchaColumnas(kColumnaLaboreo, kColumnasLaboreo);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Labores.Num(),
+            [this](int i, int c) { return i <= m_.Labores.Num() ? Celda(m_.Labores[i], i, c) : QString(); },
+            kColumnaLaboreo, kColumnasLaboreo);
     }
 
 protected:
@@ -55,6 +43,23 @@ protected:
     {
         FormGesLaboreo editor(m_, ventana_);
         editor.exec();
+    }
+
+private:
+    static QString Celda(const Labor& l, int i, int c)
+    {
+        switch (c) {
+        case 0: return QString::number(i);
+        case 1: return FechaListaCampo(l.FechaLabor);
+        case 2: return l.FincaLabor;
+        case 3: return l.CultivoLabor;
+        case 4: return l.NombreLabor;
+        case 5: return l.MaquinariaLabor;
+        case 6: return NumeroListaCampo(l.DuracionLabor);
+        case 7: return NumeroListaCampo(l.CosteLabor);
+        case 8: return l.ObservacionesLabor;
+        default: return {};
+        }
     }
 };
 

@@ -72,30 +72,13 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Abonados.Num();
         const std::vector<ColumnaLista> columnas = ColumnasNitrogeno(pares_);
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Abonado& a = m_.Abonados[i];
-            g->EstableceTexto(i, 0, QString::number(i));
-            g->EstableceTexto(i, 1, FechaListaCampo(a.FechaAbonado));
-            g->EstableceTexto(i, 2, a.FincaAbonado);
-            g->EstableceTexto(i, 3, a.CultivoAbonado);
-            int j = 0;
-            for (int k = 1; k <= kSlotsNitrogeno; ++k) {
-                if (a.ProductoAbonado[size_t(k)].isEmpty())
-                    continue;
-                ++j;
-                g->EstableceTexto(i, 2 * j + 2, a.ProductoAbonado[size_t(k)]);
-                g->EstableceTexto(i, 2 * j + 3, NumeroListaCampo(a.CantidadAbonado[size_t(k)]));
-            }
-            g->EstableceTexto(i, 2 * pares_ + 4, NumeroListaCampo(a.CosteAbonado));
-            g->EstableceTexto(i, 2 * pares_ + 5, a.ObservacionesAbonado);
-        }
-        EnsanchaColumnas(columnas.data(), int(columnas.size()));
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Abonados.Num(),
+            [this, pares = pares_](int i, int c) {
+                return i <= m_.Abonados.Num() ? Celda(m_.Abonados[i], i, c, pares) : QString();
+            },
+            columnas.data(), int(columnas.size()));
     }
 
 protected:
@@ -106,6 +89,31 @@ protected:
     }
 
 private:
+    // The list laid out with `pares` product pairs; the products of a row
+    // fill the first pairs in slot order, skipping empty slots.
+    static QString Celda(const Abonado& a, int i, int c, int pares)
+    {
+        switch (c) {
+        case 0: return QString::number(i);
+        case 1: return FechaListaCampo(a.FechaAbonado);
+        case 2: return a.FincaAbonado;
+        case 3: return a.CultivoAbonado;
+        default: break;
+        }
+        if (c == 2 * pares + 4)
+            return NumeroListaCampo(a.CosteAbonado);
+        if (c == 2 * pares + 5)
+            return a.ObservacionesAbonado;
+        if (c > 2 * pares + 5)
+            return {};
+        const int par = (c - 2) / 2;
+        int j = 0;
+        for (int k = 1; k <= kSlotsNitrogeno; ++k)
+            if (!a.ProductoAbonado[size_t(k)].isEmpty() && ++j == par)
+                return c % 2 == 0 ? a.ProductoAbonado[size_t(k)] : NumeroListaCampo(a.CantidadAbonado[size_t(k)]);
+        return {};
+    }
+
     int pares_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
+#include "ventanas/filas_lista.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ public:
     {
         if (modo_ == 2)
             return fila >= 1 && fila <= m_.Partes.Num() ? fila : 0;
-        return fila >= 1 && fila < int(parteFilaGrid_.size()) ? parteFilaGrid_[size_t(fila)] : 0;
+        return mapa_.Registro(fila);
     }
     int FilasListado() const { return filasListado_; }
     int Modo() const { return modo_; }
@@ -161,9 +162,11 @@ protected:
 private:
     void RellenaGrupos();
     void MuestraModo(int modo);
-    void RellenaGrupos(Rejilla* g);
-    void RellenaFilas(Rejilla* g, bool filtro);
-    void EscribeParte(Rejilla* g, int fila, int k, int numero, bool agrupado);
+    // The grid rows the layout uses, its row map made and its headings
+    // written.
+    int FilasAgrupadas(Rejilla* g);
+    int FilasPorFecha(bool filtro);
+    QString TextoParte(int fila, int columna, bool agrupado) const;
     // The report of the row last clicked (Seleccion), or 0.
     int ParteElegido() const { return ed_.Seleccion > 0 ? ParteDeFila(ed_.Seleccion) : 0; }
 
@@ -172,7 +175,8 @@ private:
     QPushButton* listado2_ = nullptr;
     int modo_ = 1;
     int filasListado_ = 0;
-    std::vector<int> parteFilaGrid_;
+    // The report of each grid row and its number in the layout.
+    MapaFilas mapa_;
 };
 
 void SeccionPartes::RellenaGrupos()
@@ -196,14 +200,11 @@ void SeccionPartes::MuestraModo(int modo)
 void SeccionPartes::Rellena()
 {
     Rejilla* g = Grid();
-    g->setUpdatesEnabled(false);
-    parteFilaGrid_.assign(1, 0);
-    if (modo_ == 1)
-        RellenaGrupos(g);
-    else
-        RellenaFilas(g, modo_ == 3);
-    EnsanchaColumnas(modo_ == 1 ? kColumnaPartesGrupos : kColumnaPartesFechas, kColumnasPartes);
-    g->setUpdatesEnabled(true);
+    mapa_.Vacia();
+    const int filas = modo_ == 1 ? FilasAgrupadas(g) : FilasPorFecha(modo_ == 3);
+    RellenaTextos(filas,
+                  [this, agrupado = modo_ == 1](int fila, int columna) { return TextoParte(fila, columna, agrupado); },
+                  modo_ == 1 ? kColumnaPartesGrupos : kColumnaPartesFechas, kColumnasPartes);
     if (modo_ != 2)
         g->DesplazaArriba();
 }
@@ -211,8 +212,8 @@ void SeccionPartes::Rellena()
 // Each group of operations with reports: its heading in bold ("Nº" and its
 // number, its name), then its reports numbered within it; a blank row
 // between groups. The count keeps two rows for every group, with reports or
-// not.
-void SeccionPartes::RellenaGrupos(Rejilla* g)
+// not. The headings are few and written; the reports' rows are mapped.
+int SeccionPartes::FilasAgrupadas(Rejilla* g)
 {
     filasListado_ = -1;
     for (const GrupoOperaciones& grupo : m_.GruposOperaciones) {
@@ -232,57 +233,56 @@ void SeccionPartes::RellenaGrupos(Rejilla* g)
         if (partes.empty())
             continue;
         d += 2;
-        parteFilaGrid_.resize(size_t(d + 1), 0);
+        mapa_.Pon(d, {});
         g->EstableceTexto(d, 0, QStringLiteral("Nº") + TextoNumero(k));
         g->EstableceTexto(d, 1, nombre);
         g->NegritaFila(d, true);
         int numero = 0;
-        for (int j : partes) {
-            ++d;
-            EscribeParte(g, d, j, ++numero, true);
-            parteFilaGrid_.push_back(j);
-        }
+        for (int j : partes)
+            mapa_.Pon(++d, {j, 0, ++numero});
     }
+    return filasListado_;
 }
 
 // Every report in table order, or only those of the group picked, each under
 // its number in the table.
-void SeccionPartes::RellenaFilas(Rejilla* g, bool filtro)
+int SeccionPartes::FilasPorFecha(bool filtro)
 {
     const QString grupo = comboGrupos_->currentText();
     filasListado_ = 0;
-    PreparaRelleno(m_.Partes.Num());
     for (int j = 1; j <= m_.Partes.Num(); ++j) {
         if (filtro && m_.Partes[j].GrupoOperacionesParte != grupo)
             continue;
-        const int fila = filtro ? ++filasListado_ : j;
-        EscribeParte(g, fila, j, j, false);
-        parteFilaGrid_.push_back(j);
+        if (filtro)
+            ++filasListado_;
+        mapa_.Agrega({j, 0, j});
     }
+    return m_.Partes.Num();
 }
 
-void SeccionPartes::EscribeParte(Rejilla* g, int fila, int k, int numero, bool agrupado)
+QString SeccionPartes::TextoParte(int fila, int columna, bool agrupado) const
 {
-    const Parte& p = m_.Partes[k];
-    const QString numeroTexto = agrupado ? QStringLiteral("Nº") + TextoNumero(numero) : TextoNumero(numero);
-    const QString textos[kColumnasPartes] = {
-        numeroTexto,
-        agrupado ? p.GrupoOperacionesParte : FechaListaCampo(p.FechaParte),
-        agrupado ? p.OperacionParte : p.FincaParte,
-        agrupado ? FechaListaCampo(p.FechaParte) : p.CultivoParte,
-        agrupado ? p.FincaParte : p.TrabajadorParte,
-        agrupado ? p.CultivoParte : p.GrupoOperacionesParte,
-        agrupado ? p.TrabajadorParte : p.OperacionParte,
-        p.MaquinariaParte,
-        HorasListaPartes(p.HorasNormalParte),
-        HorasListaPartes(p.HorasExtraParte),
-        HorasListaPartes(p.HorasMaquinariaParte),
-        CosteListaPartes(p.CosteManoObraParte),
-        CosteListaPartes(p.CosteMaquinariaParte),
-        p.ObservacionesParte,
-    };
-    for (int c = 0; c < kColumnasPartes; ++c)
-        g->EstableceTexto(fila, c, textos[c]);
+    const FilaTabla* f = mapa_.De(fila);
+    if (!f || f->registro > m_.Partes.Num())
+        return {};
+    const Parte& p = m_.Partes[f->registro];
+    switch (columna) {
+    case 0: return agrupado ? QStringLiteral("Nº") + TextoNumero(f->numero) : TextoNumero(f->numero);
+    case 1: return agrupado ? p.GrupoOperacionesParte : FechaListaCampo(p.FechaParte);
+    case 2: return agrupado ? p.OperacionParte : p.FincaParte;
+    case 3: return agrupado ? FechaListaCampo(p.FechaParte) : p.CultivoParte;
+    case 4: return agrupado ? p.FincaParte : p.TrabajadorParte;
+    case 5: return agrupado ? p.CultivoParte : p.GrupoOperacionesParte;
+    case 6: return agrupado ? p.TrabajadorParte : p.OperacionParte;
+    case 7: return p.MaquinariaParte;
+    case 8: return HorasListaPartes(p.HorasNormalParte);
+    case 9: return HorasListaPartes(p.HorasExtraParte);
+    case 10: return HorasListaPartes(p.HorasMaquinariaParte);
+    case 11: return CosteListaPartes(p.CosteManoObraParte);
+    case 12: return CosteListaPartes(p.CosteMaquinariaParte);
+    case 13: return p.ObservacionesParte;
+    default: return {};
+    }
 }
 
 // Delete is there while a row of the list is chosen (never in the group's

@@ -32,21 +32,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Revisiones.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Revision& r = m_.Revisiones[i];
-            const QString textos[kColumnasRevisiones] = {
-                FechaListaCampo(r.FechaRevision), r.MaquinariaRevision, r.EmpresaRevision,
-                r.AlbaranRevision,                TextoNumero(r.CosteRevision), r.ObservacionesRevision,
-            };
-            for (int k = 0; k < kColumnasRevisiones; ++k)
-                g->EstableceTexto(i, k, textos[k]);
-        }
-        EnsanchaColumnas(kColumnaRevisiones, kColumnasRevisiones);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Revisiones.Num(),
+            [this](int i, int c) { return i <= m_.Revisiones.Num() ? Celda(m_.Revisiones[i], c) : QString(); },
+            kColumnaRevisiones, kColumnasRevisiones);
     }
 
 protected:
@@ -54,6 +43,20 @@ protected:
     {
         FormGesRevision editor(m_, ventana_);
         editor.exec();
+    }
+
+private:
+    static QString Celda(const Revision& r, int c)
+    {
+        switch (c) {
+        case 0: return FechaListaCampo(r.FechaRevision);
+        case 1: return r.MaquinariaRevision;
+        case 2: return r.EmpresaRevision;
+        case 3: return r.AlbaranRevision;
+        case 4: return TextoNumero(r.CosteRevision);
+        case 5: return r.ObservacionesRevision;
+        default: return {};
+        }
     }
 };
 

@@ -38,22 +38,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Riegos.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i) {
-            const Riego& r = m_.Riegos[i];
-            const QString celdas[kColumnasRiego] = {
-                QString::number(i), FechaListaCampo(r.FechaRiego), r.FincaRiego,
-                r.CultivoRiego,     r.ModalidadRiego,              NumeroListaCampo(r.DosisRiego),
-                NumeroListaCampo(r.CosteRiego), r.ObservacionesRiego,
-            };
-            for (int c = 0; c < kColumnasRiego; ++c)
-                g->EstableceTexto(i, c, celdas[c]);
-        }
-        EnsanchaColumnas(kColumnaRiego, kColumnasRiego);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Riegos.Num(),
+            [this](int i, int c) { return i <= m_.Riegos.Num() ? Celda(m_.Riegos[i], i, c) : QString(); },
+            kColumnaRiego, kColumnasRiego);
     }
 
 protected:
@@ -61,6 +49,22 @@ protected:
     {
         FormGesRiego editor(m_, ventana_);
         editor.exec();
+    }
+
+private:
+    static QString Celda(const Riego& r, int i, int c)
+    {
+        switch (c) {
+        case 0: return QString::number(i);
+        case 1: return FechaListaCampo(r.FechaRiego);
+        case 2: return r.FincaRiego;
+        case 3: return r.CultivoRiego;
+        case 4: return r.ModalidadRiego;
+        case 5: return NumeroListaCampo(r.DosisRiego);
+        case 6: return NumeroListaCampo(r.CosteRiego);
+        case 7: return r.ObservacionesRiego;
+        default: return {};
+        }
     }
 };
 

@@ -62,14 +62,10 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.Tratamientos.Num();
-        g->setUpdatesEnabled(false);
-        PreparaRelleno(n);
-        for (int i = 1; i <= n; ++i)
-            EscribeFila(g, i, m_.Tratamientos[i]);
-        EnsanchaColumnas(Columnas().data(), kColumnasTratamientos);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.Tratamientos.Num(),
+            [this](int i, int c) { return i <= m_.Tratamientos.Num() ? Celda(m_.Tratamientos[i], i, c) : QString(); },
+            Columnas().data(), kColumnasTratamientos);
     }
 
 protected:
@@ -80,31 +76,39 @@ protected:
     }
 
 private:
-    static void EscribeFila(Rejilla* g, int i, const Tratamiento& t)
+    // Columns 12 … 47 are the six product lines, six columns each.
+    static QString Celda(const Tratamiento& t, int i, int c)
     {
-        g->EstableceTexto(i, 0, QString::number(i));
-        g->EstableceTexto(i, 1, FechaListaCampo(t.FechaTratamiento));
-        g->EstableceTexto(i, 2, t.FincaTratamiento);
-        g->EstableceTexto(i, 3, t.CultivoTratamiento);
-        g->EstableceTexto(i, 4, t.TecnicoTratamiento);
-        g->EstableceTexto(i, 5, t.AplicadorTratamiento);
-        g->EstableceTexto(i, 6, NumeroListaCampo(t.VolumenCaldoTratamiento));
-        g->EstableceTexto(i, 7, t.PlagaTratamiento);
-        g->EstableceTexto(i, 8, t.MaquinariaTratamiento);
-        g->EstableceTexto(i, 9, t.DistanciaTratamiento);
-        g->EstableceTexto(i, 10, t.EficaciaTratamiento);
-        g->EstableceTexto(i, 11, NumeroListaCampo(t.CosteTratamiento));
-        for (int n = 1; n <= kLineasTratamiento; ++n) {
-            const ColumnasLineaTratamiento& l = LineaTratamiento(n);
-            const int c = 12 + (n - 1) * 6;
-            g->EstableceTexto(i, c, t.*l.Producto);
-            g->EstableceTexto(i, c + 1, NumeroListaCampo(t.*l.Cantidad));
-            g->EstableceTexto(i, c + 2, t.*l.Unidad);
-            g->EstableceTexto(i, c + 3, NumeroListaCampo(t.*l.Dosis));
-            g->EstableceTexto(i, c + 4, t.*l.UnidadDosis);
-            g->EstableceTexto(i, c + 5, QString::number(t.*l.PlazoSeguridad));
+        if (c >= 12 && c < 12 + 6 * kLineasTratamiento)
+            return CeldaLinea(t, LineaTratamiento((c - 12) / 6 + 1), (c - 12) % 6);
+        switch (c) {
+        case 0: return QString::number(i);
+        case 1: return FechaListaCampo(t.FechaTratamiento);
+        case 2: return t.FincaTratamiento;
+        case 3: return t.CultivoTratamiento;
+        case 4: return t.TecnicoTratamiento;
+        case 5: return t.AplicadorTratamiento;
+        case 6: return NumeroListaCampo(t.VolumenCaldoTratamiento);
+        case 7: return t.PlagaTratamiento;
+        case 8: return t.MaquinariaTratamiento;
+        case 9: return t.DistanciaTratamiento;
+        case 10: return t.EficaciaTratamiento;
+        case 11: return NumeroListaCampo(t.CosteTratamiento);
+        case 48: return t.ObservacionesTratamiento;
+        default: return {};
         }
-        g->EstableceTexto(i, 48, t.ObservacionesTratamiento);
+    }
+
+    static QString CeldaLinea(const Tratamiento& t, const ColumnasLineaTratamiento& l, int k)
+    {
+        switch (k) {
+        case 0: return t.*l.Producto;
+        case 1: return NumeroListaCampo(t.*l.Cantidad);
+        case 2: return t.*l.Unidad;
+        case 3: return NumeroListaCampo(t.*l.Dosis);
+        case 4: return t.*l.UnidadDosis;
+        default: return QString::number(t.*l.PlazoSeguridad);
+        }
     }
 };
 

@@ -53,6 +53,7 @@ public:
     QHash<int, Qt::Alignment> alineaciones_;
     Rejilla::TextoCelda textoDe_;
     int filasTexto_ = 0;
+    mutable std::vector<qint64> pedidos_;
     bool avisoPendiente_ = false;
 };
 
@@ -65,8 +66,12 @@ QString ModeloRejilla::Texto(int fila, int columna) const
         if (size_t(fila) <= v.size() && !v[size_t(fila - 1)].isNull())
             return v[size_t(fila - 1)];
     }
-    if (textoDe_ && fila <= filasTexto_)
+    if (textoDe_ && fila <= filasTexto_) {
+        if (size_t(columna) >= pedidos_.size())
+            pedidos_.resize(size_t(columna) + 1, 0);
+        ++pedidos_[size_t(columna)];
         return textoDe_(fila, columna);
+    }
     return {};
 }
 
@@ -197,6 +202,7 @@ void ModeloRejilla::Vacia()
     fondosFijados_.clear();
     tipos_.clear();
     textoDe_ = nullptr;
+    pedidos_.clear();
     filasTexto_ = 0;
     endResetModel();
 }
@@ -212,6 +218,7 @@ void ModeloRejilla::VaciaTextos()
     fondosFijados_.clear();
     tipos_.clear();
     textoDe_ = nullptr;
+    pedidos_.clear();
     filasTexto_ = 0;
     if (columnas_ > 0)
         emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
@@ -284,7 +291,13 @@ void Rejilla::EstableceTextos(int filas, TextoCelda texto)
     CreceHasta(filas + 1);
     modelo_->textoDe_ = std::move(texto);
     modelo_->filasTexto_ = modelo_->textoDe_ ? filas : 0;
+    modelo_->pedidos_.assign(size_t(Columnas()), 0);
     modelo_->Avisa();
+}
+
+qint64 Rejilla::TextosPedidos(int columna) const
+{
+    return size_t(columna) < modelo_->pedidos_.size() ? modelo_->pedidos_[size_t(columna)] : 0;
 }
 
 void Rejilla::Limpia()

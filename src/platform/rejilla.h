@@ -37,6 +37,11 @@ public:
     // them); a text written into one of those cells afterwards wins over it.
     // LimpiaTextos and Limpia forget the function.
     void EstableceTextos(int filas, TextoCelda texto);
+    // How many texts of a column the grid has asked that function for since
+    // it was given: what a fill and the painting since cost (a list over a
+    // large table asks for the rows shown, and for every row only in the
+    // columns it measures).
+    qint64 TextosPedidos(int columna) const;
 
     // Empties every cell and the header row.
     void Limpia();

@@ -125,6 +125,13 @@ void SeccionHub::PreparaRelleno(int registros)
     }
 }
 
+void SeccionHub::RellenaTextos(int filas, Rejilla::TextoCelda texto, const ColumnaLista* columnas, int n)
+{
+    PreparaRelleno(filas);
+    grid_->EstableceTextos(filas, std::move(texto));
+    EnsanchaColumnas(columnas, n);
+}
+
 void SeccionHub::ActivaBotones()
 {
     const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumRegistros();

@@ -5,6 +5,8 @@
 // the New / Edit / Copy / Delete commands around the table's editor. A hub
 // shows one section at a time and rebuilds it when it is activated.
 
+#include "platform/rejilla.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -16,7 +18,6 @@ class QLabel;
 class QLayout;
 class QPushButton;
 class QWidget;
-class Rejilla;
 struct EstadoEdicion;
 struct Modelo;
 
@@ -161,6 +162,13 @@ protected:
     // Grows the grid to the records + 1 rows when it has fewer, moving to
     // the last row as the list grows; then the fill writes rows 1 … n.
     void PreparaRelleno(int registros);
+    // The fill of every list: `filas` data rows (grown as PreparaRelleno
+    // does) whose cells `texto` makes only when the grid paints or measures
+    // them, so that a list of 32 767 rows costs the rows on screen; the
+    // free-text columns then widen to their longest texts, read once. The
+    // texts must be a function of the data alone (a record gone since the
+    // fill shows nothing), as they are asked for whenever a row is shown.
+    void RellenaTextos(int filas, Rejilla::TextoCelda texto, const ColumnaLista* columnas, int n);
     // Paints the previous row in the light colour, the selected one
     // highlighted.
     void Resalta(int fila);

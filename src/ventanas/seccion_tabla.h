@@ -9,19 +9,12 @@
 
 #include "core/tabla.h"
 #include "platform/rejilla.h"
+#include "ventanas/filas_lista.h"
 #include "ventanas/seccion_hub.h"
 
 #include <QString>
 
 #include <vector>
-
-// A grid row of a table's list: the record it shows (0: an empty row) and,
-// in a list with one row per part of a record (a plot's enclosures), which
-// part (1 …); 0 when the record is one row.
-struct FilaTabla {
-    int registro = 0;
-    int parte = 0;
-};
 
 // One column of a section's list over records T: its header, widths and
 // alignment, and its cell text, given by one of two functions: `texto`, the
@@ -59,11 +52,9 @@ public:
     // screen); free-text columns widen after.
     void Rellena() override
     {
-        filas_ = FilasLista();
-        const int n = int(filas_.size());
-        PreparaRelleno(n);
-        Grid()->EstableceTextos(n, [this](int fila, int columna) { return TextoMostrado(fila, columna); });
-        EnsanchaColumnas(columnas_.data(), NumColumnas());
+        filas_ = MapaFilas(FilasLista());
+        RellenaTextos(filas_.Num(), [this](int fila, int columna) { return TextoMostrado(fila, columna); },
+                      columnas_.data(), NumColumnas());
     }
 
     // The text of a cell: a function of the row's record and part alone, so
@@ -94,12 +85,7 @@ protected:
 
     // The row the last fill put in grid row `filaGrid` (none past the list
     // or on an empty row).
-    const FilaTabla* FilaDe(int filaGrid) const
-    {
-        if (filaGrid < 1 || filaGrid > int(filas_.size()) || filas_[size_t(filaGrid - 1)].registro < 1)
-            return nullptr;
-        return &filas_[size_t(filaGrid - 1)];
-    }
+    const FilaTabla* FilaDe(int filaGrid) const { return filas_.De(filaGrid); }
 
     bool CreceTabla() override { return t_.Crece(); }
 
@@ -133,5 +119,5 @@ private:
     QString textoEliminar_;
     std::vector<ColumnaTabla<T>> celdas_;
     std::vector<ColumnaLista> columnas_;
-    std::vector<FilaTabla> filas_;
+    MapaFilas filas_;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The row map of a list whose grid rows are not its table's rows in order
+// (sorted, filtered, grouped under headings, one row per part of a record):
+// which record each grid row shows. The grid's cell texts read it whenever a
+// row is shown, and every command reads it for the row clicked, so that both
+// reach the record the row shows.
+
+#include <utility>
+#include <vector>
+
+// A grid row of a list: the record it shows (0: a heading, a blank row or
+// an empty one); in a list with one row per part of a record (a plot's
+// enclosures), which part (1 …), 0 when the record is one row; in a list
+// numbered otherwise than by record (within a group), the number shown.
+struct FilaTabla {
+    int registro = 0;
+    int parte = 0;
+    int numero = 0;
+};
+
+class MapaFilas {
+public:
+    MapaFilas() = default;
+    explicit MapaFilas(std::vector<FilaTabla> filas) : filas_(std::move(filas)) {}
+
+    // The rows mapped: grid rows 1 … Num().
+    int Num() const { return int(filas_.size()); }
+    void Vacia() { filas_.clear(); }
+    // The next grid row shows `fila`.
+    void Agrega(const FilaTabla& fila) { filas_.push_back(fila); }
+    // Grid row `filaGrid` (≥ 1) shows `fila`; the rows skipped show nothing.
+    void Pon(int filaGrid, const FilaTabla& fila)
+    {
+        if (filaGrid < 1)
+            return;
+        if (filaGrid > Num())
+            filas_.resize(size_t(filaGrid));
+        filas_[size_t(filaGrid - 1)] = fila;
+    }
+    // The row grid row `filaGrid` shows (none past the map or on a row
+    // without a record).
+    const FilaTabla* De(int filaGrid) const
+    {
+        if (filaGrid < 1 || filaGrid > Num() || filas_[size_t(filaGrid - 1)].registro < 1)
+            return nullptr;
+        return &filas_[size_t(filaGrid - 1)];
+    }
+    int Registro(int filaGrid) const
+    {
+        const FilaTabla* f = De(filaGrid);
+        return f ? f->registro : 0;
+    }
+
+private:
+    std::vector<FilaTabla> filas_;
+};
