@@ -14,20 +14,32 @@ QHash<QString, QByteArray>* FicherosEnMemoria() { return ficherosEnMemoria; }
 
 void AnotaLecturas(QStringList* rutas) { lecturasAnotadas = rutas; }
 
-bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
+bool AbreFicheroLectura(const QString& ruta, QFile& f)
 {
     if (lecturasAnotadas)
         lecturasAnotadas->append(ruta);
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    f.setFileName(ruta);
+    return f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
+{
+    QFile f;
+    if (!AbreFicheroLectura(ruta, f)) {
         datos.clear();
         return false;
     }
-    const qint64 tamaño = f.size();
+    LeeRestoFichero(f, datos);
+    return true;
+}
+
+void LeeRestoFichero(QFile& f, QByteArray& datos)
+{
+    const qint64 tamaño = f.size() - f.pos();
     if (tamaño <= 0) {
         // Not a plain file with a size: read what it gives.
         datos = f.readAll();
-        return true;
+        return;
     }
     // resize() keeps the buffer's room, so a buffer passed again for each
     // file is allocated once for the largest.
@@ -40,7 +52,6 @@ bool LeeFicheroEntero(const QString& ruta, QByteArray& datos)
         leidos += n;
     }
     datos.resize(leidos);
-    return true;
 }
 
 FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)

@@ -8,12 +8,18 @@
 
 #include <memory>
 
+class QFile;
 class QSaveFile;
 #include <QString>
 
 // Reads a whole file into `datos`, reusing its room; false, with `datos`
 // empty, when it cannot be opened.
 bool LeeFicheroEntero(const QString& ruta, QByteArray& datos);
+// Opens a file to be read as LeeFicheroEntero does (the read is noted for
+// AnotaLecturas), for a reader that takes it in pieces.
+bool AbreFicheroLectura(const QString& ruta, QFile& f);
+// The rest of an open file, as LeeFicheroEntero reads it.
+void LeeRestoFichero(QFile& f, QByteArray& datos);
 
 // The benchmark's record of what the readers took from disk: while set, the
 // path of every file read is appended to `rutas`; nullptr stops it.

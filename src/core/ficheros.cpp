@@ -3,6 +3,7 @@
 #include "core/disco.h"
 #include "core/modelo.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -35,6 +36,14 @@ bool CompruebaFichero(Modelo& m, const QString& ruta)
 
 bool LeeItems(const QByteArray& datos, const std::function<void(LectorBinario&)>& declaracion)
 {
+    if (LectorBinario::TamañoVentanaDePrueba() > 0) {
+        QBuffer fuente;
+        fuente.setData(datos);
+        fuente.open(QIODevice::ReadOnly);
+        LectorBinario lector(fuente, datos.size());
+        declaracion(lector);
+        return lector.Dañado();
+    }
     LectorBinario lector(datos);
     declaracion(lector);
     return lector.Dañado();
@@ -93,12 +102,35 @@ bool LeeFicheroItems(Modelo& m, const QString& ruta,
         return true;
     }
     // A file that cannot be opened reads as an empty one, as any damage does.
-    // One buffer serves every file read, grown to the largest; the decoders
-    // only look at it, so it is never copied.
-    static QByteArray datos;
-    LeeFicheroEntero(ruta, datos);
-    if (LeeItems(datos, declaracion))
+    QFile fichero;
+    if (!AbreFicheroLectura(ruta, fichero)) {
+        if (LeeItems(QByteArray(), declaracion))
+            AnotaFicheroDañado(m, ruta, QByteArray());
+        return true;
+    }
+    const qint64 tamaño = fichero.size();
+    if (tamaño <= 0) {
+        // Not a plain file with a size: what it gives, in memory.
+        QByteArray datos;
+        LeeRestoFichero(fichero, datos);
+        if (LeeItems(datos, declaracion))
+            AnotaFicheroDañado(m, ruta, datos);
+        return true;
+    }
+    // Decoded as it is read, through the reader's window: the whole file is
+    // never in memory, except to keep a copy of a damaged one.
+    bool dañado = false;
+    {
+        LectorBinario lector(fichero, tamaño);
+        declaracion(lector);
+        dañado = lector.Dañado();
+    }
+    if (dañado) {
+        QByteArray datos;
+        if (fichero.seek(0))
+            LeeRestoFichero(fichero, datos);
         AnotaFicheroDañado(m, ruta, datos);
+    }
     return true;
 }
 

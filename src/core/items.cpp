@@ -13,12 +13,14 @@ void LectorBinario::FaltanBytes()
 
 qint64 LectorBinario::Entero(int bytes)
 {
-    if (pos_ + bytes > n_)
+    if (pos_ + bytes > lim_)
+        Rellena(bytes);
+    if (base_ + pos_ + bytes > n_)
         FaltanBytes();
     quint64 v = 0;
     for (int k = 0; k < bytes; ++k) {
         const qsizetype p = pos_ + k;
-        const quint64 b = p < n_ ? p_[p] : 0;
+        const quint64 b = p < lim_ ? p_[p] : 0;
         v |= b << (8 * k);
     }
     pos_ += bytes;
@@ -28,6 +30,89 @@ qint64 LectorBinario::Entero(int bytes)
     if (bytes == 4)
         return qint32(quint32(v));
     return qint64(v);
+}
+
+namespace {
+
+// The window of the readers of files: one for the program, so its memory is
+// touched once and serves every file read (a reader started while another
+// reads takes one of its own). A few MiB: much larger gains nothing, as the
+// columns of a table are decoded in groups that fit in it, and every byte
+// more is peak memory at the start.
+constexpr qsizetype kVentana = 4 * 1024 * 1024;
+qsizetype ventanaDePrueba = 0;
+bool ventanaOcupada = false;
+
+} // namespace
+
+void LectorBinario::VentanaDePrueba(qsizetype bytes) { ventanaDePrueba = bytes; }
+
+qsizetype LectorBinario::TamañoVentanaDePrueba() { return ventanaDePrueba; }
+
+LectorBinario::LectorBinario(QIODevice& fuente, qint64 tamaño) : n_(qMax<qint64>(0, tamaño)), fuente_(&fuente)
+{
+    capacidad_ = ventanaDePrueba > 0 ? ventanaDePrueba : kVentana;
+    TomaVentana();
+}
+
+void LectorBinario::TomaVentana()
+{
+    static Ventana compartida;
+    if (ventanaOcupada) {
+        ventana_ = &ventanaPropia_;
+    } else {
+        ventana_ = &compartida;
+        ventanaOcupada = true;
+    }
+    if (ventana_->capacidad < capacidad_) {
+        ventana_->bytes.reset(new uchar[size_t(capacidad_)]);
+        ventana_->capacidad = capacidad_;
+    }
+    p_ = ventana_->bytes.get();
+}
+
+void LectorBinario::Rellena(qsizetype bytes)
+{
+    if (!fuente_ || VentanaHastaElFinal())
+        return;
+    const qint64 desde = base_ + pos_;
+    const qsizetype quedan = qMax<qsizetype>(0, lim_ - pos_);
+    uchar* w = ventana_->bytes.get();
+    if (bytes > capacidad_) {
+        // Only a test's tiny window is smaller than an item (a string takes
+        // at most 64 KiB).
+        capacidad_ = bytes;
+        if (ventana_->capacidad < capacidad_) {
+            std::unique_ptr<uchar[]> mayor(new uchar[size_t(capacidad_)]);
+            std::memcpy(mayor.get(), w + pos_, size_t(quedan));
+            ventana_->bytes = std::move(mayor);
+            ventana_->capacidad = capacidad_;
+            w = ventana_->bytes.get();
+        } else {
+            std::memmove(w, w + pos_, size_t(quedan));
+        }
+    } else if (quedan > 0 && pos_ > 0) {
+        std::memmove(w, w + pos_, size_t(quedan));
+    }
+    // Past the window's end only when skipping what the file lacks.
+    if (quedan == 0 && desde > base_ + lim_ && desde < n_)
+        fuente_->seek(desde);
+    p_ = w;
+    base_ = desde;
+    pos_ = 0;
+    lim_ = quedan;
+    const qint64 falta = qMin<qint64>(capacidad_ - lim_, n_ - base_ - lim_);
+    qint64 leidos = 0;
+    while (leidos < falta) {
+        const qint64 r = fuente_->read(reinterpret_cast<char*>(w + lim_ + leidos), falta - leidos);
+        if (r <= 0)
+            break;
+        leidos += r;
+    }
+    lim_ += qsizetype(leidos);
+    // A file cut meanwhile reads as the shorter file it is now.
+    if (leidos < falta)
+        n_ = base_ + lim_;
 }
 
 namespace {
@@ -56,10 +141,13 @@ void LectorBinario::item(QString& v)
     const qint64 disponibles = qMin<qint64>(longitud, Restantes() / 2);
     if (disponibles < longitud)
         FaltanBytes();
-    if (disponibles == 0)
+    if (disponibles == 0) {
         v.clear();
-    else
+    } else {
+        if (pos_ + 2 * disponibles > lim_)
+            Rellena(qsizetype(2 * disponibles));
         Cadena(v, p_ + pos_, qsizetype(disponibles));
+    }
     pos_ += 2 * longitud;
 }
 
@@ -211,6 +299,8 @@ void LectorBinario::TomaRecientes()
 
 LectorBinario::~LectorBinario()
 {
+    if (ventana_ && ventana_ != &ventanaPropia_)
+        ventanaOcupada = false;
     SueltaBloque();
     if (recientes_ == &recientesCompartidos) {
         // The strings go back to their tables alone.

@@ -30,6 +30,7 @@
 #include "core/tabla.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QSysInfo>
 #include <QtEndian>
@@ -37,6 +38,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -48,9 +50,15 @@ public:
     // The bytes are only ever read through a const view, so a buffer shared
     // with the caller is never copied.
     explicit LectorBinario(QByteArray datos)
-        : datos_(std::move(datos)), p_(reinterpret_cast<const uchar*>(datos_.constData())), n_(datos_.size())
+        : datos_(std::move(datos)), p_(reinterpret_cast<const uchar*>(datos_.constData())), n_(datos_.size()),
+          lim_(n_)
     {
     }
+    // Reads the `tamaño` bytes of an open file from its current position
+    // through a window of a few MiB, refilled as decoding advances, so that a
+    // file of any size costs the same small, already touched memory. A file
+    // that ends before `tamaño` reads as that shorter file.
+    LectorBinario(QIODevice& fuente, qint64 tamaño);
     ~LectorBinario();
     LectorBinario(const LectorBinario&) = delete;
     LectorBinario& operator=(const LectorBinario&) = delete;
@@ -62,16 +70,23 @@ public:
     void item(double& v) { v = Numero<double>(); }
     void item(QString& v);
 
-    qsizetype Restantes() const { return qMax<qsizetype>(0, n_ - pos_); }
+    qsizetype Restantes() const { return qMax<qsizetype>(0, n_ - base_ - pos_); }
 
     // True when the bytes did not hold exactly what the declaration read.
-    bool Dañado() const { return dañado_ || (!longitudSegunMemoria_ && pos_ < n_); }
+    bool Dañado() const { return dañado_ || (!longitudSegunMemoria_ && base_ + pos_ < n_); }
     // A declaration that clamps a value of its own reports it here.
     void MarcaDaño() { dañado_ = true; }
     // For a file laid out by the sizes of tables in memory, not by counts of
     // its own: its length follows those tables, so a shorter or longer file
     // is not damage (clamped counts still are).
     void LongitudSegunMemoria() { longitudSegunMemoria_ = true; }
+
+    // For tests only: the window's size in bytes (0, the program's own),
+    // which then applies to bytes in memory too (LeeItems), so that any
+    // input can be decoded through windows of any size. A window grows to
+    // hold the item it has to decode whole.
+    static void VentanaDePrueba(qsizetype bytes);
+    static qsizetype TamañoVentanaDePrueba();
 
     // A table's row count; the table is resized to it (at most `capacidad` rows).
     template <class T>
@@ -114,23 +129,42 @@ public:
     // leave the cache at each column. Instead the start of every column is
     // found first (numbers have a fixed size, strings are skipped by their
     // lengths) and the rows are filled a block at a time, every column into
-    // the block's rows, which stay in the cache meanwhile.
+    // the block's rows, which stay in the cache meanwhile. The columns are
+    // taken in groups that lie whole in the window (all of them when it
+    // holds the rest of the file); a column larger than the window is read
+    // straight through.
     template <class T, class... M>
     void Columnas(Tabla<T>& t, M T::*... campos)
     {
         const auto it = filasLeidas_.find(&t);
         const int n = it == filasLeidas_.end() ? t.Num() : it->second;
         t.AnotaCambio();
-        std::array<qsizetype, sizeof...(M)> inicio;
-        size_t c = 0;
-        ((inicio[c++] = pos_, Salta<M>(n)), ...);
-        const qsizetype fin = pos_;
-        for (int desde = 1; desde <= n; desde += kFilasBloque) {
-            const int hasta = qMin(n, desde + kFilasBloque - 1);
-            c = 0;
-            ((pos_ = inicio[c], LeeFilas(t, campos, desde, hasta), inicio[c++] = pos_), ...);
+        std::array<qsizetype, sizeof...(M)> inicio{};
+        for (size_t primera = 0; primera < sizeof...(M);) {
+            // The group starts at the window's start, so that most columns fit.
+            Rellena(0);
+            size_t c = 0, fin = primera;   // columns primera..fin-1 lie in the window
+            ((c >= primera && c == fin ? void((inicio[c] = pos_, fin += SaltaEnVentana<M>(n))) : void(), ++c), ...);
+            if (fin == primera) {
+                pos_ = inicio[primera];
+                c = 0;
+                ((c++ == primera ? LeeFilas(t, campos, 1, n) : void()), ...);
+                ++primera;
+                continue;
+            }
+            for (int desde = 1; desde <= n; desde += kFilasBloque) {
+                const int hasta = qMin(n, desde + kFilasBloque - 1);
+                c = 0;
+                ((c >= primera && c < fin
+                      ? void((pos_ = inicio[c], LeeFilas(t, campos, desde, hasta), inicio[c] = pos_))
+                      : void(),
+                  ++c),
+                 ...);
+            }
+            // Each start has moved to its column's end.
+            pos_ = inicio[fin - 1];
+            primera = fin;
         }
-        pos_ = fin;
         if (n > t.Num())
             t[0] = T{};
     }
@@ -150,13 +184,14 @@ public:
     }
 
 private:
-    // A little-endian number at the position; past the end the missing
-    // bytes read as zero (Entero, the slow path).
+    // A little-endian number at the position; at the window's end the
+    // window is refilled, past the file's end the missing bytes read as
+    // zero (Entero, the slow path).
     template <class N>
     N Numero()
     {
         N v;
-        if (pos_ + qsizetype(sizeof v) <= n_) [[likely]] {
+        if (pos_ + qsizetype(sizeof v) <= lim_) [[likely]] {
             std::memcpy(&v, p_ + pos_, sizeof v);
             pos_ += qsizetype(sizeof v);
             if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
@@ -187,6 +222,27 @@ private:
             pos_ += qsizetype(n) * qsizetype(sizeof(M));
         }
     }
+    // Salta within the window: false when the column does not end in it
+    // (the position is then of no use). Always true once the window holds
+    // the rest of the file, where Salta's past-the-end rules apply.
+    template <class M>
+    bool SaltaEnVentana(int n)
+    {
+        if (VentanaHastaElFinal()) {
+            Salta<M>(n);
+            return true;
+        }
+        if constexpr (std::is_same_v<M, QString>) {
+            for (int i = 0; i < n; ++i) {
+                if (pos_ + 2 > lim_)
+                    return false;
+                pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
+            }
+        } else {
+            pos_ += qsizetype(n) * qsizetype(sizeof(M));
+        }
+        return pos_ <= lim_;
+    }
     // Rows desde..hasta of one column; those beyond the table go to row 0.
     template <class T, class M>
     void LeeFilas(Tabla<T>& t, M T::*campo, int desde, int hasta)
@@ -204,10 +260,30 @@ private:
     int LeeCuenta(int capacidad);
     void FaltanBytes();
 
+    // The window: bytes base_.. of the input at p_, lim_ of them read, the
+    // position pos_ counted from p_ (it may lie beyond lim_, or beyond the
+    // input's end n_). Bytes in memory are one window holding them all.
+    bool VentanaHastaElFinal() const { return base_ + lim_ >= n_; }
+    // Moves the unread bytes to the window's start and reads on, so that at
+    // least `bytes` from the position are in the window (or the rest of the
+    // file); the window grows when it is smaller than that.
+    void Rellena(qsizetype bytes);
+    struct Ventana {
+        std::unique_ptr<uchar[]> bytes;
+        qsizetype capacidad = 0;
+    };
+    void TomaVentana();
+
     QByteArray datos_;
-    const uchar* p_;
-    qsizetype n_;
+    const uchar* p_ = nullptr;
+    qint64 n_ = 0;
+    qsizetype lim_ = 0;
+    qint64 base_ = 0;
     qsizetype pos_ = 0;
+    QIODevice* fuente_ = nullptr;
+    Ventana* ventana_ = nullptr;
+    Ventana ventanaPropia_;
+    qsizetype capacidad_ = 0;   // the bytes the window holds at most
     bool dañado_ = false;
     bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;

@@ -73,6 +73,11 @@ struct Lectura {
     bool dañado = false;
 };
 
+QByteArray Escrito(Tabla<Fila>& t)
+{
+    return CodificaItems([&](EscritorBinario& a) { Juntas(a, t, Tabla<Fila>::MaxFilas); });
+}
+
 template <class D>
 Lectura Lee(const QByteArray& datos, D&& declaracion, int capacidad)
 {
@@ -117,6 +122,51 @@ TEST(LectorColumnas, JuntasLeenLoMismoQueUnaAUna)
             ASSERT_EQ(juntas.tabla[i], una.tabla[i]) << c.caso << " fila " << i;
     }
     EXPECT_EQ(Lee(sano, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas).tabla[300], ejemplo[300]);
+}
+
+// Decoded through windows of any size, down to a few bytes that grow to
+// hold one string, columns give what the whole bytes give, damage included:
+// the columns are read in groups that fit the window, or one by one.
+TEST(LectorColumnas, VentanasDeCualquierTamañoLeenLoMismo)
+{
+    Tabla<Fila> ejemplo = Ejemplo(300);
+    const QByteArray sano = CodificaItems([&](EscritorBinario& a) { Juntas(a, ejemplo, Tabla<Fila>::MaxFilas); });
+    // After the count, 300 dates and 300 shorts: the first name's length,
+    // then the names (row 3 empty), 300 floats, the units.
+    const int primerNombre = 2 + 300 * 8 + 300 * 2;
+    const int primeraUnidad = sano.indexOf(QByteArray("\x02\x00k\x00g\x00", 6), primerNombre);
+    ASSERT_GT(primeraUnidad, primerNombre);
+    const auto cambia = [&](int pos, const char* hex) {
+        QByteArray d = sano;
+        const QByteArray b = QByteArray::fromHex(hex);
+        d.replace(pos, b.size(), b);
+        return d;
+    };
+    const struct {
+        const char* caso;
+        QByteArray datos;
+    } casos[] = {
+        {"sano", sano},
+        {"cortado en una columna de números", sano.left(1500)},
+        {"cortado dentro de una cadena", sano.left(primerNombre + 7)},
+        {"cortado en la última cadena", sano.left(sano.size() - 7)},
+        {"longitud negativa", cambia(primerNombre, "ffff")},
+        {"longitud más allá del final", cambia(primeraUnidad, "ff7f")},
+        {"cuenta negativa", cambia(0, "00ff")},
+        {"cuenta enorme", cambia(0, "ff7f")},
+        {"bytes de más", sano + QByteArray(5, 'x')},
+    };
+    for (const auto& c : casos) {
+        Lectura entera = Lee(c.datos, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas);
+        for (const qsizetype ventana : {16, 64, 700, 5000, 100000}) {
+            LectorBinario::VentanaDePrueba(ventana);
+            Lectura l = Lee(c.datos, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas);
+            LectorBinario::VentanaDePrueba(0);
+            EXPECT_EQ(l.dañado, entera.dañado) << c.caso << ", ventana " << ventana;
+            // (compared as written back: a cut date reads as a NaN)
+            EXPECT_TRUE(Escrito(l.tabla) == Escrito(entera.tabla)) << c.caso << ", ventana " << ventana;
+        }
+    }
 }
 
 // Strings read from one file share their storage, yet each behaves as a

@@ -1,3 +1,4 @@
+#include "core/items.h"
 #include "platform/presentacion.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
                                 Qt::UI_FadeTooltip})
         QApplication::setEffectEnabled(efecto, false);
+    // LABRANTIS_VENTANA_LECTOR=16 runs every test with the file reader's
+    // window that small (bytes in memory too), which must change nothing.
+    LectorBinario::VentanaDePrueba(qEnvironmentVariableIntValue("LABRANTIS_VENTANA_LECTOR"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
