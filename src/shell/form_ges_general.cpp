@@ -86,7 +86,7 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
     auto* area = new QWidget(centro);
     area->setObjectName(QStringLiteral("AreaPortada"));
     CreaPantallaInicio(area);
-    CreaGrafico(area);
+    areaPortada_ = area;
     cuerpo->addWidget(area, 1);
     panelLateral_ = new QWidget(centro);
     panelLateral_->setObjectName(QStringLiteral("PanelLateral"));

@@ -30,8 +30,9 @@ public:
     // the program must end. It is two steps, which the start takes apart so
     // that the window shows at once: CargaPrimeraPantalla reads what the
     // window shows (settings, holdings, the holding's campaigns) and makes
-    // it ready; CargaResto reads the rest of the program's, the holding's and
-    // the campaign's files.
+    // it ready; CargaResto writes the users file of this start (at once,
+    // before anything else, and also when the program is left before it) and
+    // reads the rest of the program's, the holding's and the campaign's files.
     bool Carga();
     bool CargaPrimeraPantalla();
     void CargaResto();
@@ -62,7 +63,9 @@ public:
     // window (790, 1430, 2060), or 0 when the group is hidden.
     int ColumnaGrupo(GrupoLateral g) const;
 
-    // The expense/income pie of the current campaign.
+    // The expense/income pie of the current campaign. It is built the first
+    // time it is needed (the first tick or campaign change), as it is hidden
+    // until then; Grafico is null before.
     void ActivateGrafico();
     QWidget* Grafico() const;
 
@@ -101,7 +104,7 @@ private:
     void CreaBandaSuperior(QWidget* centro);
     void CreaBotonesLaterales(QWidget* panel);
     void CreaPantallaInicio(QWidget* area);
-    void CreaGrafico(QWidget* area);
+    QChartView* VistaGrafico();
     bool EventoGrafico(QEvent* e);
     void PintaBandaSuperior(QPushButton* resaltado);
     QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
@@ -118,6 +121,7 @@ private:
     void AbreCalculadora();
     void RecargaCampaña();
     void IniciaCampañaDesdePlantilla();
+    void GrabaUsuariosDelArranque();
 
     Modelo& m_;
     QLineEdit* text1_ = nullptr;
@@ -132,9 +136,11 @@ private:
     QTimer* timer1_ = nullptr;
     QColor colorCaraBoton_, colorResalteBoton_;
     CopiaSeguridad copiaSeguridad_;
+    QWidget* areaPortada_ = nullptr;
     QChartView* msChart1_ = nullptr;
     QPoint origenArrastre_;
 
+    bool usuariosPorGrabar_ = false;
     bool textosInicioQuitados_ = false;
     int contadorNovedades_ = 0;
     bool novedadesQuitadas_ = false;

@@ -56,7 +56,10 @@ bool FormGesGeneral::CargaPrimeraPantalla()
     InstalaAvisoFicherosDañados(m_, this);
 
     AgregaAccesoEjecucion(m_, HoyOle(), AhoraHoraOle());
-    GrabaFicheroUsuarios(m_);
+    // The users file of every start is written with its sync to the disk,
+    // which the window need not wait for: it is the first thing done once
+    // the window is up (CargaResto), or on leaving if that comes first.
+    usuariosPorGrabar_ = true;
     CargaFicherosProgramaPrimeros(m_);
 
     GrupoVisible(GrupoLateral::Explotacion, m_.BotonesExplotacionesVisible == -1);
@@ -109,6 +112,7 @@ bool FormGesGeneral::CargaPrimeraPantalla()
 
 void FormGesGeneral::CargaResto()
 {
+    GrabaUsuariosDelArranque();
     // The holding's and the campaign's tables are read after the program's,
     // in the groups' own order, as when the groups load whole.
     CargaFicherosProgramaRestantes(m_);
@@ -117,6 +121,14 @@ void FormGesGeneral::CargaResto()
     if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CargaFicherosCampaña(m_);
     CreaFicheroParcelasModelo(m_);
+}
+
+void FormGesGeneral::GrabaUsuariosDelArranque()
+{
+    if (!usuariosPorGrabar_)
+        return;
+    usuariosPorGrabar_ = false;
+    GrabaFicheroUsuarios(m_);
 }
 
 void FormGesGeneral::MuestraExplotacionSeleccionada()
@@ -149,7 +161,7 @@ void FormGesGeneral::TickTimer1()
     if (!textosInicioQuitados_) {
         for (QLabel* l : textosInicio_)
             l->hide();
-        msChart1_->move(PixelesDeTwips(1500), msChart1_->y());
+        VistaGrafico()->move(PixelesDeTwips(1500), msChart1_->y());
         msChart1_->setToolTip(QStringLiteral("Click y Esc me suprime"));
         ActivateGrafico();
         labelNovedades_->setToolTip(QStringLiteral("Doble click quitar"));
@@ -185,6 +197,7 @@ void FormGesGeneral::Salir()
     if (saliendo_)
         return;
     saliendo_ = true;
+    GrabaUsuariosDelArranque();
     m_.BotonesExplotacionesVisible = GrupoMostrado(GrupoLateral::Explotacion) ? -1 : 0;
     m_.BotonesMaestrosVisible = GrupoMostrado(GrupoLateral::Maestros) ? -1 : 0;
     m_.BotonesCampoVisible = GrupoMostrado(GrupoLateral::Campo) ? -1 : 0;

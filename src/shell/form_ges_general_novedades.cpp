@@ -127,6 +127,7 @@ void FormGesGeneral::SalirParaActualizar()
     // Set first, so that closing the window does not go through Salir and
     // store the settings, which an update leaves as they are.
     saliendo_ = true;
+    GrabaUsuariosDelArranque();
     SellaFinAcceso(m_, AhoraHoraOle());
     GrabaFicheroAccesos(m_);
     timer1_->stop();

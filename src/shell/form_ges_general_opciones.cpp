@@ -37,17 +37,22 @@ QString FiltraTipo(const QString& texto, bool conMenos)
 
 } // namespace
 
-void FormGesGeneral::CreaGrafico(QWidget* area)
+QChartView* FormGesGeneral::VistaGrafico()
 {
+    if (msChart1_)
+        return msChart1_;
+    // Made last among the start screen's children, as when it was made with
+    // them, so it stays above them.
     auto* grafico = new QChart;
     grafico->legend()->hide();
-    msChart1_ = new QChartView(grafico, area);
+    msChart1_ = new QChartView(grafico, areaPortada_);
     msChart1_->setObjectName(QStringLiteral("MSChart1"));
     msChart1_->setRenderHint(QPainter::Antialiasing);
     msChart1_->resize(PixelesDeTwips(6000), PixelesDeTwips(4500));
     msChart1_->hide();
     msChart1_->installEventFilter(this);
     msChart1_->viewport()->installEventFilter(this);
+    return msChart1_;
 }
 
 void FormGesGeneral::ActivateGrafico()
@@ -70,13 +75,14 @@ void FormGesGeneral::ActivateGrafico()
     m_.TotalIngresos = single(ingresos);
     const double suma = gastos + ingresos;
     if (suma == 0) {
-        msChart1_->hide();
+        if (msChart1_)
+            msChart1_->hide();
         return;
     }
     auto* serie = new QPieSeries;
     serie->setName(QStringLiteral(" Porcentajes de gastos/ingresos "));
     const double porcentajes[] = {gastos * 100 / suma, ingresos * 100 / suma};
-    QFont fuente = msChart1_->font();
+    QFont fuente = VistaGrafico()->font();
     fuente.setPointSize(10);
     for (int k = 0; k < 2; ++k) {
         // A slice the chart refuses is not there to be labelled.

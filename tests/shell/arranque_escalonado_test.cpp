@@ -4,6 +4,7 @@
 
 #include "core/arranque.h"
 #include "core/ficheros.h"
+#include "platform/medidas.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace prueba_arranque_escalonado_test {
 
@@ -98,6 +101,84 @@ TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDesp
     EXPECT_EQ(m->ExplotacionActual, entera->ExplotacionActual);
     EXPECT_EQ(m->CampañaActual, entera->CampañaActual);
     EXPECT_TRUE(QFileInfo::exists(plantilla));
+}
+
+// The users file of a start is written after the first screen, once,
+// whichever comes first: the rest of the load or leaving the program; it
+// holds what a whole load writes.
+TEST(ArranqueEscalonado, ElFicheroDeUsuariosSeGrabaUnaVezTrasLaPrimeraPantalla)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    const QString usuarios = e.Ruta(QStringLiteral("Version.ver"));
+    QByteArray esperado;
+    {
+        auto m = Arranque(e);
+        FormGesGeneral w(*m);
+        ASSERT_TRUE(QFile::remove(usuarios));
+        ASSERT_TRUE(w.Carga());
+        esperado = LeeBytes(usuarios);
+        ASSERT_FALSE(esperado.isEmpty());
+    }
+    using Paso = std::function<void(FormGesGeneral&)>;
+    const struct {
+        const char* caso;
+        Paso primero, despues;
+    } casos[] = {
+        {"el resto de la carga", [](FormGesGeneral& w) { w.CargaResto(); }, [](FormGesGeneral& w) { w.Salir(); }},
+        {"salir", [](FormGesGeneral& w) { w.Salir(); }, [](FormGesGeneral& w) { w.CargaResto(); }},
+        {"salir para actualizar", [](FormGesGeneral& w) { w.SalirParaActualizar(); },
+         [](FormGesGeneral& w) { w.CargaResto(); }},
+    };
+    for (const auto& c : casos) {
+        auto m = Arranque(e);
+        FormGesGeneral w(*m);
+        ASSERT_TRUE(QFile::remove(usuarios)) << c.caso;
+        ASSERT_TRUE(w.CargaPrimeraPantalla()) << c.caso;
+        EXPECT_FALSE(QFileInfo::exists(usuarios)) << c.caso;
+        c.primero(w);
+        EXPECT_EQ(HexDe(LeeBytes(usuarios)), HexDe(esperado)) << c.caso;
+        ASSERT_TRUE(QFile::remove(usuarios)) << c.caso;
+        c.despues(w);
+        EXPECT_FALSE(QFileInfo::exists(usuarios)) << c.caso << ": written twice";
+    }
+}
+
+// The expense/income pie stays out of sight until the first tick, which
+// shows it where it always came, over the start screen, with its hint.
+TEST(ArranqueEscalonado, ElGraficoSaleEnElPrimerTicSobreLaPortada)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    const auto grafico = [&w] { return w.findChild<QWidget*>(QStringLiteral("MSChart1")); };
+    EXPECT_TRUE(!grafico() || !grafico()->isVisible());
+
+    m->Apuntes.Crece();
+    Apunte& a = m->Apuntes.Ultima();
+    a.CampañaApunte = qint16(m->CampañaActual);
+    a.GastoApunte = -1;
+    a.CantidadApunte = 1;
+    a.PrecioApunte = 40;
+    w.TickTimer1();
+    QWidget* vista = grafico();
+    ASSERT_TRUE(vista);
+    EXPECT_TRUE(vista->isVisible());
+    EXPECT_EQ(vista->pos(), QPoint(PixelesDeTwips(1500), 0));
+    EXPECT_EQ(vista->size(), QSize(PixelesDeTwips(6000), PixelesDeTwips(4500)));
+    EXPECT_EQ(vista->toolTip(), QStringLiteral("Click y Esc me suprime"));
+    QWidget* area = vista->parentWidget();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->objectName(), QStringLiteral("AreaPortada"));
+    QWidget* encima = area->childAt(vista->geometry().center());
+    EXPECT_TRUE(encima == vista || vista->isAncestorOf(encima));
 }
 
 } // namespace prueba_arranque_escalonado_test
