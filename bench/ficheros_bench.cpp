@@ -25,6 +25,7 @@
 #include <malloc.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,14 +182,34 @@ void CargaPrograma(benchmark::State& estado)
 }
 BENCHMARK(CargaPrograma)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// Times the clear of a group before each load (`borra`, then `carga`); the
+// first load is LecturaPareada's untimed one. Its share goes beside the
+// load's ratio, over the same plain read.
+template <class B, class C>
+void LecturaPareadaTrasBorrar(benchmark::State& estado, B&& borra, C&& carga)
+{
+    double borrado = 0;
+    bool primera = true;
+    LecturaPareada(estado, [&] {
+        const auto inicio = Reloj::now();
+        borra();
+        if (!std::exchange(primera, false))
+            borrado += Segundos(inicio);
+        carga();
+    });
+    const double ms = borrado * 1000 / double(estado.iterations());
+    const double crudo = estado.counters["lectura_ms"];
+    estado.counters["borrado_ms"] = ms;
+    estado.counters["ratio_borrado"] = crudo > 0 ? ms / crudo : 0;
+}
+
 // Opening the holding again: its tables are cleared first, as when another
 // holding is opened.
 void CargaExplotacion(benchmark::State& estado)
 {
     auto m = ModeloCargado();
     const int campaña = m->CampañaActual;
-    LecturaPareada(estado, [&] {
-        BorraTablasExplotacion(*m);
+    LecturaPareadaTrasBorrar(estado, [&] { BorraTablasExplotacion(*m); }, [&] {
         CalculaSufijoExplotacion(*m);
         EstableceRutaExplotacion(*m);
         CargaFicherosExplotacion(*m);
@@ -200,8 +221,7 @@ BENCHMARK(CargaExplotacion)->Unit(benchmark::kMillisecond)->UseManualTime();
 void CargaCampaña(benchmark::State& estado)
 {
     auto m = ModeloCargado();
-    LecturaPareada(estado, [&] {
-        BorraTablasCampaña(*m);
+    LecturaPareadaTrasBorrar(estado, [&] { BorraTablasCampaña(*m); }, [&] {
         CalculaSufijoCampaña(*m);
         CargaFicherosCampaña(*m);
     });
