@@ -132,7 +132,7 @@ void FormGesLista::CreaControles()
 
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGesLista::PulsaFila);
     connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
-        if (fila >= 1 && fila < entradaDeFila_.size() && entradaDeFila_[fila] > 0)
+        if (filas_.Registro(fila) > 0)
             Elige();
     });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormGesLista::OrdenaPor);
@@ -202,17 +202,42 @@ void FormGesLista::Rellena()
         grid_->AnchoColumna(c, anchos[c]);
     }
     grid_->setColumnHidden(0, true);
-    entradaDeFila_.fill(0, grid_->Filas());
-    for (int i = 1; i <= n; ++i) {
-        const QStringList campos = CamposProducto(m_.ProductosAutorizados[i]);
-        for (int c = 0; c < campos.size(); ++c)
-            grid_->EstableceTexto(i, c + 1, campos[c]);
-        entradaDeFila_[i] = i;
-    }
+    filas_.Vacia();
+    for (int i = 1; i <= n; ++i)
+        filas_.Agrega({i, 0, 0});
+    dias_.clear();
+    DaTextos();
     for (int f = 1; f < grid_->Filas(); ++f)
         PintaFranja(f);
     grid_->setUpdatesEnabled(true);
     grid_->DesplazaArriba();
+}
+
+void FormGesLista::DaTextos()
+{
+    grid_->EstableceTextos(filas_.Num(), [this](int fila, int columna) { return TextoCelda(fila, columna); });
+}
+
+// The entry's five fields in columns 1 … 5, and its day in the hidden column
+// the date sort adds.
+QString FormGesLista::TextoCelda(int fila, int columna) const
+{
+    const int entrada = filas_.Registro(fila);
+    if (entrada < 1 || entrada > m_.NumProductosAutorizados())
+        return {};
+    const ProductoAutorizado& p = m_.ProductosAutorizados[entrada];
+    switch (columna) {
+    case 1: return p.RegistroProductoAutorizado;
+    case 2: return p.NombreProductoAutorizado;
+    case 3: return p.FormuladoProductoAutorizado;
+    case 4: return p.EmpresaProductoAutorizado;
+    case 5: return p.FechaInscripcionProductoAutorizado;
+    case kListaColumnaDias:
+        if (entrada < dias_.size() && !std::isinf(dias_[entrada]))
+            return QString::number(qint64(dias_[entrada]));
+        return {};
+    default: return {};
+    }
 }
 
 void FormGesLista::PulsaFila(int fila)
@@ -222,7 +247,7 @@ void FormGesLista::PulsaFila(int fila)
         PintaFranja(filaAnterior_);
     grid_->ColorFila(fila, QApplication::palette().color(QPalette::Highlight));
     filaAnterior_ = fila;
-    const int entrada = fila >= 1 && fila < entradaDeFila_.size() ? entradaDeFila_[fila] : 0;
+    const int entrada = filas_.Registro(fila);
     if (entrada < 1 || entrada > m_.NumProductosAutorizados())
         return;
     seleccion_ = entrada;
@@ -242,11 +267,13 @@ void FormGesLista::OrdenaPor(int columna)
         return;
     }
     const int n = m_.NumProductosAutorizados();
-    QVector<int> filas(n);
+    std::vector<QString> textos(size_t(n) + 1);
+    for (int f = 1; f <= n; ++f)
+        textos[size_t(f)] = grid_->Texto(f, columna);
+    std::vector<int> filas(static_cast<size_t>(n));
     std::iota(filas.begin(), filas.end(), 1);
-    std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) {
-        return grid_->Texto(a, columna) < grid_->Texto(b, columna);
-    });
+    std::stable_sort(filas.begin(), filas.end(),
+                     [&](int a, int b) { return textos[size_t(a)] < textos[size_t(b)]; });
     ReordenaFilas(filas);
 }
 
@@ -261,39 +288,25 @@ void FormGesLista::OrdenaPorFecha()
         grid_->AnchoColumna(kListaColumnaDias, 0);
         grid_->setColumnHidden(kListaColumnaDias, true);
     }
-    QVector<double> dias(n + 1);
-    for (int f = 1; f <= n; ++f) {
-        dias[f] = DiaInscripcion(grid_->Texto(f, kListaColumnaFecha));
-        const QString dia = std::isinf(dias[f]) ? QString() : QString::number(qint64(dias[f]));
-        grid_->EstableceTexto(f, kListaColumnaDias, dia);
-    }
-    QVector<int> filas(n);
+    dias_.fill(std::numeric_limits<double>::infinity(), n + 1);
+    for (int e = 1; e <= n; ++e)
+        dias_[e] = DiaInscripcion(m_.ProductosAutorizados[e].FechaInscripcionProductoAutorizado);
+    std::vector<int> filas(static_cast<size_t>(n));
     std::iota(filas.begin(), filas.end(), 1);
-    std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) { return dias[a] < dias[b]; });
+    const auto dia = [this](int fila) { return dias_[filas_.Registro(fila)]; };
+    std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) { return dia(a) < dia(b); });
     ReordenaFilas(filas);
 }
 
-// Writes the rows 1.. in the order given (old row numbers), each with the
-// entry it shows.
-void FormGesLista::ReordenaFilas(const QVector<int>& orden)
+// Rows 1.. show, in the order given (old row numbers), the entries those
+// rows showed.
+void FormGesLista::ReordenaFilas(const std::vector<int>& orden)
 {
-    const int columnas = grid_->Columnas();
-    QVector<QStringList> textos;
-    QVector<int> entradas;
-    for (int f : orden) {
-        QStringList fila;
-        for (int c = 0; c < columnas; ++c)
-            fila << grid_->Texto(f, c);
-        textos << fila;
-        entradas << entradaDeFila_[f];
-    }
+    filas_.Reordena(orden);
     grid_->setUpdatesEnabled(false);
-    for (int i = 0; i < orden.size(); ++i) {
-        for (int c = 0; c < columnas; ++c)
-            grid_->EstableceTexto(i + 1, c, textos[i][c]);
-        entradaDeFila_[i + 1] = entradas[i];
-        PintaFranja(i + 1);
-    }
+    DaTextos();
+    for (int i = 1; i <= int(orden.size()); ++i)
+        PintaFranja(i);
     grid_->setUpdatesEnabled(true);
 }
 

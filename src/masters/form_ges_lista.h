@@ -6,6 +6,7 @@
 // so every row keeps the number of the entry it shows.
 
 #include "core/ficheros/productos_autorizados.h"
+#include "ventanas/filas_lista.h"
 
 #include <QDialog>
 #include <QVector>
@@ -40,7 +41,10 @@ private:
     void PulsaFila(int fila);
     void OrdenaPor(int columna);
     void OrdenaPorFecha();
-    void ReordenaFilas(const QVector<int>& orden);
+    void ReordenaFilas(const std::vector<int>& orden);
+    // The grid's texts from the row map, made when a row is shown.
+    void DaTextos();
+    QString TextoCelda(int fila, int columna) const;
     void Busca(const QString& texto);
     bool SinComillas();
     void TrasCambio();
@@ -68,8 +72,11 @@ private:
     QPushButton* eliminar_ = nullptr;
     QPushButton* ministerio_ = nullptr;
     QPushButton* salir_ = nullptr;
-    // The entry each grid row shows (0: none), as sorted.
-    QVector<int> entradaDeFila_;
+    // The entry each grid row shows (none past the list), as sorted.
+    MapaFilas filas_;
+    // Each entry's registration day, as the date sort found it (+infinity:
+    // no date); empty until the first date sort after a fill.
+    QVector<double> dias_;
     int seleccion_ = 0;
     int filaAnterior_ = 1;
 };

@@ -63,17 +63,15 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
         const int n = NumRegistros();
         EmpiezaListado(2, n);
-        g->setUpdatesEnabled(false);
-        for (int i = 1; i <= n; ++i) {
-            g->EstableceTexto(i, 0, TextoNumero(i));
-            g->EstableceTexto(i, 1, m_.Categorias[i].NombreCategoria);
+        for (int i = 1; i <= n; ++i)
             Asigna(i, i);
-        }
-        EnsanchaColumnas(kColumnaCategorias, kColumnasCategorias);
-        g->setUpdatesEnabled(true);
+        RellenaFilas(
+            [this](const FilaTabla& f, int c) {
+                return c == 0 ? TextoNumero(f.registro) : c == 1 ? m_.Categorias[f.registro].NombreCategoria : QString();
+            },
+            kColumnaCategorias, kColumnasCategorias);
     }
 
 protected:

@@ -84,16 +84,19 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        g->setUpdatesEnabled(false);
         m_.ModoListado = qint16(Modo());
         if (Modo() == 1)
-            RellenaAgrupados();
+            MapaAgrupados();
         else
-            RellenaPlanos(Modo() == 3);
-        EnsanchaColumnas(kColumnaDestinatarios, kColumnasDestinatarios);
-        g->setUpdatesEnabled(true);
-        g->DesplazaArriba();
+            MapaPlanos(Modo() == 3);
+        RellenaFilas(
+            [this, agrupado = Modo() == 1](const FilaTabla& f, int c) {
+                if (c == 0)
+                    return agrupado ? QStringLiteral("Nº") + TextoNumero(f.numero) : TextoNumero(f.registro);
+                return c <= 15 ? m_.Destinatarios[f.registro].*kCamposDestinatario[size_t(c - 1)] : QString();
+            },
+            kColumnaDestinatarios, kColumnasDestinatarios);
+        Grid()->DesplazaArriba();
     }
 
 protected:
@@ -133,16 +136,11 @@ protected:
     }
 
 private:
-    void Campos(int r, const Destinatario& d)
-    {
-        for (int c = 0; c < 15; ++c)
-            Grid()->EstableceTexto(r, c + 1, d.*kCamposDestinatario[size_t(c)]);
-    }
-
     // The groups that have recipients, each under its heading; a group
     // without any still counts its two rows. A recipient of no group, or of
-    // a group that is gone, is not listed here.
-    void RellenaAgrupados()
+    // a group that is gone, is not listed here. The headings are written,
+    // the recipients' rows mapped.
+    void MapaAgrupados()
     {
         Rejilla* g = Grid();
         const auto& dest = m_.Destinatarios;
@@ -165,20 +163,15 @@ private:
                     g->EstableceTexto(r, 1, grupo);
                     g->NegritaFila(r, true);
                 }
-                ++r;
-                ++n;
-                g->EstableceTexto(r, 0, QStringLiteral("Nº") + TextoNumero(n));
-                Campos(r, dest[j]);
-                Asigna(r, j);
+                Asigna(++r, j, ++n);
             }
         }
     }
 
     // Flat: every recipient numbered 1, 2…; filtered: those of the group the
     // filter names, each showing its row in the table.
-    void RellenaPlanos(bool filtrados)
+    void MapaPlanos(bool filtrados)
     {
-        Rejilla* g = Grid();
         const auto& dest = m_.Destinatarios;
         const QString grupo = hub_.ComboGrupos()->currentText();
         auto entra = [&](const Destinatario& d) { return !filtrados || d.GrupoDestinatario == grupo; };
@@ -187,10 +180,7 @@ private:
         for (int j = 1; j <= dest.Num(); ++j) {
             if (!entra(dest[j]))
                 continue;
-            ++r;
-            g->EstableceTexto(r, 0, TextoNumero(j));
-            Campos(r, dest[j]);
-            Asigna(r, j);
+            Asigna(++r, j);
         }
     }
 };

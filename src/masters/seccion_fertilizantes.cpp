@@ -37,25 +37,28 @@ const ColumnaLista kColumnaFertilizantes[kColumnasFertilizantes] = {
     {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
 };
 
-QStringList CeldasFertilizante(const Fertilizante& f, int fila)
+QString CeldaFertilizante(const Fertilizante& f, int fila, int c)
 {
-    return {TextoNumero(fila),
-            f.RegistroFertilizante,
-            f.NombreComercialFertilizante,
-            f.NombreGenericoFertilizante,
-            TextoNumeroSistema(f.NitrogenoFertilizante),
-            TextoNumeroSistema(f.FosforoFertilizante),
-            TextoNumeroSistema(f.PotasaFertilizante),
-            TextoNumeroSistema(f.CalcioFertilizante),
-            TextoNumeroSistema(f.MagnesioFertilizante),
-            TextoNumeroSistema(f.AzufreFertilizante),
-            f.OtrosElementosFertilizante,
-            EstadoFertilizanteLista(f.EstadoFertilizante),
-            SolubilidadFertilizanteLista(f.SolubilidadFertilizante),
-            TipoFertilizanteLista(f.TipoFertilizante),
-            TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2)),
-            FormaAplicacionLista(f),
-            f.ObservacionesFertilizante};
+    switch (c) {
+    case 0: return TextoNumero(fila);
+    case 1: return f.RegistroFertilizante;
+    case 2: return f.NombreComercialFertilizante;
+    case 3: return f.NombreGenericoFertilizante;
+    case 4: return TextoNumeroSistema(f.NitrogenoFertilizante);
+    case 5: return TextoNumeroSistema(f.FosforoFertilizante);
+    case 6: return TextoNumeroSistema(f.PotasaFertilizante);
+    case 7: return TextoNumeroSistema(f.CalcioFertilizante);
+    case 8: return TextoNumeroSistema(f.MagnesioFertilizante);
+    case 9: return TextoNumeroSistema(f.AzufreFertilizante);
+    case 10: return f.OtrosElementosFertilizante;
+    case 11: return EstadoFertilizanteLista(f.EstadoFertilizante);
+    case 12: return SolubilidadFertilizanteLista(f.SolubilidadFertilizante);
+    case 13: return TipoFertilizanteLista(f.TipoFertilizante);
+    case 14: return TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2));
+    case 15: return FormaAplicacionLista(f);
+    case 16: return f.ObservacionesFertilizante;
+    default: return {};
+    }
 }
 
 SeccionHub::Controles ControlesFertilizantes()
@@ -103,18 +106,13 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
         const int n = NumRegistros();
         EmpiezaListado(2, n);
-        g->setUpdatesEnabled(false);
-        for (int i = 1; i <= n; ++i) {
-            const QStringList celdas = CeldasFertilizante(m_.Fertilizantes[i], i);
-            for (int c = 0; c < kColumnasFertilizantes; ++c)
-                g->EstableceTexto(i, c, celdas[c]);
+        for (int i = 1; i <= n; ++i)
             Asigna(i, i);
-        }
-        EnsanchaColumnas(kColumnaFertilizantes, kColumnasFertilizantes);
-        g->setUpdatesEnabled(true);
+        RellenaFilas(
+            [this](const FilaTabla& f, int c) { return CeldaFertilizante(m_.Fertilizantes[f.registro], f.registro, c); },
+            kColumnaFertilizantes, kColumnasFertilizantes);
     }
 
     void ActivaBotones() override

@@ -40,26 +40,29 @@ const ColumnaLista kColumnaFitosanitarios[kColumnasFitosanitarios] = {
     {"                          Observaciones", 5000, 9999, Qt::AlignLeft},
 };
 
-QStringList CeldasFitosanitario(const Fitosanitario& f, int fila)
+QString CeldaFitosanitario(const Fitosanitario& f, int fila, int c)
 {
-    return {TextoNumero(fila),
-            f.RegistroFitosanitario,
-            f.NombreComercialFitosanitario,
-            f.FormuladoFitosanitario,
-            f.CultivoFitosanitario,
-            f.PlagaFitosanitario,
-            EstadoFitosanitarioLista(f.EstadoFitosanitario),
-            f.TitularFitosanitario,
-            TextoNumeroSistema(f.DosisFitosanitario),
-            f.UnidadDosisFitosanitario,
-            QString::number(f.PlazoSeguridadFitosanitario),
-            f.LmrFitosanitario,
-            f.AplicacionFitosanitario,
-            f.PeligrosidadFitosanitario,
-            f.EnvaseFitosanitario,
-            TextoNumeroSistema(f.PrecioFitosanitario),
-            NombreDeRuta(f.FichaFitosanitario),
-            f.ObservacionesFitosanitario};
+    switch (c) {
+    case 0: return TextoNumero(fila);
+    case 1: return f.RegistroFitosanitario;
+    case 2: return f.NombreComercialFitosanitario;
+    case 3: return f.FormuladoFitosanitario;
+    case 4: return f.CultivoFitosanitario;
+    case 5: return f.PlagaFitosanitario;
+    case 6: return EstadoFitosanitarioLista(f.EstadoFitosanitario);
+    case 7: return f.TitularFitosanitario;
+    case 8: return TextoNumeroSistema(f.DosisFitosanitario);
+    case 9: return f.UnidadDosisFitosanitario;
+    case 10: return QString::number(f.PlazoSeguridadFitosanitario);
+    case 11: return f.LmrFitosanitario;
+    case 12: return f.AplicacionFitosanitario;
+    case 13: return f.PeligrosidadFitosanitario;
+    case 14: return f.EnvaseFitosanitario;
+    case 15: return TextoNumeroSistema(f.PrecioFitosanitario);
+    case 16: return NombreDeRuta(f.FichaFitosanitario);
+    case 17: return f.ObservacionesFitosanitario;
+    default: return {};
+    }
 }
 
 SeccionHub::Controles ControlesFitosanitarios()
@@ -110,26 +113,23 @@ public:
         Rejilla* g = Grid();
         const int n = NumRegistros();
         EmpiezaListado(2, n);
-        g->setUpdatesEnabled(false);
-        std::vector<int> anchos(kColumnasFitosanitarios);
-        for (int c = 0; c < kColumnasFitosanitarios; ++c)
-            anchos[size_t(c)] = kColumnaFitosanitarios[c].ancho;
-        for (int i = 1; i <= n; ++i) {
-            const QStringList celdas = CeldasFitosanitario(m_.Fitosanitarios[i], i);
-            for (int c = 0; c < kColumnasFitosanitarios; ++c) {
-                g->EstableceTexto(i, c, celdas[c]);
-                // A text too long for its column's limit leaves the width
-                // alone.
-                const int limite = kColumnaFitosanitarios[c].umbral;
-                const int twips = int(celdas[c].size()) * 90;
-                if (limite != 0 && (limite < 0 || twips < limite))
-                    anchos[size_t(c)] = qMax(anchos[size_t(c)], twips);
-            }
+        for (int i = 1; i <= n; ++i)
             Asigna(i, i);
+        RellenaFilas(
+            [this](const FilaTabla& f, int c) { return CeldaFitosanitario(m_.Fitosanitarios[f.registro], f.registro, c); },
+            nullptr, 0);
+        // The widths are this list's own rule, measured once per fill: a text
+        // too long for its column's limit leaves the width alone.
+        for (int c = 0; c < kColumnasFitosanitarios; ++c) {
+            const int limite = kColumnaFitosanitarios[c].umbral;
+            int ancho = kColumnaFitosanitarios[c].ancho;
+            for (int i = 1; limite != 0 && i <= n; ++i) {
+                const int twips = int(g->Texto(i, c).size()) * 90;
+                if (limite < 0 || twips < limite)
+                    ancho = qMax(ancho, twips);
+            }
+            g->AnchoColumna(c, ancho);
         }
-        for (int c = 0; c < kColumnasFitosanitarios; ++c)
-            g->AnchoColumna(c, anchos[size_t(c)]);
-        g->setUpdatesEnabled(true);
     }
 
     void ActivaBotones() override

@@ -22,7 +22,7 @@ SeccionMaestro::SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdici
 
 int SeccionMaestro::Registro(int fila) const
 {
-    return fila >= 1 && fila < int(mapa_.size()) ? mapa_[size_t(fila)] : 0;
+    return mapa_.Registro(fila);
 }
 
 void SeccionMaestro::EmpiezaListado(int modo, int filas)
@@ -30,18 +30,27 @@ void SeccionMaestro::EmpiezaListado(int modo, int filas)
     modo_ = modo;
     filasListado_ = filas;
     ultimaFila_ = 0;
-    mapa_.assign(size_t(qMax(0, filas)) + 1, 0);
+    mapa_.Vacia();
     PreparaRelleno(qMax(0, filas));
 }
 
-void SeccionMaestro::Asigna(int fila, int registro)
+void SeccionMaestro::Asigna(int fila, int registro, int numero)
 {
     if (fila < 1)
         return;
-    if (fila >= int(mapa_.size()))
-        mapa_.resize(size_t(fila) + 1, 0);
-    mapa_[size_t(fila)] = registro;
+    mapa_.Pon(fila, {registro, 0, numero});
     ultimaFila_ = qMax(ultimaFila_, fila);
+}
+
+void SeccionMaestro::RellenaFilas(CeldaMaestro celda, const ColumnaLista* columnas, int n)
+{
+    RellenaTextos(
+        qMax(0, filasListado_),
+        [this, celda = std::move(celda)](int fila, int columna) {
+            const FilaTabla* f = mapa_.De(fila);
+            return f && f->registro <= NumRegistros() ? celda(*f, columna) : QString();
+        },
+        columnas, n);
 }
 
 void SeccionMaestro::MuestraModo(int modo)

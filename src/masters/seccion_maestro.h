@@ -7,6 +7,7 @@
 // (Seleccion of the table) holds the grid row clicked.
 
 #include "core/estado.h"
+#include "ventanas/filas_lista.h"
 #include "ventanas/seccion_hub.h"
 
 #include <QString>
@@ -49,8 +50,15 @@ protected:
     // A layout starts: the map is emptied and the grid grown to `filas` + 1
     // rows when it has fewer; the layout's number is stored.
     void EmpiezaListado(int modo, int filas);
-    // Grid row `fila` shows table row `registro`.
-    void Asigna(int fila, int registro);
+    // Grid row `fila` shows table row `registro`, under `numero` in a list
+    // numbered otherwise than by table row (within its group).
+    void Asigna(int fila, int registro, int numero = 0);
+    // The fill from the row map: `celda` gives a cell of a row that shows a
+    // record, made only when the grid shows or measures it (a heading, a
+    // blank row or a record gone since the fill shows nothing; headings are
+    // written); the free-text columns widen after.
+    using CeldaMaestro = std::function<QString(const FilaTabla& fila, int columna)>;
+    void RellenaFilas(CeldaMaestro celda, const ColumnaLista* columnas, int n);
     // After a delete the list is drawn again (the grouped lists go back to
     // their grouped layout).
     virtual void TrasEliminar() { Reconstruye(); }
@@ -60,7 +68,7 @@ protected:
     bool tope_ = false;
 
 private:
-    std::vector<int> mapa_;
+    MapaFilas mapa_;
     int filasListado_ = 0;
     int ultimaFila_ = 0;
     int modo_ = 2;

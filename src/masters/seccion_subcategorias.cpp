@@ -86,15 +86,15 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        g->setUpdatesEnabled(false);
         m_.ModoListado = qint16(Modo());
-        if (Modo() == 1)
-            RellenaAgrupadas();
-        else
-            RellenaPlanas(Modo() == 3);
-        g->setUpdatesEnabled(true);
-        g->DesplazaArriba();
+        if (Modo() == 1) {
+            MapaAgrupadas();
+            RellenaFilas([this](const FilaTabla& f, int c) { return CeldaAgrupada(f, c); }, kAgrupadas, 5);
+        } else {
+            MapaPlanas(Modo() == 3);
+            RellenaFilas([this](const FilaTabla& f, int c) { return CeldaPlana(f, c); }, kPlanas, 6);
+        }
+        Grid()->DesplazaArriba();
     }
 
     // A double click acts only on a grid row within the table's count.
@@ -149,8 +149,9 @@ private:
     }
 
     // Headings of the categories that have subcategories; a category without
-    // any still counts its two rows.
-    void RellenaAgrupadas()
+    // any still counts its two rows. The headings are written, the
+    // subcategories' rows mapped.
+    void MapaAgrupadas()
     {
         Rejilla* g = Grid();
         const auto& subs = m_.Subcategorias;
@@ -174,24 +175,28 @@ private:
                     g->EstableceTexto(r, 1, categoria);
                     g->NegritaFila(r, true);
                 }
-                ++r;
-                ++n;
-                g->EstableceTexto(r, 0, QStringLiteral("Sub-Categoría nº") + TextoNumero(n));
-                g->EstableceTexto(r, 1, s.NombreSubcategoria);
-                g->EstableceTexto(r, 2, s.UnidadSubcategoria);
-                g->EstableceTexto(r, 3, GastoIngreso(s.TipoSubcategoria));
-                g->EstableceTexto(r, 4, s.ObservacionesSubcategoria);
-                Asigna(r, j);
+                Asigna(++r, j, ++n);
             }
         }
-        EnsanchaColumnas(kAgrupadas, 5);
+    }
+
+    QString CeldaAgrupada(const FilaTabla& f, int c) const
+    {
+        const Subcategoria& s = m_.Subcategorias[f.registro];
+        switch (c) {
+        case 0: return QStringLiteral("Sub-Categoría nº") + TextoNumero(f.numero);
+        case 1: return s.NombreSubcategoria;
+        case 2: return s.UnidadSubcategoria;
+        case 3: return GastoIngreso(s.TipoSubcategoria);
+        case 4: return s.ObservacionesSubcategoria;
+        default: return {};
+        }
     }
 
     // Flat: every subcategory; filtered: those of the category the filter
     // names, each showing its row in the table.
-    void RellenaPlanas(bool filtradas)
+    void MapaPlanas(bool filtradas)
     {
-        Rejilla* g = Grid();
         const auto& subs = m_.Subcategorias;
         const QString categoria = hub_.ComboCategorias()->currentText();
         auto entra = [&](const Subcategoria& s) { return !filtradas || s.CategoriaSubcategoria == categoria; };
@@ -201,16 +206,22 @@ private:
             const Subcategoria& s = subs[j];
             if (!entra(s))
                 continue;
-            ++r;
-            g->EstableceTexto(r, 0, TextoNumero(j));
-            g->EstableceTexto(r, 1, s.NombreSubcategoria);
-            g->EstableceTexto(r, 2, s.CategoriaSubcategoria);
-            g->EstableceTexto(r, 3, s.UnidadSubcategoria);
-            g->EstableceTexto(r, 4, GastoIngreso(s.TipoSubcategoria));
-            g->EstableceTexto(r, 5, s.ObservacionesSubcategoria);
-            Asigna(r, j);
+            Asigna(++r, j);
         }
-        EnsanchaColumnas(kPlanas, 6);
+    }
+
+    QString CeldaPlana(const FilaTabla& f, int c) const
+    {
+        const Subcategoria& s = m_.Subcategorias[f.registro];
+        switch (c) {
+        case 0: return TextoNumero(f.registro);
+        case 1: return s.NombreSubcategoria;
+        case 2: return s.CategoriaSubcategoria;
+        case 3: return s.UnidadSubcategoria;
+        case 4: return GastoIngreso(s.TipoSubcategoria);
+        case 5: return s.ObservacionesSubcategoria;
+        default: return {};
+        }
     }
 };
 

@@ -45,6 +45,16 @@ public:
             return nullptr;
         return &filas_[size_t(filaGrid - 1)];
     }
+    // Grid rows 1 … orden.size() show, in that order, what grid rows
+    // orden[0], orden[1] … showed (a sort of the rows shown).
+    void Reordena(const std::vector<int>& orden)
+    {
+        std::vector<FilaTabla> nuevas = filas_;
+        for (size_t i = 0; i < orden.size() && i < nuevas.size(); ++i)
+            if (orden[i] >= 1 && orden[i] <= Num())
+                nuevas[i] = filas_[size_t(orden[i] - 1)];
+        filas_ = std::move(nuevas);
+    }
     int Registro(int filaGrid) const
     {
         const FilaTabla* f = De(filaGrid);

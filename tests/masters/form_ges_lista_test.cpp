@@ -126,6 +126,32 @@ TEST(FormGesLista, OrdenaPorNombreYPorFecha)
     EXPECT_EQ(e.Grid()->ColorDeCelda(1, 6), QColor(255, 255, 192));
 }
 
+// Three thousand entries: the rows on screen are made, the rest only when a
+// sort reads their column or they are scrolled to; after a sort by name the
+// last row shows the last name and a click on it chooses that entry.
+TEST(FormGesLista, MilesDeEntradasSeHacenAlMostrarse)
+{
+    const int n = 3000;
+    QList<QStringList> entradas;
+    for (int k = 1; k <= n; ++k)
+        entradas.append({QString::number(k), QStringLiteral("P%1").arg(n + 1 - k, 4, 10, QLatin1Char('0')),
+                         QStringLiteral("WG"), QStringLiteral("Sipcam"), QStringLiteral("02/01/2010")});
+    ConLista e(entradas);
+    QApplication::processEvents();
+    Rejilla* g = e.Grid();
+    const int caben = g->FilasQueCaben() + 2;
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_LE(g->TextosPedidos(c), 3 * caben) << c;
+    e.PulsaCabecera(2);
+    EXPECT_EQ(g->Texto(1, 2), QStringLiteral("P0001"));
+    EXPECT_EQ(g->Texto(n, 1), QStringLiteral("1"));
+    g->scrollToBottom();
+    QApplication::processEvents();
+    PulsaFila(g, n);
+    EXPECT_EQ(Caja(*e.v, "TextNombre")->text(), QStringLiteral("P3000"));
+    EXPECT_LE(g->TextosPedidos(3), 6 * caben) << "the other columns only for the rows shown";
+}
+
 // After a sort a click, the pick and the delete reach the entry shown in the
 // row clicked.
 TEST(FormGesLista, TrasOrdenarActuaSobreLaEntradaMostrada)
