@@ -4,6 +4,7 @@
 #include "base/fichero.h"
 #include "core/arranque.h"
 #include "core/modelo.h"
+#include "platform/precarga.h"
 #include "platform/presentacion.h"
 #include "platform/primer_pintado.h"
 #include "shell/avisos.h"
@@ -41,7 +42,11 @@ int main(int argc, char* argv[])
     if (medida)
         AnotaLecturas(&leidos);
 
+    // What Qt would load on the main thread for the first paint is loaded
+    // beside it meanwhile.
+    PrecargaBibliotecas bibliotecas;
     QApplication app(argc, argv);
+    PrecargaFuentes fuentes;
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
     CargaTraduccionesQt();
     EstableceTemaIconos();

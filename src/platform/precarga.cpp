@@ -1,0 +1,37 @@
+#include "platform/precarga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The folders of the plugins a window's pictures bring in: the image reader
+// loads every image format plugin at its first picture (the menu bar's own
+// arrows), and the themed icons the SVG icon engine.
+void CargaBibliotecasPlugins()
+{
+    const QString raiz = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const char* carpeta : {"imageformats", "iconengines"}) {
+        const QDir dir(raiz + QLatin1Char('/') + QLatin1String(carpeta));
+        for (const QString& nombre : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            // Kept loaded, as Qt keeps its plugins: its own load of the same
+            // file then only counts one more user.
+            dlopen(QFile::encodeName(dir.filePath(nombre)).constData(), RTLD_LAZY);
+        }
+    }
+}
+
+} // namespace
+
+PrecargaBibliotecas::PrecargaBibliotecas() : hilo_(CargaBibliotecasPlugins) {}
+
+PrecargaBibliotecas::~PrecargaBibliotecas() { hilo_.join(); }
+
+// The font database is shared by all threads and guarded by Qt.
+PrecargaFuentes::PrecargaFuentes() : hilo_([] { QFontDatabase::families(); }) {}
+
+PrecargaFuentes::~PrecargaFuentes() { hilo_.join(); }
