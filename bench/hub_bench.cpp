@@ -1,9 +1,12 @@
 // The holding hub's plots list at the row limit (the large campaign's plots,
 // one row per enclosure): switching to it, and an activation of the hub with
-// the plots unchanged, each up to the grid painted.
+// the plots unchanged, each up to the grid painted; the notebook's
+// treatments list at the row limit, shown.
 
 #include "bench/datos_bench.h"
 #include "core/modelo.h"
+#include "notebook/form_ges_campo.h"
+#include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
 #include "ventanas/seccion_hub.h"
@@ -84,6 +87,76 @@ void ActivaSinCambios(benchmark::State& estado)
 }
 BENCHMARK(ActivaSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The notebook's treatments list at the row limit (the large campaign's
+// treatments): switching to it up to the grid painted, and for comparison
+// the same texts written cell by cell into a grid, as every fill did before
+// the grid asked for the texts of the rows shown.
+struct CuadernoGrande {
+    std::unique_ptr<Modelo> m = ModeloCargado();
+    FormGesCampo hub{*m, nullptr};
+    CuadernoGrande()
+    {
+        hub.resize(1200, 800);
+        hub.Carga();
+        hub.show();
+        Pinta();
+    }
+    void Pinta()
+    {
+        QApplication::processEvents();
+        hub.repaint();
+        if (SeccionCampo* s = hub.Seccion(hub.SeccionVisible()))
+            s->Grid()->viewport()->repaint();
+    }
+};
+
+std::unique_ptr<CuadernoGrande> cuadernoGrande;
+
+CuadernoGrande& Cuaderno()
+{
+    if (!cuadernoGrande)
+        cuadernoGrande = std::make_unique<CuadernoGrande>();
+    return *cuadernoGrande;
+}
+
+constexpr int kRiego = 5;
+constexpr int kTratamientos = 2;
+
+void MuestraTratamientos(benchmark::State& estado)
+{
+    CuadernoGrande& c = Cuaderno();
+    for (auto _ : estado) {
+        c.hub.CambiaSeccion(kRiego);
+        c.Pinta();
+        QElapsedTimer reloj;
+        reloj.start();
+        c.hub.CambiaSeccion(kTratamientos);
+        c.Pinta();
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    estado.counters["filas"] = c.hub.Seccion(kTratamientos)->Grid()->Filas() - 1;
+}
+BENCHMARK(MuestraTratamientos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// Every cell of the treatments list made and written, as a fill of the whole
+// list cost before; the texts are those the list shows.
+void TratamientosCeldaACelda(benchmark::State& estado)
+{
+    CuadernoGrande& c = Cuaderno();
+    c.hub.CambiaSeccion(kTratamientos);
+    const Rejilla* lista = c.hub.Seccion(kTratamientos)->Grid();
+    Rejilla escrita;
+    for (auto _ : estado) {
+        escrita.Limpia();
+        escrita.EstableceColumnas(lista->Columnas());
+        for (int f = 1; f < lista->Filas(); ++f)
+            for (int k = 0; k < lista->Columnas(); ++k)
+                escrita.EstableceTexto(f, k, lista->Texto(f, k));
+    }
+    estado.counters["celdas"] = double(lista->Filas() - 1) * lista->Columnas();
+}
+BENCHMARK(TratamientosCeldaACelda)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,5 +171,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     hubGrande.reset();
+    cuadernoGrande.reset();
     return 0;
 }

@@ -284,13 +284,16 @@ void FormHistorial::RellenaListadoHistorial(const QString& modo, const std::func
             continue;
         const Historial& h = indice_[e];
         const QString frase = FraseHistorial(m_, h, omite);
-        for (int k = 0; k < n; ++k) {
+        for (int k = 0; k < n; ++k)
             listado_.push_back(FilaListado{h.FechaHistorial, frase, e});
-            const int fila = NumListado();
-            grid_->EstableceTexto(fila, 0, TextoFechaCorta(h.FechaHistorial));
-            grid_->EstableceTexto(fila, 1, frase);
-        }
     }
+    // The listing's rows are shown from it, each made when it is shown.
+    grid_->EstableceTextos(NumListado(), [this](int fila, int columna) {
+        if (fila < 1 || fila > NumListado())
+            return QString();
+        const FilaListado& f = listado_[size_t(fila - 1)];
+        return columna == 0 ? TextoFechaCorta(f.Fecha) : columna == 1 ? f.Texto : QString();
+    });
     grid_->setUpdatesEnabled(true);
     grid_->DesplazaArriba();
 }

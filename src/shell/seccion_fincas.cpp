@@ -101,27 +101,31 @@ public:
 
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = m_.NumFincas();
-        PreparaRelleno(n);
-        g->setUpdatesEnabled(false);
-        for (int i = 1; i <= n; ++i) {
-            Finca& f = m_.Fincas[i];
-            // The area follows the current campaign's plots; the file keeps
-            // the old one until a farm command writes it.
+        // The area follows the current campaign's plots; the file keeps the
+        // old one until a farm command writes it.
+        for (Finca& f : m_.Fincas)
             f.SuperficieFinca = Superficie(f);
-            g->EstableceTexto(i, 0, TextoNumero(i));
-            g->EstableceTexto(i, 1, f.NombreFinca);
-            g->EstableceTexto(i, 2, f.ExplotacionFinca);
-            g->EstableceTexto(i, 3, TextoSistema(f.SuperficieFinca));
-            for (int j = 1; j <= Miembros(f); ++j)
-                g->EstableceTexto(i, kColumnasFijas + j - 1, f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
-        }
-        EnsanchaColumnas(kColumnaFincas, kColumnasFijas);
-        g->setUpdatesEnabled(true);
+        RellenaTextos(
+            m_.NumFincas(),
+            [this](int i, int c) { return i <= m_.NumFincas() ? CeldaFinca(m_.Fincas[i], i, c) : QString(); },
+            kColumnaFincas, kColumnasFijas);
     }
 
 protected:
+    // The fixed columns, then the farm's members one a column.
+    static QString CeldaFinca(const Finca& f, int i, int c)
+    {
+        switch (c) {
+        case 0: return TextoNumero(i);
+        case 1: return f.NombreFinca;
+        case 2: return f.ExplotacionFinca;
+        case 3: return TextoSistema(f.SuperficieFinca);
+        default: break;
+        }
+        const int j = c - kColumnasFijas + 1;
+        return j >= 1 && j <= Miembros(f) ? f.ParcelasFinca[size_t(j)].NombreParcelaFinca : QString();
+    }
+
     // Each member counts the first campaign plot of its name; a member that
     // the campaign does not have adds nothing.
     float Superficie(const Finca& f) const

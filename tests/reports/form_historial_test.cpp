@@ -498,4 +498,31 @@ TEST(FormHistorial, UnHistorialGrandeSeListaEnSegundos)
     EXPECT_EQ(datos.left(2), Hex("FF 7F"));
 }
 
+// Thousands of rows: the listing makes the texts of the rows on screen, and
+// a far row when it is scrolled to, with the date and sentence it lists.
+TEST(FormHistorial, UnHistorialLargoSoloHaceLasFilasQueSeVen)
+{
+    ConHistorial e;
+    for (int k = 0; k < 3000; ++k)
+        NuevaFila(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
+    auto w = e.Abre();
+    QApplication::processEvents();
+    Rejilla* g = Grid(*w);
+    const int n = w->NumListado();
+    ASSERT_GT(n, 3000);
+    const int caben = g->FilasQueCaben() + 2;
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_GT(g->TextosPedidos(c), 0) << c;
+        EXPECT_LE(g->TextosPedidos(c), 3 * caben) << c;
+    }
+    const qint64 antes = g->TextosPedidos(0);
+    g->MuestraArriba(n - 5);
+    g->viewport()->repaint();
+    EXPECT_GT(g->TextosPedidos(0), antes);
+    EXPECT_LE(g->TextosPedidos(0), antes + caben);
+    const FormHistorial::FilaListado& ultima = w->Listado().back();
+    EXPECT_EQ(g->Texto(n, 0), TextoFechaCorta(ultima.Fecha));
+    EXPECT_EQ(g->Texto(n, 1), ultima.Texto);
+}
+
 } // namespace prueba_form_historial_test

@@ -145,6 +145,31 @@ TEST(FincasHub, UnaColumnaPorMiembroDeLaMayorMasCinco)
     EXPECT_EQ(e.m->Fincas[2].SuperficieFinca, 4.5f);
 }
 
+// Three thousand farms: a fill measures its two free-text columns and makes
+// the other texts only for the rows on screen; a far row when scrolled to.
+TEST(FincasHub, MilesDeFincasSoloHacenLasFilasQueSeVen)
+{
+    Explotacion e;
+    const int n = 3000;
+    for (int k = 1; k <= n; ++k)
+        e.AgregaFinca(QStringLiteral("F%1").arg(k), {QStringLiteral("P1"), QStringLiteral("P%1").arg(k)});
+    auto hub = e.AbreHub(3);
+    Cierra cierra{hub};
+    Rejilla* g = Grid(*hub);
+    ASSERT_EQ(g->Filas(), n + 1);
+    hub->Activa();
+    EXPECT_EQ(g->TextosPedidos(1), n) << "measured once a row";
+    for (int c : {0, 3, 4, 5})
+        EXPECT_EQ(g->TextosPedidos(c), 0) << c;
+    const int caben = g->FilasQueCaben() + 2;
+    g->MuestraArriba(1);
+    g->viewport()->repaint();
+    EXPECT_GT(g->TextosPedidos(0), 0);
+    EXPECT_LE(g->TextosPedidos(0), caben);
+    EXPECT_EQ(Fila(g, n).mid(0, 6), (QStringList{QStringLiteral(" 3000"), QStringLiteral("F3000"), QStringLiteral("X"),
+                                                 QStringLiteral("0"), QStringLiteral("P1"), QStringLiteral("P3000")}));
+}
+
 TEST(FincasHub, SinFincasNoHayCabecerasDeMiembros)
 {
     Explotacion e;
