@@ -102,9 +102,16 @@ bool FormGesGeneral::CargaPrimeraPantalla()
     if (portada.load(m_.RutaImagenPortada) || portada.load(m_.RutaPrograma + kPortadaPropia))
         imagenPortada_->setPixmap(portada);
 
-    textosInicio_[0]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
+    // The colours go in the labels' palettes: a style sheet draws the same
+    // text but sets up a style of its own at the start.
+    const auto colorea = [](QLabel* l, const QColor& color) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, color);
+        l->setPalette(p);
+    };
+    colorea(textosInicio_[0], QColor(0, 128, 0));
     textosInicio_[1]->setText(TextoNumero(m_.VersionPrograma));
-    textosInicio_[2]->setStyleSheet(QStringLiteral("color: rgb(192, 160, 0)"));
+    colorea(textosInicio_[2], QColor(192, 160, 0));
     timer1_->start();
     CompruebaNovedades();
     return true;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -179,6 +180,39 @@ TEST(ArranqueEscalonado, ElGraficoSaleEnElPrimerTicSobreLaPortada)
     EXPECT_EQ(area->objectName(), QStringLiteral("AreaPortada"));
     QWidget* encima = area->childAt(vista->geometry().center());
     EXPECT_TRUE(encima == vista || vista->isAncestorOf(encima));
+}
+
+// The start screen's title is drawn green and its subtitle gold, in their
+// fonts, as soon as the first screen is ready.
+TEST(ArranqueEscalonado, ElTituloYElSubtituloDeLaPortadaTienenSusColores)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.CargaPrimeraPantalla());
+    w.show();
+    const struct {
+        const char* etiqueta;
+        QColor color;
+        int puntos;
+    } casos[] = {{"Label1", QColor(0, 128, 0), 36}, {"Label3", QColor(192, 160, 0), 18}};
+    for (const auto& c : casos) {
+        auto* l = w.findChild<QLabel*>(QString::fromUtf8(c.etiqueta));
+        ASSERT_TRUE(l) << c.etiqueta;
+        EXPECT_EQ(l->font().pointSize(), c.puntos) << c.etiqueta;
+        EXPECT_TRUE(l->font().bold()) << c.etiqueta;
+        QImage imagen(l->size(), QImage::Format_ARGB32);
+        imagen.fill(Qt::white);
+        l->render(&imagen);
+        int pintados = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                pintados += QColor(imagen.pixel(x, y)) == c.color;
+        EXPECT_GT(pintados, 20) << c.etiqueta << ": the text is not in its colour";
+    }
 }
 
 } // namespace prueba_arranque_escalonado_test
