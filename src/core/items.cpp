@@ -129,6 +129,21 @@ const std::array<char16_t, 256>& CaracteresItems()
     return tabla;
 }
 
+// Four 16-bit codes (little-endian) are their own characters when each is
+// below 0x80 or in 0xA0..0xFF with the high byte zero, as most are: then
+// this is zero.
+constexpr quint64 CodigosAjenos(quint64 x)
+{
+    constexpr quint64 kUnos = 0x0001000100010001ull;
+    // A lane of y is zero for a low byte in 0x80..0x9F.
+    const quint64 y = (x & (0xE0 * kUnos)) ^ (0x80 * kUnos);
+    return (x & (0xFF00 * kUnos)) | ((y - kUnos) & (0x8000 * kUnos));
+}
+static_assert(CodigosAjenos(0x0041'00FF'00A0'007Full) == 0);
+static_assert(CodigosAjenos(0x0041'0080'0041'0041ull) != 0);
+static_assert(CodigosAjenos(0x009F'0041'0041'0041ull) != 0);
+static_assert(CodigosAjenos(0x0041'0041'0141'0041ull) != 0);
+
 } // namespace
 
 void LectorBinario::item(QString& v)
@@ -173,58 +188,40 @@ quint32 HuecoReciente(const uchar* p, qsizetype n)
     return quint32((h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull >> 40);
 }
 
+// Whether the characters s are those of the n codes at p. Four codes at a
+// time are compared as they are with the characters, which is enough when
+// all four are their own character (below 0x80, or 0xA0..0xFF, high byte
+// zero: most are); any other four go through the code page one by one.
+inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
+{
+    const auto& caracteres = CaracteresItems();
+    const auto porTabla = [&](qsizetype desde, qsizetype hasta) {
+        for (qsizetype k = desde; k < hasta; ++k)
+            if (s[k] != caracteres[p[2 * k]])
+                return false;
+        return true;
+    };
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || n < 4)
+        return porTabla(0, n);
+    const auto cuatro = [&](qsizetype k) {
+        quint64 x, y;
+        std::memcpy(&x, p + 2 * k, 8);
+        std::memcpy(&y, s + k, 8);
+        return (x == y && CodigosAjenos(x) == 0) || porTabla(k, k + 4);
+    };
+    for (qsizetype k = 0; k + 4 < n; k += 4)
+        if (!cuatro(k))
+            return false;
+    return cuatro(n - 4);
+}
+
 } // namespace
 
 // Columns repeat their values (units, crops, products, people), so a string
 // equal to one read recently in the file shares its storage instead of
 // taking a copy of its own: one allocation less now and the memory less for
-// as long as the table lives. Only the low byte of each 16-bit code is the
-// character.
-void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
-{
-    const auto& caracteres = CaracteresItems();
-    const auto igual = [&](const QString& s) {
-        if (s.size() != n)
-            return false;
-        const char16_t* r = reinterpret_cast<const char16_t*>(s.constData());
-        qsizetype k = 0;
-        while (k < n && r[k] == caracteres[p[2 * k]])
-            ++k;
-        return k == n;
-    };
-    // A table read again over itself mostly holds the same strings already.
-    if (igual(v))
-        return;
-    QString* reciente = nullptr;
-    if (n <= kMaxCadenaReciente) {
-        if (!recientes_)
-            TomaRecientes();
-        reciente = &(*recientes_)[HuecoReciente(p, n) & (kRecientes - 1)];
-        if (igual(*reciente)) {
-            // (a copy and a move are inline; QString's copy assignment is not)
-            v = QString(*reciente);
-            return;
-        }
-    }
-    // The string's own room when it has enough (a re-read), otherwise a new
-    // one; then each code through the table.
-    if (v.isDetached() && v.capacity() >= n) {
-        v.resize(n);
-        Convierte(reinterpret_cast<char16_t*>(v.data()), p, n);
-    } else {
-        v = CadenaNueva(p, n);
-    }
-    if (reciente)
-        *reciente = v;
-}
-
-void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
-{
-    const auto& caracteres = CaracteresItems();
-    for (qsizetype k = 0; k < n; ++k)
-        d[k] = caracteres[p[2 * k]];
-}
-
+// as long as the table lives.
+//
 // A table holds up to a million strings, most of them a few characters
 // long: one allocation each, and as many frees when the table is cleared,
 // would be most of the time a load takes, and their headers a good part of
@@ -234,80 +231,168 @@ void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
 // them. To Qt each one is an ordinary string whose data starts inside its
 // allocation: while the block is shared any change copies the string out,
 // and once it is alone the rest of the block is its spare room.
-QString LectorBinario::CadenaNueva(const uchar* p, qsizetype n)
+//
+// A string is compared with the file's codes as they are, four at a time
+// (IgualACodigos): first with the one the row holds, then with the last
+// one shared (the next row of a column that repeats a value), then with
+// the recent one of its hash.
+void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
 {
-    if (n > kMaxCadenaReciente || !HayBloque(n + 1)) {
-        QString s(n, Qt::Uninitialized);
-        Convierte(reinterpret_cast<char16_t*>(s.data()), p, n);
-        return s;
+    if (n > kMaxCadenaReciente) {
+        CadenaLarga(v, p, n);
+        return;
+    }
+    // A table read again over itself mostly holds the same strings already.
+    if (v.size() == n && IgualACodigos(reinterpret_cast<const char16_t*>(v.constData()), p, n))
+        return;
+    if (ultima_.n == n && IgualACodigos(ultima_.caracteres, p, n)) {
+        v = Reparte(ultima_);
+        return;
+    }
+    if (!recientes_)
+        TomaRecientes();
+    Reciente& r = recientes_->huecos[HuecoReciente(p, n) & (kRecientes - 1)];
+    if (r.lector == lector_ && r.n == n && IgualACodigos(r.caracteres, p, n)) {
+        ultima_ = r;
+        v = Reparte(r);
+        return;
+    }
+    // The string's own room when it has enough (a re-read) saves the block's.
+    if (v.isDetached() && v.capacity() >= n) {
+        v.resize(n);
+        Convierte(reinterpret_cast<char16_t*>(v.data()), p, n);
+        return;
+    }
+    if (!HayBloque(n + 1)) {
+        CadenaLarga(v, p, n);
+        return;
     }
     // The characters go in before the string exists: once it does, the
     // block is shared and writing through the string would copy it.
     Convierte(libre_, p, n);
     libre_[n] = u'\0';
-    bloque_->ref();
-    QString s(QString::DataPointer(bloque_, libre_, n));
+    r = {libre_, qint32(bloques_.size() - 1), lector_, qint16(n)};
+    ultima_ = r;
+    v = Reparte(r);
     libre_ += n + 1;
     quedan_ -= n + 1;
-    return s;
 }
 
-// Room for n characters in the block, starting a new block when needed.
+// A string too long to be shared (or without a block) has storage of its own.
+void LectorBinario::CadenaLarga(QString& v, const uchar* p, qsizetype n)
+{
+    QString s(n, Qt::Uninitialized);
+    Convierte(reinterpret_cast<char16_t*>(s.data()), p, n);
+    if (s != v)
+        v = std::move(s);
+}
+
+// Each 16-bit code through the code page; only its low byte is the
+// character. Most codes are their own character (below 0x80, or 0xA0..0xFF,
+// with the high byte zero), so they are copied four at a time and checked
+// together, and only a string with another code goes through the table.
+void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
+{
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        quint64 otros = 0;
+        qsizetype k = 0;
+        for (; k + 4 <= n; k += 4) {
+            quint64 x;
+            std::memcpy(&x, p + 2 * k, 8);
+            std::memcpy(d + k, &x, 8);
+            otros |= CodigosAjenos(x);
+        }
+        for (; k < n; ++k) {
+            const char16_t c = char16_t(p[2 * k] | p[2 * k + 1] << 8);
+            d[k] = c;
+            otros |= c > 0xFF || (c >= 0x80 && c < 0xA0);
+        }
+        if (otros == 0)
+            return;
+    }
+    const auto& caracteres = CaracteresItems();
+    for (qsizetype k = 0; k < n; ++k)
+        d[k] = caracteres[p[2 * k]];
+}
+
+// Room for n characters in the last block, starting a new block when
+// needed. A new block comes with a large reserve of references taken at
+// once, so that handing one to each string (Reparte) is a plain count and
+// not an atomic operation; the reserve also keeps the block alive while
+// recent slots point into it.
 bool LectorBinario::HayBloque(qsizetype n)
 {
     if (quedan_ >= n)
         return true;
-    SueltaBloque();
     auto [bloque, datos] = DatosTexto::allocate(kBloqueTexto);
     if (!bloque)
         return false;
-    bloque_ = bloque;
+    // Nobody else knows the block yet.
+    bloque->ref_.storeRelaxed(kReserva);
+    bloques_.push_back({bloque, kReserva});
     libre_ = datos;
     quedan_ = bloque->allocatedCapacity();
     return quedan_ >= n;
 }
 
-// The reader's own reference to the block it was filling.
-void LectorBinario::SueltaBloque()
+// A string over characters in one of this reader's blocks, with a reference
+// from the block's reserve (refilled before the reserve runs out).
+QString LectorBinario::Reparte(const Reciente& r)
 {
-    if (bloque_ && !bloque_->deref())
-        DatosTexto::deallocate(bloque_);
-    bloque_ = nullptr;
+    Bloque& b = bloques_[size_t(r.bloque)];
+    if (b.reserva == 1) [[unlikely]] {
+        b.datos->ref_.fetchAndAddRelaxed(kReserva);
+        b.reserva += kReserva;
+    }
+    --b.reserva;
+    return QString(QString::DataPointer(b.datos, const_cast<char16_t*>(r.caracteres), r.n));
+}
+
+// The references not handed out go back, each block's at once; a block
+// none of whose strings is left is freed.
+void LectorBinario::SueltaBloques()
+{
+    for (const Bloque& b : bloques_)
+        if (b.datos->ref_.fetchAndSubOrdered(b.reserva) == b.reserva)
+            DatosTexto::deallocate(b.datos);
+    bloques_.clear();
     libre_ = nullptr;
     quedan_ = 0;
 }
 
 namespace {
 
-// The recent-string slots of the program's readers: one set, taken by one
-// reader at a time (a reader made while another reads has its own).
-std::vector<QString> recientesCompartidos;
+// Whether the program's recent-string slots are taken: one set, taken by
+// one reader at a time (a reader made while another reads has its own).
 bool recientesOcupados = false;
 
 } // namespace
 
 void LectorBinario::TomaRecientes()
 {
+    static Recientes compartidos;
     if (recientesOcupados) {
         recientes_ = &recientesPropios_;
     } else {
-        recientes_ = &recientesCompartidos;
+        recientes_ = &compartidos;
         recientesOcupados = true;
     }
-    recientes_->resize(kRecientes);
+    recientes_->huecos.resize(kRecientes);
+    // Numbers go round: past the last one every slot is cleared once.
+    if (++recientes_->ultimoLector == 0) {
+        std::fill(recientes_->huecos.begin(), recientes_->huecos.end(), Reciente{});
+        recientes_->ultimoLector = 1;
+    }
+    lector_ = recientes_->ultimoLector;
 }
 
 LectorBinario::~LectorBinario()
 {
     if (ventana_ && ventana_ != &ventanaPropia_)
         ventanaOcupada = false;
-    SueltaBloque();
-    if (recientes_ == &recientesCompartidos) {
-        // The strings go back to their tables alone.
-        for (QString& s : recientesCompartidos)
-            s = QString();
+    SueltaBloques();
+    if (recientes_ && recientes_ != &recientesPropios_)
         recientesOcupados = false;
-    }
 }
 
 int LectorBinario::LeeCuenta(int capacidad)

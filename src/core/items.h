@@ -251,12 +251,14 @@ private:
             item((i <= t.Num() ? t[i] : t[0]).*campo);
     }
     static constexpr int kFilasBloque = 32;
+    struct Reciente;
     void Cadena(QString& v, const uchar* p, qsizetype n);
+    void CadenaLarga(QString& v, const uchar* p, qsizetype n);
     static void Convierte(char16_t* d, const uchar* p, qsizetype n);
-    QString CadenaNueva(const uchar* p, qsizetype n);
     bool HayBloque(qsizetype n);
+    QString Reparte(const Reciente& r);
     void TomaRecientes();
-    void SueltaBloque();
+    void SueltaBloques();
     int LeeCuenta(int capacidad);
     void FaltanBytes();
 
@@ -288,18 +290,41 @@ private:
     bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
-    // The strings read recently, by a hash of their bytes (Cadena).
+    // The strings read recently, by a hash of their bytes (Cadena): where
+    // their characters are, in which of this reader's blocks. A slot holds
+    // no reference of its own; the block's reserve keeps it alive.
     static constexpr qsizetype kRecientes = 4096;
     static constexpr qsizetype kMaxCadenaReciente = 128;
-    // The slots live from one reader to the next (RecientesDelLector), so
-    // a file read does not allocate and clear them anew.
-    std::vector<QString>* recientes_ = nullptr;
-    std::vector<QString> recientesPropios_;
-    // The block that new short strings share (CadenaNueva): its header, the
-    // first free character and how many are left.
+    struct Reciente {
+        const char16_t* caracteres = nullptr;
+        qint32 bloque = 0;
+        quint16 lector = 0;   // the reader that filled it (TomaRecientes)
+        qint16 n = 0;
+    };
+    // The slots live from one reader to the next (TomaRecientes), so
+    // a file read does not allocate and clear them anew: each reader of
+    // them has a number of its own, and a slot filled by an earlier one is
+    // stale.
+    struct Recientes {
+        std::vector<Reciente> huecos;
+        quint16 ultimoLector = 0;
+    };
+    Recientes* recientes_ = nullptr;
+    Recientes recientesPropios_;
+    quint16 lector_ = 0;
+    // The last string shared, for the next row of a column that repeats it.
+    Reciente ultima_;
+    // The blocks that short strings share (HayBloque), each with the
+    // references this reader took on it and has not handed out yet; the
+    // first free character of the last one and how many are left.
     using DatosTexto = QTypedArrayData<char16_t>;
     static constexpr qsizetype kBloqueTexto = 2048;
-    DatosTexto* bloque_ = nullptr;
+    static constexpr int kReserva = 1 << 15;
+    struct Bloque {
+        DatosTexto* datos;
+        int reserva;
+    };
+    std::vector<Bloque> bloques_;
     char16_t* libre_ = nullptr;
     qsizetype quedan_ = 0;
 };

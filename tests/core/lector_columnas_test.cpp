@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/cp1252.h"
+
 #include <QString>
+
+#include <random>
 
 namespace prueba_lector_columnas_test {
 
@@ -61,7 +65,7 @@ Tabla<Fila> Ejemplo(int filas)
         f.nombre = i % 3 == 0 ? QString() : QStringLiteral("Parcela %1").arg(i);
         f.cantidad = float(i) / 4;
         f.unidad = i % 2 ? QStringLiteral("kg") : QStringLiteral("l");
-        f.largo = 70000 * i;
+        f.largo = 70000 * (i % 30000);
         f.marca = quint8(i);
         f.notas = i % 50 == 0 ? QString(300, QLatin1Char('n')) : QStringLiteral("Año %1").arg(i % 7);
     }
@@ -200,6 +204,146 @@ TEST(LectorColumnas, CadenasLeidasSonIndependientes)
     LeeItems(datos, [&](LectorBinario& a) { Juntas(a, otra, Tabla<Fila>::MaxFilas); });
     for (int i = 1; i <= 40; ++i)
         EXPECT_EQ(otra[i], ejemplo[i]) << i;
+}
+
+namespace {
+
+struct Texto {
+    QString s;
+};
+
+template <class A>
+void Textos(A& a, Tabla<Texto>& t)
+{
+    a.Cuenta(t);
+    a.Columna(t, &Texto::s);
+}
+
+// A column of strings given by their 16-bit codes, and what each reads as:
+// the code page's character of each code's low byte.
+QByteArray ColumnaDeCodigos(const std::vector<std::vector<quint16>>& cadenas)
+{
+    QByteArray datos;
+    const auto añade = [&](quint16 v) {
+        datos.append(char(v & 0xFF));
+        datos.append(char(v >> 8));
+    };
+    añade(quint16(cadenas.size()));
+    for (const auto& c : cadenas) {
+        añade(quint16(c.size()));
+        for (const quint16 v : c)
+            añade(v);
+    }
+    return datos;
+}
+
+QString Leida(const std::vector<quint16>& codigos)
+{
+    QString s;
+    for (const quint16 v : codigos)
+        s.append(CaracterDeCodigo(quint8(v & 0xFF)));
+    return s;
+}
+
+} // namespace
+
+// Every string reads as its codes through the code page, whether it is new,
+// equal to a recent one or to the one before, of any length, with codes of
+// the page's upper half, with a high byte set, or differing from a recent
+// one only in its last character; read again over itself, the table keeps
+// the strings it holds.
+TEST(LectorColumnas, CadenasRepetidasLeenSusCodigos)
+{
+    std::vector<std::vector<quint16>> cadenas = {
+        {0x41, 0x42, 0x43, 0x44, 0x45}, {0x41, 0x42, 0x43, 0x44, 0x45}, {0x141, 0x42, 0x43, 0x44, 0x45},
+        {0x80, 0x41}, {0x80, 0x41}, {0x41, 0x42, 0x43, 0x44, 0x46}, {0x41, 0x42, 0x43, 0x44, 0x45},
+        {0xF1}, {0xF1}, {0x9F, 0x41, 0x42, 0x43}, {0x9F, 0x41, 0x42, 0x43},
+    };
+    // Then many short strings of a few codes, so that most are repeated.
+    std::mt19937 azar(17);
+    const quint16 codigos[] = {0x41, 0x61, 0x20, 0xF1, 0xE9, 0x80, 0x9F, 0x8D, 0x141, 0xFF, 0xA0, 0x7F};
+    for (int i = 0; i < 6000; ++i) {
+        std::vector<quint16> c(1 + azar() % (i % 50 == 0 ? 140 : 10));
+        for (quint16& v : c)
+            v = codigos[azar() % (i % 3 == 0 ? 12 : 3)];
+        cadenas.push_back(c);
+    }
+    const QByteArray datos = ColumnaDeCodigos(cadenas);
+    Tabla<Texto> t;
+    ASSERT_FALSE(LeeItems(datos, [&](LectorBinario& a) { Textos(a, t); }));
+    ASSERT_EQ(t.Num(), int(cadenas.size()));
+    std::vector<const QChar*> caracteres;
+    for (int i = 1; i <= t.Num(); ++i) {
+        ASSERT_EQ(t[i].s, Leida(cadenas[size_t(i - 1)])) << i;
+        caracteres.push_back(t[i].s.constData());
+    }
+    ASSERT_FALSE(LeeItems(datos, [&](LectorBinario& a) { Textos(a, t); }));
+    for (int i = 1; i <= t.Num(); ++i) {
+        ASSERT_EQ(t[i].s, Leida(cadenas[size_t(i - 1)])) << i;
+        EXPECT_EQ(t[i].s.constData(), caracteres[size_t(i - 1)]) << i;
+    }
+}
+
+// Strings shared by tens of thousands of rows stay sound through copies
+// taken out, a clear, reads again and changes to the copies: nothing
+// changes but what was changed, and (under the address sanitizer) nothing
+// is freed twice or left behind.
+TEST(LectorColumnas, CadenasCompartidasSobrevivenALaTablaYAlLector)
+{
+    const int filas = Tabla<Fila>::MaxFilas;
+    Tabla<Fila> ejemplo = Ejemplo(filas);
+    const QByteArray datos = CodificaItems([&](EscritorBinario& a) { Juntas(a, ejemplo, filas); });
+    Lectura l = Lee(datos, Juntas<LectorBinario>, filas);
+    ASSERT_EQ(l.tabla.Num(), filas);
+    const QString kg = l.tabla[1].unidad, nombre = l.tabla[filas - 2].nombre, notas = l.tabla[7].notas;
+    QString copias[] = {kg, nombre, notas, l.tabla[3].unidad};
+
+    l.tabla = Tabla<Fila>();
+    l.tabla = Lee(datos, Juntas<LectorBinario>, filas).tabla;
+    copias[0].append(QStringLiteral("/ha"));
+    copias[1][0] = QLatin1Char('p');
+    copias[2].clear();
+    copias[3].prepend(QStringLiteral("m"));
+    Lectura otra = Lee(datos, Juntas<LectorBinario>, filas);
+    otra.tabla[1].unidad[0] = QLatin1Char('g');
+    otra.tabla[filas].notas.append(QStringLiteral("!"));
+
+    EXPECT_EQ(kg, QStringLiteral("kg"));
+    EXPECT_EQ(nombre, QStringLiteral("Parcela %1").arg(filas - 2));
+    EXPECT_EQ(notas, QStringLiteral("Año 0"));
+    EXPECT_EQ(copias[0], QStringLiteral("kg/ha"));
+    EXPECT_EQ(copias[1], QStringLiteral("parcela %1").arg(filas - 2));
+    EXPECT_EQ(copias[3], QStringLiteral("mkg"));
+    EXPECT_EQ(otra.tabla[1].unidad, QStringLiteral("gg"));
+    EXPECT_EQ(otra.tabla[filas].notas, QStringLiteral("Año 0!"));
+    for (int i = 1; i <= filas; ++i)
+        ASSERT_EQ(l.tabla[i], ejemplo[i]) << i;
+    for (int i = 2; i < filas; ++i)
+        ASSERT_EQ(otra.tabla[i], ejemplo[i]) << i;
+
+    // Rows beyond the capacity pass through the spare row one after the
+    // other, each string dropped as the next comes.
+    const Lectura pocas = Lee(datos, Juntas<LectorBinario>, 100);
+    ASSERT_EQ(pocas.tabla.Num(), 100);
+    for (int i = 1; i <= 100; ++i)
+        ASSERT_EQ(pocas.tabla[i], ejemplo[i]) << i;
+    EXPECT_EQ(pocas.tabla[0], Fila{});
+
+    // Two strings handed in turn to the spare row a hundred thousand times
+    // (rows beyond the capacity are damage).
+    std::vector<std::vector<quint16>> turnos;
+    for (int i = 0; i < Tabla<Texto>::MaxFilas; ++i)
+        turnos.push_back(i % 2 ? std::vector<quint16>{0x6C} : std::vector<quint16>{0x6B, 0x67});
+    const QByteArray columna = ColumnaDeCodigos(turnos);
+    Tabla<Texto> una;
+    EXPECT_TRUE(LeeItems(columna + columna.mid(2) + columna.mid(2), [&](LectorBinario& a) {
+        a.Cuenta(una, 1);
+        for (int k = 0; k < 3; ++k)
+            a.Columna(una, &Texto::s);
+    }));
+    ASSERT_EQ(una.Num(), 1);
+    EXPECT_EQ(una[1].s, QStringLiteral("kg"));
+    EXPECT_TRUE(una[0].s.isEmpty());
 }
 
 // An empty table assigned over a full one leaves it empty, row 0 included.
