@@ -188,31 +188,62 @@ quint32 HuecoReciente(const uchar* p, qsizetype n)
     return quint32((h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull >> 40);
 }
 
-// Whether the characters s are those of the n codes at p. Four codes at a
-// time are compared as they are with the characters, which is enough when
-// all four are their own character (below 0x80, or 0xA0..0xFF, high byte
-// zero: most are); any other four go through the code page one by one.
+// The bits in which two runs of 16-bit codes (8 bytes or more) differ,
+// and with `propios` those of any code of the first that is not its own
+// character. A few loads that overlap rather than a loop with an exit per
+// string, since strings come in every length and a loop's exit would be
+// mispredicted at each.
+template <bool propios>
+quint64 Diferencia(const void* codigos, const void* otros, size_t bytes)
+{
+    const auto x = static_cast<const char*>(codigos);
+    const auto y = static_cast<const char*>(otros);
+    const auto dif = [&](size_t k) {
+        quint64 u, w;
+        std::memcpy(&u, x + k, 8);
+        std::memcpy(&w, y + k, 8);
+        return (u ^ w) | (propios ? CodigosAjenos(u) : 0);
+    };
+    if (bytes <= 16)
+        return dif(0) | dif(bytes - 8);
+    quint64 d = 0;
+    for (size_t k = 0; k + 16 < bytes; k += 16)
+        d |= dif(k) | dif(k + 8);
+    return d | dif(bytes - 16) | dif(bytes - 8);
+}
+
+// Whether two runs of 16-bit codes (2 bytes or more) are equal.
+inline bool MismosBytes(const void* a, const void* b, size_t bytes)
+{
+    if (bytes >= 8)
+        return Diferencia<false>(a, b, bytes) == 0;
+    const auto x = static_cast<const char*>(a);
+    const auto y = static_cast<const char*>(b);
+    const auto dif = [&](size_t k, auto ancho) {
+        decltype(ancho) u, w;
+        std::memcpy(&u, x + k, sizeof u);
+        std::memcpy(&w, y + k, sizeof w);
+        return u ^ w;
+    };
+    if (bytes == 2)
+        return dif(0, quint16()) == 0;
+    return (dif(0, quint32()) | dif(bytes - 4, quint32())) == 0;
+}
+
+// Whether the characters s are those of the n codes at p: at once when all
+// the codes are their own characters (below 0x80, or 0xA0..0xFF, high byte
+// zero: most are) and equal to s as they are, otherwise one by one through
+// the code page.
 inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 {
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        if (n >= 4 && Diferencia<true>(p, s, size_t(2 * n)) == 0)
+            return true;
     const auto& caracteres = CaracteresItems();
-    const auto porTabla = [&](qsizetype desde, qsizetype hasta) {
-        for (qsizetype k = desde; k < hasta; ++k)
-            if (s[k] != caracteres[p[2 * k]])
-                return false;
-        return true;
-    };
-    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || n < 4)
-        return porTabla(0, n);
-    const auto cuatro = [&](qsizetype k) {
-        quint64 x, y;
-        std::memcpy(&x, p + 2 * k, 8);
-        std::memcpy(&y, s + k, 8);
-        return (x == y && CodigosAjenos(x) == 0) || porTabla(k, k + 4);
-    };
-    for (qsizetype k = 0; k + 4 < n; k += 4)
-        if (!cuatro(k))
+    for (qsizetype k = 0; k < n; ++k)
+        if (s[k] != caracteres[p[2 * k]])
             return false;
-    return cuatro(n - 4);
+    return true;
 }
 
 } // namespace
@@ -232,10 +263,9 @@ inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 // allocation: while the block is shared any change copies the string out,
 // and once it is alone the rest of the block is its spare room.
 //
-// A string is compared with the file's codes as they are, four at a time
-// (IgualACodigos): first with the one the row holds, then with the last
-// one shared (the next row of a column that repeats a value), then with
-// the recent one of its hash.
+// A string is compared with the file's codes (Igual): first with the one
+// the row holds, then with the last one shared (the next row of a column
+// that repeats a value), then with the recent one of its hash.
 void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
 {
     if (n > kMaxCadenaReciente) {
@@ -245,14 +275,21 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
     // A table read again over itself mostly holds the same strings already.
     if (v.size() == n && IgualACodigos(reinterpret_cast<const char16_t*>(v.constData()), p, n))
         return;
-    if (ultima_.n == n && IgualACodigos(ultima_.caracteres, p, n)) {
+    // A recent string whose characters were its codes is equal when the
+    // codes are the same bytes (most are); another is compared through
+    // the code page.
+    const auto igual = [&](const Reciente& r) {
+        return r.n == n
+            && (r.codigos ? MismosBytes(r.caracteres, p, size_t(2 * n)) : IgualACodigos(r.caracteres, p, n));
+    };
+    if (igual(ultima_)) {
         v = Reparte(ultima_);
         return;
     }
     if (!recientes_)
         TomaRecientes();
     Reciente& r = recientes_->huecos[HuecoReciente(p, n) & (kRecientes - 1)];
-    if (r.lector == lector_ && r.n == n && IgualACodigos(r.caracteres, p, n)) {
+    if (r.lector == lector_ && igual(r)) {
         ultima_ = r;
         v = Reparte(r);
         return;
@@ -269,9 +306,9 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
     }
     // The characters go in before the string exists: once it does, the
     // block is shared and writing through the string would copy it.
-    Convierte(libre_, p, n);
+    const bool codigos = Convierte(libre_, p, n);
     libre_[n] = u'\0';
-    r = {libre_, qint32(bloques_.size() - 1), lector_, qint16(n)};
+    r = {libre_, qint32(bloques_.size() - 1), lector_, quint8(n), codigos};
     ultima_ = r;
     v = Reparte(r);
     libre_ += n + 1;
@@ -291,7 +328,8 @@ void LectorBinario::CadenaLarga(QString& v, const uchar* p, qsizetype n)
 // character. Most codes are their own character (below 0x80, or 0xA0..0xFF,
 // with the high byte zero), so they are copied four at a time and checked
 // together, and only a string with another code goes through the table.
-void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
+// True when the characters are the codes as they are.
+bool LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
 {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         quint64 otros = 0;
@@ -308,11 +346,12 @@ void LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
             otros |= c > 0xFF || (c >= 0x80 && c < 0xA0);
         }
         if (otros == 0)
-            return;
+            return true;
     }
     const auto& caracteres = CaracteresItems();
     for (qsizetype k = 0; k < n; ++k)
         d[k] = caracteres[p[2 * k]];
+    return false;
 }
 
 // Room for n characters in the last block, starting a new block when

@@ -254,7 +254,7 @@ private:
     struct Reciente;
     void Cadena(QString& v, const uchar* p, qsizetype n);
     void CadenaLarga(QString& v, const uchar* p, qsizetype n);
-    static void Convierte(char16_t* d, const uchar* p, qsizetype n);
+    static bool Convierte(char16_t* d, const uchar* p, qsizetype n);
     bool HayBloque(qsizetype n);
     QString Reparte(const Reciente& r);
     void TomaRecientes();
@@ -299,7 +299,8 @@ private:
         const char16_t* caracteres = nullptr;
         qint32 bloque = 0;
         quint16 lector = 0;   // the reader that filled it (TomaRecientes)
-        qint16 n = 0;
+        quint8 n = 0;
+        bool codigos = false; // its characters are the file's codes as they are
     };
     // The slots live from one reader to the next (TomaRecientes), so
     // a file read does not allocate and clear them anew: each reader of
