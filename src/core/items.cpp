@@ -36,10 +36,11 @@ namespace {
 
 // The window of the readers of files: one for the program, so its memory is
 // touched once and serves every file read (a reader started while another
-// reads takes one of its own). A few MiB: much larger gains nothing, as the
-// columns of a table are decoded in groups that fit in it, and every byte
+// reads takes one of its own). A few MiB: the columns of a table are
+// decoded in groups that fit in it, and from 1 to 8 MiB the largest files
+// decode at the same speed (within the machine's noise), while every MiB
 // more is peak memory at the start.
-constexpr qsizetype kVentana = 4 * 1024 * 1024;
+constexpr qsizetype kVentana = 2 * 1024 * 1024;
 qsizetype ventanaDePrueba = 0;
 bool ventanaOcupada = false;
 

@@ -140,14 +140,24 @@ public:
         const int n = it == filasLeidas_.end() ? t.Num() : it->second;
         t.AnotaCambio();
         std::array<qsizetype, sizeof...(M)> inicio{};
-        for (size_t primera = 0; primera < sizeof...(M);) {
-            // The group starts at the window's start, so that most columns fit.
-            Rellena(0);
-            size_t c = 0, fin = primera;   // columns primera..fin-1 lie in the window
+        size_t primera = 0;
+        // The columns from `primera` on that end in the window: primera..fin-1.
+        const auto agrupa = [&] {
+            size_t c = 0, fin = primera;
             ((c >= primera && c == fin ? void((inicio[c] = pos_, fin += SaltaEnVentana<M>(n))) : void(), ++c), ...);
+            return fin;
+        };
+        while (primera < sizeof...(M)) {
+            size_t fin = agrupa();
+            if (fin == primera && !VentanaHastaElFinal()) {
+                // The window moves to the column's start.
+                pos_ = inicio[primera];
+                Rellena(0);
+                fin = agrupa();
+            }
+            size_t c = 0;
             if (fin == primera) {
                 pos_ = inicio[primera];
-                c = 0;
                 ((c++ == primera ? LeeFilas(t, campos, 1, n) : void()), ...);
                 ++primera;
                 continue;
