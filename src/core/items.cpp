@@ -154,16 +154,19 @@ void LectorBinario::item(QString& v)
         MarcaDaño();
         longitud = 0;
     }
-    const qint64 disponibles = qMin<qint64>(longitud, Restantes() / 2);
+    qint64 disponibles = qMin<qint64>(longitud, Restantes() / 2);
+    if (disponibles > 0 && pos_ + 2 * disponibles > lim_) {
+        Rellena(qsizetype(2 * disponibles));
+        // A file found shorter than its size at the open ends in the window
+        // now: what lies past its end there is left from earlier reads.
+        disponibles = qMin<qint64>(disponibles, Restantes() / 2);
+    }
     if (disponibles < longitud)
         FaltanBytes();
-    if (disponibles == 0) {
+    if (disponibles == 0)
         v.clear();
-    } else {
-        if (pos_ + 2 * disponibles > lim_)
-            Rellena(qsizetype(2 * disponibles));
+    else
         Cadena(v, p_ + pos_, qsizetype(disponibles));
-    }
     pos_ += 2 * longitud;
 }
 

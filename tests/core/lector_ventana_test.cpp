@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 
 namespace prueba_lector_ventana_test {
@@ -123,6 +124,46 @@ TEST(LectorVentana, FicheroDañadoLeidoPorVentanaDejaSuCopia)
     LectorBinario::VentanaDePrueba(0);
     ASSERT_EQ(m.FicherosDañadosPorAvisar.size(), 1);
     EXPECT_EQ(LeeBytes(m.FicherosDañadosPorAvisar.front().Copia), cortado);
+}
+
+// A file that turns out shorter than its size at the open (cut meanwhile, or
+// a read error part way) reads as the bytes it gave, whole: a string whose
+// length runs past them keeps only the characters there, never bytes the
+// window held before.
+TEST(LectorVentana, FicheroMasCortoQueSuTamañoLeeLoQueDio)
+{
+    // Three numbers that fill most of the window with "C"s, then a string
+    // of eight characters of which the file holds two, across the window's
+    // end.
+    const QByteArray bytes = QByteArray::fromHex("430043004300430043004300" "0800" "41004200");
+    const auto lee = [](LectorBinario& a, QString& texto) {
+        qint32 n = 0;
+        for (int k = 0; k < 3; ++k)
+            a.item(n);
+        a.item(texto);
+    };
+    QString entero;
+    LectorBinario enMemoria(bytes);
+    lee(enMemoria, entero);
+    ASSERT_EQ(entero, QStringLiteral("AB"));
+    ASSERT_TRUE(enMemoria.Dañado());
+
+    for (const qint64 demas : {1, 12, 100}) {
+        LectorBinario::VentanaDePrueba(16);
+        QBuffer fuente;
+        fuente.setData(bytes);
+        fuente.open(QIODevice::ReadOnly);
+        QString texto;
+        bool dañado = false;
+        {
+            LectorBinario a(fuente, bytes.size() + demas);
+            lee(a, texto);
+            dañado = a.Dañado();
+        }
+        LectorBinario::VentanaDePrueba(0);
+        EXPECT_EQ(texto, entero) << demas;
+        EXPECT_TRUE(dañado) << demas;
+    }
 }
 
 } // namespace prueba_lector_ventana_test
