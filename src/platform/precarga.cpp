@@ -12,9 +12,8 @@ namespace {
 // The folders of the plugins a window's pictures bring in: the image reader
 // loads every image format plugin at its first picture (the menu bar's own
 // arrows), and the themed icons the SVG icon engine.
-void CargaBibliotecasPlugins()
+void CargaBibliotecasPlugins(const QString& raiz)
 {
-    const QString raiz = QLibraryInfo::path(QLibraryInfo::PluginsPath);
     for (const char* carpeta : {"imageformats", "iconengines"}) {
         const QDir dir(raiz + QLatin1Char('/') + QLatin1String(carpeta));
         for (const QString& nombre : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
@@ -27,7 +26,13 @@ void CargaBibliotecasPlugins()
 
 } // namespace
 
-PrecargaBibliotecas::PrecargaBibliotecas() : hilo_(CargaBibliotecasPlugins) {}
+// Qt's plugin folder is asked for here, on the main thread: Qt makes no
+// promise for QLibraryInfo on other threads, and QApplication's constructor,
+// running meanwhile, reloads what it answers from.
+PrecargaBibliotecas::PrecargaBibliotecas()
+    : hilo_(CargaBibliotecasPlugins, QLibraryInfo::path(QLibraryInfo::PluginsPath))
+{
+}
 
 PrecargaBibliotecas::~PrecargaBibliotecas() { hilo_.join(); }
 
