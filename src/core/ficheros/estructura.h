@@ -18,8 +18,10 @@ struct Campaña {
 };
 
 // The campaign list is held for holdings 1 to 100 at once in fixed arrays of
-// 100 campaigns each; only the current holding's slice is ever filled. A
-// holding numbered above 100 has no campaigns.
+// 100 campaigns each; only the current holding's slice is ever filled, so
+// each holding's array keeps only the campaigns written to (the data model
+// is made at every start, and all of them would weigh 400 KB). A holding
+// numbered above 100 has no campaigns.
 struct ListaCampañas {
     static constexpr int MaxExplotaciones = 100;
     static constexpr int MaxCampañas = 100;
@@ -35,7 +37,7 @@ struct ListaCampañas {
     void Limpia() { *this = ListaCampañas{}; }
 
     std::array<qint16, MaxExplotaciones + 1> NumCampañas{};
-    std::array<std::array<Campaña, MaxCampañas + 1>, MaxExplotaciones + 1> filas{};
+    std::array<ArregloFijo<Campaña, MaxCampañas + 1>, MaxExplotaciones + 1> filas{};
 
 private:
     static int Dentro(int k, int max) { return k >= 0 && k <= max ? k : 0; }
