@@ -267,9 +267,8 @@ inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 // allocation: while the block is shared any change copies the string out,
 // and once it is alone the rest of the block is its spare room.
 //
-// A string is compared with the file's codes (Igual): first with the one
-// the row holds, then with the last one shared (the next row of a column
-// that repeats a value), then with the recent one of its hash.
+// A string is compared with the file's codes: first with the one the row
+// holds, then with the recent one of its hash.
 void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
 {
     if (n > kMaxCadenaReciente) {
@@ -279,22 +278,14 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
     // A table read again over itself mostly holds the same strings already.
     if (v.size() == n && IgualACodigos(reinterpret_cast<const char16_t*>(v.constData()), p, n))
         return;
+    if (!recientes_)
+        TomaRecientes();
     // A recent string whose characters were its codes is equal when the
     // codes are the same bytes (most are); another is compared through
     // the code page.
-    const auto igual = [&](const Reciente& r) {
-        return r.n == n
-            && (r.codigos ? MismosBytes(r.caracteres, p, size_t(2 * n)) : IgualACodigos(r.caracteres, p, n));
-    };
-    if (igual(ultima_)) {
-        v = Reparte(ultima_);
-        return;
-    }
-    if (!recientes_)
-        TomaRecientes();
     Reciente& r = recientes_->huecos[HuecoReciente(p, n) & (kRecientes - 1)];
-    if (r.lector == lector_ && igual(r)) {
-        ultima_ = r;
+    if (r.lector == lector_ && r.n == n
+        && (r.codigos ? MismosBytes(r.caracteres, p, size_t(2 * n)) : IgualACodigos(r.caracteres, p, n))) {
         v = Reparte(r);
         return;
     }
@@ -313,7 +304,6 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
     const bool codigos = Convierte(libre_, p, n);
     libre_[n] = u'\0';
     r = {libre_, qint32(bloques_.size() - 1), lector_, quint8(n), codigos};
-    ultima_ = r;
     v = Reparte(r);
     libre_ += n + 1;
     quedan_ -= n + 1;
@@ -330,32 +320,32 @@ void LectorBinario::CadenaLarga(QString& v, const uchar* p, qsizetype n)
 
 // Each 16-bit code through the code page; only its low byte is the
 // character. Most codes are their own character (below 0x80, or 0xA0..0xFF,
-// with the high byte zero), so they are copied four at a time and checked
-// together, and only a string with another code goes through the table.
-// True when the characters are the codes as they are.
+// with the high byte zero), so they are copied four at a time (the last
+// four overlapping, rather than a loop for the rest) and checked together,
+// and only a string with another code goes through the table. True when
+// the characters are the codes as they are.
 bool LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
 {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        quint64 otros = 0;
-        qsizetype k = 0;
-        for (; k + 4 <= n; k += 4) {
-            quint64 x;
-            std::memcpy(&x, p + 2 * k, 8);
-            std::memcpy(d + k, &x, 8);
-            otros |= CodigosAjenos(x);
+        if (n >= 4) {
+            quint64 otros = 0;
+            const auto cuatro = [&](qsizetype k) {
+                quint64 x;
+                std::memcpy(&x, p + 2 * k, 8);
+                std::memcpy(d + k, &x, 8);
+                otros |= CodigosAjenos(x);
+            };
+            for (qsizetype k = 0; k + 4 < n; k += 4)
+                cuatro(k);
+            cuatro(n - 4);
+            if (otros == 0)
+                return true;
         }
-        for (; k < n; ++k) {
-            const char16_t c = char16_t(p[2 * k] | p[2 * k + 1] << 8);
-            d[k] = c;
-            otros |= c > 0xFF || (c >= 0x80 && c < 0xA0);
-        }
-        if (otros == 0)
-            return true;
     }
     const auto& caracteres = CaracteresItems();
     for (qsizetype k = 0; k < n; ++k)
         d[k] = caracteres[p[2 * k]];
-    return false;
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian && MismosBytes(d, p, size_t(2 * n));
 }
 
 // Room for n characters in the last block, starting a new block when

@@ -323,8 +323,6 @@ private:
     Recientes* recientes_ = nullptr;
     Recientes recientesPropios_;
     quint16 lector_ = 0;
-    // The last string shared, for the next row of a column that repeats it.
-    Reciente ultima_;
     // The blocks that short strings share (HayBloque), each with the
     // references this reader took on it and has not handed out yet; the
     // first free character of the last one and how many are left.
