@@ -2,6 +2,8 @@
 
 #include "base/cp1252.h"
 
+#include <QIODevice>
+
 #include <array>
 #include <cstring>
 

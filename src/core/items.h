@@ -30,7 +30,6 @@
 #include "core/tabla.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QSysInfo>
 #include <QtEndian>
@@ -42,6 +41,8 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+class QIODevice;
 
 class LectorBinario {
 public:
