@@ -82,8 +82,9 @@ TEST(SeccionesCuaderno, ElRellenoSoloHaceLasFilasQueSeVenYLasColumnasQueMide)
         g->viewport()->repaint();
         EXPECT_GT(g->TextosPedidos(c.columnaFija), antes) << "scrolled to, the first rows are made";
         EXPECT_LE(g->TextosPedidos(c.columnaFija), antes + caben);
-        if (c.numeroUltima)
+        if (c.numeroUltima) {
             EXPECT_EQ(g->Texto(filas, 0), QString::fromUtf8(c.numeroUltima));
+        }
     }
 }
 
