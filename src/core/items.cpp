@@ -210,12 +210,20 @@ quint64 Diferencia(const void* codigos, const void* otros, size_t bytes)
         std::memcpy(&w, y + k, 8);
         return (u ^ w) | (propios ? CodigosAjenos(u) : 0);
     };
-    if (bytes <= 16)
-        return dif(0) | dif(bytes - 8);
+    // 8..32 bytes: four loads, the middle two placed without a branch.
+    const auto hasta32 = [&](size_t desde, size_t n) {
+        const size_t b = n >= 16 ? 8 : n - 8;
+        const size_t c = n >= 16 ? n - 16 : 0;
+        return dif(desde) | dif(desde + b) | dif(desde + c) | dif(desde + n - 8);
+    };
+    if (bytes <= 32)
+        return hasta32(0, bytes);
+    if (bytes <= 64)
+        return hasta32(0, 32) | hasta32(bytes - 32, 32);
     quint64 d = 0;
-    for (size_t k = 0; k + 16 < bytes; k += 16)
-        d |= dif(k) | dif(k + 8);
-    return d | dif(bytes - 16) | dif(bytes - 8);
+    for (size_t k = 0; k + 32 < bytes; k += 32)
+        d |= hasta32(k, 32);
+    return d | hasta32(bytes - 32, 32);
 }
 
 // Whether two runs of 16-bit codes (2 bytes or more) are equal.
