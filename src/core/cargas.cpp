@@ -1,5 +1,6 @@
 #include "core/cargas.h"
 
+#include "core/ficheros.h"
 #include "core/modelo.h"
 
 void CargaFicherosPrograma(Modelo& m)
@@ -51,7 +52,10 @@ void CargaFicherosExplotacionRestantes(Modelo& m)
 
 void CargaFicherosCampaña(Modelo& m)
 {
-    LeeFicheroTratamientos(m);
+    // The treatments are most of the group's bytes: they are decoded on a
+    // thread of their own while the other files are read here, up to
+    // "Operaciones ", which counts them.
+    const auto tratamientos = LeeAparteFicheroTratamientos(m);
     LeeFicheroCosechas(m);
     LeeFicheroAbonados(m);
     LeeFicheroAnalisis(m);
@@ -71,6 +75,7 @@ void CargaFicherosCampaña(Modelo& m)
     LeeFicheroRevisiones(m);
     LeeFicheroJustificaciones(m);
     LeeFicheroHistorial(m);
+    tratamientos->Termina(m);
     LeeFicheroOperaciones(m);
 }
 

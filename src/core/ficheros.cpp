@@ -14,6 +14,9 @@
 
 namespace {
 int fallosGrabacion = 0;
+// The read apart that has not been applied yet (main thread only): a damage
+// note of a later file waits for it, so the notes keep the files' order.
+LecturaAparte* lecturaPendiente = nullptr;
 bool AvisaFalloGrabacion(Modelo& m, const QString& ruta, const QString& error);
 } // namespace
 
@@ -84,6 +87,9 @@ QString GuardaCopia(const QString& ruta, const QByteArray& datos)
 
 void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos)
 {
+    // An earlier file read apart is noted first.
+    if (lecturaPendiente)
+        lecturaPendiente->Termina(m);
     if (m.FicherosDañadosVistos.contains(ruta))
         return;
     m.FicherosDañadosVistos << ruta;
@@ -92,46 +98,95 @@ void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos
         m.AvisoFicheroDañado();
 }
 
-bool LeeFicheroItems(Modelo& m, const QString& ruta,
-                     const std::function<void(LectorBinario&)>& declaracion)
+bool AbreLecturaFichero(Modelo& m, const QString& ruta, LecturaFichero& l)
 {
+    l.ruta = ruta;
     if (!CompruebaFichero(m, ruta))
         return false;
+    l.existe = true;
     if (const auto* enMemoria = FicherosEnMemoria()) {
-        LeeItems(enMemoria->value(ruta), declaracion);
+        l.enMemoria = true;
+        l.datos = enMemoria->value(ruta);
         return true;
     }
     // A file that cannot be opened reads as an empty one, as any damage does.
-    QFile fichero;
-    if (!AbreFicheroLectura(ruta, fichero)) {
-        if (LeeItems(QByteArray(), declaracion))
-            AnotaFicheroDañado(m, ruta, QByteArray());
-        return true;
+    l.abierto = AbreFicheroLectura(ruta, l.fichero);
+    return true;
+}
+
+void DecodificaLecturaFichero(LecturaFichero& l, const std::function<void(LectorBinario&)>& declaracion)
+{
+    if (l.enMemoria || !l.abierto) {
+        l.dañado = LeeItems(l.datos, declaracion);
+        return;
     }
-    const qint64 tamaño = fichero.size();
+    const qint64 tamaño = l.fichero.size();
     if (tamaño <= 0) {
         // Not a plain file with a size: what it gives, in memory.
-        QByteArray datos;
-        LeeRestoFichero(fichero, datos);
-        if (LeeItems(datos, declaracion))
-            AnotaFicheroDañado(m, ruta, datos);
-        return true;
+        LeeRestoFichero(l.fichero, l.datos);
+        l.dañado = LeeItems(l.datos, declaracion);
+        return;
     }
     // Decoded as it is read, through the reader's window: the whole file is
     // never in memory, except to keep a copy of a damaged one.
-    bool dañado = false;
     {
-        LectorBinario lector(fichero, tamaño);
+        LectorBinario lector(l.fichero, tamaño);
         declaracion(lector);
-        dañado = lector.Dañado();
+        l.dañado = lector.Dañado();
     }
-    if (dañado) {
-        QByteArray datos;
-        if (fichero.seek(0))
-            LeeRestoFichero(fichero, datos);
-        AnotaFicheroDañado(m, ruta, datos);
-    }
+    if (l.dañado && l.fichero.seek(0))
+        LeeRestoFichero(l.fichero, l.datos);
+}
+
+void TerminaLecturaFichero(Modelo& m, LecturaFichero& l)
+{
+    // Bytes in memory stand in for files in tests and tools: no copy, no note.
+    if (l.dañado && !l.enMemoria)
+        AnotaFicheroDañado(m, l.ruta, l.datos);
+}
+
+bool LeeFicheroItems(Modelo& m, const QString& ruta,
+                     const std::function<void(LectorBinario&)>& declaracion)
+{
+    LecturaFichero l;
+    if (!AbreLecturaFichero(m, ruta, l))
+        return false;
+    DecodificaLecturaFichero(l, declaracion);
+    TerminaLecturaFichero(m, l);
     return true;
+}
+
+LecturaAparte::LecturaAparte(Modelo& m, const QString& ruta, std::function<void(LectorBinario&)> declaracion)
+{
+    Q_ASSERT(!lecturaPendiente);
+    if (!AbreLecturaFichero(m, ruta, lectura_))
+        return;
+    // The decoding touches only the declaration's tables and the reader's
+    // own or thread-local state; the rest waits for Termina on this thread.
+    hilo_ = std::async(std::launch::async, [this, declaracion = std::move(declaracion)] {
+        DecodificaLecturaFichero(lectura_, declaracion);
+    });
+    lecturaPendiente = this;
+}
+
+LecturaAparte::~LecturaAparte()
+{
+    if (hilo_.valid())
+        hilo_.wait();
+    if (lecturaPendiente == this)
+        lecturaPendiente = nullptr;
+}
+
+void LecturaAparte::Termina(Modelo& m)
+{
+    if (lecturaPendiente == this)
+        lecturaPendiente = nullptr;
+    if (!hilo_.valid())
+        return;
+    // An exception of the decoding comes out here, as it would from a read
+    // on this thread.
+    hilo_.get();
+    TerminaLecturaFichero(m, lectura_);
 }
 
 bool LeeBytesFichero(Modelo& m, const QString& ruta, QByteArray& datos)

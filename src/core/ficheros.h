@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <QFile>
+
 #include <functional>
+#include <future>
+#include <memory>
 
 struct Modelo;
 
@@ -25,6 +29,41 @@ bool LeeBytesFichero(Modelo& m, const QString& ruta, QByteArray& datos);
 // and noted with AnotaFicheroDañado.
 bool LeeFicheroItems(Modelo& m, const QString& ruta,
                      const std::function<void(LectorBinario&)>& declaracion);
+
+// LeeFicheroItems in its three steps. Opening (on the model's thread) sets
+// m.ExisteFichero and notes the read (AnotaLecturas); decoding touches only
+// the tables the declaration names, so it may run on another thread; the
+// end (on the model's thread again) notes a damaged file.
+struct LecturaFichero {
+    QString ruta;
+    bool existe = false;
+    bool enMemoria = false;   // the bytes came from FicherosEnMemoria
+    bool abierto = false;
+    bool dañado = false;
+    QByteArray datos;         // bytes in memory, or a damaged file's bytes as read
+    QFile fichero;
+};
+bool AbreLecturaFichero(Modelo& m, const QString& ruta, LecturaFichero& l);
+void DecodificaLecturaFichero(LecturaFichero& l, const std::function<void(LectorBinario&)>& declaracion);
+void TerminaLecturaFichero(Modelo& m, LecturaFichero& l);
+
+// One file of a group read on a thread of its own while the model's thread
+// reads the group's other files: opened at once, in the group's order;
+// Termina waits for the decoding and notes the damage. A damage note of a
+// later file first calls Termina, so notes keep the files' order. The
+// destructor waits for the thread (no thread outlives the load).
+class LecturaAparte {
+public:
+    LecturaAparte(Modelo& m, const QString& ruta, std::function<void(LectorBinario&)> declaracion);
+    ~LecturaAparte();
+    LecturaAparte(const LecturaAparte&) = delete;
+    LecturaAparte& operator=(const LecturaAparte&) = delete;
+    void Termina(Modelo& m);
+
+private:
+    LecturaFichero lectura_;
+    std::future<void> hilo_;
+};
 
 // Decodes items from bytes already in memory; true when the bytes were
 // damaged (LectorBinario::Dañado).
@@ -52,8 +91,15 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
 
 // Declares the reader and writer of one data file from its item template:
 //   LABRANTIS_FICHERO(Maquinaria, RutaFicheroExplotacion(m, "Maquinaria "), ItemsMaquinaria)
-// defines LeeFicheroMaquinaria(Modelo&) and GrabaFicheroMaquinaria(Modelo&).
+// defines LeeFicheroMaquinaria(Modelo&) and GrabaFicheroMaquinaria(Modelo&), and
+// LeeAparteFicheroMaquinaria(Modelo&), its read on a thread of its own
+// (LecturaAparte: only for a declaration that touches nothing but its tables).
 #define LABRANTIS_FICHERO(Nombre, Ruta, Items)                                           \
+    std::unique_ptr<LecturaAparte> LeeAparteFichero##Nombre(Modelo& m)                    \
+    {                                                                                     \
+        return std::make_unique<LecturaAparte>(m, Ruta,                                   \
+                                               [&m](LectorBinario& a) { Items(a, m); });  \
+    }                                                                                     \
     void LeeFichero##Nombre(Modelo& m)                                                    \
     {                                                                                     \
         LeeFicheroItems(m, Ruta, [&](LectorBinario& a) { Items(a, m); });                 \

@@ -36,15 +36,15 @@ qint64 LectorBinario::Entero(int bytes)
 
 namespace {
 
-// The window of the readers of files: one for the program, so its memory is
-// touched once and serves every file read (a reader started while another
-// reads takes one of its own). A few MiB: the columns of a table are
-// decoded in groups that fit in it, and from 1 to 8 MiB the largest files
-// decode at the same speed (within the machine's noise), while every MiB
-// more is peak memory at the start.
+// The window of the readers of files: one for each thread that reads, so its
+// memory is touched once and serves every file the thread reads (a reader
+// started while another reads on the same thread takes one of its own). A
+// few MiB: the columns of a table are decoded in groups that fit in it, and
+// from 1 to 8 MiB the largest files decode at the same speed (within the
+// machine's noise), while every MiB more is peak memory at the start.
 constexpr qsizetype kVentana = 2 * 1024 * 1024;
 qsizetype ventanaDePrueba = 0;
-bool ventanaOcupada = false;
+thread_local bool ventanaOcupada = false;
 
 } // namespace
 
@@ -60,7 +60,7 @@ LectorBinario::LectorBinario(QIODevice& fuente, qint64 tamaño) : n_(qMax<qint64
 
 void LectorBinario::TomaVentana()
 {
-    static Ventana compartida;
+    thread_local Ventana compartida;
     if (ventanaOcupada) {
         ventana_ = &ventanaPropia_;
     } else {
@@ -405,15 +405,16 @@ void LectorBinario::SueltaBloques()
 
 namespace {
 
-// Whether the program's recent-string slots are taken: one set, taken by
-// one reader at a time (a reader made while another reads has its own).
-bool recientesOcupados = false;
+// Whether the thread's recent-string slots are taken: one set a thread,
+// taken by one reader at a time (a reader made while another reads on the
+// same thread has its own).
+thread_local bool recientesOcupados = false;
 
 } // namespace
 
 void LectorBinario::TomaRecientes()
 {
-    static Recientes compartidos;
+    thread_local Recientes compartidos;
     if (recientesOcupados) {
         recientes_ = &recientesPropios_;
     } else {

@@ -4,17 +4,19 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 // One sequence of change stamps for every table, so that no two states of
-// any table share a stamp.
+// any table share a stamp; atomic, as a table may be read on another thread
+// (the campaign's treatments file) while others change.
 inline quint64 SiguienteCambioTabla()
 {
-    static quint64 ultimo = 0;
-    return ++ultimo;
+    static std::atomic<quint64> ultimo{0};
+    return ultimo.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 template <class T>

@@ -1,10 +1,15 @@
+#include "base/fichero.h"
 #include "core/cargas.h"
+#include "core/catalogo_ficheros.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
+#include "tools/generador.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace prueba_cargas_test {
 
@@ -116,6 +121,110 @@ TEST(Cargas, TrasLimpiarUnaFilaNuevaEmpiezaVacia)
     EXPECT_TRUE(m.Asesores[1].NombreAsesor.isEmpty());
     EXPECT_EQ(m.EdicionOrden.Nuevo, 0);
     EXPECT_EQ(m.CultivoElegidoApunte, QStringLiteral("0"));
+}
+
+namespace {
+
+// What a campaign read leaves: the files it opened in order, the damage
+// notices in order, the existence flag, and every table written back.
+struct LecturaCampaña {
+    QStringList lecturas;
+    QStringList avisos;
+    int existe = 0;
+    QHash<QString, QByteArray> escritos;
+    bool operator==(const LecturaCampaña&) const = default;
+};
+
+bool DelGrupoCampaña(const FicheroDatos& f)
+{
+    return f.ambito == AmbitoFichero::Campaña && f.nombre != QStringLiteral("Programacion ");
+}
+
+// The group through CargaFicherosCampaña, or file by file in the list's
+// order on this thread alone (the order of the group).
+LecturaCampaña LeeCampaña(Modelo& m, bool grupo)
+{
+    BorraTablasCampaña(m);
+    m.FicherosDañadosVistos.clear();
+    m.FicherosDañadosPorAvisar.clear();
+    LecturaCampaña r;
+    m.AvisoFicheroDañado = [&] { r.avisos << QFileInfo(m.FicherosDañadosPorAvisar.back().Ruta).fileName(); };
+    AnotaLecturas(&r.lecturas);
+    if (grupo)
+        CargaFicherosCampaña(m);
+    else
+        for (const FicheroDatos& f : FicherosDatos())
+            if (DelGrupoCampaña(f))
+                f.lee(m);
+    AnotaLecturas(nullptr);
+    m.AvisoFicheroDañado = nullptr;
+    r.existe = m.ExisteFichero;
+    UsaFicherosEnMemoria(&r.escritos);
+    for (const FicheroDatos& f : FicherosDatos())
+        if (DelGrupoCampaña(f))
+            f.graba(m);
+    UsaFicherosEnMemoria(nullptr);
+    return r;
+}
+
+} // namespace
+
+// The treatments file is decoded apart while the others are read: the
+// tables, the files opened, the damage notices (the treatments' first) and
+// the existence flag are those of reading the files one after another.
+TEST(Cargas, TratamientosLeidosAparteComoEnOrden)
+{
+    Entorno e;
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.Tratamientos = 300;
+    o.AvisoError = [&e](const QString& texto) { e.errores << texto; };
+    GeneraDatos(e.carpeta.path(), o);
+    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    Modelo& m = *e.m;
+    CargaFicherosPrograma(m);
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    CargaFicherosExplotacion(m);
+    CalculaSufijoCampaña(m);
+    const auto ruta = [&m](const char* nombre) { return RutaFicheroCampaña(m, QString::fromUtf8(nombre)); };
+    const QByteArray tratamientos = LeeBytes(ruta("Tratamientos "));
+    const QByteArray cosecha = LeeBytes(ruta("Cosecha "));
+    const QByteArray operaciones = LeeBytes(ruta("Operaciones "));
+    ASSERT_GT(tratamientos.size(), 1000);
+    ASSERT_FALSE(cosecha.isEmpty());
+    ASSERT_FALSE(operaciones.isEmpty());
+
+    struct Caso {
+        const char* nombre;
+        QByteArray tratamientos, cosecha, operaciones;   // empty: the file is missing
+        QStringList avisos;
+    };
+    const QByteArray cortado = tratamientos.left(tratamientos.size() / 2);
+    const QStringList ambos = {QFileInfo(ruta("Tratamientos ")).fileName(), QFileInfo(ruta("Cosecha ")).fileName()};
+    const std::vector<Caso> casos = {
+        {"sanos", tratamientos, cosecha, operaciones, {}},
+        {"tratamientos cortados", cortado, cosecha, operaciones, {ambos[0]}},
+        {"sin tratamientos", {}, cosecha, operaciones, {}},
+        {"tratamientos y cosecha cortados", cortado, cosecha.left(3), operaciones, ambos},
+        {"cortados, sin operaciones", cortado, cosecha.left(3), {}, ambos},
+    };
+    for (const Caso& c : casos) {
+        for (const auto& [nombre, bytes] : {std::pair{"Tratamientos ", c.tratamientos},
+                                            std::pair{"Cosecha ", c.cosecha},
+                                            std::pair{"Operaciones ", c.operaciones}}) {
+            QFile::remove(ruta(nombre));
+            if (!bytes.isEmpty())
+                EscribeBytes(ruta(nombre), bytes);
+        }
+        const LecturaCampaña enOrden = LeeCampaña(m, false);
+        const LecturaCampaña grupo = LeeCampaña(m, true);
+        EXPECT_EQ(enOrden.avisos, c.avisos) << c.nombre;
+        EXPECT_EQ(grupo.lecturas, enOrden.lecturas) << c.nombre;
+        EXPECT_EQ(grupo.avisos, enOrden.avisos) << c.nombre;
+        EXPECT_EQ(grupo.existe, enOrden.existe) << c.nombre;
+        EXPECT_EQ(grupo.existe, c.operaciones.isEmpty() ? 1 : 2) << c.nombre;
+        EXPECT_TRUE(grupo.escritos == enOrden.escritos) << c.nombre;
+    }
 }
 
 }  // namespace prueba_cargas_test

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
 struct Modelo;
+class LecturaAparte;
 
 // One treatment of the field notebook. Its six product lines are parallel
 // members numbered 1 to 6 (quantity, register flag, dose, safety interval,
@@ -112,6 +115,8 @@ struct DatosTratamientos {
 // missing file leaves the table as it is.
 void LeeFicheroTratamientos(Modelo& m);
 bool GrabaFicheroTratamientos(Modelo& m);
+// The same read on a thread of its own: it touches only m.Tratamientos.
+std::unique_ptr<LecturaAparte> LeeAparteFicheroTratamientos(Modelo& m);
 
 // The columns of product line n (1 to 6) of a treatment, so that the six
 // lines are handled by one piece of code.
