@@ -3,6 +3,7 @@
 #include "core/catalogo_ficheros.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
+#include "support/datos_generados.h"
 #include "tools/generador.h"
 
 #include <gtest/gtest.h>
@@ -177,15 +178,10 @@ TEST(Cargas, TratamientosLeidosAparteComoEnOrden)
     Entorno e;
     OpcionesGenerador o = OpcionesGenerador::Pequeñas();
     o.Tratamientos = 300;
-    o.AvisoError = [&e](const QString& texto) { e.errores << texto; };
-    GeneraDatos(e.carpeta.path(), o);
+    GeneraEnEntorno(e, o);
     ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
     Modelo& m = *e.m;
-    CargaFicherosPrograma(m);
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
-    CargaFicherosExplotacion(m);
-    CalculaSufijoCampaña(m);
+    CargaHastaCampaña(m);
     const auto ruta = [&m](const char* nombre) { return RutaFicheroCampaña(m, QString::fromUtf8(nombre)); };
     const QByteArray tratamientos = LeeBytes(ruta("Tratamientos "));
     const QByteArray cosecha = LeeBytes(ruta("Cosecha "));

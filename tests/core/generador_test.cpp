@@ -2,6 +2,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
+#include "support/datos_generados.h"
 #include "tools/generador.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ namespace {
 // Generates into the test's program folder; a failed write fails the test.
 OpcionesGenerador Genera(Entorno& e, OpcionesGenerador o = OpcionesGenerador::Pequeñas())
 {
-    o.AvisoError = [&e](const QString& texto) { e.errores << texto; };
-    GeneraDatos(e.carpeta.path(), o);
+    GeneraEnEntorno(e, o);
     EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
     return o;
 }
@@ -29,11 +29,7 @@ OpcionesGenerador Genera(Entorno& e, OpcionesGenerador o = OpcionesGenerador::Pe
 // The three groups, loaded as the main window loads them when it starts.
 void CargaComoAlEmpezar(Modelo& m)
 {
-    CargaFicherosPrograma(m);
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
-    CargaFicherosExplotacion(m);
-    CalculaSufijoCampaña(m);
+    CargaHastaCampaña(m);
     CargaFicherosCampaña(m);
 }
 

@@ -5,6 +5,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
+#include "support/datos_generados.h"
 #include "tools/generador.h"
 
 #include <gtest/gtest.h>
@@ -72,15 +73,10 @@ TEST(LectorVentana, CadaFicheroSeLeeIgualConCualquierVentana)
     Entorno e;
     OpcionesGenerador o = OpcionesGenerador::Pequeñas();
     o.Tratamientos = 200;
-    o.AvisoError = [&e](const QString& texto) { e.errores << texto; };
-    GeneraDatos(e.carpeta.path(), o);
+    GeneraEnEntorno(e, o);
     ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
     Modelo& m = *e.m;
-    CargaFicherosPrograma(m);
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
-    CargaFicherosExplotacion(m);
-    CalculaSufijoCampaña(m);
+    CargaHastaCampaña(m);
     CargaFicherosCampaña(m);
 
     int leidos = 0;

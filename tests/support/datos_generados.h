@@ -1,0 +1,25 @@
+#pragma once
+// A generated data set in a test's program folder, loaded as the program
+// loads it (for the test binaries that link the generator).
+
+#include "core/cargas.h"
+#include "support/ayuda.h"
+#include "tools/generador.h"
+
+// Generates into the test's program folder; failed writes go to e.errores.
+inline void GeneraEnEntorno(Entorno& e, OpcionesGenerador o = OpcionesGenerador::Pequeñas())
+{
+    o.AvisoError = [&e](const QString& texto) { e.errores << texto; };
+    GeneraDatos(e.carpeta.path(), o);
+}
+
+// The program and holding groups read and the campaign's suffix set, as the
+// main window does before it reads the campaign.
+inline void CargaHastaCampaña(Modelo& m)
+{
+    CargaFicherosPrograma(m);
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    CargaFicherosExplotacion(m);
+    CalculaSufijoCampaña(m);
+}
