@@ -2,13 +2,13 @@
 // rich-text document, as "Cuaderno en word" does.
 
 #include "bench/datos_bench.h"
+#include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/texto_rico.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTextDocument>
 
 namespace {
@@ -31,14 +31,5 @@ BENCHMARK(CuadernoCompleto)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TomaCarpetaDatos(argc, argv);
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return CorreBenchmarksDeVentanas(argc, argv, [] {});
 }

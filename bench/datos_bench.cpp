@@ -5,6 +5,8 @@
 #include "core/rutas.h"
 #include "tools/generador.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -58,4 +60,15 @@ std::unique_ptr<Modelo> ModeloCargado()
     CalculaSufijoCampaña(*m);
     CargaFicherosCampaña(*m);
     return m;
+}
+
+int CorreBenchmarks(int argc, char** argv)
+{
+    TomaCarpetaDatos(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -17,3 +17,7 @@ const QString& Carpeta();
 
 // A model on the large holding and its large campaign, every group loaded.
 std::unique_ptr<Modelo> ModeloCargado();
+
+// A benchmark program's main: the data folder taken out of the arguments,
+// then the benchmarks they name run. Returns the exit status.
+int CorreBenchmarks(int argc, char** argv);

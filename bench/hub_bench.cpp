@@ -4,6 +4,7 @@
 // treatments list at the row limit, shown.
 
 #include "bench/datos_bench.h"
+#include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
@@ -23,10 +24,25 @@ namespace {
 constexpr int kParcelas = 2;
 constexpr int kExplotaciones = 1;
 
-// The hub shown on the large holding, the plots section built once.
+// The grid of the section a hub shows.
+Rejilla* GridMostrada(const FormGesExplotacion& hub)
+{
+    SeccionHub* s = hub.Seccion(hub.SeccionMostrada());
+    return s ? s->Grid() : nullptr;
+}
+
+Rejilla* GridMostrada(const FormGesCampo& hub)
+{
+    SeccionCampo* s = hub.Seccion(hub.SeccionVisible());
+    return s ? s->Grid() : nullptr;
+}
+
+// A hub on the large data set, shown at a fixed size with its first section
+// painted; made on first use and gone before the application object.
+template <class Hub>
 struct HubGrande {
     std::unique_ptr<Modelo> m = ModeloCargado();
-    FormGesExplotacion hub{*m, nullptr};
+    Hub hub{*m, nullptr};
     HubGrande()
     {
         hub.resize(1200, 800);
@@ -39,25 +55,27 @@ struct HubGrande {
         QApplication::processEvents();
         hub.repaint();
         // The window's repaint does not reach into the grid's viewport.
-        if (SeccionHub* s = hub.Seccion(hub.SeccionMostrada()))
-            s->Grid()->viewport()->repaint();
+        if (Rejilla* grid = GridMostrada(hub))
+            grid->viewport()->repaint();
     }
-    int Filas() const { return hub.Seccion(kParcelas)->Grid()->Filas() - 1; }
+    // The rows of a section's list, without its header.
+    int Filas(int seccion) const { return hub.Seccion(seccion)->Grid()->Filas() - 1; }
+
+    static inline std::unique_ptr<HubGrande> uno;
+    static HubGrande& Uno()
+    {
+        if (!uno)
+            uno = std::make_unique<HubGrande>();
+        return *uno;
+    }
 };
 
-// Made on first use and gone before the application object.
-std::unique_ptr<HubGrande> hubGrande;
-
-HubGrande& Hub()
-{
-    if (!hubGrande)
-        hubGrande = std::make_unique<HubGrande>();
-    return *hubGrande;
-}
+HubGrande<FormGesExplotacion>& Hub() { return HubGrande<FormGesExplotacion>::Uno(); }
+HubGrande<FormGesCampo>& Cuaderno() { return HubGrande<FormGesCampo>::Uno(); }
 
 void MuestraParcelas(benchmark::State& estado)
 {
-    HubGrande& h = Hub();
+    auto& h = Hub();
     for (auto _ : estado) {
         h.hub.CambiaSeccion(kExplotaciones);
         h.Pinta();
@@ -67,13 +85,13 @@ void MuestraParcelas(benchmark::State& estado)
         h.Pinta();
         estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
     }
-    estado.counters["filas"] = h.Filas();
+    estado.counters["filas"] = h.Filas(kParcelas);
 }
 BENCHMARK(MuestraParcelas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaSinCambios(benchmark::State& estado)
 {
-    HubGrande& h = Hub();
+    auto& h = Hub();
     h.hub.CambiaSeccion(kParcelas);
     h.Pinta();
     const int antes = h.hub.Seccion(kParcelas)->Reconstrucciones();
@@ -82,7 +100,7 @@ void ActivaSinCambios(benchmark::State& estado)
         h.hub.Activa();
         QApplication::processEvents();
     }
-    estado.counters["filas"] = h.Filas();
+    estado.counters["filas"] = h.Filas(kParcelas);
     estado.counters["reconstrucciones"] = h.hub.Seccion(kParcelas)->Reconstrucciones() - antes;
 }
 BENCHMARK(ActivaSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -91,40 +109,12 @@ BENCHMARK(ActivaSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
 // treatments): switching to it up to the grid painted, and for comparison
 // the same texts written cell by cell into a grid, as every fill did before
 // the grid asked for the texts of the rows shown.
-struct CuadernoGrande {
-    std::unique_ptr<Modelo> m = ModeloCargado();
-    FormGesCampo hub{*m, nullptr};
-    CuadernoGrande()
-    {
-        hub.resize(1200, 800);
-        hub.Carga();
-        hub.show();
-        Pinta();
-    }
-    void Pinta()
-    {
-        QApplication::processEvents();
-        hub.repaint();
-        if (SeccionCampo* s = hub.Seccion(hub.SeccionVisible()))
-            s->Grid()->viewport()->repaint();
-    }
-};
-
-std::unique_ptr<CuadernoGrande> cuadernoGrande;
-
-CuadernoGrande& Cuaderno()
-{
-    if (!cuadernoGrande)
-        cuadernoGrande = std::make_unique<CuadernoGrande>();
-    return *cuadernoGrande;
-}
-
 constexpr int kRiego = 5;
 constexpr int kTratamientos = 2;
 
 void MuestraTratamientos(benchmark::State& estado)
 {
-    CuadernoGrande& c = Cuaderno();
+    auto& c = Cuaderno();
     for (auto _ : estado) {
         c.hub.CambiaSeccion(kRiego);
         c.Pinta();
@@ -134,7 +124,7 @@ void MuestraTratamientos(benchmark::State& estado)
         c.Pinta();
         estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
     }
-    estado.counters["filas"] = c.hub.Seccion(kTratamientos)->Grid()->Filas() - 1;
+    estado.counters["filas"] = c.Filas(kTratamientos);
 }
 BENCHMARK(MuestraTratamientos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -142,7 +132,7 @@ BENCHMARK(MuestraTratamientos)->Unit(benchmark::kMillisecond)->UseManualTime()->
 // list cost before; the texts are those the list shows.
 void TratamientosCeldaACelda(benchmark::State& estado)
 {
-    CuadernoGrande& c = Cuaderno();
+    auto& c = Cuaderno();
     c.hub.CambiaSeccion(kTratamientos);
     const Rejilla* lista = c.hub.Seccion(kTratamientos)->Grid();
     Rejilla escrita;
@@ -161,16 +151,8 @@ BENCHMARK(TratamientosCeldaACelda)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TomaCarpetaDatos(argc, argv);
-    QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    hubGrande.reset();
-    cuadernoGrande.reset();
-    return 0;
+    return CorreBenchmarksDeVentanas(argc, argv, [] {
+        HubGrande<FormGesExplotacion>::uno.reset();
+        HubGrande<FormGesCampo>::uno.reset();
+    });
 }

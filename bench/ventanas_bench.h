@@ -1,0 +1,8 @@
+#pragma once
+// The main of the benchmarks of windows.
+
+// Draws off screen unless a platform is named, keeps the application object
+// alive while the benchmarks named in the arguments run (the data folder
+// taken out first), and calls `alCerrar` before that object goes, to free the
+// windows the benchmarks kept. Returns the exit status.
+int CorreBenchmarksDeVentanas(int argc, char** argv, void (*alCerrar)());
