@@ -18,8 +18,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
@@ -230,11 +233,13 @@ void CargaCampaña(benchmark::State& estado)
 BENCHMARK(CargaCampaña)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The memory a group of tables costs once loaded, against the bytes of its
-// files: the heap bytes in use that the load added (glibc's count, so every
-// allocation of Qt's too), and the resident peak during the load above the
-// resident size before it. The load goes into a fresh model, the freed
-// memory given back first. The reader's buffer (as large as the largest
-// file read so far) is not counted: it was grown by the loads before.
+// files: the heap bytes in use that the load added (glibc's count over every
+// arena, so every allocation of Qt's and of any thread too), and the resident
+// peak during the load above the resident size before it. The load goes into
+// a fresh model, the freed memory given back first. The reader's window and
+// recent strings of the model's thread were made by the loads before and are
+// not counted; those of a second thread are made with it, and count in the
+// peak.
 qint64 HeapEnUso()
 {
     const struct mallinfo2 i = mallinfo2();
@@ -256,33 +261,51 @@ qint64 EstadoProceso(const char* campo)
 // Lets VmHWM start again from the present resident size.
 void ReiniciaPicoResidente() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// `borra` empties the group, `carga` loads it again.
+struct MedidaMemoria {
+    qint64 ficheros = 0;   // bytes of the files the load read
+    qint64 cargada = 0;    // heap in use that the load added
+    qint64 pico = 0;       // resident peak during the load above the size before it
+};
+
+// One measure: `borra` empties the group, `carga` loads it again.
+template <class B, class C>
+MedidaMemoria MideMemoria(B&& borra, C&& carga)
+{
+    borra();
+    ::malloc_trim(0);
+    const qint64 heap = HeapEnUso();
+    const qint64 residente = EstadoProceso("VmRSS");
+    ReiniciaPicoResidente();
+    QStringList rutas;
+    AnotaLecturas(&rutas);
+    carga();
+    AnotaLecturas(nullptr);
+    MedidaMemoria medida;
+    medida.cargada = HeapEnUso() - heap;
+    medida.pico = EstadoProceso("VmHWM") - residente;
+    for (const QString& ruta : rutas)
+        medida.ficheros += QFileInfo(ruta).size();
+    return medida;
+}
+
+void AnotaMemoria(benchmark::State& estado, const MedidaMemoria& medida)
+{
+    const double mb = 1024.0 * 1024.0;
+    const double bytes = double(medida.ficheros);
+    estado.counters["ficheros_mb"] = bytes / mb;
+    estado.counters["cargada_mb"] = double(medida.cargada) / mb;
+    estado.counters["pico_mb"] = double(medida.pico) / mb;
+    estado.counters["ratio_memoria"] = bytes > 0 ? double(medida.cargada) / bytes : 0;
+    estado.counters["ratio_pico"] = bytes > 0 ? double(medida.pico) / bytes : 0;
+}
+
 template <class B, class C>
 void Memoria(benchmark::State& estado, B&& borra, C&& carga)
 {
-    qint64 bytes = 0, cargada = 0, pico = 0;
-    for (auto _ : estado) {
-        borra();
-        ::malloc_trim(0);
-        const qint64 heap = HeapEnUso();
-        const qint64 residente = EstadoProceso("VmRSS");
-        ReiniciaPicoResidente();
-        QStringList rutas;
-        AnotaLecturas(&rutas);
-        carga();
-        AnotaLecturas(nullptr);
-        cargada = HeapEnUso() - heap;
-        pico = EstadoProceso("VmHWM") - residente;
-        bytes = 0;
-        for (const QString& ruta : rutas)
-            bytes += QFileInfo(ruta).size();
-    }
-    const double mb = 1024.0 * 1024.0;
-    estado.counters["ficheros_mb"] = double(bytes) / mb;
-    estado.counters["cargada_mb"] = double(cargada) / mb;
-    estado.counters["pico_mb"] = double(pico) / mb;
-    estado.counters["ratio_memoria"] = bytes > 0 ? double(cargada) / double(bytes) : 0;
-    estado.counters["ratio_pico"] = bytes > 0 ? double(pico) / double(bytes) : 0;
+    MedidaMemoria medida;
+    for (auto _ : estado)
+        medida = MideMemoria(borra, carga);
+    AnotaMemoria(estado, medida);
 }
 
 // A fresh model with the groups before the measured one loaded (`hasta`
@@ -331,19 +354,52 @@ void MemoriaExplotacion(benchmark::State& estado)
 }
 BENCHMARK(MemoriaExplotacion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The campaign's treatments are decoded on a thread of their own, which
+// allocates from a malloc arena of its own. That arena keeps, resident, what
+// an earlier campaign load freed into it (malloc_trim gives back only the main
+// arena's free top), so in this process a load would reuse those pages and
+// the resident peak would not see them. The campaign is therefore measured in
+// a process of its own (this program, started with kCampañaAparte) that
+// loads the program and the holding and then the campaign, its first.
+constexpr const char* kCampañaAparte = "--memoria-campaña-aparte";
+
+int MideCampañaAparte()
+{
+    std::unique_ptr<Modelo> m;
+    const MedidaMemoria medida = MideMemoria([&] { m = ModeloHasta(2); },
+                                             [&] {
+                                                 CalculaSufijoCampaña(*m);
+                                                 CargaFicherosCampaña(*m);
+                                             });
+    std::printf("%lld %lld %lld\n", static_cast<long long>(medida.ficheros),
+                static_cast<long long>(medida.cargada), static_cast<long long>(medida.pico));
+    return 0;
+}
+
+bool MideEnOtroProceso(MedidaMemoria& medida)
+{
+    QProcess proceso;
+    proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proceso.start(QStringLiteral("/proc/self/exe"),
+                  {QString::fromUtf8(kCampañaAparte), QStringLiteral("--datos"), Carpeta()});
+    if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
+        return false;
+    const QList<QByteArray> cifras = proceso.readAllStandardOutput().simplified().split(' ');
+    if (cifras.size() != 3)
+        return false;
+    medida = {cifras[0].toLongLong(), cifras[1].toLongLong(), cifras[2].toLongLong()};
+    return true;
+}
+
 void MemoriaCampaña(benchmark::State& estado)
 {
-    std::unique_ptr<Modelo> m = ModeloCargado();
-    Memoria(
-        estado,
-        [&] {
-            m.reset();
-            m = ModeloHasta(2);
-        },
-        [&] {
-            CalculaSufijoCampaña(*m);
-            CargaFicherosCampaña(*m);
-        });
+    MedidaMemoria medida;
+    for (auto _ : estado)
+        if (!MideEnOtroProceso(medida)) {
+            estado.SkipWithError("la medida aparte de la campaña falló");
+            return;
+        }
+    AnotaMemoria(estado, medida);
 }
 BENCHMARK(MemoriaCampaña)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -366,5 +422,9 @@ BENCHMARK(IdaYVuelta)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], kCampañaAparte) == 0) {
+        TomaCarpetaDatos(argc, argv);
+        return MideCampañaAparte();
+    }
     return CorreBenchmarks(argc, argv);
 }
