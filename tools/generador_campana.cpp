@@ -232,13 +232,13 @@ void GeneraTratamientos(Campo& c, int n)
     static constexpr qint16 T::*plazo[] = {nullptr, &T::PlazoSeguridad1Tratamiento, &T::PlazoSeguridad2Tratamiento,
                                            &T::PlazoSeguridad3Tratamiento, &T::PlazoSeguridad4Tratamiento,
                                            &T::PlazoSeguridad5Tratamiento, &T::PlazoSeguridad6Tratamiento};
-    static constexpr QString T::*producto[] = {nullptr, &T::Producto1Tratamiento, &T::Producto2Tratamiento,
+    static constexpr TextoFila T::*producto[] = {nullptr, &T::Producto1Tratamiento, &T::Producto2Tratamiento,
                                                &T::Producto3Tratamiento, &T::Producto4Tratamiento,
                                                &T::Producto5Tratamiento, &T::Producto6Tratamiento};
-    static constexpr QString T::*unidad[] = {nullptr, &T::Unidad1Tratamiento, &T::Unidad2Tratamiento,
+    static constexpr TextoFila T::*unidad[] = {nullptr, &T::Unidad1Tratamiento, &T::Unidad2Tratamiento,
                                              &T::Unidad3Tratamiento, &T::Unidad4Tratamiento, &T::Unidad5Tratamiento,
                                              &T::Unidad6Tratamiento};
-    static constexpr QString T::*unidadDosis[] = {nullptr, &T::UnidadDosis1Tratamiento, &T::UnidadDosis2Tratamiento,
+    static constexpr TextoFila T::*unidadDosis[] = {nullptr, &T::UnidadDosis1Tratamiento, &T::UnidadDosis2Tratamiento,
                                                   &T::UnidadDosis3Tratamiento, &T::UnidadDosis4Tratamiento,
                                                   &T::UnidadDosis5Tratamiento, &T::UnidadDosis6Tratamiento};
     static constexpr float T::*precio[] = {nullptr, &T::Precio1Tratamiento, &T::Precio2Tratamiento,

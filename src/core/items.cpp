@@ -149,7 +149,8 @@ static_assert(CodigosAjenos(0x0041'0041'0141'0041ull) != 0);
 
 } // namespace
 
-void LectorBinario::item(QString& v)
+template <class S>
+void LectorBinario::LeeCadena(S& v)
 {
     qint64 longitud = Numero<qint16>();
     if (longitud < 0) {
@@ -171,6 +172,10 @@ void LectorBinario::item(QString& v)
         Cadena(v, p_ + pos_, qsizetype(disponibles));
     pos_ += 2 * longitud;
 }
+
+void LectorBinario::item(QString& v) { LeeCadena(v); }
+
+void LectorBinario::item(TextoFila& v) { LeeCadena(v); }
 
 namespace {
 
@@ -262,6 +267,13 @@ inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 
 } // namespace
 
+namespace {
+
+const char16_t* CaracteresCadena(const QString& v) { return reinterpret_cast<const char16_t*>(v.constData()); }
+const char16_t* CaracteresCadena(const TextoFila& v) { return v.Vista().utf16(); }
+
+} // namespace
+
 // Columns repeat their values (units, crops, products, people), so a string
 // equal to one read recently in the file shares its storage instead of
 // taking a copy of its own: one allocation less now and the memory less for
@@ -275,18 +287,22 @@ inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 // string holds a reference to its block, which is freed with the last of
 // them. To Qt each one is an ordinary string whose data starts inside its
 // allocation: while the block is shared any change copies the string out,
-// and once it is alone the rest of the block is its spare room.
+// and once it is alone the rest of the block is its spare room. A string
+// read into a TextoFila is laid after the prefix that type needs; a QString
+// may share it, but a TextoFila never shares one laid without it.
 //
 // A string is compared with the file's codes: first with the one the row
 // holds, then with the recent one of its hash.
-void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
+template <class S>
+void LectorBinario::Cadena(S& v, const uchar* p, qsizetype n)
 {
+    constexpr bool fila = std::is_same_v<S, TextoFila>;
     if (n > kMaxCadenaReciente) {
         CadenaLarga(v, p, n);
         return;
     }
     // A table read again over itself mostly holds the same strings already.
-    if (v.size() == n && IgualACodigos(reinterpret_cast<const char16_t*>(v.constData()), p, n))
+    if (v.size() == n && IgualACodigos(CaracteresCadena(v), p, n))
         return;
     if (!recientes_)
         TomaRecientes();
@@ -294,29 +310,35 @@ void LectorBinario::Cadena(QString& v, const uchar* p, qsizetype n)
     // codes are the same bytes (most are); another is compared through
     // the code page.
     Reciente& r = recientes_->huecos[HuecoReciente(p, n) & (kRecientes - 1)];
-    if (r.lector == lector_ && r.n == n
+    if (r.lector == lector_ && r.n == n && (r.prefijo || !fila)
         && (r.codigos ? MismosBytes(r.caracteres, p, size_t(2 * n)) : IgualACodigos(r.caracteres, p, n))) {
-        v = Reparte(r);
+        v = Reparte<S>(r);
         return;
     }
-    // The string's own room when it has enough (a re-read) saves the block's.
-    if (v.isDetached() && v.capacity() >= n) {
-        v.resize(n);
-        Convierte(reinterpret_cast<char16_t*>(v.data()), p, n);
-        return;
+    if constexpr (!fila) {
+        // The string's own room when it has enough (a re-read) saves the block's.
+        if (v.isDetached() && v.capacity() >= n) {
+            v.resize(n);
+            Convierte(reinterpret_cast<char16_t*>(v.data()), p, n);
+            return;
+        }
     }
-    if (!HayBloque(n + 1)) {
+    const qsizetype ocupa = fila ? TextoFila::Ocupa(n) : n + 1;
+    if (!HayBloque(ocupa)) {
         CadenaLarga(v, p, n);
         return;
     }
     // The characters go in before the string exists: once it does, the
     // block is shared and writing through the string would copy it.
-    const bool codigos = Convierte(libre_, p, n);
-    libre_[n] = u'\0';
-    r = {libre_, qint32(bloques_.size() - 1), lector_, quint8(n), codigos};
-    v = Reparte(r);
-    libre_ += n + 1;
-    quedan_ -= n + 1;
+    char16_t* c = libre_;
+    if constexpr (fila)
+        c = TextoFila::Prepara(libre_, bloques_.back().datos, n);
+    const bool codigos = Convierte(c, p, n);
+    c[n] = u'\0';
+    r = {c, qint32(bloques_.size() - 1), lector_, quint8(n), codigos, fila};
+    v = Reparte<S>(r);
+    libre_ += ocupa;
+    quedan_ -= ocupa;
 }
 
 // A string too long to be shared (or without a block) has storage of its own.
@@ -326,6 +348,15 @@ void LectorBinario::CadenaLarga(QString& v, const uchar* p, qsizetype n)
     Convierte(reinterpret_cast<char16_t*>(s.data()), p, n);
     if (s != v)
         v = std::move(s);
+}
+
+void LectorBinario::CadenaLarga(TextoFila& v, const uchar* p, qsizetype n)
+{
+    if (v.size() == n && IgualACodigos(CaracteresCadena(v), p, n))
+        return;
+    TextoFila s(n, Qt::Uninitialized);
+    Convierte(s.Escribe(), p, n);
+    v = std::move(s);
 }
 
 // Each 16-bit code through the code page; only its low byte is the
@@ -380,7 +411,8 @@ bool LectorBinario::HayBloque(qsizetype n)
 
 // A string over characters in one of this reader's blocks, with a reference
 // from the block's reserve (refilled before the reserve runs out).
-QString LectorBinario::Reparte(const Reciente& r)
+template <class S>
+S LectorBinario::Reparte(const Reciente& r)
 {
     Bloque& b = bloques_[size_t(r.bloque)];
     if (b.reserva == 1) [[unlikely]] {
@@ -388,7 +420,10 @@ QString LectorBinario::Reparte(const Reciente& r)
         b.reserva += kReserva;
     }
     --b.reserva;
-    return QString(QString::DataPointer(b.datos, const_cast<char16_t*>(r.caracteres), r.n));
+    if constexpr (std::is_same_v<S, TextoFila>)
+        return TextoFila::Adopta(r.caracteres);
+    else
+        return QString(QString::DataPointer(b.datos, const_cast<char16_t*>(r.caracteres), r.n));
 }
 
 // The references not handed out go back, each block's at once; a block
@@ -518,14 +553,14 @@ void EscritorBinario::Vacia(qsizetype n)
     tamaño_ = datos_.size();
 }
 
-void EscritorBinario::item(const QString& v)
+void EscritorBinario::Cadena(QStringView v)
 {
     // A string holds at most 32767 characters; a character the code page lacks
     // is stored as "?". Each code takes two bytes, the high one zero.
     const qsizetype n = qMin<qsizetype>(v.size(), 32767);
     item(qint16(n));
     uchar* d = reinterpret_cast<uchar*>(Espacio(2 * n));
-    const char16_t* c = reinterpret_cast<const char16_t*>(v.constData());
+    const char16_t* c = v.utf16();
     for (qsizetype k = 0; k < n; ++k) {
         const char16_t u = c[k];
         int codigo = u;

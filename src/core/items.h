@@ -28,6 +28,7 @@
 // the program can tell the user and keep the file before it is rewritten.
 
 #include "core/tabla.h"
+#include "core/texto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -70,6 +71,7 @@ public:
     void item(float& v) { v = Numero<float>(); }
     void item(double& v) { v = Numero<double>(); }
     void item(QString& v);
+    void item(TextoFila& v);
 
     qsizetype Restantes() const { return qMax<qsizetype>(0, n_ - base_ - pos_); }
 
@@ -221,12 +223,14 @@ private:
     }
     qint64 Entero(int bytes);
 
+    template <class M>
+    static constexpr bool EsCadena = std::is_same_v<M, QString> || std::is_same_v<M, TextoFila>;
     // Moves past n items of type M as reading them would, damage aside
     // (reading them later notes it).
     template <class M>
     void Salta(int n)
     {
-        if constexpr (std::is_same_v<M, QString>) {
+        if constexpr (EsCadena<M>) {
             for (int i = 0; i < n; ++i)
                 pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
         } else {
@@ -243,7 +247,7 @@ private:
             Salta<M>(n);
             return true;
         }
-        if constexpr (std::is_same_v<M, QString>) {
+        if constexpr (EsCadena<M>) {
             for (int i = 0; i < n; ++i) {
                 if (pos_ + 2 > lim_)
                     return false;
@@ -263,11 +267,16 @@ private:
     }
     static constexpr int kFilasBloque = 32;
     struct Reciente;
-    void Cadena(QString& v, const uchar* p, qsizetype n);
+    template <class S>
+    void LeeCadena(S& v);
+    template <class S>
+    void Cadena(S& v, const uchar* p, qsizetype n);
     void CadenaLarga(QString& v, const uchar* p, qsizetype n);
+    void CadenaLarga(TextoFila& v, const uchar* p, qsizetype n);
     static bool Convierte(char16_t* d, const uchar* p, qsizetype n);
     bool HayBloque(qsizetype n);
-    QString Reparte(const Reciente& r);
+    template <class S>
+    S Reparte(const Reciente& r);
     void TomaRecientes();
     void SueltaBloques();
     int LeeCuenta(int capacidad);
@@ -311,7 +320,8 @@ private:
         qint32 bloque = 0;
         quint16 lector = 0;   // the reader that filled it (TomaRecientes)
         quint8 n = 0;
-        bool codigos = false; // its characters are the file's codes as they are
+        bool codigos : 1 = false; // its characters are the file's codes as they are
+        bool prefijo : 1 = false; // laid for a TextoFila (a QString may share them too)
     };
     // The slots live from one reader to the next (TomaRecientes), so
     // a file read does not allocate and clear them anew: each reader of
@@ -361,7 +371,8 @@ public:
     void item(quint8 v) { Numero(v); }
     void item(float v) { Numero(v); }
     void item(double v) { Numero(v); }
-    void item(const QString& v);
+    void item(const QString& v) { Cadena(v); }
+    void item(const TextoFila& v) { Cadena(v.Vista()); }
 
     template <class T>
     void Cuenta(Tabla<T>& t, int capacidad = Tabla<T>::MaxFilas)
@@ -430,6 +441,7 @@ private:
     }
     // Makes room for n bytes: hands the buffer over, or grows it by halves.
     void Vacia(qsizetype n);
+    void Cadena(QStringView v);
 
     // A number whole, little-endian.
     template <class N>

@@ -4,6 +4,7 @@
 
 #include "base/textos.h"
 #include "core/tabla.h"
+#include "core/texto.h"
 
 #include <QString>
 
@@ -89,8 +90,8 @@ namespace campo {
 QString SignoMoneda(const Cuaderno& c);
 
 // A text column, when not empty.
-template <class T>
-Campo<T> Texto(const char* etiqueta, QString T::*columna)
+template <class T, TextoDeColumna S>
+Campo<T> Texto(const char* etiqueta, S T::*columna)
 {
     return [=](Cuaderno& c, const T& r) {
         if (!(r.*columna).isEmpty())
@@ -129,8 +130,8 @@ Campo<T> Fecha(const char* etiqueta, double T::*columna)
 }
 
 // A long text cut after 99 characters, when not empty.
-template <class T>
-Campo<T> Observaciones(const char* etiqueta, QString T::*columna)
+template <class T, TextoDeColumna S>
+Campo<T> Observaciones(const char* etiqueta, S T::*columna)
 {
     return [=](Cuaderno& c, const T& r) {
         if ((r.*columna).isEmpty())
@@ -142,8 +143,8 @@ Campo<T> Observaciones(const char* etiqueta, QString T::*columna)
 }
 
 // The address block of the recipient the column names, always looked up.
-template <class T>
-Campo<T> Direccion(QString T::*columna)
+template <class T, TextoDeColumna S>
+Campo<T> Direccion(S T::*columna)
 {
     return [=](Cuaderno& c, const T& r) { c.Direccion(r.*columna); };
 }

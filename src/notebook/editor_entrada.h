@@ -55,8 +55,8 @@ protected:
 
     // A place picked writes the place and the crop found for it into their
     // columns, shows the crop in `cajaCultivo` and marks the entry.
-    template <class Caja>
-    void LigaLugar(LugarEntrada* lugar, QString T::*columnaLugar, QString T::*columnaCultivo, Caja* cajaCultivo)
+    template <class Caja, TextoDeColumna S>
+    void LigaLugar(LugarEntrada* lugar, S T::*columnaLugar, S T::*columnaCultivo, Caja* cajaCultivo)
     {
         QObject::connect(lugar, &LugarEntrada::Elegido, this,
                          [this, columnaLugar, columnaCultivo, cajaCultivo](const QString& l, const QString& cultivo) {

@@ -314,7 +314,7 @@ void FormGesTratamientos::Conecta()
         Marca();
         RellenaProductosPorPlaga();
     });
-    const std::pair<ComboElegir*, QString Tratamiento::*> picks[] = {
+    const std::pair<ComboElegir*, TextoFila Tratamiento::*> picks[] = {
         {comboTecnico_, &Tratamiento::TecnicoTratamiento},     {comboAplicador_, &Tratamiento::AplicadorTratamiento},
         {comboMaquinaria_, &Tratamiento::MaquinariaTratamiento}, {comboEficacia_, &Tratamiento::EficaciaTratamiento},
         {comboFauna1_, &Tratamiento::Fauna1Tratamiento},       {comboFauna2_, &Tratamiento::Fauna2Tratamiento},

@@ -111,9 +111,9 @@ FuenteHistorial FuenteTablaHistorial(const DefinicionFuenteHistorial<T>& d)
 
 // The usual compared columns: the place for the farm and plot filters, the
 // crop for the crop filter, the recipient's column when the kind has one.
-template <class T>
-NombresFiltroHistorial ComparadosLugar(const T& r, FiltroHistorial filtro, QString T::*lugar, QString T::*cultivo,
-                                       QString T::*destinatario = nullptr)
+template <class T, TextoDeColumna S>
+NombresFiltroHistorial ComparadosLugar(const T& r, FiltroHistorial filtro, S T::*lugar, S T::*cultivo,
+                                       S T::*destinatario = nullptr)
 {
     switch (filtro) {
     case FiltroHistorial::Fincas:
@@ -128,8 +128,8 @@ NombresFiltroHistorial ComparadosLugar(const T& r, FiltroHistorial filtro, QStri
     return {};
 }
 
-template <class T>
-NombresFiltroHistorial ComparadoDestinatario(const T& r, FiltroHistorial filtro, QString T::*destinatario)
+template <class T, TextoDeColumna S>
+NombresFiltroHistorial ComparadoDestinatario(const T& r, FiltroHistorial filtro, S T::*destinatario)
 {
     if (filtro == FiltroHistorial::Destinatario)
         return {r.*destinatario};

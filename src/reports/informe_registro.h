@@ -4,6 +4,7 @@
 
 #include "base/textos.h"
 #include "core/tabla.h"
+#include "core/texto.h"
 #include "platform/texto_rico.h"
 #include "reports/informes_texto.h"
 
@@ -36,8 +37,8 @@ CampoInforme<T> NumeroDeFila(const QString& etiqueta, int ancho)
 }
 
 // A text column, left out when empty.
-template <class T>
-CampoInforme<T> Texto(const QString& etiqueta, int ancho, QString T::*columna)
+template <class T, TextoDeColumna S>
+CampoInforme<T> Texto(const QString& etiqueta, int ancho, S T::*columna)
 {
     return [etiqueta = SangriaEtiqueta() + etiqueta, ancho, columna](ContextoInforme& c, const T& f, int) {
         if (!(f.*columna).isEmpty())
@@ -77,8 +78,8 @@ CampoInforme<T> Fecha(const QString& etiqueta, int ancho, double T::*columna)
 
 // A place column under the label of its kind: written when it is not empty
 // and the row's place-kind column holds `porParcela` (-1 a sector, 0 a farm).
-template <class T>
-CampoInforme<T> LugarDeTipo(const QString& etiqueta, int ancho, QString T::*lugar, qint16 T::*tipo, qint16 porParcela)
+template <class T, TextoDeColumna S>
+CampoInforme<T> LugarDeTipo(const QString& etiqueta, int ancho, S T::*lugar, qint16 T::*tipo, qint16 porParcela)
 {
     return [etiqueta = SangriaEtiqueta() + etiqueta, ancho, lugar, tipo, porParcela](ContextoInforme& c, const T& f,
                                                                                      int) {
@@ -106,8 +107,8 @@ CampoInforme<T> Codigo(const QString& etiqueta, int ancho, qint16 T::*columna,
 
 // The address block of the recipient the column names, when address blocks
 // are on; its labels are padded to `anchoEtiqueta` - 1.
-template <class T>
-CampoInforme<T> Direcciones(QString T::*columna, int anchoEtiqueta)
+template <class T, TextoDeColumna S>
+CampoInforme<T> Direcciones(S T::*columna, int anchoEtiqueta)
 {
     return [columna, anchoEtiqueta](ContextoInforme& c, const T& f, int) {
         if (c.IncluirDirecciones != -1)

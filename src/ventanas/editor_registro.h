@@ -195,7 +195,8 @@ protected:
     void CopiaSeleccion() override { t_[Fila()] = t_[ed_.Seleccion]; }
 
     // A text box writes its column at every change and marks the row.
-    void LigaTexto(QLineEdit* caja, QString T::*campo)
+    template <TextoDeColumna S>
+    void LigaTexto(QLineEdit* caja, S T::*campo)
     {
         connect(caja, &QLineEdit::textChanged, this, [this, campo](const QString& texto) {
             if (Rellenando() || !Abierto())
@@ -205,7 +206,8 @@ protected:
         });
         AlMostrar([this, caja, campo] { caja->setText(Registro().*campo); });
     }
-    void LigaTexto(QPlainTextEdit* caja, QString T::*campo)
+    template <TextoDeColumna S>
+    void LigaTexto(QPlainTextEdit* caja, S T::*campo)
     {
         connect(caja, &QPlainTextEdit::textChanged, this, [this, caja, campo] {
             if (Rellenando() || !Abierto())
@@ -244,8 +246,8 @@ protected:
     // A pick in the list writes the picked text into its column and marks
     // the row. `senal` is the pick: QComboBox::activated for a box that
     // takes typed text too, ComboElegir::Elegido for a pick-only one.
-    template <class Lista, class Senal>
-    void LigaEleccion(Lista* lista, Senal senal, QString T::*campo)
+    template <class Lista, class Senal, TextoDeColumna S>
+    void LigaEleccion(Lista* lista, Senal senal, S T::*campo)
     {
         connect(lista, senal, this, [this, lista, campo](int i) { Apunta(campo, lista->itemText(i)); });
     }

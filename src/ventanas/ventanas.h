@@ -3,6 +3,8 @@
 // clearers can empty their grids and an editor's accept can refill the list
 // of the window that called it. A hub that was closed simply is not found.
 
+#include "core/texto.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -31,8 +33,8 @@ struct ListaOrigen {
 
 // The texts of one column of a table, in row order: what a caller's list
 // is refilled with.
-template <class Filas, class T>
-QStringList TextosColumna(const Filas& filas, QString T::*campo)
+template <class Filas, class T, TextoDeColumna S>
+QStringList TextosColumna(const Filas& filas, S T::*campo)
 {
     QStringList textos;
     for (const T& r : filas)

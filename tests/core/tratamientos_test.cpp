@@ -120,7 +120,7 @@ const std::pair<qint16 T::*, qint16> kEnteros[] = {
     {&T::VehiculosTratamiento, 0},       {&T::DescontadoTratamiento, -1},     {&T::BloquearPrecioTratamiento, -1},
 };
 
-const std::pair<QString T::*, const char*> kTextos[] = {
+const std::pair<TextoFila T::*, const char*> kTextos[] = {
     {&T::TecnicoTratamiento, "T"},       {&T::AplicadorTratamiento, "A"},     {&T::Producto1Tratamiento, "1"},
     {&T::Producto2Tratamiento, "2"},     {&T::Producto3Tratamiento, "3"},     {&T::Producto4Tratamiento, "4"},
     {&T::Producto5Tratamiento, "5"},     {&T::Producto6Tratamiento, "6"},     {&T::AlternativasTratamiento, "b"},

@@ -142,7 +142,7 @@ Tratamiento TratamientoDistinto(int k)
     t.VehiculosTratamiento = b;
     t.DescontadoTratamiento = b;
     t.BloquearPrecioTratamiento = b;
-    for (QString* c : {&t.FincaTratamiento, &t.TecnicoTratamiento, &t.AplicadorTratamiento,
+    for (TextoFila* c : {&t.FincaTratamiento, &t.TecnicoTratamiento, &t.AplicadorTratamiento,
                        &t.AlternativasTratamiento, &t.PlagaTratamiento, &t.MaquinariaTratamiento,
                        &t.ObservacionesTratamiento, &t.CultivoTratamiento, &t.EficaciaTratamiento,
                        &t.DistanciaTratamiento, &t.JustificacionTratamiento, &t.ClimaTratamiento,

@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "core/tabla.h"
 
-#include <QString>
+#include "core/texto.h"
 
 #include <memory>
 
@@ -60,38 +60,38 @@ struct Tratamiento {
     // -1 once the products have been booked out of the raw-material store.
     qint16 DescontadoTratamiento = 0;
 
-    QString FincaTratamiento;
-    QString TecnicoTratamiento;
-    QString AplicadorTratamiento;
-    QString Producto1Tratamiento;
-    QString Producto2Tratamiento;
-    QString Producto3Tratamiento;
-    QString Producto4Tratamiento;
-    QString Producto5Tratamiento;
-    QString Producto6Tratamiento;
-    QString AlternativasTratamiento;
-    QString PlagaTratamiento;
-    QString MaquinariaTratamiento;
-    QString ObservacionesTratamiento;
-    QString CultivoTratamiento;
-    QString EficaciaTratamiento;
-    QString DistanciaTratamiento;
-    QString Unidad1Tratamiento;
-    QString Unidad2Tratamiento;
-    QString Unidad3Tratamiento;
-    QString Unidad4Tratamiento;
-    QString Unidad5Tratamiento;
-    QString Unidad6Tratamiento;
-    QString UnidadDosis1Tratamiento;
-    QString UnidadDosis2Tratamiento;
-    QString UnidadDosis3Tratamiento;
-    QString UnidadDosis4Tratamiento;
-    QString UnidadDosis5Tratamiento;
-    QString UnidadDosis6Tratamiento;
-    QString JustificacionTratamiento;
-    QString ClimaTratamiento;
-    QString Fauna1Tratamiento;
-    QString Fauna2Tratamiento;
+    TextoFila FincaTratamiento;
+    TextoFila TecnicoTratamiento;
+    TextoFila AplicadorTratamiento;
+    TextoFila Producto1Tratamiento;
+    TextoFila Producto2Tratamiento;
+    TextoFila Producto3Tratamiento;
+    TextoFila Producto4Tratamiento;
+    TextoFila Producto5Tratamiento;
+    TextoFila Producto6Tratamiento;
+    TextoFila AlternativasTratamiento;
+    TextoFila PlagaTratamiento;
+    TextoFila MaquinariaTratamiento;
+    TextoFila ObservacionesTratamiento;
+    TextoFila CultivoTratamiento;
+    TextoFila EficaciaTratamiento;
+    TextoFila DistanciaTratamiento;
+    TextoFila Unidad1Tratamiento;
+    TextoFila Unidad2Tratamiento;
+    TextoFila Unidad3Tratamiento;
+    TextoFila Unidad4Tratamiento;
+    TextoFila Unidad5Tratamiento;
+    TextoFila Unidad6Tratamiento;
+    TextoFila UnidadDosis1Tratamiento;
+    TextoFila UnidadDosis2Tratamiento;
+    TextoFila UnidadDosis3Tratamiento;
+    TextoFila UnidadDosis4Tratamiento;
+    TextoFila UnidadDosis5Tratamiento;
+    TextoFila UnidadDosis6Tratamiento;
+    TextoFila JustificacionTratamiento;
+    TextoFila ClimaTratamiento;
+    TextoFila Fauna1Tratamiento;
+    TextoFila Fauna2Tratamiento;
 
     // -1: prices, doses and safety intervals are the typed ones, not the
     // registers'.
@@ -121,13 +121,13 @@ std::unique_ptr<LecturaAparte> LeeAparteFicheroTratamientos(Modelo& m);
 // The columns of product line n (1 to 6) of a treatment, so that the six
 // lines are handled by one piece of code.
 struct ColumnasLineaTratamiento {
-    QString Tratamiento::*Producto;
+    TextoFila Tratamiento::*Producto;
     qint16 Tratamiento::*Fertilizante;
     float Tratamiento::*Cantidad;
-    QString Tratamiento::*Unidad;
+    TextoFila Tratamiento::*Unidad;
     float Tratamiento::*Precio;
     float Tratamiento::*Dosis;
-    QString Tratamiento::*UnidadDosis;
+    TextoFila Tratamiento::*UnidadDosis;
     qint16 Tratamiento::*PlazoSeguridad;
 };
 inline constexpr int kLineasTratamiento = 6;

@@ -1,0 +1,50 @@
+#include "core/texto.h"
+
+namespace {
+
+using DatosFila = QTypedArrayData<char16_t>;
+
+} // namespace
+
+char16_t* TextoFila::Prepara(char16_t* donde, QArrayData* cabecera, qsizetype n) noexcept
+{
+    char16_t* c = donde + kPrefijo;
+    const Cabeza p{quint32(n), quint32(reinterpret_cast<char*>(c) - reinterpret_cast<char*>(cabecera))};
+    std::memcpy(donde, &p, sizeof p);
+    return c;
+}
+
+TextoFila::TextoFila(qsizetype n, Qt::Initialization)
+{
+    Q_ASSERT(n > 0);
+    auto [cabecera, datos] = DatosFila::allocate(Ocupa(n));
+    Q_CHECK_PTR(cabecera);
+    char16_t* c = Prepara(datos, cabecera, n);
+    c[n] = u'\0';
+    c_ = c;
+}
+
+TextoFila::TextoFila(QStringView s)
+{
+    if (s.isEmpty())
+        return;
+    TextoFila t(s.size(), Qt::Uninitialized);
+    std::memcpy(t.Escribe(), s.utf16(), size_t(s.size()) * sizeof(char16_t));
+    swap(t);
+}
+
+TextoFila::operator QString() const
+{
+    if (!c_)
+        return QString();
+    QArrayData* cabecera = Cabecera();
+    cabecera->ref();
+    return QString(QString::DataPointer(static_cast<DatosFila*>(cabecera), const_cast<char16_t*>(c_), size()));
+}
+
+void TextoFila::Suelta() noexcept
+{
+    QArrayData* cabecera = Cabecera();
+    if (!cabecera->deref())
+        DatosFila::deallocate(cabecera);
+}
