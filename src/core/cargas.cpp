@@ -56,26 +56,27 @@ void CargaFicherosCampaña(Modelo& m)
     // thread of their own while the other files are read here, up to
     // "Operaciones ", which counts them.
     const auto tratamientos = LeeAparteFicheroTratamientos(m);
-    LeeFicheroCosechas(m);
-    LeeFicheroAbonados(m);
-    LeeFicheroAnalisis(m);
-    LeeFicheroCultivosCampaña(m);
-    LeeFicheroOrdenes(m);
-    LeeFicheroParcelas(m);
-    LeeFicheroPartes(m);
-    LeeFicheroLabores(m);
-    LeeFicheroRiegos(m);
-    LeeFicheroPlantaciones(m);
-    LeeFicheroMantenimientos(m);
-    LeeFicheroDesinfecciones(m);
-    LeeFicheroEstructurales(m);
-    LeeFicheroRastrojos(m);
-    LeeFicheroResiduos(m);
-    LeeFicheroActuaciones(m);
-    LeeFicheroRevisiones(m);
-    LeeFicheroJustificaciones(m);
-    LeeFicheroHistorial(m);
-    tratamientos->Termina(m);
+    tratamientos->TerminaTras(m, [&m] {
+        LeeFicheroCosechas(m);
+        LeeFicheroAbonados(m);
+        LeeFicheroAnalisis(m);
+        LeeFicheroCultivosCampaña(m);
+        LeeFicheroOrdenes(m);
+        LeeFicheroParcelas(m);
+        LeeFicheroPartes(m);
+        LeeFicheroLabores(m);
+        LeeFicheroRiegos(m);
+        LeeFicheroPlantaciones(m);
+        LeeFicheroMantenimientos(m);
+        LeeFicheroDesinfecciones(m);
+        LeeFicheroEstructurales(m);
+        LeeFicheroRastrojos(m);
+        LeeFicheroResiduos(m);
+        LeeFicheroActuaciones(m);
+        LeeFicheroRevisiones(m);
+        LeeFicheroJustificaciones(m);
+        LeeFicheroHistorial(m);
+    });
     LeeFicheroOperaciones(m);
 }
 

@@ -189,6 +189,19 @@ void LecturaAparte::Termina(Modelo& m)
     TerminaLecturaFichero(m, lectura_);
 }
 
+void LecturaAparte::TerminaTras(Modelo& m, const std::function<void()>& lecturas)
+{
+    try {
+        lecturas();
+    } catch (...) {
+        // In file order this file came before the one that failed: its
+        // damage is noted first, and its own failure is the one that leaves.
+        Termina(m);
+        throw;
+    }
+    Termina(m);
+}
+
 bool LeeBytesFichero(Modelo& m, const QString& ruta, QByteArray& datos)
 {
     datos.clear();

@@ -52,6 +52,13 @@ void TerminaLecturaFichero(Modelo& m, LecturaFichero& l);
 // Termina waits for the decoding and notes the damage. A damage note of a
 // later file first calls Termina, so notes keep the files' order. The
 // destructor waits for the thread (no thread outlives the load).
+//
+// A failure (an exception, such as running out of memory) leaves as it would
+// from the files read one after another: the decoding's own at Termina or at
+// the first later damage note, before that note; a later read's through
+// TerminaTras, after this file's damage note, and replaced by the decoding's
+// own failure if that failed too. Only the later files read before the
+// failure surfaces differ, and those are in memory alone.
 class LecturaAparte {
 public:
     LecturaAparte(Modelo& m, const QString& ruta, std::function<void(LectorBinario&)> declaracion);
@@ -59,6 +66,9 @@ public:
     LecturaAparte(const LecturaAparte&) = delete;
     LecturaAparte& operator=(const LecturaAparte&) = delete;
     void Termina(Modelo& m);
+    // Runs `lecturas`, the reads of the files that follow this one, on this
+    // thread, then Termina; Termina also when one of them fails.
+    void TerminaTras(Modelo& m, const std::function<void()>& lecturas);
 
 private:
     LecturaFichero lectura_;
