@@ -82,7 +82,7 @@ void CalculaCostesTratamiento(const Modelo& m, Tratamiento& t)
     float suma = 0;
     for (int n = 1; n <= kLineasTratamiento; ++n) {
         const ColumnasLineaTratamiento& l = LineaTratamiento(n);
-        const QString& producto = t.*l.Producto;
+        const QString producto = t.*l.Producto;
         if (producto.isEmpty())
             continue;
         QString envase;

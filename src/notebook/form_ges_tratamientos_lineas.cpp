@@ -87,7 +87,7 @@ void FormGesTratamientos::RellenaProductosPorPlaga()
         if (l.check->isChecked())
             continue;
         RellenaProductos(n);
-        const QString& producto = Registro().*LineaTratamiento(n).Producto;
+        const QString producto = Registro().*LineaTratamiento(n).Producto;
         l.producto->EstableceTexto(producto.isEmpty() ? AvisoProducto(n) : producto);
     }
 }
@@ -147,7 +147,7 @@ void FormGesTratamientos::MarcaFertilizante(int n, bool marcada)
 {
     Registro().*LineaTratamiento(n).Fertilizante = marcada ? -1 : 0;
     RellenaProductos(n);
-    const QString& producto = Registro().*LineaTratamiento(n).Producto;
+    const QString producto = Registro().*LineaTratamiento(n).Producto;
     lineas_[size_t(n)].producto->EstableceTexto(NuevoSinCopia() && producto.isEmpty() ? AvisoProducto(n) : producto);
     Marca();
 }

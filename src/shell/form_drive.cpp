@@ -31,9 +31,30 @@ T* Fila(Tabla<T>& t, int fila)
     return fila >= 1 && fila <= t.Num() ? &t[fila] : nullptr;
 }
 
-// The column the picker fills, or null when the row (or the enclosure) does
+// A column the picker fills, of either text type.
+class ColumnaDrive {
+public:
+    ColumnaDrive() = default;
+    ColumnaDrive(QString* texto) : texto_(texto) {}
+    ColumnaDrive(TextoFila* texto) : fila_(texto) {}
+    explicit operator bool() const { return texto_ || fila_; }
+    QString Valor() const { return texto_ ? *texto_ : QString(*fila_); }
+    void Pon(const QString& v)
+    {
+        if (texto_)
+            *texto_ = v;
+        else
+            *fila_ = v;
+    }
+
+private:
+    QString* texto_ = nullptr;
+    TextoFila* fila_ = nullptr;
+};
+
+// The column the picker fills, or none when the row (or the enclosure) does
 // not exist: a stale row number must never reach the tables.
-QString* Columna(Modelo& m, DestinoFichero destino, int fila, int subfila)
+ColumnaDrive Columna(Modelo& m, DestinoFichero destino, int fila, int subfila)
 {
     switch (destino) {
     case DestinoFichero::FichaFitosanitario:
@@ -84,7 +105,7 @@ QString* Columna(Modelo& m, DestinoFichero destino, int fila, int subfila)
             return &r->FicheroFacturaVenta;
         break;
     }
-    return nullptr;
+    return {};
 }
 
 // The editor whose record the picker changes; its accept saves the path.
@@ -232,9 +253,10 @@ FormDrive::FormDrive(Modelo& m, DestinoFichero destino, int fila, int subfila, Q
     // A record that already names a document opens the lists where that
     // document lies, which is usually where its successor is.
     QString inicio = QDir::currentPath();
-    if (const QString* columna = Columna(m_, destino_, fila_, subfila_)) {
-        const QFileInfo actual(*columna);
-        if (!columna->isEmpty() && actual.isAbsolute() && actual.absoluteDir().exists())
+    if (const ColumnaDrive columna = Columna(m_, destino_, fila_, subfila_)) {
+        const QString valor = columna.Valor();
+        const QFileInfo actual(valor);
+        if (!valor.isEmpty() && actual.isAbsolute() && actual.absoluteDir().exists())
             inicio = actual.absolutePath();
     }
     EstableceCarpeta(inicio);
@@ -290,12 +312,12 @@ void FormDrive::Elige(const QString& nombre)
 {
     // The record is written here and only here, so that a file merely
     // clicked and then cancelled leaves the record as it was.
-    QString* columna = Columna(m_, destino_, fila_, subfila_);
+    ColumnaDrive columna = Columna(m_, destino_, fila_, subfila_);
     if (!columna) {
         reject();
         return;
     }
-    *columna = QDir(carpeta_).filePath(nombre);
+    columna.Pon(QDir(carpeta_).filePath(nombre));
     Edicion(m_, destino_).Modificado = -1;
     accept();
 }

@@ -193,7 +193,7 @@ TEST(EditorTratamientos, AceptarAvisaUnaVezDelLugarYGuardaLosAvisosVacios)
     ASSERT_EQ(b.m->Tratamientos.Num(), 1);
     const Tratamiento t = b.TratamientosEnFichero()[1];
     EXPECT_EQ(t.EficaciaTratamiento, QStringLiteral("4: Bueno"));
-    for (const QString& s : {t.TecnicoTratamiento, t.AplicadorTratamiento, t.CultivoTratamiento,
+    for (const TextoFila& s : {t.TecnicoTratamiento, t.AplicadorTratamiento, t.CultivoTratamiento,
                              t.MaquinariaTratamiento, t.Producto1Tratamiento, t.Producto6Tratamiento,
                              t.Fauna1Tratamiento, t.FincaTratamiento})
         EXPECT_EQ(s, QString());

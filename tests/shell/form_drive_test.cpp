@@ -60,7 +60,7 @@ void Llena(Modelo& m)
     m.Apuntes.Redimensiona(3);
     m.FacturasCompra.Redimensiona(3);
     m.FacturasVenta.Redimensiona(3);
-    CadaColumna(m, [](const QString& clave, QString& columna) { columna = QStringLiteral("antes ") + clave; });
+    CadaColumna(m, [](const QString& clave, auto& columna) { columna = QStringLiteral("antes ") + clave; });
 }
 
 // The columns that differ from the value Llena gave them, as
@@ -68,7 +68,7 @@ void Llena(Modelo& m)
 QStringList Cambiadas(Modelo& m)
 {
     QStringList l;
-    CadaColumna(m, [&](const QString& clave, QString& columna) {
+    CadaColumna(m, [&](const QString& clave, auto& columna) {
         if (columna != QStringLiteral("antes ") + clave)
             l << clave + QStringLiteral(": ") + columna;
     });

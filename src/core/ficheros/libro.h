@@ -4,7 +4,7 @@
 #include "core/estado.h"
 #include "core/tabla.h"
 
-#include <QString>
+#include "core/texto.h"
 
 struct Modelo;
 
@@ -29,18 +29,18 @@ struct Apunte {
     qint16 Valor18Apunte = 0;
     qint16 AgregadoAlmacenApunte = 0;
     float TotalApunte = 0;
-    QString FincaApunte;
-    QString DestinatarioApunte;
-    QString CategoriaApunte;
-    QString SubcategoriaApunte;
-    QString AnotacionesApunte;
-    QString CuentaOrigenApunte;
-    QString CuentaFinalApunte;
-    QString FormaPagoApunte;
-    QString CultivoApunte;
-    QString LoteApunte;
-    QString AlbaranApunte;
-    QString FicheroApunte;
+    TextoFila FincaApunte;
+    TextoFila DestinatarioApunte;
+    TextoFila CategoriaApunte;
+    TextoFila SubcategoriaApunte;
+    TextoFila AnotacionesApunte;
+    TextoFila CuentaOrigenApunte;
+    TextoFila CuentaFinalApunte;
+    TextoFila FormaPagoApunte;
+    TextoFila CultivoApunte;
+    TextoFila LoteApunte;
+    TextoFila AlbaranApunte;
+    TextoFila FicheroApunte;
     double VencimientoApunte = 0;
     qint16 DiasApunte = 0;
     qint16 AutomaticoApunte = 0;
