@@ -323,6 +323,7 @@ private:
         bool codigos : 1 = false; // its characters are the file's codes as they are
         bool prefijo : 1 = false; // laid for a TextoFila (a QString may share them too)
     };
+    static_assert(sizeof(Reciente) == 16, "four slots to a cache line");
     // The slots live from one reader to the next (TomaRecientes), so
     // a file read does not allocate and clear them anew: each reader of
     // them has a number of its own, and a slot filled by an earlier one is
