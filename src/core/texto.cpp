@@ -1,5 +1,7 @@
 #include "core/texto.h"
 
+#include <limits>
+
 namespace {
 
 using DatosFila = QTypedArrayData<char16_t>;
@@ -17,6 +19,9 @@ char16_t* TextoFila::Prepara(char16_t* donde, QArrayData* cabecera, qsizetype n)
 TextoFila::TextoFila(qsizetype n, Qt::Initialization)
 {
     Q_ASSERT(n > 0);
+    // The prefix counts in 32 bits (a file's string holds at most 32767).
+    if (n > qsizetype(std::numeric_limits<quint32>::max()) - Ocupa(0))
+        qBadAlloc();
     auto [cabecera, datos] = DatosFila::allocate(Ocupa(n));
     Q_CHECK_PTR(cabecera);
     char16_t* c = Prepara(datos, cabecera, n);
