@@ -1,5 +1,6 @@
 #include "core/ficheros.h"
 #include "core/items.h"
+#include "support/ventana_lector.h"
 
 #include <gtest/gtest.h>
 
@@ -163,9 +164,8 @@ TEST(LectorColumnas, VentanasDeCualquierTamañoLeenLoMismo)
     for (const auto& c : casos) {
         Lectura entera = Lee(c.datos, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas);
         for (const qsizetype ventana : {16, 64, 700, 5000, 100000}) {
-            LectorBinario::VentanaDePrueba(ventana);
+            const VentanaLectorDePrueba v(ventana);
             Lectura l = Lee(c.datos, Juntas<LectorBinario>, Tabla<Fila>::MaxFilas);
-            LectorBinario::VentanaDePrueba(0);
             EXPECT_EQ(l.dañado, entera.dañado) << c.caso << ", ventana " << ventana;
             // (compared as written back: a cut date reads as a NaN)
             EXPECT_TRUE(Escrito(l.tabla) == Escrito(entera.tabla)) << c.caso << ", ventana " << ventana;

@@ -6,6 +6,7 @@
 #include "core/rutas.h"
 #include "support/ayuda.h"
 #include "support/datos_generados.h"
+#include "support/ventana_lector.h"
 #include "tools/generador.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,10 @@ Lectura LeeYGraba(Modelo& m, const FicheroDatos& f, qsizetype ventana)
     const QString ruta = RutaFicheroDatos(m, f);
     m.FicherosDañadosVistos.clear();
     m.FicherosDañadosPorAvisar.clear();
-    LectorBinario::VentanaDePrueba(ventana);
-    f.lee(m);
-    LectorBinario::VentanaDePrueba(0);
+    {
+        const VentanaLectorDePrueba v(ventana);
+        f.lee(m);
+    }
     Lectura l;
     l.dañado = m.FicherosDañadosVistos.contains(ruta);
     QHash<QString, QByteArray> escritos;
@@ -115,9 +117,10 @@ TEST(LectorVentana, FicheroDañadoLeidoPorVentanaDejaSuCopia)
     const QString ruta = RutaFicheroDatos(m, f);
     const QByteArray cortado = QByteArray::fromHex("0500410042");
     EscribeBytes(ruta, cortado);
-    LectorBinario::VentanaDePrueba(16);
-    f.lee(m);
-    LectorBinario::VentanaDePrueba(0);
+    {
+        const VentanaLectorDePrueba v(16);
+        f.lee(m);
+    }
     ASSERT_EQ(m.FicherosDañadosPorAvisar.size(), 1);
     EXPECT_EQ(LeeBytes(m.FicherosDañadosPorAvisar.front().Copia), cortado);
 }
@@ -145,7 +148,7 @@ TEST(LectorVentana, FicheroMasCortoQueSuTamañoLeeLoQueDio)
     ASSERT_TRUE(enMemoria.Dañado());
 
     for (const qint64 demas : {1, 12, 100}) {
-        LectorBinario::VentanaDePrueba(16);
+        const VentanaLectorDePrueba v(16);
         QBuffer fuente;
         fuente.setData(bytes);
         fuente.open(QIODevice::ReadOnly);
@@ -156,7 +159,6 @@ TEST(LectorVentana, FicheroMasCortoQueSuTamañoLeeLoQueDio)
             lee(a, texto);
             dañado = a.Dañado();
         }
-        LectorBinario::VentanaDePrueba(0);
         EXPECT_EQ(texto, entero) << demas;
         EXPECT_TRUE(dañado) << demas;
     }

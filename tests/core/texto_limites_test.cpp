@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/items.h"
 #include "core/texto.h"
+#include "support/ventana_lector.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(TextoFilaLimites, LargosCerosYQStringsQueCrecen)
         Tabla<Fila> ejemplo = Ejemplo(ceros);
         const QByteArray datos = CodificaItems([&](EscritorBinario& a) { Columnas(a, ejemplo); });
         for (const qsizetype ventana : {0, 16, 300}) {
-            LectorBinario::VentanaDePrueba(ventana);
+            const VentanaLectorDePrueba v(ventana);
             Tabla<Fila> t;
             ASSERT_FALSE(LeeItems(datos, [&](LectorBinario& a) { Columnas(a, t); }));
             ASSERT_FALSE(LeeItems(datos, [&](LectorBinario& a) { Columnas(a, t); }));
@@ -103,7 +104,6 @@ TEST(TextoFilaLimites, LargosCerosYQStringsQueCrecen)
             }
 
             ASSERT_FALSE(LeeItems(datos, [&](LectorBinario& a) { Columnas(a, t); }));
-            LectorBinario::VentanaDePrueba(0);
             for (int i = 1; i <= t.Num(); ++i)
                 ASSERT_TRUE(Iguales(t[i], ejemplo[i])) << "ceros " << ceros << ", ventana " << ventana << ", fila " << i;
             EXPECT_TRUE(CodificaItems([&](EscritorBinario& a) { Columnas(a, t); }) == datos);

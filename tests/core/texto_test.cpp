@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/items.h"
 #include "core/texto.h"
+#include "support/ventana_lector.h"
 
 #include <gtest/gtest.h>
 
@@ -157,10 +158,9 @@ TEST(TextoFila, ColumnaLeidaComoLaDeQString)
         Tabla<FilaQString> q;
         const bool dañadoQ = LeeItems(c.datos, [&](LectorBinario& a) { Columnas(a, q); });
         for (const qsizetype ventana : {0, 16, 700, 5000}) {
-            LectorBinario::VentanaDePrueba(ventana);
+            const VentanaLectorDePrueba v(ventana);
             Tabla<Fila> t;
             const bool dañado = LeeItems(c.datos, [&](LectorBinario& a) { Columnas(a, t); });
-            LectorBinario::VentanaDePrueba(0);
             EXPECT_EQ(dañado, dañadoQ) << c.caso << ", ventana " << ventana;
             ASSERT_EQ(t.Num(), q.Num()) << c.caso << ", ventana " << ventana;
             for (int i = 0; i <= t.Num(); ++i) {
