@@ -177,6 +177,25 @@ void LectorBinario::item(QString& v) { LeeCadena(v); }
 
 void LectorBinario::item(TextoFila& v) { LeeCadena(v); }
 
+// Only the lengths are loaded, each from where the one before ends: a chain
+// kept in registers, with one bound per string.
+int LectorBinario::SaltaCadenas(int n)
+{
+    const uchar* const p = p_;
+    const qsizetype ultima = lim_ - 2;
+    qsizetype pos = pos_;
+    int i = 0;
+    for (; i < n && pos <= ultima; ++i) {
+        qint16 longitud;
+        std::memcpy(&longitud, p + pos, sizeof longitud);
+        if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+            longitud = qFromLittleEndian(longitud);
+        pos += 2 + 2 * qsizetype(qMax<qint16>(longitud, 0));
+    }
+    pos_ = pos;
+    return i;
+}
+
 namespace {
 
 // The slot of a string among the recent ones: a hash of its length and of
@@ -204,31 +223,40 @@ quint32 HuecoReciente(const uchar* p, qsizetype n)
 // character. A few loads that overlap rather than a loop with an exit per
 // string, since strings come in every length and a loop's exit would be
 // mispredicted at each.
+// The pieces are inlined whole: they run for nearly every string that a
+// re-read meets.
 template <bool propios>
-quint64 Diferencia(const void* codigos, const void* otros, size_t bytes)
+[[gnu::always_inline]] inline quint64 Diferencia8(const char* x, const char* y)
+{
+    quint64 u, w;
+    std::memcpy(&u, x, 8);
+    std::memcpy(&w, y, 8);
+    return (u ^ w) | (propios ? CodigosAjenos(u) : 0);
+}
+
+// 8..32 bytes: four loads, the middle two placed without a branch.
+template <bool propios>
+[[gnu::always_inline]] inline quint64 DiferenciaHasta32(const char* x, const char* y, size_t n)
+{
+    const size_t b = n >= 16 ? 8 : n - 8;
+    const size_t c = n >= 16 ? n - 16 : 0;
+    return Diferencia8<propios>(x, y) | Diferencia8<propios>(x + b, y + b) | Diferencia8<propios>(x + c, y + c)
+        | Diferencia8<propios>(x + n - 8, y + n - 8);
+}
+
+template <bool propios>
+[[gnu::always_inline]] inline quint64 Diferencia(const void* codigos, const void* otros, size_t bytes)
 {
     const auto x = static_cast<const char*>(codigos);
     const auto y = static_cast<const char*>(otros);
-    const auto dif = [&](size_t k) {
-        quint64 u, w;
-        std::memcpy(&u, x + k, 8);
-        std::memcpy(&w, y + k, 8);
-        return (u ^ w) | (propios ? CodigosAjenos(u) : 0);
-    };
-    // 8..32 bytes: four loads, the middle two placed without a branch.
-    const auto hasta32 = [&](size_t desde, size_t n) {
-        const size_t b = n >= 16 ? 8 : n - 8;
-        const size_t c = n >= 16 ? n - 16 : 0;
-        return dif(desde) | dif(desde + b) | dif(desde + c) | dif(desde + n - 8);
-    };
     if (bytes <= 32)
-        return hasta32(0, bytes);
+        return DiferenciaHasta32<propios>(x, y, bytes);
     if (bytes <= 64)
-        return hasta32(0, 32) | hasta32(bytes - 32, 32);
+        return DiferenciaHasta32<propios>(x, y, 32) | DiferenciaHasta32<propios>(x + bytes - 32, y + bytes - 32, 32);
     quint64 d = 0;
     for (size_t k = 0; k + 32 < bytes; k += 32)
-        d |= hasta32(k, 32);
-    return d | hasta32(bytes - 32, 32);
+        d |= DiferenciaHasta32<propios>(x + k, y + k, 32);
+    return d | DiferenciaHasta32<propios>(x + bytes - 32, y + bytes - 32, 32);
 }
 
 // Whether two runs of 16-bit codes (2 bytes or more) are equal.
@@ -253,7 +281,7 @@ inline bool MismosBytes(const void* a, const void* b, size_t bytes)
 // the codes are their own characters (below 0x80, or 0xA0..0xFF, high byte
 // zero: most are) and equal to s as they are, otherwise one by one through
 // the code page.
-inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
+[[gnu::always_inline]] inline bool IgualACodigos(const char16_t* s, const uchar* p, qsizetype n)
 {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
         if (n >= 4 && Diferencia<true>(p, s, size_t(2 * n)) == 0)
@@ -358,6 +386,43 @@ void LectorBinario::CadenaLarga(TextoFila& v, const uchar* p, qsizetype n)
     Convierte(s.Escribe(), p, n);
     v = std::move(s);
 }
+
+// A column's strings in a run of rows, `paso` bytes apart. A string whose
+// bytes lie whole in the window is taken here, the position kept in step:
+// an empty one clears the row's, one equal to the row's (a table read again
+// over itself) leaves it; any other goes through LeeCadena's checks.
+template <class S>
+void LectorBinario::CadenasSeguidas(S* d, size_t paso, int n)
+{
+    char* fila = reinterpret_cast<char*>(d);
+    for (int k = 0; k < n; ++k, fila += paso) {
+        S& v = *reinterpret_cast<S*>(fila);
+        if (pos_ + 2 <= lim_) [[likely]] {
+            qint16 longitud;
+            std::memcpy(&longitud, p_ + pos_, sizeof longitud);
+            if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+                longitud = qFromLittleEndian(longitud);
+            const qsizetype fin = pos_ + 2 + 2 * qsizetype(longitud);
+            if (longitud == 0) {
+                v.clear();
+                pos_ = fin;
+                continue;
+            }
+            if (longitud > 0 && fin <= lim_) {
+                const uchar* p = p_ + pos_ + 2;
+                pos_ = fin;
+                if (v.size() != longitud || !IgualACodigos(CaracteresCadena(v), p, longitud))
+                    Cadena(v, p, longitud);
+                continue;
+            }
+        }
+        LeeCadena(v);
+    }
+}
+
+void LectorBinario::LeeCadenas(QString* d, size_t paso, int n) { CadenasSeguidas(d, paso, n); }
+
+void LectorBinario::LeeCadenas(TextoFila* d, size_t paso, int n) { CadenasSeguidas(d, paso, n); }
 
 // Each 16-bit code through the code page; only its low byte is the
 // character. Most codes are their own character (below 0x80, or 0xA0..0xFF,

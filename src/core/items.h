@@ -151,13 +151,11 @@ public:
             return fin;
         };
         while (primera < sizeof...(M)) {
-            size_t fin = agrupa();
-            if (fin == primera && !VentanaHastaElFinal()) {
-                // The window moves to the column's start.
-                pos_ = inicio[primera];
-                Rellena(0);
-                fin = agrupa();
-            }
+            // The window moves to the group's first column, so that the
+            // group holds as many columns as it can and no column is
+            // skipped in vain before the window moves.
+            Rellena(0);
+            const size_t fin = agrupa();
             size_t c = 0;
             if (fin == primera) {
                 pos_ = inicio[primera];
@@ -231,7 +229,7 @@ private:
     void Salta(int n)
     {
         if constexpr (EsCadena<M>) {
-            for (int i = 0; i < n; ++i)
+            for (int i = SaltaCadenas(n); i < n; ++i)
                 pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
         } else {
             pos_ += qsizetype(n) * qsizetype(sizeof(M));
@@ -248,23 +246,58 @@ private:
             return true;
         }
         if constexpr (EsCadena<M>) {
-            for (int i = 0; i < n; ++i) {
-                if (pos_ + 2 > lim_)
-                    return false;
-                pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
-            }
+            if (SaltaCadenas(n) < n)
+                return false;
         } else {
             pos_ += qsizetype(n) * qsizetype(sizeof(M));
         }
         return pos_ <= lim_;
     }
+    // Moves past at most n strings, while their lengths lie in the window;
+    // returns how many.
+    int SaltaCadenas(int n);
     // Rows desde..hasta of one column; those beyond the table go to row 0.
+    // The rows of the table lie `sizeof(T)` apart, so the rows within it
+    // are one run of members, read by a loop of its own for each type.
     template <class T, class M>
     void LeeFilas(Tabla<T>& t, M T::*campo, int desde, int hasta)
     {
-        for (int i = desde; i <= hasta; ++i)
-            item((i <= t.Num() ? t[i] : t[0]).*campo);
+        const int dentro = qMin(hasta, t.Num());
+        if (desde <= dentro) {
+            char* primera = reinterpret_cast<char*>(&(t[desde].*campo));
+            if constexpr (EsCadena<M>)
+                LeeCadenas(reinterpret_cast<M*>(primera), sizeof(T), dentro - desde + 1);
+            else
+                LeeNumeros(primera, sizeof(T), dentro - desde + 1, static_cast<M*>(nullptr));
+        }
+        for (int i = qMax(desde, dentro + 1); i <= hasta; ++i)
+            item(t[0].*campo);
     }
+    // n numbers into members `paso` bytes apart: straight copies when they
+    // all lie in the window, as nearly every run does.
+    template <class N>
+    void LeeNumeros(char* d, size_t paso, int n, N*)
+    {
+        const qsizetype bytes = qsizetype(n) * qsizetype(sizeof(N));
+        if (pos_ + bytes > lim_) [[unlikely]] {
+            for (int k = 0; k < n; ++k, d += paso)
+                item(*reinterpret_cast<N*>(d));
+            return;
+        }
+        const uchar* p = p_ + pos_;
+        for (int k = 0; k < n; ++k, d += paso, p += sizeof(N)) {
+            N v;
+            std::memcpy(&v, p, sizeof v);
+            if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+                v = qFromLittleEndian(v);
+            *reinterpret_cast<N*>(d) = v;
+        }
+        pos_ += bytes;
+    }
+    void LeeCadenas(QString* d, size_t paso, int n);
+    void LeeCadenas(TextoFila* d, size_t paso, int n);
+    template <class S>
+    void CadenasSeguidas(S* d, size_t paso, int n);
     static constexpr int kFilasBloque = 32;
     struct Reciente;
     template <class S>
