@@ -391,11 +391,21 @@ void LectorBinario::CadenaLarga(TextoFila& v, const uchar* p, qsizetype n)
 // bytes lie whole in the window is taken here, the position kept in step:
 // an empty one clears the row's, one equal to the row's (a table read again
 // over itself) leaves it; any other goes through LeeCadena's checks.
+namespace {
+
+// How many rows ahead CadenasSeguidas asks for.
+constexpr size_t kFilasAdelanto = 8;
+
+} // namespace
+
 template <class S>
 void LectorBinario::CadenasSeguidas(S* d, size_t paso, int n)
 {
     char* fila = reinterpret_cast<char*>(d);
     for (int k = 0; k < n; ++k, fila += paso) {
+        // The rows are apart in memory and the string's text further still:
+        // the row a few ahead is asked for now (a hint, harmless past the end).
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<quintptr>(fila) + kFilasAdelanto * paso));
         S& v = *reinterpret_cast<S*>(fila);
         if (pos_ + 2 <= lim_) [[likely]] {
             qint16 longitud;
