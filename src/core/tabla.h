@@ -2,6 +2,8 @@
 // The one table type of the program: rows numbered 1 to Num(), as everywhere in
 // the program; row 0 exists, holds no record and is what "no row" selects.
 
+#include "core/texto.h"
+
 #include <QtGlobal>
 
 #include <atomic>
@@ -139,7 +141,17 @@ private:
     // Rows desde..hasta back to empty, each emptied and made anew while it
     // is in the cache: a large table cleared and read again is walked once
     // to empty it, not once to destroy its rows and again to make them.
+    // The texts of many rows give their references back in one batch.
     void VaciaFilas(int desde, int hasta)
+    {
+        if (hasta - desde >= 16) {
+            const LoteTextosFila lote;
+            VaciaCadaFila(desde, hasta);
+        } else {
+            VaciaCadaFila(desde, hasta);
+        }
+    }
+    void VaciaCadaFila(int desde, int hasta)
     {
         for (int k = desde; k <= hasta; ++k) {
             T& fila = filas_[size_t(k)];

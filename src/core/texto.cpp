@@ -47,9 +47,41 @@ TextoFila::operator QString() const
     return QString(QString::DataPointer(static_cast<DatosFila*>(cabecera), const_cast<char16_t*>(c_), size()));
 }
 
+namespace {
+
+// The batch alive on this thread, if any.
+thread_local LoteTextosFila* loteDelHilo = nullptr;
+
+} // namespace
+
 void TextoFila::Suelta() noexcept
 {
     QArrayData* cabecera = Cabecera();
+    if (loteDelHilo) {
+        loteDelHilo->Anota(cabecera);
+        return;
+    }
     if (!cabecera->deref())
         DatosFila::deallocate(cabecera);
+}
+
+LoteTextosFila::LoteTextosFila() noexcept : activo_(!loteDelHilo)
+{
+    if (activo_)
+        loteDelHilo = this;
+}
+
+LoteTextosFila::~LoteTextosFila()
+{
+    if (!activo_)
+        return;
+    loteDelHilo = nullptr;
+    for (const Pendiente& p : pendientes_)
+        Devuelve(p);
+}
+
+void LoteTextosFila::Devuelve(const Pendiente& p) noexcept
+{
+    if (p.cabecera && p.cabecera->ref_.fetchAndSubOrdered(p.referencias) == p.referencias)
+        DatosFila::deallocate(static_cast<DatosFila*>(p.cabecera));
 }

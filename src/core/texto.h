@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <concepts>
 #include <cstring>
 #include <utility>
@@ -128,3 +129,48 @@ inline void swap(TextoFila& a, TextoFila& b) noexcept { a.swap(b); }
 // columns (editors, lists, reports) take.
 template <class S>
 concept TextoDeColumna = std::same_as<S, QString> || std::same_as<S, TextoFila>;
+
+// While one is alive on a thread, the texts that thread lets go give their
+// references back together when it ends: one atomic subtraction for all
+// those of one allocation instead of one per text. A table of a million
+// texts holds them in a few hundred of the reader's shared blocks, and the
+// atomic operation of each text was most of the time a clear of the table
+// took (Tabla). Meanwhile a count is only higher than the references left,
+// so an allocation is freed, as ever, by whoever lets its last reference
+// go, here or a copy (a text or a QString) elsewhere on any thread. A batch
+// made while another is alive on the thread leaves the texts to that one.
+class LoteTextosFila {
+public:
+    LoteTextosFila() noexcept;
+    ~LoteTextosFila();
+    LoteTextosFila(const LoteTextosFila&) = delete;
+    LoteTextosFila& operator=(const LoteTextosFila&) = delete;
+
+private:
+    friend class TextoFila;
+    void Anota(QArrayData* cabecera) noexcept
+    {
+        Pendiente& p = pendientes_[Hueco(cabecera)];
+        if (p.cabecera == cabecera) {
+            ++p.referencias;
+            return;
+        }
+        Devuelve(p);
+        p = {cabecera, 1};
+    }
+    struct Pendiente {
+        QArrayData* cabecera = nullptr;
+        int referencias = 0;
+    };
+    // 1024 places (16 KiB): the largest tables hold 150 to 650 blocks; with
+    // fewer places their references evicted one another.
+    static constexpr int kBits = 10;
+    static size_t Hueco(const QArrayData* d) noexcept
+    {
+        return size_t((quint64(quintptr(d)) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - kBits));
+    }
+    static void Devuelve(const Pendiente& p) noexcept;
+
+    bool activo_;
+    std::array<Pendiente, size_t(1) << kBits> pendientes_{};
+};
