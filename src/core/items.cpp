@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 void LectorBinario::FaltanBytes()
@@ -178,13 +179,38 @@ void LectorBinario::item(QString& v) { LeeCadena(v); }
 void LectorBinario::item(TextoFila& v) { LeeCadena(v); }
 
 // Only the lengths are loaded, each from where the one before ends: a chain
-// kept in registers, with one bound per string.
+// kept in registers. Many columns are empty in most rows, so four lengths
+// are loaded at once: four zeros are four empty strings (a predicted branch,
+// off the chain), otherwise the zeros before the first other length are
+// empty strings and that length is the next string's.
 int LectorBinario::SaltaCadenas(int n)
 {
     const uchar* const p = p_;
     const qsizetype ultima = lim_ - 2;
     qsizetype pos = pos_;
     int i = 0;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        while (i + 4 <= n && pos + 8 <= lim_) {
+            quint64 x;
+            std::memcpy(&x, p + pos, sizeof x);
+            if (x == 0) {
+                pos += 8;
+                i += 4;
+                continue;
+            }
+            // The next string not empty: the shorter chain, and the only
+            // case in a column that is never empty.
+            if (qint16 primera = qint16(x); primera != 0) {
+                pos += 2 + 2 * qsizetype(qMax<qint16>(primera, 0));
+                ++i;
+                continue;
+            }
+            const int vacias = std::countr_zero(x) / 16;
+            const qint16 longitud = qint16(x >> (16 * vacias));
+            pos += 2 * vacias + 2 + 2 * qsizetype(qMax<qint16>(longitud, 0));
+            i += vacias + 1;
+        }
+    }
     for (; i < n && pos <= ultima; ++i) {
         qint16 longitud;
         std::memcpy(&longitud, p + pos, sizeof longitud);

@@ -62,7 +62,13 @@ public:
 
     qsizetype size() const noexcept { return c_ ? qsizetype(Prefijo().tamaño) : 0; }
     bool isEmpty() const noexcept { return !c_; }
-    void clear() noexcept { TextoFila().swap(*this); }
+    // An empty text is left untouched, not written over: a table cleared
+    // column by column then dirties no row that was empty already.
+    void clear() noexcept
+    {
+        if (c_)
+            TextoFila().swap(*this);
+    }
 
     friend bool operator==(const TextoFila& a, const TextoFila& b) noexcept
     {
