@@ -420,7 +420,7 @@ void LectorBinario::CadenaLarga(TextoFila& v, const uchar* p, qsizetype n)
 namespace {
 
 // How many rows ahead CadenasSeguidas asks for.
-constexpr size_t kFilasAdelanto = 8;
+constexpr size_t kFilasAdelanto = 16;
 
 } // namespace
 

@@ -298,7 +298,7 @@ private:
     void LeeCadenas(TextoFila* d, size_t paso, int n);
     template <class S>
     void CadenasSeguidas(S* d, size_t paso, int n);
-    static constexpr int kFilasBloque = 32;
+    static constexpr int kFilasBloque = 64;
     struct Reciente;
     template <class S>
     void LeeCadena(S& v);
