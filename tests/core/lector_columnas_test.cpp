@@ -358,4 +358,83 @@ TEST(LectorColumnas, TablaVaciaAsignadaVaciaLaTabla)
     EXPECT_EQ(t[1], Fila{});
 }
 
+namespace {
+
+// String columns empty in every row, in runs of rows, or never, so that
+// empty strings come four at a time, a few before another, or not at all.
+struct Rachas {
+    qint16 numero = 0;
+    QString vacia;
+    TextoFila rachas;
+    QString llena;
+    TextoFila ultima;
+
+    bool operator==(const Rachas&) const = default;
+};
+
+template <class A>
+void RachasUnaAUna(A& a, Tabla<Rachas>& t)
+{
+    a.Cuenta(t);
+    a.Columna(t, &Rachas::numero);
+    a.Columna(t, &Rachas::vacia);
+    a.Columna(t, &Rachas::rachas);
+    a.Columna(t, &Rachas::llena);
+    a.Columna(t, &Rachas::ultima);
+}
+
+template <class A>
+void RachasJuntas(A& a, Tabla<Rachas>& t)
+{
+    a.Cuenta(t);
+    a.Columnas(t, &Rachas::numero, &Rachas::vacia, &Rachas::rachas, &Rachas::llena, &Rachas::ultima);
+}
+
+} // namespace
+
+// Runs of empty strings, read together through any window and again over
+// the rows already read, give what one by one gives, damage included.
+TEST(LectorColumnas, RachasDeCadenasVaciasLeenLoMismo)
+{
+    constexpr int kFilas = 301;
+    Tabla<Rachas> ejemplo;
+    ejemplo.Redimensiona(kFilas);
+    for (int i = 1; i <= kFilas; ++i) {
+        ejemplo[i].numero = qint16(i);
+        ejemplo[i].rachas = i % 9 < 6 ? QString() : QStringLiteral("r%1").arg(i);
+        ejemplo[i].llena = QString(1 + i % 5, QLatin1Char('x'));
+        ejemplo[i].ultima = i % 4 == 1 ? QStringLiteral("€ %1").arg(i) : QString();
+    }
+    const QByteArray sano = CodificaItems([&](EscritorBinario& a) { RachasJuntas(a, ejemplo); });
+    // After the count, the numbers and the empty column: the runs.
+    const int rachas = 2 + kFilas * 2 + kFilas * 2;
+    QByteArray negativa = sano;
+    negativa[rachas + 1] = char(0xFF);
+    const struct {
+        const char* caso;
+        QByteArray datos;
+    } casos[] = {
+        {"sano", sano},
+        {"cortado en la columna vacía", sano.left(2 + kFilas * 2 + 301)},
+        {"cortado en las rachas", sano.left(rachas + 40)},
+        {"cortado al final", sano.left(sano.size() - 3)},
+        {"longitud negativa en una racha", negativa},
+    };
+    for (const auto& c : casos) {
+        Tabla<Rachas> una;
+        const bool dañadoUna = LeeItems(c.datos, [&](LectorBinario& a) { RachasUnaAUna(a, una); });
+        for (const qsizetype ventana : {0, 16, 64, 700}) {
+            const VentanaLectorDePrueba v(ventana);
+            Tabla<Rachas> juntas;
+            for (const char* vez : {"primera", "sobre sí misma"}) {
+                const bool dañado = LeeItems(c.datos, [&](LectorBinario& a) { RachasJuntas(a, juntas); });
+                EXPECT_EQ(dañado, dañadoUna) << c.caso << ", ventana " << ventana << ", " << vez;
+                ASSERT_EQ(juntas.Num(), una.Num()) << c.caso << ", ventana " << ventana << ", " << vez;
+                for (int i = 0; i <= una.Num(); ++i)
+                    ASSERT_EQ(juntas[i], una[i]) << c.caso << ", ventana " << ventana << ", " << vez << ", fila " << i;
+            }
+        }
+    }
+}
+
 } // namespace prueba_lector_columnas_test
