@@ -148,6 +148,25 @@ static_assert(CodigosAjenos(0x0041'0080'0041'0041ull) != 0);
 static_assert(CodigosAjenos(0x009F'0041'0041'0041ull) != 0);
 static_assert(CodigosAjenos(0x0041'0041'0141'0041ull) != 0);
 
+// Copies n >= 4 16-bit units on a little-endian machine, four at a time (the
+// last four overlapping, rather than a loop for the rest), and checks them
+// together: zero when each is a code that is its own character, so that the
+// copy is both the characters and their codes.
+quint64 CopiaPropios(void* d, const void* s, qsizetype n)
+{
+    quint64 otros = 0;
+    const auto cuatro = [&](qsizetype k) {
+        quint64 x;
+        std::memcpy(&x, static_cast<const char*>(s) + 2 * k, 8);
+        std::memcpy(static_cast<char*>(d) + 2 * k, &x, 8);
+        otros |= CodigosAjenos(x);
+    };
+    for (qsizetype k = 0; k + 4 < n; k += 4)
+        cuatro(k);
+    cuatro(n - 4);
+    return otros;
+}
+
 } // namespace
 
 template <class S>
@@ -468,22 +487,8 @@ void LectorBinario::LeeCadenas(TextoFila* d, size_t paso, int n) { CadenasSeguid
 // the characters are the codes as they are.
 bool LectorBinario::Convierte(char16_t* d, const uchar* p, qsizetype n)
 {
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        if (n >= 4) {
-            quint64 otros = 0;
-            const auto cuatro = [&](qsizetype k) {
-                quint64 x;
-                std::memcpy(&x, p + 2 * k, 8);
-                std::memcpy(d + k, &x, 8);
-                otros |= CodigosAjenos(x);
-            };
-            for (qsizetype k = 0; k + 4 < n; k += 4)
-                cuatro(k);
-            cuatro(n - 4);
-            if (otros == 0)
-                return true;
-        }
-    }
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && n >= 4 && CopiaPropios(d, p, n) == 0)
+        return true;
     const auto& caracteres = CaracteresItems();
     for (qsizetype k = 0; k < n; ++k)
         d[k] = caracteres[p[2 * k]];
@@ -662,6 +667,10 @@ void EscritorBinario::Cadena(QStringView v)
     item(qint16(n));
     uchar* d = reinterpret_cast<uchar*>(Espacio(2 * n));
     const char16_t* c = v.utf16();
+    // Most characters are their own codes, whose bytes are then the
+    // character's own: a string of only those is copied as it is.
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && n >= 4 && CopiaPropios(d, c, n) == 0)
+        return;
     for (qsizetype k = 0; k < n; ++k) {
         const char16_t u = c[k];
         int codigo = u;

@@ -93,6 +93,28 @@ TEST(Items, LosDoscientosCincuentaYSeisCodigosVanYVuelven)
     EXPECT_EQ(CaracterDeCodigo(0x9F), QChar(0x0178));
 }
 
+// Strings are written four characters at a time when all are their own
+// codes: a character that is not, wherever it falls among the four and in
+// the last four that overlap, still gets its code.
+TEST(Items, CaracterAjenoEnCualquierPosicionLlevaSuCodigo)
+{
+    const struct {
+        char16_t caracter;
+        uchar codigo;
+    } ajenos[] = {{u'\u20AC', 0x80}, {u'\u0081', 0x81}, {u'\u00E9', 0xE9}, {u'\u4E2D', '?'}, {u'\u0178', 0x9F}};
+    for (const auto& a : ajenos)
+        for (int n = 1; n <= 9; ++n)
+            for (int k = 0; k < n; ++k) {
+                QString texto(n, QLatin1Char('a'));
+                texto[k] = QChar(a.caracter);
+                QByteArray esperado = Hex("00 00");
+                esperado[0] = char(n);
+                for (int j = 0; j < n; ++j)
+                    esperado.append(char(j == k ? a.codigo : 'a')).append('\0');
+                EXPECT_EQ(HexDe(Cadena(texto)), HexDe(esperado)) << int(a.caracter) << " " << n << " " << k;
+            }
+}
+
 TEST(Items, CaracterFueraDeLaPaginaSeGuardaComoInterrogacion)
 {
     EXPECT_EQ(HexDe(Cadena(QStringLiteral("a\u4e2d"))), HexDe(Hex("02 00 61 00 3F 00")));
