@@ -420,9 +420,7 @@ public:
     template <class T, class F>
     void Filas(Tabla<T>& t, F&& f)
     {
-        const auto it = filas_.find(&t);
-        const int n = it == filas_.end() ? t.Num() : it->second;
-        t.AnotaCambio();
+        const int n = FilasAEscribir(t);
         for (int i = 1; i <= n; ++i) {
             if constexpr (std::is_invocable_v<F, T&, int>)
                 f(t[i], i);
@@ -434,7 +432,10 @@ public:
     template <class T, class M>
     void Columna(Tabla<T>& t, M T::*campo)
     {
-        Filas(t, [&](T& fila) { item(fila.*campo); });
+        if constexpr (std::is_arithmetic_v<M>)
+            Numeros(t, campo);
+        else
+            Filas(t, [&](T& fila) { item(fila.*campo); });
     }
 
     template <class T, class... M>
@@ -475,6 +476,37 @@ private:
     }
     // Makes room for n bytes: hands the buffer over, or grows it by halves.
     void Vacia(qsizetype n);
+
+    // The rows of t that Filas and Columna write (its count as written).
+    template <class T>
+    int FilasAEscribir(Tabla<T>& t)
+    {
+        const auto it = filas_.find(&t);
+        // What is written may have been changed in place before.
+        t.AnotaCambio();
+        return it == filas_.end() ? t.Num() : it->second;
+    }
+    // A column of numbers goes in runs of the rows whose numbers fit in the
+    // buffer, without asking for room at each row.
+    template <class T, class M>
+    void Numeros(Tabla<T>& t, M T::*campo)
+    {
+        const int n = FilasAEscribir(t);
+        for (int i = 1; i <= n;) {
+            if (tamaño_ - usados_ < qsizetype(sizeof(M)))
+                Vacia(qsizetype(sizeof(M)));
+            const int hasta = int(qMin<qsizetype>(n, i - 1 + (tamaño_ - usados_) / qsizetype(sizeof(M))));
+            char* p = buffer_ + usados_;
+            for (; i <= hasta; ++i, p += sizeof(M)) {
+                M v = t[i].*campo;
+                if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+                    v = qToLittleEndian(v);
+                std::memcpy(p, &v, sizeof v);
+            }
+            usados_ = p - buffer_;
+            Q_ASSERT(usados_ <= tamaño_);
+        }
+    }
     void Cadena(QStringView v);
 
     // A number whole, little-endian.

@@ -115,6 +115,51 @@ TEST(Items, CaracterAjenoEnCualquierPosicionLlevaSuCodigo)
             }
 }
 
+// Columns of numbers go into the writer's pieces in runs: a run stops where
+// a piece has no room for one more number, whether a number would have fit
+// in part or not, and the file is the same as written into memory.
+TEST(Items, ColumnasDeNumerosCruzanLasPiezasDelEscritor)
+{
+    struct FilaNumeros {
+        double x = 0;
+        double y = 0;
+        qint16 z = 0;
+    };
+    Tabla<FilaNumeros> t;
+    t.Redimensiona(Tabla<FilaNumeros>::MaxFilas);
+    QByteArray esperado;
+    const auto anade = [&](auto v) {
+        const auto le = qToLittleEndian(v);
+        esperado.append(reinterpret_cast<const char*>(&le), sizeof le);
+    };
+    anade(qint16(t.Num()));
+    for (int i = 1; i <= t.Num(); ++i)
+        t[i] = {i + 0.5, -i * 0.25, qint16(i)};
+    for (int i = 1; i <= t.Num(); ++i)
+        anade(t[i].x);
+    for (int i = 1; i <= t.Num(); ++i)
+        anade(t[i].y);
+    for (int i = 1; i <= t.Num(); ++i)
+        anade(t[i].z);
+    const auto escribe = [&](EscritorBinario& a) {
+        a.Cuenta(t);
+        a.Columnas(t, &FilaNumeros::x, &FilaNumeros::y, &FilaNumeros::z);
+    };
+
+    QByteArray porPiezas;
+    int piezas = 0;
+    EscritorBinario e([&](const char* p, qsizetype n) {
+        porPiezas.append(p, n);
+        ++piezas;
+        return true;
+    });
+    escribe(e);
+    ASSERT_TRUE(e.Termina());
+    EXPECT_GT(piezas, 1);
+    EXPECT_TRUE(porPiezas == esperado);
+    EXPECT_TRUE(CodificaItems(escribe) == esperado);
+}
+
 TEST(Items, CaracterFueraDeLaPaginaSeGuardaComoInterrogacion)
 {
     EXPECT_EQ(HexDe(Cadena(QStringLiteral("a\u4e2d"))), HexDe(Hex("02 00 61 00 3F 00")));
