@@ -176,12 +176,10 @@ LecturaCampaña LeeCampaña(Modelo& m, bool grupo)
 TEST(Cargas, TratamientosLeidosAparteComoEnOrden)
 {
     Entorno e;
-    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
-    o.Tratamientos = 300;
-    GeneraEnEntorno(e, o);
-    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    GeneraPequeñoHastaCampaña(e, 300);
+    if (HasFatalFailure())
+        return;
     Modelo& m = *e.m;
-    CargaHastaCampaña(m);
     const auto ruta = [&m](const char* nombre) { return RutaFicheroCampaña(m, QString::fromUtf8(nombre)); };
     const QByteArray tratamientos = LeeBytes(ruta("Tratamientos "));
     const QByteArray cosecha = LeeBytes(ruta("Cosecha "));

@@ -73,12 +73,10 @@ std::vector<std::pair<QString, QByteArray>> Variantes(const QByteArray& sano)
 TEST(LectorVentana, CadaFicheroSeLeeIgualConCualquierVentana)
 {
     Entorno e;
-    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
-    o.Tratamientos = 200;
-    GeneraEnEntorno(e, o);
-    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    GeneraPequeñoHastaCampaña(e, 200);
+    if (HasFatalFailure())
+        return;
     Modelo& m = *e.m;
-    CargaHastaCampaña(m);
     CargaFicherosCampaña(m);
 
     int leidos = 0;

@@ -6,6 +6,8 @@
 #include "support/ayuda.h"
 #include "tools/generador.h"
 
+#include <gtest/gtest.h>
+
 // Generates into the test's program folder; failed writes go to e.errores.
 inline void GeneraEnEntorno(Entorno& e, OpcionesGenerador o = OpcionesGenerador::Pequeñas())
 {
@@ -22,4 +24,16 @@ inline void CargaHastaCampaña(Modelo& m)
     EstableceRutaExplotacion(m);
     CargaFicherosExplotacion(m);
     CalculaSufijoCampaña(m);
+}
+
+// A small generated set with `tratamientos` treatments, loaded up to the
+// campaign; a failed write fails the test (the caller checks
+// HasFatalFailure).
+inline void GeneraPequeñoHastaCampaña(Entorno& e, int tratamientos)
+{
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.Tratamientos = tratamientos;
+    GeneraEnEntorno(e, o);
+    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    CargaHastaCampaña(*e.m);
 }
