@@ -56,6 +56,12 @@ void LeeRestoFichero(QFile& f, QByteArray& datos)
 
 FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
 {
+    // The system would take the path only up to the NUL: another file.
+    if (ruta.contains(QChar(0))) {
+        rechazo_ = QStringLiteral("El nombre del fichero contiene un carácter nulo");
+        bien_ = false;
+        return;
+    }
     if (ficherosEnMemoria)
         return;
     fichero_ = std::make_unique<QSaveFile>(ruta);
@@ -70,6 +76,8 @@ FicheroAtomico::~FicheroAtomico()
 
 bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
 {
+    if (!rechazo_.isEmpty())
+        return false;
     if (!fichero_) {
         enMemoria_.append(datos, n);
         return true;
@@ -80,6 +88,11 @@ bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
 
 bool FicheroAtomico::Termina(QString* error)
 {
+    if (!rechazo_.isEmpty()) {
+        if (error)
+            *error = rechazo_;
+        return false;
+    }
     if (!fichero_) {
         ficherosEnMemoria->insert(ruta_, enMemoria_);
         return true;
@@ -100,7 +113,7 @@ bool FicheroAtomico::Termina(QString* error)
 
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)
 {
-    if (ficherosEnMemoria) {
+    if (ficherosEnMemoria && !ruta.contains(QChar(0))) {
         ficherosEnMemoria->insert(ruta, datos);
         return true;
     }

@@ -33,7 +33,7 @@ bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString
 // is encoded, without its whole bytes in memory: Escribe each piece in order,
 // then Termina, which synchronises the temporary file to the disk and renames
 // it over the old one (false, with the reason, when any step failed; the old
-// file is then untouched).
+// file is then untouched). A path with a NUL in it is refused.
 class FicheroAtomico {
 public:
     explicit FicheroAtomico(const QString& ruta);
@@ -48,6 +48,7 @@ private:
     QString ruta_;
     std::unique_ptr<QSaveFile> fichero_;   // none for the in-memory files
     QByteArray enMemoria_;
+    QString rechazo_;   // why the path itself is refused
     bool bien_ = true;
 };
 

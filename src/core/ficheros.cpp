@@ -76,11 +76,18 @@ QString GuardaCopia(const QString& ruta, const QByteArray& datos)
     const QString igual = CopiaIgual(ruta, datos);
     if (!igual.isEmpty())
         return igual;
-    const QString copia = ruta + QStringLiteral(".dañado-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (QFileInfo::exists(copia) || !EscribeFicheroAtomico(copia, datos, nullptr))
-        return QString();
-    return copia;
+    // A copy of other bytes already holds this second's name when the file
+    // was damaged anew within it: the next free second names this one, so
+    // no damaged bytes are left without their copy.
+    const QDateTime ahora = QDateTime::currentDateTime();
+    for (int segundos = 0; segundos < 60; ++segundos) {
+        const QString copia = ruta + QStringLiteral(".dañado-")
+            + ahora.addSecs(segundos).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFileInfo::exists(copia))
+            continue;
+        return EscribeFicheroAtomico(copia, datos, nullptr) ? copia : QString();
+    }
+    return QString();
 }
 
 } // namespace

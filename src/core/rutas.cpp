@@ -12,7 +12,16 @@ QString LimpiaNombreSufijo(const QString& texto)
     static const QString kSustituidos = QStringLiteral("/,*ñ!¡?¿\\<>;:Ç");
     QString limpio = texto;
     for (QChar& c : limpio)
-        if (kSustituidos.contains(c))
+        if (kSustituidos.contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return limpio;
+}
+
+QString LimpiaControles(const QString& texto)
+{
+    QString limpio = texto;
+    for (QChar& c : limpio)
+        if (c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     return limpio;
 }

@@ -9,8 +9,14 @@ struct Modelo;
 QString RutaConBarra(const QString& carpeta);
 
 // The holding name or "holding Ejercicio campaign" with each of
-// / , * ñ ! ¡ ? ¿ \ < > ; : Ç replaced by "_".
+// / , * ñ ! ¡ ? ¿ \ < > ; : Ç and each control character replaced by "_"
+// (a control character, a NUL above all, would cut or garble every file name
+// built from it).
 QString LimpiaNombreSufijo(const QString& texto);
+// A typed name that becomes part of a file name, with its control characters
+// (a tab, a line feed, a NUL pasted in) replaced by "_", as LimpiaNombreSufijo
+// replaces those a damaged file brings.
+QString LimpiaControles(const QString& texto);
 
 // Sets SufijoExplotacion from the current holding; with no holdings the suffix
 // stays as it was.

@@ -3,6 +3,7 @@
 #include "platform/dialogos.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QNetworkInformation>
@@ -66,6 +67,11 @@ QString MotivoNoAbrirDocumento(const QString& ruta)
     constexpr QFile::Permissions kEjecucion =
         QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     if (fichero.permissions() & kEjecucion)
+        return programa;
+    // A script, whatever its interpreter: the system's list of file types
+    // only knows some of them by name.
+    QFile primeros(fichero.filePath());
+    if (primeros.open(QIODevice::ReadOnly) && primeros.read(2) == "#!")
         return programa;
     // Only the kinds of document a holding keeps are handed over, by the
     // name the desktop will choose the application from: anything else may be

@@ -156,7 +156,7 @@ bool FormCampaña::NombreRepetido(const QString& nombre, int excepto) const
 
 void FormCampaña::Acepta()
 {
-    const QString nombre = textNombre_->text();
+    const QString nombre = LimpiaControles(textNombre_->text());
     const int h = m_.ExplotacionActual;
     if (nombre.isEmpty() || textFecha1_->text().isEmpty() || textFecha2_->text().isEmpty()
         || h < 1 || h > ListaCampañas::MaxExplotaciones) {

@@ -218,7 +218,7 @@ void FormGesGeneral::AbreNotasTxt()
         QFile f(ruta);
         f.open(QIODevice::WriteOnly);
     }
-    AbreDocumento(ruta);
+    AbreDocumentoSeguro(this, ruta);
 }
 
 void FormGesGeneral::AbreCalculadora()

@@ -489,6 +489,31 @@ TEST(Ficheros, FicheroDañadoSeCopiaYSeAnotaUnaVezPorEjecucion)
     EXPECT_TRUE(tercera->FicherosDañadosPorAvisar.isEmpty());
 }
 
+// Damaged again, differently but at the same size, within the same second:
+// the second damage gets a copy of its own, the first one stays.
+TEST(Ficheros, DosDañosDelMismoTamañoGuardanDosCopias)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("Prueba .Ges"));
+    const QByteArray primero = Hex("02 00 01 00 02 00 03 00 04 00");
+    const QByteArray segundo = Hex("02 00 07 00 08 00 09 00 0A 00");
+    Tabla<Fila> t;
+    EscribeBytes(ruta, primero);
+    LeeFicheroItems(*e.m, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    EscribeBytes(ruta, segundo);
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroItems(*otra, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    ASSERT_EQ(otra->FicherosDañadosPorAvisar.size(), 1);
+    const QStringList copias = CopiasDe(ruta);
+    ASSERT_EQ(copias.size(), 2);
+    QList<QByteArray> guardados;
+    for (const QString& c : copias)
+        guardados << LeeBytes(QFileInfo(ruta).dir().filePath(c));
+    EXPECT_TRUE(guardados.contains(primero));
+    EXPECT_TRUE(guardados.contains(segundo));
+    EXPECT_EQ(LeeBytes(otra->FicherosDañadosPorAvisar[0].Copia), segundo);
+}
+
 TEST(Ficheros, FicheroSanoNoSeAnota)
 {
     Entorno e;

@@ -1,8 +1,12 @@
+#include "base/fichero.h"
 #include "core/ficheros.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace prueba_rutas_test {
 
@@ -30,6 +34,51 @@ TEST(Rutas, LimpiezaDeCadaUnoDeLosCatorceCaracteres)
             << c.toStdString();
     for (const QString& c : QStringLiteral("Ñ ç . - \" | ' á º").split(QLatin1Char(' ')))
         EXPECT_EQ(LimpiaNombreSufijo(c), c) << c.toStdString();
+    // Control characters too: a NUL would end every file name built from it.
+    for (const QChar c : {QChar(0), QChar(u'\t'), QChar(u'\n'), QChar(u'\r'), QChar(0x1F), QChar(0x7F), QChar(0x9F)}) {
+        EXPECT_EQ(LimpiaNombreSufijo(QStringLiteral("a") + c + QStringLiteral("b")), QStringLiteral("a_b")) << int(c.unicode());
+        EXPECT_EQ(LimpiaControles(QStringLiteral("a/") + c + QStringLiteral("b")), QStringLiteral("a/_b")) << int(c.unicode());
+    }
+}
+
+// A campaign list damaged into a name with a NUL, a tab and a line feed: the
+// campaign's files are stored under the clean name, none under a name cut
+// at the NUL, and they read back whole.
+TEST(Rutas, CampañaConCaracteresDeControlDeUnFicheroDañado)
+{
+    Entorno e;
+    const QString dañado = QStringLiteral("Exp") + QChar(0) + QStringLiteral("2\t3\n");
+    PreparaExplotacion(*e.m, QStringLiteral("Olivar"), {dañado}, 1);
+    EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Olivar Ejercicio Exp_2_3_.Cam"));
+    for (int k = 0; k < 25; ++k)
+        e.m->Tratamientos.Crece();
+    ASSERT_TRUE(GrabaFicheroTratamientos(*e.m));
+    ASSERT_TRUE(GrabaFicheroTratamientos(*e.m)) << "a second save too";
+    EXPECT_EQ(QDir(e.m->RutaExplotacion).entryList(QDir::Files),
+              QStringList{QStringLiteral("Tratamientos Olivar Ejercicio Exp_2_3_.Cam")});
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroTratamientos(*otra);
+    EXPECT_EQ(otra->Tratamientos.Num(), 25);
+}
+
+// The atomic writer refuses a path the system would cut at a NUL, on disk
+// and in memory, and says why.
+TEST(Rutas, ElEscritorRechazaUnaRutaConNul)
+{
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("a")) + QChar(0) + QStringLiteral("b");
+    QString error;
+    EXPECT_FALSE(EscribeFicheroAtomico(ruta, "x", &error));
+    EXPECT_EQ(error, QStringLiteral("El nombre del fichero contiene un carácter nulo"));
+    EXPECT_TRUE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QHash<QString, QByteArray> memoria;
+    UsaFicherosEnMemoria(&memoria);
+    EXPECT_FALSE(EscribeFicheroAtomico(ruta, "x", &error));
+    FicheroAtomico f(ruta);
+    EXPECT_FALSE(f.Escribe("x", 1));
+    EXPECT_FALSE(f.Termina(&error));
+    UsaFicherosEnMemoria(nullptr);
+    EXPECT_TRUE(memoria.isEmpty());
 }
 
 TEST(Rutas, SufijoDeExplotacionYCarpeta)

@@ -56,6 +56,10 @@ TEST(Escritorio, SoloSeAbrenDocumentos)
         {"guion.pdf", "#!/bin/sh\necho hola\n", false, &kPrograma},
         {"guion.txt", "#!/usr/bin/env python3\nprint(1)\n", false, &kPrograma},
         {"binario.png", "\x7F" "ELF\x02\x01\x01", false, &kPrograma},
+        {"node.pdf", "#!/usr/bin/env node\nconsole.log(1)\n", false, &kPrograma},
+        {"interprete.pdf", "#!/opt/x/interp\n", false, &kPrograma},
+        {"solo.pdf", "#!", false, &kPrograma},
+        {"almohadilla.txt", "# notas\n!", false, nullptr},
     };
     QTemporaryDir d;
     for (const Caso& c : casos) {

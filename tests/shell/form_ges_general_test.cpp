@@ -3,6 +3,7 @@
 #include "core/cargas.h"
 #include "core/ficheros.h"
 #include "core/rutas.h"
+#include "platform/escritorio.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "shell/form_ges_explotacion.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -309,6 +311,64 @@ TEST(FormGesGeneral, NombreDeCampañaRepetido)
         w.AñadeCampaña();
         EXPECT_EQ(e.m->Campañas.Num(1), c.repetido ? antes : antes + 1) << c.nombre.toStdString();
     }
+}
+
+// A NUL, a tab or a line feed typed or pasted into a campaign's name would
+// cut or garble the name of every file of the campaign: the name is kept
+// with "_" in their place, and the files land under it and read back whole.
+TEST(FormGesGeneral, NombreDeCampañaConCaracteresDeControl)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")});
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const QString tecleado = QStringLiteral("C") + QChar(0) + QStringLiteral("1\t2\n3");
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña C_1_2_3"));
+    AlAbrirseModal([&](QDialog* d) {
+        auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
+        nombre->setText(tecleado);
+        ASSERT_EQ(nombre->text(), tecleado);
+        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+    });
+    w.AñadeCampaña();
+    ASSERT_EQ(e.m->Campañas.Num(1), 1);
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 1), QStringLiteral("C_1_2_3"));
+    GrabaTratamientos(*e.m, 25);
+    EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio C_1_2_3.Cam")));
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroTratamientos(*otra);
+    EXPECT_EQ(otra->Tratamientos.Num(), 25);
+    EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+}
+
+// "Notas.txt" goes through the same checks as every other document: one
+// that turned into a script is not handed to the desktop.
+TEST(FormGesGeneral, BlocDeNotasSoloAbreUnDocumento)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    const QString ruta = e.Ruta(QStringLiteral("Notas.txt"));
+    auto* accion = w.findChild<QAction*>(QStringLiteral("MenuBlocNotasWindows"));
+    ASSERT_NE(accion, nullptr);
+    accion->trigger();
+    EXPECT_EQ(abiertos, QStringList{QFileInfo(ruta).canonicalFilePath()}) << "made empty and opened";
+
+    EscribeBytes(ruta, "#!/bin/sh\nrm -rf ~\n");
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Por seguridad no se abre ") + ruta
+                                               + QStringLiteral(": es un programa o un lanzador, no un documento."));
+        accion->trigger();
+    }
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_EQ(abiertos.size(), 1);
 }
 
 TEST(FormGesGeneral, EliminarCampañaDosDeCuatro)
