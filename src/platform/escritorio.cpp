@@ -68,11 +68,6 @@ QString MotivoNoAbrirDocumento(const QString& ruta)
         QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
     if (fichero.permissions() & kEjecucion)
         return programa;
-    // A script, whatever its interpreter: the system's list of file types
-    // only knows some of them by name.
-    QFile primeros(fichero.filePath());
-    if (primeros.open(QIODevice::ReadOnly) && primeros.read(2) == "#!")
-        return programa;
     // Only the kinds of document a holding keeps are handed over, by the
     // name the desktop will choose the application from: anything else may be
     // run by whatever the desktop has for it (.hta, .jnlp, .flatpakref...).
@@ -89,6 +84,11 @@ QString MotivoNoAbrirDocumento(const QString& ruta)
             return QStringLiteral("Por seguridad no se abre ") + ruta
                    + QStringLiteral(": solo se abren documentos (PDF, imágenes, textos, RTF, hojas de cálculo, "
                                     "CSV, documentos de oficina y páginas HTML).");
+    // A script, whatever its interpreter: the system's list of file types
+    // only knows some of them by name.
+    QFile primeros(fichero.filePath());
+    if (primeros.open(QIODevice::ReadOnly) && primeros.read(2) == "#!")
+        return programa;
     // The desktop picks the application by the content as much as by the
     // name: a script or a binary under a document's name is still a program.
     static const char* const kProgramas[] = {
