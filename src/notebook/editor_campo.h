@@ -7,9 +7,10 @@
 
 #include "base/textos.h"
 #include "notebook/capa_entrada.h"
-#include "notebook/editor_entrada.h"
-#include "notebook/fecha_campo.h"
-#include "notebook/lugar_entrada.h"
+#include "notebook/lugar_nuevo.h"
+#include "ventanas/editor_entrada.h"
+#include "ventanas/fecha_campo.h"
+#include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "shell/shell.h"
 
@@ -64,7 +65,7 @@ protected:
 
     EditorCampo(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, const ColumnasEntradaCampo<T>& c,
                 const DatosEntradaCampo& d)
-        : Base(m, ed, tabla, padre), c_(c)
+        : Base(m, ed, tabla, padre, GrabaOperaciones), c_(c)
     {
         numero_ = new QLabel(this);
         numero_->setObjectName(QString::fromUtf8(d.numero));
@@ -165,7 +166,7 @@ private:
         QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { this->Apunta(c_.fecha, dia); });
         this->LigaLugar(lugar_, c_.lugar, c_.cultivo, comboCultivo_);
         this->LigaEleccion(comboCultivo_, &ComboElegir::Elegido, c_.cultivo);
-        lugar_->AbreNuevoAlPulsar(d.origenFinca, d.origenParcela);
+        lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(this->m_, d.origenFinca, d.origenParcela, this));
         QObject::connect(botonCultivo_, &QPushButton::clicked, this,
                          [this, d] { AbreCultivosCampaña(this->m_, d.origenCultivo, this); });
         this->LigaTexto(observaciones_, c_.observaciones);

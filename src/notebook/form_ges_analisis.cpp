@@ -1,6 +1,6 @@
 #include "notebook/form_ges_analisis.h"
 
-#include "notebook/lugar_entrada.h"
+#include "notebook/lugar_nuevo.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
 #include "shell/shell.h"
@@ -116,7 +116,7 @@ void FormGesAnalisis::CreaControles()
     auto* datos = new QGridLayout;
     FilasEntrada filas(datos);
     filas.Fila(etiqueta("Nº del boletín del análisis"), textBoletin_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), LaboratorioAnalisis());
+    CreaDestinatario(datos, filas.Siguiente(), LaboratorioAnalisis());
     filas.Siguiente() += 2;
     datos->addWidget(etiqueta("Elegir por finca o sector afectado"), filas.Siguiente()++, 0, 1, 4);
     filas.Linea(lugar_->CapaOpciones(true), 4);
@@ -166,7 +166,7 @@ void FormGesAnalisis::Conecta()
 
     connect(agregarArchivo_, &QPushButton::clicked, this, &FormGesAnalisis::AgregaArchivo);
     connect(verArchivo_, &QPushButton::clicked, this, &FormGesAnalisis::VerArchivo);
-    lugar_->AbreNuevoAlPulsar(3, 6);
+    lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(m_, 3, 6, this));
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 1, this); });
 
     CadenaConEnter({fecha_->Caja(), textBoletin_, destinatario_->Combo(), comboObjeto_, comboDestino_, textMateria_,

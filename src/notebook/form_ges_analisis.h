@@ -5,7 +5,7 @@
 // group; the laboratory's report can be attached as a file and opened.
 
 #include "core/ficheros/entradas_cuaderno.h"
-#include "notebook/piezas_entrada.h"
+#include "notebook/editor_gemelo.h"
 
 class LugarEntrada;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "notebook/form_ges_cosecha.h"
 
 #include "notebook/almacen_cuaderno.h"
-#include "notebook/lugar_entrada.h"
+#include "notebook/lugar_nuevo.h"
 #include "platform/medidas.h"
 #include "shell/shell.h"
 
@@ -95,7 +95,7 @@ void FormGesCosecha::CreaControles()
     filas.Fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
     filas.Fila(etiqueta("Cultivo"), comboCultivo_, botonCultivo_);
     filas.Fila(etiqueta("Producto cosechado"), textProducto_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), ReceptorCosecha());
+    CreaDestinatario(datos, filas.Siguiente(), ReceptorCosecha());
 
     auto* cantidades = FilaPartida({etiqueta("Cantidad "), textCantidad_, etiqueta("Unidades"), comboUnidades_,
                                     etiqueta("Precio"), textPrecio_, etiqueta("Calidad"), comboCalidad_},
@@ -150,7 +150,7 @@ void FormGesCosecha::Conecta()
         SeleccionaAlEntrar(c);
     }
     connect(botonAlmacen_, &QPushButton::clicked, this, &FormGesCosecha::IngresaAlmacen);
-    lugar_->AbreNuevoAlPulsar(6, 9);
+    lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(m_, 6, 9, this));
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 7, this); });
 
     CadenaConEnter({fecha_->Caja(), lugar_->ComboFinca(), comboCultivo_, textProducto_, destinatario_->ComboGrupos(),

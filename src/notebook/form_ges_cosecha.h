@@ -6,7 +6,7 @@
 // store.
 
 #include "core/ficheros/abonado_cosecha.h"
-#include "notebook/piezas_entrada.h"
+#include "notebook/editor_gemelo.h"
 
 class LugarEntrada;
 class QPlainTextEdit;

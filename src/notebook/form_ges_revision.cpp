@@ -63,7 +63,7 @@ void FormGesRevision::CreaControles()
     auto* datos = new QGridLayout;
     FilasEntrada filas(datos);
     filas.Fila(etiqueta("Maquina utilizada"), comboMaquinaria_, botonMaquinaria_);
-    destinatario_ = new DestinatarioEntrada(m_, this, datos, filas.Siguiente(), EmpresaRevision());
+    CreaDestinatario(datos, filas.Siguiente(), EmpresaRevision());
     filas.Siguiente() += 2;
     filas.Fila(etiqueta("Nº de albarán o factura"), textAlbaran_);
     filas.Fila(etiqueta("Coste total"), FilaPartida({textCoste_, moneda_}, {}));

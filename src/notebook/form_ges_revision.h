@@ -5,7 +5,7 @@
 // inspecting person or company is picked by recipient group.
 
 #include "core/ficheros/entradas_cuaderno.h"
-#include "notebook/piezas_entrada.h"
+#include "notebook/editor_gemelo.h"
 
 class FormGesRevision : public EditorGemelo<Revision> {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "notebook/form_ges_tratamientos.h"
 
 #include "masters/masters.h"
-#include "notebook/lugar_entrada.h"
+#include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
 #include "shell/shell.h"
@@ -64,7 +64,7 @@ QString SinAviso(const QComboBox* c, const QString& aviso)
 } // namespace
 
 FormGesTratamientos::FormGesTratamientos(Modelo& m, QWidget* padre)
-    : EditorEntrada<Tratamiento>(m, m.EdicionTratamiento, m.Tratamientos, padre)
+    : EditorEntrada<Tratamiento>(m, m.EdicionTratamiento, m.Tratamientos, padre, GrabaOperaciones)
 {
     setObjectName(QStringLiteral("FormGesTratamientos"));
     setWindowTitle(QStringLiteral("Tratamientos plagas, malas hierbas, etc."));

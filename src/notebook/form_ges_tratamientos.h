@@ -7,7 +7,7 @@
 // out of the raw-material store once.
 
 #include "core/ficheros/tratamientos.h"
-#include "notebook/editor_entrada.h"
+#include "ventanas/editor_entrada.h"
 
 #include <array>
 

@@ -11,9 +11,8 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
-#include "shell/shell.h"
-#include "notebook/lugar_entrada.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/lugar_entrada.h"
 
 #include <QComboBox>
 
@@ -33,7 +32,13 @@ class EditorEntrada : public EditorTabla<T> {
 protected:
     using Base = EditorTabla<T>;
 
-    EditorEntrada(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre) : Base(m, ed, tabla, padre) {}
+    // The operations history, rebuilt after the entry's file is written.
+    using GrabaHistorial = bool (*)(Modelo&);
+
+    EditorEntrada(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, GrabaHistorial historial)
+        : Base(m, ed, tabla, padre), grabaHistorial_(historial)
+    {
+    }
 
     // Accept, with the notebook's steps before the pattern's own.
     void AceptaEntrada()
@@ -89,7 +94,7 @@ protected:
         CalculaSufijoCampaña(m);
         EstableceRutaExplotacion(m);
         if (GrabaTabla())
-            GrabaOperaciones(m);
+            grabaHistorial_(m);
     }
 
     void AlCerrar() override
@@ -97,4 +102,7 @@ protected:
         this->m_.IndiceLugarElegido = 0;
         this->ed_.Seleccion = 0;
     }
+
+private:
+    GrabaHistorial grabaHistorial_;
 };

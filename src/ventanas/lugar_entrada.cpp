@@ -1,10 +1,9 @@
-#include "notebook/lugar_entrada.h"
+#include "ventanas/lugar_entrada.h"
 
 #include "base/textos.h"
 #include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/cajas.h"
-#include "shell/shell.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -72,14 +71,9 @@ QHBoxLayout* LugarEntrada::CapaOpciones(bool conEtiquetas) const
     return opciones;
 }
 
-void LugarEntrada::AbreNuevoAlPulsar(int origenFinca, int origenParcela)
+void LugarEntrada::AbreNuevoAlPulsar(AbreLugarNuevo abre)
 {
-    connect(botonFinca_, &QPushButton::clicked, this, [this, origenFinca, origenParcela] {
-        if (m_.ModoParcela == -1)
-            AbreParcelaNueva(m_, origenParcela, ventana_);
-        else
-            AbreFincaNueva(m_, origenFinca, ventana_);
-    });
+    connect(botonFinca_, &QPushButton::clicked, this, [this, abre = std::move(abre)] { abre(m_.ModoParcela == -1); });
 }
 
 void LugarEntrada::EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector)

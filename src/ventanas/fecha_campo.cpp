@@ -1,4 +1,4 @@
-#include "notebook/fecha_campo.h"
+#include "ventanas/fecha_campo.h"
 
 #include "base/textos.h"
 #include "platform/medidas.h"

@@ -1,13 +1,12 @@
-#include "notebook/piezas_entrada.h"
+#include "ventanas/destinatario_entrada.h"
 
 #include "core/modelo.h"
-#include "masters/masters.h"
-#include "ventanas/filtro_destinatario.h"
 
-// ---------------------------------------------------------------- recipient
+#include <QPushButton>
 
-DestinatarioEntrada::DestinatarioEntrada(Modelo& m, QWidget* ventana, QGridLayout* capa, int fila, const Datos& d)
-    : QObject(ventana), m_(m), ventana_(ventana), d_(d)
+DestinatarioEntrada::DestinatarioEntrada(Modelo& m, QWidget* ventana, QGridLayout* capa, int fila, const Datos& d,
+                                         Aperturas aperturas)
+    : QObject(ventana), m_(m), ventana_(ventana), d_(d), aperturas_(std::move(aperturas))
 {
     filtro_ = new FiltroDestinatario(m, ventana, capa, fila,
                                      {"ComboGrupos", "BotonGrupo", d.combo, "BotonDestinatario", "BotonEditar",
@@ -16,13 +15,13 @@ DestinatarioEntrada::DestinatarioEntrada(Modelo& m, QWidget* ventana, QGridLayou
     connect(filtro_->Grupo(), &ComboElegir::Elegido, this, [this] { emit GrupoElegido(filtro_->FiltraPorGrupo()); });
     connect(filtro_->Persona(), &ComboElegir::Elegido, this, [this](int, const QString& nombre) { emit Elegido(nombre); });
     connect(filtro_->Persona(), &QComboBox::editTextChanged, this, [this](const QString& t) { emit TextoCambiado(t); });
-    connect(filtro_->BotonGrupo(), &QPushButton::clicked, this, [this] { AbreGrupos(m_, d_.origenGrupo, ventana_); });
+    connect(filtro_->BotonGrupo(), &QPushButton::clicked, this, [this] { aperturas_.grupos(m_, d_.origenGrupo, ventana_); });
     connect(filtro_->BotonPersona(), &QPushButton::clicked, this,
-            [this] { NuevoDestinatario(m_, d_.origenDestinatario, ventana_); });
+            [this] { aperturas_.nuevo(m_, d_.origenDestinatario, ventana_); });
     // A name that is no recipient opens nothing: another recipient selected
     // earlier must never be opened in its place.
     connect(filtro_->BotonVer(), &QPushButton::clicked, this,
-            [this] { VerDestinatario(m_, d_.origenDestinatario, filtro_->Persona()->currentText(), ventana_); });
+            [this] { aperturas_.ver(m_, d_.origenDestinatario, filtro_->Persona()->currentText(), ventana_); });
 }
 
 ComboElegir* DestinatarioEntrada::Combo() const

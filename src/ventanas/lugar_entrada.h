@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ComboElegir;
 class QComboBox;
 class QHBoxLayout;
@@ -37,9 +39,11 @@ public:
     // captions "Seleccionar por:" and "Filtro por término municipal" when
     // `conEtiquetas`.
     QHBoxLayout* CapaOpciones(bool conEtiquetas) const;
-    // BotonFinca opens the editor of a new sector in sector mode, of a new
-    // farm otherwise, each told its caller number.
-    void AbreNuevoAlPulsar(int origenFinca, int origenParcela);
+    // What BotonFinca opens, given by the editor: the editor of a new sector
+    // (true) or of a new farm (false), each told the editor's caller number.
+    using AbreLugarNuevo = std::function<void(bool sector)>;
+    // BotonFinca opens a new sector in sector mode, a new farm otherwise.
+    void AbreNuevoAlPulsar(AbreLugarNuevo abre);
 
     // The place label's object name and its texts in farm and in sector
     // mode, for an editor whose label is not the treatment editor's.
