@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr int kColumnasCategorias = 2;
-
-const ColumnaLista kColumnaCategorias[kColumnasCategorias] = {
-    {"   Nº", 700, 0, Qt::AlignHCenter},
-    {"                           Nombre ", 4260, 4260, Qt::AlignLeft},
+const std::vector<ColumnaTabla<Categoria>> kColumnasListaCategorias = {
+    {{"   Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+     [](const Categoria&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"                           Nombre ", 4260, 4260, Qt::AlignLeft}, TextoCampo<&Categoria::NombreCategoria>},
 };
 
 SeccionHub::Controles ControlesCategorias()
@@ -45,10 +44,11 @@ SeccionHub::Controles ControlesCategorias()
     return c;
 }
 
-class SeccionCategorias : public SeccionMaestro {
+class SeccionCategorias : public SeccionDeMaestros<Categoria, FormGesCategorias> {
 public:
     SeccionCategorias(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionMaestro(hub, m, m.EdicionCategoria, ControlesCategorias())
+        : SeccionDeMaestros(hub, m, m.EdicionCategoria, m.Categorias, ControlesCategorias(), kColumnasListaCategorias,
+                            GrabaFicheroCategorias, QStringLiteral("Confirmar la eliminación de esta categoría "))
     {
         tope_ = true;
         AlImprimir = [this] {
@@ -57,37 +57,7 @@ public:
         };
     }
 
-    int NumRegistros() const override { return m_.Categorias.Num(); }
-    void Alinea() override { AlineaColumnas(kColumnaCategorias, kColumnasCategorias); }
-    void Cabecera() override { CabeceraColumnas(kColumnaCategorias, kColumnasCategorias); }
-
-    void Rellena() override
-    {
-        const int n = NumRegistros();
-        EmpiezaListado(2, n);
-        for (int i = 1; i <= n; ++i)
-            Asigna(i, i);
-        RellenaFilas(
-            [this](const FilaTabla& f, int c) {
-                return c == 0 ? TextoNumero(f.registro) : c == 1 ? m_.Categorias[f.registro].NombreCategoria : QString();
-            },
-            kColumnaCategorias, kColumnasCategorias);
-    }
-
 protected:
-    bool CreceTabla() override { return m_.Categorias.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesCategorias editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override
-    {
-        return QStringLiteral("Confirmar la eliminación de esta categoría ");
-    }
-
     // Names are compared exactly: another letter case is another category.
     bool PuedeEliminar(int fila) override
     {
@@ -109,12 +79,6 @@ protected:
             return false;
         }
         return true;
-    }
-
-    void EliminaRegistro(int fila) override
-    {
-        m_.Categorias.Borra(fila);
-        GrabaFicheroCategorias(m_);
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/campos_destinatario.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/impresion_maestros.h"
@@ -18,25 +17,30 @@
 
 namespace {
 
-constexpr int kColumnasDestinatarios = 16;
+using D = Destinatario;
 
-const ColumnaLista kColumnaDestinatarios[kColumnasDestinatarios] = {
-    {"      Nº", 1000, 0, Qt::AlignHCenter},
-    {"                        Nombre ", 4000, 4000, Qt::AlignLeft},
-    {"       Cif", 1200, 0, Qt::AlignHCenter},
-    {"                   Responsable ", 4000, 4000, Qt::AlignLeft},
-    {"  Nº Registro o identificación", 3000, 3000, Qt::AlignHCenter},
-    {"           Tipo carnet", 2500, 0, Qt::AlignLeft},
-    {"                      Dirección", 4000, 4000, Qt::AlignLeft},
-    {"   C.P.", 800, 0, Qt::AlignHCenter},
-    {"    Población", 1500, 1500, Qt::AlignLeft},
-    {"    Provincia", 1500, 0, Qt::AlignLeft},
-    {" Teléfono 1", 1200, 0, Qt::AlignLeft},
-    {" Teléfono 2", 1200, 0, Qt::AlignLeft},
-    {"         e-mail", 1800, 1800, Qt::AlignLeft},
-    {"               Página web", 3000, 3000, Qt::AlignLeft},
-    {"         Grupo a que pertenece ", 3500, 3500, Qt::AlignLeft},
-    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+// Grouped, a recipient shows "Nº" and its number within its group; flat or
+// filtered, its row in the table.
+const std::vector<ColumnaTabla<Destinatario>> kColumnasListaDestinatarios = {
+    {{"      Nº", 1000, 0, Qt::AlignHCenter}, nullptr,
+     [](const Destinatario&, const FilaTabla& f) {
+         return f.numero > 0 ? QStringLiteral("Nº") + TextoNumero(f.numero) : TextoNumero(f.registro);
+     }},
+    {{"                        Nombre ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::NombreDestinatario>},
+    {{"       Cif", 1200, 0, Qt::AlignHCenter}, TextoCampo<&D::CifDestinatario>},
+    {{"                   Responsable ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::AdministradorDestinatario>},
+    {{"  Nº Registro o identificación", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&D::IdentificacionDestinatario>},
+    {{"           Tipo carnet", 2500, 0, Qt::AlignLeft}, TextoCampo<&D::TipoCarnetDestinatario>},
+    {{"                      Dirección", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::DireccionDestinatario>},
+    {{"   C.P.", 800, 0, Qt::AlignHCenter}, TextoCampo<&D::CodigoPostalDestinatario>},
+    {{"    Población", 1500, 1500, Qt::AlignLeft}, TextoCampo<&D::PoblacionDestinatario>},
+    {{"    Provincia", 1500, 0, Qt::AlignLeft}, TextoCampo<&D::ProvinciaDestinatario>},
+    {{" Teléfono 1", 1200, 0, Qt::AlignLeft}, TextoCampo<&D::Tlf1Destinatario>},
+    {{" Teléfono 2", 1200, 0, Qt::AlignLeft}, TextoCampo<&D::Tlf2Destinatario>},
+    {{"         e-mail", 1800, 1800, Qt::AlignLeft}, TextoCampo<&D::CorreoDestinatario>},
+    {{"               Página web", 3000, 3000, Qt::AlignLeft}, TextoCampo<&D::WebDestinatario>},
+    {{"         Grupo a que pertenece ", 3500, 3500, Qt::AlignLeft}, TextoCampo<&D::GrupoDestinatario>},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&D::ObservacionesDestinatario>},
 };
 
 SeccionHub::Controles ControlesDestinatarios()
@@ -62,11 +66,14 @@ SeccionHub::Controles ControlesDestinatarios()
     return c;
 }
 
-class SeccionDestinatarios : public SeccionMaestro {
+class SeccionDestinatarios : public SeccionDeMaestros<Destinatario, FormGesDestinatarios1> {
 public:
     SeccionDestinatarios(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionMaestro(hub, m, m.EdicionDestinatario, ControlesDestinatarios())
+        : SeccionDeMaestros(hub, m, m.EdicionDestinatario, m.Destinatarios, ControlesDestinatarios(),
+                            kColumnasListaDestinatarios, GrabaFicheroDestinatarios,
+                            QStringLiteral("Confirmar la eliminación de este destinatario "))
     {
+        conModos_ = true;
         connect(hub.ComboGrupos(), &ComboElegir::Elegido, this, [this](int, const QString& texto) {
             MuestraModo(texto == QStringLiteral("Listar todos") ? 1 : 3);
         });
@@ -78,42 +85,18 @@ public:
         };
     }
 
-    int NumRegistros() const override { return m_.Destinatarios.Num(); }
-    void Alinea() override { AlineaColumnas(kColumnaDestinatarios, kColumnasDestinatarios); }
-    void Cabecera() override { CabeceraColumnas(kColumnaDestinatarios, kColumnasDestinatarios); }
+    // The headings name the groups.
+    quint64 EstadoDatos() const override { return qMax(m_.Destinatarios.Cambios(), m_.Grupos.Cambios()); }
 
     void Rellena() override
     {
         m_.ModoListado = qint16(Modo());
-        if (Modo() == 1)
-            MapaAgrupados();
-        else
-            MapaPlanos(Modo() == 3);
-        RellenaFilas(
-            [this, agrupado = Modo() == 1](const FilaTabla& f, int c) {
-                if (c == 0)
-                    return agrupado ? QStringLiteral("Nº") + TextoNumero(f.numero) : TextoNumero(f.registro);
-                return c <= 15 ? m_.Destinatarios[f.registro].*kCamposDestinatario[size_t(c - 1)] : QString();
-            },
-            kColumnaDestinatarios, kColumnasDestinatarios);
+        SeccionDeMaestros::Rellena();
         Grid()->DesplazaArriba();
     }
 
 protected:
     void TrasEliminar() override { MuestraModo(1); }
-
-    bool CreceTabla() override { return m_.Destinatarios.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesDestinatarios1 editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override
-    {
-        return QStringLiteral("Confirmar la eliminación de este destinatario ");
-    }
 
     bool PuedeEliminar(int fila) override
     {
@@ -129,59 +112,41 @@ protected:
         return true;
     }
 
-    void EliminaRegistro(int fila) override
+    std::vector<FilaTabla> FilasLista() const override
     {
-        m_.Destinatarios.Borra(fila);
-        GrabaFicheroDestinatarios(m_);
+        return Modo() == 1 ? FilasAgrupadas() : FilasPlanas(Modo() == 3);
+    }
+
+    void EscribeEncabezado(int fila, int grupo) override
+    {
+        Rejilla* g = Grid();
+        g->EstableceTexto(fila, 0, QStringLiteral("Nº") + TextoNumero(grupo));
+        g->EstableceTexto(fila, 1, m_.Grupos[grupo].NombreGrupo);
+        g->NegritaFila(fila, true);
     }
 
 private:
-    // The groups that have recipients, each under its heading; a group
-    // without any still counts its two rows. A recipient of no group, or of
-    // a group that is gone, is not listed here. The headings are written,
-    // the recipients' rows mapped.
-    void MapaAgrupados()
+    // The groups that have recipients, each under its heading, a blank row
+    // between them; a group without any still counts its two rows, left
+    // empty after the list. A recipient of no group, or of a group that is
+    // gone, is not listed here.
+    std::vector<FilaTabla> FilasAgrupadas() const
     {
-        Rejilla* g = Grid();
-        const auto& dest = m_.Destinatarios;
-        int filas = -1;
-        for (const Grupo& gr : m_.Grupos)
-            filas += 2 + int(std::count_if(dest.begin(), dest.end(), [&](const Destinatario& d) {
-                         return d.GrupoDestinatario == gr.NombreGrupo;
-                     }));
-        EmpiezaListado(1, filas);
-        int r = -1;
-        for (int k = 1; k <= m_.Grupos.Num(); ++k) {
-            const QString& grupo = m_.Grupos[k].NombreGrupo;
-            int n = 0;
-            for (int j = 1; j <= dest.Num(); ++j) {
-                if (dest[j].GrupoDestinatario != grupo)
-                    continue;
-                if (n == 0) {
-                    r += 2;
-                    g->EstableceTexto(r, 0, QStringLiteral("Nº") + TextoNumero(k));
-                    g->EstableceTexto(r, 1, grupo);
-                    g->NegritaFila(r, true);
-                }
-                Asigna(++r, j, ++n);
-            }
-        }
+        return ::FilasAgrupadas(m_.Grupos.Num(), m_.Destinatarios.Num(), [this](int k, int j) {
+            return m_.Destinatarios[j].GrupoDestinatario == m_.Grupos[k].NombreGrupo;
+        });
     }
 
-    // Flat: every recipient numbered 1, 2…; filtered: those of the group the
-    // filter names, each showing its row in the table.
-    void MapaPlanos(bool filtrados)
+    // Flat: every recipient in table order; filtered: those of the group
+    // the filter names, each showing its row in the table.
+    std::vector<FilaTabla> FilasPlanas(bool filtrados) const
     {
-        const auto& dest = m_.Destinatarios;
         const QString grupo = hub_.ComboGrupos()->currentText();
-        auto entra = [&](const Destinatario& d) { return !filtrados || d.GrupoDestinatario == grupo; };
-        EmpiezaListado(filtrados ? 3 : 2, int(std::count_if(dest.begin(), dest.end(), entra)));
-        int r = 0;
-        for (int j = 1; j <= dest.Num(); ++j) {
-            if (!entra(dest[j]))
-                continue;
-            Asigna(++r, j);
-        }
+        std::vector<FilaTabla> filas;
+        for (int j = 1; j <= m_.Destinatarios.Num(); ++j)
+            if (!filtrados || m_.Destinatarios[j].GrupoDestinatario == grupo)
+                filas.push_back({j});
+        return filas;
     }
 };
 

@@ -14,52 +14,39 @@
 
 namespace {
 
-constexpr int kColumnasFertilizantes = 17;
+using F = Fertilizante;
+
+QString NumeroFertilizante(const Fertilizante&, const FilaTabla& f)
+{
+    return TextoNumero(f.registro);
+}
 
 // A free-text column widens to its longest text when that is wider.
-const ColumnaLista kColumnaFertilizantes[kColumnasFertilizantes] = {
-    {"   Nº", 700, 700, Qt::AlignHCenter},
-    {"  Nº Registro", 1420, 1420, Qt::AlignHCenter},
-    {"     Nombre comercial", 2500, 2500, Qt::AlignLeft},
-    {"      Nombre genérico", 2500, 2500, Qt::AlignLeft},
-    {"% Nitrógeno", 1300, 0, Qt::AlignHCenter},
-    {"  % Fósforo", 1300, 0, Qt::AlignHCenter},
-    {"  % Potasio", 1300, 0, Qt::AlignHCenter},
-    {"   % Calcio", 1300, 0, Qt::AlignHCenter},
-    {"% Magnesio", 1300, 0, Qt::AlignHCenter},
-    {"   % Azufre", 1300, 0, Qt::AlignHCenter},
-    {"          Otros elementos", 3000, 3000, Qt::AlignLeft},
-    {"     Sólido/líquido", 2100, 0, Qt::AlignHCenter},
-    {"  Soluble/insoluble", 2100, 0, Qt::AlignHCenter},
-    {"Orgánico/inorgánico", 2100, 0, Qt::AlignHCenter},
-    {"Precio Unitario", 1500, 0, Qt::AlignHCenter},
-    {"           Forma aplicación", 3000, 0, Qt::AlignLeft},
-    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+const std::vector<ColumnaTabla<Fertilizante>> kColumnasListaFertilizantes = {
+    {{"   Nº", 700, 700, Qt::AlignHCenter}, nullptr, NumeroFertilizante},
+    {{"  Nº Registro", 1420, 1420, Qt::AlignHCenter}, TextoCampo<&F::RegistroFertilizante>},
+    {{"     Nombre comercial", 2500, 2500, Qt::AlignLeft}, TextoCampo<&F::NombreComercialFertilizante>},
+    {{"      Nombre genérico", 2500, 2500, Qt::AlignLeft}, TextoCampo<&F::NombreGenericoFertilizante>},
+    {{"% Nitrógeno", 1300, 0, Qt::AlignHCenter},
+     [](const F& f) { return TextoNumeroSistema(f.NitrogenoFertilizante); }},
+    {{"  % Fósforo", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.FosforoFertilizante); }},
+    {{"  % Potasio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.PotasaFertilizante); }},
+    {{"   % Calcio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.CalcioFertilizante); }},
+    {{"% Magnesio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.MagnesioFertilizante); }},
+    {{"   % Azufre", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.AzufreFertilizante); }},
+    {{"          Otros elementos", 3000, 3000, Qt::AlignLeft}, TextoCampo<&F::OtrosElementosFertilizante>},
+    {{"     Sólido/líquido", 2100, 0, Qt::AlignHCenter},
+     [](const F& f) { return EstadoFertilizanteLista(f.EstadoFertilizante); }},
+    {{"  Soluble/insoluble", 2100, 0, Qt::AlignHCenter},
+     [](const F& f) { return SolubilidadFertilizanteLista(f.SolubilidadFertilizante); }},
+    {{"Orgánico/inorgánico", 2100, 0, Qt::AlignHCenter},
+     [](const F& f) { return TipoFertilizanteLista(f.TipoFertilizante); }},
+    {{"Precio Unitario", 1500, 0, Qt::AlignHCenter},
+     [](const F& f) { return TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2)); }},
+    {{"           Forma aplicación", 3000, 0, Qt::AlignLeft}, FormaAplicacionLista},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+     TextoCampo<&F::ObservacionesFertilizante>},
 };
-
-QString CeldaFertilizante(const Fertilizante& f, int fila, int c)
-{
-    switch (c) {
-    case 0: return TextoNumero(fila);
-    case 1: return f.RegistroFertilizante;
-    case 2: return f.NombreComercialFertilizante;
-    case 3: return f.NombreGenericoFertilizante;
-    case 4: return TextoNumeroSistema(f.NitrogenoFertilizante);
-    case 5: return TextoNumeroSistema(f.FosforoFertilizante);
-    case 6: return TextoNumeroSistema(f.PotasaFertilizante);
-    case 7: return TextoNumeroSistema(f.CalcioFertilizante);
-    case 8: return TextoNumeroSistema(f.MagnesioFertilizante);
-    case 9: return TextoNumeroSistema(f.AzufreFertilizante);
-    case 10: return f.OtrosElementosFertilizante;
-    case 11: return EstadoFertilizanteLista(f.EstadoFertilizante);
-    case 12: return SolubilidadFertilizanteLista(f.SolubilidadFertilizante);
-    case 13: return TipoFertilizanteLista(f.TipoFertilizante);
-    case 14: return TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2));
-    case 15: return FormaAplicacionLista(f);
-    case 16: return f.ObservacionesFertilizante;
-    default: return {};
-    }
-}
 
 SeccionHub::Controles ControlesFertilizantes()
 {
@@ -83,10 +70,12 @@ SeccionHub::Controles ControlesFertilizantes()
     return c;
 }
 
-class SeccionFertilizantes : public SeccionMaestro {
+class SeccionFertilizantes : public SeccionDeMaestros<Fertilizante, FormGesFertilizantes> {
 public:
     SeccionFertilizantes(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionMaestro(hub, m, m.EdicionFertilizante, ControlesFertilizantes())
+        : SeccionDeMaestros(hub, m, m.EdicionFertilizante, m.Fertilizantes, ControlesFertilizantes(),
+                            kColumnasListaFertilizantes, GrabaFicheroFertilizantes,
+                            QStringLiteral("Confirmar la eliminación de este fertilizante"))
     {
         tope_ = true;
         excel_ = BotonExportar(*this, "BotonExcelFert");
@@ -100,42 +89,10 @@ public:
         });
     }
 
-    int NumRegistros() const override { return m_.Fertilizantes.Num(); }
-    void Alinea() override { AlineaColumnas(kColumnaFertilizantes, kColumnasFertilizantes); }
-    void Cabecera() override { CabeceraColumnas(kColumnaFertilizantes, kColumnasFertilizantes); }
-
-    void Rellena() override
-    {
-        const int n = NumRegistros();
-        EmpiezaListado(2, n);
-        for (int i = 1; i <= n; ++i)
-            Asigna(i, i);
-        RellenaFilas(
-            [this](const FilaTabla& f, int c) { return CeldaFertilizante(m_.Fertilizantes[f.registro], f.registro, c); },
-            kColumnaFertilizantes, kColumnasFertilizantes);
-    }
-
     void ActivaBotones() override
     {
-        SeccionMaestro::ActivaBotones();
+        SeccionDeMaestros::ActivaBotones();
         excel_->setEnabled(NumRegistros() > 0);
-    }
-
-protected:
-    bool CreceTabla() override { return m_.Fertilizantes.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesFertilizantes editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override { return QStringLiteral("Confirmar la eliminación de este fertilizante"); }
-
-    void EliminaRegistro(int fila) override
-    {
-        m_.Fertilizantes.Borra(fila);
-        GrabaFicheroFertilizantes(m_);
     }
 
 private:

@@ -15,55 +15,38 @@
 
 namespace {
 
-constexpr int kColumnasFitosanitarios = 18;
+using P = Fitosanitario;
 
-// Widths in twips; a text column widens to 90 twips a character while that
-// stays below its limit (0: fixed, -1: the number column, no limit).
-const ColumnaLista kColumnaFitosanitarios[kColumnasFitosanitarios] = {
-    {"   Nº", 700, -1, Qt::AlignHCenter},
-    {"Nº Registro", 1200, 4999, Qt::AlignHCenter},
-    {"         Nombre comercial", 3000, 4999, Qt::AlignLeft},
-    {"                Formulado", 3000, 4999, Qt::AlignLeft},
-    {"              Cultivo", 2500, 4999, Qt::AlignLeft},
-    {"   Plaga / enfermedad", 2500, 4999, Qt::AlignLeft},
-    {"  Estado", 1000, 0, Qt::AlignHCenter},
-    {"                                  Titular", 5000, 9999, Qt::AlignLeft},
-    {"     Dosis", 1200, 0, Qt::AlignHCenter},
-    {"    Unidad", 1200, 4999, Qt::AlignHCenter},
-    {"  P.S. dias", 1200, 0, Qt::AlignHCenter},
-    {"      LMR", 1200, 4999, Qt::AlignHCenter},
-    {"     Tipo de aplicación", 2500, 4999, Qt::AlignLeft},
-    {"          Peligrosidad", 2500, 4999, Qt::AlignLeft},
-    {" Tipo envase", 1400, 4999, Qt::AlignLeft},
-    {"      Precio", 1400, 0, Qt::AlignHCenter},
-    {"                           Ficha técnica", 5000, 9999, Qt::AlignLeft},
-    {"                          Observaciones", 5000, 9999, Qt::AlignLeft},
+// Widths in twips; the list widens its columns by a rule of its own (below).
+const std::vector<ColumnaTabla<Fitosanitario>> kColumnasListaFitosanitarios = {
+    {{"   Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+     [](const P&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"Nº Registro", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::RegistroFitosanitario>},
+    {{"         Nombre comercial", 3000, 0, Qt::AlignLeft}, TextoCampo<&P::NombreComercialFitosanitario>},
+    {{"                Formulado", 3000, 0, Qt::AlignLeft}, TextoCampo<&P::FormuladoFitosanitario>},
+    {{"              Cultivo", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::CultivoFitosanitario>},
+    {{"   Plaga / enfermedad", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::PlagaFitosanitario>},
+    {{"  Estado", 1000, 0, Qt::AlignHCenter},
+     [](const P& f) { return EstadoFitosanitarioLista(f.EstadoFitosanitario); }},
+    {{"                                  Titular", 5000, 0, Qt::AlignLeft}, TextoCampo<&P::TitularFitosanitario>},
+    {{"     Dosis", 1200, 0, Qt::AlignHCenter}, [](const P& f) { return TextoNumeroSistema(f.DosisFitosanitario); }},
+    {{"    Unidad", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::UnidadDosisFitosanitario>},
+    {{"  P.S. dias", 1200, 0, Qt::AlignHCenter},
+     [](const P& f) { return QString::number(f.PlazoSeguridadFitosanitario); }},
+    {{"      LMR", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::LmrFitosanitario>},
+    {{"     Tipo de aplicación", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::AplicacionFitosanitario>},
+    {{"          Peligrosidad", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::PeligrosidadFitosanitario>},
+    {{" Tipo envase", 1400, 0, Qt::AlignLeft}, TextoCampo<&P::EnvaseFitosanitario>},
+    {{"      Precio", 1400, 0, Qt::AlignHCenter}, [](const P& f) { return TextoNumeroSistema(f.PrecioFitosanitario); }},
+    {{"                           Ficha técnica", 5000, 0, Qt::AlignLeft},
+     [](const P& f) { return NombreDeRuta(f.FichaFitosanitario); }},
+    {{"                          Observaciones", 5000, 0, Qt::AlignLeft}, TextoCampo<&P::ObservacionesFitosanitario>},
 };
 
-QString CeldaFitosanitario(const Fitosanitario& f, int fila, int c)
-{
-    switch (c) {
-    case 0: return TextoNumero(fila);
-    case 1: return f.RegistroFitosanitario;
-    case 2: return f.NombreComercialFitosanitario;
-    case 3: return f.FormuladoFitosanitario;
-    case 4: return f.CultivoFitosanitario;
-    case 5: return f.PlagaFitosanitario;
-    case 6: return EstadoFitosanitarioLista(f.EstadoFitosanitario);
-    case 7: return f.TitularFitosanitario;
-    case 8: return TextoNumeroSistema(f.DosisFitosanitario);
-    case 9: return f.UnidadDosisFitosanitario;
-    case 10: return QString::number(f.PlazoSeguridadFitosanitario);
-    case 11: return f.LmrFitosanitario;
-    case 12: return f.AplicacionFitosanitario;
-    case 13: return f.PeligrosidadFitosanitario;
-    case 14: return f.EnvaseFitosanitario;
-    case 15: return TextoNumeroSistema(f.PrecioFitosanitario);
-    case 16: return NombreDeRuta(f.FichaFitosanitario);
-    case 17: return f.ObservacionesFitosanitario;
-    default: return {};
-    }
-}
+// A text column widens to 90 twips a character while that stays below its
+// limit (0: fixed, -1: the number column, no limit).
+const int kLimitesFitosanitarios[] = {-1, 4999, 4999, 4999, 4999, 4999, 0,    9999, 0,
+                                      4999, 0,  4999, 4999, 4999, 4999, 0, 9999, 9999};
 
 SeccionHub::Controles ControlesFitosanitarios()
 {
@@ -87,10 +70,12 @@ SeccionHub::Controles ControlesFitosanitarios()
     return c;
 }
 
-class SeccionFitosanitarios : public SeccionMaestro {
+class SeccionFitosanitarios : public SeccionDeMaestros<Fitosanitario, FormGesFitosanitarios> {
 public:
     SeccionFitosanitarios(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionMaestro(hub, m, m.EdicionFitosanitario, ControlesFitosanitarios())
+        : SeccionDeMaestros(hub, m, m.EdicionFitosanitario, m.Fitosanitarios, ControlesFitosanitarios(),
+                            kColumnasListaFitosanitarios, GrabaFicheroFitosanitarios,
+                            QStringLiteral("Confirmar la eliminación de este producto fitosanitario"))
     {
         tope_ = true;
         excel_ = BotonExportar(*this, "BotonExcelFito");
@@ -104,25 +89,16 @@ public:
         });
     }
 
-    int NumRegistros() const override { return m_.Fitosanitarios.Num(); }
-    void Alinea() override { AlineaColumnas(kColumnaFitosanitarios, kColumnasFitosanitarios); }
-    void Cabecera() override { CabeceraColumnas(kColumnaFitosanitarios, kColumnasFitosanitarios); }
-
     void Rellena() override
     {
-        Rejilla* g = Grid();
-        const int n = NumRegistros();
-        EmpiezaListado(2, n);
-        for (int i = 1; i <= n; ++i)
-            Asigna(i, i);
-        RellenaFilas(
-            [this](const FilaTabla& f, int c) { return CeldaFitosanitario(m_.Fitosanitarios[f.registro], f.registro, c); },
-            nullptr, 0);
+        SeccionDeMaestros::Rellena();
         // The widths are this list's own rule, measured once per fill: a text
         // too long for its column's limit leaves the width alone.
-        for (int c = 0; c < kColumnasFitosanitarios; ++c) {
-            const int limite = kColumnaFitosanitarios[c].umbral;
-            int ancho = kColumnaFitosanitarios[c].ancho;
+        Rejilla* g = Grid();
+        const int n = NumRegistros();
+        for (int c = 0; c < NumColumnas(); ++c) {
+            const int limite = kLimitesFitosanitarios[c];
+            int ancho = Columnas()[size_t(c)].ancho;
             for (int i = 1; limite != 0 && i <= n; ++i) {
                 const int twips = int(g->Texto(i, c).size()) * 90;
                 if (limite < 0 || twips < limite)
@@ -134,28 +110,8 @@ public:
 
     void ActivaBotones() override
     {
-        SeccionMaestro::ActivaBotones();
+        SeccionDeMaestros::ActivaBotones();
         excel_->setEnabled(NumRegistros() > 0);
-    }
-
-protected:
-    bool CreceTabla() override { return m_.Fitosanitarios.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesFitosanitarios editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override
-    {
-        return QStringLiteral("Confirmar la eliminación de este producto fitosanitario");
-    }
-
-    void EliminaRegistro(int fila) override
-    {
-        m_.Fitosanitarios.Borra(fila);
-        GrabaFicheroFitosanitarios(m_);
     }
 
 private:

@@ -12,8 +12,9 @@
 #include <QPalette>
 #include <QPushButton>
 
-SeccionMaestro::SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Controles c)
-    : SeccionHub(&hub, m, ed, c), hub_(hub)
+SeccionMaestro::SeccionMaestro(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c,
+                               FormGesDestinatarios& hub)
+    : SeccionHub(ventana, m, ed, c), hub_(hub)
 {
     EstableceColorAnterior(kAmarilloMaestros);
     TextoSinRegistros = true;
@@ -22,40 +23,21 @@ SeccionMaestro::SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdici
 
 int SeccionMaestro::Registro(int fila) const
 {
-    return mapa_.Registro(fila);
+    const FilaTabla* f = FilaDe(fila);
+    return f ? f->registro : 0;
 }
 
-void SeccionMaestro::EmpiezaListado(int modo, int filas)
+int SeccionMaestro::UltimaFila() const
 {
-    modo_ = modo;
-    filasListado_ = filas;
-    ultimaFila_ = 0;
-    mapa_.Vacia();
-    PreparaRelleno(qMax(0, filas));
-}
-
-void SeccionMaestro::Asigna(int fila, int registro, int numero)
-{
-    if (fila < 1)
-        return;
-    mapa_.Pon(fila, {registro, 0, numero});
-    ultimaFila_ = qMax(ultimaFila_, fila);
-}
-
-void SeccionMaestro::RellenaFilas(CeldaMaestro celda, const ColumnaLista* columnas, int n)
-{
-    RellenaTextos(
-        qMax(0, filasListado_),
-        [this, celda = std::move(celda)](int fila, int columna) {
-            const FilaTabla* f = mapa_.De(fila);
-            return f && f->registro <= NumRegistros() ? celda(*f, columna) : QString();
-        },
-        columnas, n);
+    for (int fila = filas_.Num(); fila >= 1; --fila)
+        if (filas_.Fila(fila).registro > 0)
+            return fila;
+    return 0;
 }
 
 void SeccionMaestro::MuestraModo(int modo)
 {
-    modo_ = modo;
+    modo_ = conModos_ ? modo : 2;
     Reconstruye();
 }
 
@@ -67,7 +49,8 @@ void SeccionMaestro::ActivaBotones()
             b->setEnabled(elegido);
     if (BotonNuevo())
         BotonNuevo()->setEnabled(true);
-    const bool hayFilas = filasListado_ != 0;
+    // The grouped layouts print and report even with no group to list.
+    const bool hayFilas = modo_ == 1 || FilasListado() != 0;
     if (BotonImprime())
         BotonImprime()->setEnabled(hayFilas && AlImprimir);
     if (BotonTexto())
@@ -77,11 +60,11 @@ void SeccionMaestro::ActivaBotones()
 void SeccionMaestro::Pulsa(int fila)
 {
     if (tope_)
-        fila = qMin(fila, filasListado_);
+        fila = qMin(fila, FilasListado());
     ed_.Seleccion = qMax(0, fila);
     if (Registro(ed_.Seleccion) > 0) {
         Resalta(ed_.Seleccion);
-    } else if (ed_.Seleccion > 0 && ed_.Seleccion <= ultimaFila_) {
+    } else if (ed_.Seleccion > 0 && ed_.Seleccion <= UltimaFila()) {
         // A heading or the blank row between groups: nothing is highlighted.
         Grid()->setUpdatesEnabled(false);
         PintaAnterior();

@@ -9,6 +9,7 @@
 #include "core/estado.h"
 #include "ventanas/filas_lista.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/seccion_tabla.h"
 
 #include <QString>
 
@@ -22,14 +23,15 @@ inline const QColor kAmarilloMaestros{255, 255, 192};
 
 class SeccionMaestro : public SeccionHub {
 public:
-    SeccionMaestro(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Controles c);
+    SeccionMaestro(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c, FormGesDestinatarios& hub);
 
     // The table row that grid row `fila` shows; 0 for none.
     int Registro(int fila) const;
     int RegistroElegido() const { return Registro(ed_.Seleccion); }
-    // The grid rows the list uses, and the last one that shows a record.
-    int FilasListado() const { return filasListado_; }
-    int UltimaFila() const { return ultimaFila_; }
+    // The grid rows the list uses (a group without records still counts
+    // its heading and blank row), and the last one that shows a record.
+    int FilasListado() const { return filas_.Num(); }
+    int UltimaFila() const;
 
     // The layout shown: 1 grouped, 2 flat, 3 filtered (lists of one layout: 2).
     int Modo() const { return modo_; }
@@ -47,18 +49,6 @@ public:
     void Texto();
 
 protected:
-    // A layout starts: the map is emptied and the grid grown to `filas` + 1
-    // rows when it has fewer; the layout's number is stored.
-    void EmpiezaListado(int modo, int filas);
-    // Grid row `fila` shows table row `registro`, under `numero` in a list
-    // numbered otherwise than by table row (within its group).
-    void Asigna(int fila, int registro, int numero = 0);
-    // The fill from the row map: `celda` gives a cell of a row that shows a
-    // record, made only when the grid shows or measures it (a heading, a
-    // blank row or a record gone since the fill shows nothing; headings are
-    // written); the free-text columns widen after.
-    using CeldaMaestro = std::function<QString(const FilaTabla& fila, int columna)>;
-    void RellenaFilas(CeldaMaestro celda, const ColumnaLista* columnas, int n);
     // After a delete the list is drawn again (the grouped lists go back to
     // their grouped layout).
     virtual void TrasEliminar() { Reconstruye(); }
@@ -66,12 +56,26 @@ protected:
     FormGesDestinatarios& hub_;
     // A click below the last row selects the last row (categories).
     bool tope_ = false;
+    // The list has the grouped and filtered layouts; one without them is
+    // always flat.
+    bool conModos_ = false;
 
 private:
-    MapaFilas mapa_;
-    int filasListado_ = 0;
-    int ultimaFila_ = 0;
     int modo_ = 2;
+};
+
+// A list of the window over one master table.
+template <class T, class Editor>
+class SeccionDeMaestros : public SeccionTabla<T, Editor, SeccionMaestro> {
+public:
+    using Base = SeccionTabla<T, Editor, SeccionMaestro>;
+
+    SeccionDeMaestros(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla,
+                      const SeccionHub::Controles& c, std::vector<ColumnaTabla<T>> columnas,
+                      typename Base::Escritor graba, QString textoEliminar)
+        : Base(&hub, m, ed, tabla, c, std::move(columnas), std::move(graba), std::move(textoEliminar), hub)
+    {
+    }
 };
 
 // The list shown as a new spreadsheet "<nombre> <date and time>.xlsx" in the

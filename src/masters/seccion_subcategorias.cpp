@@ -17,21 +17,36 @@
 
 namespace {
 
-const ColumnaLista kAgrupadas[] = {
-    {"         Nº Orden", 2000, 0, Qt::AlignLeft},
-    {"                         Nombre ", 4000, 4000, Qt::AlignLeft},
-    {"Unidad", 800, 0, Qt::AlignHCenter},
-    {"  G/I", 800, 0, Qt::AlignHCenter},
-    {"                          Observaciones", 5000, 5000, Qt::AlignLeft},
+QString GastoIngreso(const Subcategoria& s)
+{
+    if (s.TipoSubcategoria < 0)
+        return QString();
+    return s.TipoSubcategoria == 1 ? QStringLiteral("Ingreso") : QStringLiteral("Gasto");
+}
+
+// Grouped under their categories, each numbered within its category.
+const std::vector<ColumnaTabla<Subcategoria>> kColumnasSubcategoriasAgrupadas = {
+    {{"         Nº Orden", 2000, 0, Qt::AlignLeft}, nullptr,
+     [](const Subcategoria&, const FilaTabla& f) {
+         return QStringLiteral("Sub-Categoría nº") + TextoNumero(f.numero);
+     }},
+    {{"                         Nombre ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Subcategoria::NombreSubcategoria>},
+    {{"Unidad", 800, 0, Qt::AlignHCenter}, TextoCampo<&Subcategoria::UnidadSubcategoria>},
+    {{"  G/I", 800, 0, Qt::AlignHCenter}, GastoIngreso},
+    {{"                          Observaciones", 5000, 5000, Qt::AlignLeft},
+     TextoCampo<&Subcategoria::ObservacionesSubcategoria>},
 };
 
-const ColumnaLista kPlanas[] = {
-    {"    Nº", 800, 0, Qt::AlignHCenter},
-    {"                         Nombre ", 4000, 4000, Qt::AlignLeft},
-    {"   Categoría a que pertenece", 3600, 0, Qt::AlignLeft},
-    {"Unidad", 800, 0, Qt::AlignHCenter},
-    {"  G/I", 800, 0, Qt::AlignHCenter},
-    {"                          Observaciones", 5000, 5000, Qt::AlignLeft},
+// Flat or filtered: each under its number in the table, with its category.
+const std::vector<ColumnaTabla<Subcategoria>> kColumnasSubcategoriasPlanas = {
+    {{"    Nº", 800, 0, Qt::AlignHCenter}, nullptr,
+     [](const Subcategoria&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"                         Nombre ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Subcategoria::NombreSubcategoria>},
+    {{"   Categoría a que pertenece", 3600, 0, Qt::AlignLeft}, TextoCampo<&Subcategoria::CategoriaSubcategoria>},
+    {{"Unidad", 800, 0, Qt::AlignHCenter}, TextoCampo<&Subcategoria::UnidadSubcategoria>},
+    {{"  G/I", 800, 0, Qt::AlignHCenter}, GastoIngreso},
+    {{"                          Observaciones", 5000, 5000, Qt::AlignLeft},
+     TextoCampo<&Subcategoria::ObservacionesSubcategoria>},
 };
 
 SeccionHub::Controles ControlesSubcategorias()
@@ -57,11 +72,14 @@ SeccionHub::Controles ControlesSubcategorias()
     return c;
 }
 
-class SeccionSubcategorias : public SeccionMaestro {
+class SeccionSubcategorias : public SeccionDeMaestros<Subcategoria, FormGesSubcategorias> {
 public:
     SeccionSubcategorias(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionMaestro(hub, m, m.EdicionSubcategoria, ControlesSubcategorias())
+        : SeccionDeMaestros(hub, m, m.EdicionSubcategoria, m.Subcategorias, ControlesSubcategorias(),
+                            kColumnasSubcategoriasAgrupadas, GrabaFicheroSubcategorias,
+                            QStringLiteral("Confirmar la eliminación de esta subcategoría "))
     {
+        conModos_ = true;
         connect(hub.ComboCategorias(), &ComboElegir::Elegido, this, [this](int, const QString& texto) {
             MuestraModo(texto == QStringLiteral("Listar todos") ? 1 : 3);
         });
@@ -71,29 +89,20 @@ public:
         };
     }
 
-    int NumRegistros() const override { return m_.Subcategorias.Num(); }
+    // The headings name the categories.
+    quint64 EstadoDatos() const override { return qMax(m_.Subcategorias.Cambios(), m_.Categorias.Cambios()); }
 
     void Cabecera() override
     {
-        if (Modo() == 1) {
-            AlineaColumnas(kAgrupadas, 5);
-            CabeceraColumnas(kAgrupadas, 5);
-        } else {
-            AlineaColumnas(kPlanas, 6);
-            CabeceraColumnas(kPlanas, 6);
-        }
+        CambiaColumnas(Modo() == 1 ? kColumnasSubcategoriasAgrupadas : kColumnasSubcategoriasPlanas);
+        Alinea();
+        SeccionDeMaestros::Cabecera();
     }
 
     void Rellena() override
     {
         m_.ModoListado = qint16(Modo());
-        if (Modo() == 1) {
-            MapaAgrupadas();
-            RellenaFilas([this](const FilaTabla& f, int c) { return CeldaAgrupada(f, c); }, kAgrupadas, 5);
-        } else {
-            MapaPlanas(Modo() == 3);
-            RellenaFilas([this](const FilaTabla& f, int c) { return CeldaPlana(f, c); }, kPlanas, 6);
-        }
+        SeccionDeMaestros::Rellena();
         Grid()->DesplazaArriba();
     }
 
@@ -106,19 +115,6 @@ public:
 
 protected:
     void TrasEliminar() override { MuestraModo(1); }
-
-    bool CreceTabla() override { return m_.Subcategorias.Crece(); }
-
-    void AbreEditor() override
-    {
-        FormGesSubcategorias editor(m_, ventana_);
-        editor.exec();
-    }
-
-    QString TextoEliminar() const override
-    {
-        return QStringLiteral("Confirmar la eliminación de esta subcategoría ");
-    }
 
     bool PuedeEliminar(int fila) override
     {
@@ -134,94 +130,40 @@ protected:
         return true;
     }
 
-    void EliminaRegistro(int fila) override
+    std::vector<FilaTabla> FilasLista() const override
     {
-        m_.Subcategorias.Borra(fila);
-        GrabaFicheroSubcategorias(m_);
+        return Modo() == 1 ? FilasAgrupadas() : FilasPlanas(Modo() == 3);
+    }
+
+    void EscribeEncabezado(int fila, int categoria) override
+    {
+        Rejilla* g = Grid();
+        g->EstableceTexto(fila, 0, QStringLiteral("CATEGORÍA Nº") + TextoNumero(categoria));
+        g->EstableceTexto(fila, 1, m_.Categorias[categoria].NombreCategoria);
+        g->NegritaFila(fila, true);
     }
 
 private:
-    static QString GastoIngreso(qint16 tipo)
+    // The categories that have subcategories, each under its heading, a
+    // blank row between them; a category without any still counts its two
+    // rows, left empty after the list.
+    std::vector<FilaTabla> FilasAgrupadas() const
     {
-        if (tipo < 0)
-            return QString();
-        return tipo == 1 ? QStringLiteral("Ingreso") : QStringLiteral("Gasto");
-    }
-
-    // Headings of the categories that have subcategories; a category without
-    // any still counts its two rows. The headings are written, the
-    // subcategories' rows mapped.
-    void MapaAgrupadas()
-    {
-        Rejilla* g = Grid();
-        const auto& subs = m_.Subcategorias;
-        int filas = -1;
-        for (const Categoria& c : m_.Categorias)
-            filas += 2 + int(std::count_if(subs.begin(), subs.end(), [&](const Subcategoria& s) {
-                         return s.CategoriaSubcategoria == c.NombreCategoria;
-                     }));
-        EmpiezaListado(1, filas);
-        int r = -1;
-        for (int k = 1; k <= m_.Categorias.Num(); ++k) {
-            const QString& categoria = m_.Categorias[k].NombreCategoria;
-            int n = 0;
-            for (int j = 1; j <= subs.Num(); ++j) {
-                const Subcategoria& s = subs[j];
-                if (s.CategoriaSubcategoria != categoria)
-                    continue;
-                if (n == 0) {
-                    r += 2;
-                    g->EstableceTexto(r, 0, QStringLiteral("CATEGORÍA Nº") + TextoNumero(k));
-                    g->EstableceTexto(r, 1, categoria);
-                    g->NegritaFila(r, true);
-                }
-                Asigna(++r, j, ++n);
-            }
-        }
-    }
-
-    QString CeldaAgrupada(const FilaTabla& f, int c) const
-    {
-        const Subcategoria& s = m_.Subcategorias[f.registro];
-        switch (c) {
-        case 0: return QStringLiteral("Sub-Categoría nº") + TextoNumero(f.numero);
-        case 1: return s.NombreSubcategoria;
-        case 2: return s.UnidadSubcategoria;
-        case 3: return GastoIngreso(s.TipoSubcategoria);
-        case 4: return s.ObservacionesSubcategoria;
-        default: return {};
-        }
+        return ::FilasAgrupadas(m_.Categorias.Num(), m_.Subcategorias.Num(), [this](int k, int j) {
+            return m_.Subcategorias[j].CategoriaSubcategoria == m_.Categorias[k].NombreCategoria;
+        });
     }
 
     // Flat: every subcategory; filtered: those of the category the filter
     // names, each showing its row in the table.
-    void MapaPlanas(bool filtradas)
+    std::vector<FilaTabla> FilasPlanas(bool filtradas) const
     {
-        const auto& subs = m_.Subcategorias;
         const QString categoria = hub_.ComboCategorias()->currentText();
-        auto entra = [&](const Subcategoria& s) { return !filtradas || s.CategoriaSubcategoria == categoria; };
-        EmpiezaListado(filtradas ? 3 : 2, int(std::count_if(subs.begin(), subs.end(), entra)));
-        int r = 0;
-        for (int j = 1; j <= subs.Num(); ++j) {
-            const Subcategoria& s = subs[j];
-            if (!entra(s))
-                continue;
-            Asigna(++r, j);
-        }
-    }
-
-    QString CeldaPlana(const FilaTabla& f, int c) const
-    {
-        const Subcategoria& s = m_.Subcategorias[f.registro];
-        switch (c) {
-        case 0: return TextoNumero(f.registro);
-        case 1: return s.NombreSubcategoria;
-        case 2: return s.CategoriaSubcategoria;
-        case 3: return s.UnidadSubcategoria;
-        case 4: return GastoIngreso(s.TipoSubcategoria);
-        case 5: return s.ObservacionesSubcategoria;
-        default: return {};
-        }
+        std::vector<FilaTabla> filas;
+        for (int j = 1; j <= m_.Subcategorias.Num(); ++j)
+            if (!filtradas || m_.Subcategorias[j].CategoriaSubcategoria == categoria)
+                filas.push_back({j});
+        return filas;
     }
 };
 

@@ -106,6 +106,8 @@ public:
 
     void Rellena() override;
     QString TextoCelda(const FilaTabla& fila, int columna) const override;
+    // Every activation shows the stored order again: it always rebuilds.
+    quint64 EstadoDatos() const override { return 0; }
     void Reconstruye() override;
     void ActivaBotones() override;
     void Pulsa(int fila) override;

@@ -99,6 +99,10 @@ public:
                                             + TextoNumero(c - kColumnasFijas + 1) + QStringLiteral("º"));
     }
 
+    // The areas are summed afresh from the campaign's plots as memory holds
+    // them: every activation rebuilds.
+    quint64 EstadoDatos() const override { return 0; }
+
     void Rellena() override
     {
         // The area follows the current campaign's plots; the file keeps the

@@ -156,9 +156,6 @@ public:
     {
     }
 
-    // The list shows the plots table alone.
-    quint64 EstadoDatos() const override { return m_.Parcelas.Cambios(); }
-
     bool Precondicion() override { return SeccionDeExplotacion::Precondicion() && hub_.HayCampaña(); }
 
     // A click selects the plot whose enclosure stands in that row; only that

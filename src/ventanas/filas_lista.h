@@ -55,6 +55,8 @@ public:
                 nuevas[i] = filas_[size_t(orden[i] - 1)];
         filas_ = std::move(nuevas);
     }
+    // Grid row `filaGrid` (1 … Num()) as mapped, heading or blank included.
+    const FilaTabla& Fila(int filaGrid) const { return filas_[size_t(filaGrid - 1)]; }
     int Registro(int filaGrid) const
     {
         const FilaTabla* f = De(filaGrid);
@@ -64,3 +66,33 @@ public:
 private:
     std::vector<FilaTabla> filas_;
 };
+
+// The rows of a list grouped under headings: each group that has records,
+// in the groups' order, as its heading (a row without a record that names
+// group k in `numero`) and its records in table order, numbered within it,
+// with a blank row between groups. A group without records still counts its
+// heading and blank row: they are left empty after the list. `enGrupo(k, j)`
+// tells whether record j belongs to group k.
+template <class EnGrupo>
+std::vector<FilaTabla> FilasAgrupadas(int grupos, int registros, EnGrupo enGrupo)
+{
+    std::vector<FilaTabla> filas;
+    int cuenta = -1;
+    for (int k = 1; k <= grupos; ++k) {
+        int n = 0;
+        for (int j = 1; j <= registros; ++j) {
+            if (!enGrupo(k, j))
+                continue;
+            if (n == 0) {
+                if (!filas.empty())
+                    filas.push_back({});
+                filas.push_back({0, 0, k});
+            }
+            filas.push_back({j, 0, ++n});
+        }
+        cuenta += 2 + n;
+    }
+    if (cuenta > int(filas.size()))
+        filas.resize(size_t(cuenta));
+    return filas;
+}

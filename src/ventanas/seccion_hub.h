@@ -6,6 +6,7 @@
 // shows one section at a time and rebuilds it when it is activated.
 
 #include "platform/rejilla.h"
+#include "ventanas/filas_lista.h"
 
 #include <QColor>
 #include <QObject>
@@ -83,6 +84,8 @@ public:
     SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c);
 
     const Controles& Datos() const { return c_; }
+    // The edit state of the section's table (selection, print mark).
+    EstadoEdicion& Edicion() const { return ed_; }
     Rejilla* Grid() const { return grid_; }
     QLabel* Imagen() const { return imagen_; }
     QPushButton* BotonSeccion() const { return botonSeccion_; }
@@ -189,10 +192,21 @@ protected:
     // selection included.
     virtual bool ConfirmaDependientes(int) { return true; }
     virtual void EliminaRegistro(int fila) = 0;
+    // What a kind of list adds to those steps: the word when the table is
+    // full and takes no new row (nothing by default), and what a deletion
+    // leaves before the table's file is written.
+    virtual void TablaLlena() {}
+    virtual void TrasBorrar() {}
+
+    // The row the last fill put in grid row `filaGrid` (none past the list,
+    // on a heading or on a blank row), for a list that keeps a row map.
+    const FilaTabla* FilaDe(int filaGrid) const { return filas_.De(filaGrid); }
 
     QWidget* ventana_;
     Modelo& m_;
     EstadoEdicion& ed_;
+    // Which record each grid row shows, as the last fill laid them out.
+    MapaFilas filas_;
 
 private:
     QPushButton* BotonComando(const char* nombre, const QString& ayuda);

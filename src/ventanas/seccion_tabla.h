@@ -4,8 +4,12 @@
 // EstadoEdicion, its editor and its writer. A new section is its controls,
 // its columns, its editor type and the few rules that differ, overridden
 // where they differ (a precondition, a refusal to delete, rows in another
-// order than the table's or one row per part of a record, a list with more
-// columns than its table).
+// order than the table's, grouped under headings or one row per part of a
+// record, a list with more columns than its table).
+//
+// `Base` is the kind of list of the hub the section stands in (a list of
+// the master data, of the notebook): what every list of that hub shares,
+// with its own constructor arguments after the section's.
 
 #include "core/tabla.h"
 #include "platform/rejilla.h"
@@ -14,6 +18,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 // One column of a section's list over records T: its header, widths and
@@ -27,34 +33,50 @@ struct ColumnaTabla {
     QString (*textoFila)(const T&, const FilaTabla&) = nullptr;
 };
 
-template <class T, class Editor>
-class SeccionTabla : public SeccionHub {
+// The cell text of a column that shows one text field of the record as it
+// is: `TextoCampo<&Maquina::NombreMaquina>`.
+template <auto Campo, class T>
+QString TextoCampo(const T& r)
+{
+    return r.*Campo;
+}
+
+template <class T, class Editor, class Base = SeccionHub>
+class SeccionTabla : public Base {
 public:
     // Writes the table's file after a deletion (file names included).
-    using Escritor = void (*)(Modelo&);
+    using Escritor = std::function<void(Modelo&)>;
 
     // `textoEliminar` is the question before a deletion, blanks kept.
-    SeccionTabla(QWidget* ventana, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, const Controles& c,
-                 std::vector<ColumnaTabla<T>> columnas, Escritor graba, QString textoEliminar)
-        : SeccionHub(ventana, m, ed, c), t_(tabla), graba_(graba), textoEliminar_(std::move(textoEliminar)),
-          celdas_(std::move(columnas))
+    template <class... DeBase>
+    SeccionTabla(QWidget* ventana, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, const SeccionHub::Controles& c,
+                 std::vector<ColumnaTabla<T>> columnas, Escritor graba, QString textoEliminar, DeBase&&... deBase)
+        : Base(ventana, m, ed, c, std::forward<DeBase>(deBase)...), t_(tabla), graba_(std::move(graba)),
+          textoEliminar_(std::move(textoEliminar))
     {
-        for (const ColumnaTabla<T>& col : celdas_)
-            columnas_.push_back(col.columna);
+        CambiaColumnas(std::move(columnas));
     }
 
     int NumRegistros() const override { return t_.Num(); }
-    void Alinea() override { AlineaColumnas(columnas_.data(), NumColumnas()); }
-    void Cabecera() override { CabeceraColumnas(columnas_.data(), NumColumnas()); }
+    // The list shows its table: while the table's stamp stays, an
+    // activation repaints it without a rebuild. A list that shows other
+    // tables too (its headings, the areas of the plots) stamps with them.
+    quint64 EstadoDatos() const override { return t_.Cambios(); }
+    void Alinea() override { this->AlineaColumnas(columnas_.data(), NumColumnas()); }
+    void Cabecera() override { this->CabeceraColumnas(columnas_.data(), NumColumnas()); }
 
     // Every row of the list, one text per column, each made only when the
     // grid shows or measures it (a list of 40 000 rows costs the rows on
-    // screen); free-text columns widen after.
+    // screen); the headings are written first, and the free-text columns
+    // widen after.
     void Rellena() override
     {
-        filas_ = MapaFilas(FilasLista());
-        RellenaTextos(filas_.Num(), [this](int fila, int columna) { return TextoMostrado(fila, columna); },
-                      columnas_.data(), NumColumnas());
+        this->filas_ = MapaFilas(FilasLista());
+        this->PreparaRelleno(this->filas_.Num());
+        EscribeEncabezados();
+        this->RellenaTextos(this->filas_.Num(),
+                            [this](int fila, int columna) { return TextoMostrado(fila, columna); },
+                            columnas_.data(), NumColumnas());
     }
 
     // The text of a cell: a function of the row's record and part alone, so
@@ -72,9 +94,22 @@ public:
 
 protected:
     int NumColumnas() const { return int(columnas_.size()); }
+    const std::vector<ColumnaLista>& Columnas() const { return columnas_; }
+
+    // A list of several layouts shows another column table from its next
+    // header on.
+    void CambiaColumnas(std::vector<ColumnaTabla<T>> columnas)
+    {
+        celdas_ = std::move(columnas);
+        columnas_.clear();
+        for (const ColumnaTabla<T>& col : celdas_)
+            columnas_.push_back(col.columna);
+    }
 
     // The list's rows in grid order, read at each fill: one per record in
-    // the table's order unless the section orders or splits them.
+    // the table's order unless the section orders, groups or splits them.
+    // A row without a record whose `numero` is set is the heading of group
+    // `numero`; rows past the last record, and blank rows, show nothing.
     virtual std::vector<FilaTabla> FilasLista() const
     {
         std::vector<FilaTabla> filas(size_t(t_.Num()));
@@ -83,15 +118,21 @@ protected:
         return filas;
     }
 
-    // The row the last fill put in grid row `filaGrid` (none past the list
-    // or on an empty row).
-    const FilaTabla* FilaDe(int filaGrid) const { return filas_.De(filaGrid); }
+    // The heading of group `grupo` written into grid row `filaGrid`: few
+    // rows, so written once a fill rather than on demand.
+    virtual void EscribeEncabezado(int /*filaGrid*/, int /*grupo*/) {}
 
-    bool CreceTabla() override { return t_.Crece(); }
+    bool CreceTabla() override
+    {
+        if (t_.Crece())
+            return true;
+        this->TablaLlena();
+        return false;
+    }
 
     void AbreEditor() override
     {
-        Editor editor(m_, ventana_);
+        Editor editor(this->m_, this->ventana_);
         editor.exec();
     }
 
@@ -100,7 +141,8 @@ protected:
     void EliminaRegistro(int fila) override
     {
         t_.Borra(fila);
-        graba_(m_);
+        this->TrasBorrar();
+        graba_(this->m_);
     }
 
 private:
@@ -108,10 +150,19 @@ private:
     // is rebuilt.
     QString TextoMostrado(int filaGrid, int columna) const
     {
-        const FilaTabla* f = FilaDe(filaGrid);
+        const FilaTabla* f = this->FilaDe(filaGrid);
         if (!f || f->registro > t_.Num() || columna >= NumColumnas())
             return {};
         return TextoCelda(*f, columna);
+    }
+
+    void EscribeEncabezados()
+    {
+        for (int i = 1; i <= this->filas_.Num(); ++i) {
+            const FilaTabla& f = this->filas_.Fila(i);
+            if (f.registro < 1 && f.numero > 0)
+                EscribeEncabezado(i, f.numero);
+        }
     }
 
     Tabla<T>& t_;
@@ -119,5 +170,4 @@ private:
     QString textoEliminar_;
     std::vector<ColumnaTabla<T>> celdas_;
     std::vector<ColumnaLista> columnas_;
-    MapaFilas filas_;
 };

@@ -235,6 +235,57 @@ TEST(Destinatarios, TresMilElUltimoSeMuestraYSeElige)
     EXPECT_TRUE(e.B("ModificarDestinatarios")->isEnabled());
 }
 
+// An activation with the recipients and their groups as they were does not
+// rebuild the list: the rows clicked since take back their light colour and
+// the selected one stays highlighted, as a rebuild shows them. What an
+// editor or the groups' window changed rebuilds it.
+TEST(Destinatarios, UnaActivacionSinCambiosNoReconstruyeLaLista)
+{
+    Tres e;
+    e.Abre(9);
+    SeccionMaestro* s = e.v->Seccion(3);
+    Rejilla* g = e.G();
+    ASSERT_EQ(s->FilasListado(), 14);
+    const auto colores = [g] {
+        QList<QColor> c;
+        for (int f = 1; f < g->Filas(); ++f)
+            c << g->ColorDeFila(f);
+        return c;
+    };
+    PulsaFila(g, 7);
+    PulsaFila(g, 13);
+    const int antes = s->Reconstrucciones();
+    e.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{13});
+    EXPECT_FALSE(g->ColorDeFila(7).isValid());
+    const QList<QColor> sinReconstruir = colores();
+    e.m->Grupos.AnotaCambio();
+    e.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 1);
+    EXPECT_EQ(colores(), sinReconstruir);
+
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("D32"));
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(e.B("ModificarDestinatarios"));
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+    e.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+
+    // A group added in its window: two more rows, none shown.
+    EnModal<FormGesGrupos>([](FormGesGrupos& f) {
+        Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("G4"));
+        Pulsa(f, "BotonNuevo");
+        Pulsa(f, "BotonAgregar");
+    });
+    Pulsa(*e.v, "BotonGrupos");
+    EXPECT_EQ(s->Reconstrucciones(), antes + 3);
+    EXPECT_EQ(s->FilasListado(), 16);
+    EXPECT_EQ(Fila(g, 13).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("D32")}));
+}
+
 // ------------------------------------------------------------ recipient editor
 
 TEST(EditorDestinatarios, NuevoConGrupoGrabaYCancelarRestaura)

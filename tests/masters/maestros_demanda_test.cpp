@@ -75,10 +75,10 @@ TEST(MaestrosBajoDemanda, ElRellenoSoloHaceLasFilasQueSeVenYLasColumnasQueMide)
         Rejilla* g = e.Grid(c.grid);
         ASSERT_TRUE(g->isVisible());
         ASSERT_EQ(g->Filas(), c.filas + 1);
-        // The activation rebuilds the list: nothing painted yet, only the
-        // measured column has been read, once a record (a heading is
-        // written, not asked for).
-        e.v->Activa();
+        // A rebuild of the list: nothing painted yet, only the measured
+        // column has been read, once a record (a heading is written, not
+        // asked for).
+        e.v->Seccion(c.seccion - 6)->Reconstruye();
         EXPECT_EQ(g->TextosPedidos(c.columnaFija), 0);
         EXPECT_EQ(g->TextosPedidos(c.columnaMedida), n);
 
