@@ -403,8 +403,40 @@ void MemoriaCampaña(benchmark::State& estado)
 }
 BENCHMARK(MemoriaCampaña)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The tables the large set fills to the row limit of their files, by name,
+// with the rows they hold.
+std::vector<std::pair<const char*, int>> TablasAlLimite(const Modelo& m)
+{
+    return {
+        {"Apuntes", m.Apuntes.Num()},
+        {"Amortizaciones", m.Amortizaciones.Num()},
+        {"MovimientosAlmacen", m.MovimientosAlmacen.Num()},
+        {"MovimientosCosecha", m.MovimientosCosecha.Num()},
+        {"FacturasCosecha", m.FacturasCosecha.Num()},
+        {"Tratamientos", m.Tratamientos.Num()},
+        {"Ordenes", m.Ordenes.Num()},
+        {"Abonados", m.Abonados.Num()},
+        {"Cosechas", m.Cosechas.Num()},
+        {"Analisis", m.Analisis.Num()},
+        {"Riegos", m.Riegos.Num()},
+        {"Labores", m.Labores.Num()},
+        {"Revisiones", m.Revisiones.Num()},
+        {"Partes", m.Partes.Num()},
+        {"Plantaciones", m.Plantaciones.Num()},
+        {"Mantenimientos", m.Mantenimientos.Num()},
+        {"Desinfecciones", m.Desinfecciones.Num()},
+        {"Estructurales", m.Estructurales.Num()},
+        {"Rastrojos", m.Rastrojos.Num()},
+        {"Residuos", m.Residuos.Num()},
+        {"Actuaciones", m.Actuaciones.Num()},
+        {"Justificaciones", m.Justificaciones.Num()},
+        {"Historiales", m.Historiales.Num()},
+    };
+}
+
 // The codec on the large set: every file of the holding and campaign read
-// and written back (to memory) gives its own bytes.
+// and written back (to memory) gives its own bytes, and every table the set
+// fills to its limit is there at its limit.
 void IdaYVuelta(benchmark::State& estado)
 {
     auto m = ModeloCargado();
@@ -414,7 +446,14 @@ void IdaYVuelta(benchmark::State& estado)
         if (!distintos.isEmpty())
             estado.SkipWithError(qPrintable(QStringLiteral("distintos: ") + distintos.join(QLatin1Char(','))));
     }
+    QStringList bajoElLimite;
+    for (const auto& [tabla, filas] : TablasAlLimite(*m))
+        if (filas != Tabla<Apunte>::MaxFilas)
+            bajoElLimite << QStringLiteral("%1 %2").arg(QString::fromUtf8(tabla)).arg(filas);
+    if (!bajoElLimite.isEmpty())
+        estado.SkipWithError(qPrintable(QStringLiteral("bajo el límite: ") + bajoElLimite.join(QLatin1Char(','))));
     estado.counters["ficheros"] = comparados;
+    estado.counters["facturas"] = m->FacturasCompra.Num() + m->FacturasVenta.Num();
 }
 BENCHMARK(IdaYVuelta)->Unit(benchmark::kMillisecond)->Iterations(1);
 

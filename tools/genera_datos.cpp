@@ -1,5 +1,6 @@
 // genera_datos CARPETA: fills a program folder with a large, realistic data
-// set for trying the program and measuring it.
+// set for trying the program and measuring it, every table of the large
+// holding and campaign at the row limit of its file.
 
 #include "tools/generador.h"
 
@@ -27,7 +28,8 @@ int Uso()
 {
     Error() << "Uso: genera_datos [--pequeno] [--sobrescribe] CARPETA\n"
                "  Llena CARPETA con un conjunto de datos grande: 1000 explotaciones, una con 100\n"
-               "  campañas y una campaña en los límites de filas de los ficheros.\n"
+               "  campañas, y esa explotación y su última campaña con cada tabla en el límite\n"
+               "  de filas de su fichero.\n"
                "  --pequeno     unas pocas filas en cada tabla\n"
                "  --sobrescribe escribe aunque la carpeta ya tenga ficheros\n";
     return 2;

@@ -51,6 +51,7 @@ OpcionesGenerador OpcionesGenerador::Pequeñas()
     o.Parcelas = 6;
     o.FilasCampaña = 7;
     o.ProgramasConDatos = 2;
+    o.JustificacionesSinInsectos = 0;
     o.FilasPequeñas = 3;
     o.CampañasPequeñas = 1;
     return o;
@@ -190,6 +191,7 @@ void GeneraExplotacionConCampañas(Modelo& m, Azar& azar, const OpcionesGenerado
             tc.Parcelas = o.Parcelas;
             tc.Filas = o.FilasCampaña;
             tc.ProgramasConDatos = o.ProgramasConDatos;
+            tc.JustificacionesSinInsectos = o.JustificacionesSinInsectos;
             tc.Llenas = true;
         } else {
             tc.Tratamientos = o.FilasPequeñas;

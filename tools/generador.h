@@ -4,10 +4,16 @@
 // history and, in it, one campaign at the row limits of the files. Used by the
 // genera_datos tool, the file benchmark and the tests, with sizes of their own.
 
+#include "core/ficheros/justificacion.h"
+#include "core/tabla.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+// The most rows a table's file holds (a 16-bit row count).
+inline constexpr int kLimiteFilas = Tabla<int>::MaxFilas;
 
 struct OpcionesGenerador {
     // The same seed and sizes always give the same bytes.
@@ -36,27 +42,33 @@ struct OpcionesGenerador {
     // holding, the others are small. Only holdings 1 to 100 keep campaigns.
     int ExplotacionesConFicheros = 3;
 
-    // The large holding.
+    // The large holding. Its book, stores, harvest invoices and investments
+    // stand at the row limit of their files; the invoices are as many as the
+    // book can mirror (each line is one book entry), the book's other
+    // entries filling it to its limit.
     int Campañas = 100;   // its last one is the large campaign
     int Fincas = 200;     // the first farm has the full 100 member plots
     int Maquinas = 120;
     int Personas = 150;
     int Asesores = 40;
-    int Amortizaciones = 150;
-    int Apuntes = 6000;   // book entries besides the mirrors of invoice lines
-    int FacturasCompra = 600;
-    int FacturasVenta = 300;
-    int MovimientosAlmacen = 3000;
-    int MovimientosCosecha = 2000;
-    int FacturasCosecha = 300;
+    int Amortizaciones = kLimiteFilas;
+    int Apuntes = kLimiteFilas;   // book entries besides the mirrors of invoice lines, as many as fit
+    int FacturasCompra = 3200;
+    int FacturasVenta = 1500;
+    int MovimientosAlmacen = kLimiteFilas;
+    int MovimientosCosecha = kLimiteFilas;
+    int FacturasCosecha = kLimiteFilas;
 
     // The large campaign.
     int Tratamientos = 32767;
     int Parcelas = 2000;         // each with 20 enclosures; the first 200 with 10 catchment points
-    // Every other table of the campaign; the crop plan (and its copy, the
-    // template) at most 100 crops and the pest counts at most 50, as their
-    // files hold.
-    int FilasCampaña = 3000;
+    // Every other table of the campaign, at the row limit; the crop plan (and
+    // its copy, the template) at most 100 crops and the pest counts with
+    // insect lines at most 50, as their files hold.
+    int FilasCampaña = kLimiteFilas;
+    // Pest counts after those 50, which keep no insect lines: with them the
+    // pest counts reach the row limit.
+    int JustificacionesSinInsectos = kLimiteFilas - Justificacion::MaxConInsectos;
     int ProgramasConDatos = 40;  // sectors and farms with a weekly programme filled in
 
     // Every other campaign and every table of the small holdings.

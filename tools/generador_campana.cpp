@@ -642,12 +642,14 @@ void GeneraCondicionalidad(Campo& c, int n)
     }
 }
 
-void GeneraJustificaciones(Campo& c, int n, bool llenas)
+// Only the first 50 pest counts have room for their insects: `n` of them
+// with insect lines, then `sinInsectos` more without.
+void GeneraJustificaciones(Campo& c, int n, int sinInsectos, bool llenas)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    // Only the first 50 pest counts have room for their insects.
-    m.Justificaciones.Redimensiona(qMin(n, Justificacion::MaxConInsectos));
+    const int conInsectos = qMin(n, Justificacion::MaxConInsectos);
+    m.Justificaciones.Redimensiona(qMin(conInsectos + qMax(0, sinInsectos), Tabla<Justificacion>::MaxFilas));
     for (int k = 1; k <= m.Justificaciones.Num(); ++k) {
         Justificacion& r = m.Justificaciones[k];
         const auto lugar = c.Sitio();
@@ -658,8 +660,9 @@ void GeneraJustificaciones(Campo& c, int n, bool llenas)
         r.FenologiaJustificacion = c.Fenologia();
         r.ObservacionesJustificacion = azar.Elige({"Umbral de intervención superado", "Por debajo del umbral",
                                                    "Presencia de fauna auxiliar suficiente"});
-        const int lineas = qMin(Justificacion::CapacidadInsectos(k),
-                                llenas ? Justificacion::MaxInsectos : azar.Entero(1, 4));
+        const int lineas = k > conInsectos ? 0
+                                           : qMin(Justificacion::CapacidadInsectos(k),
+                                                  llenas ? Justificacion::MaxInsectos : azar.Entero(1, 4));
         r.NumInsectosJustificacion = qint16(lineas);
         for (int j = 1; j <= lineas; ++j) {
             InsectoJustificacion& x = r.InsectosJustificacion[size_t(j)];
@@ -771,7 +774,7 @@ void GeneraCampaña(Modelo& m, Azar& azar, const TamañosCampaña& t, const std:
     GeneraCosechas(c, t.Filas);
     GeneraEntradasCuaderno(c, t.Filas);
     GeneraCondicionalidad(c, t.Filas);
-    GeneraJustificaciones(c, t.Filas, t.Llenas);
+    GeneraJustificaciones(c, t.Filas, t.JustificacionesSinInsectos, t.Llenas);
     GeneraProgramas(c, t.ProgramasConDatos);
     GeneraMarcas(c);
     GeneraHistorial(m);
@@ -787,7 +790,7 @@ void GeneraHistorial(Modelo& m)
     };
     std::vector<Entrada> e;
     auto agrega = [&](const auto& tabla, auto fecha, const char* tipo) {
-        for (int r = 1; r <= tabla.Num() && int(e.size()) < Tabla<Historial>::MaxFilas; ++r)
+        for (int r = 1; r <= tabla.Num(); ++r)
             e.push_back({tabla[r].*fecha, qint16(r), tipo, int(e.size())});
     };
     agrega(m.Apuntes, &Apunte::FechaApunte, "GI");
@@ -810,7 +813,9 @@ void GeneraHistorial(Modelo& m)
     std::sort(e.begin(), e.end(), [](const Entrada& x, const Entrada& y) {
         return x.fecha != y.fecha ? x.fecha < y.fecha : x.orden > y.orden;
     });
-    m.Historiales.Redimensiona(int(e.size()));
+    // A campaign with more entries than the file holds keeps the earliest,
+    // as the history window saves it.
+    m.Historiales.Redimensiona(qMin(int(e.size()), Tabla<Historial>::MaxFilas));
     for (int p = 1; p <= m.Historiales.Num(); ++p) {
         const Entrada& x = e[size_t(p - 1)];
         m.Historiales[p].FechaHistorial = x.fecha;

@@ -92,6 +92,8 @@ struct TamañosCampaña {
     int Parcelas = 0;
     int Filas = 0;
     int ProgramasConDatos = 0;
+    // Pest counts after the first 50, which keep no insect lines.
+    int JustificacionesSinInsectos = 0;
     // Every sub-table as full as its capacity (enclosures, catchment points,
     // insect lines, crop plots); otherwise a few sub-rows each.
     bool Llenas = false;

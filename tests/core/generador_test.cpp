@@ -395,6 +395,30 @@ TEST(Generador, LasSubtablasLlenasHastaSuCapacidad)
     EXPECT_EQ(m.Fincas[1].NumParcelasFinca, Finca::MaxParcelas);
 }
 
+// The large set's pest counts go on past the 50 that keep insect lines, as
+// far as the row limit; those after keep none, and every file still gives
+// back its bytes.
+TEST(Generador, LasJustificacionesSinInsectosTrasLasCincuenta)
+{
+    Entorno e;
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.FilasCampaña = Justificacion::MaxConInsectos + 4;
+    o.JustificacionesSinInsectos = 6;
+    o.Tratamientos = 3;
+    Genera(e, o);
+    Modelo& m = *e.m;
+    CargaComoAlEmpezar(m);
+
+    ASSERT_EQ(m.Justificaciones.Num(), Justificacion::MaxConInsectos + 6);
+    for (int k = 1; k <= m.Justificaciones.Num(); ++k) {
+        const Justificacion& j = m.Justificaciones[k];
+        EXPECT_EQ(j.NumInsectosJustificacion, k <= Justificacion::MaxConInsectos ? Justificacion::MaxInsectos : 0) << k;
+        EXPECT_FALSE(j.FincaJustificacion.isEmpty()) << k;
+    }
+    const QStringList distintos = FicherosQueNoVuelvenIguales(m);
+    EXPECT_TRUE(distintos.isEmpty()) << distintos.join(QLatin1Char(',')).toStdString();
+}
+
 TEST(Generador, LasFechasCaenDentroDeSuCampana)
 {
     Entorno e;
