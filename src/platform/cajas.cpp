@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -86,6 +87,28 @@ bool CajaEntera::TextoPermitido(const QString& texto) const
 double CajaEntera::Valor() const
 {
     return qBound(0.0, RedondeaPar(CajaDecimal::Valor()), double(Maximo));
+}
+
+CajaCantidad::CajaCantidad(QWidget* padre) : CajaDecimal(padre) {}
+
+bool CajaCantidad::TextoPermitido(const QString& texto) const
+{
+    return SoloCaracteres(texto, QStringLiteral("."));
+}
+
+void CajaCantidad::keyPressEvent(QKeyEvent* e)
+{
+    const bool decimal = e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma;
+    if (decimal && !(e->modifiers() & Qt::KeypadModifier))
+        return;
+    // The keypad's decimal key writes a point whatever the keyboard's
+    // language makes of it.
+    if (decimal && e->text() != QStringLiteral(".")) {
+        QKeyEvent punto(e->type(), Qt::Key_Period, e->modifiers(), QStringLiteral("."));
+        CajaDecimal::keyPressEvent(&punto);
+        return;
+    }
+    CajaDecimal::keyPressEvent(e);
 }
 
 ComboElegir::ComboElegir(QWidget* padre) : QComboBox(padre)

@@ -61,6 +61,20 @@ private:
     bool punto_ = false;
 };
 
+// A box for a count that may be large and is stored as a Single (seedlings
+// of a planting): digits, and a decimal point from the keypad only; the
+// main keyboard's comma, point and minus are refused like any other key.
+// Its value is the leading number of the text, without an upper limit.
+class CajaCantidad : public CajaDecimal {
+    Q_OBJECT
+public:
+    explicit CajaCantidad(QWidget* padre = nullptr);
+
+protected:
+    bool TextoPermitido(const QString& texto) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 // A combo box whose text can only come from a pick in its list: typing is
 // undone at once, the box returning to the text last picked (or set).
 class ComboElegir : public QComboBox {
