@@ -180,9 +180,10 @@ void FormGesLista::ActivaBotones(bool activos)
         b->setEnabled(activos);
 }
 
+// A row left shows its stripe again: the fill gives it.
 void FormGesLista::PintaFranja(int fila)
 {
-    grid_->ColorFila(fila, fila % 2 == 0 ? kListaFranjaPar : kListaFranjaImpar);
+    grid_->ColorFila(fila, QColor());
 }
 
 void FormGesLista::Rellena()
@@ -207,15 +208,19 @@ void FormGesLista::Rellena()
         filas_.Agrega({i, 0, 0});
     dias_.clear();
     DaTextos();
-    for (int f = 1; f < grid_->Filas(); ++f)
-        PintaFranja(f);
     grid_->setUpdatesEnabled(true);
     grid_->DesplazaArriba();
 }
 
+// Every row of the grid, the empty ones below the entries included, is
+// striped; the stripes come with the texts, so a register of any length
+// keeps no colour per row.
 void FormGesLista::DaTextos()
 {
-    grid_->EstableceTextos(filas_.Num(), [this](int fila, int columna) { return TextoCelda(fila, columna); });
+    grid_->QuitaColores();
+    grid_->EstableceTextos(
+        qMax(filas_.Num(), grid_->Filas() - 1), [this](int fila, int columna) { return TextoCelda(fila, columna); },
+        [](int fila, int) { return Rejilla::ColoresCelda{{}, fila % 2 == 0 ? kListaFranjaPar : kListaFranjaImpar}; });
 }
 
 // The entry's five fields in columns 1 … 5, and its day in the hidden column
@@ -305,8 +310,6 @@ void FormGesLista::ReordenaFilas(const std::vector<int>& orden)
     filas_.Reordena(orden);
     grid_->setUpdatesEnabled(false);
     DaTextos();
-    for (int i = 1; i <= int(orden.size()); ++i)
-        PintaFranja(i);
     grid_->setUpdatesEnabled(true);
 }
 
@@ -314,8 +317,7 @@ void FormGesLista::ReordenaFilas(const std::vector<int>& orden)
 // the text; the entry chosen and the boxes stay as they are.
 void FormGesLista::Busca(const QString& texto)
 {
-    for (int f = 1; f <= m_.NumProductosAutorizados(); ++f)
-        PintaFranja(f);
+    grid_->QuitaColores();
     if (texto.isEmpty())
         return;
     for (int f = 1; f < grid_->Filas(); ++f)

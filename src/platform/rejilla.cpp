@@ -10,7 +10,8 @@
 #include <vector>
 
 // The grid's cells. Texts are kept per column (a null string is a cell never
-// written); colours per cell and type per row, only where they were set.
+// written); colours per cell and type per row, only where they were set; a
+// fill's functions give the rest.
 // Rows here count from 1 as in the grid; the model's own rows from 0.
 class ModeloRejilla : public QAbstractTableModel {
 public:
@@ -34,6 +35,8 @@ public:
         return alineaciones_.value(columna, Qt::AlignLeft | Qt::AlignVCenter);
     }
     quint8 Tipo(int fila) const { return tipos_.value(fila, 0); }
+    Rejilla::ColoresCelda ColoresDeRelleno(int fila, int columna) const;
+    QColor Fondo(int fila, int columna) const;
     void PonTipo(int fila, quint8 bit, bool activo);
 
     void PonFilas(int filas);
@@ -52,6 +55,7 @@ public:
     QHash<int, quint8> tipos_;
     QHash<int, Qt::Alignment> alineaciones_;
     Rejilla::TextoCelda textoDe_;
+    Rejilla::ColoresDeCelda coloresDe_;
     int filasTexto_ = 0;
     mutable std::vector<qint64> pedidos_;
     bool avisoPendiente_ = false;
@@ -73,6 +77,19 @@ QString ModeloRejilla::Texto(int fila, int columna) const
         return textoDe_(fila, columna);
     }
     return {};
+}
+
+Rejilla::ColoresCelda ModeloRejilla::ColoresDeRelleno(int fila, int columna) const
+{
+    if (!coloresDe_ || fila < 1 || fila > filasTexto_ || columna < 0 || columna >= columnas_)
+        return {};
+    return coloresDe_(fila, columna);
+}
+
+QColor ModeloRejilla::Fondo(int fila, int columna) const
+{
+    const auto it = fondos_.constFind(Clave(fila, columna));
+    return it != fondos_.cend() ? *it : ColoresDeRelleno(fila, columna).fondo;
 }
 
 void ModeloRejilla::PonTexto(int fila, int columna, const QString& texto)
@@ -116,8 +133,12 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const
     case Qt::TextAlignmentRole:
         return int(Alineacion(columna));
     case Qt::BackgroundRole: {
-        const auto it = fondos_.constFind(Clave(fila, columna));
-        return it == fondos_.cend() ? QVariant() : QVariant(QBrush(*it));
+        const QColor fondo = Fondo(fila, columna);
+        return fondo.isValid() ? QVariant(QBrush(fondo)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const QColor texto = ColoresDeRelleno(fila, columna).texto;
+        return texto.isValid() ? QVariant(QBrush(texto)) : QVariant();
     }
     case Qt::FontRole: {
         const quint8 tipo = Tipo(fila);
@@ -202,6 +223,7 @@ void ModeloRejilla::Vacia()
     fondosFijados_.clear();
     tipos_.clear();
     textoDe_ = nullptr;
+    coloresDe_ = nullptr;
     pedidos_.clear();
     filasTexto_ = 0;
     endResetModel();
@@ -218,6 +240,7 @@ void ModeloRejilla::VaciaTextos()
     fondosFijados_.clear();
     tipos_.clear();
     textoDe_ = nullptr;
+    coloresDe_ = nullptr;
     pedidos_.clear();
     filasTexto_ = 0;
     if (columnas_ > 0)
@@ -286,11 +309,12 @@ QString Rejilla::Texto(int fila, int columna) const
     return modelo_->Texto(fila, columna);
 }
 
-void Rejilla::EstableceTextos(int filas, TextoCelda texto)
+void Rejilla::EstableceTextos(int filas, TextoCelda texto, ColoresDeCelda colores)
 {
     CreceHasta(filas + 1);
     modelo_->textoDe_ = std::move(texto);
-    modelo_->filasTexto_ = modelo_->textoDe_ ? filas : 0;
+    modelo_->coloresDe_ = std::move(colores);
+    modelo_->filasTexto_ = modelo_->textoDe_ || modelo_->coloresDe_ ? filas : 0;
     modelo_->pedidos_.assign(size_t(Columnas()), 0);
     modelo_->Avisa();
 }
@@ -314,24 +338,40 @@ void Rejilla::LimpiaTextos()
 
 void Rejilla::ColorFila(int fila, const QColor& fondo)
 {
-    if (fila < 1 || fila >= Filas())
-        return;
     for (int c = 0; c < Columnas(); ++c)
-        modelo_->fondos_.insert(ModeloRejilla::Clave(fila, c), fondo);
-    modelo_->Avisa();
+        ColorCelda(fila, c, fondo);
 }
 
 void Rejilla::ColorCelda(int fila, int columna, const QColor& fondo)
 {
     if (fila < 1 || fila >= Filas() || columna < 0 || columna >= Columnas())
         return;
-    modelo_->fondos_.insert(ModeloRejilla::Clave(fila, columna), fondo);
+    if (fondo.isValid())
+        modelo_->fondos_.insert(ModeloRejilla::Clave(fila, columna), fondo);
+    else
+        modelo_->fondos_.remove(ModeloRejilla::Clave(fila, columna));
+    modelo_->Avisa();
+}
+
+void Rejilla::QuitaColores()
+{
+    modelo_->fondos_.clear();
     modelo_->Avisa();
 }
 
 QColor Rejilla::ColorDeCelda(int fila, int columna) const
 {
-    return modelo_->fondos_.value(ModeloRejilla::Clave(fila, columna));
+    return modelo_->Fondo(fila, columna);
+}
+
+QColor Rejilla::ColorTextoDeCelda(int fila, int columna) const
+{
+    return modelo_->ColoresDeRelleno(fila, columna).texto;
+}
+
+int Rejilla::ColoresGuardados() const
+{
+    return int(modelo_->fondos_.size());
 }
 
 QColor Rejilla::ColorDeFila(int fila) const

@@ -8,7 +8,9 @@
 // colours and fonts only where they were set, and painting asks for the
 // visible cells alone. A list over a large table can instead hand the grid a
 // function that gives each cell's text, so a fill costs nothing per row and
-// only the rows on screen are ever turned into text.
+// only the rows on screen are ever turned into text; the colours of its cells
+// (red and green amounts, striped rows) come the same way, so a list of any
+// length keeps no colour per cell.
 
 #include <QColor>
 #include <QTableView>
@@ -22,6 +24,13 @@ class Rejilla : public QTableView {
 public:
     // The text of a data cell (row ≥ 1) computed when it is needed.
     using TextoCelda = std::function<QString(int fila, int columna)>;
+    // The colours of a data cell computed when it is painted; an invalid
+    // colour leaves the view's own.
+    struct ColoresCelda {
+        QColor texto;
+        QColor fondo;
+    };
+    using ColoresDeCelda = std::function<ColoresCelda(int fila, int columna)>;
 
     explicit Rejilla(QWidget* padre = nullptr);
 
@@ -35,8 +44,10 @@ public:
     QString Texto(int fila, int columna) const;
     // Data rows 1..filas take their texts from `texto` (the grid grows to
     // them); a text written into one of those cells afterwards wins over it.
-    // LimpiaTextos and Limpia forget the function.
-    void EstableceTextos(int filas, TextoCelda texto);
+    // `colores`, when given, gives those rows' colours; a background set on a
+    // cell afterwards (a click's highlight) wins over its background.
+    // LimpiaTextos and Limpia forget both functions.
+    void EstableceTextos(int filas, TextoCelda texto, ColoresDeCelda colores = nullptr);
     // How many texts of a column the grid has asked that function for since
     // it was given: what a fill and the painting since cost (a list over a
     // large table asks for the rows shown, and for every row only in the
@@ -61,12 +72,21 @@ public:
     void CreceHasta(int filas);
     // Makes `fila` the top visible row.
     void MuestraArriba(int fila);
+    // A background set on a cell or on every cell of a row; an invalid colour
+    // takes back the one set, and the fill's colours show again.
     void ColorCelda(int fila, int columna, const QColor& fondo);
-    // The background set on a cell (invalid when none was).
-    QColor ColorDeCelda(int fila, int columna) const;
-
     void ColorFila(int fila, const QColor& fondo);
+    // Takes back every background set on a cell.
+    void QuitaColores();
+    // The background a cell shows: the one set on it, else the fill's
+    // (invalid when neither gives one).
+    QColor ColorDeCelda(int fila, int columna) const;
     QColor ColorDeFila(int fila) const;
+    // The text colour the fill gives a cell (invalid when none).
+    QColor ColorTextoDeCelda(int fila, int columna) const;
+    // How many cells have a background of their own: what clicks and
+    // searches set, never what a fill gives.
+    int ColoresGuardados() const;
     void AlineaColumna(int columna, Qt::Alignment alineacion);
     // The alignment the data cells of a column show.
     Qt::Alignment Alineacion(int columna) const;

@@ -128,12 +128,13 @@ void FormGesUsuarios::Refresca()
 {
     const int n = m_.NumUsuarios();
     grid_->EstableceFilas(n + 1);
+    // Every row comes back to the grid's own background.
+    grid_->QuitaColores();
     for (int k = 1; k <= n; ++k) {
         // Passwords are never shown, not even as hashes.
         grid_->EstableceTexto(k, 0, TextoNumero(k));
         grid_->EstableceTexto(k, 1, m_.Usuarios[k].NombreUsuario);
         grid_->EstableceTexto(k, 2, m_.Usuarios[k].ClaveUsuario);
-        grid_->ColorFila(k, grid_->palette().color(QPalette::Base));
     }
     filaResaltada_ = 0;
     if (SeleccionValida()) {

@@ -152,6 +152,35 @@ TEST(FormGesLista, MilesDeEntradasSeHacenAlMostrarse)
     EXPECT_LE(g->TextosPedidos(3), 6 * caben) << "the other columns only for the rows shown";
 }
 
+// A register of the largest size the file holds is striped by the fill
+// alone: no row keeps a colour of its own, a clicked row is highlighted and
+// goes back to its stripe when another is clicked, and a sort keeps the
+// stripes in place.
+TEST(FormGesLista, FranjasSinColorPorFila)
+{
+    const int n = 32767;
+    QList<QStringList> entradas;
+    for (int k = 1; k <= n; ++k)
+        entradas.append({QString::number(k), QStringLiteral("P%1").arg(n + 1 - k), QStringLiteral("WG"),
+                         QStringLiteral("Sipcam"), QStringLiteral("02/01/2010")});
+    ConLista e(entradas);
+    QApplication::processEvents();
+    Rejilla* g = e.Grid();
+    const QColor par(214, 228, 245), impar(240, 240, 240);
+    EXPECT_EQ(g->ColoresGuardados(), 0);
+    for (int f : {1, 2, 3, n - 1, n})
+        EXPECT_EQ(g->ColorDeCelda(f, 2), f % 2 == 0 ? par : impar) << f;
+    PulsaFila(g, 2);
+    EXPECT_EQ(g->ColorDeFila(2), Resaltado());
+    PulsaFila(g, 3);
+    EXPECT_EQ(g->ColorDeFila(2), par);
+    EXPECT_EQ(g->ColorDeFila(3), Resaltado());
+    EXPECT_LE(g->ColoresGuardados(), g->Columnas());
+    e.PulsaCabecera(2);
+    EXPECT_EQ(g->ColorDeFila(3), impar);
+    EXPECT_EQ(g->ColorDeFila(4), par);
+}
+
 // After a sort a click, the pick and the delete reach the entry shown in the
 // row clicked.
 TEST(FormGesLista, TrasOrdenarActuaSobreLaEntradaMostrada)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBrush>
+
 namespace prueba_rejilla_test {
 
 TEST(Rejilla, CabeceraEnLaFilaCeroYCeldasPorFilaYColumna)
@@ -67,6 +69,63 @@ TEST(Rejilla, FilasYColumnasQuitadasVuelvenVacias)
     r.EstableceColumnas(2);
     r.DevuelveAspecto();
     EXPECT_FALSE(r.ColorDeCelda(1, 1).isValid());
+}
+
+// A register of 32767 rows with its amounts red when negative and green
+// otherwise: the colours come with the texts, no cell keeps one, painting
+// asks only for the rows shown, a click's background wins over the fill's
+// until it is taken back, and a clear forgets the function.
+TEST(Rejilla, ColoresDelRellenoSinColorPorCelda)
+{
+    const int n = 32767;
+    const QColor rojo(192, 0, 0), verde(0, 128, 0), claro(192, 255, 192);
+    Rejilla r;
+    r.resize(400, 300);
+    r.EstableceColumnas(2);
+    qint64 pedidos = 0;
+    const auto importe = [](int fila) { return fila % 3 == 0 ? -fila : fila; };
+    r.EstableceTextos(
+        n, [&](int fila, int columna) { return columna == 1 ? QString::number(importe(fila)) : QString(); },
+        [&](int fila, int columna) {
+            ++pedidos;
+            Rejilla::ColoresCelda c;
+            if (columna == 1)
+                c.texto = importe(fila) < 0 ? rojo : verde;
+            c.fondo = fila % 2 ? QColor() : QColor(240, 240, 240);
+            return c;
+        });
+    r.show();
+    r.grab();
+    EXPECT_GT(pedidos, 0);
+    EXPECT_LT(pedidos, 4 * r.FilasQueCaben() * 2 + 20) << "only the rows painted";
+    EXPECT_EQ(r.ColoresGuardados(), 0);
+
+    const struct {
+        int fila;
+        QColor texto, fondo;
+    } casos[] = {{1, verde, {}}, {2, verde, {240, 240, 240}}, {3, rojo, {}}, {n, verde, {}}, {n - 1, rojo, {240, 240, 240}}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(r.ColorTextoDeCelda(c.fila, 1), c.texto) << c.fila;
+        EXPECT_EQ(r.ColorDeCelda(c.fila, 1), c.fondo) << c.fila;
+        const QModelIndex i = r.model()->index(c.fila - 1, 1);
+        EXPECT_EQ(r.model()->data(i, Qt::ForegroundRole).value<QBrush>().color(), c.texto) << c.fila;
+    }
+    EXPECT_FALSE(r.ColorTextoDeCelda(1, 0).isValid());
+
+    r.ColorFila(2, claro);
+    EXPECT_EQ(r.ColorDeCelda(2, 1), claro);
+    EXPECT_EQ(r.ColorTextoDeCelda(2, 1), verde);
+    EXPECT_EQ(r.ColoresGuardados(), 2);
+    r.ColorFila(2, QColor());
+    EXPECT_EQ(r.ColorDeCelda(2, 1), QColor(240, 240, 240));
+    r.ColorCelda(3, 1, claro);
+    r.QuitaColores();
+    EXPECT_EQ(r.ColoresGuardados(), 0);
+    EXPECT_FALSE(r.ColorDeCelda(3, 1).isValid());
+
+    r.LimpiaTextos();
+    EXPECT_FALSE(r.ColorTextoDeCelda(3, 1).isValid());
+    EXPECT_FALSE(r.ColorDeCelda(2, 1).isValid());
 }
 
 }  // namespace prueba_rejilla_test
