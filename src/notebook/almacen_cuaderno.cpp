@@ -72,8 +72,7 @@ bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vect
         alguna = true;
     }
     if (alguna) {
-        CalculaSufijoExplotacion(m);
-        EstableceRutaExplotacion(m);
+        PreparaRutaExplotacion(m);
         GrabaFicheroAlmacen(m);
     }
     return alguna;
@@ -93,8 +92,7 @@ bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& pr
     mov.PrecioMovimientoCosecha = precio;
     mov.EntradaMovimientoCosecha = -1;
     mov.UnidadMovimientoCosecha = unidad;
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
+    PreparaRutaExplotacion(m);
     GrabaFicheroAlmacen(m);
     return true;
 }

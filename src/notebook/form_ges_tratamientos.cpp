@@ -1,5 +1,6 @@
 #include "notebook/form_ges_tratamientos.h"
 
+#include "base/textos.h"
 #include "masters/masters.h"
 #include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
@@ -504,7 +505,7 @@ void FormGesTratamientos::MuestraTratamiento()
 {
     const Tratamiento& t = Registro();
     lugar_->Muestra(t.FincaTratamiento, t.PorParcelaTratamiento);
-    textFecha_->setText(t.FechaTratamiento == 0 ? QString() : TextoFechaCorta(t.FechaTratamiento));
+    textFecha_->setText(TextoFechaOVacia(t.FechaTratamiento));
     comboCultivo_->EstableceTexto(t.CultivoTratamiento);
     comboTecnico_->EstableceTexto(t.TecnicoTratamiento);
     comboAplicador_->EstableceTexto(t.AplicadorTratamiento);

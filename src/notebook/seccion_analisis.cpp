@@ -56,7 +56,7 @@ private:
     {
         switch (c) {
         case 0: return TextoNumero(i);
-        case 1: return FechaListaCampo(a.FechaAnalisis);
+        case 1: return TextoFechaOVacia(a.FechaAnalisis);
         case 2: return a.FincaAnalisis;
         case 3: return a.CultivoAnalisis;
         case 4: return a.BoletinAnalisis;

@@ -142,11 +142,6 @@ QString NumeroListaCampo(double valor)
     return t;
 }
 
-QString FechaListaCampo(double dia)
-{
-    return dia == 0 ? QString() : TextoFechaCorta(dia);
-}
-
 const DatosSeccionCampo& DatosSeccion(int tipo)
 {
     return Secciones()[size_t(qBound(1, tipo, kNumSeccionesCampo) - 1)];

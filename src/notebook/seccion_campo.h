@@ -33,8 +33,6 @@ struct DatosSeccionCampo {
 // A number as the lists show it: its plain form with the system's decimal
 // separator and only the decimals it needs.
 QString NumeroListaCampo(double valor);
-// A date as the lists show it: the system's short date, nothing for 0.
-QString FechaListaCampo(double dia);
 
 // The eight sections, in the order of their buttons; `tipo` k is entry k - 1.
 const DatosSeccionCampo& DatosSeccion(int tipo);

@@ -71,7 +71,7 @@ private:
     {
         switch (k) {
         case 0: return TextoNumero(i);
-        case 1: return FechaListaCampo(c.FechaCosecha);
+        case 1: return TextoFechaOVacia(c.FechaCosecha);
         case 2: return c.FincaCosecha;
         case 3: return c.CultivoCosecha;
         case 4: return c.ProductoCosecha;

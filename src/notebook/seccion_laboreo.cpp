@@ -1,6 +1,7 @@
 // The tillage of the notebook: the campaign's tillage and field work, one row
 // each in table order, entered and changed in the tillage editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_laboreo.h"
@@ -50,7 +51,7 @@ private:
     {
         switch (c) {
         case 0: return QString::number(i);
-        case 1: return FechaListaCampo(l.FechaLabor);
+        case 1: return TextoFechaOVacia(l.FechaLabor);
         case 2: return l.FincaLabor;
         case 3: return l.CultivoLabor;
         case 4: return l.NombreLabor;

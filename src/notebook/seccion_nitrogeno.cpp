@@ -3,6 +3,7 @@
 // in pairs, as many as the highest product slot any application uses; each
 // row shows its products packed into the first pairs.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
@@ -95,7 +96,7 @@ private:
     {
         switch (c) {
         case 0: return QString::number(i);
-        case 1: return FechaListaCampo(a.FechaAbonado);
+        case 1: return TextoFechaOVacia(a.FechaAbonado);
         case 2: return a.FincaAbonado;
         case 3: return a.CultivoAbonado;
         default: break;

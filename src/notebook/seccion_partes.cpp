@@ -268,9 +268,9 @@ QString SeccionPartes::TextoParte(int fila, int columna, bool agrupado) const
     const Parte& p = m_.Partes[f->registro];
     switch (columna) {
     case 0: return agrupado ? QStringLiteral("Nº") + TextoNumero(f->numero) : TextoNumero(f->numero);
-    case 1: return agrupado ? p.GrupoOperacionesParte : FechaListaCampo(p.FechaParte);
+    case 1: return agrupado ? p.GrupoOperacionesParte : TextoFechaOVacia(p.FechaParte);
     case 2: return agrupado ? p.OperacionParte : p.FincaParte;
-    case 3: return agrupado ? FechaListaCampo(p.FechaParte) : p.CultivoParte;
+    case 3: return agrupado ? TextoFechaOVacia(p.FechaParte) : p.CultivoParte;
     case 4: return agrupado ? p.FincaParte : p.TrabajadorParte;
     case 5: return agrupado ? p.CultivoParte : p.GrupoOperacionesParte;
     case 6: return agrupado ? p.TrabajadorParte : p.OperacionParte;
@@ -333,8 +333,7 @@ void SeccionPartes::Elimina()
 void SeccionPartes::EliminaRegistro(int fila)
 {
     m_.Partes.Borra(fila);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
+    PreparaRutaCampaña(m_);
     GrabaFicheroPartes(m_);
     modo_ = 1;
     m_.ModoListado = 1;

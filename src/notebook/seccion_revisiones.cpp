@@ -49,7 +49,7 @@ private:
     static QString Celda(const Revision& r, int c)
     {
         switch (c) {
-        case 0: return FechaListaCampo(r.FechaRevision);
+        case 0: return TextoFechaOVacia(r.FechaRevision);
         case 1: return r.MaquinariaRevision;
         case 2: return r.EmpresaRevision;
         case 3: return r.AlbaranRevision;

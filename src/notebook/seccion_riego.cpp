@@ -1,6 +1,7 @@
 // The irrigations of the notebook: the campaign's irrigations, one row each
 // in table order, entered and changed in the irrigation editor.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_riego.h"
@@ -56,7 +57,7 @@ private:
     {
         switch (c) {
         case 0: return QString::number(i);
-        case 1: return FechaListaCampo(r.FechaRiego);
+        case 1: return TextoFechaOVacia(r.FechaRiego);
         case 2: return r.FincaRiego;
         case 3: return r.CultivoRiego;
         case 4: return r.ModalidadRiego;

@@ -83,7 +83,7 @@ private:
             return CeldaLinea(t, LineaTratamiento((c - 12) / 6 + 1), (c - 12) % 6);
         switch (c) {
         case 0: return QString::number(i);
-        case 1: return FechaListaCampo(t.FechaTratamiento);
+        case 1: return TextoFechaOVacia(t.FechaTratamiento);
         case 2: return t.FincaTratamiento;
         case 3: return t.CultivoTratamiento;
         case 4: return t.TecnicoTratamiento;

@@ -31,7 +31,7 @@ FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(venta
 
 void FechaCampo::Muestra(double dia)
 {
-    caja_->setText(dia == 0 ? QString() : TextoFechaCorta(dia));
+    caja_->setText(TextoFechaOVacia(dia));
 }
 
 void FechaCampo::Oculta()
