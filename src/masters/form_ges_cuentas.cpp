@@ -404,8 +404,8 @@ void FormGesCuentas::BorraTodas()
 // account, hidden ones too.
 void FormGesCuentas::RehaceFiltroLibro()
 {
-    QWidget* libro = Ventanas::Busca(QStringLiteral("FormGesGastosIngresos"));
-    auto* filtro = libro ? libro->findChild<QComboBox*>(QStringLiteral("ComboCuentas")) : nullptr;
+    auto* filtro =
+        Ventanas::BuscaControl<QComboBox>(QStringLiteral("FormGesGastosIngresos"), QStringLiteral("ComboCuentas"));
     if (!filtro)
         return;
     filtro->clear();

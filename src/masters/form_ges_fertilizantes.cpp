@@ -59,11 +59,11 @@ void RellenaLlamadorFertilizantes(const Modelo& m, int origen)
     const QStringList nombres = TextosColumna(m.Fertilizantes, &Fertilizante::NombreComercialFertilizante);
     if (origen == 17) {
         // The weekly programme's pick is a list box.
-        if (auto* v = Ventanas::Busca(QStringLiteral("FormSeleccionarAbono")))
-            if (auto* lista = v->findChild<QListWidget*>(QStringLiteral("ListaAbonos"))) {
-                lista->clear();
-                lista->addItems(nombres);
-            }
+        if (auto* lista = Ventanas::BuscaControl<QListWidget>(QStringLiteral("FormSeleccionarAbono"),
+                                                              QStringLiteral("ListaAbonos"))) {
+            lista->clear();
+            lista->addItems(nombres);
+        }
         return;
     }
     if (origen == 1) {

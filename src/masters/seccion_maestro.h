@@ -90,3 +90,10 @@ void ExportaListaMaestros(SeccionHub& seccion, Modelo& m, const QString& nombre,
 // The export button of a list, added to its row of commands (tooltip
 // "Exportar a excel"), disabled until the list sets its buttons.
 QPushButton* BotonExportar(SeccionHub& seccion, const char* nombre);
+
+// The lists, each in its own file.
+SeccionMaestro* CreaSeccionCategorias(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionSubcategorias(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionDestinatarios(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionFitosanitarios(FormGesDestinatarios& hub, Modelo& m);
+SeccionMaestro* CreaSeccionFertilizantes(FormGesDestinatarios& hub, Modelo& m);

@@ -57,6 +57,7 @@ public:
     virtual void ResaltaSeleccion();
 
 protected:
+    void RepintaSeleccion() override { ResaltaSeleccion(); }
     bool CreceTabla() override;
     QString TextoEliminar() const override { return d_.textoEliminar; }
     // The rows below move up and the file is written at once; the entry

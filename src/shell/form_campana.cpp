@@ -6,7 +6,7 @@
 #include "core/nombres_ficheros.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
-#include "shell/form_ges_general.h"
+#include "shell/shell.h"
 #include "shell/form_sugerencia.h"
 #include "ventanas/ventanas.h"
 
@@ -25,8 +25,8 @@ QString FechaCorta(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyy
 
 } // namespace
 
-FormCampaña::FormCampaña(Modelo& m, FormGesGeneral& principal, QWidget* padre)
-    : QDialog(padre), m_(m), principal_(principal)
+FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
+    : QDialog(padre), m_(m)
 {
     setObjectName(QStringLiteral("FormCampaña"));
     setWindowTitle(QStringLiteral("Introducir una campaña nueva"));
@@ -190,7 +190,7 @@ void FormCampaña::AceptaNueva(const QString& nombre)
     nueva.FechaInicioCampaña = DiaOle(fecha1_);
     nueva.FechaFinCampaña = DiaOle(fecha2_);
     m_.CampañaActual = fila;
-    principal_.RellenaComboCampañas();
+    RefrescaPrincipal();
     PreparaRutaExplotacion(m_);
     GrabaFicheroCampañas(m_);
     GrabaFicheroGeneral(m_);
@@ -237,7 +237,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
                                  + ocupado + QStringLiteral(")."));
         return;
     }
-    principal_.RellenaComboCampañas();
+    RefrescaPrincipal();
     GrabaFicheroCampañas(m_);
     GrabaFicheroGeneral(m_);
     Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);

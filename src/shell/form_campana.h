@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDialog>
 
-class FormGesGeneral;
 class QCalendarWidget;
 class QLineEdit;
 struct Modelo;
@@ -14,7 +13,7 @@ struct Modelo;
 // needs no signals of its own.
 class FormCampaña : public QDialog {
 public:
-    FormCampaña(Modelo& m, FormGesGeneral& principal, QWidget* padre = nullptr);
+    FormCampaña(Modelo& m, QWidget* padre = nullptr);
 
     void Acepta();
     void Cancela();
@@ -31,7 +30,6 @@ private:
     void Cierra();
 
     Modelo& m_;
-    FormGesGeneral& principal_;
     QLineEdit* textNombre_;
     QLineEdit* textFecha1_;
     QLineEdit* textFecha2_;

@@ -79,8 +79,7 @@ FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), 
     auto* centro = new QWidget(this);
     auto* capa = new QVBoxLayout(centro);
     capa->setContentsMargins(0, 0, 0, 0);
-    CreaBandaSuperior(centro);
-    capa->addWidget(centro->findChild<QWidget*>(QStringLiteral("boton")));
+    capa->addWidget(CreaBandaSuperior(centro));
 
     auto* cuerpo = new QHBoxLayout;
     auto* area = new QWidget(centro);
@@ -283,7 +282,7 @@ void FormGesGeneral::CreaBarraBotones()
     }
 }
 
-void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
+QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
 {
     auto* banda = new QWidget(centro);
     banda->setObjectName(QStringLiteral("boton"));
@@ -338,6 +337,7 @@ void FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     comboCampaña_->setMinimumWidth(PixelesDeTwips(1800));
     connect(comboCampaña_, &QComboBox::activated, this, [this](int i) { EligeCampaña(i + 1); });
     capa->addWidget(comboCampaña_);
+    return banda;
 }
 
 void FormGesGeneral::CreaBotonesLaterales(QWidget* panel)

@@ -101,7 +101,8 @@ protected:
 private:
     void CreaMenus();
     void CreaBarraBotones();
-    void CreaBandaSuperior(QWidget* centro);
+    // The band of large buttons ("boton"), under which the hubs lie.
+    QWidget* CreaBandaSuperior(QWidget* centro);
     void CreaBotonesLaterales(QWidget* panel);
     void CreaPantallaInicio(QWidget* area);
     QChartView* VistaGrafico();

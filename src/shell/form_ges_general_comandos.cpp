@@ -14,6 +14,7 @@
 #include "shell/form_campana.h"
 #include "shell/form_cultivos_campana.h"
 #include "shell/form_ges_explotacion.h"
+#include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 
 #include <QAction>
@@ -38,22 +39,27 @@ void FormGesGeneral::AbreHub(const QString& ventana, int seccion)
     w->raise();
     w->activateWindow();
     if (abierta)
-        if (auto* hub = dynamic_cast<Hub*>(w))
+        if (auto* hub = qobject_cast<VentanaHub*>(w))
             hub->Activa();
 }
 
+// A hub is made over this window, which it keeps above; the news line gives
+// way to it.
 QWidget* FormGesGeneral::CreaHub(const QString& ventana)
 {
+    QWidget* hub = nullptr;
     if (ventana == QStringLiteral("FormGesExplotacion")) {
-        auto* hub = new FormGesExplotacion(m_, this, this);
-        hub->Carga();
-        return hub;
+        auto* explotacion = new FormGesExplotacion(m_, this, this);
+        explotacion->Carga();
+        hub = explotacion;
+    } else if (ventana == QStringLiteral("FormGesDestinatarios")) {
+        hub = CreaMaestros(m_, this);
+    } else if (ventana == QStringLiteral("FormGesCampo")) {
+        hub = CreaFormGesCampo(m_, this);
     }
-    if (ventana == QStringLiteral("FormGesDestinatarios"))
-        return CreaMaestros(m_, this);
-    if (ventana == QStringLiteral("FormGesCampo"))
-        return CreaFormGesCampo(m_, this);
-    return nullptr;
+    if (hub)
+        labelNovedades_->clear();
+    return hub;
 }
 
 // The commands whose windows exist: the holding hub's entries.
@@ -281,7 +287,7 @@ void FormGesGeneral::AñadeCampaña()
     }
     m_.EdicionCampaña.Nuevo = -1;
     ++m_.Campañas.NumCampañas[size_t(h)];
-    FormCampaña dialogo(m_, *this, this);
+    FormCampaña dialogo(m_, this);
     dialogo.exec();
 }
 
@@ -293,7 +299,7 @@ void FormGesGeneral::ModificaCampaña()
         return;
     }
     m_.EdicionCampaña.Editando = -1;
-    FormCampaña dialogo(m_, *this, this);
+    FormCampaña dialogo(m_, this);
     dialogo.exec();
 }
 

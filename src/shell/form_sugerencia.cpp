@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
+#include "ventanas/ventana_hub.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -159,10 +160,7 @@ void FormSugerencia::Coloca()
     const int alto = PixelesDeTwips(tema_ == kTemaMaquinaria ? kAltoMaquinariaTwips : kAltoTwips);
     if (QWidget* principal = VentanaPrincipal()) {
         const QRect r = principal->geometry();
-        int arriba = r.top();
-        if (const QWidget* banda = principal->findChild<QWidget*>(QStringLiteral("boton")))
-            arriba = banda->mapToGlobal(QPoint(0, banda->height())).y();
-        setGeometry(r.left(), arriba, r.width(), alto);
+        setGeometry(r.left(), BajoLaBanda(*principal), r.width(), alto);
         return;
     }
     resize(PixelesDeTwips(kAnchoTwips), alto);

@@ -14,7 +14,7 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotaciones2.h"
-#include "shell/form_ges_general.h"
+#include "shell/shell.h"
 #include "ventanas/seccion_tabla.h"
 #include "ventanas/ventanas.h"
 
@@ -369,14 +369,11 @@ void SeccionExplotaciones::QuitaExplotacionActual()
     GrabaFicheroGeneral(m_);
     hub_.LabelCampaña()->clear();
     hub_.MuestraExplotacion();
-    if (FormGesGeneral* principal = hub_.Principal())
-        principal->RellenaComboCampañas();
 }
 
 void SeccionExplotaciones::CargaExplotacion()
 {
     const int h = m_.ExplotacionActual;
-    FormGesGeneral* principal = hub_.Principal();
     hub_.MuestraExplotacion();
 
     BorraTablasExplotacion(m_);
@@ -389,8 +386,7 @@ void SeccionExplotaciones::CargaExplotacion()
     // Holdings beyond the 100th keep no campaigns: they count none.
     const int campañas = m_.Campañas.Num(h);
     if (campañas == 0) {
-        if (principal)
-            principal->RellenaComboCampañas();
+        RefrescaPrincipal();
         Dialogo::Aviso(ventana_, QStringLiteral("Al ser una explotación nueva se le recuerda que posteriormente deberá "
                                                 "entrar un ejercicio o campaña desde el menú general del programa"));
         hub_.LabelCampaña()->clear();
@@ -403,8 +399,7 @@ void SeccionExplotaciones::CargaExplotacion()
     }
     Dialogo::Aviso(ventana_, QStringLiteral("Se ha cargado la explotación: ") + m_.Explotaciones[h].NombreExplotacion);
     if (campañas > 0) {
-        if (principal)
-            principal->RellenaComboCampañas();
+        RefrescaPrincipal();
         hub_.LabelCampaña()->setText(QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, m_.CampañaActual));
     }
 }

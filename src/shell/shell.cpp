@@ -63,3 +63,12 @@ void RefrescaPrincipal()
         principal->RellenaComboCampañas();
     }
 }
+
+bool NuevaCampañaPrincipal()
+{
+    auto* principal = Ventanas::Busca<FormGesGeneral>(QStringLiteral("FormGesGeneral"));
+    if (!principal)
+        return false;
+    principal->AñadeCampaña();
+    return true;
+}

@@ -74,3 +74,7 @@ bool GrabaOperaciones(Modelo& m);
 // after a window changed the current holding or its campaigns. Nothing
 // happens while the main window is not open.
 void RefrescaPrincipal();
+
+// The main window's "Nueva campaña", for a window that needs a campaign
+// first. False, and nothing done, while the main window is not open.
+bool NuevaCampañaPrincipal();

@@ -4,14 +4,12 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "ventanas/controles.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 SeccionHub::SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c)
     : QObject(ventana), ventana_(ventana), m_(m), ed_(ed), c_(c)
@@ -255,42 +253,4 @@ void SeccionHub::EnsanchaColumnas(const ColumnaLista* columnas, int n)
     for (int c = 0; c < n; ++c)
         if (columnas[c].umbral > 0)
             grid_->EnsanchaColumna(c, columnas[c].umbral);
-}
-
-QLabel* CabeceraHub(QWidget* hub)
-{
-    QLabel* cabecera = Titulo(hub, QString(), 1.3);
-    cabecera->setObjectName(QStringLiteral("Label1"));
-    return cabecera;
-}
-
-QLabel* InformacionHub(QWidget* hub)
-{
-    QLabel* informacion = Etiqueta(hub, "LabelInformacion");
-    informacion->setWordWrap(true);
-    return informacion;
-}
-
-void DisponeHub(QWidget* hub, const PartesHub& p)
-{
-    p.titulo->addStretch(1);
-    p.titulo->addWidget(p.cabecera);
-    p.titulo->addStretch(1);
-    p.botones->addStretch(1);
-    auto* seleccion = new QVBoxLayout;
-    seleccion->addWidget(p.explotacion, 0, Qt::AlignHCenter);
-    seleccion->addWidget(p.campaña, 0, Qt::AlignHCenter);
-    p.botones->addLayout(seleccion);
-    p.botones->addStretch(1);
-    p.botones->addWidget(p.salir);
-
-    auto* derecha = new QVBoxLayout;
-    derecha->addLayout(p.titulo);
-    derecha->addLayout(p.grids, 1);
-    derecha->addLayout(p.botones);
-    derecha->addWidget(p.informacion);
-
-    auto* todo = new QHBoxLayout(hub);
-    todo->addLayout(p.izquierda);
-    todo->addLayout(derecha, 1);
 }

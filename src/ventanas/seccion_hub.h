@@ -14,35 +14,11 @@
 
 #include <functional>
 
-class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QPushButton;
 class QWidget;
 struct EstadoEdicion;
 struct Modelo;
-
-// The parts of a hub window, which every hub lays out alike: its section
-// buttons on the left; on the right the title row (the section images, then
-// the heading centred), the grids, the command row (the hub's commands, then
-// the selected holding and campaign centred, then Salir) and the
-// information line.
-struct PartesHub {
-    QLayout* izquierda;
-    QHBoxLayout* titulo;
-    QLabel* cabecera;
-    QLayout* grids;
-    QHBoxLayout* botones;
-    QLabel* explotacion;
-    QLabel* campaña;
-    QPushButton* salir;
-    QLabel* informacion;
-};
-void DisponeHub(QWidget* hub, const PartesHub& p);
-// The heading of a hub (Label1) and its information line
-// (LabelInformacion), which wraps.
-QLabel* CabeceraHub(QWidget* hub);
-QLabel* InformacionHub(QWidget* hub);
 
 // The light colour of a row that was selected and has been left.
 inline const QColor kVerdeClaro{192, 255, 192};

@@ -1,6 +1,7 @@
 #include "ventanas/ventanas.h"
 
 #include "platform/cajas.h"
+#include "ventanas/ventana_hub.h"
 
 #include <QComboBox>
 #include <QList>
@@ -36,20 +37,17 @@ QWidget* Busca(const QString& nombre)
     return nullptr;
 }
 
-void ParaCadaHub(const std::function<void(Hub&)>& f)
+void ParaCadaHub(const std::function<void(VentanaHub&)>& f)
 {
     const auto copia = Abiertas();
     for (const QPointer<QWidget>& v : copia)
-        if (auto* h = dynamic_cast<Hub*>(v.data()))
+        if (auto* h = qobject_cast<VentanaHub*>(v.data()))
             f(*h);
 }
 
 void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos)
 {
-    QWidget* w = Busca(ventana);
-    if (!w)
-        return;
-    auto* combo = w->findChild<QComboBox*>(lista);
+    auto* combo = BuscaControl<QComboBox>(ventana, lista);
     if (!combo)
         return;
     combo->clear();
@@ -63,10 +61,7 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
 
 void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto)
 {
-    QWidget* w = Busca(ventana);
-    if (!w)
-        return;
-    auto* combo = w->findChild<QComboBox*>(lista);
+    auto* combo = BuscaControl<QComboBox>(ventana, lista);
     if (!combo)
         return;
     combo->clear();
@@ -100,10 +95,10 @@ bool RellenaOrigen(const ListaOrigen& origen, const QStringList& textos)
 
 void LimpiaGridsExplotacion()
 {
-    Ventanas::ParaCadaHub([](Hub& h) { h.LimpiaGridsExplotacion(); });
+    Ventanas::ParaCadaHub([](VentanaHub& h) { h.LimpiaGridsExplotacion(); });
 }
 
 void LimpiaGridsCampaña()
 {
-    Ventanas::ParaCadaHub([](Hub& h) { h.LimpiaGridsCampaña(); });
+    Ventanas::ParaCadaHub([](VentanaHub& h) { h.LimpiaGridsCampaña(); });
 }

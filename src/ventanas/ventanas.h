@@ -11,16 +11,7 @@
 
 #include <functional>
 
-// What every hub window offers to the rest of the program.
-class Hub {
-public:
-    virtual ~Hub() = default;
-    // The hub was brought forward: it rebuilds the list it shows.
-    virtual void Activa() {}
-    // Empty the grids that show holding tables or campaign tables.
-    virtual void LimpiaGridsExplotacion() {}
-    virtual void LimpiaGridsCampaña() {}
-};
+class VentanaHub;
 
 // The list an editor refills for the window that called it, as its caller
 // number names it: the window's and the combo box's object names, and the
@@ -62,7 +53,16 @@ W* Busca(const QString& nombre)
 }
 
 // Every open window that is a hub.
-void ParaCadaHub(const std::function<void(Hub&)>& f);
+void ParaCadaHub(const std::function<void(VentanaHub&)>& f);
+
+// The control of that object name in the open window `ventana`, or nullptr:
+// the one way a window reaches a control of another (a list it refills).
+template <class W>
+W* BuscaControl(const QString& ventana, const QString& control)
+{
+    QWidget* w = Busca(ventana);
+    return w ? w->findChild<W*>(control) : nullptr;
+}
 
 // An editor's accept refilling its caller's list: when window `ventana` is
 // open, its combo box `lista` gets `textos` in order and shows the last one.

@@ -4,6 +4,7 @@
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_explotacion.h"
+#include "shell/form_ges_general.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

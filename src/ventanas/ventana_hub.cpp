@@ -1,0 +1,258 @@
+#include "ventanas/ventana_hub.h"
+
+#include "core/modelo.h"
+#include "platform/iconos.h"
+#include "platform/rejilla.h"
+#include "ventanas/controles.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// A dialog-type window is one the window manager keeps above the window it
+// belongs to (a plain window falls behind at the first click there); the
+// hints give it back the buttons of a main window.
+VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char* nombre, const QString& titulo,
+                       const LineasHub& lineas)
+    : QWidget(padre, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint), m_(m),
+      principal_(principal), lineas_(lineas)
+{
+    setObjectName(QString::fromUtf8(nombre));
+    setWindowTitle(titulo);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Ventanas::Registra(this);
+
+    label1_ = Titulo(this, QString(), 1.3);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label14_ = Etiqueta(this, "Label14", lineas.sinExplotacion);
+    labelCampaña_ = Etiqueta(this, "LabelCampaña", lineas.sinCampaña);
+    labelInformacion_ = Etiqueta(this, "LabelInformacion");
+    labelInformacion_->setWordWrap(true);
+    salir_ = BotonHub("Salir", QString(), QString(), QStringLiteral("Sa"), QColor(200, 110, 90));
+    connect(salir_, &QPushButton::clicked, this, &VentanaHub::Salir);
+}
+
+QPushButton* VentanaHub::BotonHub(const char* nombre, const QString& texto, const QString& ayuda,
+                                  const QString& siglas, const QColor& color)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setFlat(true);
+    b->setToolTip(ayuda);
+    if (!siglas.isEmpty()) {
+        b->setIcon(IconoTexto(siglas, color, 28));
+        b->setIconSize(QSize(28, 28));
+    }
+    return b;
+}
+
+void VentanaHub::AñadeSeccion(SeccionHub* seccion)
+{
+    secciones_.push_back(seccion);
+    const int mostrada = NumSecciones();
+    connect(seccion->BotonSeccion(), &QPushButton::clicked, this, [this, mostrada] { CambiaSeccion(mostrada); });
+    seccion->AlCerrarEditor = [this] { Activa(); };
+}
+
+void VentanaHub::AñadeAbajo(QWidget* w)
+{
+    abajo_.push_back(w);
+}
+
+void VentanaHub::AñadeComando(QWidget* w)
+{
+    comandos_.push_back(w);
+}
+
+void VentanaHub::AñadeTitulo(QWidget* w)
+{
+    titulo_.push_back(w);
+}
+
+// Left: the section buttons, then at the foot the hub's other buttons. Right:
+// the sections' pictures with the heading centred over the grids and the
+// hub's tools after it; the grids; the command row (the section's commands,
+// the hub's tools, the selected holding and campaign centred, Salir); the
+// information line.
+void VentanaHub::Dispone()
+{
+    auto* izquierda = new QVBoxLayout;
+    auto* titulo = new QHBoxLayout;
+    auto* grids = new QVBoxLayout;
+    auto* botones = new QHBoxLayout;
+    for (SeccionHub* s : secciones_) {
+        izquierda->addWidget(s->BotonSeccion());
+        titulo->addWidget(s->Imagen());
+        grids->addWidget(s->Grid());
+        botones->addWidget(s->Barra());
+    }
+    izquierda->addStretch();
+    for (QWidget* w : abajo_)
+        izquierda->addWidget(w);
+
+    titulo->addStretch(1);
+    titulo->addWidget(label1_);
+    titulo->addStretch(1);
+    for (QWidget* w : titulo_)
+        titulo->addWidget(w);
+
+    for (QWidget* w : comandos_)
+        botones->addWidget(w);
+    botones->addStretch(1);
+    auto* seleccion = new QVBoxLayout;
+    seleccion->addWidget(label14_, 0, Qt::AlignHCenter);
+    seleccion->addWidget(labelCampaña_, 0, Qt::AlignHCenter);
+    botones->addLayout(seleccion);
+    botones->addStretch(1);
+    botones->addWidget(salir_);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->addLayout(titulo);
+    derecha->addLayout(grids, 1);
+    derecha->addLayout(botones);
+    derecha->addWidget(labelInformacion_);
+
+    auto* todo = new QHBoxLayout(this);
+    todo->addLayout(izquierda);
+    todo->addLayout(derecha, 1);
+}
+
+SeccionHub* VentanaHub::Seccion(int mostrada) const
+{
+    return mostrada >= 1 && mostrada <= NumSecciones() ? secciones_[size_t(mostrada - 1)] : nullptr;
+}
+
+void VentanaHub::Carga()
+{
+    Coloca();
+    for (SeccionHub* s : secciones_)
+        s->EstableceFilaAnterior(1);
+    AlCargar();
+    MuestraLineaExplotacion();
+    MuestraLineaCampaña();
+    const int primera = secciones_.front()->Datos().seccion;
+    if (m_.Seccion < primera)
+        m_.Seccion = primera;
+    for (int k = 1; k <= NumSecciones(); ++k)
+        if (Seccion(k)->Datos().seccion == m_.Seccion) {
+            CambiaSeccion(k);
+            break;
+        }
+    cargada_ = true;
+}
+
+// Over the main window, its frame's width and down to its bottom, but below
+// its band. move() places the outer frame, title bar included; the hub's
+// frame is not known before it shows, and the main window's is the same kind.
+void VentanaHub::Coloca()
+{
+    if (const QWidget* principal = principal_.data()) {
+        const QRect r = principal->frameGeometry();
+        const int arriba = BajoLaBanda(*principal);
+        const int marco = r.height() - principal->geometry().height();
+        resize(principal->geometry().width(), qMax(minimumSizeHint().height(), r.bottom() + 1 - arriba - marco));
+        move(r.left(), arriba);
+    } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->availableGeometry();
+        resize(r.width() * 3 / 4, r.height() * 3 / 4);
+        move(r.center() - rect().center());
+    }
+}
+
+void VentanaHub::MuestraLineaExplotacion()
+{
+    const int h = m_.ExplotacionActual;
+    label14_->setText(h >= 1 && h <= m_.NumExplotaciones()
+                          ? lineas_.explotacion + m_.Explotaciones[h].NombreExplotacion
+                          : lineas_.sinExplotacion);
+}
+
+void VentanaHub::MuestraLineaCampaña()
+{
+    const int h = m_.ExplotacionActual;
+    const int c = m_.CampañaActual;
+    const bool hay = h >= 1 && h <= m_.NumExplotaciones() && c >= 1 && c <= m_.Campañas.Num(h);
+    labelCampaña_->setText(hay ? QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, c)
+                               : lineas_.sinCampaña);
+}
+
+void VentanaHub::Activa()
+{
+    AlActivar();
+    if (SeccionHub* s = Seccion(mostrada_)) {
+        s->Refresca();
+        AjustaFilas(recortaFilas_);
+    }
+}
+
+void VentanaHub::CambiaSeccion(int mostrada)
+{
+    SeccionHub* nueva = Seccion(mostrada);
+    if (!nueva)
+        return;
+    for (SeccionHub* s : secciones_)
+        s->QuitaSeleccion();
+    if (!nueva->Precondicion())
+        return;
+    nueva->Alinea();
+    for (SeccionHub* s : secciones_)
+        if (s != nueva)
+            s->Muestra(false);
+    nueva->Muestra(true);
+    AlMostrar(mostrada);
+    label1_->setText(nueva->Datos().titulo);
+    labelInformacion_->setText(nueva->Datos().informacion);
+    mostrada_ = mostrada;
+    m_.Seccion = nueva->Datos().seccion;
+    MuestraLista(*nueva);
+}
+
+void VentanaHub::MuestraLista(SeccionHub& s)
+{
+    AjustaFilas(true);
+    s.Reconstruye();
+}
+
+void VentanaHub::AjustaFilas(bool recorta)
+{
+    SeccionHub* s = Seccion(mostrada_);
+    if (!s)
+        return;
+    Rejilla* g = s->Grid();
+    const int filas = qMax(g->FilasQueCaben() + 1, FilasMinimas(*s));
+    if (recorta)
+        g->EstableceFilas(filas);
+    else
+        g->CreceHasta(filas);
+}
+
+void VentanaHub::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    AjustaFilas(recortaFilas_);
+}
+
+bool VentanaHub::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && cargada_)
+        Activa();
+    return QWidget::event(e);
+}
+
+void VentanaHub::Salir()
+{
+    close();
+}
+
+int BajoLaBanda(const QWidget& principal)
+{
+    if (const QWidget* banda = principal.findChild<QWidget*>(QStringLiteral("boton")))
+        return banda->mapToGlobal(QPoint(0, banda->height())).y();
+    return principal.geometry().top();
+}
