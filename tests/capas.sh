@@ -12,6 +12,12 @@
 #                       frames, and other folders' faces (masters/masters.h),
 #                       never their inner headers
 #   app       anything: it is the start procedure
+# and on two forms that hide a crossing from that check:
+#   #include <platform/...>   a folder of ours is included with quotes
+#   w->findChild<...>(name)   outside ventanas/, no window looks up the
+#                             controls of another window by name: the kit
+#                             does it (Ventanas::BuscaControl, RellenaLista),
+#                             and a window finds its own with findChild(...)
 set -u
 src="${1:-$(dirname "$0")/../src}"
 capas='^(base|core|platform|ventanas)$'
@@ -53,8 +59,35 @@ while IFS= read -r linea; do
     fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src")
 
+# A folder of ours, or one still to come.
+carpeta_nuestra() {
+    [[ -d $src/$1 || $1 =~ ^(compliance|statutory|book|filters|invoices|costs|work)$ ]]
+}
+
+while IFS= read -r linea; do
+    fichero=${linea%%:*}
+    resto=${linea#*:}
+    relativo=${fichero#"$src"/}
+    [[ $resto =~ [\<]([^\>/]+)/ ]] || continue
+    if carpeta_nuestra "${BASH_REMATCH[1]}"; then
+        echo "capas: $relativo:${resto%%:*}: include \"${BASH_REMATCH[1]}/...\" with quotes, not <...>"
+        fallos=$((fallos + 1))
+    fi
+done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*<' "$src")
+
+while IFS= read -r linea; do
+    fichero=${linea%%:*}
+    resto=${linea#*:}
+    relativo=${fichero#"$src"/}
+    [[ $relativo == ventanas/* ]] && continue
+    [[ $resto =~ (^|[^[:alnum:]_])this[[:space:]]*(->|\.)[[:space:]]*findChild ]] && continue
+    echo "capas: $relativo:${resto%%:*}: findChild on another window; ask the kit (Ventanas::BuscaControl)"
+    fallos=$((fallos + 1))
+done < <(grep -rnE --include='*.h' --include='*.cpp' \
+    '(->|\.)[[:space:]]*(template[[:space:]]+)?findChild[[:space:]]*<[^>]*>[[:space:]]*\([[:space:]]*[^)[:space:]]' "$src")
+
 if ((fallos > 0)); then
-    echo "capas: $fallos forbidden include(s)"
+    echo "capas: $fallos forbidden include(s) or lookup(s)"
     exit 1
 fi
 echo "capas: every include keeps to its layer"
