@@ -1,12 +1,52 @@
 #include "base/fichero.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 QHash<QString, QByteArray>* ficherosEnMemoria = nullptr;
 QStringList* lecturasAnotadas = nullptr;
+QStringList* sincronizacionesAnotadas = nullptr;
+
+// The rename that replaced a file is only lasting once its folder is on the
+// disk too: without it a power cut can bring back the older file after a
+// save reported done. A folder the system cannot synchronise (EINVAL on
+// some file systems) is left as it is: the file itself is already written.
+void SincronizaCarpetaDe(const QString& ruta)
+{
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const bool sincronizada = ::fsync(fd) == 0;
+    ::close(fd);
+    if (sincronizada && sincronizacionesAnotadas)
+        sincronizacionesAnotadas->append(carpeta);
+}
+
+// A free name "<ruta>.XXXXXX" beside the path itself, the pattern of the
+// writer's temporary files.
+QString NombreTemporalJunto(const QString& ruta)
+{
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (;;) {
+        QString nombre = ruta + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            nombre += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)]);
+        if (!QFileInfo(nombre).exists() && !QFileInfo(nombre).isSymLink())
+            return nombre;
+    }
+}
 } // namespace
+
+void AnotaSincronizacionesCarpeta(QStringList* carpetas) { sincronizacionesAnotadas = carpetas; }
 
 void UsaFicherosEnMemoria(QHash<QString, QByteArray>* ficheros) { ficherosEnMemoria = ficheros; }
 
@@ -64,7 +104,14 @@ FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
     }
     if (ficherosEnMemoria)
         return;
-    fichero_ = std::make_unique<QSaveFile>(ruta);
+    // A data file that is a symbolic link is replaced by a regular file of
+    // its own, and what the link points to is left as it was: the bytes are
+    // saved under a name beside the link and renamed over the link itself
+    // (a save through the link would write wherever it points, outside the
+    // program's folders).
+    if (QFileInfo(ruta).isSymLink())
+        sobreEnlace_ = NombreTemporalJunto(ruta);
+    fichero_ = std::make_unique<QSaveFile>(sobreEnlace_.isEmpty() ? ruta : sobreEnlace_);
     bien_ = fichero_->open(QIODevice::WriteOnly);
 }
 
@@ -108,6 +155,14 @@ bool FicheroAtomico::Termina(QString* error)
         fichero_->cancelWriting();
         return false;
     }
+    if (!sobreEnlace_.isEmpty()
+        && ::rename(QFile::encodeName(sobreEnlace_).constData(), QFile::encodeName(ruta_).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(sobreEnlace_);
+        return false;
+    }
+    SincronizaCarpetaDe(ruta_);
     return true;
 }
 

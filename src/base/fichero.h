@@ -24,6 +24,9 @@ void LeeRestoFichero(QFile& f, QByteArray& datos);
 // The benchmark's record of what the readers took from disk: while set, the
 // path of every file read is appended to `rutas`; nullptr stops it.
 void AnotaLecturas(QStringList* rutas);
+// The tests' record of the folders synchronised after a file was replaced
+// in them (FicheroAtomico::Termina); nullptr stops it.
+void AnotaSincronizacionesCarpeta(QStringList* carpetas);
 
 // Writes bytes atomically (a temporary file in the same folder, then renamed
 // over the old one); on failure returns false and fills *error.
@@ -32,8 +35,11 @@ bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString
 // The same atomic write fed in pieces, so that a large file is written as it
 // is encoded, without its whole bytes in memory: Escribe each piece in order,
 // then Termina, which synchronises the temporary file to the disk and renames
-// it over the old one (false, with the reason, when any step failed; the old
-// file is then untouched). A path with a NUL in it is refused.
+// it over the old one, then synchronises the folder so that the rename
+// outlasts a power cut (false, with the reason, when any step failed; the
+// old file is then untouched). A path with a NUL in it is refused. A path
+// that is a symbolic link is replaced by a regular file; what it pointed to
+// is not touched.
 class FicheroAtomico {
 public:
     explicit FicheroAtomico(const QString& ruta);
@@ -48,7 +54,8 @@ private:
     QString ruta_;
     std::unique_ptr<QSaveFile> fichero_;   // none for the in-memory files
     QByteArray enMemoria_;
-    QString rechazo_;   // why the path itself is refused
+    QString rechazo_;       // why the path itself is refused
+    QString sobreEnlace_;   // the name written first when the path is a link
     bool bien_ = true;
 };
 

@@ -6,6 +6,7 @@
 struct Modelo;
 
 // Makes the executable's folder the program folder and the current directory,
-// sets the version, reads the users file (written at once when missing) and
+// removes the atomic writer's leftover temporary files from it, sets the
+// version, reads the users file (written at once when missing) and
 // the access log.
 void Main(Modelo& m, const QString& carpetaEjecutable);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -103,6 +104,22 @@ void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos
     m.FicherosDañadosPorAvisar.append(EstadoPrograma::FicheroDañado{ruta, GuardaCopia(ruta, datos)});
     if (m.AvisoFicheroDañado)
         m.AvisoFicheroDañado();
+}
+
+void BorraTemporalesAbandonados(const QString& carpeta)
+{
+    static const QRegularExpression kTemporal(
+        QStringLiteral("\\.(ges|exp|cam|ver|acc|cul)(\\.[A-Za-z0-9]{6}){1,2}$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (carpeta.isEmpty() || FicherosEnMemoria())
+        return;
+    const QDir dir(carpeta);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        // Removing a name never follows a link; the check keeps one that
+        // appeared meanwhile anyway.
+        if (kTemporal.match(f.fileName()).hasMatch() && !f.isSymLink() && f.isFile())
+            QFile::remove(f.filePath());
+    }
 }
 
 bool AbreLecturaFichero(Modelo& m, const QString& ruta, LecturaFichero& l)

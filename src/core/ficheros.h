@@ -99,6 +99,13 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
 
 // EscribeFicheroAtomico, the atomic write under it, is in base/fichero.h.
 
+// Removes from `carpeta` the temporary files of the atomic writer that a run
+// ended between writing and renaming left behind: regular files named after
+// a data file of the program (.Ges, .Exp, .Cam, .ver, .Acc, .Cul) followed by
+// "." and six letters or digits, once or twice. Nothing else is touched, and
+// a link of that name is left as it is.
+void BorraTemporalesAbandonados(const QString& carpeta);
+
 // Declares the reader and writer of one data file from its item template:
 //   LABRANTIS_FICHERO(Maquinaria, RutaFicheroExplotacion(m, "Maquinaria "), ItemsMaquinaria)
 // defines LeeFicheroMaquinaria(Modelo&) and GrabaFicheroMaquinaria(Modelo&), and

@@ -4,6 +4,7 @@
 
 #include "base/textos.h"
 #include "core/cargas.h"
+#include "core/ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/medidas.h"
@@ -80,6 +81,7 @@ bool FormGesGeneral::CargaPrimeraPantalla()
         CalculaSufijoExplotacion(m_);
         QDir::setCurrent(m_.RutaPrograma);
         EstableceRutaExplotacion(m_);
+        BorraTemporalesAbandonados(m_.RutaExplotacion);
         CargaFicherosExplotacionPrimeros(m_);
     }
     if (m_.ExplotacionActual > 0) {

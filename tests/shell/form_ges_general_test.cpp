@@ -371,6 +371,23 @@ TEST(FormGesGeneral, BlocDeNotasSoloAbreUnDocumento)
     EXPECT_EQ(abiertos.size(), 1);
 }
 
+// The current holding's folder loses the writer's leftover temporaries at
+// start too; a file of another name stays.
+TEST(FormGesGeneral, ElArranqueLimpiaLaCarpetaDeLaExplotacion)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 1);
+    EscribeAjustes(e, 1, 1);
+    const QString carpeta = e.m->RutaPrograma + QStringLiteral("Olivar/");
+    EscribeBytes(carpeta + QStringLiteral("Campañas Olivar.Exp.Qw3rTy"), "resto");
+    EscribeBytes(carpeta + QStringLiteral("Plano.pdf"), "%PDF-1.4");
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("Campañas Olivar.Exp.Qw3rTy")));
+    EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("Plano.pdf")));
+    EXPECT_EQ(e.m->Campañas.Num(1), 1);
+}
+
 TEST(FormGesGeneral, EliminarCampañaDosDeCuatro)
 {
     Entorno e;
