@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Long fuzzing runs outside CI: scripts/fuzz.sh MINUTES fuzzes the file
-# readers in memory, the same readers through real files and the RTF reader,
-# one after another, on every core (FUZZ_JOBS to change it). The corpus is
+# readers in memory, the same readers through real files, the readers of the
+# authorised-products list and the catalogues, and the RTF reader, one after
+# another, on every core (FUZZ_JOBS to change it). The corpus is
 # kept in build-fuzz/corpus/ between runs; inputs that crash are saved in
 # build-fuzz/hallazgos/ and listed at the end, each with the command that
 # reproduces it.
@@ -18,34 +19,37 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
       -DLABRANTIS_FUZZ=ON -DLABRANTIS_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_rtf \
+cmake --build build-fuzz -j "$jobs" --target fuzz_lectores fuzz_lectores_ficheros fuzz_catalogos fuzz_rtf \
       semillas_lectores genera_datos
 
 corpus=build-fuzz/corpus
 hallazgos=build-fuzz/hallazgos
-mkdir -p "$corpus/lectores" "$corpus/rtf" "$hallazgos"
+mkdir -p "$corpus/lectores" "$corpus/catalogos" "$corpus/rtf" "$hallazgos"
 # Seeds are added at every run; what the fuzzer found stays with them.
 datos=$(mktemp -d)
 trap 'rm -rf "$datos"' EXIT
 build-fuzz/tools/genera_datos --pequeno "$datos/programa" >/dev/null
 build-fuzz/fuzz/semillas_lectores "$datos/programa" "$corpus/lectores" >/dev/null
+cp fuzz/semillas_catalogos/* "$corpus/catalogos"/
 cp fuzz/semillas_rtf/*.rtf "$corpus/rtf"/
 
 # Share of the time: most to the fast in-memory readers.
 segundos=$((minutos * 60))
 declare -A tiempo=(
-  [fuzz_lectores]=$((segundos * 6 / 10))
-  [fuzz_rtf]=$((segundos * 3 / 10))
-  [fuzz_lectores_ficheros]=$((segundos - segundos * 9 / 10))
+  [fuzz_lectores]=$((segundos * 5 / 10))
+  [fuzz_rtf]=$((segundos * 2 / 10))
+  [fuzz_catalogos]=$((segundos * 1 / 10))
+  [fuzz_lectores_ficheros]=$((segundos - segundos * 8 / 10))
 )
-declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_lectores_ficheros]=lectores)
+declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_catalogos]=catalogos
+                     [fuzz_lectores_ficheros]=lectores)
 
 # Each reader input touches tens of thousands of coverage features; the
 # entropic schedule's bookkeeping over them cost the readers most of their
 # speed, so they run without it.
-declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]= [fuzz_lectores_ficheros]=-entropic=0)
+declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]= [fuzz_catalogos]= [fuzz_lectores_ficheros]=-entropic=0)
 
-for objetivo in fuzz_lectores fuzz_rtf fuzz_lectores_ficheros; do
+for objetivo in fuzz_lectores fuzz_rtf fuzz_catalogos fuzz_lectores_ficheros; do
   echo "== $objetivo: ${tiempo[$objetivo]} s en $jobs procesos"
   ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" ${opciones[$objetivo]} -fork="$jobs" -ignore_crashes=1 \
       -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="${tiempo[$objetivo]}" -max_len=65536 \

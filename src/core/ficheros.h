@@ -106,6 +106,23 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
 // a link of that name is left as it is.
 void BorraTemporalesAbandonados(const QString& carpeta);
 
+// Reads a file's items into `m` by `declaracion` (a generic lambda calling
+// the item template with any archive and a model), with the fewest bytes a
+// row of each of its tables takes (MedidaBinaria), measured once over an
+// empty model: a count the file's bytes cannot hold is then damage.
+template <class M, class D>
+void LeeDeclaracion(LectorBinario& a, M& m, D declaracion)
+{
+    static const FilasMinimas minimas = [&] {
+        const auto vacio = std::make_unique<M>();
+        MedidaBinaria medida(vacio.get());
+        declaracion(medida, *vacio);
+        return medida.Minimas();
+    }();
+    a.UsaFilasMinimas(&m, &minimas);
+    declaracion(a, m);
+}
+
 // Declares the reader and writer of one data file from its item template:
 //   LABRANTIS_FICHERO(Maquinaria, RutaFicheroExplotacion(m, "Maquinaria "), ItemsMaquinaria)
 // defines LeeFicheroMaquinaria(Modelo&) and GrabaFicheroMaquinaria(Modelo&), and
@@ -114,12 +131,15 @@ void BorraTemporalesAbandonados(const QString& carpeta);
 #define LABRANTIS_FICHERO(Nombre, Ruta, Items)                                           \
     std::unique_ptr<LecturaAparte> LeeAparteFichero##Nombre(Modelo& m)                    \
     {                                                                                     \
-        return std::make_unique<LecturaAparte>(m, Ruta,                                   \
-                                               [&m](LectorBinario& a) { Items(a, m); });  \
+        return std::make_unique<LecturaAparte>(m, Ruta, [&m](LectorBinario& a) {          \
+            LeeDeclaracion(a, m, [](auto& x, Modelo& y) { Items(x, y); });                \
+        });                                                                               \
     }                                                                                     \
     void LeeFichero##Nombre(Modelo& m)                                                    \
     {                                                                                     \
-        LeeFicheroItems(m, Ruta, [&](LectorBinario& a) { Items(a, m); });                 \
+        LeeFicheroItems(m, Ruta, [&](LectorBinario& a) {                                  \
+            LeeDeclaracion(a, m, [](auto& x, Modelo& y) { Items(x, y); });                \
+        });                                                                               \
     }                                                                                     \
     bool GrabaFichero##Nombre(Modelo& m)                                                  \
     {                                                                                     \

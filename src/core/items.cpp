@@ -594,6 +594,17 @@ int LectorBinario::LeeCuenta(int capacidad)
     return int(qMin<qint64>(n, Restantes()));
 }
 
+qint64 LectorBinario::BytesMinimosFila(const void* tabla) const
+{
+    if (!minimas_)
+        return 0;
+    const std::ptrdiff_t lugar = static_cast<const char*>(tabla) - baseMinimas_;
+    for (const auto& [l, bytes] : *minimas_)
+        if (l == lugar)
+            return bytes;
+    return 0;
+}
+
 void LectorBinario::Subcuenta(qint16& cuenta, int capacidad)
 {
     const qint16 leida = qint16(Entero(2));

@@ -38,12 +38,17 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 class QIODevice;
+
+// The fewest bytes a row of each table of a file takes, each table named by
+// its offset from the object its declaration reads into.
+using FilasMinimas = std::vector<std::pair<std::ptrdiff_t, qint64>>;
 
 class LectorBinario {
 public:
@@ -91,14 +96,34 @@ public:
     static void VentanaDePrueba(qsizetype bytes);
     static qsizetype TamañoVentanaDePrueba();
 
+    // The fewest bytes a row of each table of the declaration takes
+    // (MedidaBinaria), the tables named by their place from `base`, the
+    // object the declaration reads into.
+    void UsaFilasMinimas(const void* base, const FilasMinimas* minimas)
+    {
+        baseMinimas_ = static_cast<const char*>(base);
+        minimas_ = minimas;
+    }
+
     // A table's row count; the table is resized to it (at most `capacidad` rows).
+    // A count of more rows than the bytes left can hold, at the fewest bytes
+    // a row of the table takes, is damage: only the rows they can hold are
+    // read. No file the program wrote trips this.
     template <class T>
     void Cuenta(Tabla<T>& t, int capacidad = Tabla<T>::MaxFilas)
     {
         const int leida = LeeCuenta(capacidad);
+        int filas = qMin(leida, capacidad);
         if (leida > capacidad)
             MarcaDaño();
-        t.Redimensiona(qMin(leida, capacidad));
+        if (const qint64 minimo = BytesMinimosFila(&t); minimo > 1 && qint64(leida) * minimo > Restantes()) {
+            FaltanBytes();
+            filas = int(qMin<qint64>(filas, (Restantes() + minimo - 1) / minimo));
+        }
+        t.Redimensiona(filas);
+        // The rows beyond those kept are still read, into the spare row 0,
+        // so that every column of the rows kept is read from its own place;
+        // those past the end of the bytes are not read at all.
         filasLeidas_[&t] = leida;
     }
 
@@ -110,6 +135,10 @@ public:
         const int n = it == filasLeidas_.end() ? t.Num() : it->second;
         t.AnotaCambio();
         for (int i = 1; i <= n; ++i) {
+            if (i > t.Num() && AlFinal()) {
+                FaltanBytes();
+                break;
+            }
             T& fila = i <= t.Num() ? t[i] : t[0];
             if constexpr (std::is_invocable_v<F, T&, int>)
                 f(fila, i);
@@ -229,7 +258,8 @@ private:
     void Salta(int n)
     {
         if constexpr (EsCadena<M>) {
-            for (int i = SaltaCadenas(n); i < n; ++i)
+            // Past the end every length reads as 0: nothing more to pass.
+            for (int i = SaltaCadenas(n); i < n && !AlFinal(); ++i)
                 pos_ += 2 * qMax<qint64>(0, Numero<qint16>());
         } else {
             pos_ += qsizetype(n) * qsizetype(sizeof(M));
@@ -270,8 +300,13 @@ private:
             else
                 LeeNumeros(primera, sizeof(T), dentro - desde + 1, static_cast<M*>(nullptr));
         }
-        for (int i = qMax(desde, dentro + 1); i <= hasta; ++i)
+        for (int i = qMax(desde, dentro + 1); i <= hasta; ++i) {
+            if (AlFinal()) {
+                FaltanBytes();
+                break;
+            }
             item(t[0].*campo);
+        }
     }
     // n numbers into members `paso` bytes apart: straight copies when they
     // all lie in the window, as nearly every run does.
@@ -314,6 +349,10 @@ private:
     void SueltaBloques();
     int LeeCuenta(int capacidad);
     void FaltanBytes();
+    qint64 BytesMinimosFila(const void* tabla) const;
+    // The position has passed the end of the bytes: whatever is read from
+    // here on is zero or empty, and a row beyond the table's need not be read.
+    bool AlFinal() const { return base_ + pos_ >= n_; }
 
     // The window: bytes base_.. of the input at p_, lim_ of them read, the
     // position pos_ counted from p_ (it may lie beyond lim_, or beyond the
@@ -343,6 +382,8 @@ private:
     bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
+    const char* baseMinimas_ = nullptr;
+    const FilasMinimas* minimas_ = nullptr;
     // The strings read recently, by a hash of their bytes (Cadena): where
     // their characters are, in which of this reader's blocks. A slot holds
     // no reference of its own; the block's reserve keeps it alive.
@@ -527,4 +568,78 @@ private:
     qsizetype usados_ = 0;
     std::unordered_map<const void*, int> filas_;
     std::unordered_map<const qint16*, int> subcuentas_;
+};
+
+// Runs over a file's declaration as the writer does, with one row of
+// defaults for each table (empty strings, no sub-rows), and adds up what
+// such a row writes: the fewest bytes a row of each counted table takes in
+// any file. Items outside a table's rows, and tables written by loops of
+// their own, count nothing, so the figure never exceeds the truth.
+class MedidaBinaria {
+public:
+    static constexpr bool Leyendo = false;
+
+    explicit MedidaBinaria(const void* base) : base_(static_cast<const char*>(base)) {}
+
+    template <class N>
+        requires std::is_arithmetic_v<N>
+    void item(N)
+    {
+        Suma(qint64(sizeof(N)));
+    }
+    void item(const QString&) { Suma(2); }
+    void item(const TextoFila&) { Suma(2); }
+
+    template <class T>
+    void Cuenta(Tabla<T>& t, int = Tabla<T>::MaxFilas)
+    {
+        Minimo(&t);
+    }
+    template <class T, class F>
+    void Filas(Tabla<T>& t, F&& f)
+    {
+        const auto vacia = std::make_unique<T>();
+        qint64* antes = actual_;
+        actual_ = &Minimo(&t);
+        if constexpr (std::is_invocable_v<F, T&, int>)
+            f(*vacia, 1);
+        else
+            f(*vacia);
+        actual_ = antes;
+    }
+    template <class T, class M>
+    void Columna(Tabla<T>& t, M T::*)
+    {
+        if constexpr (std::is_arithmetic_v<M>)
+            Minimo(&t) += qint64(sizeof(M));
+        else
+            Minimo(&t) += 2;
+    }
+    template <class T, class... M>
+    void Columnas(Tabla<T>& t, M T::*... campos)
+    {
+        (Columna(t, campos), ...);
+    }
+    void Subcuenta(const qint16&, int) { Suma(2); }
+    template <class F>
+    void Subfilas(const qint16&, F&&)
+    {
+    }
+
+    FilasMinimas Minimas() const { return {minimas_.begin(), minimas_.end()}; }
+
+private:
+    void Suma(qint64 n)
+    {
+        if (actual_)
+            *actual_ += n;
+    }
+    qint64& Minimo(const void* tabla)
+    {
+        return minimas_[static_cast<const char*>(tabla) - base_];
+    }
+
+    const char* base_;
+    std::map<std::ptrdiff_t, qint64> minimas_;   // a node stays where it is while others are added
+    qint64* actual_ = nullptr;
 };

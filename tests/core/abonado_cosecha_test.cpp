@@ -202,12 +202,13 @@ TEST(Abonados, FicheroCortadoDejaLoQueFaltaACeroOVacio)
     // Up to and including slot 1 of both rows.
     EscribeBytes(e.Ruta(kFertilizantes), Hex(kDosAbonados).left(2 + 4 + 16 + 32 + 8 + 4 + 4 + 4 + 8));
     LeeFicheroAbonados(*e.m);
-    ASSERT_EQ(e.m->Abonados.Num(), 2);
-    EXPECT_EQ(e.m->Abonados[2].CantidadAbonado[1], 1.5f);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Abonados.Num(), 1);
     EXPECT_EQ(e.m->Abonados[1].CantidadAbonado[3], 0.0f);
     EXPECT_TRUE(e.m->Abonados[1].FincaAbonado.isEmpty());
     EXPECT_TRUE(e.m->Abonados[1].ProductoAbonado[1].isEmpty());
-    EXPECT_EQ(e.m->Abonados[2].BloquearPrecioAbonado, 0);
 }
 
 TEST(Abonados, FicheroQueFaltaDejaLaTablaComoEstaba)
@@ -286,10 +287,12 @@ TEST(Cosechas, FicheroCortadoYFicheroQueFalta)
     // Count, dates and quantities of both rows, then row 1's price.
     EscribeBytes(e.Ruta(kCosecha), Hex(kDosCosechas).left(2 + 16 + 8 + 4));
     LeeFicheroCosechas(*e.m);
-    ASSERT_EQ(e.m->Cosechas.Num(), 2);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Cosechas.Num(), 1);
     EXPECT_EQ(e.m->Cosechas[1].CantidadCosecha, 100.0f);
     EXPECT_EQ(e.m->Cosechas[1].PrecioCosecha, 0.5f);
-    EXPECT_EQ(e.m->Cosechas[2].PrecioCosecha, 0.0f);
     EXPECT_EQ(e.m->Cosechas[1].AñadidoAlmacenCosecha, 0);
     EXPECT_TRUE(e.m->Cosechas[1].LoteCosecha.isEmpty());
 }

@@ -102,10 +102,11 @@ TEST(Asesores, FicheroCortadoDejaLosTextosVacios)
     EntornoExplotacion e;
     EscribeBytes(e.Asesores(), Hex(kAsesoresHastaBanderas.c_str()));
     LeeFicheroAsesores(*e.m);
-    ASSERT_EQ(e.m->Asesores.Num(), 3);
-    EXPECT_EQ(e.m->Asesores[3].AtriaAsesor, -1);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Asesores.Num(), 2);
     EXPECT_EQ(e.m->Asesores[1].NombreAsesor, QString());
-    EXPECT_EQ(e.m->Asesores[3].GrupoAsociacionAsesor, QString());
 }
 
 TEST(Asesores, FicheroQueFaltaNoCambiaNada)

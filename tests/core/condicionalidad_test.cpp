@@ -356,15 +356,14 @@ TEST(Condicionalidad, FicheroCortadoYCuentaCeroConColaAntigua)
     LeeDe(e, "Estructurales ",
           Une({"02 00", Fechas, "FF FF FF FF", "00 00 C8 42 00 00 20 40"}),
           LeeFicheroEstructurales);
-    ASSERT_EQ(e.m->Estructurales.Num(), 2);
-    EXPECT_EQ(e.m->Estructurales[2].PorParcelaEstructural, -1);
-    EXPECT_EQ(e.m->Estructurales[2].CosteEstructural, 2.5f);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Estructurales.Num(), 1);
     EXPECT_TRUE(e.m->Estructurales[1].ActuacionEstructural.isEmpty());
-    EXPECT_TRUE(e.m->Estructurales[2].ObservacionesEstructural.isEmpty());
 
     // The last record deleted: a count of 0 and whatever an older file left
     // behind it reads as no records.
-    e.m->Estructurales.Borra(2);
     e.m->Estructurales.Borra(1);
     ASSERT_TRUE(GrabaFicheroEstructurales(*e.m));
     EXPECT_EQ(HexDe(LeeBytes(Fichero(e, "Estructurales "))), HexDe(Hex("00 00")));

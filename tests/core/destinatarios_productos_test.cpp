@@ -213,9 +213,11 @@ TEST(MaestroDestinatarios, FicheroCortadoOEstropeado)
         const char* nombre1;
         const char* nombre2;
     } casos[] = {
-        {"02 00 01 00 41 00", 2, 2, "A", ""},                         // cut after the first name
-        {"02 00 01 00 41 00 01 00 42 00", 2, 2, "A", "B"},            // cut after the names
-        {"FF 7F 01 00 41 00 01 00 43 00", 2, 10, "A", "C"},           // a count the bytes cannot hold
+        // Counts the bytes left cannot hold at the fewest bytes a recipient
+        // takes: only the row they hold, in part, is kept.
+        {"02 00 01 00 41 00", 1, 1, "A", ""},                         // cut after the first name
+        {"02 00 01 00 41 00 01 00 42 00", 1, 1, "A", "B"},            // cut after the names
+        {"FF 7F 01 00 41 00 01 00 43 00", 1, 1, "A", "C"},            // a count the bytes cannot hold
         {"FE FF 01 00 41 00", 0, 0, "", ""},                          // a negative count
         {"", 0, 0, "", ""},                                           // an empty file
     };
@@ -229,10 +231,12 @@ TEST(MaestroDestinatarios, FicheroCortadoOEstropeado)
         const auto& t = e.m->Destinatarios;
         EXPECT_GE(t.Num(), c.minFilas) << c.hex;
         EXPECT_LE(t.Num(), c.maxFilas) << c.hex;
-        if (t.Num() < 2)
-            continue;
-        EXPECT_EQ(t[1].NombreDestinatario, QString::fromUtf8(c.nombre1)) << c.hex;
-        EXPECT_EQ(t[2].NombreDestinatario, QString::fromUtf8(c.nombre2)) << c.hex;
+        if (t.Num() >= 1) {
+            EXPECT_EQ(t[1].NombreDestinatario, QString::fromUtf8(c.nombre1)) << c.hex;
+        }
+        if (t.Num() >= 2) {
+            EXPECT_EQ(t[2].NombreDestinatario, QString::fromUtf8(c.nombre2)) << c.hex;
+        }
         for (const Destinatario& d : t)
             EXPECT_TRUE(d.CifDestinatario.isEmpty()) << c.hex;
     }

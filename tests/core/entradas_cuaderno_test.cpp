@@ -364,9 +364,11 @@ TEST(EntradasCuaderno, FicheroCortadoDejaVaciosLosDatosQueFaltan)
 
     // Cut inside the date column: the first row's date is whole, the rest zero.
     LeeDe(e, "Analisis ", Hex("02 00 00 00 00 00 60 27 E4 40 00 00"), LeeFicheroAnalisis);
-    ASSERT_EQ(e.m->Analisis.Num(), 2);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Analisis.Num(), 1);
     EXPECT_EQ(e.m->Analisis[1].FechaAnalisis, 41275);
-    EXPECT_EQ(e.m->Analisis[2].FechaAnalisis, 0);
     EXPECT_EQ(e.m->Analisis[1].PorParcelaAnalisis, 0);
 }
 

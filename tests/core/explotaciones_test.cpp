@@ -157,13 +157,15 @@ TEST(Explotaciones, FicheroCortadoEnLosBloquesDaNombresVacios)
     // of holding 1.
     EscribeBytes(e.Ruta(kExplotaciones), completo.left(2 + 4 + 24 + 4));
     LeeFicheroExplotaciones(*e.m);
-    ASSERT_EQ(e.m->NumExplotaciones(), 2);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->NumExplotaciones(), 1);
     EXPECT_EQ(e.m->Explotaciones[1].CertificacionExplotacion, -1);
-    EXPECT_EQ(e.m->Explotaciones[2].AsistidaAsesorExplotacion, -1);
     EXPECT_EQ(e.m->Explotaciones[1].Zona1Explotacion, -1);
     EXPECT_EQ(e.m->Explotaciones[1].Zona3Explotacion, 0);
     EXPECT_EQ(e.m->Explotaciones[1].EsCaptacionPuntoAgua1Explotacion, 0);
-    for (int k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= e.m->NumExplotaciones(); ++k) {
         EXPECT_TRUE(e.m->Explotaciones[k].NombreExplotacion.isEmpty());
         EXPECT_TRUE(e.m->Explotaciones[k].CifExplotacion.isEmpty());
     }

@@ -179,11 +179,12 @@ TEST(Libro, FicheroCortadoDejaLoQueFaltaACero)
     EntornoLibro e;
     EscribeBytes(e.Fichero(), fichero);
     LeeFicheroApuntes(*e.m);
-    ASSERT_EQ(e.m->Apuntes.Num(), 2);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Apuntes.Num(), 1);
     EXPECT_EQ(e.m->IndiceCuentaOrigen, 3);
-    EXPECT_EQ(e.m->Apuntes[2].FechaApunte, 41276);
     EXPECT_EQ(e.m->Apuntes[1].PrecioApunte, 1.0f);
-    EXPECT_EQ(e.m->Apuntes[2].PrecioApunte, 0.0f);
     EXPECT_EQ(e.m->Apuntes[1].GastoApunte, 0);
     EXPECT_EQ(e.m->Apuntes[1].FincaApunte, QString());
 }

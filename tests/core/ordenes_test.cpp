@@ -213,11 +213,11 @@ TEST(Ordenes, FicheroCortadoDejaLoQueFaltaACeroOVacio)
     // lies beyond the end.
     EscribeBytes(e.Ruta(kFichero), Hex(kDosOrdenes).left(2 + 16 + 4));
     LeeFicheroOrdenes(*e.m);
-    ASSERT_EQ(e.m->Ordenes.Num(), 2);
-    EXPECT_EQ(e.m->Ordenes[2].FechaOrden, 41300.5);
+    // The count claims more rows than the bytes left can hold at the fewest
+    // bytes a row takes: only the rows they hold are kept, the last in part,
+    // each column still read from its own place.
+    ASSERT_EQ(e.m->Ordenes.Num(), 1);
     EXPECT_EQ(e.m->Ordenes[1].Dosis1Orden, 1.0f);
-    EXPECT_EQ(e.m->Ordenes[2].Dosis1Orden, 0.0f);
-    EXPECT_EQ(e.m->Ordenes[2].TerminadaOrden, 0);
     EXPECT_TRUE(e.m->Ordenes[1].FincaOrden.isEmpty());
 }
 

@@ -113,7 +113,7 @@ void LeeFicheroCampañas(Modelo& m)
         return;
     for (const QString& palabra : {kPalabraCampañas, kPalabraCampañasDescompuesta, kPalabraCampañasMalCodificada}) {
         if (LeeFicheroItems(m, RutaFicheroExplotacion(m, palabra),
-                            [&](LectorBinario& a) { ItemsCampañas(a, m); }))
+                            [&](LectorBinario& a) { LeeDeclaracion(a, m, [](auto& x, Modelo& y) { ItemsCampañas(x, y); }); }))
             return;
     }
 }

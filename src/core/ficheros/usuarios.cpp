@@ -47,7 +47,9 @@ QString RutaAccesos(const Modelo& m) { return RutaFicheroPrograma(m, QStringLite
 
 void LeeFicheroUsuarios(Modelo& m)
 {
-    if (!LeeFicheroItems(m, RutaUsuarios(m), [&](LectorBinario& a) { ItemsUsuarios(a, m); }))
+    if (!LeeFicheroItems(m, RutaUsuarios(m), [&](LectorBinario& a) {
+            LeeDeclaracion(a, m, [](auto& x, Modelo& y) { ItemsUsuarios(x, y); });
+        }))
         GrabaFicheroUsuarios(m);
 }
 
@@ -65,7 +67,9 @@ void LeeFicheroAccesos(Modelo& m)
         m.Accesos.Limpia();
         return;
     }
-    if (!LeeFicheroItems(m, RutaAccesos(m), [&](LectorBinario& a) { ItemsAccesos(a, m); })) {
+    if (!LeeFicheroItems(m, RutaAccesos(m), [&](LectorBinario& a) {
+            LeeDeclaracion(a, m, [](auto& x, Modelo& y) { ItemsAccesos(x, y); });
+        })) {
         m.Accesos.Limpia();
         if (!QFileInfo::exists(RutaAccesos(m)))
             EscribeFicheroAtomico(RutaAccesos(m), QByteArray(), nullptr);
