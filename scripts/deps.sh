@@ -8,7 +8,7 @@ packages=(
   libzip-dev libxlsxwriter-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build g++ pkg-config ccache clang
-  fonts-liberation2 poppler-utils xvfb xauth
+  fonts-liberation2 fonts-liberation poppler-utils xvfb xauth
   qt6-translations-l10n breeze-icon-theme libqt6svg6
 )
 

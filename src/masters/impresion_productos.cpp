@@ -244,6 +244,9 @@ void ImprimeRelacionFitosanitarios(QWidget* padre, Modelo& m)
     lista.Seleccion = &m.EdicionFitosanitario.Seleccion;
     lista.Titulo = [columnas](PaginaLista& l) {
         const ColumnasFitosanitarios& c = *columnas;
+        // Eight columns widened to the longest names: the narrow face of the
+        // family keeps them on the paper.
+        l.p.FontName = QStringLiteral("Arial Narrow");
         l.p.FontItalic = false;
         l.Titulo(10, 10, QStringLiteral("RELACIÓN DE FITOSANITARIOS"));
         l.LineaVacia();
@@ -297,6 +300,8 @@ void ImprimeRelacionFertilizantes(QWidget* padre, Modelo& m)
     lista.Titulo = [columnas](PaginaLista& l) {
         const char* const cabeceras[] = {"Nº",     "Registro", "Nombre común", "Nítrógeno", "Fósforo", "Potasa",
                                          "Calcio", "Magnesio", "Azufre",       "Otros F.",  "Precio"};
+        // Eleven columns: in the narrow face of the family, as the products'.
+        l.p.FontName = QStringLiteral("Arial Narrow");
         l.p.FontItalic = false;
         l.Titulo(10, 10, QStringLiteral("RELACIÓN DE FERTILIZANTES"));
         l.LineaVacia();

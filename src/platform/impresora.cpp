@@ -60,7 +60,7 @@ public:
     double AltoLinea(const FuenteImpresa& f) const override { return Mm(Metricas(f).lineSpacing()); }
     double AnchoTexto(const FuenteImpresa& f, const QString& texto) const override
     {
-        return Mm(Metricas(f).horizontalAdvance(texto));
+        return Mm(Metricas(f).horizontalAdvance(texto)) * f.Ancho / 100.0;
     }
 
 private:
@@ -119,7 +119,15 @@ void DibujaOperacion(QPainter& p, const OperacionImpresa& op, double pxPorMm, QP
         p.setFont(fuente);
         p.setPen(op.color);
         const QFontMetricsF medidas(fuente, dispositivo);
-        p.drawText(QPointF(a.x(), a.y() + medidas.ascent()), op.texto);
+        if (op.fuente.Ancho == 100) {
+            p.drawText(QPointF(a.x(), a.y() + medidas.ascent()), op.texto);
+            break;
+        }
+        p.save();
+        p.translate(a.x(), a.y() + medidas.ascent());
+        p.scale(op.fuente.Ancho / 100.0, 1);
+        p.drawText(QPointF(0, 0), op.texto);
+        p.restore();
         break;
     }
     case OperacionImpresa::Tipo::Linea:
@@ -147,12 +155,21 @@ QString FamiliaImpresa(const QString& familia)
     if (f.isEmpty() || f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
         || f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
+    if (f.compare(QLatin1String("Arial Narrow"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans Narrow");
     if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0
         || f.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Mono");
     if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Serif");
     return f;
+}
+
+QString FamiliaEstrecha(const QString& familia)
+{
+    if (FamiliaImpresa(familia) == QLatin1String("Liberation Sans"))
+        return QStringLiteral("Liberation Sans Narrow");
+    return {};
 }
 
 QStringList PaginaImpresa::Textos() const
@@ -317,6 +334,30 @@ void Impresora::Tab(int columna)
     CurrentX = x;
 }
 
+FuenteImpresa Impresora::FuenteQueCabe(const QString& texto) const
+{
+    FuenteImpresa f = Fuente();
+    // Trailing blanks leave no ink.
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    const QString tinta = texto.left(fin);
+    const double hueco = (ScaleWidth() - CurrentX) * escalaX_;
+    const auto ancho = [&] { return metricas_->AnchoTexto(f, tinta); };
+    if (hueco <= 0 || ancho() <= hueco + kTolerancia)
+        return f;
+    const QString estrecha = FamiliaEstrecha(f.Familia);
+    if (!estrecha.isEmpty()) {
+        f.Familia = estrecha;
+        if (ancho() <= hueco + kTolerancia)
+            return f;
+    }
+    // A hair narrower than exact, so that rounding never leaves it past
+    // the edge.
+    f.Ancho = std::floor(100.0 * hueco / ancho() * 1000.0) / 1000.0;
+    return f;
+}
+
 void Impresora::Texto(const QString& texto)
 {
     if (texto.isEmpty())
@@ -325,8 +366,8 @@ void Impresora::Texto(const QString& texto)
     op.x = CurrentX * escalaX_;
     op.y = CurrentY * escalaY_;
     op.texto = texto;
-    op.fuente = Fuente();
-    CurrentX += TextWidth(texto);
+    op.fuente = FuenteQueCabe(texto);
+    CurrentX += metricas_->AnchoTexto(op.fuente, texto) / escalaX_;
 }
 
 void Impresora::Numero(qint64 numero)

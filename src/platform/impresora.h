@@ -24,13 +24,18 @@ struct FuenteImpresa {
     bool Negrita = false;
     bool Cursiva = false;
     bool Subrayada = false;
+    // Horizontal scale in percent: a text squeezed to end at the right edge
+    // of the paper.
+    double Ancho = 100;
     bool operator==(const FuenteImpresa&) const = default;
 };
 
 // The face a routine names, mapped to one this system has with the same
-// metrics ("Arial" -> "Liberation Sans", "Courier New" -> "Liberation Mono");
-// "" gives the default face.
+// metrics ("Arial" -> "Liberation Sans", "Arial Narrow" -> "Liberation Sans
+// Narrow", "Courier New" -> "Liberation Mono"); "" gives the default face.
 QString FamiliaImpresa(const QString& familia);
+// The narrower face of the same family, or "" when the family has none.
+QString FamiliaEstrecha(const QString& familia);
 
 struct OperacionImpresa {
     enum class Tipo { Texto, Linea, Caja, Imagen };
@@ -87,7 +92,7 @@ public:
 };
 
 // Tests' metrics: every character is `anchoPorPunto` × points wide and a
-// line `altoPorPunto` × points high, whatever the face and style.
+// line `altoPorPunto` × points high, whatever the face, style and scale.
 class MetricasFijas : public MetricasImpresion {
 public:
     MetricasFijas(double anchoPorPunto, double altoPorPunto)
@@ -151,6 +156,10 @@ public:
     // edge; below 1 counts as 1; a cursor already right of it goes to the
     // next line first.
     void Tab(int columna);
+    // A text that would pass the right edge of the printable area is
+    // printed in the narrower face of its family or, when even that does
+    // not fit, squeezed to end at the edge; one that starts past the edge
+    // has no room and stands as it is.
     void Texto(const QString& texto);
     // A whole number, with a blank before it (the place of its sign) and
     // one after it.
@@ -186,6 +195,9 @@ public:
 
 private:
     FuenteImpresa Fuente() const;
+    // The font `texto` prints in at the cursor: the one in effect, narrowed
+    // when it would run past the right edge.
+    FuenteImpresa FuenteQueCabe(const QString& texto) const;
     PaginaImpresa& PaginaActual();
     OperacionImpresa& Anade(OperacionImpresa::Tipo tipo);
 

@@ -92,6 +92,24 @@ void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, co
         p.FinLinea();
 }
 
+double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor)
+{
+    const double puntos = p.FontSize;
+    const bool cursiva = p.FontItalic;
+    p.FontSize = 8;
+    p.FontItalic = true;
+    double fin = double(qMax(1, columna) - 1) * p.AnchoColumna() + p.TextWidth(etiqueta);
+    p.FontSize = 10;
+    p.FontItalic = false;
+    QString tinta = valor;
+    while (tinta.endsWith(QLatin1Char(' ')))
+        tinta.chop(1);
+    fin += p.TextWidth(tinta);
+    p.FontSize = puntos;
+    p.FontItalic = cursiva;
+    return fin;
+}
+
 void ImprimeTextoLargo(Modelo& m, Impresora& p)
 {
     const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;

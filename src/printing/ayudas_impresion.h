@@ -26,6 +26,10 @@ bool CierraDocumentoImpreso(Impresora& p);
 void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor,
                           double desplazamiento, bool finLinea);
 
+// Where the value of ImprimeEtiquetaValor(p, columna, etiqueta, valor, …)
+// would end, in the units of the scale; nothing is printed.
+double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor);
+
 // m.TextoImpresion word-wrapped at column m.TabTextoImpresion (0 = 16) in
 // lines of m.AnchoTextoImpresion characters (0 = 102; 32 fewer for a text
 // whose second character is a capital), with a page check after each line;

@@ -24,7 +24,10 @@ void ImprimeRecintos(BloqueRegistro& b, const Parcela& parcela)
     const int recintos = qBound(0, int(parcela.NumRecintosParcela), Parcela::MaxRecintos);
     for (int k = 1; k <= recintos; ++k) {
         const RecintoParcela& r = parcela.RecintosParcela[size_t(k)];
-        b.Linea(15, 3);
+        // An enclosure is one row of figures: in the narrow face of the
+        // family its eight fields stay on one line within the paper.
+        p.FontName = QStringLiteral("Arial Narrow");
+        b.Linea(15, 3, true);
         b.Campo(r.NumeroRecintoParcela != 0, QStringLiteral("Recinto: "), TextoNumero(int(r.NumeroRecintoParcela)),
                 false);
         b.Campo(r.ProvinciaRecintoParcela != 0, QStringLiteral("Código prov.: "),
@@ -41,6 +44,7 @@ void ImprimeRecintos(BloqueRegistro& b, const Parcela& parcela)
                 false);
         b.Campo(!r.UsoRecintoParcela.isEmpty(), QStringLiteral("Uso de suelo:  "), r.UsoRecintoParcela, false);
         p.FinLinea();
+        p.FontName.clear();
         b.Salto();
     }
     b.Salto();

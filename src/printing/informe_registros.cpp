@@ -68,10 +68,26 @@ void BloqueRegistro::Cabecera(int fila, double fecha, const QString& antesFecha)
     p.CurrentY += 4;
 }
 
-void BloqueRegistro::Linea(int columna, int paso)
+void BloqueRegistro::Linea(int columna, int paso, bool unaLinea)
 {
     columna_ = columna;
     paso_ = paso;
+    unaLinea_ = unaLinea;
+    primera_ = 0;
+}
+
+int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor)
+{
+    if (primera_ == 0) {
+        primera_ = columna;
+        return columna;
+    }
+    if (unaLinea_ || columna <= primera_ || FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth())
+        return columna;
+    p.FontSize = 10;
+    p.FontItalic = false;
+    p.FinLinea();
+    return primera_;
 }
 
 void BloqueRegistro::Campo(bool cuando, const QString& etiqueta, const QString& valor, bool finLinea,
@@ -88,7 +104,11 @@ void BloqueRegistro::CampoEn(int columna, bool cuando, const QString& etiqueta, 
 {
     if (!cuando)
         return;
-    ImprimeEtiquetaValor(p, columna, etiqueta, valor, desplazamiento_, finLinea);
+    const int donde = ColumnaQueCabe(columna, etiqueta, valor);
+    // A field moved to a new line carries the running column with it.
+    if (donde != columna)
+        columna_ = donde;
+    ImprimeEtiquetaValor(p, donde, etiqueta, valor, desplazamiento_, finLinea);
     columna_ += int(valor.size() + (medida.isEmpty() ? etiqueta : medida).size()) + paso_;
 }
 

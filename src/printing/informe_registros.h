@@ -30,7 +30,10 @@ public:
 
     // Starts a line of fields: the running column goes back to `columna`,
     // and each printed field moves it on by its value, its measure and `paso`.
-    void Linea(int columna = 15, int paso = 8);
+    // A field that would run past the right edge of the paper starts a new
+    // line at the column of the line's first field, unless `unaLinea` keeps
+    // the fields together (a row of figures printed in a narrower face).
+    void Linea(int columna = 15, int paso = 8, bool unaLinea = false);
     // A labelled value at the running column when `cuando` holds; nothing at
     // all otherwise. `medida` is the text the column is moved on by besides
     // the value (the label when empty); `espacioAntes` mm are added to the
@@ -66,9 +69,15 @@ public:
     void Fin();
 
 private:
+    // Where a field that does not fit on its line goes: `columna` itself,
+    // or the next line at the first field's column.
+    int ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor);
+
     double desplazamiento_;
     int columna_ = 15;
     int paso_ = 8;
+    bool unaLinea_ = false;
+    int primera_ = 0;   // the column of the line's first field; 0 before it
 };
 
 // One report on the frame.

@@ -16,6 +16,19 @@ void PaginaLista::Etiqueta(int columna, const QString& etiqueta, const QString& 
     ImprimeEtiquetaValor(p, columna, etiqueta, valor, desplazamiento_, finLinea);
 }
 
+int PaginaLista::EtiquetaQueCabe(int columna, int columnaSiguiente, const QString& etiqueta, const QString& valor,
+                                 bool finLinea)
+{
+    if (p.CurrentX > 0 && FinEtiquetaValor(p, columna, etiqueta, valor) > p.ScaleWidth()) {
+        p.FontSize = 10;
+        p.FontItalic = false;
+        p.FinLinea();
+        columna = columnaSiguiente;
+    }
+    Etiqueta(columna, etiqueta, valor, finLinea);
+    return columna;
+}
+
 void PaginaLista::Baja(double mm)
 {
     p.CurrentY += mm;

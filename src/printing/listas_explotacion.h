@@ -22,6 +22,11 @@ public:
     // A label at `columna` (8 pt italic, the list's offset lower) and its
     // value in 10 pt upright, ending the line or staying on it.
     void Etiqueta(int columna, const QString& etiqueta, const QString& valor, bool finLinea);
+    // The same for a field that follows a value of any length: when it
+    // would run past the right edge of the paper it goes to the next line,
+    // at `columnaSiguiente`. The column it was printed at.
+    int EtiquetaQueCabe(int columna, int columnaSiguiente, const QString& etiqueta, const QString& valor,
+                        bool finLinea);
     // The cursor `mm` further down.
     void Baja(double mm);
     // The page-break check.

@@ -78,7 +78,7 @@ void BloqueCultivos(PaginaLista& l, int fila)
         columna = int((etiqueta + c.NombreCultivo).size()) + 23;
     }
     if (!c.VariedadCultivo.isEmpty())
-        l.Etiqueta(columna, QStringLiteral("Variedad: "), c.VariedadCultivo, true);
+        l.EtiquetaQueCabe(columna, 15, QStringLiteral("Variedad: "), c.VariedadCultivo, true);
     l.Salto();
 
     if (!c.ProteccionCultivo.isEmpty() || !c.SistemaRiegoCultivo.isEmpty())
@@ -90,9 +90,10 @@ void BloqueCultivos(PaginaLista& l, int fila)
         l.Etiqueta(columna, etiqueta, c.ProteccionCultivo, false);
         columna += int((etiqueta + c.ProteccionCultivo).size()) + 8;
     }
-    l.Etiqueta(columna, QStringLiteral("Modalidad: "), Modalidad(c.ModalidadCultivo), false);
+    columna = l.EtiquetaQueCabe(columna, 15, QStringLiteral("Modalidad: "), Modalidad(c.ModalidadCultivo), false);
     if (!c.SistemaRiegoCultivo.isEmpty())
-        l.Etiqueta(columna + kPasoSistemaRiego, QStringLiteral("Sistema riego: "), c.SistemaRiegoCultivo, true);
+        l.EtiquetaQueCabe(columna + kPasoSistemaRiego, 15, QStringLiteral("Sistema riego: "), c.SistemaRiegoCultivo,
+                          true);
 
     l.Baja(1);
     l.Etiqueta(15, QStringLiteral("Tipo cultivo: "), Tipo(c.TipoCultivo), false);
@@ -112,16 +113,16 @@ void BloqueCultivos(PaginaLista& l, int fila)
     if (c.PlantasCultivo != 0) {
         const QString etiqueta = QStringLiteral("Nº plantas: ");
         const QString valor = TextoNumero(c.PlantasCultivo);
-        l.Etiqueta(columna, etiqueta, valor, false);
+        columna = l.EtiquetaQueCabe(columna, 15, etiqueta, valor, false);
         columna += int((etiqueta + valor).size()) + 8;
     }
     if (!c.MarcoCultivo.isEmpty()) {
         const QString etiqueta = QStringLiteral("Marco plantación: ");
-        l.Etiqueta(columna, etiqueta, c.MarcoCultivo, false);
+        columna = l.EtiquetaQueCabe(columna, 15, etiqueta, c.MarcoCultivo, false);
         columna += int((etiqueta + c.MarcoCultivo).size()) + 8;
     }
     if (c.EdadCultivo != 0)
-        l.Etiqueta(columna, QStringLiteral("Edad: "), TextoNumero(c.EdadCultivo), true);
+        l.EtiquetaQueCabe(columna, 15, QStringLiteral("Edad: "), TextoNumero(c.EdadCultivo), true);
     l.Salto();
 
     // Records are kept apart by the space before the next number, not by an

@@ -83,3 +83,42 @@ void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes)
             d->reject();
     });
 }
+
+QStringList FueraDelArea(const DocumentoImpreso& doc)
+{
+    // Sums of measured widths: a hair past the edge is rounding, not ink.
+    constexpr double kHolgura = 0.01;
+    const QSizeF area = AreaImprimible(doc.ajustes);
+    const auto dentro = [&](double x, double y) {
+        return x >= -kHolgura && y >= -kHolgura && x <= area.width() + kHolgura && y <= area.height() + kHolgura;
+    };
+    QStringList fuera;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        for (const auto& op : doc.paginas[n].operaciones) {
+            double x2 = op.x2;
+            double y2 = op.y2;
+            QString que;
+            if (op.tipo == OperacionImpresa::Tipo::Texto) {
+                QString tinta = op.texto;
+                while (tinta.endsWith(QLatin1Char(' ')))
+                    tinta.chop(1);
+                x2 = op.x + MetricasSistema().AnchoTexto(op.fuente, tinta);
+                y2 = op.y + MetricasSistema().AltoLinea(op.fuente);
+                que = QStringLiteral("«%1» (%2 %3 pt)").arg(op.texto, op.fuente.Familia).arg(op.fuente.Puntos);
+            } else {
+                que = op.tipo == OperacionImpresa::Tipo::Linea ? QStringLiteral("línea")
+                      : op.tipo == OperacionImpresa::Tipo::Caja ? QStringLiteral("caja")
+                                                                 : QStringLiteral("imagen");
+            }
+            if (!dentro(op.x, op.y) || !dentro(x2, y2))
+                fuera << QStringLiteral("página %1: %2 de (%3, %4) a (%5, %6) mm")
+                             .arg(n + 1)
+                             .arg(que)
+                             .arg(op.x, 0, 'f', 1)
+                             .arg(op.y, 0, 'f', 1)
+                             .arg(x2, 0, 'f', 1)
+                             .arg(y2, 0, 'f', 1);
+        }
+    }
+    return fuera;
+}

@@ -49,3 +49,10 @@ public:
 // button `boton` closes it. Whatever goes wrong, the dialog is closed, so
 // that a failing test never hangs.
 void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes = {});
+
+// What a document draws outside the printable area of its paper, measured
+// with the installed fonts: a text stands in the box of its advance (its
+// trailing blanks leave no ink) and its line height; rules, boxes and
+// pictures by their corners. One description per operation, in drawing
+// order; empty when everything lies on the paper.
+QStringList FueraDelArea(const DocumentoImpreso& doc);

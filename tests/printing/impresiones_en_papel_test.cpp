@@ -1,0 +1,612 @@
+// Every printed list and report of the program, with long values in every
+// field it prints, measured with the installed fonts: nothing may stand
+// outside the printable area of an A4 sheet.
+
+#include "printing/printing.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "masters/impresion_maestros.h"
+#include "support/ayuda.h"
+#include "platform/escritorio.h"
+#include "support/impresion.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace prueba_impresiones_en_papel_test {
+
+namespace {
+
+// A text of `n` characters made of words, as a long value is typed.
+QString Largo(int n, const QString& palabras = QStringLiteral("Explotación agrícola del Campo de Cartagena y "))
+{
+    QString texto;
+    while (texto.size() < n)
+        texto += palabras;
+    return texto.left(n).trimmed();
+}
+
+// Every text the user can type into a farm-office record, at lengths a
+// careful user reaches: names and places of a few dozen characters, codes
+// and phones as long as real ones get, notes of a paragraph.
+const QString kNombre = Largo(40);
+const QString kNotas = Largo(400, QStringLiteral("Aplicación realizada con viento en calma y la tierra húmeda "));
+const QString kCodigo = QStringLiteral("ES-30-0123456789");
+const QString kTelefono = QStringLiteral("+34 968 123 456");
+const QString kCorreo = QStringLiteral("administracion@agricolacartagena.es");
+const QString kWeb = QStringLiteral("https://www.agricolacartagena.es");
+const QString kDireccion = Largo(60, QStringLiteral("Carretera de la Unión, kilómetro doce, paraje "));
+const QString kPersona = QStringLiteral("María Dolores Fernández-Sánchez Martínez");
+
+void LlenaDestinatario(Modelo& m)
+{
+    m.Destinatarios.Redimensiona(1);
+    Destinatario& d = m.Destinatarios[1];
+    d.NombreDestinatario = kPersona;
+    d.CifDestinatario = kCodigo;
+    d.AdministradorDestinatario = kPersona;
+    d.IdentificacionDestinatario = kCodigo;
+    d.DireccionDestinatario = kDireccion;
+    d.CodigoPostalDestinatario = QStringLiteral("30360");
+    d.PoblacionDestinatario = kNombre;
+    d.ProvinciaDestinatario = QStringLiteral("Santa Cruz de Tenerife");
+    d.Tlf1Destinatario = kTelefono;
+    d.Tlf2Destinatario = kTelefono;
+    d.CorreoDestinatario = kCorreo;
+    d.WebDestinatario = kWeb;
+    d.ObservacionesDestinatario = kNotas;
+    d.TipoCarnetDestinatario = QStringLiteral("Cualificado");
+}
+
+void LlenaExplotacion(Modelo& m)
+{
+    m.Explotaciones.Redimensiona(1);
+    Explotacion& e = m.Explotaciones[1];
+    e.NombreExplotacion = kNombre;
+    e.RegistroExplotacion = kCodigo;
+    e.CifExplotacion = kCodigo;
+    e.DomicilioExplotacion = kDireccion;
+    e.CodigoPostalExplotacion = QStringLiteral("30360");
+    e.PoblacionExplotacion = kNombre;
+    e.ProvinciaExplotacion = QStringLiteral("Santa Cruz de Tenerife");
+    e.Telefono1Explotacion = kTelefono;
+    e.Telefono2Explotacion = kTelefono;
+    e.WebExplotacion = kWeb;
+    e.CorreoExplotacion = kCorreo;
+    e.RepresentanteExplotacion = kPersona;
+    e.ObservacionesExplotacion = kNotas;
+    e.GestionPlagasExplotacion = -1;
+    e.EcologicaExplotacion = -1;
+    e.IntegradaExplotacion = -1;
+    e.CertificacionExplotacion = -1;
+    e.AtriaExplotacion = -1;
+    e.AsistidaAsesorExplotacion = -1;
+    LlenaDestinatario(m);
+}
+
+void LlenaFinca(Modelo& m)
+{
+    m.Fincas.Redimensiona(1);
+    Finca& f = m.Fincas[1];
+    f.NombreFinca = kNombre;
+    f.ExplotacionFinca = kNombre;
+    f.SuperficieFinca = 12345.67f;
+    f.NumParcelasFinca = 2;
+    f.ParcelasFinca[1].NombreParcelaFinca = kNombre;
+    f.ParcelasFinca[2].NombreParcelaFinca = kNombre;
+}
+
+void LlenaAsesor(Modelo& m)
+{
+    m.Asesores.Redimensiona(1);
+    Asesor& a = m.Asesores[1];
+    a.TipoAsesor = 1;
+    a.NombreAsesor = kPersona;
+    a.NombreTratadorAsesor = kPersona;
+    a.RopoAsesor = kCodigo;
+    a.CarnetTratadorAsesor = kCodigo;
+    a.TipoCarnetTratadorAsesor = QStringLiteral("Cualificado");
+    a.NombreAsociacionAsesor = kNombre;
+}
+
+void LlenaMaquina(Modelo& m)
+{
+    m.Maquinas.Redimensiona(1);
+    Maquina& q = m.Maquinas[1];
+    q.NombreMaquina = kNombre;
+    q.PropiedadMaquina = 2;
+    q.FechaAdquisicionMaquina = 45000;
+    q.FechaInspeccionMaquina = 45100;
+    q.ReferenciaMaquina = kCodigo;
+    q.UtilidadMaquina = kNombre;
+    q.ObservacionesMaquina = kNotas;
+}
+
+void LlenaCultivo(Modelo& m)
+{
+    m.Cultivos.Redimensiona(1);
+    Cultivo& c = m.Cultivos[1];
+    c.NombreCultivo = kNombre;
+    c.VariedadCultivo = kNombre;
+    c.ProteccionCultivo = kNombre;
+    c.SistemaRiegoCultivo = kNombre;
+    c.MarcoCultivo = QStringLiteral("6,5 x 4,5 metros");
+    c.ObservacionesCultivo = kNotas;
+    c.SistemaCultivo = 1;
+    c.ModalidadCultivo = 1;
+    c.IntensidadCultivo = 2;
+    c.TipoCultivo = 1;
+    c.SuperficieCultivo = 12345.67f;
+    c.PlantasCultivo = 1234567;
+    c.EdadCultivo = 25;
+}
+
+void LlenaPersona(Modelo& m)
+{
+    m.Personas.Redimensiona(1);
+    Persona& w = m.Personas[1];
+    w.NombrePersona = kPersona;
+    w.CargoPersona = kNombre;
+    w.ContratacionPersona = 1;
+    w.TipoContratoPersona = kNombre;
+    w.FechaContratoPersona = 45000;
+    w.EntidadPersona = kNombre;
+    w.CuentaPersona = QStringLiteral("ES91 2100 0418 4502 0005 1332");
+    w.CostoNormalPersona = 12345.67f;
+    w.CostoExtraPersona = 12345.67f;
+    w.CostoSocialPersona = 12345.67f;
+    w.ObservacionesPersona = kNotas;
+}
+
+void LlenaParcela(Modelo& m)
+{
+    m.Parcelas.Redimensiona(1);
+    Parcela& p = m.Parcelas[1];
+    p.NombreParcela = kNombre;
+    p.SuperficieUtilParcela = 12345.67f;
+    p.TerminoParcela = kNombre;
+    p.ParajeParcela = kNombre;
+    p.ProteccionParcela = kNombre;
+    p.CaudalParcela = 12345.67f;
+    p.ObservacionesParcela = kNotas;
+    p.NumRecintosParcela = 2;
+    for (int k = 1; k <= 2; ++k) {
+        RecintoParcela& r = p.RecintosParcela[size_t(k)];
+        r.NumeroRecintoParcela = 32000;
+        r.ProvinciaRecintoParcela = 30;
+        r.MunicipioRecintoParcela = 999;
+        r.PoligonoRecintoParcela = 999;
+        r.ParcelaRecintoParcela = 32000;
+        r.SuperficieRecintoParcela = 12345.67f;
+        r.PendienteRecintoParcela = 12.5f;
+    }
+    // A land-use code, and the same use written out.
+    p.RecintosParcela[1].UsoRecintoParcela = QStringLiteral("TA");
+    p.RecintosParcela[2].UsoRecintoParcela = QStringLiteral("Tierra arable de regadío");
+}
+
+void LlenaRiego(Modelo& m)
+{
+    m.Riegos.Redimensiona(1);
+    Riego& r = m.Riegos[1];
+    r.FechaRiego = 45000;
+    r.FincaRiego = kNombre;
+    r.CultivoRiego = kNombre;
+    r.ModalidadRiego = kNombre;
+    r.DosisRiego = 12345.67f;
+    r.CosteRiego = 12345.67f;
+    r.ObservacionesRiego = kNotas;
+}
+
+void LlenaTratamiento(Modelo& m)
+{
+    m.Tratamientos.Redimensiona(1);
+    Tratamiento& t = m.Tratamientos[1];
+    t.FechaTratamiento = 45000;
+    t.FincaTratamiento = kNombre;
+    t.TecnicoTratamiento = kPersona;
+    t.AplicadorTratamiento = kPersona;
+    const std::pair<TextoFila Tratamiento::*, TextoFila Tratamiento::*> productos[] = {
+        {&Tratamiento::Producto1Tratamiento, &Tratamiento::Unidad1Tratamiento},
+        {&Tratamiento::Producto2Tratamiento, &Tratamiento::Unidad2Tratamiento},
+        {&Tratamiento::Producto3Tratamiento, &Tratamiento::Unidad3Tratamiento},
+    };
+    for (const auto& [producto, unidad] : productos) {
+        t.*producto = kNombre;
+        t.*unidad = QStringLiteral("Kg.");
+    }
+    t.Cantidad1Tratamiento = t.Cantidad2Tratamiento = t.Cantidad3Tratamiento = 12345.67f;
+    t.Dosis1Tratamiento = t.Dosis2Tratamiento = t.Dosis3Tratamiento = 1234.56f;
+    t.PlazoSeguridad1Tratamiento = t.PlazoSeguridad2Tratamiento = t.PlazoSeguridad3Tratamiento = 365;
+    t.CultivoTratamiento = kNombre;
+    t.PlagaTratamiento = kNombre;
+    t.MaquinariaTratamiento = kNombre;
+    t.VolumenCaldoTratamiento = 12345.67f;
+    t.CosteTratamiento = 12345.67f;
+    t.DistanciaTratamiento = QStringLiteral("más de 50 metros");
+    t.EficaciaTratamiento = kNombre;
+    t.ObservacionesTratamiento = kNotas;
+    LlenaDestinatario(m);
+}
+
+void LlenaLabor(Modelo& m)
+{
+    m.Labores.Redimensiona(1);
+    Labor& l = m.Labores[1];
+    l.FechaLabor = 45000;
+    l.FincaLabor = kNombre;
+    l.NombreLabor = kNombre;
+    l.MaquinariaLabor = kNombre;
+    l.CultivoLabor = kNombre;
+    l.DuracionLabor = 12345.67f;
+    l.ObservacionesLabor = kNotas;
+}
+
+void LlenaAnalisis(Modelo& m)
+{
+    m.Analisis.Redimensiona(1);
+    Analisis& a = m.Analisis[1];
+    a.FechaAnalisis = 45000;
+    a.FincaAnalisis = kNombre;
+    a.CultivoAnalisis = kNombre;
+    a.BoletinAnalisis = kCodigo;
+    a.LaboratorioAnalisis = kPersona;
+    a.ObjetoAnalisis = kNombre;
+    a.DestinoAnalisis = kNombre;
+    a.MateriaAnalisis = kNombre;
+    a.ConcentracionAnalisis = kNombre;
+    a.ObservacionesAnalisis = kNotas;
+    LlenaDestinatario(m);
+}
+
+void LlenaAbonado(Modelo& m)
+{
+    m.Abonados.Redimensiona(1);
+    Abonado& a = m.Abonados[1];
+    a.FechaAbonado = 45000;
+    a.FincaAbonado = kNombre;
+    a.CultivoAbonado = kNombre;
+    for (int k = 1; k <= 3; ++k) {
+        a.ProductoAbonado[size_t(k)] = kNombre;
+        a.CantidadAbonado[size_t(k)] = 12345.67f;
+    }
+    a.Producto1Abonado = kNombre;
+    a.Cantidad1Abonado = 12345.67f;
+    a.ObservacionesAbonado = kNotas;
+}
+
+void LlenaCosecha(Modelo& m)
+{
+    m.Cosechas.Redimensiona(1);
+    Cosecha& c = m.Cosechas[1];
+    c.FechaCosecha = 45000;
+    c.FincaCosecha = kNombre;
+    c.ProductoCosecha = kNombre;
+    c.ReceptorCosecha = kPersona;
+    c.CantidadCosecha = 12345.67f;
+    c.UnidadesCosecha = QStringLiteral("Kg.");
+    c.PrecioCosecha = 12345.67f;
+    c.CalidadCosecha = kNombre;
+    c.ObservacionesCosecha = kNotas;
+    LlenaDestinatario(m);
+}
+
+void LlenaRevision(Modelo& m)
+{
+    m.Revisiones.Redimensiona(1);
+    Revision& r = m.Revisiones[1];
+    r.FechaRevision = 45000;
+    r.MaquinariaRevision = kNombre;
+    r.EmpresaRevision = kPersona;
+    r.AlbaranRevision = kCodigo;
+    r.EstadoRevision = kNombre;
+    r.ObservacionesRevision = kNotas;
+    LlenaDestinatario(m);
+}
+
+void LlenaUsuarios(Modelo& m)
+{
+    m.Usuarios.Redimensiona(1);
+    m.Usuarios[1].NombreUsuario = kPersona;
+    m.Usuarios[1].ClaveUsuario = kNombre;
+}
+
+void LlenaSubcategorias(Modelo& m)
+{
+    m.Categorias.Redimensiona(1);
+    m.Categorias[1].NombreCategoria = kNombre;
+    m.Subcategorias.Redimensiona(1);
+    Subcategoria& s = m.Subcategorias[1];
+    s.NombreSubcategoria = kNombre;
+    s.CategoriaSubcategoria = kNombre;
+    s.UnidadSubcategoria = QStringLiteral("Kg.");
+    s.ObservacionesSubcategoria = kNotas;
+}
+
+void LlenaFitosanitario(Modelo& m)
+{
+    m.Fitosanitarios.Redimensiona(1);
+    Fitosanitario& f = m.Fitosanitarios[1];
+    f.NombreComercialFitosanitario = QStringLiteral("Cobre Nordox 75 WG Plus Concentrado");
+    f.FormuladoFitosanitario = QStringLiteral("Óxido cuproso 75% (expr. en Cu) [WG]");
+    f.RegistroFitosanitario = QStringLiteral("ES-00123456");
+    f.DosisFitosanitario = 1234.56f;
+    f.UnidadDosisFitosanitario = QStringLiteral("Kg./Ha.");
+    f.PlazoSeguridadFitosanitario = 365;
+    f.LmrFitosanitario = QStringLiteral("0,05 mg/kg");
+    f.AplicacionFitosanitario = QStringLiteral("Pulverización foliar normal");
+    f.PeligrosidadFitosanitario = QStringLiteral("Xn Nocivo, N Peligroso");
+    f.EnvaseFitosanitario = QStringLiteral("Saco de papel de 25 kg");
+    f.EstadoFitosanitario = 1;
+    f.PrecioFitosanitario = 12345.67f;
+    f.TitularFitosanitario = kNombre;
+    f.ObservacionesFitosanitario = kNotas;
+}
+
+void LlenaFertilizante(Modelo& m)
+{
+    m.Fertilizantes.Redimensiona(1);
+    Fertilizante& f = m.Fertilizantes[1];
+    f.RegistroFertilizante = QStringLiteral("F0001234/2023");
+    f.NombreComercialFertilizante = QStringLiteral("Nitrato amónico cálcico 27% N");
+    f.NitrogenoFertilizante = f.FosforoFertilizante = f.PotasaFertilizante = 12.5f;
+    f.CalcioFertilizante = f.MagnesioFertilizante = f.AzufreFertilizante = 12.5f;
+    f.OtrosElementosFertilizante = QStringLiteral("B 0,5% Zn 0,2% Fe 0,1%");
+    f.PrecioFertilizante = 125.5f;
+    f.EstadoFertilizante = 1;
+    f.SolubilidadFertilizante = 3;
+    f.TipoFertilizante = 3;
+    f.FertirrigacionFertilizante = f.VoleoFertilizante = f.EnmiendaFertilizante = f.FoliarFertilizante = -1;
+    f.ObservacionesFertilizante = kNotas;
+}
+
+struct Impreso {
+    const char* nombre;
+    std::function<void(Modelo&)> llena;
+    std::function<void(Modelo&)> imprime;
+};
+
+// A report of the notebook's sections: its kind flag is set first.
+std::function<void(Modelo&)> Informe(void (*informe)(QWidget*, Modelo&), EstadoEdicion Modelo::*edicion)
+{
+    return [informe, edicion](Modelo& m) {
+        (m.*edicion).Imprimiendo = -1;
+        informe(nullptr, m);
+    };
+}
+
+const std::vector<Impreso>& Impresos()
+{
+    static const std::vector<Impreso> impresos = {
+        {"explotaciones", LlenaExplotacion, [](Modelo& m) { ImprimeListaExplotaciones(nullptr, m); }},
+        {"fincas", LlenaFinca, [](Modelo& m) { ImprimeListaFincas(nullptr, m); }},
+        {"asesores", LlenaAsesor, [](Modelo& m) { ImprimeListaAsesores(nullptr, m); }},
+        {"maquinaria", LlenaMaquina, [](Modelo& m) { ImprimeListaMaquinaria(nullptr, m); }},
+        {"cultivos", LlenaCultivo, [](Modelo& m) { ImprimeListaCultivos(nullptr, m); }},
+        {"personal", LlenaPersona, [](Modelo& m) { ImprimeListaPersonal(nullptr, m); }},
+        {"parcelas", LlenaParcela, Informe(ImprimeInformeParcelas, &Modelo::EdicionParcela)},
+        {"riegos", LlenaRiego, Informe(ImprimeInformeRiegos, &Modelo::EdicionRiego)},
+        {"tratamientos", LlenaTratamiento, Informe(ImprimeInformeTratamientos, &Modelo::EdicionTratamiento)},
+        {"labores", LlenaLabor, Informe(ImprimeInformeLabores, &Modelo::EdicionLabor)},
+        {"análisis", LlenaAnalisis, Informe(ImprimeInformeAnalisis, &Modelo::EdicionAnalisis)},
+        {"abonados", LlenaAbonado, Informe(ImprimeInformeAbonados, &Modelo::EdicionAbonado)},
+        {"cosechas", LlenaCosecha, Informe(ImprimeInformeCosechas, &Modelo::EdicionCosecha)},
+        {"revisiones", LlenaRevision, Informe(ImprimeInformeRevisiones, &Modelo::EdicionRevision)},
+        {"usuarios", LlenaUsuarios, [](Modelo& m) { ImprimeListaUsuarios(nullptr, m); }},
+        {"historial", [](Modelo&) {},
+         [](Modelo& m) {
+             const std::vector<LineaListadoHistorial> filas = {
+                 {45000, kNotas}, {45001, Largo(85, QStringLiteral("MMMM WWWW "))}, {45002, kNombre}};
+             ImprimeListadoHistorial(nullptr, m, QStringLiteral("TRATAMIENTOS FITOSANITARIOS"), 40, filas);
+         }},
+        {"categorías", LlenaSubcategorias, [](Modelo& m) { ImprimeRelacionCategorias(nullptr, m); }},
+        {"subcategorías agrupadas", LlenaSubcategorias, [](Modelo& m) { ImprimeSubcategorias(nullptr, m, 1, {}); }},
+        {"subcategorías", LlenaSubcategorias, [](Modelo& m) { ImprimeSubcategorias(nullptr, m, 2, {}); }},
+        {"subcategorías de una categoría", LlenaSubcategorias,
+         [](Modelo& m) { ImprimeSubcategorias(nullptr, m, 3, kNombre); }},
+        {"fitosanitarios", LlenaFitosanitario, [](Modelo& m) { ImprimeRelacionFitosanitarios(nullptr, m); }},
+        {"fertilizantes", LlenaFertilizante, [](Modelo& m) { ImprimeRelacionFertilizantes(nullptr, m); }},
+        {"destinatarios agrupados", LlenaDestinatario,
+         [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 1, QString(), -1); }},
+        {"fichas de destinatarios", LlenaDestinatario,
+         [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 2, QString(), -1); }},
+    };
+    return impresos;
+}
+
+class ImpresionesEnPapel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The documents are caught, but measured with the installed fonts.
+        SustituyeMetricasImpresion(nullptr);
+        m.SignoMoneda = QStringLiteral("€");
+    }
+
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+};
+
+TEST_F(ImpresionesEnPapel, ValoresLargosDentroDelAreaImprimible)
+{
+    for (const Impreso& impreso : Impresos()) {
+        SCOPED_TRACE(impreso.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        modelo.SignoMoneda = QStringLiteral("€");
+        impreso.llena(modelo);
+        const size_t antes = captura.documentos.size();
+        RespondeImpresion("CmdOk");
+        impreso.imprime(modelo);
+        ASSERT_EQ(captura.documentos.size(), antes + 1);
+        const QStringList fuera = FueraDelArea(captura.documentos.back());
+        EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
+{
+    m.Parcelas.Redimensiona(1);
+    Parcela& parcela = m.Parcelas[1];
+    parcela.NombreParcela = QStringLiteral("Norte");
+    parcela.NumRecintosParcela = 1;
+    RecintoParcela& r = parcela.RecintosParcela[1];
+    r.NumeroRecintoParcela = 12;
+    r.ProvinciaRecintoParcela = 30;
+    r.MunicipioRecintoParcela = 137;
+    r.PoligonoRecintoParcela = 23;
+    r.ParcelaRecintoParcela = 1234;
+    r.SuperficieRecintoParcela = 2.5f;
+    r.PendienteRecintoParcela = 8.5f;
+    r.UsoRecintoParcela = QStringLiteral("TA");
+    m.EdicionParcela.Imprimiendo = -1;
+    RespondeImpresion("CmdOk");
+    ImprimeInformeParcelas(nullptr, m);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+    // The whole enclosure stands on one line, in the narrow face and
+    // unsqueezed.
+    const OperacionImpresa* recinto = Busca(doc, QStringLiteral("Recinto: "));
+    const OperacionImpresa* uso = Busca(doc, QStringLiteral("TA"));
+    ASSERT_TRUE(recinto && uso);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Uso de suelo:  "))->y, recinto->y);
+    EXPECT_EQ(uso->fuente.Familia, QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_EQ(uso->fuente.Ancho, 100);
+    // The plot's own lines keep the face of the list.
+    EXPECT_EQ(Busca(doc, QStringLiteral("Norte"))->fuente.Familia, QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(ImpresionesEnPapel, CampoQueNoCabeSigueEnLaLineaSiguiente)
+{
+    LlenaDestinatario(m);
+    RespondeImpresion("CmdOk");
+    ImprimeDestinatarios(nullptr, m, 2, QString(), -1);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+    // After a long address the town has no room on its line: it starts a
+    // line of its own, under the address.
+    const OperacionImpresa* direccion = Busca(doc, QStringLiteral("Dirección:  "));
+    const OperacionImpresa* poblacion = Busca(doc, QStringLiteral("Población: "));
+    const OperacionImpresa* provincia = Busca(doc, QStringLiteral("Provincia: "));
+    ASSERT_TRUE(direccion && poblacion && provincia);
+    EXPECT_DOUBLE_EQ(poblacion->x, direccion->x);
+    EXPECT_GT(poblacion->y, direccion->y);
+    EXPECT_GE(provincia->y, poblacion->y);
+    for (const auto& pagina : doc.paginas)
+        for (const auto& op : pagina.operaciones)
+            EXPECT_EQ(op.fuente.Ancho, 100) << op.texto.toStdString();
+}
+
+TEST_F(ImpresionesEnPapel, CultivoConProteccionLargaSigueDebajo)
+{
+    LlenaCultivo(m);
+    RespondeImpresion("CmdOk");
+    ImprimeListaCultivos(nullptr, m);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+    const OperacionImpresa* sistema = Busca(doc, QStringLiteral("Sistema: "));
+    const OperacionImpresa* riego = Busca(doc, QStringLiteral("Sistema riego: "));
+    ASSERT_TRUE(sistema && riego);
+    // The irrigation system would end past the edge after a long
+    // protection: it starts a line of its own, under the farming system.
+    EXPECT_DOUBLE_EQ(riego->x, sistema->x);
+    EXPECT_GT(riego->y, Busca(doc, QStringLiteral("Modalidad: "))->y);
+    // Every value keeps its full width.
+    for (const auto& pagina : doc.paginas)
+        for (const auto& op : pagina.operaciones)
+            EXPECT_EQ(op.fuente.Ancho, 100) << op.texto.toStdString();
+}
+
+// The page model's last resort, with the installed fonts: a text that would
+// pass the right edge takes the narrow face of its family, then a squeeze
+// that ends it at the edge; the cursor moves on by what was printed.
+TEST(TextoEnElBorde, EstrechoYLuegoApretado)
+{
+    CapturaImpresion captura;
+    SustituyeMetricasImpresion(nullptr);
+    Impresora p;
+    p.EscalaMilimetros();
+    const double borde = p.ScaleWidth();
+    const QString texto = QStringLiteral("Tierra arable de regadío");
+    const double normal = p.TextWidth(texto);
+
+    p.CurrentX = borde - normal;   // fits exactly
+    p.Texto(texto);
+    p.FinLinea();
+    p.CurrentX = borde - normal * 0.9;   // fits in the narrow face
+    p.Texto(texto);
+    p.FinLinea();
+    p.CurrentX = borde - normal * 0.5;   // fits only squeezed
+    p.Texto(texto);
+    const double cursor = p.CurrentX;
+    p.FinLinea();
+    p.CurrentX = borde + 1;   // no room at all
+    p.Texto(texto);
+
+    const auto ops = TextosDePagina(p.Documento().paginas[0]);
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[0].fuente.Familia, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(ops[0].fuente.Ancho, 100);
+    EXPECT_EQ(ops[1].fuente.Familia, QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_EQ(ops[1].fuente.Ancho, 100);
+    EXPECT_EQ(ops[2].fuente.Familia, QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_LT(ops[2].fuente.Ancho, 100);
+    EXPECT_NEAR(cursor, borde, 0.01);
+    EXPECT_EQ(ops[3].fuente.Familia, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(ops[3].fuente.Ancho, 100);
+    DocumentoImpreso tresPrimeras = p.Documento();
+    tresPrimeras.paginas[0].operaciones.pop_back();
+    EXPECT_EQ(T(FueraDelArea(tresPrimeras)), T({}));
+}
+
+// On a real PDF the narrowed and squeezed texts are there, in full and
+// within the sheet's text area.
+TEST(TextoEnElBorde, EnUnPdfDeVerdad)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("borde.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    const AjustesImpresora antes = ImpresoraActual();
+    ImpresoraActual() = AjustesImpresora{};
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        Impresora p;
+        p.EscalaMilimetros();
+        p.CurrentX = p.ScaleWidth() - 30;
+        p.Texto(QStringLiteral("Tierra arable de regadío"));
+        p.FinLinea();
+        p.CurrentX = p.ScaleWidth() - 20;
+        p.Texto(QStringLiteral("Frutales de secano"));
+        EXPECT_TRUE(p.EndDoc());
+    }
+    ImpresoraActual() = antes;
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    // The crop box of the text area: A4 less 5 mm on every side, in points.
+    proceso.start(pdftotext, {QStringLiteral("-x"), QStringLiteral("14"), QStringLiteral("-y"), QStringLiteral("14"),
+                              QStringLiteral("-W"), QStringLiteral("567"), QStringLiteral("-H"), QStringLiteral("814"),
+                              fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Tierra arable de regadío"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Frutales de secano"))) << texto.toStdString();
+}
+
+} // namespace
+
+} // namespace prueba_impresiones_en_papel_test
