@@ -90,9 +90,7 @@ protected:
     {
         CopiaControles();
         Modelo& m = this->m_;
-        CalculaSufijoExplotacion(m);
-        CalculaSufijoCampaña(m);
-        EstableceRutaExplotacion(m);
+        PreparaRutaCampaña(m);
         if (GrabaTabla())
             grabaHistorial_(m);
     }
