@@ -37,6 +37,7 @@ int main(int argc, char* argv[])
     // With --salir-tras-pintar the program tells its first paint and ends
     // once its start is done, without storing anything, so that a start can
     // be timed.
+    EspañolComoLocaleDelSistema();
     const bool medida = PideSalirTrasPintar(argc, argv);
     QStringList leidos;
     if (medida)
@@ -48,7 +49,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     PrecargaFuentes fuentes;
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
-    CargaTraduccionesQt();
+    EstableceEspañol();
     EstableceTemaIconos();
 
     auto modelo = std::make_unique<Modelo>();
