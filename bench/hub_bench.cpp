@@ -1,10 +1,12 @@
 // The holding hub's plots list at the row limit (the large campaign's plots,
 // one row per enclosure): switching to it, and an activation of the hub with
 // the plots unchanged, each up to the grid painted; the notebook's
-// treatments list at the row limit, shown.
+// treatments list at the row limit, shown; the seven cross-compliance lists
+// at the row limit, shown and activated.
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
+#include "compliance/form_ges_condicionalidad.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
@@ -34,6 +36,12 @@ Rejilla* GridMostrada(const FormGesExplotacion& hub)
 Rejilla* GridMostrada(const FormGesCampo& hub)
 {
     SeccionCampo* s = hub.Seccion(hub.SeccionVisible());
+    return s ? s->Grid() : nullptr;
+}
+
+Rejilla* GridMostrada(const FormGesCondicionalidad& hub)
+{
+    SeccionHub* s = hub.Seccion(hub.SeccionMostrada());
     return s ? s->Grid() : nullptr;
 }
 
@@ -72,6 +80,7 @@ struct HubGrande {
 
 HubGrande<FormGesExplotacion>& Hub() { return HubGrande<FormGesExplotacion>::Uno(); }
 HubGrande<FormGesCampo>& Cuaderno() { return HubGrande<FormGesCampo>::Uno(); }
+HubGrande<FormGesCondicionalidad>& Condicionalidad() { return HubGrande<FormGesCondicionalidad>::Uno(); }
 
 void MuestraParcelas(benchmark::State& estado)
 {
@@ -146,6 +155,43 @@ void TratamientosCeldaACelda(benchmark::State& estado)
     estado.counters["celdas"] = double(lista->Filas() - 1) * lista->Columnas();
 }
 BENCHMARK(TratamientosCeldaACelda)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The seven cross-compliance lists, each with its table at the row limit:
+// switching to it up to the grid painted (the planting list brings the
+// areas and varieties of its 32 767 records up to date first), and an
+// activation with its tables unchanged.
+void MuestraCondicionalidad(benchmark::State& estado)
+{
+    auto& c = Condicionalidad();
+    const int seccion = int(estado.range(0));
+    for (auto _ : estado) {
+        c.hub.CambiaSeccion(seccion == 1 ? 2 : 1);
+        c.Pinta();
+        QElapsedTimer reloj;
+        reloj.start();
+        c.hub.CambiaSeccion(seccion);
+        c.Pinta();
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    estado.counters["filas"] = c.Filas(seccion);
+}
+BENCHMARK(MuestraCondicionalidad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void ActivaCondicionalidadSinCambios(benchmark::State& estado)
+{
+    auto& c = Condicionalidad();
+    const int seccion = int(estado.range(0));
+    c.hub.CambiaSeccion(seccion);
+    c.Pinta();
+    const int antes = c.hub.Seccion(seccion)->Reconstrucciones();
+    for (auto _ : estado) {
+        c.hub.Activa();
+        QApplication::processEvents();
+    }
+    estado.counters["filas"] = c.Filas(seccion);
+    estado.counters["reconstrucciones"] = c.hub.Seccion(seccion)->Reconstrucciones() - antes;
+}
+BENCHMARK(ActivaCondicionalidadSinCambios)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

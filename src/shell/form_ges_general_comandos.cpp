@@ -3,6 +3,7 @@
 
 #include "shell/form_ges_general.h"
 
+#include "compliance/compliance.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -56,6 +57,8 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
         hub = CreaMaestros(m_, this);
     } else if (ventana == QStringLiteral("FormGesCampo")) {
         hub = CreaFormGesCampo(m_, this);
+    } else if (ventana == QStringLiteral("FormGesCondicionalidad")) {
+        hub = CreaFormGesCondicionalidad(m_, this);
     }
     if (hub)
         labelNovedades_->clear();
@@ -131,6 +134,17 @@ void FormGesGeneral::ConectaHubs()
     if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonCuaderno"))) {
         boton->setEnabled(true);
         connect(boton, &QPushButton::clicked, this, [abreCuaderno] { abreCuaderno(12); });
+    }
+    // "Condicionalidad" and its menu entry: the cross-compliance records,
+    // written into the current campaign's files.
+    auto abreCondicionalidad = [this] {
+        if (CompruebaCampaña())
+            AbreHub(QStringLiteral("FormGesCondicionalidad"), 19);
+    };
+    entrada("MenuIrCondicionalidad", abreCondicionalidad);
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonCondicionalidad"))) {
+        boton->setEnabled(true);
+        connect(boton, &QPushButton::clicked, this, abreCondicionalidad);
     }
     ConectaMaestros();
 }

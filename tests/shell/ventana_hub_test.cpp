@@ -47,7 +47,7 @@ struct Programa {
     }
     ~Programa()
     {
-        for (const char* hub : {"FormGesExplotacion", "FormGesDestinatarios", "FormGesCampo"})
+        for (const char* hub : {"FormGesExplotacion", "FormGesDestinatarios", "FormGesCampo", "FormGesCondicionalidad"})
             delete Ventanas::Busca(QString::fromUtf8(hub));
     }
     void Menu(const char* nombre)
@@ -69,6 +69,7 @@ const HubDelMenu kHubs[] = {
     {"MenuIrExplotaciones", "FormGesExplotacion", 1},
     {"MenuIrMaestros", "FormGesDestinatarios", 7},
     {"MenuIrCuadernos", "FormGesCampo", 12},
+    {"MenuIrCondicionalidad", "FormGesCondicionalidad", 19},
 };
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The seven lists of the cross-compliance hub, one per table, in the order
+// of their section buttons (Seccion 19 to 25): planting, maintenance,
+// cleaning and disinfection, structural elements, stubble and remains,
+// waste, other environmental actions.
+
+#include "ventanas/seccion_hub.h"
+
+#include <QColor>
+
+class QWidget;
+struct Modelo;
+
+// The lists' background and the colour a row left takes back: light blue.
+inline const QColor kAzulCondicionalidad{192, 192, 255};
+
+constexpr int kPrimeraSeccionCondicionalidad = 19;
+constexpr int kNumSeccionesCondicionalidad = 7;
+
+// The list of section `indice` (1 … 7) over hub `hub`.
+SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice);
+
+// The modified flag of each table (1 … 7), which Salir clears.
+qint16& ModificadoCondicionalidad(Modelo& m, int indice);

@@ -1,0 +1,344 @@
+// The cross-compliance hub: opening on the planting list, the selection and
+// its buttons, the section buttons, the activation, the lists' columns and
+// cells, deleting, and the main window's button.
+
+#include "condicionalidad_prueba.h"
+
+#include "base/textos.h"
+#include "compliance/form_ges_condicionalidad.h"
+#include "compliance/form_ges_plantacion.h"
+#include "core/ficheros/condicionalidad.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
+#include "support/ayuda.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace prueba_form_ges_condicionalidad_test {
+
+struct Hub : ConCondicionalidad {
+    Hub() { LlenaRegistros(); }
+    ~Hub()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete hub.data();
+    }
+    FormGesCondicionalidad* Abre()
+    {
+        hub = new FormGesCondicionalidad(*m, nullptr);
+        hub->resize(1200, 700);
+        hub->Carga();
+        hub->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+        QApplication::processEvents();
+        return hub;
+    }
+    Rejilla* Grid(const char* nombre) { return Hijo<Rejilla>(hub.data(), nombre); }
+    void Residuos(int n)
+    {
+        for (int k = 1; k <= n; ++k) {
+            m->Residuos.Crece();
+            Residuo& r = m->Residuos.Ultima();
+            r.FechaResiduo = DiaOle(QDate(2026, 1, k));
+            r.TipoResiduo = QStringLiteral("Envases %1").arg(k);
+            r.EmpresaResiduo = QStringLiteral("Gestora %1").arg(k);
+            r.FichaResiduo = QStringLiteral("/docs/factura%1.pdf").arg(k);
+            r.ObservacionesResiduo = QStringLiteral("Nota %1").arg(k);
+            r.GrupoEmpresaResiduo = QStringLiteral("Grupo %1").arg(k);
+        }
+        PreparaRutaCampaña(*m);
+        ASSERT_TRUE(GrabaFicheroResiduos(*m));
+    }
+    Tabla<Residuo> ResiduosEnFichero() const
+    {
+        auto otra = OtraEjecucion(*m);
+        LeeFicheroResiduos(*otra);
+        return otra->Residuos;
+    }
+    QPointer<FormGesCondicionalidad> hub;
+};
+
+const char* const kBotonesFila[] = {"EditarPlantacion", "CopiarPlantacion", "EliminarPlantacion"};
+
+TEST(FormGesCondicionalidad, AbreEnLasPlantacionesSinSeleccion)
+{
+    Hub h;
+    h.m->Plantaciones.Crece();
+    h.m->Seccion = 13;
+    h.m->EdicionPlantacion.Seleccion = 1;
+    h.Abre();
+    EXPECT_EQ(h.hub->windowTitle(), QStringLiteral("Condicionalidad"));
+    EXPECT_EQ(h.m->Seccion, 19);
+    EXPECT_EQ(h.hub->SeccionMostrada(), 1);
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "Label1")->text(), QStringLiteral("Plantación o siembra"));
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "Label14")->text(), QStringLiteral("Explotación seleccionada: Sur"));
+    EXPECT_TRUE(h.Grid("GridPlantacion")->isVisible());
+    EXPECT_FALSE(h.Grid("GridMantenimiento")->isVisible());
+    EXPECT_EQ(h.m->EdicionPlantacion.Seleccion, 0);
+    for (const char* b : kBotonesFila)
+        EXPECT_FALSE(Boton(h.hub.data(), b)->isEnabled()) << b;
+    EXPECT_TRUE(Boton(h.hub.data(), "NewPlantacion")->isEnabled());
+    // Printouts and text reports come with the cross-compliance reports.
+    EXPECT_FALSE(Boton(h.hub.data(), "ImprimirPlantacion")->isEnabled());
+    EXPECT_FALSE(Boton(h.hub.data(), "TextoPlantacion")->isEnabled());
+    EXPECT_EQ(Boton(h.hub.data(), "NewResiduos")->toolTip(), QStringLiteral("Nueva gestión de reisduos"));
+    EXPECT_EQ(Boton(h.hub.data(), "EditarEstructurales")->toolTip(), QStringLiteral("Editar  elementos estructurales"));
+}
+
+TEST(FormGesCondicionalidad, UnClicBajoElUltimoEligeElUltimo)
+{
+    Hub h;
+    for (int k = 0; k < 2; ++k)
+        h.m->Plantaciones.Crece();
+    h.Abre();
+    Rejilla* g = h.Grid("GridPlantacion");
+    ASSERT_GT(g->Filas(), 4);
+    PulsaFila(g, 4);
+    EXPECT_EQ(h.m->EdicionPlantacion.Seleccion, 2);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{2});
+    for (const char* b : kBotonesFila)
+        EXPECT_TRUE(Boton(h.hub.data(), b)->isEnabled()) << b;
+
+    // An empty table: nothing is chosen.
+    Pulsa(*h.hub, "BotonMantenimiento");
+    PulsaFila(h.Grid("GridMantenimiento"), 1);
+    EXPECT_EQ(h.m->EdicionMantenimiento.Seleccion, 0);
+    EXPECT_FALSE(Boton(h.hub.data(), "EditarMantenimiento")->isEnabled());
+}
+
+TEST(FormGesCondicionalidad, UnBotonDeSeccionQuitaLasSieteSelecciones)
+{
+    Hub h;
+    h.m->Plantaciones.Crece();
+    h.m->Residuos.Crece();
+    h.Abre();
+    PulsaFila(h.Grid("GridPlantacion"), 1);
+    h.m->EdicionResiduo.Seleccion = 1;
+    Pulsa(*h.hub, "BotonActuaciones");
+    EXPECT_EQ(h.m->Seccion, 25);
+    EXPECT_EQ(h.m->EdicionPlantacion.Seleccion, 0);
+    EXPECT_EQ(h.m->EdicionResiduo.Seleccion, 0);
+    Pulsa(*h.hub, "BotonPlantacion");
+    EXPECT_FALSE(Boton(h.hub.data(), "EditarPlantacion")->isEnabled());
+    EXPECT_TRUE(FilasResaltadas(h.Grid("GridPlantacion")).isEmpty());
+}
+
+// Another hub set Seccion meanwhile: the activation refreshes the list shown
+// and leaves Seccion as the other hub left it.
+TEST(FormGesCondicionalidad, LaActivacionRefrescaLaListaVisible)
+{
+    Hub h;
+    h.Abre();
+    Pulsa(*h.hub, "BotonMantenimiento");
+    h.m->Seccion = 13;
+    h.m->Mantenimientos.Crece();
+    h.m->Mantenimientos.Ultima().InstalacionMantenimiento = QStringLiteral("Tractor");
+    h.hub->Activa();
+    EXPECT_EQ(h.m->Seccion, 13);
+    EXPECT_EQ(h.hub->SeccionMostrada(), 2);
+    EXPECT_EQ(h.Grid("GridMantenimiento")->Texto(1, 2), QStringLiteral("Tractor"));
+}
+
+TEST(FormGesCondicionalidad, SinCambiosLaActivacionNoReconstruye)
+{
+    Hub h;
+    h.Abre();
+    SeccionHub* s = h.hub->Seccion(1);
+    const int antes = s->Reconstrucciones();
+    h.hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes);
+    AlAbrirseModal([](QDialog* d) {
+        Teclea(Hijo<QLineEdit>(*d, "TextLote"), QStringLiteral("L-1"));
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
+        Hijo<QPushButton>(*d, "AceptarPlantacion")->click();
+    });
+    Pulsa(*h.hub, "NewPlantacion");
+    ASSERT_EQ(h.m->Plantaciones.Num(), 1);
+    EXPECT_GT(s->Reconstrucciones(), antes);
+    EXPECT_EQ(h.Grid("GridPlantacion")->Texto(1, 7), QStringLiteral("L-1"));
+    const int despues = s->Reconstrucciones();
+    h.hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), despues);
+}
+
+// ------------------------------------------------------------------ lists
+
+// A free-text column widens to 90 twips a character of its longest text
+// only beyond its base width.
+TEST(ListasCondicionalidad, EnsanchaA50CaracteresNoA40)
+{
+    for (const int largo : {50, 40}) {
+        Hub h;
+        h.m->Mantenimientos.Crece();
+        h.m->Mantenimientos.Ultima().TipoMantenimiento = QString(largo, QLatin1Char('x'));
+        h.Abre();
+        Pulsa(*h.hub, "BotonMantenimiento");
+        EXPECT_EQ(h.Grid("GridMantenimiento")->columnWidth(3), (largo == 50 ? 4500 : 4000) / 15) << largo;
+    }
+}
+
+TEST(ListasCondicionalidad, NombreDelDocumento)
+{
+    Hub h;
+    const QString rutas[] = {QStringLiteral("C:\\a\\b.pdf"), QStringLiteral("/x/b.pdf"), QStringLiteral("b.pdf"),
+                             QString()};
+    for (const QString& r : rutas) {
+        h.m->Residuos.Crece();
+        h.m->Residuos.Ultima().FichaResiduo = r;
+    }
+    h.Abre();
+    Pulsa(*h.hub, "BotonResiduos");
+    EXPECT_EQ(Columna(h.Grid("GridResiduos"), 4, 4),
+              (QStringList{QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QString()}));
+}
+
+// The planting list brings the place's area and the crop's variety up to
+// date: a sector's area when the record names a sector, also when a farm has
+// the same name.
+TEST(ListasCondicionalidad, SuperficieYVariedadDeLaPlantacion)
+{
+    Hub h;
+    h.m->Fincas.Crece();
+    h.m->Fincas.Ultima().NombreFinca = QStringLiteral("S1");
+    h.m->Fincas.Ultima().SuperficieFinca = 9;
+    h.m->Cultivos.Crece();
+    h.m->Cultivos.Ultima().NombreCultivo = QStringLiteral("Olivo");
+    h.m->Cultivos.Ultima().VariedadCultivo = QStringLiteral("Picual");
+    for (const qint16 clase : {qint16(-1), qint16(0)}) {
+        h.m->Plantaciones.Crece();
+        Plantacion& p = h.m->Plantaciones.Ultima();
+        p.FincaPlantacion = QStringLiteral("S1");
+        p.PorParcelaPlantacion = clase;
+        p.CultivoPlantacion = QStringLiteral("Olivo");
+        p.PatronSemillaPlantacion = -1;
+        p.PatronClonadoPlantacion = clase;
+    }
+    h.Abre();
+    Rejilla* g = h.Grid("GridPlantacion");
+    EXPECT_EQ(Columna(g, 3, 2), (QStringList{TextoNumeroSistema(2.5), TextoNumeroSistema(9)}));
+    EXPECT_EQ(Columna(g, 6, 2), (QStringList{QStringLiteral("Picual"), QStringLiteral("Picual")}));
+    EXPECT_EQ(Columna(g, 13, 2), (QStringList{QStringLiteral("Clonado"), QStringLiteral("Semilla")}));
+    EXPECT_EQ(h.m->Plantaciones[1].SuperficiePlantacion, 2.5f);
+    EXPECT_EQ(h.m->Plantaciones[2].VariedadPlantacion, QStringLiteral("Picual"));
+
+    // A change in the crop master reaches the list at the next activation.
+    h.m->Cultivos[1].VariedadCultivo = QStringLiteral("Arbequina");
+    h.m->Cultivos.AnotaCambio();
+    h.hub->Activa();
+    EXPECT_EQ(g->Texto(1, 6), QStringLiteral("Arbequina"));
+}
+
+// ------------------------------------------------------------------ deleting
+
+TEST(EliminarCondicionalidad, DosDeTresSubeTodasLasColumnas)
+{
+    Hub h;
+    h.Residuos(3);
+    h.Abre();
+    Pulsa(*h.hub, "BotonResiduos");
+    PulsaFila(h.Grid("GridResiduos"), 2);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"));
+        Pulsa(*h.hub, "EliminarResiduos");
+    }
+    const Tabla<Residuo> t = h.ResiduosEnFichero();
+    ASSERT_EQ(t.Num(), 2);
+    const Residuo& r = t[2];
+    EXPECT_EQ(r.FechaResiduo, DiaOle(QDate(2026, 1, 3)));
+    EXPECT_EQ(r.TipoResiduo, QStringLiteral("Envases 3"));
+    EXPECT_EQ(r.EmpresaResiduo, QStringLiteral("Gestora 3"));
+    EXPECT_EQ(r.FichaResiduo, QStringLiteral("/docs/factura3.pdf"));
+    EXPECT_EQ(r.ObservacionesResiduo, QStringLiteral("Nota 3"));
+    EXPECT_EQ(r.GrupoEmpresaResiduo, QStringLiteral("Grupo 3"));
+    EXPECT_EQ(h.m->EdicionResiduo.Seleccion, 0);
+    EXPECT_EQ(h.Grid("GridResiduos")->Texto(2, 2), QStringLiteral("Envases 3"));
+    EXPECT_EQ(h.Grid("GridResiduos")->Texto(3, 2), QString());
+    EXPECT_FALSE(QFile::exists(h.Fichero(QStringLiteral("Historial ")))) << "a deletion rebuilds no history";
+}
+
+TEST(EliminarCondicionalidad, ElUnicoDejaCuentaCeroYCancelarNada)
+{
+    Hub h;
+    h.Residuos(1);
+    const QByteArray antes = h.Bytes(QStringLiteral("Residuos "));
+    h.Abre();
+    Pulsa(*h.hub, "BotonResiduos");
+    PulsaFila(h.Grid("GridResiduos"), 1);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"),
+                 Dialogo::Respuesta::Cancelar);
+        Pulsa(*h.hub, "EliminarResiduos");
+    }
+    EXPECT_EQ(h.Bytes(QStringLiteral("Residuos ")), antes);
+    EXPECT_EQ(h.m->EdicionResiduo.Seleccion, 0);
+    EXPECT_FALSE(Boton(h.hub.data(), "EliminarResiduos")->isEnabled());
+    PulsaFila(h.Grid("GridResiduos"), 1);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"));
+        Pulsa(*h.hub, "EliminarResiduos");
+    }
+    EXPECT_EQ(HexDe(h.Bytes(QStringLiteral("Residuos "))), HexDe(Hex("00 00")));
+}
+
+// Salir leaves the tables unmarked.
+TEST(FormGesCondicionalidad, SalirQuitaLasMarcasDeCambio)
+{
+    Hub h;
+    h.Abre();
+    h.m->EdicionPlantacion.Modificado = -1;
+    h.m->EdicionActuacion.Modificado = -1;
+    Pulsa(*h.hub, "Salir");
+    EXPECT_EQ(h.m->EdicionPlantacion.Modificado, 0);
+    EXPECT_EQ(h.m->EdicionActuacion.Modificado, 0);
+}
+
+// The campaign's grids are emptied only in a hub that is open.
+TEST(FormGesCondicionalidad, LimpiaGridsCampaña)
+{
+    Hub h;
+    h.m->Plantaciones.Crece();
+    h.m->Plantaciones.Ultima().LotePlantacion = QStringLiteral("L");
+    LimpiaGridsCampaña();
+    EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormGesCondicionalidad")), nullptr) << "no hub is loaded hidden";
+    h.Abre();
+    EXPECT_EQ(h.Grid("GridPlantacion")->Texto(1, 7), QStringLiteral("L"));
+    LimpiaGridsCampaña();
+    EXPECT_EQ(h.Grid("GridPlantacion")->Texto(1, 7), QString());
+}
+
+// ------------------------------------------------------------------ main window
+
+TEST(FormGesCondicionalidad, ElBotonDeLaPrincipalLaAbre)
+{
+    Hub h;
+    h.m->Seccion = 13;
+    FormGesGeneral principal(*h.m);
+    principal.show();
+    auto* boton = principal.findChild<QPushButton*>(QStringLiteral("BotonCondicionalidad"));
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(boton->isEnabled());
+    boton->click();
+    h.hub = Ventanas::Busca<FormGesCondicionalidad>(QStringLiteral("FormGesCondicionalidad"));
+    ASSERT_TRUE(h.hub);
+    EXPECT_EQ(h.m->Seccion, 19);
+    EXPECT_EQ(h.hub->SeccionMostrada(), 1);
+    auto* menu = principal.findChild<QAction*>(QStringLiteral("MenuIrCondicionalidad"));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isEnabled());
+    delete h.hub.data();
+}
+
+} // namespace prueba_form_ges_condicionalidad_test
