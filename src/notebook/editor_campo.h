@@ -131,12 +131,12 @@ protected:
     }
 
     // What every accept copies from the shared controls: the crop without
-    // its prompt and the place kind.
+    // its prompt, and the option's kind for a place still empty.
     void CopiaComun()
     {
         T& r = Registro();
         r.*c_.cultivo = TextoSinAviso(comboCultivo_, {kAvisoCultivoCampo});
-        r.*c_.porParcela = this->m_.ModoParcela == -1 ? -1 : 0;
+        this->TipoDeLugarVacio(lugar_, c_.lugar, c_.porParcela);
     }
 
     bool LugarConocido() override { return lugar_->Existe(Registro().*c_.lugar); }
@@ -164,7 +164,7 @@ private:
         QObject::connect(aceptar_, &QPushButton::clicked, this, [this] { AceptaCampo(); });
         QObject::connect(cancelar_, &QPushButton::clicked, this, [this] { this->Cancela(); });
         QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { this->Apunta(c_.fecha, dia); });
-        this->LigaLugar(lugar_, c_.lugar, c_.cultivo, comboCultivo_);
+        this->LigaLugar(lugar_, c_.lugar, c_.porParcela, c_.cultivo, comboCultivo_);
         this->LigaEleccion(comboCultivo_, &ComboElegir::Elegido, c_.cultivo);
         lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(this->m_, d.origenFinca, d.origenParcela, this));
         QObject::connect(botonCultivo_, &QPushButton::clicked, this,

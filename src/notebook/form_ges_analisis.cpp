@@ -137,7 +137,7 @@ void FormGesAnalisis::CreaControles()
 
 void FormGesAnalisis::Conecta()
 {
-    LigaLugar(lugar_, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis, comboCultivo_);
+    LigaLugar(lugar_, &Analisis::FincaAnalisis, &Analisis::PorParcelaAnalisis, &Analisis::CultivoAnalisis, comboCultivo_);
     connect(lugar_, &LugarEntrada::ModoCambiado, this, [this] { Modifica(); });
     LigaEleccion(comboCultivo_, &QComboBox::activated, &Analisis::CultivoAnalisis);
     LigaEleccion(comboObjeto_, &QComboBox::activated, &Analisis::ObjetoAnalisis);
@@ -257,7 +257,7 @@ void FormGesAnalisis::CopiaControles()
     a.LaboratorioAnalisis = destinatario_->Combo()->currentText();
     a.DestinoAnalisis = SinAvisoAnalisis(comboDestino_, kAvisoDestinoAnalisis);
     a.ObjetoAnalisis = SinAvisoAnalisis(comboObjeto_, kAvisoObjetoAnalisis);
-    a.PorParcelaAnalisis = m_.ModoParcela == -1 ? -1 : 0;
+    TipoDeLugarVacio(lugar_, &Analisis::FincaAnalisis, &Analisis::PorParcelaAnalisis);
 }
 
 bool FormGesAnalisis::GrabaTabla()

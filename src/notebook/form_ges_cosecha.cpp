@@ -122,7 +122,7 @@ void FormGesCosecha::CreaControles()
 
 void FormGesCosecha::Conecta()
 {
-    LigaLugar(lugar_, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha, comboCultivo_);
+    LigaLugar(lugar_, &Cosecha::FincaCosecha, &Cosecha::PorParcelaCosecha, &Cosecha::CultivoCosecha, comboCultivo_);
     connect(lugar_, &LugarEntrada::ModoCambiado, this, [this] { Modifica(); });
     LigaEleccion(comboCultivo_, &ComboElegir::Elegido, &Cosecha::CultivoCosecha);
     LigaEleccion(comboUnidades_, &ComboElegir::Elegido, &Cosecha::UnidadesCosecha);
@@ -260,7 +260,7 @@ void FormGesCosecha::CopiaControles()
     destinatario_->QuitaAviso();
     Cosecha& c = Registro();
     c.ReceptorCosecha = destinatario_->Combo()->currentText();
-    c.PorParcelaCosecha = m_.ModoParcela == -1 ? -1 : 0;
+    TipoDeLugarVacio(lugar_, &Cosecha::FincaCosecha, &Cosecha::PorParcelaCosecha);
     c.CultivoCosecha = comboCultivo_->currentText();
     c.CalidadCosecha = comboCalidad_->currentText();
     c.UnidadesCosecha = comboUnidades_->currentText();

@@ -284,10 +284,12 @@ void FormGesNitrogeno::AceptaCampo()
 bool FormGesNitrogeno::LugarConocido()
 {
     // The place is the one the box shows, so that a farm or sector added
-    // through "+" is stored without a pick.
+    // through "+" is stored without a pick; a name shown is of the option's
+    // kind.
     Registro().FincaAbonado = lugar_->EsAviso(lugar_->ComboFinca()->currentText())
                                   ? QString()
                                   : lugar_->ComboFinca()->currentText();
+    Registro().PorParcelaAbonado = lugar_->Modo();
     return lugar_->Existe(Registro().FincaAbonado);
 }
 

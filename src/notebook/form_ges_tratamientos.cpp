@@ -296,10 +296,12 @@ void FormGesTratamientos::Conecta()
     connect(botonFecha_, &QPushButton::clicked, this, &FormGesTratamientos::MuestraCalendario);
     connect(calendario_, &QCalendarWidget::clicked, this, &FormGesTratamientos::EligeFecha);
 
-    connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& lugar, const QString& cultivo) {
+    connect(lugar_, &LugarEntrada::Elegido, this,
+            [this](const QString& lugar, const QString& cultivo, qint16 porParcela) {
         if (!Abierto())
             return;
         Registro().FincaTratamiento = lugar;
+        Registro().PorParcelaTratamiento = porParcela;
         Registro().CultivoTratamiento = cultivo;
         comboCultivo_->EstableceTexto(cultivo);
         Marca();
@@ -604,7 +606,7 @@ void FormGesTratamientos::CopiaControles()
         t.*c.UnidadDosis = l.unidadDosis->currentText();
         t.*c.PlazoSeguridad = qint16(qBound(-32768.0, RedondeaPar(NumeroInicial(l.ps->text())), 32767.0));
     }
-    t.PorParcelaTratamiento = m_.ModoParcela == -1 ? -1 : 0;
+    TipoDeLugarVacio(lugar_, &Tratamiento::FincaTratamiento, &Tratamiento::PorParcelaTratamiento);
 }
 
 bool FormGesTratamientos::GrabaTabla()

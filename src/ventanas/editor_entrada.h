@@ -58,20 +58,34 @@ protected:
         this->Acepta();
     }
 
-    // A place picked writes the place and the crop found for it into their
-    // columns, shows the crop in `cajaCultivo` and marks the entry.
+    // A place picked writes the place, its kind and the crop found for it
+    // into their columns, shows the crop in `cajaCultivo` and marks the
+    // entry.
     template <class Caja, TextoDeColumna S>
-    void LigaLugar(LugarEntrada* lugar, S T::*columnaLugar, S T::*columnaCultivo, Caja* cajaCultivo)
+    void LigaLugar(LugarEntrada* lugar, S T::*columnaLugar, qint16 T::*columnaTipo, S T::*columnaCultivo,
+                   Caja* cajaCultivo)
     {
         QObject::connect(lugar, &LugarEntrada::Elegido, this,
-                         [this, columnaLugar, columnaCultivo, cajaCultivo](const QString& l, const QString& cultivo) {
+                         [this, columnaLugar, columnaTipo, columnaCultivo,
+                          cajaCultivo](const QString& l, const QString& cultivo, qint16 porParcela) {
                              if (!this->Abierto())
                                  return;
                              this->Registro().*columnaLugar = l;
+                             this->Registro().*columnaTipo = porParcela;
                              this->Registro().*columnaCultivo = cultivo;
                              MuestraEnCaja(cajaCultivo, cultivo);
                              this->Modifica();
                          });
+    }
+
+    // At Accept: a place still empty takes the kind of the option shown; a
+    // place picked keeps the kind it was picked with, whatever option is
+    // shown now.
+    template <TextoDeColumna S>
+    void TipoDeLugarVacio(const LugarEntrada* lugar, S T::*columnaLugar, qint16 T::*columnaTipo)
+    {
+        if (QString(this->Registro().*columnaLugar).isEmpty())
+            this->Registro().*columnaTipo = lugar->Modo();
     }
 
     // The entry's side.

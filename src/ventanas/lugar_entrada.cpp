@@ -170,7 +170,7 @@ void LugarEntrada::Elige(const QString& lugar)
 {
     BuscaLugarElegido(m_, lugar);
     MuestraSuperficie(m_.IndiceLugarElegido);
-    emit Elegido(lugar, m_.CultivoLugarElegido);
+    emit Elegido(lugar, m_.CultivoLugarElegido, Modo());
 }
 
 void LugarEntrada::MuestraSuperficie(int indice)
@@ -205,6 +205,11 @@ void LugarEntrada::Muestra(const QString& lugar, qint16 porParcela)
         m_.IndiceLugarElegido = qint16(indice);
         MuestraSuperficie(indice);
     }
+}
+
+qint16 LugarEntrada::Modo() const
+{
+    return m_.ModoParcela == -1 ? -1 : 0;
 }
 
 bool LugarEntrada::Existe(const QString& lugar) const

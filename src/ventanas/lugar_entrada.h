@@ -1,8 +1,10 @@
 #pragma once
 // The place of a notebook entry, as every entry editor shows it: the "Finca" /
 // "Sector" options, the municipal-term filter, the place list and its area.
-// The place kind is the program-wide ModoParcela, so a choice here is also
-// the kind the next entry editor opens with.
+// The option shown is the program-wide ModoParcela, so a choice here is also
+// the kind the next entry editor opens with. An entry's place kind is the
+// kind of the place picked, taken with the pick: switching the option lists
+// the other kind's places and changes neither the entry's place nor its kind.
 
 #include <QObject>
 #include <QString>
@@ -73,12 +75,15 @@ public:
     void Muestra(const QString& lugar, qint16 porParcela);
     // Whether the name is a farm or a sector.
     bool Existe(const QString& lugar) const;
+    // The kind of the option shown: -1 sectors, 0 farms.
+    qint16 Modo() const;
     // The area of the place picked last.
     float Superficie() const { return superficie_; }
 
 signals:
-    // A place picked: its name and the crop found for it (empty when none).
-    void Elegido(const QString& lugar, const QString& cultivo);
+    // A place picked: its name, the crop found for it (empty when none) and
+    // its kind (-1 a sector, 0 a farm).
+    void Elegido(const QString& lugar, const QString& cultivo, qint16 porParcela);
     // An option clicked: the entry is marked changed by the editor.
     void ModoCambiado();
 
