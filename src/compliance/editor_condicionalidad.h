@@ -276,20 +276,16 @@ protected:
         FilaDe(capa, lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
         FilaDe(capa, QStringLiteral("Cultivo"), comboCultivo_, botonCultivo_);
 
-        if (auto* elegir = qobject_cast<ComboElegir*>(comboCultivo_)) {
-            this->LigaLugar(lugar_, l.lugar, l.cultivo, elegir);
-            this->LigaEleccion(elegir, &ComboElegir::Elegido, l.cultivo);
-        } else {
-            this->LigaLugar(lugar_, l.lugar, l.cultivo, comboCultivo_);
-            this->LigaEleccion(comboCultivo_, &QComboBox::activated, l.cultivo);
-        }
         // The kind of place goes with the place picked: a name is stored
         // with the kind it was picked as, so an option switched without a
         // new pick leaves both as they were.
-        QObject::connect(lugar_, &LugarEntrada::Elegido, this, [this] {
-            if (Abierto())
-                Registro().*lugarC_.porParcela = this->m_.ModoParcela == -1 ? -1 : 0;
-        });
+        if (auto* elegir = qobject_cast<ComboElegir*>(comboCultivo_)) {
+            this->LigaLugar(lugar_, l.lugar, l.porParcela, l.cultivo, elegir);
+            this->LigaEleccion(elegir, &ComboElegir::Elegido, l.cultivo);
+        } else {
+            this->LigaLugar(lugar_, l.lugar, l.porParcela, l.cultivo, comboCultivo_);
+            this->LigaEleccion(comboCultivo_, &QComboBox::activated, l.cultivo);
+        }
         QObject::connect(botonCultivo_, &QPushButton::clicked, this,
                          [this] { AbreCultivosCampaña(this->m_, lugarC_.origenCultivo, this); });
     }
@@ -367,8 +363,7 @@ protected:
         T& r = Registro();
         const QString cultivo = comboCultivo_->currentText();
         r.*lugarC_.cultivo = cultivo == kAvisoCultivoCondicionalidad ? QString() : cultivo;
-        if ((r.*lugarC_.lugar).isEmpty())
-            r.*lugarC_.porParcela = this->m_.ModoParcela == -1 ? -1 : 0;
+        this->TipoDeLugarVacio(lugar_, lugarC_.lugar, lugarC_.porParcela);
     }
 
     // ------------------------------------------------------------ events
