@@ -67,7 +67,7 @@ void FormGesCampo::ConectaInformes(SeccionCampo* s, int tipo)
 {
     if (const InformeSeccionCampo informe = kInformesSeccionesCampo[tipo])
         s->AlImprimir = [this, s, informe] {
-            s->Seccion().edicion(m_).Imprimiendo = -1;
+            s->Edicion().Imprimiendo = -1;
             informe(this, m_);
             // The printout clears the selection: the list shows that.
             Activa();
@@ -76,7 +76,7 @@ void FormGesCampo::ConectaInformes(SeccionCampo* s, int tipo)
         // The report is of this section, whatever another window left in
         // Seccion.
         m_.ModoEditorTexto = 0;
-        m_.Seccion = s->Seccion().seccion;
+        m_.Seccion = s->Datos().seccion;
         s->AntesDelTexto();
         AbreFormRich(m_, this, true);
         Activa();
@@ -121,7 +121,7 @@ void FormGesCampo::closeEvent(QCloseEvent* e)
 {
     // Tillage … inspections; the work reports keep theirs.
     for (int k = 1; k <= 7; ++k)
-        DatosSeccion(k).modificado(m_) = 0;
+        Seccion(k)->Edicion().Modificado = 0;
     QWidget::closeEvent(e);
 }
 

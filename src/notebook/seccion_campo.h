@@ -1,9 +1,10 @@
 #pragma once
-// A section of the field notebook: the list of one kind of campaign entry with
-// the operations every kind shares (New, Edit, Copy, Delete, Print, Text),
-// described once for the eight kinds in one table.
+// A section of the field notebook: the list of one kind of campaign entry
+// over its table, with what every kind shares (the orange grid, the heading
+// click that chooses nothing, the word when a campaign's table is full, a
+// deletion written at once).
 
-#include "ventanas/seccion_hub.h"
+#include "ventanas/seccion_tabla.h"
 
 #include <QColor>
 #include <QString>
@@ -15,36 +16,22 @@ struct Modelo;
 // The grids' background in the notebook: light orange.
 inline const QColor kFondoCuaderno{255, 224, 192};
 
-// What tells the eight sections apart.
-struct DatosSeccionCampo {
-    int seccion;                 // the Seccion number: 12 … 18, 33
-    int tipo;                    // SeccionVisible while shown: 1 … 8
-    SeccionHub::Controles controles;
-    QString textoEliminar;       // followed by " ¿Esta seguro?"
-    QString entradas;            // "tratamientos": the capacity message names them
-    EstadoEdicion& (*edicion)(Modelo&);
-    qint16& (*modificado)(Modelo&);
-    int (*num)(const Modelo&);
-    bool (*crece)(Modelo&);
-    void (*borra)(Modelo&, int);
-    bool (*graba)(Modelo&);
-};
-
 // A number as the lists show it: its plain form with the system's decimal
 // separator and only the decimals it needs.
 QString NumeroListaCampo(double valor);
 
-// The eight sections, in the order of their buttons; `tipo` k is entry k - 1.
-const DatosSeccionCampo& DatosSeccion(int tipo);
+// The section buttons, grids, pictures and texts of the eight kinds, in the
+// order of their buttons: kind 1 … 8 (tillage … work reports).
 constexpr int kNumSeccionesCampo = 8;
+const SeccionHub::Controles& ControlesCampo(int tipo);
 
 class SeccionCampo : public SeccionHub {
     Q_OBJECT
 public:
-    SeccionCampo(FormGesCampo& hub, Modelo& m, const DatosSeccionCampo& d);
+    // `entradas` names the kind's entries when its table is full
+    // ("tratamientos").
+    SeccionCampo(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Controles& c, QString entradas);
 
-    const DatosSeccionCampo& Seccion() const { return d_; }
-    int NumRegistros() const override { return d_.num(m_); }
     // Whether the hub's cost button stands beside this list.
     virtual bool ConGastos() const { return true; }
     // Just before the text report opens (Seccion already this section's):
@@ -58,18 +45,20 @@ public:
 
 protected:
     void RepintaSeleccion() override { ResaltaSeleccion(); }
-    bool CreceTabla() override;
-    QString TextoEliminar() const override { return d_.textoEliminar; }
-    // The rows below move up and the file is written at once; the entry
-    // editor's new-row rule is not affected by a delete.
-    void EliminaRegistro(int fila) override;
+    void TablaLlena() override;
+    // The entry editor's new-row rule is not affected by a delete; the file
+    // is written at once, under the current campaign's names.
+    void TrasBorrar() override;
 
-    FormGesCampo& hub_;
-    const DatosSeccionCampo& d_;
+private:
+    QString entradas_;
 };
 
-// The section of each kind, one file each; the hub's table of kinds names
-// the ones built so far, and the buttons of the others wait.
+// A notebook list over the campaign's table of its kind.
+template <class T, class Editor>
+using SeccionDeCampo = SeccionTabla<T, Editor, SeccionCampo>;
+
+// The section of each kind, one file each.
 SeccionCampo* CreaSeccionLaboreo(FormGesCampo& hub, Modelo& m);
 SeccionCampo* CreaSeccionTratamientos(FormGesCampo& hub, Modelo& m);
 SeccionCampo* CreaSeccionAnalisis(FormGesCampo& hub, Modelo& m);

@@ -8,12 +8,15 @@
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
 #include "notebook/seccion_campo.h"
-#include "platform/rejilla.h"
 
+#include <QByteArray>
+
+#include <utility>
 #include <vector>
 
 namespace {
 
+using Ab = Abonado;
 constexpr int kSlotsNitrogeno = Abonado::MaxProductos;
 
 // The highest product slot holding a name in any application, 0 for none.
@@ -27,95 +30,93 @@ int SlotMayor(const Modelo& m)
     return mayor;
 }
 
-// The list's columns with `pares` product pairs: 2 × pares + 6.
-std::vector<ColumnaLista> ColumnasNitrogeno(int pares)
+// The slot of the application's J-th product, skipping empty slots; 0 when
+// it has fewer.
+int SlotDelPar(const Abonado& a, int par)
 {
-    static const std::vector<QByteArray> nombres = [] {
-        std::vector<QByteArray> n;
-        for (int j = 1; j <= kSlotsNitrogeno; ++j) {
-            n.push_back("        Nombre producto " + QByteArray::number(j));
-            n.push_back("Cantidad " + QByteArray::number(j));
-        }
-        return n;
+    int j = 0;
+    for (int k = 1; k <= kSlotsNitrogeno; ++k)
+        if (!a.ProductoAbonado[size_t(k)].isEmpty() && ++j == par)
+            return k;
+    return 0;
+}
+
+template <int J>
+QString ProductoDelPar(const Abonado& a)
+{
+    const int k = SlotDelPar(a, J);
+    return k ? a.ProductoAbonado[size_t(k)] : QString();
+}
+
+template <int J>
+QString CantidadDelPar(const Abonado& a)
+{
+    const int k = SlotDelPar(a, J);
+    return k ? NumeroListaCampo(a.CantidadAbonado[size_t(k)]) : QString();
+}
+
+// The columns of the product pairs 1 … kSlotsNitrogeno, name then quantity.
+template <int J>
+void AgregaParNitrogeno(std::vector<ColumnaTabla<Abonado>>& c)
+{
+    static const QByteArray nombre = "        Nombre producto " + QByteArray::number(J);
+    static const QByteArray cantidad = "Cantidad " + QByteArray::number(J);
+    c.push_back({{nombre.constData(), 3000, 0, Qt::AlignLeft}, ProductoDelPar<J>});
+    c.push_back({{cantidad.constData(), 1200, 0, Qt::AlignHCenter}, CantidadDelPar<J>});
+}
+
+const std::vector<ColumnaTabla<Abonado>>& ParesNitrogeno()
+{
+    static const std::vector<ColumnaTabla<Abonado>> pares = [] {
+        std::vector<ColumnaTabla<Abonado>> c;
+        [&c]<std::size_t... J>(std::index_sequence<J...>) {
+            (AgregaParNitrogeno<int(J) + 1>(c), ...);
+        }(std::make_index_sequence<kSlotsNitrogeno>{});
+        return c;
     }();
-    std::vector<ColumnaLista> c = {
-        {"    Nº", 700, 0, Qt::AlignHCenter},
-        {"     Fecha", 1200, 0, Qt::AlignHCenter},
-        {"       Finca donde se aplica", 3000, 3000, Qt::AlignLeft},
-        {"             Cultivo", 2300, 2300, Qt::AlignLeft},
+    return pares;
+}
+
+// The list's columns with `pares` product pairs: 2 × pares + 6.
+std::vector<ColumnaTabla<Abonado>> ColumnasNitrogeno(int pares)
+{
+    std::vector<ColumnaTabla<Abonado>> c = {
+        {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+         [](const Ab&, const FilaTabla& f) { return QString::number(f.registro); }},
+        {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Ab& a) { return TextoFechaOVacia(a.FechaAbonado); }},
+        {{"       Finca donde se aplica", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Ab::FincaAbonado>},
+        {{"             Cultivo", 2300, 2300, Qt::AlignLeft}, TextoCampo<&Ab::CultivoAbonado>},
     };
-    for (int j = 1; j <= pares; ++j) {
-        c.push_back({nombres[size_t(2 * j - 2)].constData(), 3000, 0, Qt::AlignLeft});
-        c.push_back({nombres[size_t(2 * j - 1)].constData(), 1200, 0, Qt::AlignHCenter});
-    }
-    c.push_back({"Coste total", 1200, 0, Qt::AlignHCenter});
-    c.push_back({"                         Observaciones", 5000, 0, Qt::AlignLeft});
+    c.insert(c.end(), ParesNitrogeno().begin(), ParesNitrogeno().begin() + 2 * pares);
+    c.push_back({{"Coste total", 1200, 0, Qt::AlignHCenter},
+                 [](const Ab& a) { return NumeroListaCampo(a.CosteAbonado); }});
+    c.push_back({{"                         Observaciones", 5000, 0, Qt::AlignLeft},
+                 TextoCampo<&Ab::ObservacionesAbonado>});
     return c;
 }
 
-class SeccionNitrogeno : public SeccionCampo {
+class SeccionNitrogeno : public SeccionDeCampo<Abonado, FormGesNitrogeno> {
 public:
-    SeccionNitrogeno(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(4)) {}
+    SeccionNitrogeno(FormGesCampo& hub, Modelo& m)
+        : SeccionTabla(&hub, m, m.EdicionAbonado, m.Abonados, ControlesCampo(4), ColumnasNitrogeno(0),
+                       GrabaFicheroAbonados,
+                       QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de nitrógeno "),
+                       QStringLiteral("abonados"))
+    {
+    }
 
     // Only the section button aligns: a refresh that adds pairs leaves the
     // new columns as the grid has them.
     void Alinea() override
     {
-        const std::vector<ColumnaLista> c = ColumnasNitrogeno(SlotMayor(m_));
-        AlineaColumnas(c.data(), int(c.size()));
+        CambiaColumnas(ColumnasNitrogeno(SlotMayor(m_)));
+        SeccionTabla::Alinea();
     }
     void Cabecera() override
     {
-        pares_ = SlotMayor(m_);
-        const std::vector<ColumnaLista> c = ColumnasNitrogeno(pares_);
-        CabeceraColumnas(c.data(), int(c.size()));
+        CambiaColumnas(ColumnasNitrogeno(SlotMayor(m_)));
+        SeccionTabla::Cabecera();
     }
-
-    void Rellena() override
-    {
-        const std::vector<ColumnaLista> columnas = ColumnasNitrogeno(pares_);
-        RellenaTextos(
-            m_.Abonados.Num(),
-            [this, pares = pares_](int i, int c) {
-                return i <= m_.Abonados.Num() ? Celda(m_.Abonados[i], i, c, pares) : QString();
-            },
-            columnas.data(), int(columnas.size()));
-    }
-
-protected:
-    void AbreEditor() override
-    {
-        FormGesNitrogeno editor(m_, ventana_);
-        editor.exec();
-    }
-
-private:
-    // The list laid out with `pares` product pairs; the products of a row
-    // fill the first pairs in slot order, skipping empty slots.
-    static QString Celda(const Abonado& a, int i, int c, int pares)
-    {
-        switch (c) {
-        case 0: return QString::number(i);
-        case 1: return TextoFechaOVacia(a.FechaAbonado);
-        case 2: return a.FincaAbonado;
-        case 3: return a.CultivoAbonado;
-        default: break;
-        }
-        if (c == 2 * pares + 4)
-            return NumeroListaCampo(a.CosteAbonado);
-        if (c == 2 * pares + 5)
-            return a.ObservacionesAbonado;
-        if (c > 2 * pares + 5)
-            return {};
-        const int par = (c - 2) / 2;
-        int j = 0;
-        for (int k = 1; k <= kSlotsNitrogeno; ++k)
-            if (!a.ProductoAbonado[size_t(k)].isEmpty() && ++j == par)
-                return c % 2 == 0 ? a.ProductoAbonado[size_t(k)] : NumeroListaCampo(a.CantidadAbonado[size_t(k)]);
-        return {};
-    }
-
-    int pares_ = 0;
 };
 
 } // namespace

@@ -21,43 +21,8 @@
 
 namespace {
 
-constexpr int kColumnasPartes = 14;
 const QString kListarTodosPartes = QStringLiteral("Listar todos");
 const QString kFiltrarPorGruposPartes = QStringLiteral("Filtrar por grupos");
-
-const ColumnaLista kColumnaPartesGrupos[kColumnasPartes] = {
-    {"    Nº", 700, 0, Qt::AlignHCenter},
-    {"           Grupo de trabajo", 3000, 3000, Qt::AlignHCenter},
-    {"             Trabajo a realizar", 3500, 3500, Qt::AlignLeft},
-    {"     Fecha", 1200, 0, Qt::AlignLeft},
-    {"            Finca a tratar", 3000, 3000, Qt::AlignLeft},
-    {"              Cultivo", 2500, 3000, Qt::AlignLeft},
-    {"               Trabajador", 3000, 3000, Qt::AlignLeft},
-    {"    Maquinaria utilizada", 2500, 2500, Qt::AlignLeft},
-    {" Tiempo normal Mo.", 2000, 0, Qt::AlignHCenter},
-    {"  Tiempo extra Mo.", 2000, 0, Qt::AlignHCenter},
-    {"Tiempo maquinaria", 2000, 0, Qt::AlignHCenter},
-    {"  Coste mano obra", 1500, 0, Qt::AlignRight | Qt::AlignTop},
-    {" Coste maquinaria", 1500, 0, Qt::AlignRight | Qt::AlignTop},
-    {"                    Observaciones", 4000, 4000, Qt::AlignLeft},
-};
-
-const ColumnaLista kColumnaPartesFechas[kColumnasPartes] = {
-    {"    Nº", 700, 0, {}},
-    {"     Fecha", 1200, 0, {}},
-    {"            Finca a tratar", 3000, 3000, {}},
-    {"              Cultivo", 2500, 3000, {}},
-    {"               Trabajador", 3000, 3000, {}},
-    {"           Grupo de trabajo", 3000, 3000, {}},
-    {"             Trabajo a realizar", 3500, 3500, {}},
-    {"    Maquinaria utilizada", 2500, 2500, {}},
-    {" Tiempo normal Mo.", 2000, 0, {}},
-    {"  Tiempo extra Mo.", 2000, 0, {}},
-    {"Tiempo maquinaria", 2000, 0, {}},
-    {"  Coste mano obra", 1500, 0, {}},
-    {" Coste maquinaria", 1500, 0, {}},
-    {"                    Observaciones", 4000, 4000, {}},
-};
 
 // "###.00" and "###,###.00": two decimals, no zero before the point, the
 // costs with their thousands grouped.
@@ -85,9 +50,67 @@ QString CosteListaPartes(float coste)
     return SinCeroInicial(l.toString(double(coste), 'f', 2));
 }
 
-class SeccionPartes : public SeccionCampo {
+using Pt = Parte;
+
+QString HorasNormalesParte(const Parte& p) { return HorasListaPartes(p.HorasNormalParte); }
+QString HorasExtraParte(const Parte& p) { return HorasListaPartes(p.HorasExtraParte); }
+QString HorasMaquinaParte(const Parte& p) { return HorasListaPartes(p.HorasMaquinariaParte); }
+QString CosteManoObraParte(const Parte& p) { return CosteListaPartes(p.CosteManoObraParte); }
+QString CosteMaquinaParte(const Parte& p) { return CosteListaPartes(p.CosteMaquinariaParte); }
+QString FechaParte(const Parte& p) { return TextoFechaOVacia(p.FechaParte); }
+
+// Grouped by group of operations: each report numbered within its group.
+const std::vector<ColumnaTabla<Parte>> kColumnasPartesGrupos = {
+    {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+     [](const Pt&, const FilaTabla& f) { return QStringLiteral("Nº") + TextoNumero(f.numero); }},
+    {{"           Grupo de trabajo", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&Pt::GrupoOperacionesParte>},
+    {{"             Trabajo a realizar", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Pt::OperacionParte>},
+    {{"     Fecha", 1200, 0, Qt::AlignLeft}, FechaParte},
+    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Pt::FincaParte>},
+    {{"              Cultivo", 2500, 3000, Qt::AlignLeft}, TextoCampo<&Pt::CultivoParte>},
+    {{"               Trabajador", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Pt::TrabajadorParte>},
+    {{"    Maquinaria utilizada", 2500, 2500, Qt::AlignLeft}, TextoCampo<&Pt::MaquinariaParte>},
+    {{" Tiempo normal Mo.", 2000, 0, Qt::AlignHCenter}, HorasNormalesParte},
+    {{"  Tiempo extra Mo.", 2000, 0, Qt::AlignHCenter}, HorasExtraParte},
+    {{"Tiempo maquinaria", 2000, 0, Qt::AlignHCenter}, HorasMaquinaParte},
+    {{"  Coste mano obra", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteManoObraParte},
+    {{" Coste maquinaria", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteMaquinaParte},
+    {{"                    Observaciones", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Pt::ObservacionesParte>},
+};
+
+// By date, all of them or one group's: each under its number in the table.
+// The columns keep the alignments of the grouped layout.
+const std::vector<ColumnaTabla<Parte>> kColumnasPartesFechas = {
+    {{"    Nº", 700, 0, {}}, nullptr, [](const Pt&, const FilaTabla& f) { return TextoNumero(f.numero); }},
+    {{"     Fecha", 1200, 0, {}}, FechaParte},
+    {{"            Finca a tratar", 3000, 3000, {}}, TextoCampo<&Pt::FincaParte>},
+    {{"              Cultivo", 2500, 3000, {}}, TextoCampo<&Pt::CultivoParte>},
+    {{"               Trabajador", 3000, 3000, {}}, TextoCampo<&Pt::TrabajadorParte>},
+    {{"           Grupo de trabajo", 3000, 3000, {}}, TextoCampo<&Pt::GrupoOperacionesParte>},
+    {{"             Trabajo a realizar", 3500, 3500, {}}, TextoCampo<&Pt::OperacionParte>},
+    {{"    Maquinaria utilizada", 2500, 2500, {}}, TextoCampo<&Pt::MaquinariaParte>},
+    {{" Tiempo normal Mo.", 2000, 0, {}}, HorasNormalesParte},
+    {{"  Tiempo extra Mo.", 2000, 0, {}}, HorasExtraParte},
+    {{"Tiempo maquinaria", 2000, 0, {}}, HorasMaquinaParte},
+    {{"  Coste mano obra", 1500, 0, {}}, CosteManoObraParte},
+    {{" Coste maquinaria", 1500, 0, {}}, CosteMaquinaParte},
+    {{"                    Observaciones", 4000, 4000, {}}, TextoCampo<&Pt::ObservacionesParte>},
+};
+
+// The editor of a work report comes with the work-report windows: until then
+// New, Edit and the double click open nothing.
+struct SinEditorPartes {
+    SinEditorPartes(Modelo&, QWidget*) {}
+    int exec() { return 0; }
+};
+
+class SeccionPartes : public SeccionDeCampo<Parte, SinEditorPartes> {
 public:
-    SeccionPartes(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(8))
+    SeccionPartes(FormGesCampo& hub, Modelo& m)
+        : SeccionTabla(&hub, m, m.EdicionParte, m.Partes, ControlesCampo(8), kColumnasPartesGrupos,
+                       GrabaFicheroPartes,
+                       QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de Partess "),
+                       QStringLiteral("partes de trabajo"))
     {
         TextoSinRegistros = true;
         comboGrupos_ = new QComboBox(Barra());
@@ -117,27 +140,32 @@ public:
         connect(BotonSeccion(), &QPushButton::clicked, this, [this] { modo_ = 1; });
     }
 
-    // The report a grid row shows, 0 for a heading, a blank row or a row
-    // below the list.
-    int ParteDeFila(int fila) const
+    // The headings name the groups of operations.
+    quint64 EstadoDatos() const override
     {
-        if (modo_ == 2)
-            return fila >= 1 && fila <= m_.Partes.Num() ? fila : 0;
-        return mapa_.Registro(fila);
+        return qMax(SeccionTabla::EstadoDatos(), m_.GruposOperaciones.Cambios());
     }
-    int FilasListado() const { return filasListado_; }
-    int Modo() const { return modo_; }
 
-    void Alinea() override { AlineaColumnas(kColumnaPartesGrupos, kColumnasPartes); }
+    // The section button aligns as the grouped layout does, whatever layout
+    // shows.
+    void Alinea() override
+    {
+        for (size_t c = 0; c < kColumnasPartesGrupos.size(); ++c)
+            Grid()->AlineaColumna(int(c), kColumnasPartesGrupos[c].columna.alineacion);
+    }
     void Cabecera() override
     {
-        CabeceraColumnas(modo_ == 1 ? kColumnaPartesGrupos : kColumnaPartesFechas, kColumnasPartes);
+        CambiaColumnas(modo_ == 1 ? kColumnasPartesGrupos : kColumnasPartesFechas);
+        SeccionTabla::Cabecera();
     }
-    void Rellena() override;
+    void Rellena() override
+    {
+        SeccionTabla::Rellena();
+        if (modo_ != 2)
+            Grid()->DesplazaArriba();
+    }
     void ActivaBotones() override;
     void Pulsa(int fila) override;
-    // The editor of a work report comes with the work-report windows: until
-    // then the double click opens nothing.
     void DobleClic(int) override {}
     void Elimina() override;
     // After a refresh only a row that shows a report is painted again.
@@ -157,16 +185,20 @@ public:
 protected:
     bool CreceTabla() override { return false; }
     void AbreEditor() override {}
+    std::vector<FilaTabla> FilasLista() const override;
+    void EscribeEncabezado(int fila, int grupo) override;
     void EliminaRegistro(int fila) override;
 
 private:
     void RellenaGrupos();
     void MuestraModo(int modo);
-    // The grid rows the layout uses, its row map made and its headings
-    // written.
-    int FilasAgrupadas(Rejilla* g);
-    int FilasPorFecha(bool filtro);
-    QString TextoParte(int fila, int columna, bool agrupado) const;
+    // The report a grid row shows, 0 for a heading, a blank row or a row
+    // below the list.
+    int ParteDeFila(int fila) const
+    {
+        const FilaTabla* f = FilaDe(fila);
+        return f ? f->registro : 0;
+    }
     // The report of the row last clicked (Seleccion), or 0.
     int ParteElegido() const { return ed_.Seleccion > 0 ? ParteDeFila(ed_.Seleccion) : 0; }
 
@@ -174,9 +206,6 @@ private:
     QPushButton* listado1_ = nullptr;
     QPushButton* listado2_ = nullptr;
     int modo_ = 1;
-    int filasListado_ = 0;
-    // The report of each grid row and its number in the layout.
-    MapaFilas mapa_;
 };
 
 void SeccionPartes::RellenaGrupos()
@@ -189,107 +218,50 @@ void SeccionPartes::RellenaGrupos()
     comboGrupos_->setPlaceholderText(kFiltrarPorGruposPartes);
 }
 
+// Another layout is drawn without a rebuild: the buttons keep their states.
 void SeccionPartes::MuestraModo(int modo)
 {
     modo_ = modo;
     m_.ModoListado = qint16(modo);
     Cabecera();
     Rellena();
+    Grid()->FijaAspecto();
 }
 
-void SeccionPartes::Rellena()
+// Grouped: each group of operations with reports under its heading, the
+// reports numbered within it; the count keeps two rows for every group, with
+// reports or not. By date: every report in table order, or only those of
+// the group picked, each under its number in the table, in as many rows as
+// there are reports.
+std::vector<FilaTabla> SeccionPartes::FilasLista() const
+{
+    if (modo_ == 1)
+        return FilasAgrupadas(m_.GruposOperaciones.Num(), m_.Partes.Num(), [this](int k, int j) {
+            return m_.Partes[j].GrupoOperacionesParte == m_.GruposOperaciones[k].NombreGrupoOperaciones;
+        });
+    const QString grupo = comboGrupos_->currentText();
+    std::vector<FilaTabla> partes;
+    for (int j = 1; j <= m_.Partes.Num(); ++j)
+        if (modo_ != 3 || m_.Partes[j].GrupoOperacionesParte == grupo)
+            partes.push_back({j, 0, j});
+    partes.resize(size_t(m_.Partes.Num()));
+    return partes;
+}
+
+// The heading in bold: "Nº" and the group's number, its name.
+void SeccionPartes::EscribeEncabezado(int fila, int grupo)
 {
     Rejilla* g = Grid();
-    mapa_.Vacia();
-    const int filas = modo_ == 1 ? FilasAgrupadas(g) : FilasPorFecha(modo_ == 3);
-    RellenaTextos(filas,
-                  [this, agrupado = modo_ == 1](int fila, int columna) { return TextoParte(fila, columna, agrupado); },
-                  modo_ == 1 ? kColumnaPartesGrupos : kColumnaPartesFechas, kColumnasPartes);
-    if (modo_ != 2)
-        g->DesplazaArriba();
-}
-
-// Each group of operations with reports: its heading in bold ("Nº" and its
-// number, its name), then its reports numbered within it; a blank row
-// between groups. The count keeps two rows for every group, with reports or
-// not. The headings are few and written; the reports' rows are mapped.
-int SeccionPartes::FilasAgrupadas(Rejilla* g)
-{
-    filasListado_ = -1;
-    for (const GrupoOperaciones& grupo : m_.GruposOperaciones) {
-        filasListado_ += 2;
-        for (const Parte& p : m_.Partes)
-            if (p.GrupoOperacionesParte == grupo.NombreGrupoOperaciones)
-                ++filasListado_;
-    }
-    PreparaRelleno(filasListado_);
-    int d = -1;
-    for (int k = 1; k <= m_.GruposOperaciones.Num(); ++k) {
-        const QString& nombre = m_.GruposOperaciones[k].NombreGrupoOperaciones;
-        std::vector<int> partes;
-        for (int j = 1; j <= m_.Partes.Num(); ++j)
-            if (m_.Partes[j].GrupoOperacionesParte == nombre)
-                partes.push_back(j);
-        if (partes.empty())
-            continue;
-        d += 2;
-        mapa_.Pon(d, {});
-        g->EstableceTexto(d, 0, QStringLiteral("Nº") + TextoNumero(k));
-        g->EstableceTexto(d, 1, nombre);
-        g->NegritaFila(d, true);
-        int numero = 0;
-        for (int j : partes)
-            mapa_.Pon(++d, {j, 0, ++numero});
-    }
-    return filasListado_;
-}
-
-// Every report in table order, or only those of the group picked, each under
-// its number in the table.
-int SeccionPartes::FilasPorFecha(bool filtro)
-{
-    const QString grupo = comboGrupos_->currentText();
-    filasListado_ = 0;
-    for (int j = 1; j <= m_.Partes.Num(); ++j) {
-        if (filtro && m_.Partes[j].GrupoOperacionesParte != grupo)
-            continue;
-        if (filtro)
-            ++filasListado_;
-        mapa_.Agrega({j, 0, j});
-    }
-    return m_.Partes.Num();
-}
-
-QString SeccionPartes::TextoParte(int fila, int columna, bool agrupado) const
-{
-    const FilaTabla* f = mapa_.De(fila);
-    if (!f || f->registro > m_.Partes.Num())
-        return {};
-    const Parte& p = m_.Partes[f->registro];
-    switch (columna) {
-    case 0: return agrupado ? QStringLiteral("Nº") + TextoNumero(f->numero) : TextoNumero(f->numero);
-    case 1: return agrupado ? p.GrupoOperacionesParte : TextoFechaOVacia(p.FechaParte);
-    case 2: return agrupado ? p.OperacionParte : p.FincaParte;
-    case 3: return agrupado ? TextoFechaOVacia(p.FechaParte) : p.CultivoParte;
-    case 4: return agrupado ? p.FincaParte : p.TrabajadorParte;
-    case 5: return agrupado ? p.CultivoParte : p.GrupoOperacionesParte;
-    case 6: return agrupado ? p.TrabajadorParte : p.OperacionParte;
-    case 7: return p.MaquinariaParte;
-    case 8: return HorasListaPartes(p.HorasNormalParte);
-    case 9: return HorasListaPartes(p.HorasExtraParte);
-    case 10: return HorasListaPartes(p.HorasMaquinariaParte);
-    case 11: return CosteListaPartes(p.CosteManoObraParte);
-    case 12: return CosteListaPartes(p.CosteMaquinariaParte);
-    case 13: return p.ObservacionesParte;
-    default: return {};
-    }
+    g->EstableceTexto(fila, 0, QStringLiteral("Nº") + TextoNumero(grupo));
+    g->EstableceTexto(fila, 1, m_.GruposOperaciones[grupo].NombreGrupoOperaciones);
+    g->NegritaFila(fila, true);
 }
 
 // Delete is there while a row of the list is chosen (never in the group's
 // layout); New, Edit, Copy and Print wait for the work-report windows.
 void SeccionPartes::ActivaBotones()
 {
-    const int limite = modo_ == 1 ? filasListado_ : modo_ == 2 ? m_.Partes.Num() : 0;
+    const int limite = modo_ == 1 ? filas_.Num() : modo_ == 2 ? m_.Partes.Num() : 0;
     const bool elegido = ed_.Seleccion != 0 && ed_.Seleccion <= limite;
     BotonElimina()->setEnabled(elegido);
     for (QPushButton* b : {BotonNuevo(), BotonEdita(), BotonCopia(), BotonImprime()})
@@ -329,7 +301,8 @@ void SeccionPartes::Elimina()
     SeccionCampo::Elimina();
 }
 
-// The list comes back grouped, whatever layout it showed.
+// The list comes back grouped, whatever layout it showed; the entry
+// editor's pending mark is left alone.
 void SeccionPartes::EliminaRegistro(int fila)
 {
     m_.Partes.Borra(fila);

@@ -7,57 +7,32 @@
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_revision.h"
 #include "notebook/seccion_campo.h"
-#include "platform/rejilla.h"
 
 namespace {
 
-constexpr int kColumnasRevisiones = 6;
+using R = Revision;
 
-const ColumnaLista kColumnaRevisiones[kColumnasRevisiones] = {
-    {"     Fecha", 1200, 0, Qt::AlignHCenter},
-    {"            Maquinaria", 3000, 3000, Qt::AlignLeft},
-    {"                Mecánico-Taller", 3500, 3500, Qt::AlignLeft},
-    {"   Albarán-Factura", 2000, 2000, Qt::AlignLeft},
-    {"   Coste", 1000, 0, Qt::AlignHCenter},
-    {"      Observaciones y operaciones realizadas", 5000, 5000, Qt::AlignLeft},
+const std::vector<ColumnaTabla<Revision>> kColumnasListaRevisiones = {
+    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const R& r) { return TextoFechaOVacia(r.FechaRevision); }},
+    {{"            Maquinaria", 3000, 3000, Qt::AlignLeft}, TextoCampo<&R::MaquinariaRevision>},
+    {{"                Mecánico-Taller", 3500, 3500, Qt::AlignLeft}, TextoCampo<&R::EmpresaRevision>},
+    {{"   Albarán-Factura", 2000, 2000, Qt::AlignLeft}, TextoCampo<&R::AlbaranRevision>},
+    {{"   Coste", 1000, 0, Qt::AlignHCenter}, [](const R& r) { return TextoNumero(r.CosteRevision); }},
+    {{"      Observaciones y operaciones realizadas", 5000, 5000, Qt::AlignLeft},
+     TextoCampo<&R::ObservacionesRevision>},
 };
 
-class SeccionRevisiones : public SeccionCampo {
+class SeccionRevisiones : public SeccionDeCampo<Revision, FormGesRevision> {
 public:
-    SeccionRevisiones(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(7)) {}
+    SeccionRevisiones(FormGesCampo& hub, Modelo& m)
+        : SeccionTabla(&hub, m, m.EdicionRevision, m.Revisiones, ControlesCampo(7), kColumnasListaRevisiones,
+                       GrabaFicheroRevisiones,
+                       QStringLiteral("Confirmar la eliminación de este apunte sobre Revision "),
+                       QStringLiteral("revisiones"))
+    {
+    }
 
     bool ConGastos() const override { return false; }
-    void Alinea() override { AlineaColumnas(kColumnaRevisiones, kColumnasRevisiones); }
-    void Cabecera() override { CabeceraColumnas(kColumnaRevisiones, kColumnasRevisiones); }
-
-    void Rellena() override
-    {
-        RellenaTextos(
-            m_.Revisiones.Num(),
-            [this](int i, int c) { return i <= m_.Revisiones.Num() ? Celda(m_.Revisiones[i], c) : QString(); },
-            kColumnaRevisiones, kColumnasRevisiones);
-    }
-
-protected:
-    void AbreEditor() override
-    {
-        FormGesRevision editor(m_, ventana_);
-        editor.exec();
-    }
-
-private:
-    static QString Celda(const Revision& r, int c)
-    {
-        switch (c) {
-        case 0: return TextoFechaOVacia(r.FechaRevision);
-        case 1: return r.MaquinariaRevision;
-        case 2: return r.EmpresaRevision;
-        case 3: return r.AlbaranRevision;
-        case 4: return TextoNumero(r.CosteRevision);
-        case 5: return r.ObservacionesRevision;
-        default: return {};
-        }
-    }
 };
 
 } // namespace

@@ -10,63 +10,53 @@
 
 namespace {
 
-constexpr int kColumnasRiego = 8;
+using Rg = Riego;
 constexpr int kColumnaCosteRiego = 6;
 
-const ColumnaLista kColumnaRiego[kColumnasRiego] = {
-    {"    Nº", 700, 0, Qt::AlignHCenter},
-    {"     Fecha", 1200, 0, Qt::AlignHCenter},
-    {"            Finca a tratar", 3000, 3000, Qt::AlignLeft},
-    {"              Cultivo", 2400, 2400, Qt::AlignLeft},
-    {"        Modalidad", 2000, 2000, Qt::AlignLeft},
-    {"Dosis riego", 1200, 0, Qt::AlignHCenter},
-    {" Coste (", 1100, 0, Qt::AlignHCenter},   // followed by the currency sign and ")"
-    {"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+const std::vector<ColumnaTabla<Riego>> kColumnasListaRiego = {
+    {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
+     [](const Rg&, const FilaTabla& f) { return QString::number(f.registro); }},
+    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Rg& r) { return TextoFechaOVacia(r.FechaRiego); }},
+    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Rg::FincaRiego>},
+    {{"              Cultivo", 2400, 2400, Qt::AlignLeft}, TextoCampo<&Rg::CultivoRiego>},
+    {{"        Modalidad", 2000, 2000, Qt::AlignLeft}, TextoCampo<&Rg::ModalidadRiego>},
+    {{"Dosis riego", 1200, 0, Qt::AlignHCenter}, [](const Rg& r) { return NumeroListaCampo(r.DosisRiego); }},
+    // The header is followed by the currency sign and ")".
+    {{" Coste (", 1100, 0, Qt::AlignHCenter}, [](const Rg& r) { return NumeroListaCampo(r.CosteRiego); }},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&Rg::ObservacionesRiego>},
 };
 
-class SeccionRiego : public SeccionCampo {
+class SeccionRiego : public SeccionDeCampo<Riego, FormGesRiego> {
 public:
-    SeccionRiego(FormGesCampo& hub, Modelo& m) : SeccionCampo(hub, m, DatosSeccion(5)) {}
+    SeccionRiego(FormGesCampo& hub, Modelo& m)
+        : SeccionTabla(&hub, m, m.EdicionRiego, m.Riegos, ControlesCampo(5), kColumnasListaRiego,
+                       GrabaFicheroRiegos,
+                       QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de riegos "),
+                       QStringLiteral("riegos"))
+    {
+    }
 
-    void Alinea() override { AlineaColumnas(kColumnaRiego, kColumnasRiego); }
+    // The header shows the currency sign of its rebuild: another sign since
+    // rebuilds the list.
+    quint64 EstadoDatos() const override
+    {
+        return signo_ == m_.SignoMoneda ? SeccionTabla::EstadoDatos() : 0;
+    }
+    void Reconstruye() override
+    {
+        signo_ = m_.SignoMoneda;
+        SeccionTabla::Reconstruye();
+    }
+
     void Cabecera() override
     {
-        CabeceraColumnas(kColumnaRiego, kColumnasRiego);
+        SeccionTabla::Cabecera();
         Grid()->EstableceTexto(0, kColumnaCosteRiego,
-                               QString::fromUtf8(kColumnaRiego[kColumnaCosteRiego].cabecera) + m_.SignoMoneda
-                                   + QLatin1Char(')'));
-    }
-
-    void Rellena() override
-    {
-        RellenaTextos(
-            m_.Riegos.Num(),
-            [this](int i, int c) { return i <= m_.Riegos.Num() ? Celda(m_.Riegos[i], i, c) : QString(); },
-            kColumnaRiego, kColumnasRiego);
-    }
-
-protected:
-    void AbreEditor() override
-    {
-        FormGesRiego editor(m_, ventana_);
-        editor.exec();
+                               QString::fromUtf8(Columnas()[kColumnaCosteRiego].cabecera) + signo_ + QLatin1Char(')'));
     }
 
 private:
-    static QString Celda(const Riego& r, int i, int c)
-    {
-        switch (c) {
-        case 0: return QString::number(i);
-        case 1: return TextoFechaOVacia(r.FechaRiego);
-        case 2: return r.FincaRiego;
-        case 3: return r.CultivoRiego;
-        case 4: return r.ModalidadRiego;
-        case 5: return NumeroListaCampo(r.DosisRiego);
-        case 6: return NumeroListaCampo(r.CosteRiego);
-        case 7: return r.ObservacionesRiego;
-        default: return {};
-        }
-    }
+    QString signo_;
 };
 
 } // namespace

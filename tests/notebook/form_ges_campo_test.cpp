@@ -56,7 +56,7 @@ TEST(Cuaderno, MuestraLaSeccionDeSeccionYNingunaFueraDeRango)
         // A section that comes later has its button waiting.
         EXPECT_TRUE(Boton(hub, "BotonTratamientos")->isEnabled());
         for (int k = 1; k <= kNumSeccionesCampo; ++k) {
-            const char* b = DatosSeccion(k).controles.boton;
+            const char* b = ControlesCampo(k).boton;
             EXPECT_EQ(Boton(hub, b)->isEnabled(), hub->Seccion(k) != nullptr) << b;
         }
     }

@@ -84,6 +84,51 @@ TEST(Riego, ListaConLaMonedaEnElCoste)
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "09/06/2026", "S2", "Almendro", "Goteo", "30", "12", ""}));
 }
 
+// An activation with the irrigations and the currency as they were does not
+// rebuild the list: the rows clicked since take back their colour and the
+// selected one stays highlighted, as a rebuild shows them. The editor closed,
+// or another currency sign, rebuilds it.
+TEST(Riego, UnaActivacionSinCambiosNoReconstruyeLaLista)
+{
+    Banco b;
+    b.m->SignoMoneda = QStringLiteral("€");
+    b.Guarda();
+    b.Guarda();
+    FormGesCampo* hub = b.AbreCuaderno(16);
+    SeccionCampo* s = hub->Seccion(5);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridRiego");
+    const auto colores = [g] {
+        QList<QColor> c;
+        for (int f = 1; f < g->Filas(); ++f)
+            c << g->ColorDeFila(f);
+        return c;
+    };
+    PulsaFila(g, 1);
+    PulsaFila(g, 2);
+    const int antes = s->Reconstrucciones();
+    hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes);
+    EXPECT_EQ(FilasResaltadas(g), QList<int>{2});
+    const QList<QColor> sinReconstruir = colores();
+    b.m->Riegos.AnotaCambio();
+    hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 1);
+    EXPECT_EQ(colores(), sinReconstruir);
+
+    EnModal<Editor>([](Editor& f) { Pulsa(f, "Cancelar"); });
+    Pulsa(*hub, "EditaRiego");
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+    hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+
+    b.m->SignoMoneda = QStringLiteral("$");
+    hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 3);
+    EXPECT_EQ(g->Texto(0, 6), QStringLiteral(" Coste ($)"));
+    hub->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 3);
+}
+
 TEST(Riego, SinCalculadoraElBotonEspera)
 {
     Banco b;

@@ -80,7 +80,7 @@ TEST(ImpresionCuaderno, CadaBotonDeImprimirSacaElInformeDeSuSeccion)
         EXPECT_EQ(captura.Textos().value(0), QString::fromUtf8(c.titulo));
         for (int k = 1; k <= kNumSeccionesCampo; ++k)
             if (SeccionCampo* s = hub->Seccion(k)) {
-                EXPECT_EQ(s->Seccion().edicion(*e.m).Imprimiendo, 0) << c.boton;
+                EXPECT_EQ(s->Edicion().Imprimiendo, 0) << c.boton;
             }
     }
 }

@@ -62,14 +62,14 @@ TEST(SeccionesCuaderno, ElRellenoSoloHaceLasFilasQueSeVenYLasColumnasQueMide)
         SCOPED_TRACE(c.tipo);
         ConCampaña e;
         c.llena(*e.m, kEntradasDemanda);
-        FormGesCampo* hub = e.AbreCuaderno(DatosSeccion(c.tipo).seccion);
-        Rejilla* g = Hijo<Rejilla>(hub, DatosSeccion(c.tipo).controles.grid);
+        FormGesCampo* hub = e.AbreCuaderno(ControlesCampo(c.tipo).seccion);
+        Rejilla* g = Hijo<Rejilla>(hub, ControlesCampo(c.tipo).grid);
         ASSERT_TRUE(g->isVisible());
         const int filas = c.tipo == 8 ? kEntradasDemanda + 1 : kEntradasDemanda;
         ASSERT_EQ(g->Filas(), filas + 1);
-        // The activation rebuilds the list: nothing painted yet, only the
-        // measured column has been read, once a row.
-        hub->Activa();
+        // A rebuild of the list: nothing painted yet, only the measured
+        // column has been read, once a row.
+        hub->Seccion(c.tipo)->Reconstruye();
         EXPECT_EQ(g->TextosPedidos(c.columnaFija), 0);
         EXPECT_EQ(g->TextosPedidos(c.columnaMedida), filas);
 
