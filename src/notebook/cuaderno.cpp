@@ -2,6 +2,8 @@
 
 #include "core/modelo.h"
 #include "notebook/notebook.h"
+#include "platform/progreso.h"
+#include "platform/redactor_texto.h"
 #include "platform/texto_rico.h"
 
 #include <QLocale>
@@ -30,22 +32,30 @@ void Cuaderno::AñadeSalto() { texto_.SaltoLinea(); }
 
 void Cuaderno::AñadeTexto(const QString& texto) { texto_.Anade(texto); }
 
+bool Cuaderno::Sigue()
+{
+    if (!progreso_)
+        return true;
+    progreso_->Avanza();
+    return !progreso_->Cancelado();
+}
+
 void Cuaderno::FormatoEtiqueta()
 {
-    texto_.EstableceCursiva(true);
-    texto_.EstableceTamaño(kPuntosEtiqueta);
+    texto_.Formato().setFontItalic(true);
+    texto_.Formato().setFontPointSize(kPuntosEtiqueta);
 }
 
 void Cuaderno::FormatoValor()
 {
-    texto_.EstableceCursiva(false);
-    texto_.EstableceTamaño(kPuntosValor);
+    texto_.Formato().setFontItalic(false);
+    texto_.Formato().setFontPointSize(kPuntosValor);
 }
 
 void Cuaderno::FormatoNota()
 {
-    texto_.EstableceCursiva(true);
-    texto_.EstableceTamaño(8);
+    texto_.Formato().setFontItalic(true);
+    texto_.Formato().setFontPointSize(8);
 }
 
 void Cuaderno::AñadeEtiqueta(const QString& etiqueta)
@@ -99,13 +109,26 @@ void Cuaderno::EscribeDatosDestinatarioCuaderno()
         {"Tlf. 1: ", &Destinatario::Tlf1Destinatario},
         {"Tlf. 2: ", &Destinatario::Tlf2Destinatario},
     };
-    for (const Destinatario& d : m.Destinatarios) {
-        if (d.NombreDestinatario != m.DestinatarioBloqueDatos)
-            continue;
+    for (const int fila : DestinatariosLlamados(m.DestinatarioBloqueDatos)) {
+        const Destinatario& d = m.Destinatarios[fila];
         for (const Linea& l : kLineas)
             if (!(d.*l.columna).isEmpty())
                 AñadeCampo(Etiqueta(l.etiqueta), d.*l.columna);
     }
+}
+
+const QVector<int>& Cuaderno::DestinatariosLlamados(const QString& nombre)
+{
+    // A record of the campaign names its recipient; looking each one up
+    // among thousands of recipients would cost more than writing it.
+    if (!destinatariosIndexados_) {
+        destinatariosIndexados_ = true;
+        for (int k = 1; k <= m.Destinatarios.Num(); ++k)
+            destinatarios_[m.Destinatarios[k].NombreDestinatario].append(k);
+    }
+    static const QVector<int> ninguno;
+    const auto it = destinatarios_.constFind(nombre);
+    return it == destinatarios_.cend() ? ninguno : *it;
 }
 
 void Cuaderno::Direccion(const QString& nombre)
@@ -125,16 +148,21 @@ QString LineaProducto(float cantidad, const QString& unidad, const QString& prod
     return linea;
 }
 
-void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
+qint64 PasosCuaderno(const Modelo& m)
 {
-    // One edit block: a campaign of thousands of records is laid out once,
-    // not once per append. Writing it is no edit the user could undo.
-    QTextDocument* documento = texto.document();
-    const bool deshacer = documento->isUndoRedoEnabled();
-    documento->setUndoRedoEnabled(false);
-    QTextCursor bloque(documento);
-    bloque.beginEditBlock();
-    Cuaderno c(m, texto);
+    return qint64(m.Parcelas.Num()) + m.Maquinas.Num() + 2 * qint64(m.Asesores.Num()) + m.Tratamientos.Num()
+        + m.Labores.Num() + m.Abonados.Num() + m.Riegos.Num() + m.Cosechas.Num() + m.Revisiones.Num()
+        + m.Justificaciones.Num() + m.Ordenes.Num() + m.Partes.Num() + m.Plantaciones.Num()
+        + m.Desinfecciones.Num() + m.Residuos.Num() + m.Estructurales.Num() + m.Rastrojos.Num()
+        + m.Mantenimientos.Num() + m.Analisis.Num() + m.Actuaciones.Num();
+}
+
+namespace {
+
+// The sections in their order; false when the progress was cancelled.
+bool EscribeSecciones(Modelo& m, RedactorTexto& redactor, Progreso* progreso)
+{
+    Cuaderno c(m, redactor, progreso);
     EscribeTituloEIndice(c);
     EscribeDatosExplotacion(c);
     EscribeParcelasYFincas(c);
@@ -145,6 +173,41 @@ void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
     EscribeJustificacionesOrdenesYPartes(c);
     EscribeCondicionalidadYFirma(c);
     c.AñadeSalto();
+    return !progreso || !progreso->Cancelado();
+}
+
+} // namespace
+
+void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
+{
+    // One edit block: a campaign of thousands of records is laid out once,
+    // not once per append. Writing it is no edit the user could undo.
+    QTextDocument* documento = texto.document();
+    const bool deshacer = documento->isUndoRedoEnabled();
+    documento->setUndoRedoEnabled(false);
+    QTextCursor bloque(documento);
+    bloque.beginEditBlock();
+    RedactorTexto redactor(*documento, texto.FormatoActual());
+    EscribeSecciones(m, redactor, nullptr);
     bloque.endEditBlock();
     documento->setUndoRedoEnabled(deshacer);
+}
+
+std::unique_ptr<QTextDocument> DocumentoCuaderno(Modelo& m, const QTextCharFormat& base, Progreso& progreso,
+                                               QTextCharFormat* formatoFinal)
+{
+    progreso.Total(PasosCuaderno(m));
+    auto documento = std::make_unique<QTextDocument>();
+    documento->setUndoRedoEnabled(false);
+    RedactorTexto::PreparaDocumento(*documento, base);
+    QTextCursor bloque(documento.get());
+    bloque.beginEditBlock();
+    RedactorTexto redactor(*documento, base);
+    const bool completo = EscribeSecciones(m, redactor, &progreso);
+    bloque.endEditBlock();
+    if (!completo)
+        return nullptr;
+    if (formatoFinal)
+        *formatoFinal = redactor.Formato();
+    return documento;
 }

@@ -6,17 +6,28 @@
 #include "core/tabla.h"
 #include "core/texto.h"
 
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <initializer_list>
 
-class TextoRico;
+class Progreso;
+class RedactorTexto;
 struct Modelo;
 
 class Cuaderno {
 public:
-    Cuaderno(Modelo& m, TextoRico& texto) : m(m), texto_(texto) {}
+    // Writes through `texto`; with `progreso`, each record is a step of it and
+    // the writing stops once it is cancelled.
+    Cuaderno(Modelo& m, RedactorTexto& texto, Progreso* progreso = nullptr)
+        : m(m), texto_(texto), progreso_(progreso)
+    {
+    }
+
+    // Before each record: counts it as done and tells whether to go on.
+    bool Sigue();
 
     // One line break.
     void AñadeSalto();
@@ -47,8 +58,17 @@ public:
     Modelo& m;
 
 private:
-    TextoRico& texto_;
+    // The rows of the recipients by name, made at the first address block.
+    const QVector<int>& DestinatariosLlamados(const QString& nombre);
+
+    RedactorTexto& texto_;
+    Progreso* progreso_;
+    QHash<QString, QVector<int>> destinatarios_;
+    bool destinatariosIndexados_ = false;
 };
+
+// The steps of the whole notebook of the current campaign: its records.
+qint64 PasosCuaderno(const Modelo& m);
 
 // A number in the system's own form, as some lines of the notebook write
 // it: no leading blank, the system's decimal separator, no thousands
@@ -76,7 +96,7 @@ void EscribeApartado(Cuaderno& c, const char* titulo, const Tabla<T>& tabla, std
     if (tabla.Num() == 0)
         return;
     c.AbreApartado(QString::fromUtf8(titulo));
-    for (int i = 1; i <= tabla.Num(); ++i) {
+    for (int i = 1; i <= tabla.Num() && c.Sigue(); ++i) {
         c.AñadeCampo(Etiqueta(etiquetaOrden), TextoNumero(i));
         for (const Campo<T>& campo : campos)
             campo(c, tabla[i]);

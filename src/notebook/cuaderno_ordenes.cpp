@@ -55,7 +55,7 @@ void EscribeJustificaciones(Cuaderno& c)
     if (tabla.Num() == 0)
         return;
     c.AbreApartado(QStringLiteral("          JUSTIFICACIÓN DEL TRATAMIENTO"));
-    for (int i = 1; i <= tabla.Num(); ++i) {
+    for (int i = 1; i <= tabla.Num() && c.Sigue(); ++i) {
         const Justificacion& j = tabla[i];
         c.AñadeCampo(Etiqueta(kNumeroDeOrden), TextoNumero(i));
         if (j.FechaJustificacion != 0)

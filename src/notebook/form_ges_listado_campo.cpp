@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "notebook/notebook.h"
+#include "platform/progreso.h"
 #include "platform/texto_rico.h"
 #include "reports/reports.h"
 
@@ -9,9 +10,42 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
+namespace {
+
+const QString kFamiliaCuaderno = QStringLiteral("Courier New");
+constexpr double kPuntosCuaderno = 12;
+constexpr bool kNegritaCuaderno = true;
+
+} // namespace
+
+QTextCharFormat FormGesListadoCampo::FormatoCuaderno()
+{
+    return TextoRico::FormatoBase(kFamiliaCuaderno, kPuntosCuaderno, kNegritaCuaderno);
+}
+
 FormGesListadoCampo::FormGesListadoCampo(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)
+{
+    CreaControles();
+    IniciaCuaderno();
+    setWindowState(Qt::WindowMaximized);
+}
+
+FormGesListadoCampo::FormGesListadoCampo(Modelo& m, std::unique_ptr<QTextDocument> cuaderno,
+                                         const QTextCharFormat& formato, QWidget* padre)
+    : QDialog(padre), m_(m)
+{
+    CreaControles();
+    MuestraBarra();
+    texto_->TomaDocumento(cuaderno.release(), formato);
+    texto_->moveCursor(QTextCursor::Start);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void FormGesListadoCampo::CreaControles()
 {
     setObjectName(QStringLiteral("FormGesListadoCampo"));
     setWindowTitle(QStringLiteral("Listado cuaderno de campo"));
@@ -22,7 +56,7 @@ FormGesListadoCampo::FormGesListadoCampo(Modelo& m, QWidget* padre) : QDialog(pa
     capa->setContentsMargins(0, 0, 0, 0);
     capa->setSpacing(0);
 
-    texto_ = new TextoRico(this, QStringLiteral("Courier New"), 12, true);
+    texto_ = new TextoRico(this, kFamiliaCuaderno, kPuntosCuaderno, kNegritaCuaderno);
     texto_->setObjectName(QStringLiteral("RichTextBox"));
 
     auto* barra = new QHBoxLayout;
@@ -36,12 +70,9 @@ FormGesListadoCampo::FormGesListadoCampo(Modelo& m, QWidget* padre) : QDialog(pa
     barra->addWidget(botonSalir_);
     capa->addLayout(barra);
     capa->addWidget(texto_, 1);
-
-    IniciaCuaderno();
-    setWindowState(Qt::WindowMaximized);
 }
 
-void FormGesListadoCampo::IniciaCuaderno()
+void FormGesListadoCampo::MuestraBarra()
 {
     // The style buttons of this window carry the English captions.
     opciones_[6]->setText(QStringLiteral("Bold"));
@@ -49,6 +80,11 @@ void FormGesListadoCampo::IniciaCuaderno()
     opciones_[8]->setText(QStringLiteral("Underlined"));
     for (QPushButton* b : opciones_)
         b->show();
+}
+
+void FormGesListadoCampo::IniciaCuaderno()
+{
+    MuestraBarra();
     if (m_.ModoEditorTexto != 5)
         return;
     ListadoCuadernoBasico(m_, *texto_);
@@ -78,6 +114,25 @@ void FormGesListadoCampo::keyPressEvent(QKeyEvent* e)
 
 void AbreListadoCampo(Modelo& m, QWidget* padre)
 {
-    FormGesListadoCampo ventana(m, padre);
+    if (m.ModoEditorTexto != 5) {
+        FormGesListadoCampo ventana(m, padre);
+        ventana.exec();
+        return;
+    }
+    // The notebook of a campaign at its limits takes a while: it is written
+    // on a thread of its own while the windows keep answering, and a
+    // cancelled one is dropped before any window shows it.
+    const QTextCharFormat base = FormGesListadoCampo::FormatoCuaderno();
+    QThread* destino = QThread::currentThread();
+    std::unique_ptr<QTextDocument> cuaderno;
+    QTextCharFormat formato;
+    TrabajoConProgreso(padre, QStringLiteral("Preparando el cuaderno de campo..."), [&](Progreso& progreso) {
+        cuaderno = DocumentoCuaderno(m, base, progreso, &formato);
+        if (cuaderno)
+            cuaderno->moveToThread(destino);
+    });
+    if (!cuaderno)
+        return;
+    FormGesListadoCampo ventana(m, std::move(cuaderno), formato, padre);
     ventana.exec();
 }

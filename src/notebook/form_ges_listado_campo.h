@@ -6,8 +6,11 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QPushButton;
+class QTextCharFormat;
+class QTextDocument;
 class TextoRico;
 struct Modelo;
 
@@ -16,6 +19,14 @@ class FormGesListadoCampo : public QDialog {
 public:
     // Reads m.ModoEditorTexto: 5 writes the notebook as the window opens.
     explicit FormGesListadoCampo(Modelo& m, QWidget* padre = nullptr);
+    // Opens on `cuaderno`, the notebook already written (DocumentoCuaderno
+    // with this window's base format, kFamilia and the rest), whatever the
+    // mode; `formato` is the format its last append left in effect.
+    FormGesListadoCampo(Modelo& m, std::unique_ptr<QTextDocument> cuaderno, const QTextCharFormat& formato,
+                        QWidget* padre = nullptr);
+
+    // The base format of the notebook's text.
+    static QTextCharFormat FormatoCuaderno();
 
     // The toolbar shown and, in mode 5, the notebook written.
     void IniciaCuaderno();
@@ -29,6 +40,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void CreaControles();
+    void MuestraBarra();
+
     Modelo& m_;
     TextoRico* texto_;
     std::array<QPushButton*, 11> opciones_{};

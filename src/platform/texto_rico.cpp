@@ -1,6 +1,7 @@
 #include "platform/texto_rico.h"
 
 #include "base/fichero.h"
+#include "platform/redactor_texto.h"
 #include "platform/rtf.h"
 
 #include <QFile>
@@ -38,13 +39,20 @@ bool EsSubrayado(const QTextCharFormat& f) { return f.fontUnderline(); }
 
 } // namespace
 
-TextoRico::TextoRico(QWidget* padre, const QString& familia, double puntos, bool negrita) : QTextEdit(padre)
+QTextCharFormat TextoRico::FormatoBase(const QString& familia, double puntos, bool negrita)
 {
-    base_.setFontFamilies(QStringList{familia});
-    base_.setFontPointSize(puntos);
-    base_.setFontWeight(negrita ? QFont::Bold : QFont::Normal);
-    base_.setFontItalic(false);
-    base_.setFontUnderline(false);
+    QTextCharFormat base;
+    base.setFontFamilies(QStringList{familia});
+    base.setFontPointSize(puntos);
+    base.setFontWeight(negrita ? QFont::Bold : QFont::Normal);
+    base.setFontItalic(false);
+    base.setFontUnderline(false);
+    return base;
+}
+
+TextoRico::TextoRico(QWidget* padre, const QString& familia, double puntos, bool negrita)
+    : QTextEdit(padre), base_(FormatoBase(familia, puntos, negrita))
+{
 
     // The widget's font is the document's default font: an empty line and
     // whatever the user types into an empty text take the base font too.
@@ -56,45 +64,18 @@ TextoRico::TextoRico(QWidget* padre, const QString& familia, double puntos, bool
     Limpia();
 }
 
-QTextCursor TextoRico::Final() const
+void TextoRico::AlineaUltimoParrafo()
 {
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    return c;
-}
-
-void TextoRico::AlineaUltimoParrafo()
-{
-    QTextCursor c = Final();
     QTextBlockFormat parrafo = c.blockFormat();
     parrafo.setAlignment(alineacion_);
     c.setBlockFormat(parrafo);
 }
 
-void TextoRico::Anade(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lineas = t.split(QLatin1Char('\n'));
-    QTextCursor c = Final();
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        if (i > 0)
-            SaltoLinea();
-        if (!lineas[i].isEmpty()) {
-            c.movePosition(QTextCursor::End);
-            c.insertText(lineas[i], actual_);
-        }
-    }
-}
+void TextoRico::Anade(const QString& texto) { RedactorTexto(*document(), actual_, alineacion_).Anade(texto); }
 
-void TextoRico::SaltoLinea()
-{
-    QTextCursor c = Final();
-    QTextBlockFormat parrafo = c.blockFormat();
-    parrafo.setAlignment(alineacion_);
-    c.insertBlock(parrafo, actual_);
-}
+void TextoRico::SaltoLinea() { RedactorTexto(*document(), actual_, alineacion_).SaltoLinea(); }
 
 void TextoRico::EstableceCursiva(bool si) { actual_.setFontItalic(si); }
 
@@ -133,10 +114,25 @@ void TextoRico::Limpia()
     clear();
     actual_ = base_;
     alineacion_ = Qt::AlignLeft;
-    QTextCursor c(document());
-    c.setBlockCharFormat(base_);
-    AlineaUltimoParrafo();
+    RedactorTexto::PreparaDocumento(*document(), base_);
     setCurrentCharFormat(base_);
+}
+
+void TextoRico::TomaDocumento(QTextDocument* documento, const QTextCharFormat& formato)
+{
+    QTextDocument* anterior = document();
+    // The box's own first document goes with the change; one taken over
+    // before is ours to delete.
+    const bool tomadoAntes = anterior->parent() == this;
+    documento->setUndoRedoEnabled(anterior->isUndoRedoEnabled());
+    documento->setParent(this);
+    setDocument(documento);
+    // The box's font is the document's default font, as for its own text.
+    documento->setDefaultFont(font());
+    if (tomadoAntes)
+        delete anterior;
+    actual_ = formato;
+    alineacion_ = Qt::AlignLeft;
 }
 
 QString TextoRico::TextoPlano() const { return toPlainText(); }

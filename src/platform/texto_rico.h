@@ -20,6 +20,16 @@ public:
     explicit TextoRico(QWidget* padre = nullptr, const QString& familia = QStringLiteral("Courier New"),
                        double puntos = 12, bool negrita = true);
 
+    // The base format of a box made with those arguments: what a document
+    // written elsewhere for such a box starts from.
+    static QTextCharFormat FormatoBase(const QString& familia, double puntos, bool negrita);
+
+    // Shows `documento`, written elsewhere from this box's base format
+    // (RedactorTexto::PreparaDocumento), instead of the text it had; the box
+    // takes it over, undo as the text it replaces had it. `formato` is then
+    // the format in effect, as the last append left it.
+    void TomaDocumento(QTextDocument* documento, const QTextCharFormat& formato);
+
     // Appends at the end of the text, in the format in effect.
     void Anade(const QString& texto);
     // A line break (a new paragraph), in the format in effect.
@@ -61,7 +71,6 @@ public:
     const QTextCharFormat& FormatoInicial() const { return base_; }
 
 private:
-    QTextCursor Final() const;
     void AlineaUltimoParrafo();
 
     QTextCharFormat base_;

@@ -1,6 +1,8 @@
 #include "core/modelo.h"
 #include "notebook/cuaderno_prueba.h"
 #include "notebook/form_ges_listado_campo.h"
+#include "notebook/notebook.h"
+#include "platform/progreso.h"
 #include "platform/texto_rico.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
@@ -10,6 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QProgressDialog>
+#include <QTextDocument>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -199,6 +204,80 @@ TEST(FormGesListadoCampo, SalirYLaCajaCierranSinTocarLasSelecciones)
     EXPECT_EQ(e.m->EdicionParcela.Seleccion, 3);
     EXPECT_EQ(e.m->FilaGridExplotacion, 2);
     EXPECT_EQ(e.m->ModoEditorTexto, 5);
+}
+
+// The notebook written on its own thread, through the menu, is the one
+// written in place, run by run, and leaves nothing to undo.
+TEST(FormGesListadoCampo, ElCuadernoEscritoAparteEsElMismo)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    const QString esperado = VolcadoCuaderno(*e.m);
+    e.m->ModoEditorTexto = 5;
+    bool abierta = false;
+    EnModal<FormGesListadoCampo>([&](FormGesListadoCampo& w) {
+        abierta = true;
+        EXPECT_EQ(Volcado(*Texto(w).document()), esperado);
+        EXPECT_FALSE(Texto(w).document()->isUndoAvailable());
+        EXPECT_TRUE(Texto(w).document()->isUndoRedoEnabled());
+        EXPECT_EQ(Texto(w).textCursor().position(), 0);
+        Pulsa(Boton(w, QStringLiteral("BotonSalir")));
+    });
+    AbreListadoCampo(*e.m, nullptr);
+    EXPECT_TRUE(abierta);
+}
+
+// A notebook that takes a while shows its progress; cancelled, no window
+// opens with a part of it and no file is left, and the windows answered
+// meanwhile (the cancel itself came through the event loop).
+TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    // Enough treatments that the document is far from done when the click
+    // comes.
+    for (int k = 0; k < 20000; ++k) {
+        e.m->Tratamientos.Crece();
+        e.m->Tratamientos.Ultima() = e.m->Tratamientos[1];
+    }
+    e.m->ModoEditorTexto = 5;
+    const int tratamientos = e.m->Tratamientos.Num();
+    QStringList antes;
+    for (QDirIterator it(e.carpeta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        antes << it.next();
+
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    bool ventanaCuaderno = false;
+    AlAbrirseModal([&](QDialog* d) {
+        auto* progreso = qobject_cast<QProgressDialog*>(d);
+        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+        EXPECT_EQ(progreso->objectName(), QStringLiteral("DialogoProgreso"));
+        texto = progreso->labelText();
+        auto* cancelar = progreso->findChild<QPushButton*>();
+        ASSERT_NE(cancelar, nullptr);
+        EXPECT_EQ(cancelar->text(), QStringLiteral("Cancelar"));
+        Pulsa(cancelar);
+        // Anything that opens after the cancel is a window with part of it.
+        AlAbrirseModal([&](QDialog* otro) {
+            ventanaCuaderno = true;
+            otro->reject();
+        });
+    });
+    AbreListadoCampo(*e.m, nullptr);
+    EstableceEsperaDialogoProgreso(espera);
+
+    EXPECT_EQ(texto, QStringLiteral("Preparando el cuaderno de campo..."));
+    EXPECT_FALSE(ventanaCuaderno);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<FormGesListadoCampo*>(w) || (qobject_cast<QProgressDialog*>(w) && w->isVisible()))
+            << w->objectName().toStdString();
+    QStringList despues;
+    for (QDirIterator it(e.carpeta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        despues << it.next();
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(e.m->Tratamientos.Num(), tratamientos);
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "platform/progreso.h"
+
+#include "platform/dialogos.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <limits>
+#include <thread>
+
+namespace {
+
+int esperaDialogo = 1000;
+
+constexpr int kPasosBarra = 1000;
+
+int ValorBarra(const Progreso& p)
+{
+    const qint64 total = p.TotalPasos();
+    return total > 0 ? int(qBound(qint64(0), p.Hechos() * kPasosBarra / total, qint64(kPasosBarra))) : 0;
+}
+
+} // namespace
+
+int EsperaDialogoProgreso() { return esperaDialogo; }
+
+void EstableceEsperaDialogoProgreso(int ms) { esperaDialogo = qMax(0, ms); }
+
+bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::function<void(Progreso&)>& trabajo)
+{
+    Progreso progreso;
+    std::atomic<bool> terminado{false};
+    QEventLoop bucle;
+    std::thread hilo([&] {
+        trabajo(progreso);
+        terminado.store(true, std::memory_order_release);
+        QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
+    });
+
+    QProgressDialog dialogo(texto, QStringLiteral("Cancelar"), 0, kPasosBarra, padre);
+    dialogo.setObjectName(QStringLiteral("DialogoProgreso"));
+    dialogo.setWindowTitle(Dialogo::kTituloPrograma);
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    dialogo.setAutoReset(false);
+    dialogo.setAutoClose(false);
+    // Shown when this function says, not by the dialog's own guess.
+    dialogo.setMinimumDuration(std::numeric_limits<int>::max());
+    dialogo.reset();
+    QObject::connect(&dialogo, &QProgressDialog::canceled, &dialogo, [&] { progreso.Cancela(); });
+
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer pulso;
+    pulso.setInterval(50);
+    QObject::connect(&pulso, &QTimer::timeout, &dialogo, [&] {
+        if (terminado.load(std::memory_order_acquire))
+            return;
+        if (!dialogo.isVisible() && !progreso.Cancelado() && reloj.elapsed() >= esperaDialogo)
+            dialogo.show();
+        if (dialogo.isVisible())
+            dialogo.setValue(ValorBarra(progreso));
+    });
+    pulso.start();
+    if (esperaDialogo == 0)
+        dialogo.show();
+    if (!terminado.load(std::memory_order_acquire))
+        bucle.exec();
+    hilo.join();
+    pulso.stop();
+    dialogo.hide();
+    return !progreso.Cancelado();
+}
