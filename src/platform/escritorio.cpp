@@ -3,6 +3,7 @@
 #include "platform/dialogos.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -40,18 +41,45 @@ bool HayAplicacionPara(const QString& ruta)
     return !consulta.readAllStandardOutput().trimmed().isEmpty();
 }
 
+std::function<bool(const QString&)>& RespuestaHayPrograma()
+{
+    static std::function<bool(const QString&)> respuesta;
+    return respuesta;
+}
+
 } // namespace
+
+bool HayProgramaPara(const QString& ruta)
+{
+    if (RespuestaHayPrograma())
+        return RespuestaHayPrograma()(ruta);
+    return AccionAbreDocumento() || HayAplicacionPara(ruta);
+}
 
 bool AbreDocumento(const QString& ruta)
 {
     if (AccionAbreDocumento())
         return AccionAbreDocumento()(ruta);
-    return HayAplicacionPara(ruta) && QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    return HayProgramaPara(ruta) && QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+bool AbreDocumentoEscrito(QWidget* padre, const QString& ruta, bool avisaSiNoAbre)
+{
+    const bool hayPrograma = HayProgramaPara(ruta);
+    const bool abierto = hayPrograma && AbreDocumento(ruta);
+    if (!hayPrograma || (!abierto && avisaSiNoAbre))
+        Dialogo::Aviso(padre, QStringLiteral("Documento guardado en ") + QDir::toNativeSeparators(ruta));
+    return abierto;
 }
 
 void SustituyeAbreDocumento(std::function<bool(const QString&)> accion)
 {
     AccionAbreDocumento() = std::move(accion);
+}
+
+void SustituyeHayPrograma(std::function<bool(const QString&)> respuesta)
+{
+    RespuestaHayPrograma() = std::move(respuesta);
 }
 
 QString MotivoNoAbrirDocumento(const QString& ruta)

@@ -26,9 +26,23 @@ QString RutaCalculadoraSistema();
 // Starts a program detached; false when it could not be started.
 bool EjecutaPrograma(const QString& ruta);
 
+// Opens a document the program has just written (a printed PDF, an
+// export). When the desktop has no program for its type, says where the
+// document was saved ("Documento guardado en …"), so that the user does not
+// write it again looking for it; with `avisaSiNoAbre` also when a program
+// was found but the document could not be handed to it. False when it was
+// not opened.
+bool AbreDocumentoEscrito(QWidget* padre, const QString& ruta, bool avisaSiNoAbre = false);
+// Whether the desktop has a program for the document's type.
+bool HayProgramaPara(const QString& ruta);
+
 // Tests decide what AbreDocumento does (record the path instead of opening
 // a viewer); an empty function gives the desktop back.
 void SustituyeAbreDocumento(std::function<bool(const QString&)> accion);
+// Tests decide whether the desktop has a program for a document; an empty
+// function gives the desktop back. While only AbreDocumento is replaced,
+// every document has one.
+void SustituyeHayPrograma(std::function<bool(const QString&)> respuesta);
 
 // Whether the network is available. A system that cannot tell counts as
 // available: the browser will say what is wrong.

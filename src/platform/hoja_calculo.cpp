@@ -131,6 +131,6 @@ QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QStrin
                                   + QStringLiteral(": ") + error);
         return QString();
     }
-    AbreDocumento(ruta);
+    AbreDocumentoEscrito(padre, ruta);
     return ruta;
 }

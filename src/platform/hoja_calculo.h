@@ -42,6 +42,7 @@ std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla);
 QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error);
 
 // GrabaHojaCalculo, a failure told over `padre`; the workbook written is then
-// handed to the desktop, and a spreadsheet program that does not start is not
-// reported. Its path, or "".
+// opened (AbreDocumentoEscrito): with no spreadsheet program on the desktop
+// the user is told where it was saved, and a program that does not start is
+// not reported. Its path, or "".
 QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre);

@@ -244,9 +244,8 @@ bool EnviaDocumento(const DocumentoImpreso& doc)
     if (!RenderizaDocumento(doc, impresora))
         return false;
     // Without a viewer the user still learns where the document went.
-    if (a.Pdf && !AbreDocumento(a.FicheroPdf))
-        Dialogo::Aviso(QApplication::activeWindow(),
-                       QStringLiteral("Documento guardado en ") + QDir::toNativeSeparators(a.FicheroPdf));
+    if (a.Pdf)
+        AbreDocumentoEscrito(QApplication::activeWindow(), a.FicheroPdf, true);
     return true;
 }
 

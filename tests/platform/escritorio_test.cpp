@@ -88,4 +88,42 @@ TEST(Escritorio, UnEnlaceNoDisfrazaElTipo)
     }
 }
 
+// A document just written is opened; when the desktop has no program for
+// it the user is told where it was saved. A program found that does not
+// start is told only where the caller asks for it (the printed PDF).
+TEST(Escritorio, DocumentoEscritoSinProgramaDiceDondeSeGuardo)
+{
+    const struct {
+        bool hayPrograma, arranca, avisaSiNoAbre;
+        bool aviso, entregado, abierto;
+    } casos[] = {
+        {true, true, false, false, true, true},   {true, true, true, false, true, true},
+        {false, true, false, true, false, false}, {false, true, true, true, false, false},
+        {true, false, false, false, true, false}, {true, false, true, true, true, false},
+    };
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("Historial.xlsx"));
+    EscribeBytes(ruta, "PK");
+    for (const auto& c : casos) {
+        int entregados = 0;
+        SustituyeAbreDocumento([&](const QString& r) {
+            EXPECT_EQ(r, ruta);
+            ++entregados;
+            return c.arranca;
+        });
+        SustituyeHayPrograma([&](const QString&) { return c.hayPrograma; });
+        bool abierto = false;
+        {
+            GuionTest guion;
+            if (c.aviso)
+                guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Documento guardado en ") + ruta);
+            abierto = AbreDocumentoEscrito(nullptr, ruta, c.avisaSiNoAbre);
+        }
+        SustituyeHayPrograma(nullptr);
+        SustituyeAbreDocumento(nullptr);
+        EXPECT_EQ(abierto, c.abierto) << c.hayPrograma << c.arranca << c.avisaSiNoAbre;
+        EXPECT_EQ(entregados, c.entregado ? 1 : 0) << c.hayPrograma << c.arranca << c.avisaSiNoAbre;
+    }
+}
+
 }  // namespace prueba_escritorio_test

@@ -203,6 +203,37 @@ TEST(SalidasHistorial, ImpresoEnPdf)
     EXPECT_TRUE(texto.contains(QStringLiteral("Labor de Arado"))) << texto.toStdString();
 }
 
+// With no spreadsheet program on the desktop the export says where it saved
+// the workbook, and nothing is handed over; a second click is not needed to
+// find it.
+TEST(SalidasHistorial, ExportarSinProgramaDiceDondeSeGuardo)
+{
+    ConSalidas e;
+    auto w = e.Abre();
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    SustituyeHayPrograma([](const QString&) { return false; });
+    QStringList avisos;
+    {
+        GuionTest guion;
+        guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso,
+                               QStringLiteral("Documento guardado en ") + e.Ruta(QStringLiteral("Exportaciones/Historial 20")));
+        Pulsa(*w, "ExportarListado");
+        for (const Dialogo::Peticion& p : guion.Vistas())
+            avisos << p.texto;
+    }
+    SustituyeHayPrograma(nullptr);
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_TRUE(abiertos.isEmpty());
+    const QStringList hojas = QDir(e.Ruta(QStringLiteral("Exportaciones"))).entryList(QDir::Files);
+    ASSERT_EQ(hojas.size(), 1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], QStringLiteral("Documento guardado en ") + e.Ruta(QStringLiteral("Exportaciones/") + hojas[0]));
+}
+
 // After a filter the export still writes every grid row: the header, the
 // listing, then the empty rows below it, as many as the index has entries;
 // every cell a string, widths 12, the dates centred.
