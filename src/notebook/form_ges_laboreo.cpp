@@ -107,7 +107,10 @@ void FormGesLaboreo::AlAbrir()
         comboMaquinaria_->EstableceTexto(kAvisoMaquinariaLabor);
     // The work is priced with its own machine, not with one picked in
     // another window: the first machine of the row's name, none for a new
-    // entry or a name the table no longer has.
+    // entry or a name the table no longer has. A look prices nothing and
+    // leaves the machine picked to the notebook.
+    if (EsSoloVista())
+        return;
     m_.MaquinaElegida = 0;
     if (Fila())
         for (int i = 1; i <= m_.Maquinas.Num(); ++i)
@@ -156,18 +159,5 @@ bool FormGesLaboreo::GrabaTabla()
 
 QDialog* AbreLaboreoSoloVista(Modelo& m, int fila, QWidget* padre)
 {
-    // Showing an entry sets the picks an editing opening works with (the
-    // place kind, the place, the machine); a look from another window
-    // leaves them to the notebook as they were.
-    const qint16 modo = m.ModoParcela;
-    const qint16 lugar = m.IndiceLugarElegido;
-    const QString cultivo = m.CultivoLugarElegido;
-    const qint16 maquina = m.MaquinaElegida;
-    FormGesLaboreo* e =
-        AbreSoloVista<FormGesLaboreo>(m, m.EdicionLabor, fila, m.Labores.Num(), padre, {"Cancelar"});
-    m.ModoParcela = modo;
-    m.IndiceLugarElegido = lugar;
-    m.CultivoLugarElegido = cultivo;
-    m.MaquinaElegida = maquina;
-    return e;
+    return AbreSoloVista<FormGesLaboreo>(m, m.EdicionLabor, fila, m.Labores.Num(), padre, {"Cancelar"});
 }

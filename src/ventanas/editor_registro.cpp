@@ -13,10 +13,26 @@
 #include <QTextEdit>
 #include <QTimer>
 
-EditorRegistro::EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre)
-    : QDialog(padre), m_(m), ed_(ed)
+namespace {
+// Set by an AperturaSoloVista for the next editor made, which takes it.
+bool siguienteSoloVistaEditor = false;
+} // namespace
+
+EditorRegistro::AperturaSoloVista::AperturaSoloVista()
 {
-    setModal(true);
+    siguienteSoloVistaEditor = true;
+}
+
+EditorRegistro::AperturaSoloVista::~AperturaSoloVista()
+{
+    siguienteSoloVistaEditor = false;
+}
+
+EditorRegistro::EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre)
+    : QDialog(padre), m_(m), ed_(ed), soloVista_(siguienteSoloVistaEditor)
+{
+    siguienteSoloVistaEditor = false;
+    setModal(!soloVista_);
 }
 
 void EditorRegistro::Inicia()

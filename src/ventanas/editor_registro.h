@@ -63,7 +63,21 @@ public:
     // are, whatever other windows stored meanwhile. It is nobody's caller:
     // an editor opened elsewhere refills the list of an editing window.
     void SoloVista(const QList<QWidget*>& siguen = {});
+    // True from the editor's first step when it is made by AbreSoloVista,
+    // so that no opening step (AlAbrir, showing the row) writes anything
+    // outside the editor: a step that would store a setting, a rule or a
+    // program-wide choice asks this first.
     bool EsSoloVista() const { return soloVista_; }
+
+    // While one lives, the next record editor made is view-only from its
+    // first step (AbreSoloVista makes one around the editor it makes).
+    class AperturaSoloVista {
+    public:
+        AperturaSoloVista();
+        ~AperturaSoloVista();
+        AperturaSoloVista(const AperturaSoloVista&) = delete;
+        AperturaSoloVista& operator=(const AperturaSoloVista&) = delete;
+    };
 
 protected:
     EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre);
@@ -281,11 +295,12 @@ void MuestraSoloVista(QDialog* editor);
 
 // Opens editor E (made as E(m, padre)) view-only on row `fila` of a table of
 // `filas` rows whose editor state is `ed`: shown modeless, on top, at the
-// lower right corner of the screen, deleted when closed. The state is set as
-// an opening for editing wants it and put back as it was once the editor has
-// shown the row, so that the table's own windows find it unchanged. `siguen`
-// names the buttons that stay usable (the one that closes it). A row the
-// table does not have opens nothing.
+// lower right corner of the screen, deleted when closed. The editor knows it
+// is view-only from its first step, so its opening writes nothing. The state
+// is set as an opening for editing wants it and put back as it was once the
+// editor has shown the row, so that the table's own windows find it
+// unchanged. `siguen` names the buttons that stay usable (the one that closes
+// it). A row the table does not have opens nothing.
 template <class E>
 E* AbreSoloVista(Modelo& m, EstadoEdicion& ed, int fila, int filas, QWidget* padre,
                  std::initializer_list<const char*> siguen = {})
@@ -297,7 +312,11 @@ E* AbreSoloVista(Modelo& m, EstadoEdicion& ed, int fila, int filas, QWidget* pad
     ed.Copiando = 0;
     ed.Editando = -1;
     ed.Seleccion = fila;
-    auto* e = new E(m, padre);
+    E* e = nullptr;
+    {
+        EditorRegistro::AperturaSoloVista soloVista;
+        e = new E(m, padre);
+    }
     ed = antes;
     QList<QWidget*> quedan;
     for (const char* nombre : siguen)

@@ -4,6 +4,7 @@
 #include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/cajas.h"
+#include "ventanas/editor_registro.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,7 +17,8 @@ const QString kAvisoFinca = QStringLiteral("Selección de finca");
 const QString kAvisoTermino = QStringLiteral("Selección de término");
 } // namespace
 
-LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m), ventana_(ventana)
+LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana)
+    : QObject(ventana), m_(m), ventana_(ventana), modo_(m.ModoParcela == -1 ? -1 : 0)
 {
     optionFinca_ = new QRadioButton(QStringLiteral("Finca"), ventana);
     optionFinca_->setObjectName(QStringLiteral("OptionFinca"));
@@ -73,7 +75,7 @@ QHBoxLayout* LugarEntrada::CapaOpciones(bool conEtiquetas) const
 
 void LugarEntrada::AbreNuevoAlPulsar(AbreLugarNuevo abre)
 {
-    connect(botonFinca_, &QPushButton::clicked, this, [this, abre = std::move(abre)] { abre(m_.ModoParcela == -1); });
+    connect(botonFinca_, &QPushButton::clicked, this, [this, abre = std::move(abre)] { abre(modo_ == -1); });
 }
 
 void LugarEntrada::EstableceEtiqueta(const char* nombre, const QString& finca, const QString& sector)
@@ -91,7 +93,7 @@ void LugarEntrada::EstableceSector(const QString& opcion, const QString& aviso)
 
 QString LugarEntrada::Aviso() const
 {
-    return m_.ModoParcela == -1 ? avisoSector_ : kAvisoFinca;
+    return modo_ == -1 ? avisoSector_ : kAvisoFinca;
 }
 
 bool LugarEntrada::EsAviso(const QString& texto) const
@@ -113,7 +115,7 @@ void LugarEntrada::RellenaTerminos()
 
 void LugarEntrada::RellenaLugares(bool conAviso)
 {
-    const bool sectores = m_.ModoParcela == -1;
+    const bool sectores = modo_ == -1;
     QStringList lugares;
     if (sectores)
         for (const Parcela& p : m_.Parcelas)
@@ -131,9 +133,22 @@ void LugarEntrada::RellenaLugares(bool conAviso)
     buttonOffice1_->setEnabled(sectores);
 }
 
+void LugarEntrada::PonModo(qint16 modo)
+{
+    modo_ = modo == -1 ? -1 : 0;
+    if (!SoloVista())
+        m_.ModoParcela = modo_;
+}
+
+bool LugarEntrada::SoloVista() const
+{
+    const auto* editor = qobject_cast<const EditorRegistro*>(ventana_);
+    return editor && editor->EsSoloVista();
+}
+
 void LugarEntrada::CambiaModo(qint16 modo)
 {
-    m_.ModoParcela = modo;
+    PonModo(modo);
     RellenaLugares(true);
     labelSSuperf_->clear();
 }
@@ -147,7 +162,7 @@ void LugarEntrada::FiltraPorTermino(const QString& termino)
         return false;
     };
     QStringList lugares;
-    if (m_.ModoParcela == -1) {
+    if (modo_ == -1) {
         for (const Parcela& p : m_.Parcelas)
             if (p.TerminoParcela == termino)
                 lugares << p.NombreParcela;
@@ -176,9 +191,9 @@ void LugarEntrada::Elige(const QString& lugar)
 void LugarEntrada::MuestraSuperficie(int indice)
 {
     superficie_ = 0;
-    if (m_.ModoParcela == -1 && indice >= 1 && indice <= m_.Parcelas.Num())
+    if (modo_ == -1 && indice >= 1 && indice <= m_.Parcelas.Num())
         superficie_ = m_.Parcelas[indice].SuperficieUtilParcela;
-    else if (m_.ModoParcela == 0 && indice >= 1 && indice <= m_.Fincas.Num())
+    else if (modo_ == 0 && indice >= 1 && indice <= m_.Fincas.Num())
         superficie_ = m_.Fincas[indice].SuperficieFinca;
     else
         return;
@@ -187,12 +202,12 @@ void LugarEntrada::MuestraSuperficie(int indice)
 
 void LugarEntrada::Muestra(const QString& lugar, qint16 porParcela)
 {
-    m_.ModoParcela = porParcela == -1 ? -1 : 0;
+    PonModo(porParcela);
     RellenaLugares(false);
     labelSSuperf_->clear();
     comboFinca_->EstableceTexto(lugar);
     int indice = 0;
-    if (m_.ModoParcela == -1) {
+    if (modo_ == -1) {
         for (int i = 1; i <= m_.Parcelas.Num() && !indice; ++i)
             if (m_.Parcelas[i].NombreParcela == lugar)
                 indice = i;
@@ -202,14 +217,15 @@ void LugarEntrada::Muestra(const QString& lugar, qint16 porParcela)
                 indice = i;
     }
     if (indice) {
-        m_.IndiceLugarElegido = qint16(indice);
+        if (!SoloVista())
+            m_.IndiceLugarElegido = qint16(indice);
         MuestraSuperficie(indice);
     }
 }
 
 qint16 LugarEntrada::Modo() const
 {
-    return m_.ModoParcela == -1 ? -1 : 0;
+    return modo_;
 }
 
 bool LugarEntrada::Existe(const QString& lugar) const

@@ -5,6 +5,8 @@
 // the kind the next entry editor opens with. An entry's place kind is the
 // kind of the place picked, taken with the pick: switching the option lists
 // the other kind's places and changes neither the entry's place nor its kind.
+// In a view-only editor the piece shows the stored kind and place without
+// making them the program's (ModoParcela, IndiceLugarElegido).
 
 #include <QObject>
 #include <QString>
@@ -65,13 +67,15 @@ public:
     // The sectors or farms by ModoParcela, the option and the labels to
     // match; the place prompt when `conAviso`.
     void RellenaLugares(bool conAviso);
-    // An option clicked: ModoParcela takes the kind, the list is refilled
-    // with its prompt. The entry's place is not changed.
+    // An option clicked: the option's kind is shown and becomes
+    // ModoParcela, the list is refilled with its prompt. The entry's place is
+    // not changed.
     void CambiaModo(qint16 modo);
     // A term picked: only the places of that term.
     void FiltraPorTermino(const QString& termino);
     // Shows a stored place: the option of its kind (which sets ModoParcela),
-    // the name, its area; IndiceLugarElegido when the name is found.
+    // the name, its area; IndiceLugarElegido when the name is found. A
+    // view-only editor sets neither.
     void Muestra(const QString& lugar, qint16 porParcela);
     // Whether the name is a farm or a sector.
     bool Existe(const QString& lugar) const;
@@ -90,6 +94,8 @@ signals:
 private:
     void Elige(const QString& lugar);
     void MuestraSuperficie(int indice);
+    void PonModo(qint16 modo);
+    bool SoloVista() const;
 
     Modelo& m_;
     QWidget* ventana_;
@@ -105,4 +111,7 @@ private:
     QString etiquetaSector_;
     QString avisoSector_;
     float superficie_ = 0;
+    // The kind shown: ModoParcela when the piece is made, then the option
+    // clicked or the stored kind shown.
+    qint16 modo_;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -316,6 +317,36 @@ TEST(Laboreo, SalidasDelEditor)
             EXPECT_FLOAT_EQ(copia.CosteLabor, guardada.CosteLabor);
         }
     }
+}
+
+// A look at an entry from another window (the history's) shows its place kind,
+// place and machine without making them the notebook's picks, and writes
+// nothing: the editor knows it is a look from its first step.
+TEST(Laboreo, UnaVistaNoCambiaLoElegidoEnElCuadernoNiEscribe)
+{
+    Banco b;
+    b.Guarda();
+    const QByteArray antes = LeeBytes(b.Fichero());
+    b.m->ModoParcela = 0;
+    b.m->IndiceLugarElegido = 0;
+    b.m->CultivoLugarElegido = QStringLiteral("Vid");
+    b.m->MaquinaElegida = 1;
+    QPointer<Editor> w = AbreSoloVista<Editor>(*b.m, b.m->EdicionLabor, 1, b.m->Labores.Num(), nullptr, {"Cancelar"});
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(Hijo<QAbstractButton>(*w, "OptionParcela")->isChecked());
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("S1"));
+    EXPECT_EQ(Coste(*w), QStringLiteral("60"));
+    EXPECT_EQ(b.m->ModoParcela, 0) << "the notebook keeps working by farms";
+    EXPECT_EQ(b.m->IndiceLugarElegido, 0);
+    EXPECT_EQ(b.m->CultivoLugarElegido, QStringLiteral("Vid"));
+    EXPECT_EQ(b.m->MaquinaElegida, 1);
+    Pulsa(*w, "Cancelar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    EXPECT_EQ(b.m->ModoParcela, 0);
+    EXPECT_EQ(b.m->MaquinaElegida, 1);
+    EXPECT_EQ(LeeBytes(b.Fichero()), antes);
+    const EstadoEdicion& ed = b.m->EdicionLabor;
+    EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado | ed.Seleccion, 0);
 }
 
 } // namespace prueba_form_ges_laboreo_test

@@ -1,11 +1,16 @@
+#include "core/ficheros/general.h"
 #include "core/modelo.h"
+#include "platform/dialogos.h"
 #include "support/ayuda.h"
 #include "ventanas/editor_registro.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace prueba_editor_registro_test {
@@ -197,6 +202,70 @@ TEST_F(EditorRegistroTest, SinFilaQueEditarNoTocaNada)
     ed.Acepta();
     EXPECT_EQ(m.Explotaciones.Num(), 2);
     EXPECT_EQ(ed.grabaciones, 0);
+}
+
+// An editor like the account book's: its opening asks for a setting not yet
+// made and stores the answer in "General .Ges", unless it is a look.
+class EditorConPregunta : public EditorTabla<Explotacion> {
+public:
+    explicit EditorConPregunta(Modelo& m, QWidget* padre = nullptr)
+        : EditorTabla(m, m.EdicionExplotacion, m.Explotaciones, padre)
+    {
+        nombre = new QLineEdit(this);
+        nombre->setObjectName(QStringLiteral("TextNombre"));
+        cerrar = new QPushButton(QStringLiteral("Cancelar"), this);
+        cerrar->setObjectName(QStringLiteral("Cancelar"));
+        connect(cerrar, &QPushButton::clicked, this, [this] { Cancela(); });
+        LigaTexto(nombre, &Explotacion::NombreExplotacion);
+        Inicia();
+    }
+    QLineEdit* nombre;
+    QPushButton* cerrar;
+
+protected:
+    void AlAbrir() override
+    {
+        if (EsSoloVista() || !m_.SignoMoneda.isEmpty())
+            return;
+        m_.SignoMoneda = Dialogo::Entrada(this, QStringLiteral("Signo de la moneda"), QStringLiteral("Moneda"));
+        GrabaFicheroGeneral(m_);
+    }
+    void Graba() override {}
+};
+
+TEST_F(EditorRegistroTest, UnaAperturaSoloVistaLoSabeDesdeSuPrimerPasoYNoEscribeNada)
+{
+    const EstadoEdicion antes = m.EdicionExplotacion;
+    QPointer<EditorConPregunta> w;
+    {
+        GuionTest g;   // any prompt fails the test
+        w = AbreSoloVista<EditorConPregunta>(m, m.EdicionExplotacion, 2, m.Explotaciones.Num(), nullptr,
+                                             {"Cancelar"});
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->EsSoloVista());
+    EXPECT_EQ(w->nombre->text(), QStringLiteral("La Vega"));
+    EXPECT_TRUE(w->nombre->isReadOnly());
+    EXPECT_TRUE(m.SignoMoneda.isEmpty());
+    EXPECT_FALSE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
+    EXPECT_EQ(m.EdicionExplotacion.Editando, antes.Editando);
+    EXPECT_EQ(m.EdicionExplotacion.Seleccion, antes.Seleccion);
+    w->cerrar->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    EXPECT_EQ(m.Explotaciones[2].NombreExplotacion, QStringLiteral("La Vega"));
+
+    // The same editor opened for editing asks and stores the answer.
+    m.EdicionExplotacion.Editando = -1;
+    m.EdicionExplotacion.Seleccion = 2;
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Entrada, QStringLiteral("Signo de la moneda"), Dialogo::Respuesta::Aceptar,
+                 QStringLiteral("€"));
+        EditorConPregunta editando(m);
+        editando.Cancela();
+    }
+    EXPECT_EQ(m.SignoMoneda, QStringLiteral("€"));
+    EXPECT_TRUE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
 }
 
 } // namespace
