@@ -13,8 +13,8 @@
 #include "platform/escritorio.h"
 #include "reports/reports.h"
 #include "shell/form_campana.h"
-#include "shell/form_cultivos_campana.h"
-#include "shell/form_ges_explotacion.h"
+#include "holding/form_cultivos_campana.h"
+#include "holding/form_ges_explotacion.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 

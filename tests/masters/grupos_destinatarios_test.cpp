@@ -6,7 +6,7 @@
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_personal.h"
+#include "holding/form_ges_personal.h"
 #include "support/impresion.h"
 
 #include <gtest/gtest.h>

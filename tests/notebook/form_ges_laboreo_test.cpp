@@ -10,7 +10,7 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_general.h"
-#include "shell/form_ges_maquinaria.h"
+#include "holding/form_ges_maquinaria.h"
 
 #include <QAction>
 #include <QApplication>

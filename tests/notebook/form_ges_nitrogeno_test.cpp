@@ -10,7 +10,7 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "masters/form_ges_fertilizantes.h"
-#include "shell/form_ges_finca.h"
+#include "holding/form_ges_finca.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "notebook/notebook.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_finca.h"
+#include "holding/form_ges_finca.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "platform/escritorio.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
-#include "shell/form_ges_explotacion.h"
+#include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "ventanas/ventanas.h"

@@ -6,7 +6,7 @@
 #include "core/ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "shell/form_ges_explotacion.h"
+#include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "ventanas/ventanas.h"

@@ -3,7 +3,7 @@
 #include "core/rutas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_explotacion.h"
+#include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,592 @@
+#include "holding/form_ges_explotaciones2.h"
+
+#include "core/modelo.h"
+#include "core/nombres_ficheros.h"
+#include "core/rutas.h"
+#include "masters/masters.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "shell/form_sugerencia.h"
+#include "ventanas/ventanas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <memory>
+
+const QString FormGesExplotaciones2::kSeleccionaGrupo = QStringLiteral("Selecciona un grupo");
+const QString FormGesExplotaciones2::kSeleccionaAdministrador = QStringLiteral("Selecciona administrador");
+const QString FormGesExplotaciones2::kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
+
+namespace {
+
+const QString kRiesgo = QStringLiteral(
+    "Evaluación del riesgo medioambiental en la utilización de productos fitosanitarios en el supuesto de "
+    "encontrarse la explotación en una zona sometida a algún tipo de protección medioambiental");
+
+// The farms of a holding carry its name, which their printouts and reports
+// show: after a rename every farm of the holding, in its farms file and in
+// memory when it is the current holding, names the holding as it is now. A
+// failed write is told as any other; the rename itself stands.
+void SigueNombreEnFincas(Modelo& m, int fila)
+{
+    const QString nombre = m.Explotaciones[fila].NombreExplotacion;
+    if (fila == m.ExplotacionActual)
+        for (Finca& f : m.Fincas)
+            f.ExplotacionFinca = nombre;
+    auto otra = std::make_unique<Modelo>();
+    otra->RutaPrograma = m.RutaPrograma;
+    otra->AvisoErrorGrabacion = m.AvisoErrorGrabacion;
+    otra->Explotaciones.Crece();
+    otra->Explotaciones[1] = m.Explotaciones[fila];
+    otra->ExplotacionActual = 1;
+    PreparaRutaExplotacion(*otra);
+    LeeFicheroFincas(*otra);
+    bool cambio = false;
+    for (Finca& f : otra->Fincas) {
+        cambio = cambio || f.ExplotacionFinca != nombre;
+        f.ExplotacionFinca = nombre;
+    }
+    if (cambio)
+        GrabaFicheroFincas(*otra);
+}
+
+// The name a file of the holding folder takes when the holding is renamed,
+// or "" when the file is none of the holding's or its campaigns' files.
+// Holding files end in the cleaned holding name + ".Exp"; campaign files in
+// the cleaned holding name + " Ejercicio " + the cleaned campaign name +
+// ".Cam", so the campaign part is kept whatever the campaign is called.
+QString NombreRenombrado(const QString& fichero, const QString& antiguo, const QString& nuevo)
+{
+    QStringList palabras = PalabrasFicherosExplotacion();
+    // The campaign list may also be found under the decomposed spelling.
+    palabras << QStringLiteral("Campan\u0303as ");
+    for (const QString& palabra : palabras)
+        if (fichero == palabra + antiguo + QStringLiteral(".Exp"))
+            return palabra + nuevo + QStringLiteral(".Exp");
+    const QString ejercicio = QStringLiteral(" Ejercicio ");
+    for (const QString& palabra : PalabrasFicherosCampaña()) {
+        const QString inicio = palabra + antiguo + ejercicio;
+        if (fichero.startsWith(inicio) && fichero.endsWith(QStringLiteral(".Cam")))
+            return palabra + nuevo + ejercicio + fichero.mid(inicio.size());
+    }
+    return {};
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& texto)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+FormGesExplotaciones2::FormGesExplotaciones2(Modelo& m, QWidget* padre)
+    : EditorTabla<Explotacion>(m, m.EdicionExplotacion, m.Explotaciones, padre)
+{
+    setObjectName(QStringLiteral("FormGesExplotaciones2"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
+    setWindowTitle(QStringLiteral("Explotaciones"));
+
+    auto* todo = new QVBoxLayout(this);
+    auto* datos = new QGridLayout;
+    todo->addLayout(datos);
+
+    // Created in the order Tab follows.
+    textNombre_ = Caja("TextNombreExplotacion");
+    QLineEdit* registro = Caja("TextRegistroExplotacion");
+    QLineEdit* cif = Caja("TextCifExplotacion");
+    QLineEdit* telefono1 = Caja("TextTelefono1Explotacion");
+    QLineEdit* telefono2 = Caja("TextTelefono2Explotacion");
+    QLineEdit* domicilio = Caja("TextDomicilioExplotacion");
+    QLineEdit* codigoPostal = Caja("TextCodigoPostalExplotacion");
+    QLineEdit* poblacion = Caja("TextPoblacionExplotacion");
+    QLineEdit* provincia = Caja("TextProvinciaExplotacion");
+    QLineEdit* correo = Caja("TextCorreoExplotacion");
+    QLineEdit* web = Caja("TextWebExplotacion");
+    comboGrupos_ = new ComboElegir(this);
+    comboGrupos_->setObjectName(QStringLiteral("ComboGrupos"));
+    comboRepresentante_ = new ComboElegir(this);
+    comboRepresentante_->setObjectName(QStringLiteral("ComboRepresentante"));
+    QLineEdit* observaciones = Caja("TextObservacionesExplotacion");
+
+    label17_ = new QLabel(this);
+    label17_->setObjectName(QStringLiteral("Label17"));
+    datos->addWidget(label17_, 0, 3, Qt::AlignRight);
+
+    datos->addWidget(Etiqueta(this, QStringLiteral("Nombre del titular o denominación de la empresa")), 1, 0, 1, 3);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Nº de registro")), 1, 3);
+    datos->addWidget(textNombre_, 2, 0, 1, 3);
+    datos->addWidget(registro, 2, 3);
+    datos->addWidget(Etiqueta(this, QStringLiteral("NIF o CIF")), 3, 0);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Teléfono 1")), 3, 1);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Teléfono 2")), 3, 2);
+    datos->addWidget(cif, 4, 0);
+    datos->addWidget(telefono1, 4, 1);
+    datos->addWidget(telefono2, 4, 2);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Domicilio fiscal")), 5, 0, 1, 2);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Cp")), 5, 2);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Población")), 5, 3);
+    datos->addWidget(domicilio, 6, 0, 1, 2);
+    datos->addWidget(codigoPostal, 6, 2);
+    datos->addWidget(poblacion, 6, 3);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Provincia")), 7, 0);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Correo electrónico")), 7, 1);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Página web")), 7, 2, 1, 2);
+    datos->addWidget(provincia, 8, 0);
+    datos->addWidget(correo, 8, 1);
+    datos->addWidget(web, 8, 2, 1, 2);
+
+    // The administrator is a recipient; the group narrows the list.
+    auto* botonDestinatario = new QPushButton(QStringLiteral("Grupos"), this);
+    botonDestinatario->setObjectName(QStringLiteral("BotonDestinatario"));
+    botonDestinatario->setToolTip(QStringLiteral("Grupos de destinatarios"));
+    auto* botonRepresentante = new QPushButton(QStringLiteral("Nuevo"), this);
+    botonRepresentante->setObjectName(QStringLiteral("BotonRepresentante"));
+    botonRepresentante->setToolTip(QStringLiteral("Nuevo administrador"));
+    auto* verArchivo = new QPushButton(QStringLiteral("Ver"), this);
+    verArchivo->setObjectName(QStringLiteral("VerArchivo"));
+    verArchivo->setToolTip(QStringLiteral("Ver ficha del administrador"));
+    connect(botonDestinatario, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 5, this); });
+    connect(botonRepresentante, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 3, this); });
+    connect(verArchivo, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 17, comboRepresentante_->currentText(), this); });
+    auto* filaGrupo = new QHBoxLayout;
+    filaGrupo->addWidget(Etiqueta(this, QStringLiteral("Filtrar administrador por grupos")), 1);
+    filaGrupo->addWidget(botonDestinatario);
+    auto* filaAdministrador = new QHBoxLayout;
+    filaAdministrador->addWidget(Etiqueta(this, QStringLiteral("Nombre del administrador en caso de empresa")), 1);
+    filaAdministrador->addWidget(botonRepresentante);
+    filaAdministrador->addWidget(verArchivo);
+    datos->addLayout(filaGrupo, 9, 0, 1, 2);
+    datos->addLayout(filaAdministrador, 9, 2, 1, 2);
+    datos->addWidget(comboGrupos_, 10, 0, 1, 2);
+    datos->addWidget(comboRepresentante_, 10, 2, 1, 2);
+    datos->addWidget(Etiqueta(this, QStringLiteral("Observaciones y otros datos")), 11, 0, 1, 4);
+    datos->addWidget(observaciones, 12, 0, 1, 4);
+    for (int c = 0; c < 4; ++c)
+        datos->setColumnStretch(c, 1);
+
+    // Pest management under RD 1311/2012.
+    auto* gestion = new QGroupBox(this);
+    auto* capaGestion = new QGridLayout(gestion);
+    auto marca = [&](const char* nombre, const QString& texto) {
+        auto* c = new QCheckBox(texto, gestion);
+        c->setObjectName(QString::fromUtf8(nombre));
+        return c;
+    };
+    QCheckBox* checkGestion = marca("CheckGestion", QStringLiteral("EXPLOTACIÓN REALIZA GESTION DE PLAGAS (Art. 10.2. "
+                                                                   "R.D. 1311/2012). Marcar a la derecha tipo de gestión"));
+    QCheckBox* checkEcologica = marca("CheckEcológica", QStringLiteral("Agricultura ecológica (AE)"));
+    QCheckBox* checkIntegrada = marca("CheckIntegrada", QStringLiteral("Producción integrada (PI)"));
+    QCheckBox* checkCertificacion = marca("CheckCertificacion", QStringLiteral("Certificación privada (CP)"));
+    QCheckBox* checkAtria = marca("CheckAtria", QStringLiteral("Atria (Atrias)"));
+    QCheckBox* checkOtras = marca("CheckOtras", QStringLiteral("Asistida de un asesor (A)"));
+    QCheckBox* checkBaja = marca("CheckBaja", QStringLiteral("EXPLOTACIÓN DE BAJA UTILIZACIÓN DE PRODUCTOS "
+                                                             "FITOSANITARIOS (Art. 10.3 del R.D. 1311/2012)"));
+    checkGestion->setStyleSheet(QStringLiteral("font-weight: bold"));
+    checkBaja->setStyleSheet(QStringLiteral("font-weight: bold"));
+    capaGestion->addWidget(checkGestion, 0, 0, 5, 1);
+    capaGestion->addWidget(checkEcologica, 0, 1);
+    capaGestion->addWidget(checkIntegrada, 1, 1);
+    capaGestion->addWidget(checkCertificacion, 2, 1);
+    capaGestion->addWidget(checkAtria, 3, 1);
+    capaGestion->addWidget(checkOtras, 4, 1);
+    capaGestion->addWidget(checkBaja, 5, 0, 1, 2);
+    todo->addWidget(gestion);
+
+    auto* etiquetaRiesgo = Etiqueta(this, kRiesgo);
+    QLineEdit* riesgo = Caja("TextRiesgoExplotacion");
+    todo->addWidget(etiquetaRiesgo);
+    todo->addWidget(riesgo);
+
+    auto* botones = new QHBoxLayout;
+    auto* ayuda = new QPushButton(this);
+    ayuda->setObjectName(QStringLiteral("BotonAyuda"));
+    ayuda->setToolTip(QStringLiteral("Ayuda"));
+    ayuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    auto* excento = new QPushButton(QStringLiteral("Cultivos exentos"), this);
+    excento->setObjectName(QStringLiteral("BotonExcento"));
+    excento->setToolTip(QStringLiteral("Cultivos exentos de la gestión de plagas"));
+    auto* verFicha = new QPushButton(QStringLiteral("Memoria"), this);
+    verFicha->setObjectName(QStringLiteral("VerFicha"));
+    verFicha->setToolTip(QStringLiteral("Memoria de la gestión de plagas"));
+    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("AceptarExplotacion"));
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    botones->addWidget(ayuda);
+    botones->addWidget(excento);
+    botones->addWidget(verFicha);
+    botones->addStretch();
+    botones->addWidget(aceptar_);
+    botones->addWidget(cancelar);
+    todo->addLayout(botones);
+
+    // Enter moves on, never accepts; on the accept button it accepts.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
+    CadenaConEnter({textNombre_, registro, cif, telefono1, telefono2, domicilio, codigoPostal, poblacion, provincia,
+                    correo});
+    // From the e-mail Enter goes back to the first telephone, not on to the web.
+    SiguienteConEnter(correo, telefono1);
+    SiguienteConEnter(web, comboRepresentante_);
+    SiguienteConEnter(comboGrupos_, comboRepresentante_);
+    SiguienteConEnter(comboRepresentante_, observaciones);
+    SiguienteConEnter(observaciones, aceptar_);
+    SiguienteConEnter(riesgo, aceptar_);
+
+    LigaTexto(textNombre_, &Explotacion::NombreExplotacion);
+    LigaTexto(registro, &Explotacion::RegistroExplotacion);
+    LigaTexto(cif, &Explotacion::CifExplotacion);
+    LigaTexto(telefono1, &Explotacion::Telefono1Explotacion);
+    LigaTexto(telefono2, &Explotacion::Telefono2Explotacion);
+    LigaTexto(domicilio, &Explotacion::DomicilioExplotacion);
+    LigaTexto(codigoPostal, &Explotacion::CodigoPostalExplotacion);
+    LigaTexto(poblacion, &Explotacion::PoblacionExplotacion);
+    LigaTexto(provincia, &Explotacion::ProvinciaExplotacion);
+    LigaTexto(correo, &Explotacion::CorreoExplotacion);
+    LigaTexto(web, &Explotacion::WebExplotacion);
+    LigaTexto(observaciones, &Explotacion::ObservacionesExplotacion);
+    LigaTexto(riesgo, &Explotacion::RiesgoExplotacion);
+    LigaMarca(checkGestion, &Explotacion::GestionPlagasExplotacion);
+    LigaMarca(checkBaja, &Explotacion::BajaUtilizacionExplotacion);
+    LigaMarca(checkEcologica, &Explotacion::EcologicaExplotacion);
+    LigaMarca(checkIntegrada, &Explotacion::IntegradaExplotacion);
+    LigaMarca(checkCertificacion, &Explotacion::CertificacionExplotacion);
+    LigaMarca(checkAtria, &Explotacion::AtriaExplotacion);
+    LigaMarca(checkOtras, &Explotacion::AsistidaAsesorExplotacion);
+    AlMostrar([this] { MuestraListas(); });
+
+    connect(comboGrupos_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligeGrupo(t); });
+    connect(comboRepresentante_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligeAdministrador(t); });
+    connect(aceptar_, &QPushButton::clicked, this, [this] { Acepta(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] { Cancela(); });
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 6, this); });
+    connect(excento, &QPushButton::clicked, this,
+            [this] { AbreDocumentoPrograma(QStringLiteral("Cultivos exentos.pdf")); });
+    connect(verFicha, &QPushButton::clicked, this, [this] { AbreDocumentoPrograma(QStringLiteral("Memoria.rtf")); });
+
+    Inicia();
+}
+
+QLineEdit* FormGesExplotaciones2::Caja(const char* nombre)
+{
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QString::fromUtf8(nombre));
+    return caja;
+}
+
+void FormGesExplotaciones2::CopiaSeleccion()
+{
+    // What the copy takes: the holder's data, the flags, the risk text and
+    // the group; the zones and water points are the holding's own.
+    const Explotacion& o = m_.Explotaciones[ed_.Seleccion];
+    Explotacion& r = Registro();
+    r.NombreExplotacion = o.NombreExplotacion;
+    r.RegistroExplotacion = o.RegistroExplotacion;
+    r.CifExplotacion = o.CifExplotacion;
+    r.DomicilioExplotacion = o.DomicilioExplotacion;
+    r.CodigoPostalExplotacion = o.CodigoPostalExplotacion;
+    r.PoblacionExplotacion = o.PoblacionExplotacion;
+    r.ProvinciaExplotacion = o.ProvinciaExplotacion;
+    r.CorreoExplotacion = o.CorreoExplotacion;
+    r.Telefono1Explotacion = o.Telefono1Explotacion;
+    r.Telefono2Explotacion = o.Telefono2Explotacion;
+    r.WebExplotacion = o.WebExplotacion;
+    r.RepresentanteExplotacion = o.RepresentanteExplotacion;
+    r.ObservacionesExplotacion = o.ObservacionesExplotacion;
+    r.BajaUtilizacionExplotacion = o.BajaUtilizacionExplotacion;
+    r.GestionPlagasExplotacion = o.GestionPlagasExplotacion;
+    r.EcologicaExplotacion = o.EcologicaExplotacion;
+    r.IntegradaExplotacion = o.IntegradaExplotacion;
+    r.CertificacionExplotacion = o.CertificacionExplotacion;
+    r.AtriaExplotacion = o.AtriaExplotacion;
+    r.AsistidaAsesorExplotacion = o.AsistidaAsesorExplotacion;
+    r.RiesgoExplotacion = o.RiesgoExplotacion;
+    r.GrupoExplotacion = o.GrupoExplotacion;
+}
+
+void FormGesExplotaciones2::AlAbrir()
+{
+    label17_->setText(QStringLiteral("Nº") + QString::number(Fila()));
+    QStringList grupos;
+    for (const Grupo& g : m_.Grupos)
+        grupos << g.NombreGrupo;
+    comboGrupos_->clear();
+    comboGrupos_->addItems(grupos);
+    QStringList destinatarios;
+    for (const Destinatario& d : m_.Destinatarios)
+        destinatarios << d.NombreDestinatario;
+    comboRepresentante_->clear();
+    comboRepresentante_->addItems(destinatarios);
+    // A new holding (a copy too) starts with pest management assisted by an
+    // adviser, and that counts as a change.
+    if (Fila() && EsNueva()) {
+        Registro().GestionPlagasExplotacion = -1;
+        Registro().AsistidaAsesorExplotacion = -1;
+        ed_.Modificado = -1;
+    }
+}
+
+QString FormGesExplotaciones2::GrupoDeDestinatario(const QString& nombre) const
+{
+    for (const Destinatario& d : m_.Destinatarios)
+        if (d.NombreDestinatario == nombre)
+            return d.GrupoDestinatario;
+    return kGruposDestinatario;
+}
+
+void FormGesExplotaciones2::MuestraListas()
+{
+    if (EsNueva() && !EsCopia()) {
+        comboRepresentante_->EstableceTexto(kSeleccionaAdministrador);
+        comboGrupos_->EstableceTexto(m_.NumDestinatarios() > 0 ? GrupoDeDestinatario(kSeleccionaAdministrador)
+                                                                : kSeleccionaGrupo);
+        return;
+    }
+    comboRepresentante_->EstableceTexto(Registro().RepresentanteExplotacion);
+    comboGrupos_->EstableceTexto(Registro().GrupoExplotacion);
+}
+
+void FormGesExplotaciones2::EligeGrupo(const QString& grupo)
+{
+    if (!Fila())
+        return;
+    comboRepresentante_->clear();
+    for (const Destinatario& d : m_.Destinatarios)
+        if (d.GrupoDestinatario == grupo)
+            comboRepresentante_->addItem(d.NombreDestinatario);
+    comboRepresentante_->EstableceTexto(comboRepresentante_->count() > 0 ? comboRepresentante_->itemText(0)
+                                                                         : QString());
+    Registro().GrupoExplotacion = grupo;
+    Modifica();
+}
+
+void FormGesExplotaciones2::EligeAdministrador(const QString& nombre)
+{
+    if (!Fila())
+        return;
+    Registro().RepresentanteExplotacion = nombre;
+    Modifica();
+    comboGrupos_->EstableceTexto(GrupoDeDestinatario(nombre));
+}
+
+void FormGesExplotaciones2::AbreDocumentoPrograma(const QString& fichero)
+{
+    AbreDocumentoSeguro(this, m_.RutaPrograma + fichero);
+}
+
+bool FormGesExplotaciones2::Comprueba()
+{
+    if (!CompruebaNombre())
+        return false;
+    Explotacion& r = Registro();
+    // The prompts of the two lists are no values.
+    if (r.RepresentanteExplotacion == kSeleccionaAdministrador)
+        r.RepresentanteExplotacion.clear();
+    if (r.GrupoExplotacion == QStringLiteral("Selecciona un grupo de destinatario"))
+        r.GrupoExplotacion.clear();
+    return PreparaCarpeta();
+}
+
+bool FormGesExplotaciones2::CompruebaNombre()
+{
+    const QString nombre = Registro().NombreExplotacion;
+    auto rechaza = [this](const QString& texto) {
+        Dialogo::Aviso(this, texto);
+        textNombre_->setFocus();
+        return false;
+    };
+    if (nombre.trimmed().isEmpty())
+        return rechaza(QStringLiteral("Debe introducir un nombre de explotación"));
+    // A stored holding whose name did not change keeps the folder it has.
+    if (!EsNueva() && nombre == Guardado().NombreExplotacion)
+        return true;
+    if (!NombreCarpetaPortable(nombre))
+        return rechaza(QStringLiteral("El nombre de la explotación es también el nombre de su carpeta: no puede ser "
+                                      "\".\" ni \"..\" ni contener los caracteres / \\ : * ? \" < > | ni caracteres "
+                                      "de control."));
+    if (!NombreCarpetaCabe(nombre))
+        return rechaza(QStringLiteral("El nombre de la explotación es demasiado largo: es también el nombre de su "
+                                      "carpeta y de sus ficheros, y puede tener como mucho %1 letras (las letras "
+                                      "acentuadas, la ñ y otros signos cuentan como dos o más).")
+                           .arg(kMaxBytesNombreExplotacion));
+    for (int k = 1; k <= m_.NumExplotaciones(); ++k)
+        if (k != Fila()
+            && QString::compare(m_.Explotaciones[k].NombreExplotacion, nombre, Qt::CaseInsensitive) == 0)
+            return rechaza(QStringLiteral("Ya existe una explotación de nombre ") + m_.Explotaciones[k].NombreExplotacion
+                           + QStringLiteral(". Cada explotación necesita un nombre distinto, que es también el de su "
+                                            "carpeta."));
+    return true;
+}
+
+bool FormGesExplotaciones2::UsaCarpetaNueva(const QString& nombre)
+{
+    const QString ruta = m_.RutaPrograma + nombre;
+    const QFileInfo info(ruta);
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isDir()) {
+            Dialogo::Aviso(this, QStringLiteral("No se puede crear la carpeta de la explotación: ya existe un fichero "
+                                                "de nombre ")
+                                     + nombre + QStringLiteral(" en la carpeta del programa."));
+            textNombre_->setFocus();
+            return false;
+        }
+        // No holding has this name (checked above): the folder is left over
+        // from elsewhere, and what it holds would become this holding's.
+        if (!Dialogo::Confirma(this, QStringLiteral("Ya existe una carpeta de nombre ") + nombre
+                                         + QStringLiteral(" que no pertenece a ninguna explotación. Sus ficheros "
+                                                          "pasarán a ser los de esta explotación."))) {
+            textNombre_->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (!QDir(m_.RutaPrograma).mkdir(nombre)) {
+        Dialogo::Aviso(this, QStringLiteral("No se ha podido crear la carpeta de la explotación ") + ruta);
+        return false;
+    }
+    return true;
+}
+
+bool FormGesExplotaciones2::PreparaCarpeta()
+{
+    renombrado_ = false;
+    const QString nombre = Registro().NombreExplotacion;
+    if (EsNueva())
+        return UsaCarpetaNueva(nombre);
+    const QString antiguo = Guardado().NombreExplotacion;
+    if (nombre == antiguo)
+        return true;
+    return Renombra(antiguo, nombre);
+}
+
+bool FormGesExplotaciones2::Renombra(const QString& antiguo, const QString& nuevo)
+{
+    const QString origen = m_.RutaPrograma + antiguo;
+    const QString destino = m_.RutaPrograma + nuevo;
+    const QFileInfo infoOrigen(origen);
+    // A holding that has no folder of its own yet takes the new one as a
+    // new holding would.
+    if (!NombreCarpetaValido(antiguo) || !infoOrigen.isDir() || infoOrigen.isSymLink()) {
+        if (!UsaCarpetaNueva(nuevo))
+            return false;
+        SigueExplotacionActual();
+        return true;
+    }
+    const QFileInfo infoDestino(destino);
+    // Only the same folder under another spelling of its name may stand in
+    // the way (a change of case on a disk that ignores case).
+    const bool mismaCarpeta =
+        infoDestino.exists() && infoDestino.canonicalFilePath() == infoOrigen.canonicalFilePath();
+    if ((infoDestino.exists() || infoDestino.isSymLink()) && !mismaCarpeta) {
+        Dialogo::Aviso(this, QStringLiteral("No se puede cambiar el nombre de la explotación: ya existe una carpeta o "
+                                            "un fichero de nombre ")
+                                 + nuevo + QStringLiteral(" en la carpeta del programa."));
+        textNombre_->setFocus();
+        return false;
+    }
+
+    Renombre r;
+    r.origen = origen;
+    r.destino = destino;
+    r.nombreAntiguo = antiguo;
+    const QString sufijoAntiguo = LimpiaNombreSufijo(antiguo);
+    const QString sufijoNuevo = LimpiaNombreSufijo(nuevo);
+    if (sufijoAntiguo != sufijoNuevo) {
+        const QDir carpeta(origen);
+        for (const QString& fichero : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString cambiado = NombreRenombrado(fichero, sufijoAntiguo, sufijoNuevo);
+            if (cambiado.isEmpty())
+                continue;
+            if (carpeta.exists(cambiado)) {
+                Dialogo::Aviso(this, QStringLiteral("No se puede cambiar el nombre de la explotación: en su carpeta ya "
+                                                    "existe el fichero ")
+                                         + cambiado + QStringLiteral("."));
+                textNombre_->setFocus();
+                return false;
+            }
+            r.ficheros.append({fichero, cambiado});
+        }
+    }
+
+    if (!QDir().rename(origen, destino)) {
+        Dialogo::Aviso(this, QStringLiteral("No se ha podido cambiar el nombre de la carpeta ") + origen
+                                 + QStringLiteral(" a ") + destino);
+        return false;
+    }
+    QDir carpeta(destino);
+    for (qsizetype k = 0; k < r.ficheros.size(); ++k) {
+        if (carpeta.rename(r.ficheros[k].first, r.ficheros[k].second))
+            continue;
+        const QString fallido = r.ficheros[k].first;
+        r.ficheros = r.ficheros.mid(0, k);
+        renombre_ = r;
+        renombrado_ = true;
+        DeshazRenombre(false);
+        Dialogo::Aviso(this, QStringLiteral("No se ha podido cambiar el nombre del fichero ") + fallido
+                                 + QStringLiteral(": la explotación conserva su nombre anterior."));
+        return false;
+    }
+    renombre_ = r;
+    renombrado_ = true;
+    SigueExplotacionActual();
+    return true;
+}
+
+void FormGesExplotaciones2::DeshazRenombre(bool restauraNombre)
+{
+    if (!renombrado_)
+        return;
+    renombrado_ = false;
+    QDir carpeta(renombre_.destino);
+    for (const auto& [antes, despues] : renombre_.ficheros)
+        carpeta.rename(despues, antes);
+    QDir().rename(renombre_.destino, renombre_.origen);
+    if (restauraNombre) {
+        Registro().NombreExplotacion = renombre_.nombreAntiguo;
+        SigueExplotacionActual();
+    }
+}
+
+void FormGesExplotaciones2::SigueExplotacionActual()
+{
+    // The files of the current holding are named from its name at every
+    // write: the path and the suffixes follow the new one at once.
+    if (Fila() != m_.ExplotacionActual)
+        return;
+    PreparaRutaCampaña(m_);
+}
+
+void FormGesExplotaciones2::Graba()
+{
+    // A rename that the holdings file cannot record is undone, so that the
+    // name on disk and the name in the file stay the same. The editor stays
+    // open with the name typed, and a second Accept renames again.
+    if (!GrabaFicheroExplotaciones(m_)) {
+        const QString tecleado = Registro().NombreExplotacion;
+        DeshazRenombre(true);
+        Registro().NombreExplotacion = tecleado;
+    } else if (renombrado_) {
+        SigueNombreEnFincas(m_, Fila());
+    }
+    renombrado_ = false;
+}
+
+void FormGesExplotaciones2::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    m_.OrdenadoExplotacion = 0;
+}

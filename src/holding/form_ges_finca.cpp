@@ -1,0 +1,475 @@
+#include "holding/form_ges_finca.h"
+
+#include "base/textos.h"
+#include "core/ficheros/estructura.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "holding/form_ges_parcelas.h"
+#include "shell/form_sugerencia.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSeleccionSectores = QStringLiteral("Selección de sectores");
+
+// A farm's members as they can be kept: never past the 100 member slots,
+// whatever count the row holds.
+int Miembros(const Finca& f)
+{
+    return qBound(0, int(f.NumParcelasFinca), int(Finca::MaxParcelas));
+}
+
+} // namespace
+
+FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.EdicionFinca, m.Fincas, padre)
+{
+    setObjectName(QStringLiteral("FormGesFinca"));
+    setWindowTitle(QStringLiteral("Fincas"));
+    // The plot editor refills this window's plot list when it was opened
+    // from here.
+    Ventanas::Registra(this);
+
+    auto* cabecera = Titulo(this, QStringLiteral("Añadir fincas o agrupación de sectores"));
+    label22_ = new QLabel(this);
+    label22_->setObjectName(QStringLiteral("Label22"));
+
+    textNombre_ = new QLineEdit(this);
+    textNombre_->setObjectName(QStringLiteral("TextNombreFinca"));
+
+    comboTermino_ = CreaComboElegir(this, "ComboTermino");
+    comboParaje_ = CreaComboElegir(this, "ComboParaje");
+    todo1_ = BotonIcono(this, "Todo1", QStringLiteral("Todo"), QString());
+    comboListaParcelas_ = CreaComboElegir(this, "ComboListaParcelas");
+    agregarParcela_ = BotonIcono(this, "AgregarParcela", QStringLiteral(">"), QStringLiteral("Agregar parcela a la lista"));
+    botonParcelas_ = BotonIcono(this, "BotonParcelas", QStringLiteral("+"), QStringLiteral("Agregar nueva parcela"));
+    listListaParcelas_ = new QListWidget(this);
+    listListaParcelas_->setObjectName(QStringLiteral("ListListaParcelas"));
+    listListaParcelas_->setToolTip(QStringLiteral("Parcelas seleccionadas"));
+    quitarParcela_ = BotonIcono(this, "QuitarParcela", QStringLiteral("<"), QStringLiteral("Quitar parcela de la lista"));
+    labelCultivo_ = new QLabel(QStringLiteral("Cultivo:"), this);
+    labelCultivo_->setObjectName(QStringLiteral("LabelCultivo"));
+    labelCultivada_ = new QLabel(this);
+    labelCultivada_->setObjectName(QStringLiteral("LabelCultivada"));
+
+    botonProg_ = Boton(this, "BotonProg", QStringLiteral("Programación de riegos"));
+    botonAbonado_ = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
+    // The weekly programmes come with the work reports; until then these
+    // two wait.
+    botonProg_->setEnabled(false);
+    botonAbonado_->setEnabled(false);
+    auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    eliminarTodo_ = Boton(this, "EliminarTodo", QStringLiteral("Eliminar todos las fincas"));
+    aceptar_ = Boton(this, "AceptarFinca", QStringLiteral("Aceptar"));
+    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+
+    // Layout: name, filters, the plot to add, the members, crop and area,
+    // then the commands.
+    auto* arriba = FilaPartida({cabecera}, {label22_});
+
+    auto* filtros = new QGridLayout;
+    filtros->addWidget(new QLabel(QStringLiteral("Filtro por término municipal"), this), 0, 0);
+    filtros->addWidget(new QLabel(QStringLiteral("Paraje o lugar"), this), 0, 1);
+    filtros->addWidget(comboTermino_, 1, 0);
+    filtros->addWidget(comboParaje_, 1, 1);
+    filtros->addWidget(todo1_, 1, 2);
+    filtros->setColumnStretch(0, 1);
+    filtros->setColumnStretch(1, 1);
+
+    auto* eleccion = new QHBoxLayout;
+    eleccion->addWidget(comboListaParcelas_, 1);
+    eleccion->addWidget(agregarParcela_);
+    eleccion->addWidget(botonParcelas_);
+
+    auto* miembros = new QHBoxLayout;
+    miembros->addWidget(listListaParcelas_, 1);
+    auto* quitar = new QVBoxLayout;
+    quitar->addWidget(quitarParcela_);
+    quitar->addStretch();
+    miembros->addLayout(quitar);
+
+    auto* datos = new QHBoxLayout;
+    datos->addWidget(labelCultivo_);
+    datos->addStretch();
+    datos->addWidget(new QLabel(QStringLiteral("Superficie cultivada:"), this));
+    datos->addWidget(labelCultivada_);
+
+    auto* programas = new QHBoxLayout;
+    programas->addWidget(botonProg_);
+    programas->addWidget(botonAbonado_);
+    programas->addStretch();
+
+    auto* ordenes = FilaPartida({ayuda, eliminarTodo_}, {aceptar_, cancelar});
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addWidget(new QLabel(QStringLiteral("Poner un nombre asignado a la finca o grupo de sectores"), this));
+    todo->addWidget(textNombre_);
+    todo->addLayout(filtros);
+    todo->addWidget(new QLabel(QStringLiteral("Listado de sectores existentes"), this));
+    todo->addLayout(eleccion);
+    todo->addWidget(new QLabel(QStringLiteral("Listado de sectores que compone el grupo"), this));
+    todo->addLayout(miembros, 1);
+    todo->addLayout(datos);
+    todo->addLayout(programas);
+    todo->addLayout(ordenes);
+    resize(560, 520);
+
+    connect(comboTermino_, &ComboElegir::Elegido, this,
+            [this](int, const QString& t) { FiltraParcelas(&Parcela::TerminoParcela, t); });
+    connect(comboParaje_, &ComboElegir::Elegido, this,
+            [this](int, const QString& t) { FiltraParcelas(&Parcela::ParajeParcela, t); });
+    connect(todo1_, &QPushButton::clicked, this, [this] {
+        ListaTodas();
+        comboListaParcelas_->showPopup();
+    });
+    connect(comboListaParcelas_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligeParcela(t); });
+    connect(agregarParcela_, &QPushButton::clicked, this, &FormGesFinca::AgregarParcela);
+    connect(listListaParcelas_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        indiceElegidoLista_ = listListaParcelas_->row(item) + 1;
+        quitarParcela_->setEnabled(true);
+    });
+    connect(quitarParcela_, &QPushButton::clicked, this, &FormGesFinca::QuitarParcela);
+    connect(botonParcelas_, &QPushButton::clicked, this, &FormGesFinca::NuevaParcela);
+    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 9, this); });
+    connect(eliminarTodo_, &QPushButton::clicked, this, &FormGesFinca::EliminarTodo);
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesFinca::Acepta);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesFinca::Cancela);
+
+    // Enter walks name → plot → members → Aceptar, and accepts there.
+    SiguienteConEnter(textNombre_, comboListaParcelas_);
+    SiguienteConEnter(comboListaParcelas_, listListaParcelas_);
+    SiguienteConEnter(listListaParcelas_, aceptar_);
+    AceptaConEnter(aceptar_, [this] { Acepta(); });
+
+    LigaTexto(textNombre_, &Finca::NombreFinca);
+    Inicia();
+}
+
+ListaOrigen FormGesFinca::ListaDeOrigen(int origen)
+{
+    static const char* const kVentanas[] = {
+        nullptr,
+        "FormGesLaboreo",      // 1
+        "FormGesTratamientos", // 2
+        "FormGesAnalisis",     // 3
+        "FormGesNitrogeno",    // 4
+        "FormGesRiego",        // 5
+        "FormGesCosecha",      // 6
+        "FormGesPlantacion",   // 7
+        "FormGesEstructurales",// 8
+        "FormGesRastrojos",    // 9
+        "FormGesActuaciones",  // 10
+        "FormGesOrden",        // 11
+        "FormGesGastoIngreso", // 12
+        "FormGesJustificacion",// 13
+        "FormGesPartes",       // 14
+        "FormGesInversiones",  // 15
+        "FormDesgloseFacturas",// 16
+    };
+    if (origen < 1 || origen > 16)
+        return {};
+    // The two windows of the book and the invoices name their list otherwise.
+    const bool gi = origen == 12 || origen == 16;
+    return {QString::fromLatin1(kVentanas[origen]),
+            gi ? QStringLiteral("ComboFincaGI") : QStringLiteral("ComboFinca"), QString()};
+}
+
+QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* encontrado)
+{
+    QString cultivo;
+    bool hay = false;
+    for (int j = 1; j <= Miembros(f); ++j) {
+        const QString& nombre = f.ParcelasFinca[size_t(j)].NombreParcelaFinca;
+        for (const Parcela& p : m.Parcelas)
+            if (p.NombreParcela == nombre) {
+                cultivo = p.CultivoParcela;
+                hay = true;
+                break;
+            }
+    }
+    if (encontrado)
+        *encontrado = hay;
+    return cultivo;
+}
+
+float FormGesFinca::SuperficieMiembros(const Modelo& m, const Finca& f)
+{
+    float suma = 0;
+    for (const Parcela& p : m.Parcelas)
+        for (int j = 1; j <= Miembros(f); ++j)
+            if (p.NombreParcela == f.ParcelasFinca[size_t(j)].NombreParcelaFinca) {
+                suma += p.SuperficieUtilParcela;
+                break;
+            }
+    return suma;
+}
+
+void FormGesFinca::AlAbrir()
+{
+    // The filters offer the terms and places of the campaign's plots, each
+    // once, in order of first appearance.
+    QStringList terminos, parajes;
+    for (const Parcela& p : m_.Parcelas) {
+        if (!p.TerminoParcela.isEmpty() && !terminos.contains(p.TerminoParcela))
+            terminos << p.TerminoParcela;
+        if (!p.ParajeParcela.isEmpty() && !parajes.contains(p.ParajeParcela))
+            parajes << p.ParajeParcela;
+    }
+    comboTermino_->clear();
+    comboTermino_->addItems(terminos);
+    comboTermino_->EstableceTexto(QStringLiteral("Término municipal"));
+    comboParaje_->clear();
+    comboParaje_->addItems(parajes);
+    comboParaje_->EstableceTexto(QStringLiteral("Paraje o lugar"));
+
+    const QString numero = TextoNumero(Fila());
+    label22_->setText(QStringLiteral("Nº") + numero);
+    setWindowTitle(QStringLiteral("Fincas (nº") + numero + QStringLiteral(")"));
+
+    ListaTodas();
+
+    // The plots take their crops from the crop plan as it stands in memory,
+    // so that the crop checks of the adds see the plan's latest changes.
+    for (int c = 1; c <= m_.NumCultivosCampaña(); ++c) {
+        const CultivoCampaña& cultivo = m_.CultivosCampaña[c];
+        const int n = qBound(0, int(cultivo.NumParcelasCultivoCampaña), CultivoCampaña::CapacidadParcelas(c));
+        for (int j = 1; j <= n; ++j) {
+            const QString& nombre = cultivo.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
+            for (Parcela& p : m_.Parcelas)
+                if (p.NombreParcela == nombre)
+                    p.CultivoParcela = cultivo.NombreCultivoCampaña;
+        }
+    }
+
+    agregarParcela_->setEnabled(false);
+    quitarParcela_->setEnabled(false);
+    if (!Fila()) {
+        ApagaEdicion();
+        return;
+    }
+    Finca& f = Registro();
+    if (!EsNueva()) {
+        bool encontrado = false;
+        const QString cultivo = CultivoMiembros(m_, f, &encontrado);
+        if (encontrado)
+            f.CultivoFinca = cultivo;
+        f.SuperficieFinca = SuperficieMiembros(m_, f);
+        MuestraSuperficie();
+    }
+    // A new farm that the crop plan made from a crop comes with its crop and
+    // members already.
+    if (!EsNueva() || !f.CultivoFinca.isEmpty())
+        labelCultivo_->setText(QStringLiteral("Cultivo: ") + f.CultivoFinca);
+    MuestraMiembros();
+}
+
+void FormGesFinca::ListaTodas()
+{
+    QStringList nombres;
+    for (const Parcela& p : m_.Parcelas)
+        nombres << p.NombreParcela;
+    comboListaParcelas_->clear();
+    comboListaParcelas_->addItems(nombres);
+    SinEleccion();
+}
+
+void FormGesFinca::FiltraParcelas(QString Parcela::*campo, const QString& valor)
+{
+    QStringList nombres;
+    for (const Parcela& p : m_.Parcelas)
+        if (p.*campo == valor)
+            nombres << p.NombreParcela;
+    comboListaParcelas_->clear();
+    comboListaParcelas_->addItems(nombres);
+    SinEleccion();
+}
+
+void FormGesFinca::SinEleccion()
+{
+    // A list that shows no pick adds nothing: the add waits for a new pick.
+    comboListaParcelas_->EstableceTexto(kSeleccionSectores);
+    indiceElegidoCombo_ = 0;
+    agregarParcela_->setEnabled(false);
+}
+
+void FormGesFinca::EligeParcela(const QString& nombre)
+{
+    Modifica();
+    indiceElegidoCombo_ = 0;
+    for (int k = 1; k <= m_.NumParcelas(); ++k)
+        if (m_.Parcelas[k].NombreParcela == nombre) {
+            indiceElegidoCombo_ = k;
+            break;
+        }
+    agregarParcela_->setEnabled(Fila() != 0);
+}
+
+void FormGesFinca::MuestraMiembros()
+{
+    listListaParcelas_->clear();
+    if (!Fila())
+        return;
+    const Finca& f = Registro();
+    for (int j = 1; j <= Miembros(f); ++j)
+        listListaParcelas_->addItem(f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
+    indiceElegidoLista_ = 0;
+}
+
+void FormGesFinca::MuestraSuperficie()
+{
+    labelCultivada_->setText(TextoNumero(Registro().SuperficieFinca) + QStringLiteral(" Ha"));
+}
+
+void FormGesFinca::AgregarParcela()
+{
+    agregarParcela_->setEnabled(false);
+    const int k = indiceElegidoCombo_;
+    if (!Fila() || k < 1 || k > m_.NumParcelas())
+        return;
+    Finca& f = Registro();
+    const Parcela& p = m_.Parcelas[k];
+    const int n = Miembros(f);
+
+    // Every check is made, so that both messages can show.
+    bool rechazada = false;
+    for (int j = 1; j <= n; ++j)
+        if (f.ParcelasFinca[size_t(j)].NombreParcelaFinca == p.NombreParcela)
+            rechazada = true;
+    if (n >= Finca::MaxParcelas) {
+        Dialogo::Aviso(this, QStringLiteral("No se permite mas de 100 recintos por finca. Consulte al distribuidor del programa"));
+        rechazada = true;
+    }
+    if (m_.NumCultivosCampaña() == 0) {
+        Dialogo::Aviso(this, QStringLiteral("Antes de asignar fincas o grupos de parcelas añada los cultivos de la campaña "
+                                            "en el apartado -Gestión de cultivos- del menú general."));
+        rechazada = true;
+    }
+    if (rechazada)
+        return;
+
+    // The members' crop; members that are not among this campaign's plots
+    // have no crop to compare with.
+    bool encontrado = false;
+    m_.CultivoLugarElegido = CultivoMiembros(m_, f, &encontrado);
+    if (n > 0 && encontrado && p.CultivoParcela != m_.CultivoLugarElegido) {
+        Dialogo::Aviso(this, QStringLiteral("Parcela errónea. Las parcelas que forman parte de la finca deben tener el mismo "
+                                            "cultivo. Para asignar un cultivo a la parcela ir al apartado -Gestión de "
+                                            "cultivos- del menú general."));
+        return;
+    }
+
+    f.CultivoFinca = p.CultivoParcela;
+    f.NumParcelasFinca = qint16(n + 1);
+    ParcelaFinca& nuevo = f.ParcelasFinca[size_t(n + 1)];
+    nuevo.NombreParcelaFinca = p.NombreParcela;
+    nuevo.ReferenciaParcelaFinca = p.NombreParcela;
+
+    MuestraMiembros();
+    f.SuperficieFinca = SuperficieMiembros(m_, f);
+    MuestraSuperficie();
+    labelCultivo_->setText(QStringLiteral("Cultivo: ") + f.CultivoFinca);
+    SinEleccion();
+    Modifica();
+}
+
+void FormGesFinca::QuitarParcela()
+{
+    quitarParcela_->setEnabled(false);
+    if (!Fila())
+        return;
+    Finca& f = Registro();
+    const int n = Miembros(f);
+    const int k = indiceElegidoLista_;
+    if (k < 1 || k > n)
+        return;
+    for (int j = k; j < n; ++j)
+        f.ParcelasFinca[size_t(j)] = f.ParcelasFinca[size_t(j + 1)];
+    f.ParcelasFinca[size_t(n)] = ParcelaFinca{};
+    f.NumParcelasFinca = qint16(n - 1);
+
+    MuestraMiembros();
+    f.SuperficieFinca = SuperficieMiembros(m_, f);
+    if (n - 1 > 0) {
+        MuestraSuperficie();
+        labelCultivo_->setText(QStringLiteral("Cultivo: ") + f.CultivoFinca);
+    } else {
+        labelCultivada_->clear();
+        labelCultivo_->clear();
+    }
+    Modifica();
+}
+
+void FormGesFinca::EliminarTodo()
+{
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de todas las fincas o agrupación de sectores ")))
+        return;
+    m_.Fincas.Limpia();
+    ed_.Seleccion = 0;
+    // The edited row went with the others: the editor has nothing left to
+    // keep or restore, and Aceptar and Cancelar only close it.
+    SueltaFila();
+    SinMarcar([this] {
+        textNombre_->clear();
+        labelCultivada_->clear();
+        labelCultivo_->clear();
+        listListaParcelas_->clear();
+        SinEleccion();
+    });
+    ApagaEdicion();
+    PreparaRutaExplotacion(m_);
+    // The two irrigation prices stay in the file.
+    GrabaFicheroFincas(m_);
+}
+
+void FormGesFinca::ApagaEdicion()
+{
+    for (QWidget* w : {static_cast<QWidget*>(textNombre_), static_cast<QWidget*>(comboListaParcelas_),
+                       static_cast<QWidget*>(agregarParcela_), static_cast<QWidget*>(listListaParcelas_),
+                       static_cast<QWidget*>(quitarParcela_), static_cast<QWidget*>(eliminarTodo_)})
+        w->setEnabled(false);
+}
+
+void FormGesFinca::NuevaParcela()
+{
+    // A plot the user keeps comes back as the text of the plot list, for the
+    // user to pick and add; an earlier pick no longer stands.
+    const int antes = m_.NumParcelas();
+    AbreParcelaNueva(m_, 1, this);
+    if (m_.NumParcelas() > antes) {
+        indiceElegidoCombo_ = 0;
+        agregarParcela_->setEnabled(false);
+    }
+}
+
+void FormGesFinca::Graba()
+{
+    Finca& f = Registro();
+    f.NombreFinca = textNombre_->text();
+    const int h = m_.ExplotacionActual;
+    f.ExplotacionFinca = h >= 1 && h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
+    PreparaRutaExplotacion(m_);
+    GrabaFicheroFincas(m_);
+}
+
+void FormGesFinca::AlGrabar()
+{
+    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Fincas, &Finca::NombreFinca));
+}
+
+void FormGesFinca::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    comboListaParcelas_->hidePopup();
+}

@@ -1,0 +1,384 @@
+#include "holding/form_ges_personal.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "masters/masters.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/iconos.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSeleccionaElDestinatario = QStringLiteral("Selecciona el destinatario");
+const QString kSeleccionaUnDestinatario = QStringLiteral("Selecciona un destinatario");
+const QString kSeleccionaGrupo = QStringLiteral("Selecciona el Grupo");
+const QString kGruposDestinatario = QStringLiteral("GRUPOS DE DESTINATARIO");
+
+CajaDecimal* Tarifa(QWidget* padre, const char* nombre)
+{
+    auto* c = new CajaDecimal(padre);
+    c->setObjectName(QString::fromUtf8(nombre));
+    c->setMaximumWidth(110);
+    c->setAlignment(Qt::AlignRight);
+    return c;
+}
+
+} // namespace
+
+FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
+    : EditorTabla<Persona>(m, m.EdicionPersona, m.Personas, padre)
+{
+    setObjectName(QStringLiteral("FormGesPersonal"));
+    // The editors it opens refill its lists.
+    Ventanas::Registra(this);
+    setWindowTitle(QStringLiteral("Mano de obra. Personal"));
+
+    auto* cabecera = Titulo(this, QStringLiteral("Mano de obra en la explotación"));
+    label16_ = new QLabel(this);
+    label16_->setObjectName(QStringLiteral("Label16"));
+
+    comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 24);
+    comboPerceptor_ = CreaComboElegir(this, "ComboPerceptor", 24);
+    auto* botonGrupos = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"), 20);
+    auto* botonPersonal = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"), 20);
+    auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"), 20);
+    connect(botonGrupos, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 4, this); });
+    connect(botonPersonal, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 16, this); });
+    connect(verArchivo, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 16, comboPerceptor_->currentText(), this); });
+
+    // The date comes from the month view only: a typed date would not be
+    // kept, so the box takes none.
+    fechaPersonal_ = Caja(this, "FechaPersonal");
+    fechaPersonal_->setReadOnly(true);
+    fechaPersonal_->setMaximumWidth(120);
+    auto* botonFecha = BotonIcono(this, "BotonFecha", QStringLiteral("Ca"), QStringLiteral("Calendario"), 20);
+    calendario_ = new QCalendarWidget(this);
+    calendario_->setObjectName(QStringLiteral("calendario"));
+    calendario_->hide();
+
+    textCargo_ = Caja(this, "TextCargoPersonal");
+
+    auto* picture1 = new QFrame(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    optionContratado_ = new QRadioButton(QStringLiteral("Trabajador contratado"), picture1);
+    optionContratado_->setObjectName(QStringLiteral("OptionContratado"));
+    optionNoContratado_ = new QRadioButton(QStringLiteral("Trabajador no contratado"), picture1);
+    optionNoContratado_->setObjectName(QStringLiteral("OptionNoContratado"));
+    {
+        auto* capa = new QHBoxLayout(picture1);
+        capa->setContentsMargins(0, 0, 0, 0);
+        capa->addWidget(optionContratado_);
+        capa->addWidget(optionNoContratado_);
+        capa->addStretch();
+    }
+    auto* opciones = new QButtonGroup(this);
+    opciones->addButton(optionContratado_);
+    opciones->addButton(optionNoContratado_);
+
+    comboContrato_ = CreaComboElegir(this, "ComboContrato", 24);
+    costoNormal_ = Tarifa(this, "TextCostoNormalPersonal");
+    costoExtra_ = Tarifa(this, "TextCostoExtraPersonal");
+    costoSocial_ = Tarifa(this, "TextCostoSocialPersonal");
+    textEntidad_ = Caja(this, "TextEntidadPersonal");
+    textCuenta_ = Caja(this, "TextCuentaPersonal");
+    textObservaciones_ = Caja(this, "TextObservacionesPersonal");
+
+    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("AceptarPersonal"));
+    aceptar_->setAutoDefault(false);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("Cancelar"));
+    cancelar->setAutoDefault(false);
+
+    // Layout: the person with its filter, the contract, the rates, the bank.
+    auto etiqueta = [this](const QString& texto) { return new QLabel(texto, this); };
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(cabecera);
+    arriba->addStretch();
+    arriba->addWidget(label16_);
+
+    auto* datos = new QGridLayout;
+    int f = 0;
+    datos->addWidget(etiqueta(QStringLiteral("Filtrar destinatario:")), f, 0);
+    datos->addWidget(comboGrupos_, f, 1, 1, 3);
+    datos->addWidget(botonGrupos, f++, 4);
+    datos->addWidget(etiqueta(QStringLiteral("Nombre de la persona")), f, 0);
+    datos->addWidget(comboPerceptor_, f, 1, 1, 3);
+    datos->addWidget(botonPersonal, f, 4);
+    datos->addWidget(verArchivo, f++, 5);
+    datos->addWidget(etiqueta(QStringLiteral("Fecha contrato")), f, 0);
+    {
+        auto* fecha = new QHBoxLayout;
+        fecha->addWidget(fechaPersonal_);
+        fecha->addWidget(botonFecha);
+        fecha->addStretch();
+        datos->addLayout(fecha, f++, 1, 1, 3);
+    }
+    datos->addWidget(calendario_, f++, 1, 1, 3);
+    datos->addWidget(etiqueta(QStringLiteral("Cargo en la explotación")), f, 0);
+    datos->addWidget(textCargo_, f++, 1, 1, 3);
+    datos->addWidget(picture1, f++, 1, 1, 3);
+    datos->addWidget(etiqueta(QStringLiteral("Tipo de contrato")), f, 0);
+    datos->addWidget(comboContrato_, f++, 1, 1, 3);
+    const std::pair<QString, CajaDecimal*> tarifas[] = {{QStringLiteral("Sueldo normal"), costoNormal_},
+                                                        {QStringLiteral("Hoas extras"), costoExtra_},
+                                                        {QStringLiteral("Seguridad Social"), costoSocial_}};
+    for (const auto& [texto, caja] : tarifas) {
+        datos->addWidget(etiqueta(texto), f, 0);
+        datos->addWidget(caja, f, 1);
+        datos->addWidget(etiqueta(QStringLiteral("€/hora")), f++, 2);
+    }
+    datos->addWidget(etiqueta(QStringLiteral("Entidad bancaria")), f, 0);
+    datos->addWidget(textEntidad_, f++, 1, 1, 3);
+    datos->addWidget(etiqueta(QStringLiteral("Número de cuenta")), f, 0);
+    datos->addWidget(textCuenta_, f++, 1, 1, 3);
+    datos->addWidget(etiqueta(QStringLiteral("Observaciones")), f, 0);
+    datos->addWidget(textObservaciones_, f++, 1, 1, 3);
+    datos->setColumnStretch(3, 1);
+
+    auto* ordenes = new QHBoxLayout;
+    ordenes->addStretch();
+    ordenes->addWidget(aceptar_);
+    ordenes->addWidget(cancelar);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(datos);
+    todo->addStretch();
+    todo->addLayout(ordenes);
+
+    connect(optionContratado_, &QRadioButton::clicked, this, [this] {
+        if (!FilaValida())
+            return;
+        Registro().ContratacionPersona = 1;
+        Modifica();
+    });
+    connect(optionNoContratado_, &QRadioButton::clicked, this, [this] {
+        if (!FilaValida())
+            return;
+        Registro().ContratacionPersona = 2;
+        Modifica();
+    });
+    connect(botonFecha, &QPushButton::clicked, this, [this] {
+        calendario_->setSelectedDate(QDate::currentDate());
+        calendario_->show();
+    });
+    connect(calendario_, &QCalendarWidget::clicked, this, &FormGesPersonal::FechaPulsada);
+    connect(comboContrato_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
+        if (!FilaValida())
+            return;
+        Registro().TipoContratoPersona = texto;
+        Modifica();
+    });
+    connect(comboPerceptor_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligePersona(t); });
+    connect(comboGrupos_, &ComboElegir::Elegido, this, [this](int, const QString& t) { FiltraGrupo(t); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesPersonal::AceptarPersonal);
+    connect(cancelar, &QPushButton::clicked, this, &FormGesPersonal::Cancela);
+
+    for (CajaDecimal* caja : {costoNormal_, costoExtra_, costoSocial_}) {
+        connect(caja, &CajaDecimal::Modificada, this, [this, caja] { tecleadas_.insert(caja); });
+        SeleccionaAlEntrar(caja);
+    }
+
+    SiguienteConEnter(comboPerceptor_, textCargo_);
+    SiguienteConEnter(fechaPersonal_, textCargo_);
+    SiguienteConEnter(textCargo_, comboContrato_);
+    SiguienteConEnter(comboContrato_, costoNormal_);
+    SiguienteConEnter(costoNormal_, costoExtra_);
+    SiguienteConEnter(costoExtra_, costoSocial_);
+    SiguienteConEnter(costoSocial_, textEntidad_);
+    SiguienteConEnter(textEntidad_, textCuenta_);
+    SiguienteConEnter(textCuenta_, textObservaciones_);
+    SiguienteConEnter(textObservaciones_, aceptar_);
+    AceptaConEnter(aceptar_, [this] { AceptarPersonal(); });
+
+    LigaTexto(textCargo_, &Persona::CargoPersona);
+    LigaTexto(textEntidad_, &Persona::EntidadPersona);
+    LigaTexto(textCuenta_, &Persona::CuentaPersona);
+    LigaTexto(textObservaciones_, &Persona::ObservacionesPersona);
+    LigaNumero(costoNormal_, &Persona::CostoNormalPersona);
+    LigaNumero(costoExtra_, &Persona::CostoExtraPersona);
+    LigaNumero(costoSocial_, &Persona::CostoSocialPersona);
+    Inicia();
+}
+
+const QStringList& FormGesPersonal::TiposContrato()
+{
+    static const QStringList tipos = {QStringLiteral("Contrato indefinido"), QStringLiteral("Contrato temporal"),
+                                      QStringLiteral("Contrato para la formación y aprendizaje"),
+                                      QStringLiteral("Contrato en prácticas")};
+    return tipos;
+}
+
+bool FormGesPersonal::EsMarcador(const QString& texto)
+{
+    return texto == kSeleccionaElDestinatario || texto == kSeleccionaUnDestinatario;
+}
+
+bool FormGesPersonal::FilaValida() const
+{
+    return Fila() >= 1 && Fila() <= m_.Personas.Num();
+}
+
+void FormGesPersonal::AlAbrir()
+{
+    const QString numero = TextoNumero(Fila());
+    label16_->setText(QStringLiteral("Nº") + numero);
+    setWindowTitle(QStringLiteral("Personal (nº") + numero + QStringLiteral(")"));
+
+    QStringList grupos;
+    for (const Grupo& g : m_.Grupos)
+        grupos << g.NombreGrupo;
+    comboGrupos_->clear();
+    comboGrupos_->addItems(grupos);
+    comboGrupos_->EstableceTexto(kSeleccionaGrupo);
+    QStringList personas;
+    for (const Destinatario& d : m_.Destinatarios)
+        personas << d.NombreDestinatario;
+    comboPerceptor_->clear();
+    comboPerceptor_->addItems(personas);
+    comboPerceptor_->EstableceTexto(kSeleccionaElDestinatario);
+    comboContrato_->clear();
+    comboContrato_->addItems(TiposContrato());
+    // Shown only: the kind reaches the row when it is picked.
+    comboContrato_->EstableceTexto(TiposContrato().at(1));
+
+    if (!FilaValida()) {
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w != aceptar_ && w->objectName() != QStringLiteral("Cancelar") && !qobject_cast<QLabel*>(w))
+                w->setEnabled(false);
+        return;
+    }
+    Persona& p = Registro();
+    if (EsNueva()) {
+        // Hired is the form's choice for a new worker; it is not the user's
+        // change, so an untouched new worker is still dropped.
+        p.ContratacionPersona = 1;
+        MuestraOpcion(1);
+        return;
+    }
+    comboPerceptor_->EstableceTexto(p.NombrePersona);
+    fechaPersonal_->setText(TextoFechaLocalOVacia(p.FechaContratoPersona));
+    MuestraOpcion(p.ContratacionPersona);
+    comboContrato_->EstableceTexto(p.TipoContratoPersona);
+}
+
+void FormGesPersonal::MuestraOpcion(qint16 contratacion)
+{
+    if (contratacion == 1) {
+        optionContratado_->setChecked(true);
+    } else if (contratacion == 2) {
+        optionNoContratado_->setChecked(true);
+    } else {
+        // Neither: the pair shows no choice.
+        optionContratado_->group()->setExclusive(false);
+        optionContratado_->setChecked(false);
+        optionNoContratado_->setChecked(false);
+        optionContratado_->group()->setExclusive(true);
+    }
+}
+
+void FormGesPersonal::EligePersona(const QString& nombre)
+{
+    if (FilaValida()) {
+        Registro().NombrePersona = nombre;
+        Modifica();
+    }
+    for (const Destinatario& d : m_.Destinatarios)
+        if (d.NombreDestinatario == nombre) {
+            comboGrupos_->EstableceTexto(d.GrupoDestinatario);
+            return;
+        }
+    comboGrupos_->EstableceTexto(kGruposDestinatario);
+}
+
+void FormGesPersonal::FiltraGrupo(const QString& grupo)
+{
+    // Only the list is filtered; the filter itself is not stored.
+    QStringList nombres;
+    for (const Destinatario& d : m_.Destinatarios)
+        if (d.GrupoDestinatario == grupo)
+            nombres << d.NombreDestinatario;
+    comboPerceptor_->clear();
+    comboPerceptor_->addItems(nombres);
+    comboPerceptor_->EstableceTexto(kSeleccionaElDestinatario);
+}
+
+void FormGesPersonal::FechaPulsada(const QDate& fecha)
+{
+    calendario_->hide();
+    if (!FilaValida())
+        return;
+    fechaPersonal_->setText(QLocale().toString(fecha, QLocale::ShortFormat));
+    Registro().FechaContratoPersona = DiaOle(fecha);
+    Modifica();
+}
+
+void FormGesPersonal::mousePressEvent(QMouseEvent* e)
+{
+    calendario_->hide();
+    EditorTabla<Persona>::mousePressEvent(e);
+}
+
+void FormGesPersonal::AceptarPersonal()
+{
+    // A rate still being typed counts as if its box had been left.
+    const std::pair<CajaDecimal*, float Persona::*> tarifas[] = {{costoNormal_, &Persona::CostoNormalPersona},
+                                                                 {costoExtra_, &Persona::CostoExtraPersona},
+                                                                 {costoSocial_, &Persona::CostoSocialPersona}};
+    if (FilaValida())
+        for (const auto& [caja, campo] : tarifas)
+            if (tecleadas_.contains(caja))
+                Registro().*campo = float(caja->Valor());
+    Acepta();
+}
+
+bool FormGesPersonal::Comprueba()
+{
+    const QString nombre = comboPerceptor_->currentText();
+    Registro().NombrePersona = EsMarcador(nombre) ? QString() : nombre;
+    // Advice only: the worker is stored without a name all the same.
+    if (Registro().NombrePersona.isEmpty())
+        Dialogo::Aviso(this, QStringLiteral("Es recomendable introducir el nombre de la Persona"));
+    return true;
+}
+
+void FormGesPersonal::Graba()
+{
+    PreparaRutaExplotacion(m_);
+    GrabaFicheroPersonal(m_);
+}
+
+void FormGesPersonal::AlGrabar()
+{
+    // The caller number stays: a later accept from the hub refills the
+    // work-report editor's list again, when that window is still open.
+    if (ed_.Origen != 1)
+        return;
+    QStringList nombres;
+    for (const Persona& p : m_.Personas)
+        nombres << p.NombrePersona;
+    Ventanas::RellenaLista(QStringLiteral("FormGesPartes"), QStringLiteral("ComboTrabajador"), nombres);
+}
+
+void FormGesPersonal::AlCerrar()
+{
+    ed_.Seleccion = 0;
+    for (ComboElegir* c : {comboGrupos_, comboPerceptor_, comboContrato_})
+        c->hidePopup();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A list of the holding hub over one of the current holding's tables: it
+// shows only once a holding is selected.
+
+#include "holding/form_ges_explotacion.h"
+#include "ventanas/seccion_tabla.h"
+
+template <class T, class Editor>
+class SeccionDeExplotacion : public SeccionTabla<T, Editor> {
+public:
+    using Base = SeccionTabla<T, Editor>;
+
+    SeccionDeExplotacion(FormGesExplotacion& hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla,
+                         const SeccionHub::Controles& c, std::vector<ColumnaTabla<T>> columnas,
+                         typename Base::Escritor graba, QString textoEliminar)
+        : Base(&hub, m, ed, tabla, c, std::move(columnas), graba, std::move(textoEliminar)), hub_(hub)
+    {
+    }
+
+    bool Precondicion() override { return hub_.HayExplotacion(); }
+
+protected:
+    FormGesExplotacion& hub_;
+};

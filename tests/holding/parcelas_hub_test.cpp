@@ -1,0 +1,393 @@
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/rejilla.h"
+#include "holding/form_ges_explotacion.h"
+#include "holding/form_ges_parcelas.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/seccion_hub.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+namespace prueba_parcelas_hub_test {
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+namespace {
+
+const QString kSinExplotacion =
+    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
+const QString kConfirma = QStringLiteral("Confirmar la eliminación de esta parcela o recinto  ¿Esta seguro?");
+const QString kEnFinca = QStringLiteral(
+    "! Atención¡ esta parcela esta incluida en una finca o grupo de parcelas, por lo tanto tiene la opción de "
+    "eliminarla igualmente del grupo ¿Esta seguro?");
+const QString kEnCultivo = QStringLiteral(
+    "! Atención¡ esta parcela esta incluida como componente de un cultivo de la campaña, por lo tanto tiene la "
+    "opción de eliminarla igualmente del cultivo ¿Esta seguro?");
+const QString kConApuntes = QStringLiteral(
+    "No se puede eliminar esta parcela de cultivo porque existen gastos e ingresos asociados a la campaña actual. "
+    "Elimine primero los apuntes de gastos e ingresos asociados.");
+
+// Holding "Norte" with campaigns 2023 and 2024, the second current.
+struct EnCampaña : ConExplotacion {
+    explicit EnCampaña(int campañas = 2)
+        : ConExplotacion(QStringLiteral("Norte"),
+                         QStringList{QStringLiteral("2023"), QStringLiteral("2024")}.mid(0, campañas), campañas)
+    {
+    }
+    QString Parcelas() const { return m->RutaExplotacion + QStringLiteral("Parcelas Norte Ejercicio 2024.Cam"); }
+    QString Fincas() const { return m->RutaExplotacion + QStringLiteral("Finca Norte.Exp"); }
+    QString Cultivos() const { return m->RutaExplotacion + QStringLiteral("Cultivos Norte Ejercicio 2024.Cam"); }
+
+    // The tables as a fresh reading of the files finds them.
+    std::unique_ptr<Modelo> Relee() const
+    {
+        auto otro = OtraEjecucion(*m);
+        LeeFicheroParcelas(*otro);
+        LeeFicheroFincas(*otro);
+        LeeFicheroCultivosCampaña(*otro);
+        return otro;
+    }
+};
+
+Parcela& AñadeParcela(Modelo& m, const QString& nombre, float superficie, int recintos)
+{
+    m.Parcelas.Crece();
+    Parcela& p = m.Parcelas.Ultima();
+    p.NombreParcela = nombre;
+    p.SuperficieUtilParcela = superficie;
+    p.TerminoParcela = QStringLiteral("Término de ") + nombre;
+    p.ObservacionesParcela = QStringLiteral("Notas de ") + nombre;
+    p.NumRecintosParcela = qint16(recintos);
+    for (int k = 1; k <= recintos; ++k) {
+        p.RecintosParcela[size_t(k)].NumeroRecintoParcela = qint16(k);
+        p.RecintosParcela[size_t(k)].SuperficieRecintoParcela = superficie;
+    }
+    return p;
+}
+
+void AñadeFinca(Modelo& m, const QString& nombre, const QStringList& miembros)
+{
+    m.Fincas.Crece();
+    Finca& f = m.Fincas.Ultima();
+    f.NombreFinca = nombre;
+    f.NumParcelasFinca = qint16(miembros.size());
+    for (int j = 0; j < miembros.size(); ++j) {
+        f.ParcelasFinca[size_t(j + 1)].NombreParcelaFinca = miembros[j];
+        f.ParcelasFinca[size_t(j + 1)].ReferenciaParcelaFinca = miembros[j];
+    }
+}
+
+void AñadeCultivo(Modelo& m, const QString& nombre, const QStringList& parcelas, const QList<float>& superficies)
+{
+    m.CultivosCampaña.Crece();
+    CultivoCampaña& c = m.CultivosCampaña.Ultima();
+    c.NombreCultivoCampaña = nombre;
+    c.NumParcelasCultivoCampaña = qint16(parcelas.size());
+    for (int j = 0; j < parcelas.size(); ++j) {
+        c.ParcelasCultivoCampaña[size_t(j + 1)].NombreParcelaCultivoCampaña = parcelas[j];
+        c.ParcelasCultivoCampaña[size_t(j + 1)].SuperficieParcelaCultivoCampaña = superficies[j];
+        c.SuperficieCultivoCampaña += superficies[j];
+    }
+}
+
+QStringList Miembros(const Finca& f)
+{
+    QStringList l;
+    for (int j = 1; j <= f.NumParcelasFinca; ++j)
+        l << f.ParcelasFinca[size_t(j)].NombreParcelaFinca;
+    return l;
+}
+
+QStringList Parcelas(const CultivoCampaña& c)
+{
+    QStringList l;
+    for (int j = 1; j <= c.NumParcelasCultivoCampaña; ++j)
+        l << c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
+    return l;
+}
+
+QStringList Nombres(const Modelo& m)
+{
+    QStringList l;
+    for (const Parcela& p : m.Parcelas)
+        l << QStringLiteral("%1/%2").arg(p.NombreParcela).arg(p.NumRecintosParcela);
+    return l;
+}
+
+// A campaign of three plots: P1 with one enclosure, P2 with one, P3 with
+// three and two catchment points; farms and crops that list them.
+void TresParcelas(Modelo& m)
+{
+    AñadeParcela(m, QStringLiteral("P1"), 1, 1);
+    AñadeParcela(m, QStringLiteral("P2"), 2, 1);
+    Parcela& p3 = AñadeParcela(m, QStringLiteral("P3"), 3, 3);
+    p3.NumCaptacionesParcela = 2;
+    p3.CaptacionesParcela[1].NombreCaptacionParcela = QStringLiteral("Pozo");
+    p3.CaptacionesParcela[2].NombreCaptacionParcela = QStringLiteral("Balsa");
+    AñadeFinca(m, QStringLiteral("Solo P2"), {QStringLiteral("P2")});
+    AñadeFinca(m, QStringLiteral("Todas"), {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")});
+    AñadeFinca(m, QStringLiteral("Otra"), {QStringLiteral("P1")});
+    AñadeCultivo(m, QStringLiteral("Vid"), {QStringLiteral("P2"), QStringLiteral("P3")}, {2, 3});
+    AñadeCultivo(m, QStringLiteral("Olivo"), {QStringLiteral("P1")}, {1});
+}
+
+// The hub on the plots section; it deletes itself when it is closed.
+struct HubParcelas {
+    QPointer<FormGesExplotacion> v;
+    explicit HubParcelas(Modelo& m, int seccion = 2)
+    {
+        m.Seccion = seccion;
+        v = AbreHub(m, nullptr, QSize(1400, 800));
+    }
+    ~HubParcelas() { delete v.data(); }
+    Rejilla* Grid() const { return Hijo<Rejilla>(v.data(), "GridParcelas"); }
+    QPushButton* Boton(const char* nombre) const { return ::Boton(v.data(), nombre); }
+    void PulsaFila(int fila) const { ::PulsaFila(Grid(), fila); }
+};
+
+} // namespace
+
+TEST(ParcelasHub, SinExplotacionNiCampañaNoSeEntra)
+{
+    {
+        // No holding at all: the activation leaves no current holding.
+        Entorno e;
+        HubParcelas hub(*e.m, 3);
+        hub.v->Activa();
+        ASSERT_EQ(e.m->ExplotacionActual, 0);
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kSinExplotacion);
+        hub.Boton("BotonParcelas")->click();
+        EXPECT_NE(hub.v->SeccionMostrada(), 2);
+        EXPECT_FALSE(hub.Grid()->isVisible());
+    }
+    {
+        EnCampaña e(0);
+        HubParcelas hub(*e.m, 3);
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Debe entrar primero un ejercicio o campaña"));
+        hub.Boton("BotonParcelas")->click();
+        EXPECT_NE(hub.v->SeccionMostrada(), 2);
+        EXPECT_FALSE(hub.Grid()->isVisible());
+    }
+}
+
+// One grid row per enclosure; the plot's own columns on its first row only,
+// a plot without enclosures not listed; a click on the third enclosure row
+// of a plot selects that plot and highlights only that row.
+TEST(ParcelasHub, UnaFilaPorRecintoYSeleccionPorFila)
+{
+    EnCampaña e;
+    AñadeParcela(*e.m, QStringLiteral("P1"), 1, 1);
+    AñadeParcela(*e.m, QStringLiteral("Sin recintos"), 2, 0);
+    AñadeParcela(*e.m, QStringLiteral("P3"), 3.5f, 3);
+    HubParcelas hub(*e.m);
+    ASSERT_EQ(hub.v->SeccionMostrada(), 2);
+    Rejilla* g = hub.Grid();
+    EXPECT_EQ(g->Texto(0, 1), QStringLiteral("   Denominación de parcela"));
+    EXPECT_EQ(g->Texto(1, 1), QStringLiteral("P1"));
+    EXPECT_EQ(g->Texto(2, 0), QStringLiteral(" 3"));
+    EXPECT_EQ(g->Texto(2, 1), QStringLiteral("P3"));
+    EXPECT_EQ(g->Texto(2, 12), QStringLiteral("Término de P3"));
+    EXPECT_EQ(g->Texto(2, 15), QStringLiteral("Notas de P3"));
+    for (int fila : {3, 4}) {
+        EXPECT_TRUE(g->Texto(fila, 0).isEmpty()) << fila;
+        EXPECT_TRUE(g->Texto(fila, 1).isEmpty()) << fila;
+        EXPECT_TRUE(g->Texto(fila, 12).isEmpty()) << fila;
+    }
+    EXPECT_EQ(g->Texto(4, 8), QStringLiteral(" 3"));
+    EXPECT_TRUE(g->Texto(5, 1).isEmpty()) << "a plot without enclosures is not listed";
+
+    EXPECT_FALSE(hub.Boton("EditaParcela")->isEnabled());
+    hub.PulsaFila(1);
+    hub.PulsaFila(4);
+    EXPECT_EQ(e.m->EdicionParcela.Seleccion, 3);
+    EXPECT_EQ(g->ColorDeFila(4), Resaltado());
+    EXPECT_NE(g->ColorDeFila(2), Resaltado());
+    EXPECT_NE(g->ColorDeFila(3), Resaltado());
+    EXPECT_EQ(g->ColorDeFila(1), kVerdeClaro);
+    for (const char* b : {"EditaParcela", "CopiaParcelas", "EliminarParcelas"})
+        EXPECT_TRUE(hub.Boton(b)->isEnabled()) << b;
+
+    // A row without an enclosure keeps the plot selected before.
+    hub.PulsaFila(5);
+    EXPECT_EQ(e.m->EdicionParcela.Seleccion, 3);
+}
+
+TEST(ParcelasHub, EliminarConFincasYCultivos)
+{
+    EnCampaña e;
+    TresParcelas(*e.m);
+    // A book entry of an earlier campaign does not keep the plot.
+    e.m->Apuntes.Crece();
+    e.m->Apuntes[1].CampañaApunte = 1;
+    e.m->Apuntes[1].FincaApunte = QStringLiteral("P2");
+    HubParcelas hub(*e.m);
+    hub.PulsaFila(2);
+    ASSERT_EQ(e.m->EdicionParcela.Seleccion, 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        guion.Espera(Tipo::Confirmacion, kEnFinca);
+        guion.Espera(Tipo::Confirmacion, kEnCultivo);
+        hub.Boton("EliminarParcelas")->click();
+    }
+    EXPECT_EQ(e.m->EdicionParcela.Seleccion, 0);
+    EXPECT_FALSE(hub.Boton("EditaParcela")->isEnabled());
+    EXPECT_EQ(hub.Grid()->Texto(2, 1), QStringLiteral("P3"));
+    EXPECT_EQ(hub.Grid()->Texto(2, 0), QStringLiteral(" 2"));
+
+    const auto leido = e.Relee();
+    for (const Modelo* m : {e.m.get(), leido.get()}) {
+        SCOPED_TRACE(m == e.m.get() ? "memoria" : "ficheros");
+        EXPECT_EQ(Nombres(*m), (QStringList{QStringLiteral("P1/1"), QStringLiteral("P3/3")}));
+        const Parcela& p3 = m->Parcelas[2];
+        EXPECT_EQ(p3.RecintosParcela[3].NumeroRecintoParcela, 3);
+        EXPECT_EQ(p3.NumCaptacionesParcela, 2);
+        EXPECT_EQ(p3.CaptacionesParcela[2].NombreCaptacionParcela, QStringLiteral("Balsa"));
+        ASSERT_EQ(m->NumFincas(), 2) << "a farm left without members goes";
+        EXPECT_EQ(m->Fincas[1].NombreFinca, QStringLiteral("Todas"));
+        EXPECT_EQ(Miembros(m->Fincas[1]), (QStringList{QStringLiteral("P1"), QStringLiteral("P3")}));
+        EXPECT_EQ(m->Fincas[1].SuperficieFinca, 4.0f);
+        EXPECT_EQ(Miembros(m->Fincas[2]), QStringList{QStringLiteral("P1")});
+        ASSERT_EQ(m->NumCultivosCampaña(), 2);
+        EXPECT_EQ(Parcelas(m->CultivosCampaña[1]), QStringList{QStringLiteral("P3")});
+        EXPECT_EQ(m->CultivosCampaña[1].SuperficieCultivoCampaña, 3.0f);
+        EXPECT_EQ(Parcelas(m->CultivosCampaña[2]), QStringList{QStringLiteral("P1")});
+    }
+    EXPECT_TRUE(e.errores.isEmpty());
+}
+
+// Every question comes before any change: whichever is answered Cancel,
+// plots, farms and crop plan stay as they were and nothing is written.
+TEST(ParcelasHub, CancelarEnCualquierPreguntaNoCambiaNada)
+{
+    for (int cancelada = 1; cancelada <= 3; ++cancelada) {
+        SCOPED_TRACE(cancelada);
+        EnCampaña e;
+        TresParcelas(*e.m);
+        const QStringList parcelas = Nombres(*e.m);
+        HubParcelas hub(*e.m);
+        hub.PulsaFila(2);
+        {
+            GuionTest guion;
+            const QString preguntas[] = {kConfirma, kEnFinca, kEnCultivo};
+            for (int k = 1; k <= cancelada; ++k)
+                guion.Espera(Tipo::Confirmacion, preguntas[k - 1],
+                             k == cancelada ? Respuesta::Cancelar : Respuesta::Aceptar);
+            hub.Boton("EliminarParcelas")->click();
+        }
+        EXPECT_EQ(Nombres(*e.m), parcelas);
+        EXPECT_EQ(e.m->NumFincas(), 3);
+        EXPECT_EQ(Miembros(e.m->Fincas[2]).size(), 3);
+        EXPECT_EQ(Parcelas(e.m->CultivosCampaña[1]).size(), 2);
+        EXPECT_FALSE(QFile::exists(e.Parcelas()));
+        EXPECT_FALSE(QFile::exists(e.Fincas()));
+        EXPECT_FALSE(QFile::exists(e.Cultivos()));
+        if (cancelada == 1) {
+            EXPECT_EQ(e.m->EdicionParcela.Seleccion, 0);
+            EXPECT_FALSE(hub.Boton("EditaParcela")->isEnabled());
+        }
+    }
+}
+
+// Only the book entries of the current campaign keep a plot from going.
+TEST(ParcelasHub, ApuntesDeLaCampañaActualImpidenEliminar)
+{
+    for (int campañaApunte : {2, 1}) {
+        EnCampaña e;
+        AñadeParcela(*e.m, QStringLiteral("P1"), 1, 1);
+        e.m->Apuntes.Crece();
+        e.m->Apuntes[1].CampañaApunte = qint16(campañaApunte);
+        e.m->Apuntes[1].FincaApunte = QStringLiteral("P1");
+        HubParcelas hub(*e.m);
+        hub.PulsaFila(1);
+        {
+            GuionTest guion;
+            if (campañaApunte == e.m->CampañaActual)
+                guion.Espera(Tipo::Aviso, kConApuntes);
+            else
+                guion.Espera(Tipo::Confirmacion, kConfirma, Respuesta::Cancelar);
+            hub.Boton("EliminarParcelas")->click();
+        }
+        EXPECT_EQ(e.m->NumParcelas(), 1) << campañaApunte;
+    }
+}
+
+// Through the hub: the copy opens the editor on a new row with the plot's
+// fields and no enclosure, so that its accept asks for one and drops it.
+TEST(ParcelasHub, CopiaYNuevaPasanPorElEditor)
+{
+    EnCampaña e;
+    TresParcelas(*e.m);
+    HubParcelas hub(*e.m);
+    hub.PulsaFila(4);
+    ASSERT_EQ(e.m->EdicionParcela.Seleccion, 3);
+    AlAbrirseModal([&](QDialog* d) {
+        auto* ed = dynamic_cast<FormGesParcelas*>(d);
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(ed->Fila(), 4);
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("TextTabla"))->text(), QStringLiteral("P3"));
+        d->findChild<QLineEdit*>(QStringLiteral("TextParaje"))->setText(QStringLiteral("Bajo"));
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Tiene que rellenar los recintos de parcela"));
+        ed->AceptarParcelas();
+    });
+    hub.Boton("CopiaParcelas")->click();
+    EXPECT_EQ(Nombres(*e.m), (QStringList{QStringLiteral("P1/1"), QStringLiteral("P2/1"), QStringLiteral("P3/3")}));
+    EXPECT_EQ(e.m->EdicionParcela.Copiando, 0);
+    EXPECT_EQ(e.m->EdicionParcela.Nuevo, 0);
+
+    // A new plot left untouched leaves the list as it was.
+    AlAbrirseModal([](QDialog* d) { d->reject(); });
+    hub.Boton("NewParcelas")->click();
+    EXPECT_EQ(e.m->NumParcelas(), 3);
+    EXPECT_EQ(hub.Grid()->Texto(3, 1), QStringLiteral("P3"));
+}
+
+// An activation with the plots unchanged does not rebuild the list, and
+// shows what a rebuild would: the colours of the rows clicked since taken
+// back and the selected row highlighted. A changed table is rebuilt.
+TEST(ParcelasHub, UnaActivacionSinCambiosNoReconstruyeLaLista)
+{
+    EnCampaña e;
+    AñadeParcela(*e.m, QStringLiteral("P1"), 1, 1);
+    AñadeParcela(*e.m, QStringLiteral("P2"), 2, 2);
+    HubParcelas hub(*e.m);
+    SeccionHub* s = hub.v->Seccion(2);
+    ASSERT_TRUE(s);
+    Rejilla* g = hub.Grid();
+    const auto colores = [g] {
+        QList<QColor> c;
+        for (int f = 1; f < g->Filas(); ++f)
+            c << g->ColorDeFila(f);
+        return c;
+    };
+    const int antes = s->Reconstrucciones();
+    hub.PulsaFila(1);
+    hub.PulsaFila(2);
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes);
+    const QList<QColor> sinReconstruir = colores();
+
+    e.m->Parcelas.AnotaCambio();
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 1);
+    EXPECT_EQ(colores(), sinReconstruir);
+
+    AñadeParcela(*e.m, QStringLiteral("P3"), 3, 1);
+    hub.v->Activa();
+    EXPECT_EQ(s->Reconstrucciones(), antes + 2);
+    EXPECT_EQ(g->Texto(4, 1), QStringLiteral("P3"));
+}
+
+}  // namespace prueba_parcelas_hub_test
