@@ -11,7 +11,7 @@
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
-#include "shell/form_ges_explotacion.h"
+#include "holding/form_ges_explotacion.h"
 #include "ventanas/seccion_hub.h"
 
 #include <benchmark/benchmark.h>

@@ -11,6 +11,7 @@
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 #include "ventanas/controles.h"
 #include "ventanas/destinatario_entrada.h"

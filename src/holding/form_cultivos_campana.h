@@ -13,7 +13,7 @@
 
 #include "core/ficheros/cultivos_campana.h"
 #include "core/ficheros/parcelas.h"
-#include "shell/shell.h"
+#include "holding/holding.h"
 #include "ventanas/ventanas.h"
 
 #include <QDialog>

@@ -11,7 +11,7 @@
 // points included.
 
 #include "core/ficheros/parcelas.h"
-#include "shell/shell.h"
+#include "holding/holding.h"
 #include "ventanas/editor_registro.h"
 
 #include <QStringList>

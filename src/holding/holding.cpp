@@ -1,10 +1,10 @@
-#include "shell/shell.h"
+#include "holding/holding.h"
 
 #include "core/modelo.h"
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_decreto.h"
+#include "holding/form_ges_explotacion.h"
 #include "holding/form_ges_finca.h"
-#include "shell/form_ges_general.h"
 #include "holding/form_ges_maquinaria.h"
 #include "holding/form_ges_personal.h"
 #include "ventanas/ventanas.h"
@@ -30,6 +30,13 @@ bool AbreNuevo(Modelo& m, EstadoEdicion& ed, int origen, QWidget* padre, Crece c
 
 } // namespace
 
+QWidget* CreaExplotacion(Modelo& m, QWidget* principal)
+{
+    auto* hub = new FormGesExplotacion(m, principal, principal);
+    hub->Carga();
+    return hub;
+}
+
 bool AbreFincaNueva(Modelo& m, int origen, QWidget* padre)
 {
     return AbreNuevo<FormGesFinca>(m, m.EdicionFinca, origen, padre, [&] { return m.Fincas.Crece(); });
@@ -54,21 +61,4 @@ bool AbreCultivoNuevo(Modelo& m, int origen, QWidget* padre)
 bool AbrePersonaNueva(Modelo& m, QWidget* padre)
 {
     return AbreNuevo<FormGesPersonal>(m, m.EdicionPersona, 0, padre, [&] { return m.Personas.Crece(); });
-}
-
-void RefrescaPrincipal()
-{
-    if (auto* principal = Ventanas::Busca<FormGesGeneral>(QStringLiteral("FormGesGeneral"))) {
-        principal->MuestraExplotacionSeleccionada();
-        principal->RellenaComboCampañas();
-    }
-}
-
-bool NuevaCampañaPrincipal()
-{
-    auto* principal = Ventanas::Busca<FormGesGeneral>(QStringLiteral("FormGesGeneral"));
-    if (!principal)
-        return false;
-    principal->AñadeCampaña();
-    return true;
 }

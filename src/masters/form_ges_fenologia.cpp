@@ -5,6 +5,7 @@
 #include "masters/listas_llamador.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 #include "ventanas/controles.h"
 

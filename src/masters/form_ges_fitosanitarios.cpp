@@ -10,6 +10,7 @@
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 #include "ventanas/controles.h"
 

@@ -4,6 +4,7 @@
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"

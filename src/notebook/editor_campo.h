@@ -12,6 +12,7 @@
 #include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 
 #include <QComboBox>

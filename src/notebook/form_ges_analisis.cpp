@@ -3,6 +3,7 @@
 #include "notebook/lugar_nuevo.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 
 #include <QComboBox>

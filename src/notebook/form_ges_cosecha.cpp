@@ -3,7 +3,7 @@
 #include "notebook/almacen_cuaderno.h"
 #include "notebook/lugar_nuevo.h"
 #include "platform/medidas.h"
-#include "shell/shell.h"
+#include "holding/holding.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

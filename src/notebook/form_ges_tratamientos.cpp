@@ -5,6 +5,7 @@
 #include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
+#include "holding/holding.h"
 #include "shell/shell.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"

@@ -2,7 +2,7 @@
 // What the place's "+" of an entry editor opens: the plot editor on a new
 // sector or the farm editor on a new farm, told the editor's caller number.
 
-#include "shell/shell.h"
+#include "holding/holding.h"
 #include "ventanas/lugar_entrada.h"
 
 inline LugarEntrada::AbreLugarNuevo LugarNuevoCampo(Modelo& m, int origenFinca, int origenParcela, QWidget* padre)

@@ -7,14 +7,13 @@
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "holding/holding.h"
 #include "masters/masters.h"
 #include "notebook/notebook.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "reports/reports.h"
 #include "shell/form_campana.h"
-#include "holding/form_cultivos_campana.h"
-#include "holding/form_ges_explotacion.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 
@@ -50,9 +49,7 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
 {
     QWidget* hub = nullptr;
     if (ventana == QStringLiteral("FormGesExplotacion")) {
-        auto* explotacion = new FormGesExplotacion(m_, this, this);
-        explotacion->Carga();
-        hub = explotacion;
+        hub = CreaExplotacion(m_, this);
     } else if (ventana == QStringLiteral("FormGesDestinatarios")) {
         hub = CreaMaestros(m_, this);
     } else if (ventana == QStringLiteral("FormGesCampo")) {
@@ -199,9 +196,9 @@ void FormGesGeneral::ComandoExplotaciones()
 void FormGesGeneral::AbrirExplotacion()
 {
     m_.Seccion = 1;
-    auto* hub = qobject_cast<FormGesExplotacion*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    auto* hub = qobject_cast<VentanaHub*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
     if (!hub)
-        hub = qobject_cast<FormGesExplotacion*>(CreaHub(QStringLiteral("FormGesExplotacion")));
+        hub = qobject_cast<VentanaHub*>(CreaHub(QStringLiteral("FormGesExplotacion")));
     if (hub)
         hub->LabelInformacion()->setText(
             QStringLiteral("Seleccione la explotación y haz clic en el botón Abrir, situado abajo a la derecha"));
