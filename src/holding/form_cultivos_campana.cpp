@@ -11,7 +11,7 @@
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_finca.h"
 #include "holding/form_ges_parcelas.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/ventanas.h"

@@ -5,7 +5,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 

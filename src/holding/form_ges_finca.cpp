@@ -8,7 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "holding/form_ges_parcelas.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 

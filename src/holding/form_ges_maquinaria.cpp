@@ -7,7 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 

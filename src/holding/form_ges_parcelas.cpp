@@ -10,7 +10,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_parcelas_a.h"
 #include "holding/form_ges_rd.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 

@@ -6,7 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
-#include "shell/form_drive.h"
+#include "ventanas/form_drive.h"
 #include "ventanas/controles.h"
 
 #include <QGridLayout>

@@ -12,7 +12,7 @@
 #include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
-#include "shell/form_drive.h"
+#include "ventanas/form_drive.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
 #include "shell/iconos_principal.h"

@@ -2,7 +2,7 @@
 // The main window: menus, toolbar, cool bar, side buttons, the campaign list,
 // the start screen and the commands that open every other window.
 
-#include "shell/copia_seguridad.h"
+#include "ventanas/copia_seguridad.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
-#include "shell/copia_seguridad.h"
+#include "ventanas/copia_seguridad.h"
 #include "shell/form_descarga.h"
 #include "shell/form_ges_general.h"
 #include "shell/novedades.h"

@@ -3,7 +3,7 @@
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
-#include "shell/form_drive.h"
+#include "ventanas/form_drive.h"
 #include "holding/form_ges_parcelas.h"
 #include "holding/form_ges_parcelas_a.h"
 #include "holding/form_ges_rd.h"

@@ -9,7 +9,7 @@
 #include "masters/form_ges_fitosanitarios.h"
 #include "masters/form_ges_plagas.h"
 #include "notebook/form_ges_tratamientos.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/rutas.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "notebook/notebook.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 
 #include <QCheckBox>
 #include <QLabel>

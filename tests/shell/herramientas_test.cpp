@@ -4,7 +4,7 @@
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
 #include "shell/form_ges_contenido.h"
-#include "shell/form_numeros.h"
+#include "ventanas/form_numeros.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 

@@ -1,6 +1,6 @@
 #include "core/modelo.h"
 #include "platform/medidas.h"
-#include "shell/form_drive.h"
+#include "ventanas/form_drive.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 

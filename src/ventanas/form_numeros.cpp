@@ -1,4 +1,4 @@
-#include "shell/form_numeros.h"
+#include "ventanas/form_numeros.h"
 
 #include "platform/medidas.h"
 #include "ventanas/controles.h"

@@ -1,5 +1,5 @@
 #include "platform/escritorio.h"
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 

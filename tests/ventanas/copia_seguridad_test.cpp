@@ -1,6 +1,6 @@
 #include "platform/archivo_zip.h"
-#include "shell/copia_seguridad.h"
-#include "shell/form_drive.h"
+#include "ventanas/copia_seguridad.h"
+#include "ventanas/form_drive.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/ventanas.h"

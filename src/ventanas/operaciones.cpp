@@ -1,4 +1,4 @@
-#include "shell/operaciones.h"
+#include "ventanas/operaciones.h"
 
 #include "base/textos.h"
 #include "core/ficheros.h"

@@ -1,4 +1,4 @@
-#include "shell/copia_seguridad.h"
+#include "ventanas/copia_seguridad.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

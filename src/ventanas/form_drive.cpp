@@ -1,9 +1,9 @@
-#include "shell/form_drive.h"
+#include "ventanas/form_drive.h"
 
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
-#include "shell/copia_seguridad.h"
+#include "ventanas/copia_seguridad.h"
 #include "ventanas/controles.h"
 
 #include <QComboBox>

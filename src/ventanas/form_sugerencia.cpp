@@ -1,4 +1,4 @@
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 
 #include "core/modelo.h"
 #include "platform/escritorio.h"

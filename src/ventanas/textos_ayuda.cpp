@@ -1,7 +1,7 @@
 // The texts of the help topics, as the help window shows them. They are the
 // program's own wording, spelling slips included, and are never edited here.
 
-#include "shell/form_sugerencia.h"
+#include "ventanas/form_sugerencia.h"
 
 namespace {
 
