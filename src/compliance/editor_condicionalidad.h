@@ -7,17 +7,17 @@
 // out and shows a stored or copied row.
 
 #include "base/textos.h"
+#include "holding/holding.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
 #include "ventanas/destinatario_entrada.h"
 #include "ventanas/editor_entrada.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
+#include "ventanas/servicios.h"
 
 #include <QComboBox>
 #include <QEvent>

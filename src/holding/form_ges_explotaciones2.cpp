@@ -7,7 +7,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
-#include "ventanas/form_sugerencia.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QDir>

@@ -4,12 +4,12 @@
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "holding/form_ges_parcelas.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "holding/form_ges_parcelas.h"
-#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QGridLayout>

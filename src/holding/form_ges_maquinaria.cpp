@@ -7,8 +7,8 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
-#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>

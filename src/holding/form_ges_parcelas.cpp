@@ -3,15 +3,15 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "holding/form_ges_parcelas_a.h"
+#include "holding/form_ges_rd.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "holding/form_ges_parcelas_a.h"
-#include "holding/form_ges_rd.h"
-#include "ventanas/form_sugerencia.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QApplication>

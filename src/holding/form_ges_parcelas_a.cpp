@@ -6,8 +6,8 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
-#include "ventanas/form_drive.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "masters/listas_llamador.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,9 +6,9 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/servicios.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
 

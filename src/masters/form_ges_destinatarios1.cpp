@@ -7,8 +7,8 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QGridLayout>

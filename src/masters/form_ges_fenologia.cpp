@@ -2,12 +2,12 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "holding/holding.h"
 #include "masters/listas_llamador.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

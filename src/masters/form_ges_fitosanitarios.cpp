@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/ficheros/catalogo_agronomico.h"
 #include "core/modelo.h"
+#include "holding/holding.h"
 #include "masters/form_ges_lista.h"
 #include "masters/listas_llamador.h"
 #include "masters/masters.h"
@@ -10,9 +11,8 @@
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

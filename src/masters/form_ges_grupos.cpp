@@ -6,8 +6,8 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/teclas.h"
 
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "masters/form_ges_plagas_cultivo.h"
 
 #include "core/modelo.h"
+#include "holding/holding.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QCloseEvent>

@@ -6,14 +6,14 @@
 // buttons, adds its own controls and lays everything out.
 
 #include "base/textos.h"
+#include "holding/holding.h"
 #include "notebook/capa_entrada.h"
 #include "notebook/lugar_nuevo.h"
+#include "platform/cajas.h"
 #include "ventanas/editor_entrada.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
-#include "platform/cajas.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

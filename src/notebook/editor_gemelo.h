@@ -6,10 +6,10 @@
 #include "masters/masters.h"
 #include "notebook/capa_entrada.h"
 #include "platform/cajas.h"
-#include "shell/shell.h"
 #include "ventanas/destinatario_entrada.h"
 #include "ventanas/editor_entrada.h"
 #include "ventanas/fecha_campo.h"
+#include "ventanas/servicios.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "notebook/form_ges_analisis.h"
 
+#include "holding/holding.h"
 #include "notebook/lugar_nuevo.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QComboBox>
 #include <QGridLayout>

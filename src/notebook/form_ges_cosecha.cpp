@@ -1,9 +1,9 @@
 #include "notebook/form_ges_cosecha.h"
 
+#include "holding/holding.h"
 #include "notebook/almacen_cuaderno.h"
 #include "notebook/lugar_nuevo.h"
 #include "platform/medidas.h"
-#include "holding/holding.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "notebook/form_ges_revision.h"
 
-#include "platform/medidas.h"
 #include "holding/holding.h"
+#include "platform/medidas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "notebook/form_ges_tratamientos.h"
 
 #include "base/textos.h"
+#include "holding/holding.h"
 #include "masters/masters.h"
-#include "ventanas/lugar_entrada.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
-#include "holding/holding.h"
-#include "shell/shell.h"
 #include "ventanas/controles.h"
+#include "ventanas/lugar_entrada.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>

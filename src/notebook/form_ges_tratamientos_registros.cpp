@@ -4,7 +4,7 @@
 
 #include "notebook/form_ges_tratamientos.h"
 
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "shell/shell.h"
-#include "ventanas/form_sugerencia.h"
+#include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>

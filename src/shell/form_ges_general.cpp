@@ -12,10 +12,10 @@
 #include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
-#include "ventanas/form_drive.h"
 #include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
 #include "shell/iconos_principal.h"
+#include "ventanas/form_drive.h"
 #include "ventanas/ventanas.h"
 
 #include <QApplication>

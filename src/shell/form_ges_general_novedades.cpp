@@ -4,10 +4,10 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
-#include "ventanas/copia_seguridad.h"
 #include "shell/form_descarga.h"
 #include "shell/form_ges_general.h"
 #include "shell/novedades.h"
+#include "ventanas/copia_seguridad.h"
 
 #include <QApplication>
 #include <QDate>

@@ -3,7 +3,7 @@
 // folder and the name of the backup archive and accepting makes it, and the
 // file picker, where an editor attaches a document to the record it edits.
 
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // The context help of the record editors: a small window without a caption
 // that shows the text of one help topic and goes away with a click.
 
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,7 +3,7 @@
 // campaign, rewritten after every stored entry, and the campaign's history
 // index stored alongside it.
 
-#include "shell/shell.h"
+#include "ventanas/servicios.h"
 
 #include <QString>
 
