@@ -37,7 +37,7 @@ namespace {
 const QString kSeleccionaCultivo = QStringLiteral("Selecciona el cultivo");
 const QString kSeleccionaTipo = QStringLiteral("Selecciona el tipo");
 const QString kSeleccionSectores = QStringLiteral("Selección de sectores");
-const QColor kAmarilloClaro(255, 255, 192);
+const QColor kAmarilloPlan(255, 255, 192);
 
 const QString kCienCultivos =
     QStringLiteral("No se permite mas de 100 cultivos en la campaña. Consulte al distribuidor del programa");
@@ -464,7 +464,7 @@ void FormCultivosCampaña::ConstruyeGrid()
 
 void FormCultivosCampaña::PintaFilaActual()
 {
-    grid_->ColorFila(filaAnterior_, kAmarilloClaro);
+    grid_->ColorFila(filaAnterior_, kAmarilloPlan);
 }
 
 void FormCultivosCampaña::ActivaBotones()
@@ -490,7 +490,7 @@ void FormCultivosCampaña::SeleccionaFila(int fila)
     const int sel = fila <= 0 ? 0 : qMin(fila, num);
     Seleccion() = sel;
     if (sel > 0) {
-        grid_->ColorFila(filaAnterior_, kAmarilloClaro);
+        grid_->ColorFila(filaAnterior_, kAmarilloPlan);
         grid_->ColorFila(sel, QApplication::palette().color(QPalette::Highlight));
         filaAnterior_ = sel;
     }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTemaCultivos = 7;
 
-const QString kSeleccionaCultivo = QStringLiteral("Selecciona el cultivo");
+const QString kSeleccionaCultivoMaestro = QStringLiteral("Selecciona el cultivo");
 
 } // namespace
 
@@ -48,13 +48,13 @@ ListaOrigen FormGesCultivos::ListaDeOrigen(int origen)
 {
     switch (origen) {
     case 1:
-        return {QStringLiteral("FormGesFenologia"), QStringLiteral("ComboFenologia"), kSeleccionaCultivo};
+        return {QStringLiteral("FormGesFenologia"), QStringLiteral("ComboFenologia"), kSeleccionaCultivoMaestro};
     case 3:
         return {QStringLiteral("FormGesPlagasCultivo"), QStringLiteral("ComboCultivo"), QString()};
     case 9:
-        return {QStringLiteral("FormGesFitosanitarios"), QStringLiteral("ComboCultivo"), kSeleccionaCultivo};
+        return {QStringLiteral("FormGesFitosanitarios"), QStringLiteral("ComboCultivo"), kSeleccionaCultivoMaestro};
     case 11:
-        return {QString::fromUtf8("FormCultivosCampaña"), QStringLiteral("ComboCultivos"), kSeleccionaCultivo};
+        return {QString::fromUtf8("FormCultivosCampaña"), QStringLiteral("ComboCultivos"), kSeleccionaCultivoMaestro};
     default:
         return {};
     }

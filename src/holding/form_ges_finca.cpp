@@ -26,7 +26,7 @@ const QString kSeleccionSectores = QStringLiteral("Selección de sectores");
 
 // A farm's members as they can be kept: never past the 100 member slots,
 // whatever count the row holds.
-int Miembros(const Finca& f)
+int MiembrosDeFinca(const Finca& f)
 {
     return qBound(0, int(f.NumParcelasFinca), int(Finca::MaxParcelas));
 }
@@ -190,7 +190,7 @@ QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* enc
 {
     QString cultivo;
     bool hay = false;
-    for (int j = 1; j <= Miembros(f); ++j) {
+    for (int j = 1; j <= MiembrosDeFinca(f); ++j) {
         const QString& nombre = f.ParcelasFinca[size_t(j)].NombreParcelaFinca;
         for (const Parcela& p : m.Parcelas)
             if (p.NombreParcela == nombre) {
@@ -208,7 +208,7 @@ float FormGesFinca::SuperficieMiembros(const Modelo& m, const Finca& f)
 {
     float suma = 0;
     for (const Parcela& p : m.Parcelas)
-        for (int j = 1; j <= Miembros(f); ++j)
+        for (int j = 1; j <= MiembrosDeFinca(f); ++j)
             if (p.NombreParcela == f.ParcelasFinca[size_t(j)].NombreParcelaFinca) {
                 suma += p.SuperficieUtilParcela;
                 break;
@@ -322,7 +322,7 @@ void FormGesFinca::MuestraMiembros()
     if (!Fila())
         return;
     const Finca& f = Registro();
-    for (int j = 1; j <= Miembros(f); ++j)
+    for (int j = 1; j <= MiembrosDeFinca(f); ++j)
         listListaParcelas_->addItem(f.ParcelasFinca[size_t(j)].NombreParcelaFinca);
     indiceElegidoLista_ = 0;
 }
@@ -340,7 +340,7 @@ void FormGesFinca::AgregarParcela()
         return;
     Finca& f = Registro();
     const Parcela& p = m_.Parcelas[k];
-    const int n = Miembros(f);
+    const int n = MiembrosDeFinca(f);
 
     // Every check is made, so that both messages can show.
     bool rechazada = false;
@@ -390,7 +390,7 @@ void FormGesFinca::QuitarParcela()
     if (!Fila())
         return;
     Finca& f = Registro();
-    const int n = Miembros(f);
+    const int n = MiembrosDeFinca(f);
     const int k = indiceElegidoLista_;
     if (k < 1 || k > n)
         return;
