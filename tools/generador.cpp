@@ -230,6 +230,7 @@ void GeneraDatos(const QString& carpeta, const OpcionesGenerador& o)
 
     Azar azar(o.Semilla);
     GeneraPrograma(*m, azar, o, NombresExplotaciones(azar, qBound(0, o.Explotaciones, Tabla<Explotacion>::MaxFilas)));
+    GeneraCatalogosPlg(*m);
 
     const int conFicheros = qMin(o.ExplotacionesConFicheros, m->NumExplotaciones());
     for (int h = 1; h <= conFicheros; ++h)

@@ -123,4 +123,9 @@ void GeneraHistorial(Modelo& m);
 
 std::vector<Sector> GeneraSectores(Azar& azar, int n);
 
+// The catalogues of integrated production in the program folder: a few
+// crops of both systems with their disorders and substances, the same in
+// every set.
+void GeneraCatalogosPlg(Modelo& m);
+
 } // namespace generador

@@ -43,6 +43,10 @@ struct Formulado {
     qint16 Valor7Formulado = 0;     // truth value, not used
 };
 
+// The five files' names in the program folder.
+inline constexpr const char* kNombresCatalogosPlg[] = {"Cultivos.Plg", "Plagas.Plg", "Notas.Plg", "Formulados.Plg",
+                                                       "FormuladosP.Plg"};
+
 struct CatalogosPlg {
     Tabla<CultivoPlg> CultivosPlg;
     Tabla<PlagaPlg> PlagasPlg;

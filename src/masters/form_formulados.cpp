@@ -1,12 +1,14 @@
 #include "masters/form_formulados.h"
 
 #include "core/modelo.h"
+#include "core/rutas.h"
 #include "platform/escritorio.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,22 @@ FormFormulados::FormFormulados(Modelo& m, QWidget* padre) : QWidget(padre, Qt::W
     LeeFicheroNotasPlg(m_, c_);
     LeeFicheroFormulados(m_, c_);
     LeeFicheroFormuladosP(m_, c_);
+    DiceSiNoHayCatalogos();
+}
+
+// The catalogues come from outside the program: a folder without any of
+// them would leave the window empty without a word.
+void FormFormulados::DiceSiNoHayCatalogos()
+{
+    for (const char* nombre : kNombresCatalogosPlg)
+        if (QFileInfo::exists(RutaFicheroPrograma(m_, QString::fromUtf8(nombre))))
+            return;
+    sinCatalogos_->setText(
+        QStringLiteral("No se ha encontrado ningún catálogo de producción integrada. Los catálogos "
+                       "(Cultivos.Plg, Plagas.Plg, Notas.Plg, Formulados.Plg y FormuladosP.Plg) se buscan en la "
+                       "carpeta del programa: ")
+        + QDir::toNativeSeparators(m_.RutaPrograma));
+    sinCatalogos_->show();
 }
 
 void FormFormulados::CreaControles()
@@ -88,6 +106,11 @@ void FormFormulados::CreaControles()
     enlace_->setCursor(Qt::ArrowCursor);
     ColorTexto(enlace_, Qt::red);
     auto* salir = Boton(this, "SalirUsuario", QStringLiteral("Salir"));
+    sinCatalogos_ = new QLabel(this);
+    sinCatalogos_->setObjectName(QStringLiteral("LabelSinCatalogos"));
+    sinCatalogos_->setWordWrap(true);
+    sinCatalogos_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sinCatalogos_->hide();
 
     auto* listas = new QGridLayout;
     const std::pair<const char*, QListWidget*> columnas[] = {
@@ -100,6 +123,7 @@ void FormFormulados::CreaControles()
     }
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(titulo);
+    capa->addWidget(sinCatalogos_);
     capa->addLayout(listas, 1);
     capa->addWidget(observaciones_);
     capa->addWidget(new QLabel(QStringLiteral("Enlace a la ficha del producto en la página web del Ministerio de "

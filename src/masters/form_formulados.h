@@ -32,6 +32,7 @@ protected:
 private:
     void CreaControles();
     void RellenaCultivos();
+    void DiceSiNoHayCatalogos();
     void EligeCultivo();
     void EligeFisiopatia();
     void EligeSustancia();
@@ -47,4 +48,5 @@ private:
     QListWidget* productos_ = nullptr;
     QPlainTextEdit* observaciones_ = nullptr;
     QLineEdit* enlace_ = nullptr;
+    QLabel* sinCatalogos_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "core/cargas.h"
+#include "core/catalogos_plg.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "support/ayuda.h"
@@ -456,6 +457,43 @@ TEST(Generador, LasFechasCaenDentroDeSuCampana)
             ASSERT_LE(h.IndiceHistorial, m.Apuntes.Num());
             EXPECT_EQ(h.FechaHistorial, m.Apuntes[h.IndiceHistorial].FechaApunte);
         }
+    }
+}
+
+// The set carries the five integrated-production catalogues: crops in both
+// of the browser's places (19 open-air, then protected ones), each with its
+// disorders, and for every disorder substances in its system's file whose
+// disorder text is the disorder's "common (scientific)".
+TEST(Generador, CatalogosDeProduccionIntegrada)
+{
+    Entorno e;
+    Genera(e);
+    CatalogosPlg c;
+    LeeFicheroCultivosPlg(*e.m, c);
+    LeeFicheroPlagasPlg(*e.m, c);
+    LeeFicheroNotasPlg(*e.m, c);
+    LeeFicheroFormulados(*e.m, c);
+    LeeFicheroFormuladosP(*e.m, c);
+    EXPECT_TRUE(e.m->FicherosDañadosPorAvisar.isEmpty());
+    ASSERT_EQ(c.CultivosPlg.Num(), 27);
+    EXPECT_GT(c.NotasPlg.Num(), 0);
+    for (int k = 1; k <= c.CultivosPlg.Num(); ++k) {
+        const CultivoPlg& cultivo = c.CultivosPlg[k];
+        EXPECT_EQ(cultivo.SistemaCultivoPlg == QLatin1String("Aire libre"), k <= 19) << k;
+        const Tabla<Formulado>& formulados = k <= 19 ? c.Formulados : c.FormuladosP;
+        int plagas = 0;
+        for (const PlagaPlg& p : c.PlagasPlg) {
+            if (p.CultivoPlagaPlg != cultivo.NombreCultivoPlg)
+                continue;
+            ++plagas;
+            const QString fisiopatia = p.NombreComunPlagaPlg + QStringLiteral(" (") + p.NombreCientificoPlagaPlg + QLatin1Char(')');
+            int sustancias = 0;
+            for (const Formulado& f : formulados)
+                if (f.CultivoFormulado == cultivo.NombreCultivoPlg && f.FisiopatiaFormulado == fisiopatia)
+                    ++sustancias;
+            EXPECT_GT(sustancias, 0) << cultivo.NombreCultivoPlg.toStdString() << " " << fisiopatia.toStdString();
+        }
+        EXPECT_GT(plagas, 0) << cultivo.NombreCultivoPlg.toStdString();
     }
 }
 

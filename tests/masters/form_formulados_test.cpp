@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -205,6 +206,30 @@ TEST(FormFormulados, SeAbreUnaVez)
     AbreFormulados(*e.m, &principal);
     AbreFormulados(*e.m, &principal);
     EXPECT_EQ(principal.findChildren<FormFormulados*>().size(), 1);
+}
+
+// With no catalogue in the program folder the browser says so and where it
+// looks for them; with one it shows no such text.
+TEST(FormFormulados, SinCatalogosDiceDondeLosBusca)
+{
+    {
+        Entorno e;
+        FormFormulados w(*e.m);
+        w.show();
+        auto* aviso = Hijo<QLabel>(w, "LabelSinCatalogos");
+        EXPECT_TRUE(aviso->isVisible());
+        EXPECT_TRUE(aviso->text().startsWith(QStringLiteral("No se ha encontrado ningún catálogo de producción integrada.")))
+            << aviso->text().toStdString();
+        EXPECT_TRUE(aviso->text().endsWith(e.m->RutaPrograma)) << aviso->text().toStdString();
+        EXPECT_TRUE(aviso->text().contains(QStringLiteral("FormuladosP.Plg"))) << aviso->text().toStdString();
+    }
+    {
+        Entorno e;
+        EscribeBytes(e.Ruta(QStringLiteral("Notas.Plg")), "0\r\n");
+        FormFormulados w(*e.m);
+        w.show();
+        EXPECT_FALSE(Hijo<QLabel>(w, "LabelSinCatalogos")->isVisible());
+    }
 }
 
 } // namespace prueba_form_formulados_test
