@@ -5,9 +5,9 @@
 // weighs on both. Both are separate processes started with
 // --salir-tras-pintar: each tells its first paint on its standard output,
 // the moment timed here, and ends when its start is done (the program once
-// the rest of its data is loaded). Reports the wall times, their ratio, and
-// the program's peak resident memory, over the whole start, against the
-// bytes its start read.
+// the rest of its data is loaded), telling its own peak resident memory.
+// Reports the wall times, their ratio, the peaks (the program's over the
+// whole start, against the bytes its start read) and the load average.
 //
 // The program takes its data from its own folder and writes its users file
 // and access log there, so it runs as a copy inside a copy of the data set.
@@ -30,7 +30,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +40,7 @@ namespace {
 struct Ejecucion {
     double pintado = 0;   // seconds to the first paint
     double total = 0;     // seconds to the end, the start's loading done
-    long picoKb = 0;      // peak resident set (the child's VmHWM)
+    long picoKb = 0;      // peak resident set, as the child tells it (its VmHWM)
     QByteArray salida;    // what it wrote on its standard output
     bool bien = false;
 };
@@ -49,6 +48,16 @@ struct Ejecucion {
 using Reloj = std::chrono::steady_clock;
 
 double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
+
+// "pico KB", written by the child at its end; 0 when missing.
+long PicoDicho(const QByteArray& salida)
+{
+    const qsizetype i = salida.indexOf("pico ");
+    long long kb = 0;
+    if (i < 0 || std::sscanf(salida.constData() + i, "pico %lld", &kb) != 1)
+        return 0;
+    return long(kb);
+}
 
 // Runs `programa` with the measuring switch; the first paint is the moment
 // its line "pintado" comes through the pipe.
@@ -87,11 +96,12 @@ Ejecucion Ejecuta(const QString& programa, const QString& errores)
     }
     close(tubo[0]);
     int estado = 0;
-    rusage uso{};
-    if (wait4(pid, &estado, 0, &uso) != pid)
+    if (waitpid(pid, &estado, 0) != pid)
         return e;
     e.total = Segundos(inicio);
-    e.picoKb = uso.ru_maxrss;
+    // Not the rusage of wait4: a child started by posix_spawn carries into
+    // it the parent's peak from before its exec.
+    e.picoKb = PicoDicho(e.salida);
     e.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && e.pintado > 0;
     return e;
 }
@@ -161,6 +171,7 @@ int main(int argc, char** argv)
     const QString vacia = QStringLiteral(LABRANTIS_VENTANA_VACIA);
     const QString errores = copia.path() + QStringLiteral("/errores.txt");
 
+    InformaCargaMedia("al empezar");
     // One pair first, untimed: the files come into the page cache and the
     // program writes its users file once.
     Ejecuta(vacia, errores);
@@ -208,5 +219,6 @@ int main(int argc, char** argv)
     if (bytes > 0)
         std::printf("ratio_memoria (pico / leídos): %.2f; sin la ventana vacía: %.2f\n", pico / double(bytes),
                     (pico - base) / double(bytes));
+    InformaCargaMedia("al terminar");
     return 0;
 }

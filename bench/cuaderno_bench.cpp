@@ -1,31 +1,95 @@
-// Writing the whole field notebook of the generator's large campaign as one
-// rich-text document, as "Cuaderno en word" does.
+// The whole field notebook of the generator's large campaign as one
+// rich-text document, as "Cuaderno en word" does: written in place into a
+// text box, and written apart (as the menu does, on a thread of its own)
+// then shown in the notebook window up to its first paint. The yardstick,
+// in the same run, is a document of the same text without formats, made
+// at once from the plain text; "ratio" is the notebook's time over it.
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
+#include "notebook/form_ges_listado_campo.h"
 #include "notebook/notebook.h"
+#include "platform/progreso.h"
 #include "platform/texto_rico.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTextDocument>
 
 namespace {
+
+double Segundos(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
+
+// The plain yardstick of a document's text.
+double DocumentoPlano(const QString& texto)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QTextDocument plano;
+    plano.setUndoRedoEnabled(false);
+    plano.setPlainText(texto);
+    return Segundos(reloj);
+}
 
 void CuadernoCompleto(benchmark::State& estado)
 {
     auto m = ModeloCargado();
     int parrafos = 0;
+    double cuaderno = 0, plano = 0;
     for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
         TextoRico texto;
         ListadoCuadernoBasico(*m, texto);
+        const double t = Segundos(reloj);
+        cuaderno += t;
+        estado.SetIterationTime(t);
         parrafos = texto.document()->blockCount();
+        plano += DocumentoPlano(texto.TextoPlano());
     }
     estado.counters["tratamientos"] = m->Tratamientos.Num();
     estado.counters["parrafos"] = parrafos;
+    estado.counters["ratio"] = plano > 0 ? cuaderno / plano : 0;
 }
-BENCHMARK(CuadernoCompleto)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CuadernoCompleto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// What the user waits for: the document written apart and the window shown
+// on it, painted.
+void CuadernoMostrado(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    double escrito = 0, mostrado = 0, plano = 0;
+    int parrafos = 0;
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        Progreso progreso;
+        QTextCharFormat formato;
+        std::unique_ptr<QTextDocument> cuaderno =
+            DocumentoCuaderno(*m, FormGesListadoCampo::FormatoCuaderno(), progreso, &formato);
+        escrito += Segundos(reloj);
+        parrafos = cuaderno->blockCount();
+        const QString texto = cuaderno->toPlainText();
+        FormGesListadoCampo ventana(*m, std::move(cuaderno), formato);
+        ventana.show();
+        QApplication::processEvents();
+        ventana.repaint();
+        const double t = Segundos(reloj);
+        mostrado += t;
+        estado.SetIterationTime(t);
+        estado.PauseTiming();
+        plano += DocumentoPlano(texto);
+        estado.ResumeTiming();
+    }
+    const double n = double(estado.iterations());
+    estado.counters["escrito_ms"] = escrito * 1000 / n;
+    estado.counters["parrafos"] = parrafos;
+    estado.counters["ratio"] = plano > 0 ? mostrado / plano : 0;
+}
+BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

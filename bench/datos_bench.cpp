@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -62,13 +63,23 @@ std::unique_ptr<Modelo> ModeloCargado()
     return m;
 }
 
+void InformaCargaMedia(const char* momento)
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    const QByteArray carga = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray("?");
+    std::printf("carga media %s: %s\n", momento, carga.constData());
+    std::fflush(stdout);
+}
+
 int CorreBenchmarks(int argc, char** argv)
 {
     TomaCarpetaDatos(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    InformaCargaMedia("al empezar");
     benchmark::RunSpecifiedBenchmarks();
+    InformaCargaMedia("al terminar");
     benchmark::Shutdown();
     return 0;
 }

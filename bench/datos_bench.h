@@ -18,6 +18,10 @@ const QString& Carpeta();
 // A model on the large holding and its large campaign, every group loaded.
 std::unique_ptr<Modelo> ModeloCargado();
 
+// Prints the machine's load average (1, 5 and 15 minutes) and when it was
+// read: a timing means little on a loaded machine.
+void InformaCargaMedia(const char* momento);
+
 // A benchmark program's main: the data folder taken out of the arguments,
 // then the benchmarks they name run. Returns the exit status.
 int CorreBenchmarks(int argc, char** argv);

@@ -97,9 +97,10 @@ void Ratio(benchmark::State& estado, const char* nombre, double programa, double
 }
 
 // Times one load of the program against the plain read of the same files,
-// the files being those the load itself read.
-template <class F>
-void LecturaPareada(benchmark::State& estado, F&& carga)
+// the files being those the load itself read. `prepara`, untimed, comes
+// before each timed load.
+template <class F, class P = void (*)()>
+void LecturaPareada(benchmark::State& estado, F&& carga, P&& prepara = [] {})
 {
     QStringList rutas;
     std::vector<char> buffer;
@@ -112,6 +113,7 @@ void LecturaPareada(benchmark::State& estado, F&& carga)
     AnotaLecturas(nullptr);
     LecturaCruda(rutas, buffer);
     for (auto _ : estado) {
+        prepara();
         rutas.clear();
         AnotaLecturas(&rutas);
         const auto inicio = Reloj::now();
@@ -129,7 +131,18 @@ void LecturaPareada(benchmark::State& estado, F&& carga)
     Ratio(estado, "lectura", programa, crudo);
 }
 
-void Lee(benchmark::State& estado, void (*lee)(Modelo&), int (*filas)(const Modelo&))
+// A read as the user meets it: into tables cleared before (untimed), as
+// when a holding or campaign is opened.
+void Lee(benchmark::State& estado, void (*lee)(Modelo&), void (*borra)(Modelo&), int (*filas)(const Modelo&))
+{
+    auto m = ModeloCargado();
+    LecturaPareada(estado, [&] { lee(*m); }, [&] { borra(*m); });
+    estado.counters["filas"] = filas(*m);
+}
+
+// The same read over tables that already hold the same rows: the reader's
+// cheapest path, its strings found equal and left in place.
+void Relee(benchmark::State& estado, void (*lee)(Modelo&), int (*filas)(const Modelo&))
 {
     auto m = ModeloCargado();
     LecturaPareada(estado, [&] { lee(*m); });
@@ -168,7 +181,10 @@ int Explotaciones(const Modelo& m) { return m.Explotaciones.Num(); }
 int Cultivos(const Modelo& m) { return m.Cultivos.Num(); }
 
 #define LABRANTIS_BENCH_FICHERO(Nombre, Ambito, Fichero)                                                     \
-    BENCHMARK_CAPTURE(Lee, Nombre, LeeFichero##Nombre, Nombre)                                                   \
+    void Borra##Nombre(Modelo& m) { m.Nombre.Limpia(); }                                                     \
+    BENCHMARK_CAPTURE(Lee, Nombre, LeeFichero##Nombre, Borra##Nombre, Nombre)                                \
+        ->Unit(benchmark::kMillisecond)->UseManualTime();                                                    \
+    BENCHMARK_CAPTURE(Relee, Nombre, LeeFichero##Nombre, Nombre)                                             \
         ->Unit(benchmark::kMillisecond)->UseManualTime();                                                    \
     BENCHMARK_CAPTURE(Graba, Nombre, GrabaFichero##Nombre, Ambito, Fichero, Nombre)                          \
         ->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -434,6 +450,59 @@ std::vector<std::pair<const char*, int>> TablasAlLimite(const Modelo& m)
     };
 }
 
+// The first load of a fresh process, as the program's start makes it: the
+// program, the holding and the campaign read into a new model, against the
+// plain read of the same files into a new buffer, both in a process of
+// their own (this program started with kPrimeraCarga), so that neither finds
+// memory an earlier load left.
+constexpr const char* kPrimeraCarga = "--primera-carga";
+
+int MidePrimeraCarga()
+{
+    auto m = std::make_unique<Modelo>();
+    m->RutaPrograma = RutaConBarra(Carpeta());
+    QStringList rutas;
+    AnotaLecturas(&rutas);
+    const auto inicio = Reloj::now();
+    CargaFicherosPrograma(*m);
+    CalculaSufijoExplotacion(*m);
+    EstableceRutaExplotacion(*m);
+    CargaFicherosExplotacion(*m);
+    CalculaSufijoCampaña(*m);
+    CargaFicherosCampaña(*m);
+    const double carga = Segundos(inicio);
+    AnotaLecturas(nullptr);
+    std::vector<char> buffer;
+    const double crudo = LecturaCruda(rutas, buffer);
+    std::printf("%.9f %.9f\n", carga, crudo);
+    return 0;
+}
+
+void PrimeraCarga(benchmark::State& estado)
+{
+    double carga = 0, crudo = 0;
+    for (auto _ : estado) {
+        QProcess proceso;
+        proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proceso.start(QStringLiteral("/proc/self/exe"), {QString::fromUtf8(kPrimeraCarga), QStringLiteral("--datos"), Carpeta()});
+        if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0) {
+            estado.SkipWithError("la primera carga aparte falló");
+            return;
+        }
+        const QList<QByteArray> cifras = proceso.readAllStandardOutput().simplified().split(' ');
+        if (cifras.size() != 2) {
+            estado.SkipWithError("la primera carga aparte no dio sus cifras");
+            return;
+        }
+        const double t = cifras[0].toDouble();
+        carga += t;
+        crudo += cifras[1].toDouble();
+        estado.SetIterationTime(t);
+    }
+    Ratio(estado, "lectura", carga, crudo);
+}
+BENCHMARK(PrimeraCarga)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 // The codec on the large set: every file of the holding and campaign read
 // and written back (to memory) gives its own bytes, and every table the set
 // fills to its limit is there at its limit.
@@ -464,6 +533,10 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], kCampañaAparte) == 0) {
         TomaCarpetaDatos(argc, argv);
         return MideCampañaAparte();
+    }
+    if (argc > 1 && std::strcmp(argv[1], kPrimeraCarga) == 0) {
+        TomaCarpetaDatos(argc, argv);
+        return MidePrimeraCarga();
     }
     return CorreBenchmarks(argc, argv);
 }

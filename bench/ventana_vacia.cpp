@@ -14,5 +14,7 @@ int main(int argc, char** argv)
     ventana.resize(PixelesDeTwips(12600), PixelesDeTwips(9240));
     ventana.show();
     SaleTrasPrimerPintado(ventana);
-    return app.exec();
+    const int resultado = app.exec();
+    AnunciaPicoMemoria();
+    return resultado;
 }

@@ -74,6 +74,7 @@ int main(int argc, char* argv[])
     if (medida) {
         AnotaLecturas(nullptr);
         InformaLecturas(leidos);
+        AnunciaPicoMemoria();
     }
     return resultado;
 }

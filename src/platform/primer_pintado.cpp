@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +67,19 @@ void AnunciaPintado()
 {
     static const char linea[] = "pintado\n";
     [[maybe_unused]] const auto escritos = ::write(STDOUT_FILENO, linea, sizeof linea - 1);
+}
+
+void AnunciaPicoMemoria()
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    long long kb = 0;
+    if (estado.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linea : estado.readAll().split('\n'))
+            if (linea.startsWith("VmHWM:"))
+                kb = linea.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    const QByteArray texto = "pico " + QByteArray::number(kb) + '\n';
+    [[maybe_unused]] const auto escritos = ::write(STDOUT_FILENO, texto.constData(), size_t(texto.size()));
 }
 
 void SaleTrasPrimerPintado(QWidget& ventana)

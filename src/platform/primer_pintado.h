@@ -22,6 +22,10 @@ bool PideSalirTrasPintar(int argc, char** argv);
 // Writes the line "pintado" to the standard output at once, unbuffered.
 void AnunciaPintado();
 
+// Writes "pico KB": the process's own peak resident size so far (VmHWM),
+// which a parent's accounting of the child would mix with its own.
+void AnunciaPicoMemoria();
+
 // For a window with nothing more to load: tells its first paint and ends the
 // event loop.
 void SaleTrasPrimerPintado(QWidget& ventana);
