@@ -10,6 +10,21 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
 
+# scripts/test.sh --sanitize: the core and notebook tests built with the
+# address and undefined-behaviour sanitizers, in a tree of their own
+# (build-sanitize), instead of the usual run.
+if [ "${1:-}" = "--sanitize" ]; then
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+        -DLABRANTIS_SANITIZE=address,undefined -DLABRANTIS_BENCH=OFF >/dev/null
+  cmake --build build-sanitize -j "$jobs" --target tests_core tests_notebook
+  # Qt and the system libraries keep some memory to the end on purpose.
+  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+  build-sanitize/tests/tests_core --gtest_brief=1
+  build-sanitize/tests/tests_notebook --gtest_brief=1
+  echo "The core and notebook tests passed under the sanitizers."
+  exit 0
+fi
+
 # Line tables only: enough for a failing test's backtrace, far cheaper to
 # compile than full debug information.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null

@@ -608,7 +608,12 @@ qint64 LectorBinario::BytesMinimosFila(const void* tabla) const
 void LectorBinario::Subcuenta(qint16& cuenta, int capacidad)
 {
     const qint16 leida = qint16(Entero(2));
-    const int efectiva = int(qMin<qint64>(qMax<qint16>(leida, 0), Restantes()));
+    // Every sub-row takes at least one byte after its count, and the sub-rows
+    // counted before and not read yet take theirs first: together they can
+    // claim no more bytes than the file has left.
+    const qint64 desde = qMax<qint64>(base_ + pos_, subfilasHasta_);
+    const int efectiva = int(qMin<qint64>(qMax<qint16>(leida, 0), qMax<qint64>(0, n_ - desde)));
+    subfilasHasta_ = desde + efectiva;
     if (leida < 0 || efectiva > capacidad)
         MarcaDaño();
     else if (efectiva < leida)

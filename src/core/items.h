@@ -382,6 +382,7 @@ private:
     bool longitudSegunMemoria_ = false;
     std::unordered_map<const void*, int> filasLeidas_;
     std::unordered_map<const qint16*, int> subcuentas_;
+    qint64 subfilasHasta_ = 0;   // where the sub-rows counted so far end at the least
     const char* baseMinimas_ = nullptr;
     const FilasMinimas* minimas_ = nullptr;
     // The strings read recently, by a hash of their bytes (Cadena): where
