@@ -30,6 +30,9 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The core tests once more with the file reader's window 16 bytes long (bytes
+# in memory too), which must change nothing.
+LABRANTIS_VENTANA_LECTOR=16 build/tests/tests_core --gtest_brief=1
 
 # The file readers under libFuzzer, briefly, seeded with a small generated
 # program folder (scripts/fuzz.sh runs them for longer, and says why the

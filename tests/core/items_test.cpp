@@ -93,6 +93,25 @@ TEST(Items, LosDoscientosCincuentaYSeisCodigosVanYVuelven)
     EXPECT_EQ(CaracterDeCodigo(0x9F), QChar(0x0178));
 }
 
+// Every one of the 256 codes against the code page as published: the 27
+// codes of 0x80..0x9F that differ from Latin-1, the five unassigned ones
+// kept as their own control characters, every other code its Latin-1
+// character; and each character back to its code.
+TEST(Items, LasDoscientasCincuentaYSeisClavesDeWindows1252)
+{
+    static const char16_t kDistintos[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,   // 80..87
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,   // 88..8F
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,   // 90..97
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,   // 98..9F
+    };
+    for (int k = 0; k < 256; ++k) {
+        const char16_t esperado = k >= 0x80 && k <= 0x9F ? kDistintos[k - 0x80] : char16_t(k);
+        EXPECT_EQ(CaracterDeCodigo(quint8(k)).unicode(), esperado) << std::hex << k;
+        EXPECT_EQ(CodigoDeCaracter(QChar(esperado)), k) << std::hex << k;
+    }
+}
+
 // Strings are written four characters at a time when all are their own
 // codes: a character that is not, wherever it falls among the four and in
 // the last four that overlap, still gets its code.

@@ -89,6 +89,30 @@ TEST(CostesTratamiento, DosNombresIgualesElUltimoPaLosCostes)
     EXPECT_FLOAT_EQ(t.CosteProductosTratamiento, 15);
 }
 
+// The same rule for fertilisers: costs take the last row of the name, the
+// store the first.
+TEST(CostesTratamiento, DosFertilizantesIgualesElUltimoPaLosCostes)
+{
+    Modelo1 x;
+    for (float precio : {1.0f, 2.0f}) {
+        x.m->Fertilizantes.Crece();
+        Fertilizante& f = x.m->Fertilizantes.Ultima();
+        f.NombreComercialFertilizante = QStringLiteral("N-32");
+        f.PrecioFertilizante = precio;
+        f.UnidadEnvaseFertilizante = QStringLiteral("Kg.");
+    }
+    EXPECT_FLOAT_EQ(UltimoFertilizante(*x.m, QStringLiteral("N-32"))->PrecioFertilizante, 2);
+    EXPECT_FLOAT_EQ(PrimerFertilizante(*x.m, QStringLiteral("N-32"))->PrecioFertilizante, 1);
+    Tratamiento t;
+    t.Producto1Tratamiento = QStringLiteral("N-32");
+    t.Fertilizante1Tratamiento = -1;
+    t.Cantidad1Tratamiento = 3;
+    t.Unidad1Tratamiento = QStringLiteral("kg.");
+    CalculaCostesTratamiento(*x.m, t);
+    EXPECT_FLOAT_EQ(t.Precio1Tratamiento, 2);
+    EXPECT_FLOAT_EQ(t.CosteProductosTratamiento, 6);
+}
+
 // ---------------------------------------------------------------- the editor
 
 namespace {

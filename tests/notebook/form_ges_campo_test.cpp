@@ -9,6 +9,7 @@
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -202,6 +203,56 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
     ASSERT_EQ(fichero.Num(), 2);
     EXPECT_TRUE(fichero[2] == tercero);
     EXPECT_EQ(Grid(hub)->Texto(3, 0), QString()) << "the row below the last is blank";
+}
+
+}  // namespace prueba_form_ges_campo_test
+
+namespace prueba_form_ges_campo_test {
+
+// Each notebook list whose table holds the most rows a file can hold (the
+// work reports, whose "New" waits for their windows, aside): "New"
+// refuses with the section's message, opens no editor and leaves the table
+// and the file as they were.
+namespace {
+constexpr int kMax = Tabla<int>::MaxFilas;
+} // namespace
+
+TEST(Cuaderno, UnaSeccionLlenaNoCreceYLoDice)
+{
+    const struct {
+        int seccion;
+        const char* nuevo;
+        const char* entradas;
+        int (*llena)(Modelo&);   // fills the table, gives its row count
+    } casos[] = {
+        {12, "NewLaboreo", "labores", [](Modelo& m) { return m.Labores.Redimensiona(kMax), m.Labores.Num(); }},
+        {13, "NewTratamientos", "tratamientos",
+         [](Modelo& m) { return m.Tratamientos.Redimensiona(kMax), m.Tratamientos.Num(); }},
+        {14, "NewAnalisis", "análisis", [](Modelo& m) { return m.Analisis.Redimensiona(kMax), m.Analisis.Num(); }},
+        {15, "NewNitrogeno", "abonados", [](Modelo& m) { return m.Abonados.Redimensiona(kMax), m.Abonados.Num(); }},
+        {16, "NewRiego", "riegos", [](Modelo& m) { return m.Riegos.Redimensiona(kMax), m.Riegos.Num(); }},
+        {17, "NewCosecha", "cosechas", [](Modelo& m) { return m.Cosechas.Redimensiona(kMax), m.Cosechas.Num(); }},
+        {18, "NewRevision", "revisiones",
+         [](Modelo& m) { return m.Revisiones.Redimensiona(kMax), m.Revisiones.Num(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nuevo);
+        ConCampaña e;
+        ASSERT_EQ(c.llena(*e.m), kMax);
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        const QStringList antes = QDir(e.m->RutaExplotacion).entryList(QDir::Files);
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No caben más %1 en esta campaña: se ha llegado al "
+                                                              "máximo de 32767.")
+                                                   .arg(QString::fromUtf8(c.entradas)));
+            SinDialogo vigilante;
+            Boton(hub, c.nuevo)->click();
+            EXPECT_FALSE(vigilante.Abierto());
+        }
+        EXPECT_EQ(c.llena(*e.m), kMax) << "no row added or dropped";
+        EXPECT_EQ(QDir(e.m->RutaExplotacion).entryList(QDir::Files), antes) << "nothing written";
+    }
 }
 
 }  // namespace prueba_form_ges_campo_test

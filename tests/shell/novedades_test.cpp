@@ -386,16 +386,16 @@ TEST(Novedades, ServidorQueNoRespondeNoDetieneElArranqueYAgotaSuPlazo)
     GuionTest guion;
 
     FormGesGeneral w(*e.m);
-    QElapsedTimer reloj;
-    reloj.start();
     ASSERT_TRUE(w.Carga());
-    EXPECT_LT(reloj.elapsed(), 1000);
+    // The start did not wait for the answer: the download is still under way.
+    EXPECT_NE(w.findChild<QObject*>(QStringLiteral("DescargaNovedades")), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findChild<QObject*>(QStringLiteral("DescargaNovedades")); },
                                 kEsperaDescargaMs + 3000));
     EXPECT_TRUE(w.VersionDisponible.isEmpty());
 
     guion.Espera(Tipo::Aviso, QStringLiteral("Error de conexión"));
-    reloj.restart();
+    QElapsedTimer reloj;
+    reloj.start();
     Menu(w, "MenuComprobarActualizaciones")->trigger();
     EXPECT_LT(reloj.elapsed(), kEsperaDescargaMs + 3000);
     EXPECT_TRUE(SinCopiasLocales(e));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <QFile>
 
@@ -79,21 +80,48 @@ GuionTest::~GuionTest()
                             << Pendientes().join(QStringLiteral("; ")).toStdString();
 }
 
+namespace {
+// The hooks set and not run yet.
+QList<QPointer<QTimer>>& ModalesPendientes()
+{
+    static QList<QPointer<QTimer>> pendientes;
+    return pendientes;
+}
+} // namespace
+
 void AlAbrirseModal(std::function<void(QDialog*)> accion)
 {
     auto* temporizador = new QTimer;
+    ModalesPendientes().append(temporizador);
     auto intentos = std::make_shared<int>(0);
     QObject::connect(temporizador, &QTimer::timeout, [temporizador, intentos, accion] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (d && d->isVisible()) {
             temporizador->stop();
+            ModalesPendientes().removeAll(temporizador);
             temporizador->deleteLater();
             accion(d);
         } else if (++*intentos > 500) {
             temporizador->stop();
+            ModalesPendientes().removeAll(temporizador);
             temporizador->deleteLater();
             ADD_FAILURE() << "no modal dialog opened";
         }
     });
     temporizador->start(10);
+}
+
+void CompruebaModalesPendientes()
+{
+    int n = 0;
+    for (const QPointer<QTimer>& t : std::as_const(ModalesPendientes())) {
+        if (!t)
+            continue;
+        ++n;
+        t->stop();
+        t->deleteLater();
+    }
+    ModalesPendientes().clear();
+    if (n > 0)
+        ADD_FAILURE() << n << " dialog hook(s) of this test never ran: the command opened no modal dialog";
 }

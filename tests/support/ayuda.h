@@ -50,4 +50,10 @@ class QDialog;
 
 // Runs `accion` on the next modal dialog that opens (it polls until one is
 // shown), so that a test can drive a window that a command opens with exec().
+// A hook still waiting when its test ends fails that test (the command never
+// opened the dialog, so the checks inside the hook never ran) and is dropped,
+// so that it cannot act in a later test.
 void AlAbrirseModal(std::function<void(QDialog*)> accion);
+// Drops the hooks still waiting and fails the running test when there were
+// any; the tests' main calls it at the end of every test.
+void CompruebaModalesPendientes();

@@ -1,5 +1,6 @@
 #include "core/items.h"
 #include "platform/presentacion.h"
+#include "support/ayuda.h"
 
 #include <gtest/gtest.h>
 
@@ -26,5 +27,11 @@ int main(int argc, char** argv)
     // window that small (bytes in memory too), which must change nothing.
     LectorBinario::VentanaDePrueba(qEnvironmentVariableIntValue("LABRANTIS_VENTANA_LECTOR"));
     ::testing::InitGoogleTest(&argc, argv);
+    // A dialog hook that never ran fails the test that set it, at its end:
+    // this listener is told of the end before the printer reports it.
+    struct VigilaModales : ::testing::EmptyTestEventListener {
+        void OnTestEnd(const ::testing::TestInfo&) override { CompruebaModalesPendientes(); }
+    };
+    ::testing::UnitTest::GetInstance()->listeners().Append(new VigilaModales);
     return RUN_ALL_TESTS();
 }
