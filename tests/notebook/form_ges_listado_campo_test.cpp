@@ -260,10 +260,12 @@ TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
         EXPECT_EQ(cancelar->text(), QStringLiteral("Cancelar"));
         Pulsa(cancelar);
         // Anything that opens after the cancel is a window with part of it.
-        AlAbrirseModal([&](QDialog* otro) {
-            ventanaCuaderno = true;
-            otro->reject();
-        });
+        AlAbrirseModal(
+            [&](QDialog* otro) {
+                ventanaCuaderno = true;
+                otro->reject();
+            },
+            true);
     });
     AbreListadoCampo(*e.m, nullptr);
     EstableceEsperaDialogoProgreso(espera);

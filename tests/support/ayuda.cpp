@@ -81,7 +81,7 @@ GuionTest::~GuionTest()
 }
 
 namespace {
-// The hooks set and not run yet.
+// The hooks set and not run yet, guards aside.
 QList<QPointer<QTimer>>& ModalesPendientes()
 {
     static QList<QPointer<QTimer>> pendientes;
@@ -89,23 +89,35 @@ QList<QPointer<QTimer>>& ModalesPendientes()
 }
 } // namespace
 
-void AlAbrirseModal(std::function<void(QDialog*)> accion)
+namespace {
+// The guards set in this test: dropped at its end whether they ran or not.
+QList<QPointer<QTimer>>& GuardasModales()
+{
+    static QList<QPointer<QTimer>> guardas;
+    return guardas;
+}
+} // namespace
+
+void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda)
 {
     auto* temporizador = new QTimer;
-    ModalesPendientes().append(temporizador);
+    (guarda ? GuardasModales() : ModalesPendientes()).append(temporizador);
     auto intentos = std::make_shared<int>(0);
     QObject::connect(temporizador, &QTimer::timeout, [temporizador, intentos, accion] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (d && d->isVisible()) {
             temporizador->stop();
             ModalesPendientes().removeAll(temporizador);
+            GuardasModales().removeAll(temporizador);
             temporizador->deleteLater();
             accion(d);
         } else if (++*intentos > 500) {
             temporizador->stop();
             ModalesPendientes().removeAll(temporizador);
+            const bool eraGuarda = GuardasModales().removeAll(temporizador) > 0;
             temporizador->deleteLater();
-            ADD_FAILURE() << "no modal dialog opened";
+            if (!eraGuarda)
+                ADD_FAILURE() << "no modal dialog opened";
         }
     });
     temporizador->start(10);
@@ -113,6 +125,12 @@ void AlAbrirseModal(std::function<void(QDialog*)> accion)
 
 void CompruebaModalesPendientes()
 {
+    for (const QPointer<QTimer>& t : std::as_const(GuardasModales()))
+        if (t) {
+            t->stop();
+            t->deleteLater();
+        }
+    GuardasModales().clear();
     int n = 0;
     for (const QPointer<QTimer>& t : std::as_const(ModalesPendientes())) {
         if (!t)

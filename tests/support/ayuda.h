@@ -52,8 +52,9 @@ class QDialog;
 // shown), so that a test can drive a window that a command opens with exec().
 // A hook still waiting when its test ends fails that test (the command never
 // opened the dialog, so the checks inside the hook never ran) and is dropped,
-// so that it cannot act in a later test.
-void AlAbrirseModal(std::function<void(QDialog*)> accion);
+// so that it cannot act in a later test. A guard against a dialog that must
+// not open (`guarda`: its hook fails the test if it runs) is dropped quietly.
+void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda = false);
 // Drops the hooks still waiting and fails the running test when there were
 // any; the tests' main calls it at the end of every test.
 void CompruebaModalesPendientes();

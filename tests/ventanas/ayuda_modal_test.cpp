@@ -44,4 +44,12 @@ TEST(AyudaModal, UnGanchoQueSeEjecutaNoDejaNada)
     CompruebaModalesPendientes();
 }
 
+// A guard against a dialog that must not open is dropped quietly when none
+// opened.
+TEST(AyudaModal, UnaGuardaSinDialogoNoFalla)
+{
+    AlAbrirseModal([](QDialog* d) { d->reject(); }, true);
+    CompruebaModalesPendientes();
+}
+
 }  // namespace prueba_ayuda_modal_test
