@@ -312,12 +312,17 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     text1_->setMinimumWidth(PixelesDeTwips(1800));
     capa->addWidget(text1_, 1);
     // The holding's name shows whole: the box is as wide as its text, up to
-    // half the screen, and shows the text from its start.
+    // half the screen, and shows the text from its start. Once the window is
+    // up it keeps its width (the hubs open as wide as it): the box takes only
+    // the room it has, and the whole name is its tooltip.
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& texto) {
         const int ancho = text1_->fontMetrics().horizontalAdvance(texto) + 24;
         const QScreen* pantalla = screen();
-        const int tope = pantalla ? pantalla->availableGeometry().width() / 2 : ancho;
+        int tope = pantalla ? pantalla->availableGeometry().width() / 2 : ancho;
+        if (isVisible())
+            tope = qMin(tope, qMax(text1_->width(), PixelesDeTwips(1800)));
         text1_->setMinimumWidth(qMax(PixelesDeTwips(1800), qMin(ancho, tope)));
+        text1_->setToolTip(texto);
         text1_->setCursorPosition(0);
     });
 

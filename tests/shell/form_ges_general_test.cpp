@@ -8,6 +8,7 @@
 #include "shell/contrasenas.h"
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
+#include "shell/shell.h"
 #include "support/ayuda.h"
 #include "ventanas/ventanas.h"
 
@@ -121,6 +122,26 @@ TEST(FormGesGeneral, PrimerArranqueEnCarpetaVacia)
     EXPECT_FALSE(novedades->text().isEmpty());
     w.TickTimer1();
     EXPECT_TRUE(novedades->text().isEmpty());
+}
+
+// The first holding created while the window is up does not widen it: the
+// holding's line takes the room it has and tells the whole name as its
+// tooltip.
+TEST(FormGesGeneral, LaPrimeraExplotacionNoEnsanchaLaVentana)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    QApplication::processEvents();
+    const int ancho = w.width();
+    e.m->Explotaciones.Crece();
+    e.m->Explotaciones.Ultima().NombreExplotacion = QStringLiteral("Cooperativa Agrícola Hermanos Fernández");
+    e.m->ExplotacionActual = 1;
+    RefrescaPrincipal();
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), ancho);
+    EXPECT_EQ(w.Text1()->toolTip(), QStringLiteral("Expl. Selecc.: Cooperativa Agrícola Hermanos Fernández"));
 }
 
 TEST(FormGesGeneral, ExplotacionYCampañaFueraDeRangoSeAjustan)
