@@ -16,6 +16,7 @@
 #include "holding/form_ges_explotaciones2.h"
 #include "shell/shell.h"
 #include "ventanas/seccion_tabla.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
 
 #include <QLabel>
@@ -125,7 +126,7 @@ private:
     void Ordena();
     void Filtra(const QString& texto);
     void Abre();
-    void CargaExplotacion();
+    void CargaExplotacion(int h);
     void DesplazaCampañas(int borrada);
     void QuitaExplotacionActual();
     void MuestraZona(QWidget* zona, bool visible);
@@ -355,47 +356,26 @@ void SeccionExplotaciones::EliminaRegistro(int fila)
 // last remaining holding is opened instead, or none.
 void SeccionExplotaciones::QuitaExplotacionActual()
 {
-    m_.ExplotacionActual = m_.NumExplotaciones();
-    if (m_.ExplotacionActual > 0) {
-        CargaExplotacion();
+    if (m_.NumExplotaciones() > 0) {
+        CargaExplotacion(m_.NumExplotaciones());
         return;
     }
-    BorraTablasExplotacion(m_);
-    ::LimpiaGridsExplotacion();
-    BorraTablasCampaña(m_);
-    ::LimpiaGridsCampaña();
-    m_.SufijoExplotacion.clear();
-    EstableceRutaExplotacion(m_);
-    GrabaFicheroGeneral(m_);
+    Sesion::CierraExplotacion(m_);
     hub_.LabelCampaña()->clear();
     hub_.MuestraExplotacion();
 }
 
-void SeccionExplotaciones::CargaExplotacion()
+// The holding opened through the session, which lets the hubs go of the old
+// one before `h` becomes current.
+void SeccionExplotaciones::CargaExplotacion(int h)
 {
-    const int h = m_.ExplotacionActual;
+    const int campañas = Sesion::AbreExplotacion(m_, h);
     hub_.MuestraExplotacion();
-
-    BorraTablasExplotacion(m_);
-    ::LimpiaGridsExplotacion();
-    BorraTablasCampaña(m_);
-    ::LimpiaGridsCampaña();
-    PreparaRutaExplotacion(m_);
-    CargaFicherosExplotacion(m_);
-
-    // Holdings beyond the 100th keep no campaigns: they count none.
-    const int campañas = m_.Campañas.Num(h);
     if (campañas == 0) {
         RefrescaPrincipal();
         Dialogo::Aviso(ventana_, QStringLiteral("Al ser una explotación nueva se le recuerda que posteriormente deberá "
                                                 "entrar un ejercicio o campaña desde el menú general del programa"));
         hub_.LabelCampaña()->clear();
-    }
-    m_.CampañaActual = campañas;
-    GrabaFicheroGeneral(m_);
-    if (m_.CampañaActual > 0) {
-        CalculaSufijoCampaña(m_);
-        CargaFicherosCampaña(m_);
     }
     Dialogo::Aviso(ventana_, QStringLiteral("Se ha cargado la explotación: ") + m_.Explotaciones[h].NombreExplotacion);
     if (campañas > 0) {
@@ -411,9 +391,8 @@ void SeccionExplotaciones::Abre()
         abrir_->setEnabled(false);
         return;
     }
-    m_.ExplotacionActual = explotacionPorAbrir_;
+    CargaExplotacion(explotacionPorAbrir_);
     ActivaBotones();
-    CargaExplotacion();
     abrir_->setEnabled(false);
     m_.OrdenadoExplotacion = 0;
     hub_.close();

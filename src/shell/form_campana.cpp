@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "shell/shell.h"
 #include "ventanas/servicios.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
@@ -189,18 +190,8 @@ void FormCampaña::AceptaNueva(const QString& nombre)
     // The dates shown are the dates stored, picked or not.
     nueva.FechaInicioCampaña = DiaOle(fecha1_);
     nueva.FechaFinCampaña = DiaOle(fecha2_);
-    m_.CampañaActual = fila;
+    Sesion::EmpiezaCampañaNueva(m_, fila);
     RefrescaPrincipal();
-    PreparaRutaExplotacion(m_);
-    GrabaFicheroCampañas(m_);
-    GrabaFicheroGeneral(m_);
-    BorraTablasCampaña(m_);
-    LimpiaGridsCampaña();
-    LeeFicheroParcelasModelo(m_);
-    CopiaModeloAParcelas(m_);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
-    GrabaFicheroParcelas(m_);
     Dialogo::Aviso(this, QStringLiteral("Se ha creado la campaña ") + nombre);
     Cierra();
 }

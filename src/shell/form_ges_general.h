@@ -120,8 +120,6 @@ private:
     // the section last shown), 1 the manual.
     void AbreTexto(int modo);
     void AbreCalculadora();
-    void RecargaCampaña();
-    void IniciaCampañaDesdePlantilla();
     void GrabaUsuariosDelArranque();
 
     Modelo& m_;

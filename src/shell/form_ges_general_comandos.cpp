@@ -14,6 +14,7 @@
 #include "platform/escritorio.h"
 #include "reports/reports.h"
 #include "shell/form_campana.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 
@@ -245,36 +246,19 @@ void FormGesGeneral::AbreCalculadora()
         EjecutaPrograma(ruta);
 }
 
-void FormGesGeneral::RecargaCampaña()
-{
-    BorraTablasCampaña(m_);
-    LimpiaGridsCampaña();
-    PreparaRutaCampaña(m_);
-    CargaFicherosCampaña(m_);
-}
-
-void FormGesGeneral::IniciaCampañaDesdePlantilla()
-{
-    LeeFicheroParcelasModelo(m_);
-    CopiaModeloAParcelas(m_);
-    CalculaSufijoCampaña(m_);
-    EstableceRutaExplotacion(m_);
-    GrabaFicheroParcelas(m_);
-}
-
 void FormGesGeneral::EligeCampaña(int indice)
 {
-    m_.CampañaActual = indice;
     const int h = m_.ExplotacionActual;
     if (indice > 0 && h > 0 && m_.Campañas.Num(h) > 1) {
         text1_->setText(QStringLiteral("Cambiando de campaña"));
-        GrabaFicheroGeneral(m_);
-        RecargaCampaña();
+        Sesion::AbreCampaña(m_, indice);
         ActivateGrafico();
         MuestraExplotacionSeleccionada();
+    } else {
+        m_.CampañaActual = indice;
     }
     if (indice > 0 && h > 0 && m_.Parcelas.Num() == 0)
-        IniciaCampañaDesdePlantilla();
+        Sesion::IniciaCampañaDesdePlantilla(m_);
 }
 
 void FormGesGeneral::AñadeCampaña()
@@ -322,23 +306,8 @@ void FormGesGeneral::EliminaCampaña()
         return;
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de esta campaña ")))
         return;
-    for (int c = m_.CampañaActual; c < n; ++c)
-        m_.Campañas.Fila(h, c) = m_.Campañas.Fila(h, c + 1);
-    m_.Campañas.Fila(h, n) = Campaña{};
-    --m_.Campañas.NumCampañas[size_t(h)];
-    m_.CampañaActual = m_.Campañas.Num(h);
+    Sesion::EliminaCampaña(m_);
     RellenaComboCampañas();
-    PreparaRutaExplotacion(m_);
-    GrabaFicheroCampañas(m_);
-    GrabaFicheroGeneral(m_);
-    if (m_.CampañaActual > 0) {
-        RecargaCampaña();
+    if (m_.CampañaActual > 0)
         ActivateGrafico();
-    } else {
-        // With no campaign left nothing may be stored under the deleted
-        // campaign's name: its tables go and the campaign suffix is emptied.
-        BorraTablasCampaña(m_);
-        LimpiaGridsCampaña();
-        m_.SufijoCampaña.clear();
-    }
 }

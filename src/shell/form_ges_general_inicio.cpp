@@ -11,6 +11,7 @@
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
+#include "ventanas/sesion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,10 +72,8 @@ bool FormGesGeneral::CargaPrimeraPantalla()
         m_.NombreImpuesto = QStringLiteral("Iva");
         GrabaFicheroGeneral(m_);
     }
-    if (m_.ExplotacionActual <= 0 || m_.ExplotacionActual > m_.NumExplotaciones()) {
-        m_.ExplotacionActual = m_.NumExplotaciones();
+    if (Sesion::AjustaExplotacionActual(m_))
         GrabaFicheroGeneral(m_);
-    }
     if (m_.ExplotacionActual > 0)
         MuestraExplotacionSeleccionada();
     if (m_.NumExplotaciones() > 0) {
@@ -84,11 +83,7 @@ bool FormGesGeneral::CargaPrimeraPantalla()
         BorraTemporalesAbandonados(m_.RutaExplotacion);
         CargaFicherosExplotacionPrimeros(m_);
     }
-    if (m_.ExplotacionActual > 0) {
-        const int n = m_.Campañas.Num(m_.ExplotacionActual);
-        if (m_.CampañaActual <= 0 || m_.CampañaActual > n)
-            m_.CampañaActual = n;
-    }
+    Sesion::AjustaCampañaActual(m_);
     if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CalculaSufijoCampaña(m_);
     if (m_.ExplotacionActual > 0)

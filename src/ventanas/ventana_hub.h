@@ -54,8 +54,10 @@ public:
     QLabel* LabelCampaña() const { return labelCampaña_; }
     QLabel* LabelInformacion() const { return labelInformacion_; }
 
-    // Empty the grids that show holding tables or campaign tables (after
-    // those tables were cleared).
+    // Let go of the grids that show holding tables or campaign tables. The
+    // session calls these before the current holding or campaign changes,
+    // while the old one is current and its tables still loaded, so what a
+    // hub writes here goes to the old one's files.
     virtual void LimpiaGridsExplotacion() {}
     virtual void LimpiaGridsCampaña() {}
 

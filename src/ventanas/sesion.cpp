@@ -1,0 +1,123 @@
+#include "ventanas/sesion.h"
+
+#include "core/cargas.h"
+#include "core/ficheros/estructura.h"
+#include "core/ficheros/general.h"
+#include "core/ficheros/parcelas.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "ventanas/ventanas.h"
+
+namespace Sesion {
+
+bool AjustaExplotacionActual(Modelo& m)
+{
+    if (m.ExplotacionActual > 0 && m.ExplotacionActual <= m.NumExplotaciones())
+        return false;
+    m.ExplotacionActual = m.NumExplotaciones();
+    return true;
+}
+
+bool AjustaCampañaActual(Modelo& m)
+{
+    if (m.ExplotacionActual <= 0)
+        return false;
+    const int n = m.Campañas.Num(m.ExplotacionActual);
+    if (m.CampañaActual > 0 && m.CampañaActual <= n)
+        return false;
+    m.CampañaActual = n;
+    return true;
+}
+
+void SueltaExplotacion(Modelo& m)
+{
+    LimpiaGridsExplotacion();
+    LimpiaGridsCampaña();
+    BorraTablasExplotacion(m);
+    BorraTablasCampaña(m);
+}
+
+void SueltaCampaña(Modelo& m)
+{
+    LimpiaGridsCampaña();
+    BorraTablasCampaña(m);
+}
+
+int AbreExplotacion(Modelo& m, int h)
+{
+    SueltaExplotacion(m);
+    m.ExplotacionActual = h;
+    PreparaRutaExplotacion(m);
+    CargaFicherosExplotacion(m);
+    // Holdings beyond the 100th keep no campaigns: they count none.
+    const int campañas = m.Campañas.Num(h);
+    m.CampañaActual = campañas;
+    GrabaFicheroGeneral(m);
+    if (m.CampañaActual > 0) {
+        CalculaSufijoCampaña(m);
+        CargaFicherosCampaña(m);
+    }
+    return campañas;
+}
+
+void CierraExplotacion(Modelo& m)
+{
+    SueltaExplotacion(m);
+    m.ExplotacionActual = 0;
+    m.SufijoExplotacion.clear();
+    EstableceRutaExplotacion(m);
+    GrabaFicheroGeneral(m);
+}
+
+void AbreCampaña(Modelo& m, int c)
+{
+    SueltaCampaña(m);
+    m.CampañaActual = c;
+    GrabaFicheroGeneral(m);
+    PreparaRutaCampaña(m);
+    CargaFicherosCampaña(m);
+}
+
+void EliminaCampaña(Modelo& m)
+{
+    const int h = m.ExplotacionActual;
+    const int n = m.Campañas.Num(h);
+    if (h <= 0 || m.CampañaActual <= 0 || m.CampañaActual > n)
+        return;
+    SueltaCampaña(m);
+    for (int c = m.CampañaActual; c < n; ++c)
+        m.Campañas.Fila(h, c) = m.Campañas.Fila(h, c + 1);
+    m.Campañas.Fila(h, n) = Campaña{};
+    --m.Campañas.NumCampañas[size_t(h)];
+    m.CampañaActual = m.Campañas.Num(h);
+    PreparaRutaExplotacion(m);
+    GrabaFicheroCampañas(m);
+    GrabaFicheroGeneral(m);
+    if (m.CampañaActual > 0) {
+        PreparaRutaCampaña(m);
+        CargaFicherosCampaña(m);
+    } else {
+        m.SufijoCampaña.clear();
+    }
+}
+
+void IniciaCampañaDesdePlantilla(Modelo& m)
+{
+    LeeFicheroParcelasModelo(m);
+    CopiaModeloAParcelas(m);
+    CalculaSufijoCampaña(m);
+    EstableceRutaExplotacion(m);
+    GrabaFicheroParcelas(m);
+}
+
+void EmpiezaCampañaNueva(Modelo& m, int c)
+{
+    SueltaCampaña(m);
+    m.CampañaActual = c;
+    PreparaRutaExplotacion(m);
+    GrabaFicheroCampañas(m);
+    GrabaFicheroGeneral(m);
+    IniciaCampañaDesdePlantilla(m);
+}
+
+} // namespace Sesion
