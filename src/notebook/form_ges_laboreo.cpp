@@ -134,8 +134,12 @@ void FormGesLaboreo::CalculaCoste()
     if (!Abierto())
         return;
     const int k = m_.MaquinaElegida;
-    // A number left from another holding's machine table prices nothing.
+    // Only a machine with an hourly cost prices the hours: with none chosen
+    // (or a number left from another holding's machine table, or a machine
+    // without a cost) the cost is the one typed, kept as it is.
     const double porHora = k >= 1 && k <= m_.Maquinas.Num() ? double(m_.Maquinas[k].CosteMaquina) : 0.0;
+    if (porHora == 0)
+        return;
     Labor& l = Registro();
     l.CosteLabor = float(RedondeaPar(double(l.DuracionLabor) * porHora, 2));
     SinMarcar([this, &l] { coste_->EstableceTexto(TextoCaja(l.CosteLabor)); });

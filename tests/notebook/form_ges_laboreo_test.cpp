@@ -145,7 +145,7 @@ TEST(Laboreo, ElCosteEsLaDuracionPorElCosteHorarioDeLaMaquinaElegida)
         {"tractor elegido, 2,5 horas", false, Paso::Elige, "2,5", "50"},
         {"su propia máquina aunque otra se eligiera fuera", true, Paso::EligeOtraFuera, "4", "80"},
         {"una máquina añadida con + pone su precio", false, Paso::AñadeMaquina, "2", "24.5"},
-        {"una máquina elegida que no está en la tabla", false, Paso::ElegidaFueraDeTabla, "3", "0"},
+        {"una máquina elegida que no está en la tabla", false, Paso::ElegidaFueraDeTabla, "3", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -203,6 +203,43 @@ TEST(Laboreo, UnCosteEscritoAManoSeSustituyeAlDejarOtraVezLaDuracion)
     EXPECT_EQ(Coste(*w), QStringLiteral("30"));
     EXPECT_FLOAT_EQ(b.m->Labores[1].CosteLabor, 30);
     Pulsa(*w, "Cancelar");
+}
+
+// The hours price the work only with a machine that has an hourly cost; with
+// none chosen, or one without a cost, the cost typed stays whatever the hours.
+TEST(Laboreo, LasHorasSoloCambianElCosteConUnaMaquinaConPrecio)
+{
+    struct Caso {
+        const char* nombre;
+        const char* maquina;   // the stored entry's machine
+        const char* coste;     // after the hours are typed again
+    };
+    const Caso casos[] = {
+        {"copia sin máquina: se queda el coste escrito", "", "60"},
+        {"copia con una máquina sin precio: se queda el coste escrito", "Grada", "60"},
+        {"copia con el tractor: horas por su precio", "Tractor", "100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.m->Maquinas.Crece();
+        b.m->Maquinas.Ultima().NombreMaquina = QStringLiteral("Grada");
+        b.Guarda();
+        b.m->Labores[1].MaquinariaLabor = QString::fromUtf8(c.maquina);
+        b.m->EdicionLabor.Seleccion = 1;
+        b.m->EdicionLabor.Copiando = -1;
+        auto w = b.Nuevo();
+        EXPECT_EQ(Coste(*w), QStringLiteral("60"));
+        Escribe(Duracion(*w), QStringLiteral("5"));
+        Deja(Duracion(*w));
+        EXPECT_EQ(Coste(*w), QString::fromUtf8(c.coste));
+        Pulsa(*w, "AceptarLaboreo");
+        auto otra = OtraEjecucion(*b.m);
+        LeeFicheroLabores(*otra);
+        ASSERT_EQ(otra->Labores.Num(), 2);
+        EXPECT_FLOAT_EQ(otra->Labores[2].DuracionLabor, 5);
+        EXPECT_FLOAT_EQ(otra->Labores[2].CosteLabor, QString::fromUtf8(c.coste).toFloat());
+    }
 }
 
 // ---------------------------------------------------------------- accept
