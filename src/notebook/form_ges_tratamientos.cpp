@@ -6,11 +6,11 @@
 #include "platform/cajas.h"
 #include "platform/medidas.h"
 #include "ventanas/controles.h"
+#include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -103,13 +103,9 @@ void FormGesTratamientos::CreaControles()
     labelExplotacion_->setFont(grande);
     label25_ = Etiqueta(this, "Label25", QString());
 
-    textFecha_ = Caja(this, "TextFechaTratamiento");
-    textFecha_->setMaximumWidth(PixelesDeTwips(1400));
-    botonFecha_ = Boton(this, "BotonFecha", QStringLiteral("Fecha"));
-    calendario_ = new QCalendarWidget(this);
-    calendario_->setObjectName(QStringLiteral("calendario"));
-    calendario_->setGridVisible(true);
-    calendario_->hide();
+    // The date is only picked in the month view: what the box shows is
+    // what the treatment stores.
+    fecha_ = new FechaCampo(this, "TextFechaTratamiento");
 
     lugar_ = new LugarEntrada(m_, this);
     comboCultivo_ = CreaComboElegir(this, "ComboCultivo");
@@ -166,8 +162,8 @@ void FormGesTratamientos::CreaControles()
     cabecera->addStretch(1);
     cabecera->addWidget(label25_);
     cabecera->addWidget(Etiqueta(this, nullptr, QStringLiteral("Fecha:")));
-    cabecera->addWidget(textFecha_);
-    cabecera->addWidget(botonFecha_);
+    cabecera->addWidget(fecha_->Caja());
+    cabecera->addWidget(fecha_->Boton());
 
     // The place, the crop, the staff, the machinery and the problem.
     auto* datos = new QGridLayout;
@@ -294,8 +290,12 @@ void FormGesTratamientos::Conecta()
     connect(commandCero_, &QPushButton::clicked, this, &FormGesTratamientos::PonerACero);
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, temaAyuda_, this); });
     connect(imageSubcategorias_, &QPushButton::clicked, this, &FormGesTratamientos::DescuentaAlmacen);
-    connect(botonFecha_, &QPushButton::clicked, this, &FormGesTratamientos::MuestraCalendario);
-    connect(calendario_, &QCalendarWidget::clicked, this, &FormGesTratamientos::EligeFecha);
+    connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) {
+        if (!Abierto())
+            return;
+        Registro().FechaTratamiento = dia;
+        Marca();
+    });
 
     connect(lugar_, &LugarEntrada::Elegido, this,
             [this](const QString& lugar, const QString& cultivo, qint16 porParcela) {
@@ -383,7 +383,7 @@ void FormGesTratamientos::Conecta()
 
 void FormGesTratamientos::CadenasConEnter()
 {
-    std::vector<QWidget*> cadena = {textFecha_,      comboEficacia_,  textDistancia_,   lugar_->ComboFinca(),
+    std::vector<QWidget*> cadena = {fecha_->Caja(),  comboEficacia_,  textDistancia_,   lugar_->ComboFinca(),
                                     comboTecnico_,   comboAplicador_, comboCultivo_,    comboMaquinaria_,
                                     comboPlaga_};
     for (int n = 1; n <= kLineasTratamiento; ++n) {
@@ -508,7 +508,7 @@ void FormGesTratamientos::MuestraTratamiento()
 {
     const Tratamiento& t = Registro();
     lugar_->Muestra(t.FincaTratamiento, t.PorParcelaTratamiento);
-    textFecha_->setText(TextoFechaOVacia(t.FechaTratamiento));
+    fecha_->Muestra(t.FechaTratamiento);
     comboCultivo_->EstableceTexto(t.CultivoTratamiento);
     comboTecnico_->EstableceTexto(t.TecnicoTratamiento);
     comboAplicador_->EstableceTexto(t.AplicadorTratamiento);
@@ -623,34 +623,9 @@ void FormGesTratamientos::reject()
         Cancela();
 }
 
-// ---------------------------------------------------------------- date
-
-void FormGesTratamientos::MuestraCalendario()
-{
-    calendario_->setSelectedDate(QDate::currentDate());
-    const QSize tamaño = calendario_->sizeHint();
-    calendario_->resize(tamaño);
-    QPoint sitio = textFecha_->mapTo(this, QPoint(0, PixelesDeTwips(300)));
-    sitio.setX(qMax(0, qMin(sitio.x(), width() - tamaño.width())));
-    sitio.setY(qMax(0, qMin(sitio.y(), height() - tamaño.height())));
-    calendario_->move(sitio);
-    calendario_->raise();
-    calendario_->show();
-}
-
-void FormGesTratamientos::EligeFecha(const QDate& fecha)
-{
-    calendario_->hide();
-    if (!Abierto())
-        return;
-    textFecha_->setText(TextoFechaCorta(DiaOle(fecha)));
-    Registro().FechaTratamiento = DiaOle(fecha);
-    Marca();
-}
-
 void FormGesTratamientos::mousePressEvent(QMouseEvent* e)
 {
-    calendario_->hide();
+    fecha_->Oculta();
     EditorEntrada<Tratamiento>::mousePressEvent(e);
 }
 
@@ -700,7 +675,7 @@ void FormGesTratamientos::PonerACero()
         comboPlaga_->EstableceTexto(kAvisoPlaga);
         comboEficacia_->EstableceTexto(kAvisoEficacia);
         t.FechaTratamiento = HoyOle();
-        textFecha_->setText(TextoFechaCorta(t.FechaTratamiento));
+        fecha_->Muestra(t.FechaTratamiento);
         for (QLineEdit* caja : {static_cast<QLineEdit*>(textVolumenCaldo_), textObservaciones_, textCosteProducto_,
                                 static_cast<QLineEdit*>(textCosteMO_), textCoste_, textClima_, textAlternativas_,
                                 static_cast<QLineEdit*>(textTrampas1_), static_cast<QLineEdit*>(textTrampas2_)})

@@ -14,8 +14,8 @@
 class ComboElegir;
 class CajaDecimal;
 class CajaEntera;
+class FechaCampo;
 class LugarEntrada;
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -110,14 +110,10 @@ private:
     void EtiquetasRegistro(int k);
     void AyudaPrimerUso(int k);
 
-    void EligeFecha(const QDate& fecha);
-    void MuestraCalendario();
     void Marca() { Modifica(); }
 
     LugarEntrada* lugar_ = nullptr;
-    QLineEdit* textFecha_ = nullptr;
-    QPushButton* botonFecha_ = nullptr;
-    QCalendarWidget* calendario_ = nullptr;
+    FechaCampo* fecha_ = nullptr;
     ComboElegir* comboCultivo_ = nullptr;
     ComboElegir* comboTecnico_ = nullptr;
     ComboElegir* comboAplicador_ = nullptr;

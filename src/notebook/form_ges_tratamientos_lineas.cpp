@@ -7,6 +7,7 @@
 #include "masters/masters.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "platform/cajas.h"
+#include "ventanas/fecha_campo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -143,13 +144,30 @@ void FormGesTratamientos::CambiaPrecio(int n)
     CalculaCostes();
 }
 
+// The mark says which register the line's product comes from. A product the
+// other register does not have is no product of the line any more: the line
+// is emptied, so that it is never priced by one register in the other's
+// units. Either way the costs follow what the line now holds.
 void FormGesTratamientos::MarcaFertilizante(int n, bool marcada)
 {
-    Registro().*LineaTratamiento(n).Fertilizante = marcada ? -1 : 0;
+    if (!Abierto())
+        return;
+    const ColumnasLineaTratamiento& c = LineaTratamiento(n);
+    Tratamiento& t = Registro();
+    t.*c.Fertilizante = marcada ? -1 : 0;
     RellenaProductos(n);
-    const QString producto = Registro().*LineaTratamiento(n).Producto;
-    lineas_[size_t(n)].producto->EstableceTexto(NuevoSinCopia() && producto.isEmpty() ? AvisoProducto(n) : producto);
+    const QString producto = t.*c.Producto;
+    const bool enSuRegistro =
+        marcada ? UltimoFertilizante(m_, producto) != nullptr : UltimoFitosanitario(m_, producto) != nullptr;
+    if (!producto.isEmpty() && !enSuRegistro) {
+        LimpiaLineaProducto(n);
+        (t.*c.Producto).clear();
+    }
+    const QString queda = t.*c.Producto;
+    const bool aviso = queda.isEmpty() && (NuevoSinCopia() || !producto.isEmpty());
+    lineas_[size_t(n)].producto->EstableceTexto(aviso ? AvisoProducto(n) : queda);
     Marca();
+    CalculaCostes();
 }
 
 void FormGesTratamientos::Filtro(int n)
@@ -239,7 +257,7 @@ void FormGesTratamientos::DescuentaAlmacen()
     // dated today, as Accept would date it.
     if (t.FechaTratamiento == 0) {
         t.FechaTratamiento = HoyOle();
-        textFecha_->setText(TextoFechaCorta(t.FechaTratamiento));
+        fecha_->Muestra(t.FechaTratamiento);
     }
     std::vector<LineaAlmacen> lineas;
     for (int n = 1; n <= kLineasTratamiento; ++n) {

@@ -221,4 +221,66 @@ TEST(LineasTratamiento, AlActivarseTomaLosPreciosDelMaestro)
     EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, 12) << "Cancel puts the stored price back";
 }
 
+// The fertiliser mark says which register the line's product comes from: a
+// tick or an untick keeps the product only when the other register has it,
+// and the cost always follows what the line then holds, units converted.
+TEST(LineasTratamiento, LaMarcaDeFertilizanteCambiaElRegistroDelProductoYElCoste)
+{
+    struct Caso {
+        const char* nombre;
+        bool fertilizanteAntes;   // the line's mark when the product is picked
+        const char* producto;
+        const char* cantidad;     // in "gr."
+        const char* costeAntes;
+        const char* productoDespues;   // "" when the line is emptied
+        const char* costeDespues;
+    };
+    const Caso casos[] = {
+        {"un fitosanitario que no es fertilizante se quita al marcar", false, "Dimetoato 40", "3000", "36", "", "0"},
+        {"un fertilizante que no es fitosanitario se quita al desmarcar", true, "Quelato Fe", "500", "10", "", "0"},
+        // 2000 gr. at 5 the "Kg." → 10; as the fertiliser, 4 the "Lt." → 8.
+        {"un nombre de los dos registros se queda y toma el precio del otro al marcar", false, "Foliar NPK", "2000",
+         "10", "Foliar NPK", "8"},
+        {"y al desmarcar vuelve al precio del fitosanitario", true, "Foliar NPK", "2000", "8", "Foliar NPK", "10"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.m->Fitosanitarios.Crece();
+        Fitosanitario& f = b.m->Fitosanitarios.Ultima();
+        f.NombreComercialFitosanitario = QStringLiteral("Foliar NPK");
+        f.PlagaFitosanitario = QStringLiteral("Mosca");
+        f.PrecioFitosanitario = 5;
+        f.UnidadEnvaseFitosanitario = QStringLiteral("Kg.");
+        auto w = b.Nuevo();
+        Elige(*w, "ComboCultivo", QStringLiteral("Olivo"));
+        Elige(*w, "ComboPlaga", QStringLiteral("Mosca"));
+        if (c.fertilizanteAntes)
+            Pulsa(Hijo<QCheckBox>(*w, "Check1"));
+        Elige(*w, "ComboProducto1", QString::fromUtf8(c.producto));
+        Escribe(Caja(*w, "TextCantidad1"), QString::fromUtf8(c.cantidad));
+        ASSERT_EQ(Caja(*w, "TextCosteProducto")->text(), QString::fromUtf8(c.costeAntes));
+
+        Pulsa(Hijo<QCheckBox>(*w, "Check1"));
+        const Tratamiento& t = b.m->Tratamientos[1];
+        EXPECT_EQ(t.Fertilizante1Tratamiento, c.fertilizanteAntes ? 0 : -1);
+        const QString despues = QString::fromUtf8(c.productoDespues);
+        EXPECT_EQ(t.Producto1Tratamiento, despues);
+        EXPECT_EQ(Combo(*w, "ComboProducto1")->currentText(),
+                  despues.isEmpty() ? QStringLiteral("Selecciona el producto nº1") : despues);
+        EXPECT_EQ(Caja(*w, "TextCosteProducto")->text(), QString::fromUtf8(c.costeDespues));
+        EXPECT_EQ(QString::number(double(t.CosteProductosTratamiento)), QString::fromUtf8(c.costeDespues));
+        // The window's activation recomputes the same.
+        Activa(*w);
+        EXPECT_EQ(Caja(*w, "TextCosteProducto")->text(), QString::fromUtf8(c.costeDespues));
+
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+        Pulsa(*w, "AceptarTratamiento");
+        const Tratamiento guardado = b.TratamientosEnFichero()[1];
+        EXPECT_EQ(guardado.Producto1Tratamiento, despues);
+        EXPECT_EQ(QString::number(double(guardado.CosteTratamiento)), QString::fromUtf8(c.costeDespues));
+    }
+}
+
 }  // namespace prueba_costes_tratamiento_test

@@ -374,4 +374,54 @@ TEST(EditorTratamientos, LaPlagaNuevaLlegaALaLista)
     EXPECT_EQ(plaga->currentText(), QStringLiteral("Selecciona la plaga"));
 }
 
+// The date box shows the date the treatment stores: it is picked in the month
+// view, as in every entry editor; typing does not reach the box nor the row.
+TEST(EditorTratamientos, LaFechaQueMuestraLaCajaEsLaQueSeGuarda)
+{
+    enum class Forma { Tecleada, Elegida, TecleadaEnUnaGuardada, ElegidaEnUnaGuardada };
+    struct Caso {
+        const char* nombre;
+        Forma forma;
+        QDate guardada;   // the stored date when editing; null for a new treatment
+        QDate esperada;   // null: today, as an undated treatment is dated on Accept
+    };
+    const Caso casos[] = {
+        {"tecleada en una nueva", Forma::Tecleada, QDate(), QDate()},
+        {"elegida en una nueva", Forma::Elegida, QDate(), QDate(2026, 4, 15)},
+        {"tecleada en una guardada", Forma::TecleadaEnUnaGuardada, QDate(2026, 4, 2), QDate(2026, 4, 2)},
+        {"elegida en una guardada", Forma::ElegidaEnUnaGuardada, QDate(2026, 4, 2), QDate(2026, 4, 15)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        const bool guardada = c.guardada.isValid();
+        if (guardada)
+            b.Guarda(Guardado());
+        auto w = guardada ? b.Edita(1) : b.Nuevo();
+        QLineEdit* caja = Caja(*w, "TextFechaTratamiento");
+        if (c.forma == Forma::Tecleada || c.forma == Forma::TecleadaEnUnaGuardada) {
+            caja->setFocus();
+            Teclea(caja, QStringLiteral("15/04/2026"));
+            Deja(caja);
+        } else {
+            EligeFecha(*w, "BotonFecha", QDate(2026, 4, 15));
+        }
+        Escribe(Caja(*w, "TextObservaciones"), QStringLiteral("visto"));
+        const QString mostrada = caja->text();
+        const double esperada = c.esperada.isValid() ? DiaOle(c.esperada) : HoyOle();
+        EXPECT_EQ(mostrada, c.esperada.isValid() ? TextoFechaCorta(esperada) : QString());
+        GuionTest g;
+        if (!guardada)
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+        Pulsa(*w, "AceptarTratamiento");
+        ASSERT_FALSE(w->isVisible());
+        const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+        ASSERT_EQ(f.Num(), 1);
+        EXPECT_EQ(f[1].FechaTratamiento, esperada);
+        if (!mostrada.isEmpty()) {
+            EXPECT_EQ(TextoFechaCorta(f[1].FechaTratamiento), mostrada) << "the date shown is the date stored";
+        }
+    }
+}
+
 }  // namespace prueba_form_ges_tratamientos_test
