@@ -131,6 +131,41 @@ TEST(PersonaCondicionalidad, GrupoVacio)
     EXPECT_EQ(b.m->Mantenimientos[1].GrupoPersonaMantenimiento, QStringLiteral("Vacío"));
 }
 
+// The "+" beside the company and beside the group: the recipient editor and
+// the group list refill the editor's lists when they close.
+TEST(PersonaCondicionalidad, MasDeEmpresaYDeGrupoRellenanLasListas)
+{
+    Banco b;
+    GuionTest g;
+    g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+    auto w = b.Nuevo<FormGesResiduos>(b.m->Residuos, b.m->EdicionResiduo);
+    AlAbrirseModal([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("FormGesDestinatarios1"));
+        Teclea(Hijo<QLineEdit>(*d, "TextNombreDestinatario"), QStringLiteral("Gestora Nueva"));
+        Hijo<QPushButton>(*d, "AceptarDestinatario")->click();
+    });
+    Pulsa(*w, "BotonDestinatario");
+    auto* empresas = Hijo<QComboBox>(*w, "ComboEmpresaResiduos");
+    EXPECT_TRUE(Entradas(empresas).contains(QStringLiteral("Gestora Nueva")));
+    EXPECT_EQ(empresas->currentText(), QStringLiteral("Selecciona la empresa gestionadora"));
+    AlAbrirseModal([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("FormGesGrupos"));
+        Teclea(Hijo<QLineEdit>(*d, "TextNombreGrupos"), QStringLiteral("Gestoras"));
+        Hijo<QPushButton>(*d, "BotonNuevo")->click();
+        Hijo<QPushButton>(*d, "BotonAgregar")->click();
+    });
+    Pulsa(*w, "BotonGrupo");
+    auto* grupos = Hijo<QComboBox>(*w, "ComboGrupos");
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Gestoras"));
+    Elige(empresas, QStringLiteral("Gestora Nueva"));
+    Pulsa(*w, "AceptarResiduos");
+    auto otra = OtraEjecucion(*b.m);
+    LeeFicheroResiduos(*otra);
+    ASSERT_EQ(otra->Residuos.Num(), 1);
+    EXPECT_EQ(otra->Residuos[1].EmpresaResiduo, QStringLiteral("Gestora Nueva"));
+    EXPECT_EQ(otra->Residuos[1].GrupoEmpresaResiduo, QString()) << "a group shown is no group picked";
+}
+
 // ------------------------------------------------------------------ place
 
 TEST(LugarCondicionalidad, TerminosUnaVezEnSuOrdenYFiltro)
