@@ -12,7 +12,10 @@ namespace Sesion {
 
 bool AjustaExplotacionActual(Modelo& m)
 {
-    if (m.ExplotacionActual > 0 && m.ExplotacionActual <= m.NumExplotaciones())
+    // A folder with no holdings keeps 0: no change, so the start does not
+    // write and sync the settings again every time.
+    if ((m.ExplotacionActual > 0 && m.ExplotacionActual <= m.NumExplotaciones())
+        || m.ExplotacionActual == m.NumExplotaciones())
         return false;
     m.ExplotacionActual = m.NumExplotaciones();
     return true;

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace prueba_arranque_escalonado_test {
 
 namespace {
@@ -213,6 +215,34 @@ TEST(ArranqueEscalonado, ElTituloYElSubtituloDeLaPortadaTienenSusColores)
                 pintados += QColor(imagen.pixel(x, y)) == c.color;
         EXPECT_GT(pintados, 20) << c.etiqueta << ": the text is not in its colour";
     }
+}
+
+// In a folder with no holdings the settings already say so: a second start
+// writes them no more (the first screen waited for their write and sync),
+// and the current holding stays none.
+TEST(ArranqueEscalonado, SinExplotacionesLosAjustesNoSeReescribenAlArrancar)
+{
+    Entorno e;
+    const QString general = e.Ruta(QStringLiteral("General .Ges"));
+    {
+        auto m = Arranque(e);
+        FormGesGeneral w(*m);
+        ASSERT_TRUE(w.CargaPrimeraPantalla());
+    }
+    ASSERT_TRUE(QFileInfo::exists(general));
+    const QByteArray antes = LeeBytes(general);
+    // The settings writer puts a new file in the old one's place.
+    const auto inodo = [&general] {
+        struct stat datos {};
+        return ::stat(QFile::encodeName(general).constData(), &datos) == 0 ? datos.st_ino : ino_t(0);
+    };
+    const ino_t inodoAntes = inodo();
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.CargaPrimeraPantalla());
+    EXPECT_EQ(m->ExplotacionActual, 0);
+    EXPECT_EQ(LeeBytes(general), antes);
+    EXPECT_EQ(inodo(), inodoAntes);
 }
 
 } // namespace prueba_arranque_escalonado_test
