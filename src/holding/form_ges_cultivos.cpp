@@ -112,7 +112,7 @@ FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     aceptar_ = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
     auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
     auto* ayuda = Boton(this, "BotonAyuda", QString());
-    ayuda->setIcon(IconoTexto(QStringLiteral("?"), QColor(150, 180, 120), 24));
+    ayuda->setIcon(IconoBoton(PapelBoton::Ayuda, QStringLiteral("?"), QColor(150, 180, 120), 24));
     ayuda->setIconSize(QSize(24, 24));
     ayuda->setToolTip(QStringLiteral("Ayuda"));
 

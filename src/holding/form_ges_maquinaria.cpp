@@ -40,7 +40,7 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     auto botonFecha = [this](const char* nombre) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setIcon(IconoTexto(QStringLiteral("31"), QColor(150, 180, 120), 20));
+        b->setIcon(IconoBoton(PapelBoton::Calendario, QStringLiteral("31"), QColor(150, 180, 120), 20));
         b->setIconSize(QSize(20, 20));
         b->setToolTip(QStringLiteral("Calendario"));
         b->setAutoDefault(false);

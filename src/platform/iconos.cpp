@@ -1,5 +1,6 @@
 #include "platform/iconos.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmap>
@@ -22,11 +23,63 @@ QIcon IconoTexto(const QString& siglas, const QColor& fondo, int lado)
     return QIcon(p);
 }
 
+namespace {
+
+struct IconoDePapel {
+    PapelBoton papel;
+    const char* tema;
+};
+
+// The theme's names, the toolbar's where it has the same command.
+const IconoDePapel kIconosDePapel[] = {
+    {PapelBoton::Nuevo, "document-new"},          {PapelBoton::Modificar, "document-edit"},
+    {PapelBoton::Copiar, "edit-copy"},            {PapelBoton::Eliminar, "edit-delete"},
+    {PapelBoton::Imprimir, "document-print"},     {PapelBoton::Texto, "x-office-document"},
+    {PapelBoton::Abrir, "document-open"},         {PapelBoton::Ordenar, "view-sort-ascending"},
+    {PapelBoton::Salir, "application-exit"},      {PapelBoton::Agregar, "list-add"},
+    {PapelBoton::Ver, "document-preview"},        {PapelBoton::Calendario, "x-office-calendar"},
+    {PapelBoton::Ayuda, "help-contents"},
+};
+
+} // namespace
+
+PapelBoton PapelDeSiglas(const QString& siglas)
+{
+    static const QHash<QString, PapelBoton> kPapeles = {
+        {QStringLiteral("Ne"), PapelBoton::Nuevo},      {QStringLiteral("Nu"), PapelBoton::Nuevo},
+        {QStringLiteral("Mo"), PapelBoton::Modificar},  {QStringLiteral("Co"), PapelBoton::Copiar},
+        {QStringLiteral("El"), PapelBoton::Eliminar},   {QStringLiteral("Im"), PapelBoton::Imprimir},
+        {QStringLiteral("Te"), PapelBoton::Texto},      {QStringLiteral("Ab"), PapelBoton::Abrir},
+        {QStringLiteral("Or"), PapelBoton::Ordenar},    {QStringLiteral("Sa"), PapelBoton::Salir},
+        {QStringLiteral("+"), PapelBoton::Agregar},     {QStringLiteral("Ve"), PapelBoton::Ver},
+        {QStringLiteral("31"), PapelBoton::Calendario}, {QStringLiteral("Ca"), PapelBoton::Calendario},
+        {QStringLiteral("?"), PapelBoton::Ayuda},
+    };
+    return kPapeles.value(siglas, PapelBoton::Ninguno);
+}
+
+QIcon IconoBoton(PapelBoton papel, const QString& siglas, const QColor& fondo, int lado)
+{
+    for (const IconoDePapel& i : kIconosDePapel) {
+        if (i.papel != papel)
+            continue;
+        const QString nombre = QString::fromLatin1(i.tema);
+        if (QIcon::hasThemeIcon(nombre))
+            return QIcon::fromTheme(nombre);
+    }
+    return IconoTexto(siglas, fondo, lado);
+}
+
+QIcon IconoBoton(const QString& siglas, const QColor& fondo, int lado)
+{
+    return IconoBoton(PapelDeSiglas(siglas), siglas, fondo, lado);
+}
+
 QPushButton* BotonIcono(QWidget* padre, const char* nombre, const QString& siglas, const QString& ayuda, int lado)
 {
     auto* b = new QPushButton(padre);
     b->setObjectName(QString::fromUtf8(nombre));
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), lado));
+    b->setIcon(IconoBoton(siglas, QColor(150, 180, 120), lado));
     b->setIconSize(QSize(lado, lado));
     b->setToolTip(ayuda);
     b->setAutoDefault(false);

@@ -32,12 +32,12 @@ SeccionHub::SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Con
     barra_ = new QWidget(ventana);
     auto* capa = new QHBoxLayout(barra_);
     capa->setContentsMargins(0, 0, 0, 0);
-    nuevo_ = BotonComando(c.nuevo, c.ayudaNuevo);
-    edita_ = BotonComando(c.edita, c.ayudaEdita);
-    copia_ = BotonComando(c.copia, c.ayudaCopia);
-    elimina_ = BotonComando(c.elimina, c.ayudaElimina);
-    imprime_ = BotonComando(c.imprime, c.ayudaImprime);
-    texto_ = BotonComando(c.texto, QStringLiteral("Ver en formato de texto"));
+    nuevo_ = BotonComando(c.nuevo, c.ayudaNuevo, PapelBoton::Nuevo);
+    edita_ = BotonComando(c.edita, c.ayudaEdita, PapelBoton::Modificar);
+    copia_ = BotonComando(c.copia, c.ayudaCopia, PapelBoton::Copiar);
+    elimina_ = BotonComando(c.elimina, c.ayudaElimina, PapelBoton::Eliminar);
+    imprime_ = BotonComando(c.imprime, c.ayudaImprime, PapelBoton::Imprimir);
+    texto_ = BotonComando(c.texto, QStringLiteral("Ver en formato de texto"), PapelBoton::Texto);
     for (QPushButton* b : {nuevo_, edita_, copia_, elimina_, imprime_, texto_})
         if (b)
             capa->addWidget(b);
@@ -64,7 +64,7 @@ SeccionHub::SeccionHub(QWidget* ventana, Modelo& m, EstadoEdicion& ed, const Con
         });
 }
 
-QPushButton* SeccionHub::BotonComando(const char* nombre, const QString& ayuda)
+QPushButton* SeccionHub::BotonComando(const char* nombre, const QString& ayuda, PapelBoton papel)
 {
     if (!nombre)
         return nullptr;
@@ -73,7 +73,7 @@ QPushButton* SeccionHub::BotonComando(const char* nombre, const QString& ayuda)
     b->setToolTip(ayuda);
     b->setFlat(true);
     const QString siglas = QString::fromUtf8(nombre).left(2);
-    b->setIcon(IconoTexto(siglas, QColor(150, 180, 120), 28));
+    b->setIcon(IconoBoton(papel, siglas, QColor(150, 180, 120), 28));
     b->setIconSize(QSize(28, 28));
     b->setEnabled(false);
     return b;

@@ -5,6 +5,7 @@
 // the New / Edit / Copy / Delete commands around the table's editor. A hub
 // shows one section at a time and rebuilds it when it is activated.
 
+#include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
 
@@ -185,7 +186,7 @@ protected:
     MapaFilas filas_;
 
 private:
-    QPushButton* BotonComando(const char* nombre, const QString& ayuda);
+    QPushButton* BotonComando(const char* nombre, const QString& ayuda, PapelBoton papel);
 
     Controles c_;
     Rejilla* grid_ = nullptr;

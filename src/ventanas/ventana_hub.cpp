@@ -46,7 +46,7 @@ QPushButton* VentanaHub::BotonHub(const char* nombre, const QString& texto, cons
     b->setFlat(true);
     b->setToolTip(ayuda);
     if (!siglas.isEmpty()) {
-        b->setIcon(IconoTexto(siglas, color, 28));
+        b->setIcon(IconoBoton(siglas, color, 28));
         b->setIconSize(QSize(28, 28));
     }
     return b;

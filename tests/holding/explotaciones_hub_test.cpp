@@ -117,6 +117,29 @@ std::unique_ptr<Modelo> LeeDeDisco(const Modelo& m)
 
 } // namespace
 
+// The hub's buttons show the desktop theme's icons, as the toolbar does: the
+// section's commands, the sort and the exit.
+TEST(ExplotacionesHub, BotonesConIconosDelTema)
+{
+    Entorno e;
+    auto hub = AbreHub(*e.m);
+    const struct {
+        const char* boton;
+        const char* tema;
+    } casos[] = {
+        {"NewExplotacion", "document-new"},          {"ModificarExplotacion", "document-edit"},
+        {"CopiaExplotacion", "edit-copy"},           {"EliminarExplotacion", "edit-delete"},
+        {"ImprimirExplotacion", "document-print"},   {"TextoExplotacion", "x-office-document"},
+        {"BotonOrdenar", "view-sort-ascending"},     {"Salir", "application-exit"},
+    };
+    for (const auto& c : casos) {
+        const QString tema = QString::fromLatin1(c.tema);
+        EXPECT_EQ(Hijo<QPushButton>(hub, QString::fromLatin1(c.boton))->icon().name(),
+                  QIcon::hasThemeIcon(tema) ? tema : QString())
+            << c.boton;
+    }
+}
+
 TEST(ExplotacionesHub, SeccionCeroMuestraLasExplotaciones)
 {
     Entorno e;

@@ -104,6 +104,28 @@ void FlagsACero(const EstadoEdicion& ed)
 
 // ------------------------------------------------------------ the list
 
+// The editor's small buttons show the theme's icons: "+" beside a list, the
+// view button and the calendar.
+TEST(EditorPersonal, BotonesPequeñosConIconosDelTema)
+{
+    Explotacion e;
+    auto w = e.AbreNueva();
+    const struct {
+        const char* boton;
+        const char* tema;
+    } casos[] = {
+        {"BotonGrupos", "list-add"}, {"BotonPersonal", "list-add"}, {"VerArchivo", "document-preview"},
+        {"BotonFecha", "x-office-calendar"},
+    };
+    for (const auto& c : casos) {
+        const QString tema = QString::fromLatin1(c.tema);
+        EXPECT_EQ(Hijo<QPushButton>(*w, QString::fromLatin1(c.boton))->icon().name(),
+                  QIcon::hasThemeIcon(tema) ? tema : QString())
+            << c.boton;
+    }
+    Pulsa(*w, "Cancelar");
+}
+
 TEST(PersonalHub, ListaConSusTextosYSinFilaPintadaAlCargar)
 {
     Explotacion e;
