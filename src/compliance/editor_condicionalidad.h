@@ -67,7 +67,7 @@ protected:
 
     EditorCondicionalidad(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, double T::*fecha,
                           const MarcoCondicionalidad& d)
-        : Base(m, ed, tabla, padre, GrabaOperaciones), fechaColumna_(fecha), marco_(d)
+        : Base(m, ed, tabla, padre), fechaColumna_(fecha), marco_(d)
     {
         this->setObjectName(QString::fromUtf8(d.nombre));
         this->setWindowTitle(d.titulo);

@@ -66,7 +66,7 @@ protected:
 
     EditorCampo(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, const ColumnasEntradaCampo<T>& c,
                 const DatosEntradaCampo& d)
-        : Base(m, ed, tabla, padre, GrabaOperaciones), c_(c)
+        : Base(m, ed, tabla, padre), c_(c)
     {
         numero_ = new QLabel(this);
         numero_->setObjectName(QString::fromUtf8(d.numero));

@@ -29,7 +29,7 @@ protected:
 
     EditorGemelo(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, double T::*fecha,
                  const char* cajaFecha, const char* aceptar)
-        : Base(m, ed, tabla, padre, GrabaOperaciones), fechaColumna_(fecha)
+        : Base(m, ed, tabla, padre), fechaColumna_(fecha)
     {
         fecha_ = new FechaCampo(this, cajaFecha);
         moneda_ = new QLabel(this);

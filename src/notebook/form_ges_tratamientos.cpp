@@ -66,7 +66,7 @@ QString SinAviso(const QComboBox* c, const QString& aviso)
 } // namespace
 
 FormGesTratamientos::FormGesTratamientos(Modelo& m, QWidget* padre)
-    : EditorEntrada<Tratamiento>(m, m.EdicionTratamiento, m.Tratamientos, padre, GrabaOperaciones)
+    : EditorEntrada<Tratamiento>(m, m.EdicionTratamiento, m.Tratamientos, padre)
 {
     setObjectName(QStringLiteral("FormGesTratamientos"));
     setWindowTitle(QStringLiteral("Tratamientos plagas, malas hierbas, etc."));

@@ -13,6 +13,7 @@
 #include "platform/dialogos.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/lugar_entrada.h"
+#include "ventanas/servicios.h"
 
 #include <QComboBox>
 
@@ -32,13 +33,7 @@ class EditorEntrada : public EditorTabla<T> {
 protected:
     using Base = EditorTabla<T>;
 
-    // The operations history, rebuilt after the entry's file is written.
-    using GrabaHistorial = bool (*)(Modelo&);
-
-    EditorEntrada(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre, GrabaHistorial historial)
-        : Base(m, ed, tabla, padre), grabaHistorial_(historial)
-    {
-    }
+    EditorEntrada(Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla, QWidget* padre) : Base(m, ed, tabla, padre) {}
 
     // Accept, with the notebook's steps before the pattern's own.
     void AceptaEntrada()
@@ -106,7 +101,7 @@ protected:
         Modelo& m = this->m_;
         PreparaRutaCampaña(m);
         if (GrabaTabla())
-            grabaHistorial_(m);
+            GrabaOperaciones(m);
     }
 
     void AlCerrar() override
@@ -114,7 +109,4 @@ protected:
         this->m_.IndiceLugarElegido = 0;
         this->ed_.Seleccion = 0;
     }
-
-private:
-    GrabaHistorial grabaHistorial_;
 };
