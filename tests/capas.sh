@@ -5,12 +5,13 @@
 #   core      base
 #   platform  base (never the data model)
 #   ventanas  base, core, platform (the kit never reaches into a window)
-#   printing  the layers under it and the faces of printing and reports
-#   reports   the same, and a subsystem's face for what its window shows
-#             (never the shell)
-#   any other folder    the layers under it, the printing and report
-#                       frames, and other folders' faces (masters/masters.h),
-#                       never their inner headers
+#   printing  the layers under it: it holds the shared print frames
+#   reports   the layers under it, the print frames, and a subsystem's face
+#             for what its window shows (never the shell)
+#   any other folder    the layers under it, the print frames and the report
+#                       frames named below, and other folders' faces
+#                       (masters/masters.h), never their inner headers: a
+#                       subsystem's own printouts live in its own folder
 #   app       anything: it is the start procedure
 # and on two forms that hide a crossing from that check:
 #   #include <platform/...>   a folder of ours is included with quotes
@@ -21,6 +22,10 @@
 set -u
 src="${1:-$(dirname "$0")/../src}"
 capas='^(base|core|platform|ventanas)$'
+# The frames a printout of any folder stands on: the print dialog, the
+# per-record report frame, the print keys, the helpers and the list frame;
+# the text-report window's face, the field table and the report grammar.
+marcos='^(printing/(frm_prt_dlg|informe_registros|claves_impresion|ayudas_impresion|listas_explotacion)|reports/(reports|informe_registro|informes_texto))\.h$'
 
 permitido() {
     local carpeta=$1 inc=$2
@@ -32,14 +37,12 @@ permitido() {
     core) [[ $destino == base ]] ;;
     platform) [[ $destino == base ]] ;;
     ventanas) [[ $destino =~ ^(base|core|platform)$ ]] ;;
-    printing)
-        [[ $destino =~ $capas ]] && return 0
-        [[ $destino =~ ^(printing|reports)$ && $inc == "$destino/$destino.h" ]] ;;
+    printing) [[ $destino =~ $capas ]] ;;
     reports)
-        [[ $destino =~ $capas ]] && return 0
+        [[ $destino =~ $capas || $inc =~ $marcos ]] && return 0
         [[ $destino != shell && $inc == "$destino/$destino.h" ]] ;;
     *)
-        [[ $destino =~ $capas || $destino =~ ^(printing|reports)$ ]] && return 0
+        [[ $destino =~ $capas || $inc =~ $marcos ]] && return 0
         [[ $inc == "$destino/$destino.h" ]] ;;
     esac
 }

@@ -76,6 +76,15 @@ findChild as template member|shell/principal.cpp|auto* w = e->template findChild
 findChild in the kit|ventanas/ventanas.cpp|QLabel* l = principal->findChild<QLabel*>(QStringLiteral("LabelNovedades"));|0
 findChild of the window's own|shell/principal.cpp|auto* c = findChild<QComboBox*>(QStringLiteral("ComboCampaña"));|0
 quoted include across layers still fails|platform/rejilla.h|#include "core/modelo.h"|platform may not include "core/modelo.h"
+print frame from a subsystem|masters/masters.h|#include "printing/frm_prt_dlg.h"|0
+list frame from a subsystem|holding/impresiones.cpp|#include "printing/listas_explotacion.h"|0
+report grammar from a subsystem|notebook/informe.cpp|#include "reports/informes_texto.h"|0
+inner print header from a subsystem|masters/masters.h|#include "printing/periodo_impresion.h"|masters may not include "printing/periodo_impresion.h"
+inner report header from a subsystem|holding/hub.cpp|#include "reports/form_rich.h"|holding may not include "reports/form_rich.h"
+another subsystem's printout|shell/principal.cpp|#include "notebook/informes_cuaderno.h"|shell may not include "notebook/informes_cuaderno.h"
+a subsystem's face from the print frames|printing/frm_prt_dlg.h|#include "masters/masters.h"|printing may not include "masters/masters.h"
+a subsystem's face from the reports|reports/reports.h|#include "notebook/notebook.h"|0
+the shell's face from the reports|reports/reports.h|#include "shell/shell.h"|reports may not include "shell/shell.h"
 EOF
 
 if ((fallos > 0)); then

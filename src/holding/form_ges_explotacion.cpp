@@ -4,7 +4,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 #include "reports/reports.h"
 #include "shell/shell.h"
 #include "ventanas/seccion_hub.h"

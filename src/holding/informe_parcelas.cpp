@@ -1,7 +1,7 @@
 // The plot list: every plot of the campaign with its area, place, protection
 // and flow and, when all plots are printed, its SIGPAC enclosures.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -2,7 +2,7 @@
 // record the adviser, the applicator and the association, each with the data
 // block of the recipient of the same name.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "core/modelo.h"
 #include "platform/impresora.h"

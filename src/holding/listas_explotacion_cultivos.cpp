@@ -1,7 +1,7 @@
 // "RELACIÓN DE CULTIVOS EN LA EXPLOTACIÓN": the crop master, one block per
 // crop with its system, protection, irrigation, kind and plantation.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -1,7 +1,7 @@
 // "RELACIÓN DE EXPLOTACIONES": the holdings with their data, their pest
 // management and a signature block for the holder.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "core/modelo.h"
 #include "platform/impresora.h"

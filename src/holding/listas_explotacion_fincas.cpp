@@ -1,6 +1,6 @@
 // "RELACIÓN DE FINCAS": each farm with its holding, its area and its plots.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

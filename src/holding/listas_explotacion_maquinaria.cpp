@@ -1,7 +1,7 @@
 // "MAQUINARIA DE LA EXPLOTACIÓN": each machine with its ownership, dates,
 // reference and use.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

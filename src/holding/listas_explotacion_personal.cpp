@@ -1,7 +1,7 @@
 // "PERSONAL DE LA EXPLOTACIÓN": each worker with contract, post, bank
 // account and hourly costs.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

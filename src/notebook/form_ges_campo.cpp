@@ -4,7 +4,7 @@
 #include "notebook/notebook.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 #include "reports/reports.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // inspecting company with its data, delivery note and final state). Both ask
 // for the currency sign first when none is set.
 
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -3,7 +3,7 @@
 // destination, active substance and concentration) and the fertiliser report
 // (place, crop and the fertilisers applied).
 
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

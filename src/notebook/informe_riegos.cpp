@@ -1,7 +1,7 @@
 // The irrigation report: place and crop, method, dose and cost of every
 // irrigation of the campaign.
 
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

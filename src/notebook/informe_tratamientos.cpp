@@ -2,7 +2,7 @@
 // the products with quantity, dose and safety interval, crop and pest,
 // machinery, spray volume and cost, safety distance and efficacy.
 
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -6,7 +6,7 @@
 #include "core/modelo.h"
 #include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
-#include "printing/printing.h"
+#include "reports/listado_historial.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The printed campaign history: a heading line with "FECHA" and the title of
 // the listing, then each entry's date and sentence, no page numbers.
 
-#include "printing/printing.h"
+#include "reports/listado_historial.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -5,7 +5,7 @@
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
-#include "printing/printing.h"
+#include "shell/lista_usuarios.h"
 #include "shell/contrasenas.h"
 #include "shell/form_ges_usuarios1.h"
 #include "ventanas/controles.h"

@@ -1,7 +1,7 @@
 // "RELACIÓN DE USUARIOS": number, name and key of every user. Passwords are
 // never printed.
 
-#include "printing/printing.h"
+#include "shell/lista_usuarios.h"
 
 #include "core/modelo.h"
 #include "platform/impresora.h"

@@ -2,7 +2,7 @@
 // dialog (plots picked in its list or none) and caught with fixed metrics:
 // at 10 pt a column is 2 mm and a line 4 mm, at 8 pt 1.6 mm and 3.2 mm.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "core/modelo.h"
 #include "platform/cajas.h"

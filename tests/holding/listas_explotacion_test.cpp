@@ -2,7 +2,7 @@
 // caught as documents with fixed metrics: at 10 pt a column is 2 mm and a
 // line 4 mm, at 8 pt 1.6 mm and 3.2 mm, at 12 pt 2.4 mm and 4.8 mm.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

@@ -6,7 +6,7 @@
 #include "informes_prueba.h"
 
 #include "base/textos.h"
-#include "printing/printing.h"
+#include "notebook/informes_cuaderno.h"
 
 #include <QDate>
 

@@ -2,7 +2,10 @@
 // field it prints, measured with the installed fonts: nothing may stand
 // outside the printable area of an A4 sheet.
 
-#include "printing/printing.h"
+#include "holding/impresiones_explotacion.h"
+#include "notebook/informes_cuaderno.h"
+#include "reports/listado_historial.h"
+#include "shell/lista_usuarios.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

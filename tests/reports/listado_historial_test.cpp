@@ -2,7 +2,7 @@
 // line, the sentences cut into lines at their last blank, the page breaks by
 // counted lines in portrait and by the sheet's bottom in both orientations.
 
-#include "printing/printing.h"
+#include "reports/listado_historial.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"

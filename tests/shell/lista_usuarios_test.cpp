@@ -1,7 +1,7 @@
 // The users list, printed from the users window through the print dialog and
 // caught with fixed metrics (10 pt: columns of 2 mm, lines of 4 mm).
 
-#include "printing/printing.h"
+#include "shell/lista_usuarios.h"
 
 #include "core/modelo.h"
 #include "printing/frm_prt_dlg.h"
