@@ -1,11 +1,36 @@
 #include "condicionalidad_prueba.h"
 
 #include "core/rutas.h"
+#include "platform/rejilla.h"
 #include "support/ayuda.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 ConCondicionalidad::ConCondicionalidad() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
+
+ConCondicionalidad::~ConCondicionalidad()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete hub.data();
+}
+
+FormGesCondicionalidad* ConCondicionalidad::AbreHub()
+{
+    hub = new FormGesCondicionalidad(*m, nullptr);
+    hub->Carga();
+    hub->resize(1200, 700);
+    hub->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+    QApplication::processEvents();
+    return hub;
+}
+
+Rejilla* ConCondicionalidad::Grid(const char* nombre)
+{
+    return Hijo<Rejilla>(hub.data(), nombre);
+}
 
 void ConCondicionalidad::LlenaRegistros()
 {

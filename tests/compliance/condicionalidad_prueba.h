@@ -2,14 +2,26 @@
 // A holding with one campaign and the registers the cross-compliance
 // windows pick from, for the compliance tests.
 
+#include "compliance/form_ges_condicionalidad.h"
 #include "core/modelo.h"
 #include "support/ventanas.h"
 
+#include <QPointer>
+
 #include <memory>
+
+class Rejilla;
 
 // Holding "Sur" with campaign "2026", current and with its folder made.
 struct ConCondicionalidad : ConExplotacion {
     ConCondicionalidad();
+    ~ConCondicionalidad();
+
+    // The hub as the main window opens it, shown at 1200 × 700.
+    FormGesCondicionalidad* AbreHub();
+    // A grid of the hub.
+    Rejilla* Grid(const char* nombre);
+    QPointer<FormGesCondicionalidad> hub;
 
     // Sectors S1 (term "Lorca", 2.5 ha, crop "Olivo"), S2 ("Águilas", 1.25
     // ha, "Almendro"), S3 ("Lorca", 3 ha, no crop); farms "Finca Norte" (S1,

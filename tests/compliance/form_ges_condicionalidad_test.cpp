@@ -24,22 +24,7 @@ namespace prueba_form_ges_condicionalidad_test {
 
 struct Hub : ConCondicionalidad {
     Hub() { LlenaRegistros(); }
-    ~Hub()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete hub.data();
-    }
-    FormGesCondicionalidad* Abre()
-    {
-        hub = new FormGesCondicionalidad(*m, nullptr);
-        hub->resize(1200, 700);
-        hub->Carga();
-        hub->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
-        QApplication::processEvents();
-        return hub;
-    }
-    Rejilla* Grid(const char* nombre) { return Hijo<Rejilla>(hub.data(), nombre); }
+    FormGesCondicionalidad* Abre() { return AbreHub(); }
     void Residuos(int n)
     {
         for (int k = 1; k <= n; ++k) {
@@ -61,7 +46,6 @@ struct Hub : ConCondicionalidad {
         LeeFicheroResiduos(*otra);
         return otra->Residuos;
     }
-    QPointer<FormGesCondicionalidad> hub;
 };
 
 const char* const kBotonesFila[] = {"EditarPlantacion", "CopiarPlantacion", "EliminarPlantacion"};
