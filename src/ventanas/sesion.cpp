@@ -108,8 +108,7 @@ void IniciaCampañaDesdePlantilla(Modelo& m)
 {
     LeeFicheroParcelasModelo(m);
     CopiaModeloAParcelas(m);
-    CalculaSufijoCampaña(m);
-    EstableceRutaExplotacion(m);
+    PreparaRutaCampaña(m);
     GrabaFicheroParcelas(m);
 }
 
