@@ -354,32 +354,6 @@ void FormCultivosCampaña::Carga()
     TomaPuntoRestauracion();
 }
 
-ListaOrigen FormCultivosCampaña::ListaDeOrigen(int origen)
-{
-    static const char* const kVentanas[] = {
-        nullptr,
-        "FormGesAnalisis",       // 1
-        "FormGesNitrogeno",      // 2
-        "FormGesRiego",          // 3
-        "FormGesGastoIngreso",   // 4
-        "FormGesLaboreo",        // 5
-        "FormGesTratamientos",   // 6
-        "FormGesCosecha",        // 7
-        "FormGesPlantacion",     // 8
-        "FormGesEstructurales",  // 9
-        "FormGesRastrojos",      // 10
-        "FormGesActuaciones",    // 11
-        "FormGesJustificacion",  // 12
-        "FormGesOrden",          // 13
-        "FormGesPartes",         // 14
-        "FormGesInversiones",    // 15
-        "FormDesgloseFacturas",  // 16
-    };
-    if (origen < 1 || origen > 16)
-        return {};
-    return {QString::fromLatin1(kVentanas[origen]), QStringLiteral("ComboCultivo"), QString()};
-}
-
 bool FormCultivosCampaña::HayCampaña() const
 {
     const int h = m_.ExplotacionActual;
@@ -940,16 +914,9 @@ void FormCultivosCampaña::CopiarCultivos()
 
 void FormCultivosCampaña::NuevoCultivoMaestro()
 {
-    if (!cargada_ || !FormGesCultivos::CreceTabla(m_, this))
-        return;
-    EstadoEdicion& ed = m_.EdicionCultivo;
-    ed.Nuevo = -1;
-    ed.Editando = 0;
-    ed.Copiando = 0;
     // Its closing refills ComboCultivos with the whole crop master.
-    ed.Origen = 11;
-    FormGesCultivos editor(m_, this);
-    editor.exec();
+    if (cargada_)
+        AbreCultivoNuevo(m_, 11, this);
 }
 
 void FormCultivosCampaña::CrearFinca()
@@ -958,28 +925,27 @@ void FormCultivosCampaña::CrearFinca()
     if (sel < 1 || sel > m_.NumCultivosCampaña() || !HayCampaña())
         return;
     const CultivoCampaña cultivo = m_.CultivosCampaña[sel];
-    if (!m_.Fincas.Crece())
-        return;
-    EstadoEdicion& ed = m_.EdicionFinca;
-    ed.Nuevo = -1;
-    ed.Editando = 0;
-    ed.Copiando = 0;
-    Finca& f = m_.Fincas.Ultima();
-    f.CultivoFinca = cultivo.NombreCultivoCampaña;
-    const int n = qMin(ParcelasDe(cultivo, sel), int(Finca::MaxParcelas));
-    f.NumParcelasFinca = qint16(n);
-    for (int j = 1; j <= n; ++j) {
-        const ParcelaCultivoCampaña& p = cultivo.ParcelasCultivoCampaña[size_t(j)];
-        ParcelaFinca& miembro = f.ParcelasFinca[size_t(j)];
-        miembro.NombreParcelaFinca = p.NombreParcelaCultivoCampaña;
-        // The notebook finds a farm's plots by their reference, as the farm
-        // editor sets it for every member it adds.
-        miembro.ReferenciaParcelaFinca = p.NombreParcelaCultivoCampaña;
-        miembro.SuperficieParcelaFinca = p.SuperficieParcelaCultivoCampaña;
-    }
-    f.SuperficieFinca = FormGesFinca::SuperficieMiembros(m_, f);
-    FormGesFinca editor(m_, this);
-    editor.exec();
+    // The new farm comes with the crop's plots as its members.
+    const auto crece = [&] {
+        if (!m_.Fincas.Crece())
+            return false;
+        Finca& f = m_.Fincas.Ultima();
+        f.CultivoFinca = cultivo.NombreCultivoCampaña;
+        const int n = qMin(ParcelasDe(cultivo, sel), int(Finca::MaxParcelas));
+        f.NumParcelasFinca = qint16(n);
+        for (int j = 1; j <= n; ++j) {
+            const ParcelaCultivoCampaña& p = cultivo.ParcelasCultivoCampaña[size_t(j)];
+            ParcelaFinca& miembro = f.ParcelasFinca[size_t(j)];
+            miembro.NombreParcelaFinca = p.NombreParcelaCultivoCampaña;
+            // The notebook finds a farm's plots by their reference, as the farm
+            // editor sets it for every member it adds.
+            miembro.ReferenciaParcelaFinca = p.NombreParcelaCultivoCampaña;
+            miembro.SuperficieParcelaFinca = p.SuperficieParcelaCultivoCampaña;
+        }
+        f.SuperficieFinca = FormGesFinca::SuperficieMiembros(m_, f);
+        return true;
+    };
+    AbreEditorNuevo<FormGesFinca>(m_, m_.EdicionFinca, crece, 0, this);
 }
 
 void FormCultivosCampaña::NuevaParcela()
@@ -1029,7 +995,23 @@ void FormCultivosCampaña::AceptarCultivos()
         }
     }
 
-    Ventanas::RellenaOrigen(ListaDeOrigen(m_.EdicionCultivoCampaña.Origen),
+    Ventanas::RellenaOrigen({{1, "FormGesAnalisis", "ComboCultivo"},
+                             {2, "FormGesNitrogeno", "ComboCultivo"},
+                             {3, "FormGesRiego", "ComboCultivo"},
+                             {4, "FormGesGastoIngreso", "ComboCultivo"},
+                             {5, "FormGesLaboreo", "ComboCultivo"},
+                             {6, "FormGesTratamientos", "ComboCultivo"},
+                             {7, "FormGesCosecha", "ComboCultivo"},
+                             {8, "FormGesPlantacion", "ComboCultivo"},
+                             {9, "FormGesEstructurales", "ComboCultivo"},
+                             {10, "FormGesRastrojos", "ComboCultivo"},
+                             {11, "FormGesActuaciones", "ComboCultivo"},
+                             {12, "FormGesJustificacion", "ComboCultivo"},
+                             {13, "FormGesOrden", "ComboCultivo"},
+                             {14, "FormGesPartes", "ComboCultivo"},
+                             {15, "FormGesInversiones", "ComboCultivo"},
+                             {16, "FormDesgloseFacturas", "ComboCultivo"}},
+                            m_.EdicionCultivoCampaña.Origen,
                             TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
 
     if (HayCampaña()) {

@@ -43,10 +43,6 @@ public:
     // Refusal of a plot beyond the 100 a crop can hold.
     static const QString kDemasiadasParcelas;
 
-    // The crop list that "Salir" refills for caller number `origen` (1 … 16),
-    // as window and combo box object names; empty names for any other number.
-    static ListaOrigen ListaDeOrigen(int origen);
-
     // -1 while plot changes are waiting to be stored (or undone by "Salir"),
     // and while the name, date, duration or certification of the crop in the
     // boxes were touched and not stored.

@@ -44,22 +44,6 @@ const QStringList& FormGesCultivos::Protecciones()
     return kProtecciones;
 }
 
-ListaOrigen FormGesCultivos::ListaDeOrigen(int origen)
-{
-    switch (origen) {
-    case 1:
-        return {QStringLiteral("FormGesFenologia"), QStringLiteral("ComboFenologia"), kSeleccionaCultivoMaestro};
-    case 3:
-        return {QStringLiteral("FormGesPlagasCultivo"), QStringLiteral("ComboCultivo"), QString()};
-    case 9:
-        return {QStringLiteral("FormGesFitosanitarios"), QStringLiteral("ComboCultivo"), kSeleccionaCultivoMaestro};
-    case 11:
-        return {QString::fromUtf8("FormCultivosCampaña"), QStringLiteral("ComboCultivos"), kSeleccionaCultivoMaestro};
-    default:
-        return {};
-    }
-}
-
 FormGesCultivos::FormGesCultivos(Modelo& m, QWidget* padre)
     : EditorTabla<Cultivo>(m, m.EdicionCultivo, m.Cultivos, padre)
 {
@@ -233,5 +217,9 @@ void FormGesCultivos::AlCerrar()
     comboProteccion_->hidePopup();
     // Every closing refills the list of the caller the number names; a caller
     // that has closed since it set the number is left alone.
-    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Cultivos, &Cultivo::NombreCultivo));
+    Ventanas::RellenaOrigen({{1, "FormGesFenologia", "ComboFenologia", kSeleccionaCultivoMaestro},
+                             {3, "FormGesPlagasCultivo", "ComboCultivo"},
+                             {9, "FormGesFitosanitarios", "ComboCultivo", kSeleccionaCultivoMaestro},
+                             {11, "FormCultivosCampaña", "ComboCultivos", kSeleccionaCultivoMaestro}},
+                            ed_.Origen, TextosColumna(m_.Cultivos, &Cultivo::NombreCultivo));
 }

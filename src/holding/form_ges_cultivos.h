@@ -27,12 +27,6 @@ public:
     // The protection values, in the order the list offers them.
     static const QStringList& Protecciones();
 
-    // The list that every closing refills for caller number `origen` (1, 3,
-    // 9, 11), as window and combo box object names, and the text it shows
-    // then (empty: the name of the last crop); empty names for any other
-    // number.
-    static ListaOrigen ListaDeOrigen(int origen);
-
 protected:
     void AlAbrir() override;
     bool Comprueba() override;

@@ -263,28 +263,6 @@ void FormGesDecreto::ConectaTeclas()
     AceptaConEnter(aceptar_, [this] { AceptarRd(); });
 }
 
-QList<FormGesDecreto::ListaLlamador> FormGesDecreto::ListasDeOrigen(int origen)
-{
-    const QString tecnico = QStringLiteral("Selecciona el asesor técnico");
-    const QString aplicador = QStringLiteral("Selecciona el aplicador");
-    const QString tratamientos = QStringLiteral("FormGesTratamientos");
-    const QString orden = QStringLiteral("FormGesOrden");
-    switch (origen) {
-    case 1:
-        return {{{tratamientos, QStringLiteral("ComboTecnico"), tecnico}, &Asesor::NombreAsesor},
-                {{tratamientos, QStringLiteral("ComboAplicador"), aplicador}, &Asesor::NombreTratadorAsesor}};
-    case 2:
-        return {{{orden, QStringLiteral("ComboRecibidor"), QStringLiteral("Selecciona el firmante orden")},
-                 &Asesor::NombreTratadorAsesor}};
-    case 3:
-        return {{{orden, QStringLiteral("ComboTecnico"), tecnico}, &Asesor::NombreAsesor}};
-    case 4:
-        return {{{orden, QStringLiteral("ComboAplicador"), aplicador}, &Asesor::NombreTratadorAsesor}};
-    default:
-        return {};
-    }
-}
-
 bool FormGesDecreto::EsMarcador(const QString& texto)
 {
     // The applicator's list shows "Selecciona tratador" after the recipient
@@ -450,13 +428,27 @@ void FormGesDecreto::Graba()
     GrabaFicheroAsesores(m_);
 }
 
+// The lists of the caller the number names: the advisers' and the
+// applicators' names, each list with the prompt it shows.
+void FormGesDecreto::RellenaLlamador()
+{
+    const QString tecnico = QStringLiteral("Selecciona el asesor técnico");
+    const QString aplicador = QStringLiteral("Selecciona el aplicador");
+    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboTecnico", tecnico},
+                             {3, "FormGesOrden", "ComboTecnico", tecnico}},
+                            ed_.Origen, TextosColumna(m_.Asesores, &Asesor::NombreAsesor));
+    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboAplicador", aplicador},
+                             {2, "FormGesOrden", "ComboRecibidor", QStringLiteral("Selecciona el firmante orden")},
+                             {4, "FormGesOrden", "ComboAplicador", aplicador}},
+                            ed_.Origen, TextosColumna(m_.Asesores, &Asesor::NombreTratadorAsesor));
+}
+
 void FormGesDecreto::AlCerrar()
 {
     // Every way out refills the caller's lists, from the table as it is left
     // (a dropped row is gone already). A caller whose window has closed since
     // is left alone.
-    for (const ListaLlamador& l : ListasDeOrigen(ed_.Origen))
-        Ventanas::RellenaOrigen(l.lista, TextosColumna(m_.Asesores, l.columna));
+    RellenaLlamador();
     cerrado_ = true;
     ed_.Origen = 0;
     ed_.Seleccion = 0;

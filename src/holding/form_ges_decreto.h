@@ -21,16 +21,6 @@ class FormGesDecreto : public EditorTabla<Asesor> {
 public:
     explicit FormGesDecreto(Modelo& m, QWidget* padre = nullptr);
 
-    // What a way out of the editor refills for caller number `origen`: the
-    // lists of the caller's window, each with the prompt it shows and the
-    // column it takes. Empty for the hub (0) and any number that names no
-    // caller.
-    struct ListaLlamador {
-        ListaOrigen lista;
-        QString Asesor::*columna;
-    };
-    static QList<ListaLlamador> ListasDeOrigen(int origen);
-
     // The texts the person lists show while nobody is chosen; none of them
     // is ever stored as a name.
     static bool EsMarcador(const QString& texto);
@@ -55,6 +45,8 @@ private:
     void ConectaOpciones();
     void ConectaListas();
     void ConectaTeclas();
+    // Every way out refills the lists of the caller the number names.
+    void RellenaLlamador();
 
     void MuestraIdentificacionAsesor();
     void MuestraCarnetTratador();

@@ -157,35 +157,6 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     Inicia();
 }
 
-ListaOrigen FormGesFinca::ListaDeOrigen(int origen)
-{
-    static const char* const kVentanas[] = {
-        nullptr,
-        "FormGesLaboreo",      // 1
-        "FormGesTratamientos", // 2
-        "FormGesAnalisis",     // 3
-        "FormGesNitrogeno",    // 4
-        "FormGesRiego",        // 5
-        "FormGesCosecha",      // 6
-        "FormGesPlantacion",   // 7
-        "FormGesEstructurales",// 8
-        "FormGesRastrojos",    // 9
-        "FormGesActuaciones",  // 10
-        "FormGesOrden",        // 11
-        "FormGesGastoIngreso", // 12
-        "FormGesJustificacion",// 13
-        "FormGesPartes",       // 14
-        "FormGesInversiones",  // 15
-        "FormDesgloseFacturas",// 16
-    };
-    if (origen < 1 || origen > 16)
-        return {};
-    // The two windows of the book and the invoices name their list otherwise.
-    const bool gi = origen == 12 || origen == 16;
-    return {QString::fromLatin1(kVentanas[origen]),
-            gi ? QStringLiteral("ComboFincaGI") : QStringLiteral("ComboFinca"), QString()};
-}
-
 QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* encontrado)
 {
     QString cultivo;
@@ -463,9 +434,27 @@ void FormGesFinca::Graba()
     GrabaFicheroFincas(m_);
 }
 
+// The farm list of the caller the number names; the book and the invoices
+// name theirs otherwise.
 void FormGesFinca::AlGrabar()
 {
-    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Fincas, &Finca::NombreFinca));
+    Ventanas::RellenaOrigen({{1, "FormGesLaboreo", "ComboFinca"},
+                             {2, "FormGesTratamientos", "ComboFinca"},
+                             {3, "FormGesAnalisis", "ComboFinca"},
+                             {4, "FormGesNitrogeno", "ComboFinca"},
+                             {5, "FormGesRiego", "ComboFinca"},
+                             {6, "FormGesCosecha", "ComboFinca"},
+                             {7, "FormGesPlantacion", "ComboFinca"},
+                             {8, "FormGesEstructurales", "ComboFinca"},
+                             {9, "FormGesRastrojos", "ComboFinca"},
+                             {10, "FormGesActuaciones", "ComboFinca"},
+                             {11, "FormGesOrden", "ComboFinca"},
+                             {12, "FormGesGastoIngreso", "ComboFincaGI"},
+                             {13, "FormGesJustificacion", "ComboFinca"},
+                             {14, "FormGesPartes", "ComboFinca"},
+                             {15, "FormGesInversiones", "ComboFinca"},
+                             {16, "FormDesgloseFacturas", "ComboFincaGI"}},
+                            ed_.Origen, TextosColumna(m_.Fincas, &Finca::NombreFinca));
 }
 
 void FormGesFinca::AlCerrar()

@@ -18,10 +18,6 @@ class FormGesFinca : public EditorTabla<Finca> {
 public:
     explicit FormGesFinca(Modelo& m, QWidget* padre = nullptr);
 
-    // The list that the accept refills for caller number `origen` (1 … 16),
-    // as window and combo box object names; empty names for any other number.
-    static ListaOrigen ListaDeOrigen(int origen);
-
     // The farm's crop: for each member, the first campaign plot of that name
     // gives its crop, and the last member found decides. Empty when no member
     // is among the campaign's plots.

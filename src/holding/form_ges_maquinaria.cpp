@@ -179,33 +179,10 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
         SinMarcar([this] { textPrecio_->EstableceTexto(QString()); });
 }
 
-namespace {
-// The callers by number: their window, and whether the machine listed last
-// becomes the chosen one.
-struct LlamadorMaquinaria {
-    const char* ventana;
-    bool eligeMaquina;
-};
-const LlamadorMaquinaria kLlamadores[] = {
-    {nullptr, false},
-    {"FormGesTratamientos", false}, // 1
-    {"FormGesLaboreo", true},       // 2
-    {"FormGesOrden", false},        // 3
-    {"FormGesRevision", false},     // 4
-    {"FormGesPartes", true},        // 5
-};
-} // namespace
-
-ListaOrigen FormGesMaquinaria::ListaDeOrigen(int origen)
-{
-    if (origen < 1 || origen > 5)
-        return {};
-    return {QString::fromLatin1(kLlamadores[origen].ventana), QStringLiteral("ComboMaquinaria"), QString()};
-}
-
+// The tillage editor and the work reports choose the machine they added.
 bool FormGesMaquinaria::EligeMaquina(int origen)
 {
-    return origen >= 1 && origen <= 5 && kLlamadores[origen].eligeMaquina;
+    return origen == 2 || origen == 5;
 }
 
 void FormGesMaquinaria::AlAbrir()
@@ -316,7 +293,12 @@ void FormGesMaquinaria::AlCerrar()
     // Every closing refills the list of the caller the number names, modified
     // or not. The number outlives the window that set it: a caller that has
     // closed since is left alone, and so is the machine it would have chosen.
-    if (Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Maquinas, &Maquina::NombreMaquina))
+    if (Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboMaquinaria"},
+                                 {2, "FormGesLaboreo", "ComboMaquinaria"},
+                                 {3, "FormGesOrden", "ComboMaquinaria"},
+                                 {4, "FormGesRevision", "ComboMaquinaria"},
+                                 {5, "FormGesPartes", "ComboMaquinaria"}},
+                                ed_.Origen, TextosColumna(m_.Maquinas, &Maquina::NombreMaquina))
         && EligeMaquina(ed_.Origen))
         m_.MaquinaElegida = qint16(m_.NumMaquinas());
 }

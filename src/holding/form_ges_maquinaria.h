@@ -21,10 +21,8 @@ class FormGesMaquinaria : public EditorTabla<Maquina> {
 public:
     explicit FormGesMaquinaria(Modelo& m, QWidget* padre = nullptr);
 
-    // The list that every closing refills for caller number `origen` (1 … 5),
-    // as window and combo box object names; empty names for any other number.
-    static ListaOrigen ListaDeOrigen(int origen);
-    // Whether the machine listed last then becomes MaquinaElegida.
+    // Whether the machine listed last becomes MaquinaElegida when the
+    // closing refills the list of caller number `origen`.
     static bool EligeMaquina(int origen);
 
     // The two date buttons: the month view then sets that date.

@@ -332,41 +332,28 @@ void FormGesParcelas::LlevaSuperficieAlPlan()
     }
 }
 
-ListaOrigen FormGesParcelas::ListaDeOrigen(int origen)
-{
-    static const char* const kVentanas[] = {
-        nullptr,
-        "FormGesFinca",          // 1
-        "FormCultivosCampaña",   // 2
-        "FormGesLaboreo",        // 3
-        "FormGesGastoIngreso",   // 4
-        "FormGesTratamientos",   // 5
-        "FormGesAnalisis",       // 6
-        "FormGesNitrogeno",      // 7
-        "FormGesRiego",          // 8
-        "FormGesCosecha",        // 9
-        "FormGesPlantacion",     // 10
-        "FormGesEstructurales",  // 11
-        "FormGesRastrojos",      // 12
-        "FormGesActuaciones",    // 13
-        "FormGesJustificacion",  // 14
-        "FormGesOrden",          // 15
-        "FormGesPartes",         // 16
-        "FormDesgloseFacturas",  // 17
-    };
-    if (origen < 1 || origen > 17)
-        return {};
-    QString lista = QStringLiteral("ComboFinca");
-    if (origen <= 2)
-        lista = QStringLiteral("ComboListaParcelas");
-    else if (origen == 4 || origen == 17)
-        lista = QStringLiteral("ComboFincaGI");
-    return {QString::fromUtf8(kVentanas[origen]), lista, QString()};
-}
-
+// The plot list of the caller the number names: the farm editor and the
+// crop plan list plots, the book and the invoices name theirs otherwise.
 void FormGesParcelas::AlGrabar()
 {
-    Ventanas::RellenaOrigen(ListaDeOrigen(ed_.Origen), TextosColumna(m_.Parcelas, &Parcela::NombreParcela));
+    Ventanas::RellenaOrigen({{1, "FormGesFinca", "ComboListaParcelas"},
+                             {2, "FormCultivosCampaña", "ComboListaParcelas"},
+                             {3, "FormGesLaboreo", "ComboFinca"},
+                             {4, "FormGesGastoIngreso", "ComboFincaGI"},
+                             {5, "FormGesTratamientos", "ComboFinca"},
+                             {6, "FormGesAnalisis", "ComboFinca"},
+                             {7, "FormGesNitrogeno", "ComboFinca"},
+                             {8, "FormGesRiego", "ComboFinca"},
+                             {9, "FormGesCosecha", "ComboFinca"},
+                             {10, "FormGesPlantacion", "ComboFinca"},
+                             {11, "FormGesEstructurales", "ComboFinca"},
+                             {12, "FormGesRastrojos", "ComboFinca"},
+                             {13, "FormGesActuaciones", "ComboFinca"},
+                             {14, "FormGesJustificacion", "ComboFinca"},
+                             {15, "FormGesOrden", "ComboFinca"},
+                             {16, "FormGesPartes", "ComboFinca"},
+                             {17, "FormDesgloseFacturas", "ComboFincaGI"}},
+                            ed_.Origen, TextosColumna(m_.Parcelas, &Parcela::NombreParcela));
 }
 
 void FormGesParcelas::AlCerrar()
@@ -519,17 +506,13 @@ void FormGesParcelas::VisorSigPac()
 
 bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Parcelas.Crece()) {
+    const auto crece = [&] {
+        if (m.Parcelas.Crece())
+            return true;
         Dialogo::Aviso(padre, QStringLiteral("Número de parcelas excesivo. Consulte al distribuidor del programa"));
         return false;
-    }
-    m.EdicionParcela.Nuevo = -1;
-    m.EdicionParcela.Copiando = 0;
-    m.EdicionParcela.Editando = 0;
-    m.EdicionParcela.Origen = origen;
-    FormGesParcelas editor(m, padre);
-    editor.exec();
-    return true;
+    };
+    return AbreEditorNuevo<FormGesParcelas>(m, m.EdicionParcela, crece, origen, padre);
 }
 
 void AbreParcela(Modelo& m, int fila, QWidget* padre)

@@ -32,10 +32,6 @@ public:
     // Refused beyond the 20 enclosures a plot can hold.
     static const QString kDemasiadosRecintos;
 
-    // The list that the accept refills for caller number `origen` (1 … 17),
-    // as window and combo box object names; empty names for any other number.
-    static ListaOrigen ListaDeOrigen(int origen);
-
     // Position of a cell of GridRecintos in its flat cell array.
     qint16 fgi(int fila, int columna) const;
 

@@ -368,12 +368,8 @@ void FormGesPersonal::AlGrabar()
 {
     // The caller number stays: a later accept from the hub refills the
     // work-report editor's list again, when that window is still open.
-    if (ed_.Origen != 1)
-        return;
-    QStringList nombres;
-    for (const Persona& p : m_.Personas)
-        nombres << p.NombrePersona;
-    Ventanas::RellenaLista(QStringLiteral("FormGesPartes"), QStringLiteral("ComboTrabajador"), nombres);
+    Ventanas::RellenaOrigen({{1, "FormGesPartes", "ComboTrabajador"}}, ed_.Origen,
+                            TextosColumna(m_.Personas, &Persona::NombrePersona));
 }
 
 void FormGesPersonal::AlCerrar()

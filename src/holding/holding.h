@@ -11,16 +11,16 @@ struct Modelo;
 QWidget* CreaExplotacion(Modelo& m, QWidget* principal);
 
 // A "+" button of another window: grows the table, opens the editor modally
-// on the new row with caller number `origen`, and the editor's accept
-// refills the caller's list (each editor's ListaDeOrigen says which list a
-// number names). A new row left without changes is dropped. False when the
-// table cannot take another row (after saying so where the program does).
+// on the new row with caller number `origen`, and the editor refills the
+// caller's list (each editor's table of callers says which list a number
+// names). A new row left without changes is dropped. False when the table
+// cannot take another row (after saying so where the program does).
 bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenParcela 1 … 17
 bool AbreFincaNueva(Modelo& m, int origen, QWidget* padre);     // OrigenFinca 1 … 16
 bool AbreMaquinaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenMaquinaria 1 … 5
 bool AbreAsesorNuevo(Modelo& m, int origen, QWidget* padre);    // advisers and applicators, 1 … 4
 bool AbreCultivoNuevo(Modelo& m, int origen, QWidget* padre);   // the crop master, 1, 3, 9, 11
-bool AbrePersonaNueva(Modelo& m, QWidget* padre);               // the staff editor
+bool AbrePersonaNueva(Modelo& m, int origen, QWidget* padre);  // the staff editor, 1 the work reports
 
 // Shows the plot editor on plot `fila` (the irrigation cost calculator, to
 // enter a plot's flow); a row that does not exist opens nothing.

@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "ventanas/controles.h"
@@ -23,14 +23,14 @@ const QString kSeleccionCategoria = QStringLiteral("SELECCIÓN DE CATEGORÍA");
 
 void RellenaLlamadorCategorias(int origen, const QStringList& textos)
 {
-    RellenaOrigen({{1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
-                        {2, "FormGesSubcategorias", "ComboSubcategoria", QString::fromUtf8("Seleccion de una categoría")},
-                        {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
-                        {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria},
-                        {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria},
-                        {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
-                        {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}},
-                  origen, textos);
+    Ventanas::RellenaOrigen({{1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
+                             {2, "FormGesSubcategorias", "ComboSubcategoria", QString::fromUtf8("Seleccion de una categoría")},
+                             {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
+                             {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria},
+                             {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria},
+                             {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
+                             {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}},
+                            origen, textos);
 }
 
 } // namespace

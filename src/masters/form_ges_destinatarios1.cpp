@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -35,23 +35,23 @@ const QString kPersona = QStringLiteral("Selecciona la persona o empresa");
 // editor's representative list; the two are never open together.
 void RellenaLlamadorDestinatarios(int origen, const QStringList& textos)
 {
-    RellenaOrigen({{1, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor")},
-                   {2, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador")},
-                   {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
-                   {4, "FormGesGastoIngreso", "ComboDestinatarioGI", kSeleccionDestinatario},
-                   {5, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación")},
-                   {15, "FormGesFactura", "ComboPerceptor", kUnDestinatario},
-                   {16, "FormGesPersonal", "ComboPerceptor", kUnDestinatario},
-                   {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
-                   {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
-                   {18, "FormGesRevision", "ComboEmpresaRevision", kEmpresa},
-                   {19, "FormGesResiduos", "ComboEmpresaResiduos", kEmpresa},
-                   {20, "FormGesPlantacion", "ComboVivero", QStringLiteral("Selecciona el vivero de procedencia")},
-                   {21, "FormGesDesinfeccion", "ComboPersonaDesinfeccion", kPersona},
-                   {22, "FormGesMantenimiento", "ComboPersonaMantenimiento", kPersona},
-                   {23, "FormGesCosecha", "ComboReceptor", QStringLiteral("Selecciona receptor")},
-                   {24, "FormAgregarFactura", "ComboDestinatarioGI", kSeleccionDestinatario}},
-                  origen, textos);
+    Ventanas::RellenaOrigen({{1, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor")},
+                             {2, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador")},
+                             {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+                             {4, "FormGesGastoIngreso", "ComboDestinatarioGI", kSeleccionDestinatario},
+                             {5, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación")},
+                             {15, "FormGesFactura", "ComboPerceptor", kUnDestinatario},
+                             {16, "FormGesPersonal", "ComboPerceptor", kUnDestinatario},
+                             {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
+                             {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+                             {18, "FormGesRevision", "ComboEmpresaRevision", kEmpresa},
+                             {19, "FormGesResiduos", "ComboEmpresaResiduos", kEmpresa},
+                             {20, "FormGesPlantacion", "ComboVivero", QStringLiteral("Selecciona el vivero de procedencia")},
+                             {21, "FormGesDesinfeccion", "ComboPersonaDesinfeccion", kPersona},
+                             {22, "FormGesMantenimiento", "ComboPersonaMantenimiento", kPersona},
+                             {23, "FormGesCosecha", "ComboReceptor", QStringLiteral("Selecciona receptor")},
+                             {24, "FormAgregarFactura", "ComboDestinatarioGI", kSeleccionDestinatario}},
+                            origen, textos);
 }
 
 struct CampoDestinatario {

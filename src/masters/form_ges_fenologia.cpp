@@ -3,11 +3,11 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "holding/holding.h"
-#include "masters/listas_llamador.h"
 #include "platform/cajas.h"
 #include "platform/iconos.h"
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
+#include "ventanas/ventanas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -97,6 +97,7 @@ void FormGesFenologia::AlCerrar()
 {
     ed_.Seleccion = 0;
     const QString aviso = QStringLiteral("Selecciona la fenología");
-    RellenaOrigen({{1, "FormGesJustificacion", "ComboFenologia", aviso}, {2, "FormGesOrden", "ComboFenologia", aviso}},
-                  ed_.Origen, TextosColumna(m_.Fenologias, &Fenologia::NombreFenologia));
+    Ventanas::RellenaOrigen({{1, "FormGesJustificacion", "ComboFenologia", aviso},
+                             {2, "FormGesOrden", "ComboFenologia", aviso}},
+                            ed_.Origen, TextosColumna(m_.Fenologias, &Fenologia::NombreFenologia));
 }

@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "masters/masters.h"
 #include "masters/productos_editor.h"
 #include "platform/cajas.h"
@@ -73,19 +73,19 @@ void RellenaLlamadorFertilizantes(const Modelo& m, int origen)
         return;
     }
     auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    RellenaOrigen({{5, "FormGesTratamientos", "ComboProducto1", aviso(1)},
-                   {6, "FormGesTratamientos", "ComboProducto2", aviso(2)},
-                   {7, "FormGesTratamientos", "ComboProducto3", aviso(3)},
-                   {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
-                   {13, "FormGesTratamientos", "ComboProducto5", aviso(5)},
-                   {14, "FormGesTratamientos", "ComboProducto6", aviso(6)},
-                   {9, "FormGesOrden", "ComboProducto1", aviso(1)},
-                   {10, "FormGesOrden", "ComboProducto2", aviso(2)},
-                   {11, "FormGesOrden", "ComboProducto3", aviso(3)},
-                   {12, "FormGesOrden", "ComboProducto4", aviso(4)},
-                   {15, "FormGesOrden", "ComboProducto5", aviso(5)},
-                   {16, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                  origen, nombres);
+    Ventanas::RellenaOrigen({{5, "FormGesTratamientos", "ComboProducto1", aviso(1)},
+                             {6, "FormGesTratamientos", "ComboProducto2", aviso(2)},
+                             {7, "FormGesTratamientos", "ComboProducto3", aviso(3)},
+                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
+                             {13, "FormGesTratamientos", "ComboProducto5", aviso(5)},
+                             {14, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+                             {9, "FormGesOrden", "ComboProducto1", aviso(1)},
+                             {10, "FormGesOrden", "ComboProducto2", aviso(2)},
+                             {11, "FormGesOrden", "ComboProducto3", aviso(3)},
+                             {12, "FormGesOrden", "ComboProducto4", aviso(4)},
+                             {15, "FormGesOrden", "ComboProducto5", aviso(5)},
+                             {16, "FormGesOrden", "ComboProducto6", aviso(6)}},
+                            origen, nombres);
 }
 
 } // namespace

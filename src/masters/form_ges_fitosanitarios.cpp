@@ -5,7 +5,7 @@
 #include "core/modelo.h"
 #include "holding/holding.h"
 #include "masters/form_ges_lista.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "masters/masters.h"
 #include "masters/productos_editor.h"
 #include "platform/cajas.h"
@@ -49,23 +49,23 @@ void RellenaLlamadorFitosanitarios(const Modelo& m, int origen)
         QStringList etiquetas;
         for (const Fitosanitario& f : m.Fitosanitarios)
             etiquetas << EtiquetaProductoPlagaCultivo(f.NombreComercialFitosanitario, f.FormuladoFitosanitario);
-        RellenaOrigen({{7, "FormGesPlagasCultivo", "ComboProductos", QString()}}, origen, etiquetas);
+        Ventanas::RellenaOrigen({{7, "FormGesPlagasCultivo", "ComboProductos", QString()}}, origen, etiquetas);
         return;
     }
     auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    RellenaOrigen({{1, "FormGesTratamientos", "ComboProducto1", aviso(1)},
-                   {2, "FormGesTratamientos", "ComboProducto2", aviso(2)},
-                   {3, "FormGesTratamientos", "ComboProducto3", aviso(3)},
-                   {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
-                   {10, "FormGesTratamientos", "ComboProducto5", aviso(5)},
-                   {11, "FormGesTratamientos", "ComboProducto6", aviso(6)},
-                   {4, "FormGesOrden", "ComboProducto1", aviso(1)},
-                   {5, "FormGesOrden", "ComboProducto2", aviso(2)},
-                   {6, "FormGesOrden", "ComboProducto3", aviso(3)},
-                   {9, "FormGesOrden", "ComboProducto4", aviso(4)},
-                   {12, "FormGesOrden", "ComboProducto5", aviso(5)},
-                   {13, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                  origen, TextosColumna(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario));
+    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboProducto1", aviso(1)},
+                             {2, "FormGesTratamientos", "ComboProducto2", aviso(2)},
+                             {3, "FormGesTratamientos", "ComboProducto3", aviso(3)},
+                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
+                             {10, "FormGesTratamientos", "ComboProducto5", aviso(5)},
+                             {11, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+                             {4, "FormGesOrden", "ComboProducto1", aviso(1)},
+                             {5, "FormGesOrden", "ComboProducto2", aviso(2)},
+                             {6, "FormGesOrden", "ComboProducto3", aviso(3)},
+                             {9, "FormGesOrden", "ComboProducto4", aviso(4)},
+                             {12, "FormGesOrden", "ComboProducto5", aviso(5)},
+                             {13, "FormGesOrden", "ComboProducto6", aviso(6)}},
+                            origen, TextosColumna(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario));
 }
 
 QLabel* EtiquetaFitosanitario(QWidget* padre, const QString& texto, QWidget* compañero)

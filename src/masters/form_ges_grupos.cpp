@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
@@ -26,23 +26,23 @@ const QString kFiltroGrupo = QStringLiteral("FILTRO GRUPO DE DESTINATARIO");
 
 void RellenaLlamadorGrupos(int origen, const QStringList& textos)
 {
-    RellenaOrigen({{1, "FormGesDestinatarios1", "ComboGrupos", {}},
-                        {2, "FormGesGastoIngreso", "ComboGruposGI", kFiltroGrupo},
-                        {3, "FormGesFactura", "ComboGrupos", kFiltroGrupo},
-                        {4, "FormGesPersonal", "ComboGrupos", kFiltroGrupo},
-                        {5, "FormGesExplotaciones2", "ComboGrupos", {}},
-                        {6, "FormGesDecreto", "ComboGrupoAsesor", {}},
-                        {7, "FormGesDecreto", "ComboGrupoTratador", {}},
-                        {8, "FormGesDecreto", "ComboGrupoAsociacion", {}},
-                        {9, "FormGesAnalisis", "ComboGrupos", {}},
-                        {10, "FormGesRevision", "ComboGrupos", {}},
-                        {11, "FormGesResiduos", "ComboGrupos", {}},
-                        {12, "FormGesPlantacion", "ComboGrupos", {}},
-                        {13, "FormGesDesinfeccion", "ComboGrupos", {}},
-                        {14, "FormGesMantenimiento", "ComboGrupos", {}},
-                        {15, "FormGesCosecha", "ComboGrupos", {}},
-                        {16, "FormAgregarFactura", "ComboGruposGI", {}}},
-                  origen, textos);
+    Ventanas::RellenaOrigen({{1, "FormGesDestinatarios1", "ComboGrupos", {}},
+                             {2, "FormGesGastoIngreso", "ComboGruposGI", kFiltroGrupo},
+                             {3, "FormGesFactura", "ComboGrupos", kFiltroGrupo},
+                             {4, "FormGesPersonal", "ComboGrupos", kFiltroGrupo},
+                             {5, "FormGesExplotaciones2", "ComboGrupos", {}},
+                             {6, "FormGesDecreto", "ComboGrupoAsesor", {}},
+                             {7, "FormGesDecreto", "ComboGrupoTratador", {}},
+                             {8, "FormGesDecreto", "ComboGrupoAsociacion", {}},
+                             {9, "FormGesAnalisis", "ComboGrupos", {}},
+                             {10, "FormGesRevision", "ComboGrupos", {}},
+                             {11, "FormGesResiduos", "ComboGrupos", {}},
+                             {12, "FormGesPlantacion", "ComboGrupos", {}},
+                             {13, "FormGesDesinfeccion", "ComboGrupos", {}},
+                             {14, "FormGesMantenimiento", "ComboGrupos", {}},
+                             {15, "FormGesCosecha", "ComboGrupos", {}},
+                             {16, "FormAgregarFactura", "ComboGruposGI", {}}},
+                            origen, textos);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
@@ -52,22 +52,24 @@ void RellenaLlamadorPlagas(const Modelo& m, int origen)
     const QString fauna2 = QStringLiteral("Selecciona beneficioso 2");
     switch (origen) {
     case 1:
-        RellenaOrigen({{1, "FormGesPlagasCultivo", "ComboPlagas", QString()}}, origen, EtiquetasPlagas(m, -32768, 32767));
+        Ventanas::RellenaOrigen({{1, "FormGesPlagasCultivo", "ComboPlagas", QString()}}, origen,
+                                EtiquetasPlagas(m, -32768, 32767));
         break;
     case 2:
-        RellenaOrigen({{2, "FormGesJustificacion", "ComboPerjudicial", aviso}}, origen, EtiquetasPlagas(m, 1, 1));
+        Ventanas::RellenaOrigen({{2, "FormGesJustificacion", "ComboPerjudicial", aviso}}, origen,
+                                EtiquetasPlagas(m, 1, 1));
         break;
     case 3:
-        RellenaOrigen({{3, "FormGesJustificacion", "ComboUtil", QStringLiteral("Selecciona el insecto")}}, origen,
-                      EtiquetasPlagas(m, 5, 5));
+        Ventanas::RellenaOrigen({{3, "FormGesJustificacion", "ComboUtil", QStringLiteral("Selecciona el insecto")}},
+                                origen, EtiquetasPlagas(m, 5, 5));
         break;
     case 4:
     case 7:
     case 8:
-        RellenaOrigen({{4, "FormGesOrden", "ComboPlaga", aviso},
-                       {7, "FormGesFitosanitarios", "ComboPlagas", aviso},
-                       {8, "FormGesTratamientos", "ComboPlaga", aviso}},
-                      origen, origen == 8 ? EtiquetasPlagas(m, -32768, 32767) : EtiquetasPlagas(m, 1, 4));
+        Ventanas::RellenaOrigen({{4, "FormGesOrden", "ComboPlaga", aviso},
+                                 {7, "FormGesFitosanitarios", "ComboPlagas", aviso},
+                                 {8, "FormGesTratamientos", "ComboPlaga", aviso}},
+                                origen, origen == 8 ? EtiquetasPlagas(m, -32768, 32767) : EtiquetasPlagas(m, 1, 4));
         break;
     case 5:
     case 6:
@@ -75,8 +77,8 @@ void RellenaLlamadorPlagas(const Modelo& m, int origen)
     case 10: {
         const char* ventana = origen <= 6 ? "FormGesOrden" : "FormGesTratamientos";
         const QStringList fauna = EtiquetasPlagas(m, 5, 5);
-        RellenaOrigen({{origen, ventana, "ComboFauna1", fauna1}, {origen, ventana, "ComboFauna2", fauna2}}, origen,
-                      fauna);
+        Ventanas::RellenaOrigen({{origen, ventana, "ComboFauna1", fauna1}, {origen, ventana, "ComboFauna2", fauna2}},
+                                origen, fauna);
         break;
     }
     default:

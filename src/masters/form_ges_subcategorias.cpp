@@ -2,7 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/listas_llamador.h"
+#include "ventanas/ventanas.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -30,13 +30,13 @@ const QString kSeleccionSubcategoria = QStringLiteral("SELECCIÃ“N DE SUBCATEGORÃ
 
 void RellenaLlamadorSubcategorias(int origen, const QStringList& textos)
 {
-    RellenaOrigen({{1, "FormGesGastoIngreso", "ComboSubcategoriaGI", kSeleccionSubcategoria},
-                        {2, "FormGesInventario", "ComboSubcategoria", kSeleccionSubcategoria},
-                        {3, "FormGesFitosanitarios", "ComboSubcategoria", kSeleccionSubcategoria},
-                        {4, "FormGesFertilizantes", "ComboSubcategoria", kSeleccionSubcategoria},
-                        {5, "FormGesDesglose", "ComboArticulo", kSeleccionSubcategoria},
-                        {6, "FormDesgloseFacturas", "ComboSubcategoriaGI", kSeleccionSubcategoria}},
-                  origen, textos);
+    Ventanas::RellenaOrigen({{1, "FormGesGastoIngreso", "ComboSubcategoriaGI", kSeleccionSubcategoria},
+                             {2, "FormGesInventario", "ComboSubcategoria", kSeleccionSubcategoria},
+                             {3, "FormGesFitosanitarios", "ComboSubcategoria", kSeleccionSubcategoria},
+                             {4, "FormGesFertilizantes", "ComboSubcategoria", kSeleccionSubcategoria},
+                             {5, "FormGesDesglose", "ComboArticulo", kSeleccionSubcategoria},
+                             {6, "FormDesgloseFacturas", "ComboSubcategoriaGI", kSeleccionSubcategoria}},
+                            origen, textos);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "masters/form_ges_plagas.h"
 #include "masters/form_ges_subcategorias.h"
 #include "platform/cajas.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/ventanas.h"
 
 namespace {
@@ -46,76 +47,36 @@ QString TextoFiltroGrupos()
 
 void NuevaCategoria(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Categorias.Crece())
-        return;
-    m.EdicionCategoria.Nuevo = -1;
-    m.EdicionCategoria.Origen = origen;
-    FormGesCategorias editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesCategorias>(m, m.EdicionCategoria, [&] { return m.Categorias.Crece(); }, origen, padre);
 }
 
 void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Subcategorias.Crece())
-        return;
-    m.EdicionSubcategoria.Nuevo = -1;
-    m.EdicionSubcategoria.Origen = origen;
-    FormGesSubcategorias editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesSubcategorias>(m, m.EdicionSubcategoria, [&] { return m.Subcategorias.Crece(); }, origen,
+                                          padre);
 }
 
 void NuevoDestinatario(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Destinatarios.Crece())
-        return;
-    m.EdicionDestinatario.Nuevo = -1;
-    m.EdicionDestinatario.Origen = origen;
-    FormGesDestinatarios1 editor(m, padre);
-    editor.exec();
-}
-
-bool DimensionaFitosanitario(Modelo& m)
-{
-    if (!m.Fitosanitarios.Crece())
-        return false;
-    m.EdicionFitosanitario.Nuevo = -1;
-    return true;
-}
-
-bool DimensionaFertilizante(Modelo& m)
-{
-    if (!m.Fertilizantes.Crece())
-        return false;
-    m.EdicionFertilizante.Nuevo = -1;
-    return true;
+    AbreEditorNuevo<FormGesDestinatarios1>(m, m.EdicionDestinatario, [&] { return m.Destinatarios.Crece(); }, origen,
+                                           padre);
 }
 
 void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre)
 {
-    if (!DimensionaFitosanitario(m))
-        return;
-    m.EdicionFitosanitario.Origen = origen;
-    FormGesFitosanitarios editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesFitosanitarios>(m, m.EdicionFitosanitario, [&] { return m.Fitosanitarios.Crece(); }, origen,
+                                           padre);
 }
 
 void NuevoFertilizante(Modelo& m, int origen, QWidget* padre)
 {
-    if (!DimensionaFertilizante(m))
-        return;
-    m.EdicionFertilizante.Origen = origen;
-    FormGesFertilizantes editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesFertilizantes>(m, m.EdicionFertilizante, [&] { return m.Fertilizantes.Crece(); }, origen,
+                                          padre);
 }
 
 void NuevaPlaga(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Plagas.Crece())
-        return;
-    m.EdicionPlaga.Nuevo = -1;
-    m.EdicionPlaga.Origen = origen;
-    FormGesPlagas editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return m.Plagas.Crece(); }, origen, padre);
 }
 
 void VerDestinatario(Modelo& m, int origen, const QString& nombre, QWidget* padre)
@@ -152,13 +113,7 @@ void AbreFormulados(Modelo& m, QWidget* principal)
 
 void NuevaFenologia(Modelo& m, int origen, QWidget* padre)
 {
-    if (!m.Fenologias.Crece())
-        return;
-    m.EdicionFenologia.Nuevo = -1;
-    if (origen != 0)
-        m.EdicionFenologia.Origen = origen;
-    FormGesFenologia editor(m, padre);
-    editor.exec();
+    AbreEditorNuevo<FormGesFenologia>(m, m.EdicionFenologia, [&] { return m.Fenologias.Crece(); }, origen, padre);
 }
 
 void EditaFenologia(Modelo& m, QWidget* padre)

@@ -19,7 +19,8 @@ QString TextoFiltroCategorias();
 QString TextoFiltroGrupos();
 
 // The "+" buttons: a new row in the editor of the table, with caller number
-// `origen`; the editor's closing refills that caller's list.
+// `origen` (0 keeps the last caller's); the editor's closing refills that
+// caller's list.
 void NuevaCategoria(Modelo& m, int origen, QWidget* padre);
 void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre);
 void NuevoDestinatario(Modelo& m, int origen, QWidget* padre);
@@ -28,11 +29,6 @@ void NuevoDestinatario(Modelo& m, int origen, QWidget* padre);
 void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre);
 void NuevoFertilizante(Modelo& m, int origen, QWidget* padre);
 void NuevaPlaga(Modelo& m, int origen, QWidget* padre);
-
-// A new empty last row in the table, with its new flag set; false when the
-// table is full.
-bool DimensionaFitosanitario(Modelo& m);
-bool DimensionaFertilizante(Modelo& m);
 
 // A view button: the recipient editor on the first recipient named exactly
 // `nombre`, with caller number `origen`. A name that is no recipient (a

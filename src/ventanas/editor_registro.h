@@ -291,6 +291,32 @@ private:
 
 // Shows a view-only editor modeless and on top at the lower right corner of
 // its screen; it is deleted when closed.
+// The one opening of a record editor on a new row: a hub's New and Copy and
+// every "+" of another window. The table's state says new (a copy of the
+// selected row with `copia`), not editing; `crece` grows the table by the
+// row (giving it its first values, if any) or refuses, having said why where
+// the program does, and the state is then left clear. The caller number
+// `origen` names the list the editor refills when it closes; 0 (a hub's own
+// commands) keeps the number of the last caller. Editor E is made as
+// E(m, padre) and shown modally. False when the table took no row.
+template <class E, class Crece>
+bool AbreEditorNuevo(Modelo& m, EstadoEdicion& ed, Crece&& crece, int origen, QWidget* padre, bool copia = false)
+{
+    ed.Nuevo = -1;
+    ed.Copiando = copia ? -1 : 0;
+    ed.Editando = 0;
+    if (!crece()) {
+        ed.Nuevo = 0;
+        ed.Copiando = 0;
+        return false;
+    }
+    if (origen != 0)
+        ed.Origen = origen;
+    E editor(m, padre);
+    editor.exec();
+    return true;
+}
+
 void MuestraSoloVista(QDialog* editor);
 
 // Opens editor E (made as E(m, padre)) view-only on row `fila` of a table of

@@ -179,14 +179,14 @@ void SeccionHub::QuitaSeleccion()
 
 void SeccionHub::Nuevo()
 {
+    AbreNueva(false);
+}
+
+void SeccionHub::AbreNueva(bool copia)
+{
     PintaAnterior();
-    ed_.Nuevo = -1;
-    if (!CreceTabla()) {
-        ed_.Nuevo = 0;
-        ed_.Copiando = 0;
+    if (!AbreNuevo(copia))
         return;
-    }
-    AbreEditor();
     if (AlCerrarEditor)
         AlCerrarEditor();
 }
@@ -206,8 +206,7 @@ void SeccionHub::Copia()
 {
     if (!copia_ || ed_.Seleccion < 1 || ed_.Seleccion > NumRegistros())
         return;
-    ed_.Copiando = -1;
-    Nuevo();
+    AbreNueva(true);
 }
 
 void SeccionHub::Elimina()

@@ -158,9 +158,12 @@ protected:
     virtual void RepintaSeleccion();
 
     // The table's side: grow by one row (false after a refusal message),
-    // open the editor modally, and the delete's text, checks and removal
-    // (which writes the table's file).
+    // open the editor modally on a new row (AbreEditorNuevo, a copy of the
+    // selected one with `copia`; false when the table took none, as for a
+    // list that is no table section) or on the selected row, and the
+    // delete's text, checks and removal (which writes the table's file).
     virtual bool CreceTabla() = 0;
+    virtual bool AbreNuevo(bool /*copia*/) { return false; }
     virtual void AbreEditor() = 0;
     virtual QString TextoEliminar() const = 0;
     virtual bool PuedeEliminar(int) { return true; }
@@ -187,6 +190,8 @@ protected:
 
 private:
     QPushButton* BotonComando(const char* nombre, const QString& ayuda, PapelBoton papel);
+    // New and Copy: the editor on a new row, then the hub's refresh.
+    void AbreNueva(bool copia);
 
     Controles c_;
     Rejilla* grid_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "core/tabla.h"
 #include "platform/rejilla.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/filas_lista.h"
 #include "ventanas/seccion_hub.h"
 
@@ -128,6 +129,12 @@ protected:
             return true;
         this->TablaLlena();
         return false;
+    }
+
+    bool AbreNuevo(bool copia) override
+    {
+        return AbreEditorNuevo<Editor>(
+            this->m_, this->ed_, [this] { return CreceTabla(); }, 0, this->ventana_, copia);
     }
 
     void AbreEditor() override

@@ -80,15 +80,23 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
     }
 }
 
-bool RellenaOrigen(const ListaOrigen& origen, const QStringList& textos)
+bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos)
 {
-    if (origen.ventana.isEmpty() || !Busca(origen.ventana))
-        return false;
-    if (origen.texto.isEmpty())
-        RellenaLista(origen.ventana, origen.lista, textos);
-    else
-        RellenaLista(origen.ventana, origen.lista, textos, origen.texto);
-    return true;
+    bool abierta = false;
+    for (const ListaLlamador& l : tabla) {
+        if (l.origen != origen)
+            continue;
+        const QString ventana = QString::fromUtf8(l.ventana);
+        if (!Busca(ventana))
+            continue;
+        abierta = true;
+        const QString lista = QString::fromUtf8(l.lista);
+        if (l.texto.isEmpty())
+            RellenaLista(ventana, lista, textos);
+        else
+            RellenaLista(ventana, lista, textos, l.texto);
+    }
+    return abierta;
 }
 
 } // namespace Ventanas

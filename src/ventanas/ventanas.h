@@ -10,15 +10,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class VentanaHub;
 
-// The list an editor refills for the window that called it, as its caller
-// number names it: the window's and the combo box's object names, and the
-// text the list shows then (empty: its last item). Empty names: no caller.
-struct ListaOrigen {
-    QString ventana;
-    QString lista;
+// One line of an editor's table of callers: the list that caller number
+// `origen` has the editor refill when it closes (the window's and the combo
+// box's object names, UTF-8), and the text the list shows then (empty: its
+// last item). A caller with several lists has a line for each.
+struct ListaLlamador {
+    ListaLlamador(int o, const char* v, const char* l, QString t = QString())
+        : origen(o), ventana(v), lista(l), texto(std::move(t))
+    {
+    }
+    int origen;
+    const char* ventana;
+    const char* lista;
     QString texto;
 };
 
@@ -72,10 +79,12 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
 // as "Selecciona el aplicador") instead of its last item.
 void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto);
 
-// The refill of an editor's caller: its list gets `textos` and shows the
-// list's text, or its last item. False, and nothing done, when there is no
-// caller or its window has closed.
-bool RellenaOrigen(const ListaOrigen& origen, const QStringList& textos);
+// The one refill of an editor's caller: every list of `tabla` that caller
+// number `origen` names gets `textos` and shows its line's text, or its last
+// item, in the windows of those that are open. True when a window was open
+// to refill; a closed window, or a number no caller uses (0: the hub), is
+// left alone.
+bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos);
 
 } // namespace Ventanas
 
