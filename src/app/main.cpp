@@ -5,6 +5,7 @@
 #include "core/arranque.h"
 #include "core/modelo.h"
 #include "platform/precarga.h"
+#include "platform/en_pantalla.h"
 #include "platform/presentacion.h"
 #include "platform/primer_pintado.h"
 #include "shell/avisos.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
     EstableceEspañol();
     EstableceTemaIconos();
+    MantieneVentanasEnPantalla();
 
     auto modelo = std::make_unique<Modelo>();
     InstalaAvisoErrores(*modelo);

@@ -297,7 +297,7 @@ protected:
         coste_ = new CajaDecimal(this);
         coste_->setObjectName(QStringLiteral("TextCoste"));
         coste_->setMaximumWidth(120);
-        moneda_ = new QLabel(this->m_.SignoMoneda.left(1), this);
+        moneda_ = new QLabel(this->m_.MonedaMostrada().left(1), this);
         moneda_->setObjectName(QStringLiteral("LabelMoneda"));
         LigaCifra(coste_, coste);
         this->SeleccionaAlEntrar(coste_);

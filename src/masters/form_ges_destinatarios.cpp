@@ -34,8 +34,8 @@ FormGesDestinatarios::FormGesDestinatarios(Modelo& m, QWidget* principal, QWidge
 // The filter lists and the two layouts of the subcategories and recipients.
 void FormGesDestinatarios::CreaFiltros()
 {
-    comboCategorias_ = CreaComboElegir(this, "ComboCategorias", 24);
-    comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 24);
+    comboCategorias_ = CreaComboElegir(this, "ComboCategorias", 20);
+    comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 20);
     listado1_ = BotonHub("BotonListado1", QStringLiteral("List1"));
     listado2_ = BotonHub("BotonListado2", QStringLiteral("List2"));
     for (QWidget* w : {static_cast<QWidget*>(comboCategorias_), static_cast<QWidget*>(comboGrupos_),

@@ -155,7 +155,7 @@ void FormGesFitosanitarios::CreaControles()
     setMouseTracking(true);
     installEventFilter(this);
 
-    comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoria", 28);
+    comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoria", 20);
     comboSubcategoria_->setToolTip(QStringLiteral("Elija un producto de la lista de subcategorías"));
     comboCategoria_ = CreaComboCategoriaProducto(this);
     comboCategoria_->setToolTip(QStringLiteral("Seleccionar categoría del producto"));
@@ -182,8 +182,8 @@ void FormGesFitosanitarios::CreaControles()
     textPs_->setObjectName(QStringLiteral("TextPs"));
     textPs_->AdmitePunto();
     textPs_->setToolTip(QStringLiteral("Plazo de seguridad en dias"));
-    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 24);
-    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 24);
+    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 18);
+    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 18);
     comboUnidad_ = CreaComboElegir(this, "ComboUnidad", 8);
     comboUnidadEnvase_ = CreaComboElegir(this, "ComboUnidadEnvase", 6);
     comboPeligrosidad_ = CreaComboElegir(this, "ComboPeligrosidad", 18);

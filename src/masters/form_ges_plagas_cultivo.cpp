@@ -51,9 +51,9 @@ FormGesPlagasCultivo::FormGesPlagasCultivo(Modelo& m, QWidget* padre) : QDialog(
 void FormGesPlagasCultivo::CreaControles()
 {
     QLabel* titulo = Titulo(this, QStringLiteral("Plagas y productos autorizados según cultivo"));
-    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 30);
-    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 30);
-    comboProductos_ = CreaComboElegir(this, "ComboProductos", 30);
+    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 20);
+    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 20);
+    comboProductos_ = CreaComboElegir(this, "ComboProductos", 20);
     listaPlagas_ = ListaCatalogo(this, "ListaPlagas");
     listaProductos_ = ListaCatalogo(this, "ListaProductos");
     agregarPlaga_ = Boton(this, "AgregarPlaga", QStringLiteral("Agregar"));

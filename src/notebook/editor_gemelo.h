@@ -41,7 +41,7 @@ protected:
         cancelar_->setObjectName(QStringLiteral("Cancelar"));
         cancelar_->setAutoDefault(false);
         // The sign of the settings, its first character only.
-        moneda_->setText(m.SignoMoneda.left(1));
+        moneda_->setText(m.MonedaMostrada().left(1));
         QObject::connect(aceptar_, &QPushButton::clicked, this, [this] { this->AceptaEntrada(); });
         QObject::connect(cancelar_, &QPushButton::clicked, this, [this] { this->Cancela(); });
         QObject::connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { this->Apunta(fechaColumna_, dia); });

@@ -184,6 +184,7 @@ void FormGesTratamientos::CreaControles()
     };
     fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
     datos->addWidget(lugar_->LabelSSuperf(), f++, 1);
+    lugar_->LabelSSuperf()->show();
     fila(Etiqueta(this, nullptr, QStringLiteral("Cultivo:")), comboCultivo_, botonCultivo_);
     fila(Etiqueta(this, nullptr, QStringLiteral("Asesor:")), comboTecnico_, botonTecnico_);
     fila(Etiqueta(this, nullptr, QStringLiteral("Aplicador:")), comboAplicador_, botonAplicador_);

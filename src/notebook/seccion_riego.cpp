@@ -40,11 +40,11 @@ public:
     // rebuilds the list.
     quint64 EstadoDatos() const override
     {
-        return signo_ == m_.SignoMoneda ? SeccionTabla::EstadoDatos() : 0;
+        return signo_ == m_.MonedaMostrada() ? SeccionTabla::EstadoDatos() : 0;
     }
     void Reconstruye() override
     {
-        signo_ = m_.SignoMoneda;
+        signo_ = m_.MonedaMostrada();
         SeccionTabla::Reconstruye();
     }
 

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -119,6 +121,10 @@ ComboElegir::ComboElegir(QWidget* padre) : QComboBox(padre)
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         lineEdit()->setText(elegido_);
     });
+    // A name longer than the box shows its beginning, not its end: the
+    // cursor goes back to it once the list has set its text.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { lineEdit()->setCursorPosition(0); },
+            Qt::QueuedConnection);
     connect(this, &QComboBox::activated, this, [this](int indice) {
         elegido_ = itemText(indice);
         emit Elegido(indice, elegido_);
@@ -141,4 +147,16 @@ ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho)
     c->setMinimumContentsLength(ancho);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
+}
+
+void MuestraPrincipio(QLineEdit* caja)
+{
+    QTimer::singleShot(0, caja, [caja] {
+        if (caja->hasFocus())
+            return;
+        const int marco = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int cabe = caja->contentsRect().width() - 2 * marco - 4;
+        if (caja->fontMetrics().horizontalAdvance(caja->text()) > cabe)
+            caja->setCursorPosition(0);
+    });
 }

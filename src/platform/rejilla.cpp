@@ -159,10 +159,10 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const
 
 QVariant ModeloRejilla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
-    if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole && size_t(seccion) < cabecera_.size()
-        && !cabecera_[size_t(seccion)].isNull())
-        return cabecera_[size_t(seccion)];
-    // A column never headed shows its number, as a table widget's does.
+    // A column never headed shows an empty heading, as the flex grid's fixed
+    // row does: never a number the list does not mean.
+    if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole)
+        return size_t(seccion) < cabecera_.size() ? cabecera_[size_t(seccion)] : QString();
     return QAbstractTableModel::headerData(seccion, orientacion, rol);
 }
 

@@ -3,11 +3,13 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "notebook/notebook.h"
+#include "platform/capa_fluida.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "platform/presentacion.h"
 #include "reports/reports.h"
+#include "ventanas/controles.h"
 #include "shell/form_accesos.h"
 #include "shell/form_acerca.h"
 #include "shell/form_calculadora.h"
@@ -119,9 +121,13 @@ void FormGesGeneral::showEvent(QShowEvent* e)
         return;
     // Centred once, when the layout has given the window its real size.
     centrada_ = true;
-    resize(size().expandedTo(minimumSizeHint()));
+    // Wide enough for the band on one row when the screen allows it;
+    // otherwise the band wraps.
+    resize(size().expandedTo(sizeHint()));
     if (const QScreen* pantalla = screen()) {
         const QRect r = pantalla->availableGeometry();
+        const QSize marco = frameGeometry().size() - size();
+        resize(size().boundedTo(r.size() - marco).expandedTo(minimumSizeHint()));
         move(r.x() + qMax(0, (r.width() - width()) / 2), r.y() + qMax(0, (r.height() - height()) / 2));
     }
 }
@@ -286,7 +292,9 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
 {
     auto* banda = new QWidget(centro);
     banda->setObjectName(QStringLiteral("boton"));
-    auto* capa = new QHBoxLayout(banda);
+    // On a narrow screen the band wraps onto a second row, as a cool bar's
+    // bands do, so that every button and the campaign list stay in reach.
+    auto* capa = new CapaFluida(banda, 4);
     capa->setContentsMargins(4, 2, 4, 2);
     const struct {
         const char* nombre;
@@ -310,7 +318,7 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
     text1_->setMinimumWidth(PixelesDeTwips(1800));
-    capa->addWidget(text1_, 1);
+    capa->addWidget(text1_);
     // The holding's name shows whole: the box is as wide as its text, up to
     // half the screen, and shows the text from its start. Once the window is
     // up it keeps its width (the hubs open as wide as it): the box takes only
@@ -339,7 +347,9 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     comboCampaña_->setObjectName(QStringLiteral("ComboCampaña"));
     comboCampaña_->setPlaceholderText(QStringLiteral("Seleccionar campaña"));
     comboCampaña_->setToolTip(QStringLiteral("Creación y selección de campaña"));
-    comboCampaña_->setMinimumWidth(PixelesDeTwips(1800));
+    // Wide enough for its prompt, "Seleccionar campaña", whole.
+    comboCampaña_->setMinimumWidth(
+        qMax(PixelesDeTwips(1800), AnchoComboPara(*comboCampaña_, comboCampaña_->placeholderText())));
     connect(comboCampaña_, &QComboBox::activated, this, [this](int i) { EligeCampaña(i + 1); });
     capa->addWidget(comboCampaña_);
     return banda;

@@ -1,6 +1,9 @@
 #include "ventanas/controles.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,4 +88,14 @@ void CentraEnPantalla(QWidget* ventana)
     const QRect r = pantalla->availableGeometry();
     const QSize tamaño = ventana->frameGeometry().size();
     ventana->move(r.x() + (r.width() - tamaño.width()) / 2, r.y() + (r.height() - tamaño.height()) / 2);
+}
+
+int AnchoComboPara(const QComboBox& combo, const QString& texto)
+{
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(&combo);
+    opcion.editable = combo.isEditable();
+    const QFontMetrics& medidas = combo.fontMetrics();
+    const QSize contenido(medidas.horizontalAdvance(texto), medidas.height());
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, &combo).width();
 }

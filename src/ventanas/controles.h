@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -43,6 +44,10 @@ QVBoxLayout* ColumnaEditor(QWidget* ventana, std::initializer_list<QObject*> par
 // A button with the control's object name and caption; Enter in the dialog
 // does not press it (the editors walk between boxes with Enter).
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto);
+
+// The width a drop-down list needs to show `texto` whole (its prompt, its
+// longest entry).
+int AnchoComboPara(const QComboBox& combo, const QString& texto);
 
 // Places a window in the middle of its screen; the login and users windows,
 // the tools and some editors open there rather than over the window that

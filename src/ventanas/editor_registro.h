@@ -218,7 +218,10 @@ protected:
             Registro().*campo = texto;
             Modifica();
         });
-        AlMostrar([this, caja, campo] { caja->setText(Registro().*campo); });
+        AlMostrar([this, caja, campo] {
+            caja->setText(Registro().*campo);
+            MuestraPrincipio(caja);
+        });
     }
     template <TextoDeColumna S>
     void LigaTexto(QPlainTextEdit* caja, S T::*campo)

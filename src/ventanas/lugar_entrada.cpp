@@ -39,6 +39,9 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana)
     botonFinca_->setObjectName(QStringLiteral("BotonFinca"));
     labelSSuperf_ = new QLabel(ventana);
     labelSSuperf_->setObjectName(QStringLiteral("LabelSSuperf"));
+    // Only an editor that lays the area out shows it; left to itself the
+    // label would stand over the editor's heading.
+    labelSSuperf_->hide();
 
     connect(optionFinca_, &QRadioButton::clicked, this, [this] {
         CambiaModo(0);

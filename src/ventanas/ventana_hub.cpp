@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -32,6 +34,13 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
     label1_->setObjectName(QStringLiteral("Label1"));
     label14_ = Etiqueta(this, "Label14", lineas.sinExplotacion);
     labelCampaña_ = Etiqueta(this, "LabelCampaña", lineas.sinCampaña);
+    // On a narrow screen the holding's and campaign's lines take two lines
+    // each rather than widen the hub past the screen.
+    for (QLabel* linea : {label14_, labelCampaña_}) {
+        linea->setWordWrap(true);
+        linea->setAlignment(Qt::AlignCenter);
+        linea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
     labelInformacion_ = Etiqueta(this, "LabelInformacion");
     labelInformacion_->setWordWrap(true);
     salir_ = BotonHub("Salir", QString(), QString(), QStringLiteral("Sa"), QColor(200, 110, 90));
@@ -104,12 +113,12 @@ void VentanaHub::Dispone()
 
     for (QWidget* w : comandos_)
         botones->addWidget(w);
-    botones->addStretch(1);
+    // The holding's and campaign's lines take the room between the tools and
+    // Salir, centred in it.
     auto* seleccion = new QVBoxLayout;
-    seleccion->addWidget(label14_, 0, Qt::AlignHCenter);
-    seleccion->addWidget(labelCampaña_, 0, Qt::AlignHCenter);
-    botones->addLayout(seleccion);
-    botones->addStretch(1);
+    seleccion->addWidget(label14_);
+    seleccion->addWidget(labelCampaña_);
+    botones->addLayout(seleccion, 1);
     botones->addWidget(salir_);
 
     auto* derecha = new QVBoxLayout;
@@ -211,6 +220,16 @@ void VentanaHub::CambiaSeccion(int mostrada)
     mostrada_ = mostrada;
     m_.Seccion = nueva->Datos().seccion;
     MuestraLista(*nueva);
+    // A list opens at its first row and column, whatever its rebuild left
+    // in view; once more after the hub is laid out, for a hub that loads
+    // before it shows.
+    Rejilla* grid = nueva->Grid();
+    const auto alPrincipio = [grid] {
+        grid->DesplazaArriba();
+        grid->horizontalScrollBar()->setValue(0);
+    };
+    alPrincipio();
+    QTimer::singleShot(0, grid, alPrincipio);
 }
 
 void VentanaHub::MuestraLista(SeccionHub& s)

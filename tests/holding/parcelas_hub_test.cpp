@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -155,6 +157,23 @@ struct HubParcelas {
 };
 
 } // namespace
+
+// A list longer than the grid opens at its first row and first column, not
+// at the last row its rebuild brought into view.
+TEST(ParcelasHub, LaListaSeAbrePorSuPrincipio)
+{
+    EnCampaña e;
+    for (int k = 1; k <= 3; ++k)
+        AñadeParcela(*e.m, QStringLiteral("P%1").arg(k), 1, 20);
+    e.m->Seccion = 2;
+    QPointer<FormGesExplotacion> v = AbreHub(*e.m, nullptr, QSize(700, 500));
+    Rejilla* g = Hijo<Rejilla>(v.data(), "GridParcelas");
+    ASSERT_GT(g->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(g->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(g->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(g->rowAt(0), 0);
+    delete v.data();
+}
 
 TEST(ParcelasHub, SinExplotacionNiCampañaNoSeEntra)
 {

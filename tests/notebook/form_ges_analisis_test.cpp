@@ -128,6 +128,20 @@ TEST(EditorAnalisis, VerArchivoSoloAbreDocumentos)
     }
 }
 
+// This editor shows no area: choosing a sector puts no label of it over the
+// heading.
+TEST(EditorAnalisis, ElegirLugarNoDejaEtiquetaSobreElTitulo)
+{
+    Banco b;
+    b.m->ModoParcela = -1;
+    auto w = b.Nuevo();
+    Elige(*w, "ComboFinca", QStringLiteral("S2"));
+    auto* superficie = Hijo<QLabel>(*w, "LabelSSuperf");
+    ASSERT_TRUE(superficie);
+    EXPECT_FALSE(superficie->isVisible()) << superficie->text().toStdString();
+    Pulsa(*w, "Cancelar");
+}
+
 TEST(EditorAnalisis, ObjetoEscritoSeGuardaYLosAvisosVacios)
 {
     Banco b;

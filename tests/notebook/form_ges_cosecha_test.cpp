@@ -250,6 +250,29 @@ TEST(EditorCosecha, LaMonedaMuestraSuPrimeraLetra)
     Pulsa(*w, "Cancelar");
 }
 
+// With no sign set yet the label shows the one the program proposes.
+TEST(EditorCosecha, SinMonedaMuestraElEuro)
+{
+    Banco b;
+    b.m->SignoMoneda.clear();
+    auto w = b.Nuevo();
+    EXPECT_EQ(Hijo<QLabel>(*w, "Label15")->text(), QStringLiteral("€"));
+    Pulsa(*w, "Cancelar");
+}
+
+// This editor shows no area: choosing a farm puts no label of it over the
+// heading.
+TEST(EditorCosecha, ElegirFincaNoDejaEtiquetaSobreElTitulo)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    Elige(*w, "ComboFinca", QStringLiteral("Finca Norte"));
+    auto* superficie = Hijo<QLabel>(*w, "LabelSSuperf");
+    ASSERT_TRUE(superficie);
+    EXPECT_FALSE(superficie->isVisible()) << superficie->text().toStdString();
+    Pulsa(*w, "Cancelar");
+}
+
 TEST(EditorCosecha, VerFichaSinCoincidenciaNoAbreNada)
 {
     Banco b;

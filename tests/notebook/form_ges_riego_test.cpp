@@ -129,6 +129,17 @@ TEST(Riego, UnaActivacionSinCambiosNoReconstruyeLaLista)
     EXPECT_EQ(s->Reconstrucciones(), antes + 3);
 }
 
+// No sign set yet: the heading carries the one the program proposes, never
+// an empty pair of brackets.
+TEST(Riego, ListaSinMonedaConElEuro)
+{
+    Banco b;
+    b.m->SignoMoneda.clear();
+    b.Guarda();
+    FormGesCampo* hub = b.AbreCuaderno(16);
+    EXPECT_EQ(Hijo<Rejilla>(hub, "GridRiego")->Texto(0, 6), QStringLiteral(" Coste (€)"));
+}
+
 TEST(Riego, SinCalculadoraElBotonEspera)
 {
     Banco b;

@@ -148,4 +148,37 @@ TEST(ComboElegir, TeclearSeDeshaceYElegirSeRecuerda)
 
 } // namespace
 
+// A name longer than its box shows its beginning: a pick-only list shown
+// with a long text, or picked, and a text box filled by the program; a text
+// that fits keeps the cursor at its end, where typing goes on.
+TEST(MuestraPrincipio, TextoLargoSeVePorSuPrincipio)
+{
+    const QString largo = QStringLiteral("Mildiú de la vid (Plasmopara viticola) en hojas y racimos");
+    QWidget ventana;
+    auto* combo = CreaComboElegir(&ventana, "ComboPlaga", 8);
+    combo->addItems({QStringLiteral("Oídio"), largo});
+    combo->setFixedWidth(120);
+    auto* caja = new QLineEdit(&ventana);
+    caja->setFixedWidth(120);
+    caja->move(0, 40);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    combo->EstableceTexto(largo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->lineEdit()->cursorPosition() == 0; }));
+    combo->EstableceTexto(QStringLiteral("Oídio"));
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(combo->TextoElegido(), largo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->lineEdit()->cursorPosition() == 0; }));
+
+    caja->setText(largo);
+    MuestraPrincipio(caja);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caja->cursorPosition() == 0; }));
+    caja->setText(QStringLiteral("Vid"));
+    MuestraPrincipio(caja);
+    QTest::qWait(10);
+    EXPECT_EQ(caja->cursorPosition(), 3);
+}
+
 }  // namespace prueba_cajas_test

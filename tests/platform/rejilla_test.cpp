@@ -31,6 +31,18 @@ TEST(Rejilla, CabeceraEnLaFilaCeroYCeldasPorFilaYColumna)
     EXPECT_EQ(r.Texto(0, 0), QString());
 }
 
+// A column with no heading written shows an empty heading, as the fixed row
+// of a flex grid does, never the column's number.
+TEST(Rejilla, ColumnaSinCabeceraNoMuestraSuNumero)
+{
+    Rejilla r;
+    r.EstableceColumnas(5);
+    r.EstableceTexto(0, 0, QStringLiteral("Nº"));
+    EXPECT_EQ(r.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nº"));
+    for (int c = 1; c < 5; ++c)
+        EXPECT_EQ(r.model()->headerData(c, Qt::Horizontal).toString(), QString()) << c;
+}
+
 // Rows and columns cut off by a smaller grid are gone: grown back they are
 // empty and uncoloured, and the function of an on-demand fill is never asked
 // for rows past the grid (its list may have shrunk with it).

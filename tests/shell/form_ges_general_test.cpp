@@ -10,6 +10,8 @@
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/ayuda.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -819,6 +821,38 @@ TEST(FormGesGeneral, AbrirExplotacionDiceDondeEstaElBotonAbrir)
     EXPECT_EQ(hub->LabelInformacion()->text(),
               QStringLiteral("Seleccione la explotación y haz clic en el botón Abrir, situado abajo a la derecha"));
     EXPECT_EQ(e.m->Seccion, 1);
+}
+
+// On a narrow screen the band of large buttons wraps onto a second row:
+// the window narrows below the band's one-row width with every button, the
+// holding's box and the campaign list inside it, and the list's prompt
+// shows whole.
+TEST(FormGesGeneralBanda, EstrechaLaBandaPasaASegundaFila)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(760, w.height());
+    QTest::qWait(20);
+    EXPECT_LE(w.width(), 760);
+    auto* combo = w.findChild<QComboBox*>(QStringLiteral("ComboCampaña"));
+    ASSERT_TRUE(combo);
+    QList<QWidget*> banda{combo, w.findChild<QLineEdit*>(QStringLiteral("Text1"))};
+    for (const char* nombre : {"BotonInicio", "BotonMaestros", "BotonGI", "BotonCuaderno", "BotonCondicionalidad",
+                               "BotonPI", "BotonCultivos"})
+        banda << w.findChild<QPushButton*>(QString::fromLatin1(nombre));
+    for (QWidget* b : banda) {
+        ASSERT_TRUE(b);
+        const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(b->isVisible() && w.rect().contains(r)) << b->objectName().toStdString();
+    }
+    EXPECT_GT(combo->mapTo(&w, QPoint(0, 0)).y(), banda.last()->mapTo(&w, QPoint(0, 0)).y() - 1);
+    EXPECT_GE(combo->width(), AnchoComboPara(*combo, QStringLiteral("Seleccionar campaña")));
+    // The hubs still open below the band, however many rows it takes.
+    const QWidget* fila = w.findChild<QWidget*>(QStringLiteral("boton"));
+    ASSERT_TRUE(fila);
+    EXPECT_GE(BajoLaBanda(w), fila->mapToGlobal(QPoint(0, fila->height())).y());
 }
 
 }  // namespace prueba_form_ges_general_test

@@ -1,4 +1,5 @@
 #include "core/items.h"
+#include "platform/en_pantalla.h"
 #include "platform/presentacion.h"
 #include "support/ayuda.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // Qt's own dialogs in Spanish and the program's icon theme, as at start.
     CargaTraduccionesQt();
     EstableceTemaIconos();
+    MantieneVentanasEnPantalla();
     // Lists and menus open and close at once: a fading popup keeps the focus
     // for a while, and on a loaded machine a test would type into it.
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,

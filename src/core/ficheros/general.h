@@ -30,7 +30,7 @@ struct OperacionTrabajo {
 struct DatosGeneral {
     float TipoIvaCompras = 0;   // % for purchases and expenses; 0 = not yet set
     float TipoIvaVentas = 0;    // % for sales invoices; 0 = not yet set
-    QString SignoMoneda;        // empty = not yet set
+    QString SignoMoneda;        // empty = not yet set; shown as MonedaMostrada() gives it
     QString NombreImpuesto;     // "Iva" or "Igic"; empty = not yet set
     QString RutaImagenPortada;  // cover picture of the main window; empty = none
     QString Valor8General;      // no use of its own; kept so it is written back
@@ -43,6 +43,10 @@ struct DatosGeneral {
     qint16 Valor17General = 0;       // no use of its own; kept so it is written back
     qint32 Valor18General = 0;       // no use of its own; kept so it is written back
     qint16 BotonesExplotacionesVisible = 0;
+
+    // The sign shown beside amounts on screen: the one set, or "€" while
+    // none is (what the prompts that set it propose).
+    QString MonedaMostrada() const { return SignoMoneda.isEmpty() ? QStringLiteral("€") : SignoMoneda; }
     qint16 BotonesMaestrosVisible = 0;
     qint16 BotonesCampoVisible = 0;
     // Entries up to this number follow EntradaPorFacturas when deleted or
