@@ -8,6 +8,7 @@
 // picture of each window.
 
 #include "compliance/form_ges_actuaciones.h"
+#include "compliance/form_ges_condicionalidad.h"
 #include "compliance/form_ges_desinfeccion.h"
 #include "compliance/form_ges_estructurales.h"
 #include "compliance/form_ges_mantenimiento.h"
@@ -15,6 +16,17 @@
 #include "compliance/form_ges_rastrojos.h"
 #include "compliance/form_ges_residuos.h"
 #include "core/modelo.h"
+#include "holding/form_cultivos_campana.h"
+#include "holding/form_ges_cultivos.h"
+#include "holding/form_ges_decreto.h"
+#include "holding/form_ges_explotacion.h"
+#include "holding/form_ges_explotaciones2.h"
+#include "holding/form_ges_finca.h"
+#include "holding/form_ges_maquinaria.h"
+#include "holding/form_ges_parcelas.h"
+#include "holding/form_ges_parcelas_a.h"
+#include "holding/form_ges_personal.h"
+#include "holding/form_ges_rd.h"
 #include "masters/form_formulados.h"
 #include "masters/form_ges_categorias.h"
 #include "masters/form_ges_cuentas.h"
@@ -44,24 +56,13 @@
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
 #include "shell/form_campana.h"
-#include "shell/form_cultivos_campana.h"
-#include "shell/form_ges_cultivos.h"
-#include "shell/form_ges_decreto.h"
-#include "shell/form_ges_explotacion.h"
-#include "shell/form_ges_explotaciones2.h"
-#include "shell/form_ges_finca.h"
 #include "shell/form_ges_general.h"
-#include "shell/form_ges_maquinaria.h"
-#include "shell/form_ges_parcelas.h"
-#include "shell/form_ges_parcelas_a.h"
-#include "shell/form_ges_personal.h"
-#include "shell/form_ges_rd.h"
 #include "shell/form_ges_usuarios.h"
-#include "shell/form_numeros.h"
-#include "shell/form_sugerencia.h"
 #include "support/datos_generados.h"
 #include "support/ventanas.h"
 #include "ventanas/controles.h"
+#include "ventanas/form_numeros.h"
+#include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,7 @@ const QSet<QString> kFueraDelRecorrido = {
     QStringLiteral("FormDrive"),           QStringLiteral("FormDescarga"),     QStringLiteral("FormEntrar"),
     QStringLiteral("FormGesUsuarios1"),    QStringLiteral("FormGesLista"),     QStringLiteral("FormGesContenido"),
     QStringLiteral("FormGesExplotacion"), QStringLiteral("FormGesDestinatarios"), QStringLiteral("FormGesCampo"),
+    QStringLiteral("FormGesCondicionalidad"),
 };
 
 // Labels and buttons the Parts size so that their text does not fit: the
@@ -391,6 +393,7 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
         {"FormGesExplotacion", [&] { return new FormGesExplotacion(*e.m, &principal); }},
         {"FormGesDestinatarios", [&] { return new FormGesDestinatarios(*e.m, &principal); }},
         {"FormGesCampo", [&] { return new FormGesCampo(*e.m, &principal); }},
+        {"FormGesCondicionalidad", [&] { return new FormGesCondicionalidad(*e.m, &principal); }},
     };
     for (const auto& [clase, crea] : hubs) {
         std::unique_ptr<VentanaHub> hub(crea());
