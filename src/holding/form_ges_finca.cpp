@@ -41,7 +41,16 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     // from here.
     Ventanas::Registra(this);
 
-    auto* cabecera = Titulo(this, QStringLiteral("Añadir fincas o agrupación de sectores"));
+    CreaControles();
+    ColocaControles();
+    Conecta();
+    LigaTexto(textNombre_, &Finca::NombreFinca);
+    Inicia();
+}
+
+void FormGesFinca::CreaControles()
+{
+    cabecera_ = Titulo(this, QStringLiteral("Añadir fincas o agrupación de sectores"));
     label22_ = new QLabel(this);
     label22_->setObjectName(QStringLiteral("Label22"));
 
@@ -69,14 +78,17 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     // two wait.
     botonProg_->setEnabled(false);
     botonAbonado_->setEnabled(false);
-    auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
     eliminarTodo_ = Boton(this, "EliminarTodo", QStringLiteral("Eliminar todos las fincas"));
     aceptar_ = Boton(this, "AceptarFinca", QStringLiteral("Aceptar"));
-    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+}
 
+void FormGesFinca::ColocaControles()
+{
     // Layout: name, filters, the plot to add, the members, crop and area,
     // then the commands.
-    auto* arriba = FilaPartida({cabecera}, {label22_});
+    auto* arriba = FilaPartida({cabecera_}, {label22_});
 
     auto* filtros = new QGridLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Filtro por término municipal"), this), 0, 0);
@@ -110,7 +122,7 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     programas->addWidget(botonAbonado_);
     programas->addStretch();
 
-    auto* ordenes = FilaPartida({ayuda, eliminarTodo_}, {aceptar_, cancelar});
+    auto* ordenes = FilaPartida({ayuda_, eliminarTodo_}, {aceptar_, cancelar_});
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -125,7 +137,10 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     todo->addLayout(programas);
     todo->addLayout(ordenes);
     resize(560, 520);
+}
 
+void FormGesFinca::Conecta()
+{
     connect(comboTermino_, &ComboElegir::Elegido, this,
             [this](int, const QString& t) { FiltraParcelas(&Parcela::TerminoParcela, t); });
     connect(comboParaje_, &ComboElegir::Elegido, this,
@@ -142,19 +157,16 @@ FormGesFinca::FormGesFinca(Modelo& m, QWidget* padre) : EditorTabla<Finca>(m, m.
     });
     connect(quitarParcela_, &QPushButton::clicked, this, &FormGesFinca::QuitarParcela);
     connect(botonParcelas_, &QPushButton::clicked, this, &FormGesFinca::NuevaParcela);
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 9, this); });
+    connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 9, this); });
     connect(eliminarTodo_, &QPushButton::clicked, this, &FormGesFinca::EliminarTodo);
     connect(aceptar_, &QPushButton::clicked, this, &FormGesFinca::Acepta);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesFinca::Cancela);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesFinca::Cancela);
 
     // Enter walks name → plot → members → Aceptar, and accepts there.
     SiguienteConEnter(textNombre_, comboListaParcelas_);
     SiguienteConEnter(comboListaParcelas_, listListaParcelas_);
     SiguienteConEnter(listListaParcelas_, aceptar_);
     AceptaConEnter(aceptar_, [this] { Acepta(); });
-
-    LigaTexto(textNombre_, &Finca::NombreFinca);
-    Inicia();
 }
 
 QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* encontrado)

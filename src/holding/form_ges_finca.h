@@ -38,6 +38,11 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, and their signals and keys.
+    void CreaControles();
+    void ColocaControles();
+    void Conecta();
+
     void FiltraParcelas(QString Parcela::*campo, const QString& valor);
     void ListaTodas();
     // Puts "Selección de sectores" back in the plot box: no plot is picked.
@@ -54,6 +59,9 @@ private:
     int indiceElegidoLista_ = 0;
 
     QLabel* label22_;
+    QLabel* cabecera_;
+    QPushButton* ayuda_;
+    QPushButton* cancelar_;
     QLineEdit* textNombre_;
     ComboElegir* comboTermino_;
     ComboElegir* comboParaje_;

@@ -32,8 +32,19 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
 {
     setObjectName(QStringLiteral("FormGesMaquinaria"));
     setWindowTitle(QStringLiteral("Maquinaria en la explotación"));
+    CreaControles();
+    ColocaControles();
+    Conecta();
+    Liga();
+    Inicia();
+    // A new machine opens with its boxes empty, the cost box included.
+    if (EsNueva())
+        SinMarcar([this] { textPrecio_->EstableceTexto(QString()); });
+}
 
-    auto* cabecera = Titulo(this, QStringLiteral("Relación de maquinaria en la explotación"));
+void FormGesMaquinaria::CreaControles()
+{
+    cabecera_ = Titulo(this, QStringLiteral("Relación de maquinaria en la explotación"));
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 
@@ -49,13 +60,13 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
 
     textNombre_ = Caja(this, "TextNombreMaquinaria");
 
-    auto* picture1 = new QWidget(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    optionPropia_ = new QRadioButton(QStringLiteral("Propia"), picture1);
+    picture1_ = new QWidget(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    optionPropia_ = new QRadioButton(QStringLiteral("Propia"), picture1_);
     optionPropia_->setObjectName(QStringLiteral("OptionPropia"));
-    optionAlquilada_ = new QRadioButton(QStringLiteral("Alquilada"), picture1);
+    optionAlquilada_ = new QRadioButton(QStringLiteral("Alquilada"), picture1_);
     optionAlquilada_->setObjectName(QStringLiteral("OptionAlquilada"));
-    auto* capaPropiedad = new QHBoxLayout(picture1);
+    auto* capaPropiedad = new QHBoxLayout(picture1_);
     capaPropiedad->setContentsMargins(0, 0, 0, 0);
     capaPropiedad->addWidget(optionPropia_);
     capaPropiedad->addWidget(optionAlquilada_);
@@ -65,10 +76,10 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     // the row, so the boxes only show what was picked.
     textFechaCompra_ = Caja(this, "TextFechaCompra");
     textFechaCompra_->setReadOnly(true);
-    auto* botonAdquisicion = botonFecha("BotonFechaAdquisicion");
+    botonAdquisicion_ = botonFecha("BotonFechaAdquisicion");
     textFechaInspeccion_ = Caja(this, "TextFechaInspeccion");
     textFechaInspeccion_->setReadOnly(true);
-    auto* botonInspeccion = botonFecha("BotonFechaInspeccion");
+    botonInspeccion_ = botonFecha("BotonFechaInspeccion");
 
     textReferencia_ = Caja(this, "TextReferencia");
     textUtilidad_ = Caja(this, "TextUtilidad");
@@ -76,18 +87,21 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     textPrecio_->setObjectName(QStringLiteral("TextPrecio"));
     textObservaciones_ = Caja(this, "TextObservacionesMaquinaria");
 
-    auto* amortizacion = Boton(this, "BotonAmortizacion", QStringLiteral("Cálculo"));
+    amortizacion_ = Boton(this, "BotonAmortizacion", QStringLiteral("Cálculo"));
     aceptar_ = Boton(this, "AceptarMaquinaria", QStringLiteral("Aceptar"));
-    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
     // The month view floats over the form under the date box it serves.
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));
     calendario_->setGridVisible(true);
     calendario_->hide();
+}
 
+void FormGesMaquinaria::ColocaControles()
+{
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera);
+    arriba->addWidget(cabecera_);
     arriba->addStretch();
     arriba->addWidget(label16_);
 
@@ -98,13 +112,13 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     };
     etiqueta(QStringLiteral("Nombre máquina, marca, modelo"));
     datos->addWidget(textNombre_, fila++, 1, 1, 3);
-    datos->addWidget(picture1, fila++, 1, 1, 3);
+    datos->addWidget(picture1_, fila++, 1, 1, 3);
     etiqueta(QStringLiteral("Fecha de adquisición"));
     datos->addWidget(textFechaCompra_, fila, 1);
-    datos->addWidget(botonAdquisicion, fila++, 2);
+    datos->addWidget(botonAdquisicion_, fila++, 2);
     etiqueta(QStringLiteral("Fecha última inspección"));
     datos->addWidget(textFechaInspeccion_, fila, 1);
-    datos->addWidget(botonInspeccion, fila++, 2);
+    datos->addWidget(botonInspeccion_, fila++, 2);
     etiqueta(QStringLiteral("Nº ROMA o referencia"));
     datos->addWidget(textReferencia_, fila++, 1, 1, 3);
     etiqueta(QStringLiteral("Labor que realiza"));
@@ -113,7 +127,7 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     auto* coste = new QHBoxLayout;
     coste->addWidget(textPrecio_);
     coste->addWidget(new QLabel(QStringLiteral("€/hora"), this));
-    coste->addWidget(amortizacion);
+    coste->addWidget(amortizacion_);
     coste->addStretch();
     datos->addLayout(coste, fila++, 1, 1, 3);
     etiqueta(QStringLiteral("Observaciones"));
@@ -124,7 +138,7 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     auto* ordenes = new QHBoxLayout;
     ordenes->addStretch();
     ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar);
+    ordenes->addWidget(cancelar_);
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
@@ -132,20 +146,23 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     todo->addStretch();
     todo->addLayout(ordenes);
     resize(560, 440);
+}
 
+void FormGesMaquinaria::Conecta()
+{
     connect(optionPropia_, &QRadioButton::clicked, this, [this] { EligePropiedad(1); });
     connect(optionAlquilada_, &QRadioButton::clicked, this, [this] { EligePropiedad(2); });
-    connect(botonAdquisicion, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaAdquisicion);
-    connect(botonInspeccion, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaInspeccion);
+    connect(botonAdquisicion_, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaAdquisicion);
+    connect(botonInspeccion_, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaInspeccion);
     connect(calendario_, &QCalendarWidget::clicked, this, &FormGesMaquinaria::FechaPulsada);
     connect(textPrecio_, &CajaDecimal::Modificada, this, [this] { costePendiente_ = true; });
     connect(textPrecio_, &CajaDecimal::Dejada, this, [this] { costePendiente_ = false; });
-    connect(amortizacion, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCosteMaquina, this); });
+    connect(amortizacion_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCosteMaquina, this); });
     connect(aceptar_, &QPushButton::clicked, this, [this] {
         TomaCoste();
         Acepta();
     });
-    connect(cancelar, &QPushButton::clicked, this, &FormGesMaquinaria::Cancela);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesMaquinaria::Cancela);
 
     // The boxes of the row: a click or a typed key marks it changed; the
     // cost box marks only the keys it accepts.
@@ -161,7 +178,10 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
     SiguienteConEnter(textPrecio_, textObservaciones_);
     SiguienteConEnter(textObservaciones_, aceptar_);
     AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
+}
 
+void FormGesMaquinaria::Liga()
+{
     LigaTexto(textNombre_, &Maquina::NombreMaquina);
     LigaTexto(textReferencia_, &Maquina::ReferenciaMaquina);
     LigaTexto(textUtilidad_, &Maquina::UtilidadMaquina);
@@ -173,10 +193,6 @@ FormGesMaquinaria::FormGesMaquinaria(Modelo& m, QWidget* padre)
         textFechaInspeccion_->setText(TextoFechaOVacia(r.FechaInspeccionMaquina));
         MuestraPropiedad(r.PropiedadMaquina);
     });
-    Inicia();
-    // A new machine opens with its boxes empty, the cost box included.
-    if (EsNueva())
-        SinMarcar([this] { textPrecio_->EstableceTexto(QString()); });
 }
 
 // The tillage editor and the work reports choose the machine they added.

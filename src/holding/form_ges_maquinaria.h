@@ -37,6 +37,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, their
+    // signals and keys, and their columns.
+    void CreaControles();
+    void ColocaControles();
+    void Conecta();
+    void Liga();
+
     void MuestraCalendario(QLineEdit* bajo, bool adquisicion);
     void FechaPulsada(const QDate& fecha);
     void EligePropiedad(qint16 propiedad);
@@ -44,10 +51,14 @@ private:
     // The cost still being typed when Aceptar is pressed counts as left.
     void TomaCoste();
 
+    QLabel* cabecera_;
     QLabel* label16_;
     QLineEdit* textNombre_;
     QRadioButton* optionPropia_;
     QRadioButton* optionAlquilada_;
+    QWidget* picture1_;
+    QPushButton* botonAdquisicion_;
+    QPushButton* botonInspeccion_;
     QLineEdit* textFechaCompra_;
     QLineEdit* textFechaInspeccion_;
     QCalendarWidget* calendario_;
@@ -55,7 +66,9 @@ private:
     QLineEdit* textUtilidad_;
     CajaDecimal* textPrecio_;
     QLineEdit* textObservaciones_;
+    QPushButton* amortizacion_;
     QPushButton* aceptar_;
+    QPushButton* cancelar_;
     // Which date the month view sets; the inspection date until a button
     // says otherwise.
     bool fechaAdquisicion_ = false;

@@ -47,40 +47,45 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Mano de obra. Personal"));
 
-    auto* cabecera = Titulo(this, QStringLiteral("Mano de obra en la explotación"));
+    CreaControles();
+    ColocaControles();
+    Conecta();
+    Liga();
+    Inicia();
+}
+
+void FormGesPersonal::CreaControles()
+{
+    cabecera_ = Titulo(this, QStringLiteral("Mano de obra en la explotación"));
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
 
     comboGrupos_ = CreaComboElegir(this, "ComboGrupos", 24);
     comboPerceptor_ = CreaComboElegir(this, "ComboPerceptor", 24);
-    auto* botonGrupos = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"), 20);
-    auto* botonPersonal = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"), 20);
-    auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"), 20);
-    connect(botonGrupos, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 4, this); });
-    connect(botonPersonal, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 16, this); });
-    connect(verArchivo, &QPushButton::clicked, this,
-            [this] { VerDestinatario(m_, 16, comboPerceptor_->currentText(), this); });
+    botonGrupos_ = BotonIcono(this, "BotonGrupos", QStringLiteral("+"), QStringLiteral("Nuevo grupo"), 20);
+    botonPersonal_ = BotonIcono(this, "BotonPersonal", QStringLiteral("+"), QStringLiteral("Nuevo destinatario"), 20);
+    verArchivo_ = BotonIcono(this, "VerArchivo", QStringLiteral("Ve"), QStringLiteral("Ver destinatario"), 20);
 
     // The date comes from the month view only: a typed date would not be
     // kept, so the box takes none.
     fechaPersonal_ = Caja(this, "FechaPersonal");
     fechaPersonal_->setReadOnly(true);
     fechaPersonal_->setMaximumWidth(120);
-    auto* botonFecha = BotonIcono(this, "BotonFecha", QStringLiteral("Ca"), QStringLiteral("Calendario"), 20);
+    botonFecha_ = BotonIcono(this, "BotonFecha", QStringLiteral("Ca"), QStringLiteral("Calendario"), 20);
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));
     calendario_->hide();
 
     textCargo_ = Caja(this, "TextCargoPersonal");
 
-    auto* picture1 = new QFrame(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    optionContratado_ = new QRadioButton(QStringLiteral("Trabajador contratado"), picture1);
+    picture1_ = new QFrame(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    optionContratado_ = new QRadioButton(QStringLiteral("Trabajador contratado"), picture1_);
     optionContratado_->setObjectName(QStringLiteral("OptionContratado"));
-    optionNoContratado_ = new QRadioButton(QStringLiteral("Trabajador no contratado"), picture1);
+    optionNoContratado_ = new QRadioButton(QStringLiteral("Trabajador no contratado"), picture1_);
     optionNoContratado_->setObjectName(QStringLiteral("OptionNoContratado"));
     {
-        auto* capa = new QHBoxLayout(picture1);
+        auto* capa = new QHBoxLayout(picture1_);
         capa->setContentsMargins(0, 0, 0, 0);
         capa->addWidget(optionContratado_);
         capa->addWidget(optionNoContratado_);
@@ -101,14 +106,17 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
     aceptar_->setObjectName(QStringLiteral("AceptarPersonal"));
     aceptar_->setAutoDefault(false);
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
-    cancelar->setAutoDefault(false);
+    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar_->setObjectName(QStringLiteral("Cancelar"));
+    cancelar_->setAutoDefault(false);
+}
 
+void FormGesPersonal::ColocaControles()
+{
     // Layout: the person with its filter, the contract, the rates, the bank.
     auto etiqueta = [this](const QString& texto) { return new QLabel(texto, this); };
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera);
+    arriba->addWidget(cabecera_);
     arriba->addStretch();
     arriba->addWidget(label16_);
 
@@ -116,23 +124,23 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     int f = 0;
     datos->addWidget(etiqueta(QStringLiteral("Filtrar destinatario:")), f, 0);
     datos->addWidget(comboGrupos_, f, 1, 1, 3);
-    datos->addWidget(botonGrupos, f++, 4);
+    datos->addWidget(botonGrupos_, f++, 4);
     datos->addWidget(etiqueta(QStringLiteral("Nombre de la persona")), f, 0);
     datos->addWidget(comboPerceptor_, f, 1, 1, 3);
-    datos->addWidget(botonPersonal, f, 4);
-    datos->addWidget(verArchivo, f++, 5);
+    datos->addWidget(botonPersonal_, f, 4);
+    datos->addWidget(verArchivo_, f++, 5);
     datos->addWidget(etiqueta(QStringLiteral("Fecha contrato")), f, 0);
     {
         auto* fecha = new QHBoxLayout;
         fecha->addWidget(fechaPersonal_);
-        fecha->addWidget(botonFecha);
+        fecha->addWidget(botonFecha_);
         fecha->addStretch();
         datos->addLayout(fecha, f++, 1, 1, 3);
     }
     datos->addWidget(calendario_, f++, 1, 1, 3);
     datos->addWidget(etiqueta(QStringLiteral("Cargo en la explotación")), f, 0);
     datos->addWidget(textCargo_, f++, 1, 1, 3);
-    datos->addWidget(picture1, f++, 1, 1, 3);
+    datos->addWidget(picture1_, f++, 1, 1, 3);
     datos->addWidget(etiqueta(QStringLiteral("Tipo de contrato")), f, 0);
     datos->addWidget(comboContrato_, f++, 1, 1, 3);
     const std::pair<QString, CajaDecimal*> tarifas[] = {{QStringLiteral("Sueldo normal"), costoNormal_},
@@ -154,14 +162,21 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     auto* ordenes = new QHBoxLayout;
     ordenes->addStretch();
     ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar);
+    ordenes->addWidget(cancelar_);
 
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(datos);
     todo->addStretch();
     todo->addLayout(ordenes);
+}
 
+void FormGesPersonal::Conecta()
+{
+    connect(botonGrupos_, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 4, this); });
+    connect(botonPersonal_, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 16, this); });
+    connect(verArchivo_, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 16, comboPerceptor_->currentText(), this); });
     connect(optionContratado_, &QRadioButton::clicked, this, [this] {
         if (!FilaValida())
             return;
@@ -174,7 +189,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
         Registro().ContratacionPersona = 2;
         Modifica();
     });
-    connect(botonFecha, &QPushButton::clicked, this, [this] {
+    connect(botonFecha_, &QPushButton::clicked, this, [this] {
         calendario_->setSelectedDate(QDate::currentDate());
         calendario_->show();
     });
@@ -188,7 +203,7 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     connect(comboPerceptor_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligePersona(t); });
     connect(comboGrupos_, &ComboElegir::Elegido, this, [this](int, const QString& t) { FiltraGrupo(t); });
     connect(aceptar_, &QPushButton::clicked, this, &FormGesPersonal::AceptarPersonal);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesPersonal::Cancela);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesPersonal::Cancela);
 
     for (CajaDecimal* caja : {costoNormal_, costoExtra_, costoSocial_}) {
         connect(caja, &CajaDecimal::Modificada, this, [this, caja] { tecleadas_.insert(caja); });
@@ -206,7 +221,10 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     SiguienteConEnter(textCuenta_, textObservaciones_);
     SiguienteConEnter(textObservaciones_, aceptar_);
     AceptaConEnter(aceptar_, [this] { AceptarPersonal(); });
+}
 
+void FormGesPersonal::Liga()
+{
     LigaTexto(textCargo_, &Persona::CargoPersona);
     LigaTexto(textEntidad_, &Persona::EntidadPersona);
     LigaTexto(textCuenta_, &Persona::CuentaPersona);
@@ -214,7 +232,6 @@ FormGesPersonal::FormGesPersonal(Modelo& m, QWidget* padre)
     LigaNumero(costoNormal_, &Persona::CostoNormalPersona);
     LigaNumero(costoExtra_, &Persona::CostoExtraPersona);
     LigaNumero(costoSocial_, &Persona::CostoSocialPersona);
-    Inicia();
 }
 
 const QStringList& FormGesPersonal::TiposContrato()

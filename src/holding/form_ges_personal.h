@@ -14,6 +14,7 @@
 class ComboElegir;
 class QCalendarWidget;
 class QDate;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,6 +40,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, their signals and keys, and their columns.
+    void CreaControles();
+    void ColocaControles();
+    void Conecta();
+    void Liga();
+
     void MuestraOpcion(qint16 contratacion);
     void EligePersona(const QString& nombre);
     void FiltraGrupo(const QString& grupo);
@@ -46,6 +53,13 @@ private:
     bool FilaValida() const;
 
     QLabel* label16_;
+    QLabel* cabecera_;
+    QPushButton* botonGrupos_;
+    QPushButton* botonPersonal_;
+    QPushButton* verArchivo_;
+    QPushButton* botonFecha_;
+    QFrame* picture1_;
+    QPushButton* cancelar_;
     ComboElegir* comboGrupos_;
     ComboElegir* comboPerceptor_;
     QLineEdit* fechaPersonal_;
