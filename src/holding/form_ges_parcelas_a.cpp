@@ -59,6 +59,28 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
             originales_.push_back(p->RecintosParcela[size_t(k)]);
     }
 
+    CreaControles();
+    ColocaControles();
+    Liga();
+    Conecta();
+    Inicia();
+    // A new enclosure starts with empty boxes rather than zeros.
+    if (EsNueva())
+        SinMarcar([this] {
+            for (CajaDecimal* c : findChildren<CajaDecimal*>())
+                c->EstableceTexto(QString());
+        });
+    label7_->setText(QStringLiteral("Parcela nº ") + TextoNumero(m_.EdicionParcela.Fila)
+                     + QStringLiteral(" Recinto nº ") + TextoNumero(Fila()));
+    if (!Fila())
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w != cancelarA_ && w != aceptarA_ && w != label7_)
+                w->setEnabled(false);
+    CentraEnPantalla(this);
+}
+
+void FormGesParcelasA::CreaControles()
+{
     label7_ = new QLabel(this);
     label7_->setObjectName(QStringLiteral("Label7"));
     const QString entero = QStringLiteral("Formato número entero");
@@ -77,14 +99,17 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     // The sheet is chosen with the picker; the box only names it.
     textFichero_->setReadOnly(true);
     agregarArchivo_ = BotonIcono(this, "AgregarArchivo", QStringLiteral("..."), QStringLiteral("Agregar ruta del archivo"));
-    auto* verArchivo = BotonIcono(this, "VerArchivo", QStringLiteral("Ver"), QStringLiteral("Ver archivo"));
+    verArchivo_ = BotonIcono(this, "VerArchivo", QStringLiteral("Ver"), QStringLiteral("Ver archivo"));
     aceptarA_ = new QPushButton(QStringLiteral("Aceptar"), this);
     aceptarA_->setObjectName(QStringLiteral("AceptarA"));
     aceptarA_->setAutoDefault(false);
-    auto* cancelarA = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelarA->setObjectName(QStringLiteral("CancelarA"));
-    cancelarA->setAutoDefault(false);
+    cancelarA_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelarA_->setObjectName(QStringLiteral("CancelarA"));
+    cancelarA_->setAutoDefault(false);
+}
 
+void FormGesParcelasA::ColocaControles()
+{
     auto* campos = new QGridLayout;
     int f = 0;
     const auto fila = [&](const QString& etiqueta, QWidget* caja, const QString& unidad = QString()) {
@@ -107,12 +132,12 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     auto* fichero = new QHBoxLayout;
     fichero->addWidget(textFichero_, 1);
     fichero->addWidget(agregarArchivo_);
-    fichero->addWidget(verArchivo);
+    fichero->addWidget(verArchivo_);
 
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(aceptarA_);
-    pie->addWidget(cancelarA);
+    pie->addWidget(cancelarA_);
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(label7_);
@@ -120,7 +145,10 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     todo->addWidget(new QLabel(QStringLiteral("Ficha SigPac de la parcela principal"), this));
     todo->addLayout(fichero);
     todo->addLayout(pie);
+}
 
+void FormGesParcelasA::Liga()
+{
     // The codes are whole numbers, stored at every change; area and slope
     // are stored when their box is left.
     const auto ligaEntero = [this](CajaEntera* caja, qint16 RecintoParcela::*campo) {
@@ -139,11 +167,14 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
     LigaNumero(textPendiente_, &RecintoParcela::PendienteRecintoParcela);
     LigaTexto(textUso_, &RecintoParcela::UsoRecintoParcela);
     AlMostrar([this] { MuestraFichero(); });
+}
 
+void FormGesParcelasA::Conecta()
+{
     connect(agregarArchivo_, &QPushButton::clicked, this, &FormGesParcelasA::AgregarArchivo);
-    connect(verArchivo, &QPushButton::clicked, this, &FormGesParcelasA::VerArchivo);
+    connect(verArchivo_, &QPushButton::clicked, this, &FormGesParcelasA::VerArchivo);
     connect(aceptarA_, &QPushButton::clicked, this, &FormGesParcelasA::AceptarA);
-    connect(cancelarA, &QPushButton::clicked, this, &FormGesParcelasA::Cancela);
+    connect(cancelarA_, &QPushButton::clicked, this, &FormGesParcelasA::Cancela);
 
     for (CajaDecimal* c : std::initializer_list<CajaDecimal*>{textRecinto_, textCodigoProvincia_, textCodigoMunicipio_,
                                                               textPoligono_, textParcela_, textSuperficieParcela_,
@@ -153,21 +184,6 @@ FormGesParcelasA::FormGesParcelasA(Modelo& m, QWidget* padre)
                     textSuperficieParcela_, textPendiente_, textUso_, agregarArchivo_},
                    Qt::TabFocusReason);
     SiguienteConEnter(textFichero_, aceptarA_, Qt::TabFocusReason);
-
-    Inicia();
-    // A new enclosure starts with empty boxes rather than zeros.
-    if (EsNueva())
-        SinMarcar([this] {
-            for (CajaDecimal* c : findChildren<CajaDecimal*>())
-                c->EstableceTexto(QString());
-        });
-    label7_->setText(QStringLiteral("Parcela nº ") + TextoNumero(m_.EdicionParcela.Fila)
-                     + QStringLiteral(" Recinto nº ") + TextoNumero(Fila()));
-    if (!Fila())
-        for (QWidget* w : findChildren<QWidget*>())
-            if (w != cancelarA && w != aceptarA_ && w != label7_)
-                w->setEnabled(false);
-    CentraEnPantalla(this);
 }
 
 Parcela* FormGesParcelasA::ParcelaEditada()

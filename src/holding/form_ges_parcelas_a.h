@@ -45,6 +45,12 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, their columns, and their signals and keys.
+    void CreaControles();
+    void ColocaControles();
+    void Liga();
+    void Conecta();
+
     // The plot row of the plot editor, or nullptr when there is none.
     Parcela* ParcelaEditada();
     void MuestraFichero();
@@ -65,4 +71,6 @@ private:
     QLineEdit* textFichero_;
     QPushButton* agregarArchivo_;
     QPushButton* aceptarA_;
+    QPushButton* verArchivo_;
+    QPushButton* cancelarA_;
 };

@@ -46,9 +46,24 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
     setObjectName(QStringLiteral("FormGesRd"));
     setWindowTitle(QStringLiteral("Otros datos de la explotación"));
 
-    label16_ = new QLabel(this);
-    label16_->setObjectName(QStringLiteral("Label16"));
+    CreaZonas();
+    CreaControles();
+    ColocaControles();
+    Conecta();
+    // Always the plot the plot editor has open.
+    ed_.Nuevo = 0;
+    ed_.Copiando = 0;
+    ed_.Editando = -1;
+    ed_.Seleccion = m_.EdicionParcela.Fila;
+    Inicia();
+    label16_->setText(QStringLiteral("Nº") + TextoNumero(Fila()));
+    DibujaPuntos();
+    ActivaBotones();
+    CentraEnPantalla(this);
+}
 
+void FormGesRd::CreaZonas()
+{
     // The zones: each check box carries its caption as a wrapped label
     // beside it, which a click ticks as well.
     static const struct {
@@ -67,10 +82,10 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
     };
     qint16 Parcela::*const kCampos[] = {&Parcela::Zona1Parcela, &Parcela::Zona2Parcela, &Parcela::Zona3Parcela,
                                         &Parcela::Zona4Parcela};
-    auto* zonas = new QGroupBox(
+    zonas_ = new QGroupBox(
         QStringLiteral("Otros apartados relativos a la situación de la explotación según Art. 34.1. R.D. 1311/2012"),
         this);
-    auto* capaZonas = new QGridLayout(zonas);
+    auto* capaZonas = new QGridLayout(zonas_);
     int f = 0;
     for (int z = 0; z < 4; ++z) {
         if (z == 0 || z == 1) {
@@ -78,18 +93,18 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
                 z == 0 ? QStringLiteral("SE ENCUENTRA TOTAL O PARCIALMENTE EN (REAL DECRETO 907/2007):")
                        : QStringLiteral("SE ENCUENTRA TOTAL O PARCIALMENTE EN (REAL DECRETO 139/2011 REAL DECRETO "
                                         "1997/1995):"),
-                zonas);
+                zonas_);
             QFont negrita = titulo->font();
             negrita.setBold(true);
             titulo->setFont(negrita);
             capaZonas->addWidget(titulo, f++, 0, 1, 2);
         }
         const QString texto = QString::fromUtf8(kZonas[z].texto);
-        auto* marca = new QCheckBox(zonas);
+        auto* marca = new QCheckBox(zonas_);
         marca->setObjectName(QString::fromLatin1(kZonas[z].nombre));
         marca->setAccessibleName(texto);
         marca->setToolTip(texto);
-        auto* etiqueta = new QLabel(texto, zonas);
+        auto* etiqueta = new QLabel(texto, zonas_);
         etiqueta->setWordWrap(true);
         etiqueta->setProperty("marca", QVariant::fromValue<QObject*>(marca));
         etiqueta->installEventFilter(this);
@@ -98,6 +113,12 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
         LigaMarca(marca, kCampos[z]);
     }
     capaZonas->setColumnStretch(1, 1);
+}
+
+void FormGesRd::CreaControles()
+{
+    label16_ = new QLabel(this);
+    label16_->setObjectName(QStringLiteral("Label16"));
 
     textNombre_ = new QLineEdit(this);
     textNombre_->setObjectName(QStringLiteral("TextNombre"));
@@ -129,7 +150,10 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
     aceptar_ = new QPushButton(QStringLiteral("Salir"), this);
     aceptar_->setObjectName(QStringLiteral("Aceptar"));
     aceptar_->setAutoDefault(false);
+}
 
+void FormGesRd::ColocaControles()
+{
     auto* puntos = new QGroupBox(QStringLiteral("Zonas de captación de agua para consumo humano que pueden resultar "
                                                 "afectadas por los tratamientos Art. 33 R.D. (pozos, lagos, etc.)"),
                                  this);
@@ -170,11 +194,14 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
     pie->addWidget(aceptar_);
 
     auto* todo = new QVBoxLayout(this);
-    todo->addWidget(zonas);
+    todo->addWidget(zonas_);
     todo->addWidget(puntos, 1);
     todo->addLayout(pie);
     resize(900, 640);
+}
 
+void FormGesRd::Conecta()
+{
     for (QCheckBox* c : {checkSi_, checkNo_})
         connect(c, &QCheckBox::clicked, this, [this] { Modifica(); });
     connect(gridAgua_, &Rejilla::FilaPulsada, this, &FormGesRd::PulsaPunto);
@@ -188,17 +215,6 @@ FormGesRd::FormGesRd(Modelo& m, QWidget* padre) : EditorTabla<Parcela>(m, m.Edic
         SeleccionaAlEntrar(c);
     CadenaConEnter({textNombre_, textDistancia_, textSuperficie_, textProfundidad_, textCoordX_, textCoordY_, aceptar_},
                    Qt::TabFocusReason);
-
-    // Always the plot the plot editor has open.
-    ed_.Nuevo = 0;
-    ed_.Copiando = 0;
-    ed_.Editando = -1;
-    ed_.Seleccion = m_.EdicionParcela.Fila;
-    Inicia();
-    label16_->setText(QStringLiteral("Nº") + TextoNumero(Fila()));
-    DibujaPuntos();
-    ActivaBotones();
-    CentraEnPantalla(this);
 }
 
 int FormGesRd::NumPuntos()

@@ -12,6 +12,7 @@
 #include "ventanas/editor_registro.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class Rejilla;
@@ -41,6 +42,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    // The constructor's steps: the zone boxes bound to their columns, the other controls, their arrangement, and their signals and keys.
+    void CreaZonas();
+    void CreaControles();
+    void ColocaControles();
+    void Conecta();
+
     int NumPuntos();
     void DibujaPuntos();
     void ActivaBotones();
@@ -53,6 +60,7 @@ private:
     int filaAnterior_ = 1;
 
     QLabel* label16_;
+    QGroupBox* zonas_;
     QLineEdit* textNombre_;
     CajaDecimal* textDistancia_;
     CajaDecimal* textSuperficie_;
