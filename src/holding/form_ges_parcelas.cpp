@@ -65,7 +65,19 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     setObjectName(QStringLiteral("FormGesParcelas"));
     setWindowTitle(QStringLiteral("Parcelas"));
 
-    auto* cabecera = Titulo(this, QStringLiteral("Haza, tabla, sector o parcela de cultivo"));
+    CreaControles();
+    ColocaControles();
+    Liga();
+    Conecta();
+    Inicia();
+    DibujaRecintos();
+    ActivaBotonesRecinto();
+    CentraEnPantalla(this);
+}
+
+void FormGesParcelas::CreaControles()
+{
+    cabecera_ = Titulo(this, QStringLiteral("Haza, tabla, sector o parcela de cultivo"));
     label22_ = new QLabel(this);
     label22_->setObjectName(QStringLiteral("Label22"));
 
@@ -103,19 +115,22 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     eliminarOperaciones_ =
         BotonIcono(this, "EliminarOperaciones", QStringLiteral("X"), QStringLiteral("Eliminar parcela"));
 
-    auto* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
-    auto* sigPac = BotonIcono(this, "BotonSigPac", QStringLiteral("SP"),
+    ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    sigPac_ = BotonIcono(this, "BotonSigPac", QStringLiteral("SP"),
                               QStringLiteral("Ir al visor del SigPac de la Junta de Andalucía"));
-    auto* rd = Boton(this, "BotonRd", QStringLiteral("Otros datos medioambientales relativos al RD 1311/2012"));
-    auto* riegos = Boton(this, "BotonRiegos", QStringLiteral("Programación de riegos"));
-    auto* abonado = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
+    rd_ = Boton(this, "BotonRd", QStringLiteral("Otros datos medioambientales relativos al RD 1311/2012"));
+    riegos_ = Boton(this, "BotonRiegos", QStringLiteral("Programación de riegos"));
+    abonado_ = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
     // The weekly programmes come with the work reports; until then their
     // buttons wait.
-    riegos->setEnabled(false);
-    abonado->setEnabled(false);
+    riegos_->setEnabled(false);
+    abonado_->setEnabled(false);
     aceptar_ = Boton(this, "AceptarParcelas", QStringLiteral("Aceptar"));
-    auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+}
 
+void FormGesParcelas::ColocaControles()
+{
     // Layout: the plot's own fields, its enclosures, then the commands.
     auto* campos = new QGridLayout;
     int f = 0;
@@ -147,20 +162,20 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     recintos->addLayout(botonesRecinto);
 
     auto* otros = new QHBoxLayout;
-    otros->addWidget(rd);
-    otros->addWidget(riegos);
-    otros->addWidget(abonado);
+    otros->addWidget(rd_);
+    otros->addWidget(riegos_);
+    otros->addWidget(abonado_);
     otros->addStretch();
 
     auto* pie = new QHBoxLayout;
-    pie->addWidget(ayuda);
-    pie->addWidget(sigPac);
+    pie->addWidget(ayuda_);
+    pie->addWidget(sigPac_);
     pie->addStretch();
     pie->addWidget(aceptar_);
-    pie->addWidget(cancelar);
+    pie->addWidget(cancelar_);
 
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera);
+    arriba->addWidget(cabecera_);
     arriba->addStretch();
     arriba->addWidget(label22_);
 
@@ -173,7 +188,10 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     todo->addLayout(otros);
     todo->addLayout(pie);
     resize(860, 640);
+}
 
+void FormGesParcelas::Liga()
+{
     LigaTexto(textTabla_, &Parcela::NombreParcela);
     LigaTexto(textTermino_, &Parcela::TerminoParcela);
     LigaTexto(textParaje_, &Parcela::ParajeParcela);
@@ -187,7 +205,10 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
         Modifica();
     });
     AlMostrar([this] { comboProteccion_->EstableceTexto(Registro().ProteccionParcela); });
+}
 
+void FormGesParcelas::Conecta()
+{
     // After the bindings, so that the flow is already stored when it is
     // checked.
     connect(textCaudal_, &CajaDecimal::Dejada, this, [this](double) {
@@ -206,11 +227,11 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     connect(botonNuevo_, &QPushButton::clicked, this, &FormGesParcelas::NuevoRecinto);
     connect(botonModificar_, &QPushButton::clicked, this, &FormGesParcelas::ModificaRecinto);
     connect(eliminarOperaciones_, &QPushButton::clicked, this, &FormGesParcelas::EliminaRecinto);
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 8, this); });
-    connect(sigPac, &QPushButton::clicked, this, &FormGesParcelas::VisorSigPac);
-    connect(rd, &QPushButton::clicked, this, &FormGesParcelas::DatosMedioambientales);
+    connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 8, this); });
+    connect(sigPac_, &QPushButton::clicked, this, &FormGesParcelas::VisorSigPac);
+    connect(rd_, &QPushButton::clicked, this, &FormGesParcelas::DatosMedioambientales);
     connect(aceptar_, &QPushButton::clicked, this, &FormGesParcelas::AceptarParcelas);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesParcelas::Cancela);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesParcelas::Cancela);
 
     SeleccionaAlEntrar(textCaudal_);
     SeleccionaAlEntrar(textSupUtil_);
@@ -222,11 +243,6 @@ FormGesParcelas::FormGesParcelas(Modelo& m, QWidget* padre)
     SiguienteConEnter(comboProteccion_, textCaudal_, tab);
     SiguienteConEnter(textCaudal_, textSupUtil_, tab);
     SiguienteConEnter(textObservaciones_, aceptar_, tab);
-
-    Inicia();
-    DibujaRecintos();
-    ActivaBotonesRecinto();
-    CentraEnPantalla(this);
 }
 
 void FormGesParcelas::AlAbrir()

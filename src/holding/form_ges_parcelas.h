@@ -55,6 +55,12 @@ protected:
     void CopiaSeleccion() override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, their columns, and their signals and keys (after the columns, so that a check sees the value stored).
+    void CreaControles();
+    void ColocaControles();
+    void Liga();
+    void Conecta();
+
     int NumRecintos();
     // The enclosure grid drawn again from the row, and the enclosure buttons.
     void DibujaRecintos();
@@ -73,6 +79,13 @@ private:
     bool sinRecintos_ = false;
 
     QLabel* label22_;
+    QLabel* cabecera_;
+    QPushButton* ayuda_;
+    QPushButton* sigPac_;
+    QPushButton* rd_;
+    QPushButton* riegos_;
+    QPushButton* abonado_;
+    QPushButton* cancelar_;
     QLabel* labelCultivo_;
     QLineEdit* textTabla_;
     QLineEdit* textTermino_;
