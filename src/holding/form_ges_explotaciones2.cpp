@@ -97,188 +97,209 @@ FormGesExplotaciones2::FormGesExplotaciones2(Modelo& m, QWidget* padre)
     // The editors it opens refill its lists.
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Explotaciones"));
+    CreaControles();
+    ColocaControles();
+    Conecta();
+    Liga();
+    Inicia();
+}
 
-    auto* todo = new QVBoxLayout(this);
-    auto* datos = new QGridLayout;
-    todo->addLayout(datos);
-
+void FormGesExplotaciones2::CreaControles()
+{
     // Created in the order Tab follows.
     textNombre_ = Caja("TextNombreExplotacion");
-    QLineEdit* registro = Caja("TextRegistroExplotacion");
-    QLineEdit* cif = Caja("TextCifExplotacion");
-    QLineEdit* telefono1 = Caja("TextTelefono1Explotacion");
-    QLineEdit* telefono2 = Caja("TextTelefono2Explotacion");
-    QLineEdit* domicilio = Caja("TextDomicilioExplotacion");
-    QLineEdit* codigoPostal = Caja("TextCodigoPostalExplotacion");
-    QLineEdit* poblacion = Caja("TextPoblacionExplotacion");
-    QLineEdit* provincia = Caja("TextProvinciaExplotacion");
-    QLineEdit* correo = Caja("TextCorreoExplotacion");
-    QLineEdit* web = Caja("TextWebExplotacion");
+    c_.registro = Caja("TextRegistroExplotacion");
+    c_.cif = Caja("TextCifExplotacion");
+    c_.telefono1 = Caja("TextTelefono1Explotacion");
+    c_.telefono2 = Caja("TextTelefono2Explotacion");
+    c_.domicilio = Caja("TextDomicilioExplotacion");
+    c_.codigoPostal = Caja("TextCodigoPostalExplotacion");
+    c_.poblacion = Caja("TextPoblacionExplotacion");
+    c_.provincia = Caja("TextProvinciaExplotacion");
+    c_.correo = Caja("TextCorreoExplotacion");
+    c_.web = Caja("TextWebExplotacion");
     comboGrupos_ = new ComboElegir(this);
     comboGrupos_->setObjectName(QStringLiteral("ComboGrupos"));
     comboRepresentante_ = new ComboElegir(this);
     comboRepresentante_->setObjectName(QStringLiteral("ComboRepresentante"));
-    QLineEdit* observaciones = Caja("TextObservacionesExplotacion");
+    c_.observaciones = Caja("TextObservacionesExplotacion");
 
     label17_ = new QLabel(this);
     label17_->setObjectName(QStringLiteral("Label17"));
-    datos->addWidget(label17_, 0, 3, Qt::AlignRight);
 
+    // The administrator is a recipient; the group narrows the list.
+    c_.grupos = new QPushButton(QStringLiteral("Grupos"), this);
+    c_.grupos->setObjectName(QStringLiteral("BotonDestinatario"));
+    c_.grupos->setToolTip(QStringLiteral("Grupos de destinatarios"));
+    c_.representante = new QPushButton(QStringLiteral("Nuevo"), this);
+    c_.representante->setObjectName(QStringLiteral("BotonRepresentante"));
+    c_.representante->setToolTip(QStringLiteral("Nuevo administrador"));
+    c_.verArchivo = new QPushButton(QStringLiteral("Ver"), this);
+    c_.verArchivo->setObjectName(QStringLiteral("VerArchivo"));
+    c_.verArchivo->setToolTip(QStringLiteral("Ver ficha del administrador"));
+
+    // Pest management under RD 1311/2012.
+    c_.gestionPlagas = new QGroupBox(this);
+    auto marca = [this](const char* nombre, const QString& texto) {
+        auto* c = new QCheckBox(texto, c_.gestionPlagas);
+        c->setObjectName(QString::fromUtf8(nombre));
+        return c;
+    };
+    c_.gestion = marca("CheckGestion", QStringLiteral("EXPLOTACIÓN REALIZA GESTION DE PLAGAS (Art. 10.2. "
+                                                      "R.D. 1311/2012). Marcar a la derecha tipo de gestión"));
+    c_.ecologica = marca("CheckEcológica", QStringLiteral("Agricultura ecológica (AE)"));
+    c_.integrada = marca("CheckIntegrada", QStringLiteral("Producción integrada (PI)"));
+    c_.certificacion = marca("CheckCertificacion", QStringLiteral("Certificación privada (CP)"));
+    c_.atria = marca("CheckAtria", QStringLiteral("Atria (Atrias)"));
+    c_.otras = marca("CheckOtras", QStringLiteral("Asistida de un asesor (A)"));
+    c_.baja = marca("CheckBaja", QStringLiteral("EXPLOTACIÓN DE BAJA UTILIZACIÓN DE PRODUCTOS "
+                                                "FITOSANITARIOS (Art. 10.3 del R.D. 1311/2012)"));
+    c_.gestion->setStyleSheet(QStringLiteral("font-weight: bold"));
+    c_.baja->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    c_.etiquetaRiesgo = Etiqueta(this, kRiesgo);
+    c_.riesgo = Caja("TextRiesgoExplotacion");
+
+    c_.ayuda = new QPushButton(this);
+    c_.ayuda->setObjectName(QStringLiteral("BotonAyuda"));
+    c_.ayuda->setToolTip(QStringLiteral("Ayuda"));
+    c_.ayuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    c_.excento = new QPushButton(QStringLiteral("Cultivos exentos"), this);
+    c_.excento->setObjectName(QStringLiteral("BotonExcento"));
+    c_.excento->setToolTip(QStringLiteral("Cultivos exentos de la gestión de plagas"));
+    c_.verFicha = new QPushButton(QStringLiteral("Memoria"), this);
+    c_.verFicha->setObjectName(QStringLiteral("VerFicha"));
+    c_.verFicha->setToolTip(QStringLiteral("Memoria de la gestión de plagas"));
+    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("AceptarExplotacion"));
+    c_.cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    c_.cancelar->setObjectName(QStringLiteral("Cancelar"));
+}
+
+void FormGesExplotaciones2::ColocaControles()
+{
+    auto* todo = new QVBoxLayout(this);
+    auto* datos = new QGridLayout;
+    todo->addLayout(datos);
+
+    datos->addWidget(label17_, 0, 3, Qt::AlignRight);
     datos->addWidget(Etiqueta(this, QStringLiteral("Nombre del titular o denominación de la empresa")), 1, 0, 1, 3);
     datos->addWidget(Etiqueta(this, QStringLiteral("Nº de registro")), 1, 3);
     datos->addWidget(textNombre_, 2, 0, 1, 3);
-    datos->addWidget(registro, 2, 3);
+    datos->addWidget(c_.registro, 2, 3);
     datos->addWidget(Etiqueta(this, QStringLiteral("NIF o CIF")), 3, 0);
     datos->addWidget(Etiqueta(this, QStringLiteral("Teléfono 1")), 3, 1);
     datos->addWidget(Etiqueta(this, QStringLiteral("Teléfono 2")), 3, 2);
-    datos->addWidget(cif, 4, 0);
-    datos->addWidget(telefono1, 4, 1);
-    datos->addWidget(telefono2, 4, 2);
+    datos->addWidget(c_.cif, 4, 0);
+    datos->addWidget(c_.telefono1, 4, 1);
+    datos->addWidget(c_.telefono2, 4, 2);
     datos->addWidget(Etiqueta(this, QStringLiteral("Domicilio fiscal")), 5, 0, 1, 2);
     datos->addWidget(Etiqueta(this, QStringLiteral("Cp")), 5, 2);
     datos->addWidget(Etiqueta(this, QStringLiteral("Población")), 5, 3);
-    datos->addWidget(domicilio, 6, 0, 1, 2);
-    datos->addWidget(codigoPostal, 6, 2);
-    datos->addWidget(poblacion, 6, 3);
+    datos->addWidget(c_.domicilio, 6, 0, 1, 2);
+    datos->addWidget(c_.codigoPostal, 6, 2);
+    datos->addWidget(c_.poblacion, 6, 3);
     datos->addWidget(Etiqueta(this, QStringLiteral("Provincia")), 7, 0);
     datos->addWidget(Etiqueta(this, QStringLiteral("Correo electrónico")), 7, 1);
     datos->addWidget(Etiqueta(this, QStringLiteral("Página web")), 7, 2, 1, 2);
-    datos->addWidget(provincia, 8, 0);
-    datos->addWidget(correo, 8, 1);
-    datos->addWidget(web, 8, 2, 1, 2);
+    datos->addWidget(c_.provincia, 8, 0);
+    datos->addWidget(c_.correo, 8, 1);
+    datos->addWidget(c_.web, 8, 2, 1, 2);
 
-    // The administrator is a recipient; the group narrows the list.
-    auto* botonDestinatario = new QPushButton(QStringLiteral("Grupos"), this);
-    botonDestinatario->setObjectName(QStringLiteral("BotonDestinatario"));
-    botonDestinatario->setToolTip(QStringLiteral("Grupos de destinatarios"));
-    auto* botonRepresentante = new QPushButton(QStringLiteral("Nuevo"), this);
-    botonRepresentante->setObjectName(QStringLiteral("BotonRepresentante"));
-    botonRepresentante->setToolTip(QStringLiteral("Nuevo administrador"));
-    auto* verArchivo = new QPushButton(QStringLiteral("Ver"), this);
-    verArchivo->setObjectName(QStringLiteral("VerArchivo"));
-    verArchivo->setToolTip(QStringLiteral("Ver ficha del administrador"));
-    connect(botonDestinatario, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 5, this); });
-    connect(botonRepresentante, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 3, this); });
-    connect(verArchivo, &QPushButton::clicked, this,
-            [this] { VerDestinatario(m_, 17, comboRepresentante_->currentText(), this); });
     auto* filaGrupo = new QHBoxLayout;
     filaGrupo->addWidget(Etiqueta(this, QStringLiteral("Filtrar administrador por grupos")), 1);
-    filaGrupo->addWidget(botonDestinatario);
+    filaGrupo->addWidget(c_.grupos);
     auto* filaAdministrador = new QHBoxLayout;
     filaAdministrador->addWidget(Etiqueta(this, QStringLiteral("Nombre del administrador en caso de empresa")), 1);
-    filaAdministrador->addWidget(botonRepresentante);
-    filaAdministrador->addWidget(verArchivo);
+    filaAdministrador->addWidget(c_.representante);
+    filaAdministrador->addWidget(c_.verArchivo);
     datos->addLayout(filaGrupo, 9, 0, 1, 2);
     datos->addLayout(filaAdministrador, 9, 2, 1, 2);
     datos->addWidget(comboGrupos_, 10, 0, 1, 2);
     datos->addWidget(comboRepresentante_, 10, 2, 1, 2);
     datos->addWidget(Etiqueta(this, QStringLiteral("Observaciones y otros datos")), 11, 0, 1, 4);
-    datos->addWidget(observaciones, 12, 0, 1, 4);
+    datos->addWidget(c_.observaciones, 12, 0, 1, 4);
     for (int c = 0; c < 4; ++c)
         datos->setColumnStretch(c, 1);
 
-    // Pest management under RD 1311/2012.
-    auto* gestion = new QGroupBox(this);
-    auto* capaGestion = new QGridLayout(gestion);
-    auto marca = [&](const char* nombre, const QString& texto) {
-        auto* c = new QCheckBox(texto, gestion);
-        c->setObjectName(QString::fromUtf8(nombre));
-        return c;
-    };
-    QCheckBox* checkGestion = marca("CheckGestion", QStringLiteral("EXPLOTACIÓN REALIZA GESTION DE PLAGAS (Art. 10.2. "
-                                                                   "R.D. 1311/2012). Marcar a la derecha tipo de gestión"));
-    QCheckBox* checkEcologica = marca("CheckEcológica", QStringLiteral("Agricultura ecológica (AE)"));
-    QCheckBox* checkIntegrada = marca("CheckIntegrada", QStringLiteral("Producción integrada (PI)"));
-    QCheckBox* checkCertificacion = marca("CheckCertificacion", QStringLiteral("Certificación privada (CP)"));
-    QCheckBox* checkAtria = marca("CheckAtria", QStringLiteral("Atria (Atrias)"));
-    QCheckBox* checkOtras = marca("CheckOtras", QStringLiteral("Asistida de un asesor (A)"));
-    QCheckBox* checkBaja = marca("CheckBaja", QStringLiteral("EXPLOTACIÓN DE BAJA UTILIZACIÓN DE PRODUCTOS "
-                                                             "FITOSANITARIOS (Art. 10.3 del R.D. 1311/2012)"));
-    checkGestion->setStyleSheet(QStringLiteral("font-weight: bold"));
-    checkBaja->setStyleSheet(QStringLiteral("font-weight: bold"));
-    capaGestion->addWidget(checkGestion, 0, 0, 5, 1);
-    capaGestion->addWidget(checkEcologica, 0, 1);
-    capaGestion->addWidget(checkIntegrada, 1, 1);
-    capaGestion->addWidget(checkCertificacion, 2, 1);
-    capaGestion->addWidget(checkAtria, 3, 1);
-    capaGestion->addWidget(checkOtras, 4, 1);
-    capaGestion->addWidget(checkBaja, 5, 0, 1, 2);
-    todo->addWidget(gestion);
+    auto* capaGestion = new QGridLayout(c_.gestionPlagas);
+    capaGestion->addWidget(c_.gestion, 0, 0, 5, 1);
+    capaGestion->addWidget(c_.ecologica, 0, 1);
+    capaGestion->addWidget(c_.integrada, 1, 1);
+    capaGestion->addWidget(c_.certificacion, 2, 1);
+    capaGestion->addWidget(c_.atria, 3, 1);
+    capaGestion->addWidget(c_.otras, 4, 1);
+    capaGestion->addWidget(c_.baja, 5, 0, 1, 2);
+    todo->addWidget(c_.gestionPlagas);
 
-    auto* etiquetaRiesgo = Etiqueta(this, kRiesgo);
-    QLineEdit* riesgo = Caja("TextRiesgoExplotacion");
-    todo->addWidget(etiquetaRiesgo);
-    todo->addWidget(riesgo);
+    todo->addWidget(c_.etiquetaRiesgo);
+    todo->addWidget(c_.riesgo);
 
     auto* botones = new QHBoxLayout;
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(QStringLiteral("BotonAyuda"));
-    ayuda->setToolTip(QStringLiteral("Ayuda"));
-    ayuda->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    auto* excento = new QPushButton(QStringLiteral("Cultivos exentos"), this);
-    excento->setObjectName(QStringLiteral("BotonExcento"));
-    excento->setToolTip(QStringLiteral("Cultivos exentos de la gestión de plagas"));
-    auto* verFicha = new QPushButton(QStringLiteral("Memoria"), this);
-    verFicha->setObjectName(QStringLiteral("VerFicha"));
-    verFicha->setToolTip(QStringLiteral("Memoria de la gestión de plagas"));
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("AceptarExplotacion"));
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("Cancelar"));
-    botones->addWidget(ayuda);
-    botones->addWidget(excento);
-    botones->addWidget(verFicha);
+    botones->addWidget(c_.ayuda);
+    botones->addWidget(c_.excento);
+    botones->addWidget(c_.verFicha);
     botones->addStretch();
     botones->addWidget(aceptar_);
-    botones->addWidget(cancelar);
+    botones->addWidget(c_.cancelar);
     todo->addLayout(botones);
+}
+
+void FormGesExplotaciones2::Conecta()
+{
+    connect(c_.grupos, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 5, this); });
+    connect(c_.representante, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 3, this); });
+    connect(c_.verArchivo, &QPushButton::clicked, this,
+            [this] { VerDestinatario(m_, 17, comboRepresentante_->currentText(), this); });
 
     // Enter moves on, never accepts; on the accept button it accepts.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     AceptaConEnter(aceptar_, [this] { aceptar_->click(); });
-    CadenaConEnter({textNombre_, registro, cif, telefono1, telefono2, domicilio, codigoPostal, poblacion, provincia,
-                    correo});
+    CadenaConEnter({textNombre_, c_.registro, c_.cif, c_.telefono1, c_.telefono2, c_.domicilio, c_.codigoPostal,
+                    c_.poblacion, c_.provincia, c_.correo});
     // From the e-mail Enter goes back to the first telephone, not on to the web.
-    SiguienteConEnter(correo, telefono1);
-    SiguienteConEnter(web, comboRepresentante_);
+    SiguienteConEnter(c_.correo, c_.telefono1);
+    SiguienteConEnter(c_.web, comboRepresentante_);
     SiguienteConEnter(comboGrupos_, comboRepresentante_);
-    SiguienteConEnter(comboRepresentante_, observaciones);
-    SiguienteConEnter(observaciones, aceptar_);
-    SiguienteConEnter(riesgo, aceptar_);
-
-    LigaTexto(textNombre_, &Explotacion::NombreExplotacion);
-    LigaTexto(registro, &Explotacion::RegistroExplotacion);
-    LigaTexto(cif, &Explotacion::CifExplotacion);
-    LigaTexto(telefono1, &Explotacion::Telefono1Explotacion);
-    LigaTexto(telefono2, &Explotacion::Telefono2Explotacion);
-    LigaTexto(domicilio, &Explotacion::DomicilioExplotacion);
-    LigaTexto(codigoPostal, &Explotacion::CodigoPostalExplotacion);
-    LigaTexto(poblacion, &Explotacion::PoblacionExplotacion);
-    LigaTexto(provincia, &Explotacion::ProvinciaExplotacion);
-    LigaTexto(correo, &Explotacion::CorreoExplotacion);
-    LigaTexto(web, &Explotacion::WebExplotacion);
-    LigaTexto(observaciones, &Explotacion::ObservacionesExplotacion);
-    LigaTexto(riesgo, &Explotacion::RiesgoExplotacion);
-    LigaMarca(checkGestion, &Explotacion::GestionPlagasExplotacion);
-    LigaMarca(checkBaja, &Explotacion::BajaUtilizacionExplotacion);
-    LigaMarca(checkEcologica, &Explotacion::EcologicaExplotacion);
-    LigaMarca(checkIntegrada, &Explotacion::IntegradaExplotacion);
-    LigaMarca(checkCertificacion, &Explotacion::CertificacionExplotacion);
-    LigaMarca(checkAtria, &Explotacion::AtriaExplotacion);
-    LigaMarca(checkOtras, &Explotacion::AsistidaAsesorExplotacion);
-    AlMostrar([this] { MuestraListas(); });
+    SiguienteConEnter(comboRepresentante_, c_.observaciones);
+    SiguienteConEnter(c_.observaciones, aceptar_);
+    SiguienteConEnter(c_.riesgo, aceptar_);
 
     connect(comboGrupos_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligeGrupo(t); });
     connect(comboRepresentante_, &ComboElegir::Elegido, this, [this](int, const QString& t) { EligeAdministrador(t); });
     connect(aceptar_, &QPushButton::clicked, this, [this] { Acepta(); });
-    connect(cancelar, &QPushButton::clicked, this, [this] { Cancela(); });
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 6, this); });
-    connect(excento, &QPushButton::clicked, this,
+    connect(c_.cancelar, &QPushButton::clicked, this, [this] { Cancela(); });
+    connect(c_.ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 6, this); });
+    connect(c_.excento, &QPushButton::clicked, this,
             [this] { AbreDocumentoPrograma(QStringLiteral("Cultivos exentos.pdf")); });
-    connect(verFicha, &QPushButton::clicked, this, [this] { AbreDocumentoPrograma(QStringLiteral("Memoria.rtf")); });
+    connect(c_.verFicha, &QPushButton::clicked, this,
+            [this] { AbreDocumentoPrograma(QStringLiteral("Memoria.rtf")); });
+}
 
-    Inicia();
+void FormGesExplotaciones2::Liga()
+{
+    LigaTexto(textNombre_, &Explotacion::NombreExplotacion);
+    LigaTexto(c_.registro, &Explotacion::RegistroExplotacion);
+    LigaTexto(c_.cif, &Explotacion::CifExplotacion);
+    LigaTexto(c_.telefono1, &Explotacion::Telefono1Explotacion);
+    LigaTexto(c_.telefono2, &Explotacion::Telefono2Explotacion);
+    LigaTexto(c_.domicilio, &Explotacion::DomicilioExplotacion);
+    LigaTexto(c_.codigoPostal, &Explotacion::CodigoPostalExplotacion);
+    LigaTexto(c_.poblacion, &Explotacion::PoblacionExplotacion);
+    LigaTexto(c_.provincia, &Explotacion::ProvinciaExplotacion);
+    LigaTexto(c_.correo, &Explotacion::CorreoExplotacion);
+    LigaTexto(c_.web, &Explotacion::WebExplotacion);
+    LigaTexto(c_.observaciones, &Explotacion::ObservacionesExplotacion);
+    LigaTexto(c_.riesgo, &Explotacion::RiesgoExplotacion);
+    LigaMarca(c_.gestion, &Explotacion::GestionPlagasExplotacion);
+    LigaMarca(c_.baja, &Explotacion::BajaUtilizacionExplotacion);
+    LigaMarca(c_.ecologica, &Explotacion::EcologicaExplotacion);
+    LigaMarca(c_.integrada, &Explotacion::IntegradaExplotacion);
+    LigaMarca(c_.certificacion, &Explotacion::CertificacionExplotacion);
+    LigaMarca(c_.atria, &Explotacion::AtriaExplotacion);
+    LigaMarca(c_.otras, &Explotacion::AsistidaAsesorExplotacion);
+    AlMostrar([this] { MuestraListas(); });
 }
 
 QLineEdit* FormGesExplotaciones2::Caja(const char* nombre)

@@ -12,7 +12,10 @@
 #include <QPair>
 
 class ComboElegir;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class FormGesExplotaciones2 : public EditorTabla<Explotacion> {
@@ -34,6 +37,13 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The constructor's steps: the controls, their arrangement, their
+    // signals and keys, and their columns.
+    void CreaControles();
+    void ColocaControles();
+    void Conecta();
+    void Liga();
+
     QLineEdit* Caja(const char* nombre);
     void MuestraListas();
     QString GrupoDeDestinatario(const QString& nombre) const;
@@ -54,6 +64,16 @@ private:
     ComboElegir* comboRepresentante_ = nullptr;
     QLabel* label17_ = nullptr;
     QPushButton* aceptar_ = nullptr;
+    // The other boxes, marks and buttons, in the order Tab follows.
+    struct Controles {
+        QLineEdit *registro, *cif, *telefono1, *telefono2, *domicilio, *codigoPostal, *poblacion, *provincia,
+            *correo, *web, *observaciones, *riesgo;
+        QPushButton *grupos, *representante, *verArchivo;
+        QGroupBox* gestionPlagas;
+        QCheckBox *gestion, *ecologica, *integrada, *certificacion, *atria, *otras, *baja;
+        QLabel* etiquetaRiesgo;
+        QPushButton *ayuda, *excento, *verFicha, *cancelar;
+    } c_{};
 
     // A rename made on this accept, undone when the holdings file cannot
     // be written: the folders and the file names inside the new one.
