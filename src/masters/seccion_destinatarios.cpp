@@ -17,7 +17,7 @@
 
 namespace {
 
-using D = Destinatario;
+using Dst = Destinatario;
 
 // Grouped, a recipient shows "Nº" and its number within its group; flat or
 // filtered, its row in the table.
@@ -26,21 +26,22 @@ const std::vector<ColumnaTabla<Destinatario>> kColumnasListaDestinatarios = {
      [](const Destinatario&, const FilaTabla& f) {
          return f.numero > 0 ? QStringLiteral("Nº") + TextoNumero(f.numero) : TextoNumero(f.registro);
      }},
-    {{"                        Nombre ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::NombreDestinatario>},
-    {{"       Cif", 1200, 0, Qt::AlignHCenter}, TextoCampo<&D::CifDestinatario>},
-    {{"                   Responsable ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::AdministradorDestinatario>},
-    {{"  Nº Registro o identificación", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&D::IdentificacionDestinatario>},
-    {{"           Tipo carnet", 2500, 0, Qt::AlignLeft}, TextoCampo<&D::TipoCarnetDestinatario>},
-    {{"                      Dirección", 4000, 4000, Qt::AlignLeft}, TextoCampo<&D::DireccionDestinatario>},
-    {{"   C.P.", 800, 0, Qt::AlignHCenter}, TextoCampo<&D::CodigoPostalDestinatario>},
-    {{"    Población", 1500, 1500, Qt::AlignLeft}, TextoCampo<&D::PoblacionDestinatario>},
-    {{"    Provincia", 1500, 0, Qt::AlignLeft}, TextoCampo<&D::ProvinciaDestinatario>},
-    {{" Teléfono 1", 1200, 0, Qt::AlignLeft}, TextoCampo<&D::Tlf1Destinatario>},
-    {{" Teléfono 2", 1200, 0, Qt::AlignLeft}, TextoCampo<&D::Tlf2Destinatario>},
-    {{"         e-mail", 1800, 1800, Qt::AlignLeft}, TextoCampo<&D::CorreoDestinatario>},
-    {{"               Página web", 3000, 3000, Qt::AlignLeft}, TextoCampo<&D::WebDestinatario>},
-    {{"         Grupo a que pertenece ", 3500, 3500, Qt::AlignLeft}, TextoCampo<&D::GrupoDestinatario>},
-    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&D::ObservacionesDestinatario>},
+    {{"                        Nombre ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Dst::NombreDestinatario>},
+    {{"       Cif", 1200, 0, Qt::AlignHCenter}, TextoCampo<&Dst::CifDestinatario>},
+    {{"                   Responsable ", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Dst::AdministradorDestinatario>},
+    {{"  Nº Registro o identificación", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&Dst::IdentificacionDestinatario>},
+    {{"           Tipo carnet", 2500, 0, Qt::AlignLeft}, TextoCampo<&Dst::TipoCarnetDestinatario>},
+    {{"                      Dirección", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Dst::DireccionDestinatario>},
+    {{"   C.P.", 800, 0, Qt::AlignHCenter}, TextoCampo<&Dst::CodigoPostalDestinatario>},
+    {{"    Población", 1500, 1500, Qt::AlignLeft}, TextoCampo<&Dst::PoblacionDestinatario>},
+    {{"    Provincia", 1500, 0, Qt::AlignLeft}, TextoCampo<&Dst::ProvinciaDestinatario>},
+    {{" Teléfono 1", 1200, 0, Qt::AlignLeft}, TextoCampo<&Dst::Tlf1Destinatario>},
+    {{" Teléfono 2", 1200, 0, Qt::AlignLeft}, TextoCampo<&Dst::Tlf2Destinatario>},
+    {{"         e-mail", 1800, 1800, Qt::AlignLeft}, TextoCampo<&Dst::CorreoDestinatario>},
+    {{"               Página web", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Dst::WebDestinatario>},
+    {{"         Grupo a que pertenece ", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Dst::GrupoDestinatario>},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft},
+     TextoCampo<&Dst::ObservacionesDestinatario>},
 };
 
 SeccionHub::Controles ControlesDestinatarios()

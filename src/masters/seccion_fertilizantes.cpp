@@ -14,7 +14,7 @@
 
 namespace {
 
-using F = Fertilizante;
+using Frt = Fertilizante;
 
 QString NumeroFertilizante(const Fertilizante&, const FilaTabla& f)
 {
@@ -24,28 +24,30 @@ QString NumeroFertilizante(const Fertilizante&, const FilaTabla& f)
 // A free-text column widens to its longest text when that is wider.
 const std::vector<ColumnaTabla<Fertilizante>> kColumnasListaFertilizantes = {
     {{"   Nº", 700, 700, Qt::AlignHCenter}, nullptr, NumeroFertilizante},
-    {{"  Nº Registro", 1420, 1420, Qt::AlignHCenter}, TextoCampo<&F::RegistroFertilizante>},
-    {{"     Nombre comercial", 2500, 2500, Qt::AlignLeft}, TextoCampo<&F::NombreComercialFertilizante>},
-    {{"      Nombre genérico", 2500, 2500, Qt::AlignLeft}, TextoCampo<&F::NombreGenericoFertilizante>},
+    {{"  Nº Registro", 1420, 1420, Qt::AlignHCenter}, TextoCampo<&Frt::RegistroFertilizante>},
+    {{"     Nombre comercial", 2500, 2500, Qt::AlignLeft}, TextoCampo<&Frt::NombreComercialFertilizante>},
+    {{"      Nombre genérico", 2500, 2500, Qt::AlignLeft}, TextoCampo<&Frt::NombreGenericoFertilizante>},
     {{"% Nitrógeno", 1300, 0, Qt::AlignHCenter},
-     [](const F& f) { return TextoNumeroSistema(f.NitrogenoFertilizante); }},
-    {{"  % Fósforo", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.FosforoFertilizante); }},
-    {{"  % Potasio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.PotasaFertilizante); }},
-    {{"   % Calcio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.CalcioFertilizante); }},
-    {{"% Magnesio", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.MagnesioFertilizante); }},
-    {{"   % Azufre", 1300, 0, Qt::AlignHCenter}, [](const F& f) { return TextoNumeroSistema(f.AzufreFertilizante); }},
-    {{"          Otros elementos", 3000, 3000, Qt::AlignLeft}, TextoCampo<&F::OtrosElementosFertilizante>},
+     [](const Frt& f) { return TextoNumeroSistema(f.NitrogenoFertilizante); }},
+    {{"  % Fósforo", 1300, 0, Qt::AlignHCenter},
+     [](const Frt& f) { return TextoNumeroSistema(f.FosforoFertilizante); }},
+    {{"  % Potasio", 1300, 0, Qt::AlignHCenter}, [](const Frt& f) { return TextoNumeroSistema(f.PotasaFertilizante); }},
+    {{"   % Calcio", 1300, 0, Qt::AlignHCenter}, [](const Frt& f) { return TextoNumeroSistema(f.CalcioFertilizante); }},
+    {{"% Magnesio", 1300, 0, Qt::AlignHCenter},
+     [](const Frt& f) { return TextoNumeroSistema(f.MagnesioFertilizante); }},
+    {{"   % Azufre", 1300, 0, Qt::AlignHCenter}, [](const Frt& f) { return TextoNumeroSistema(f.AzufreFertilizante); }},
+    {{"          Otros elementos", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Frt::OtrosElementosFertilizante>},
     {{"     Sólido/líquido", 2100, 0, Qt::AlignHCenter},
-     [](const F& f) { return EstadoFertilizanteLista(f.EstadoFertilizante); }},
+     [](const Frt& f) { return EstadoFertilizanteLista(f.EstadoFertilizante); }},
     {{"  Soluble/insoluble", 2100, 0, Qt::AlignHCenter},
-     [](const F& f) { return SolubilidadFertilizanteLista(f.SolubilidadFertilizante); }},
+     [](const Frt& f) { return SolubilidadFertilizanteLista(f.SolubilidadFertilizante); }},
     {{"Orgánico/inorgánico", 2100, 0, Qt::AlignHCenter},
-     [](const F& f) { return TipoFertilizanteLista(f.TipoFertilizante); }},
+     [](const Frt& f) { return TipoFertilizanteLista(f.TipoFertilizante); }},
     {{"Precio Unitario", 1500, 0, Qt::AlignHCenter},
-     [](const F& f) { return TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2)); }},
+     [](const Frt& f) { return TextoNumeroSistema(RedondeaPar(double(f.PrecioFertilizante), 2)); }},
     {{"           Forma aplicación", 3000, 0, Qt::AlignLeft}, FormaAplicacionLista},
     {{"                         Observaciones", 5000, 5000, Qt::AlignLeft},
-     TextoCampo<&F::ObservacionesFertilizante>},
+     TextoCampo<&Frt::ObservacionesFertilizante>},
 };
 
 SeccionHub::Controles ControlesFertilizantes()

@@ -15,32 +15,33 @@
 
 namespace {
 
-using P = Fitosanitario;
+using Fto = Fitosanitario;
 
 // Widths in twips; the list widens its columns by a rule of its own (below).
 const std::vector<ColumnaTabla<Fitosanitario>> kColumnasListaFitosanitarios = {
     {{"   Nº", 700, 0, Qt::AlignHCenter}, nullptr,
-     [](const P&, const FilaTabla& f) { return TextoNumero(f.registro); }},
-    {{"Nº Registro", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::RegistroFitosanitario>},
-    {{"         Nombre comercial", 3000, 0, Qt::AlignLeft}, TextoCampo<&P::NombreComercialFitosanitario>},
-    {{"                Formulado", 3000, 0, Qt::AlignLeft}, TextoCampo<&P::FormuladoFitosanitario>},
-    {{"              Cultivo", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::CultivoFitosanitario>},
-    {{"   Plaga / enfermedad", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::PlagaFitosanitario>},
+     [](const Fto&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"Nº Registro", 1200, 0, Qt::AlignHCenter}, TextoCampo<&Fto::RegistroFitosanitario>},
+    {{"         Nombre comercial", 3000, 0, Qt::AlignLeft}, TextoCampo<&Fto::NombreComercialFitosanitario>},
+    {{"                Formulado", 3000, 0, Qt::AlignLeft}, TextoCampo<&Fto::FormuladoFitosanitario>},
+    {{"              Cultivo", 2500, 0, Qt::AlignLeft}, TextoCampo<&Fto::CultivoFitosanitario>},
+    {{"   Plaga / enfermedad", 2500, 0, Qt::AlignLeft}, TextoCampo<&Fto::PlagaFitosanitario>},
     {{"  Estado", 1000, 0, Qt::AlignHCenter},
-     [](const P& f) { return EstadoFitosanitarioLista(f.EstadoFitosanitario); }},
-    {{"                                  Titular", 5000, 0, Qt::AlignLeft}, TextoCampo<&P::TitularFitosanitario>},
-    {{"     Dosis", 1200, 0, Qt::AlignHCenter}, [](const P& f) { return TextoNumeroSistema(f.DosisFitosanitario); }},
-    {{"    Unidad", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::UnidadDosisFitosanitario>},
+     [](const Fto& f) { return EstadoFitosanitarioLista(f.EstadoFitosanitario); }},
+    {{"                                  Titular", 5000, 0, Qt::AlignLeft}, TextoCampo<&Fto::TitularFitosanitario>},
+    {{"     Dosis", 1200, 0, Qt::AlignHCenter}, [](const Fto& f) { return TextoNumeroSistema(f.DosisFitosanitario); }},
+    {{"    Unidad", 1200, 0, Qt::AlignHCenter}, TextoCampo<&Fto::UnidadDosisFitosanitario>},
     {{"  P.S. dias", 1200, 0, Qt::AlignHCenter},
-     [](const P& f) { return QString::number(f.PlazoSeguridadFitosanitario); }},
-    {{"      LMR", 1200, 0, Qt::AlignHCenter}, TextoCampo<&P::LmrFitosanitario>},
-    {{"     Tipo de aplicación", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::AplicacionFitosanitario>},
-    {{"          Peligrosidad", 2500, 0, Qt::AlignLeft}, TextoCampo<&P::PeligrosidadFitosanitario>},
-    {{" Tipo envase", 1400, 0, Qt::AlignLeft}, TextoCampo<&P::EnvaseFitosanitario>},
-    {{"      Precio", 1400, 0, Qt::AlignHCenter}, [](const P& f) { return TextoNumeroSistema(f.PrecioFitosanitario); }},
+     [](const Fto& f) { return QString::number(f.PlazoSeguridadFitosanitario); }},
+    {{"      LMR", 1200, 0, Qt::AlignHCenter}, TextoCampo<&Fto::LmrFitosanitario>},
+    {{"     Tipo de aplicación", 2500, 0, Qt::AlignLeft}, TextoCampo<&Fto::AplicacionFitosanitario>},
+    {{"          Peligrosidad", 2500, 0, Qt::AlignLeft}, TextoCampo<&Fto::PeligrosidadFitosanitario>},
+    {{" Tipo envase", 1400, 0, Qt::AlignLeft}, TextoCampo<&Fto::EnvaseFitosanitario>},
+    {{"      Precio", 1400, 0, Qt::AlignHCenter},
+     [](const Fto& f) { return TextoNumeroSistema(f.PrecioFitosanitario); }},
     {{"                           Ficha técnica", 5000, 0, Qt::AlignLeft},
-     [](const P& f) { return NombreDeRuta(f.FichaFitosanitario); }},
-    {{"                          Observaciones", 5000, 0, Qt::AlignLeft}, TextoCampo<&P::ObservacionesFitosanitario>},
+     [](const Fto& f) { return NombreDeRuta(f.FichaFitosanitario); }},
+    {{"                          Observaciones", 5000, 0, Qt::AlignLeft}, TextoCampo<&Fto::ObservacionesFitosanitario>},
 };
 
 // A text column widens to 90 twips a character while that stays below its

@@ -13,24 +13,24 @@
 
 namespace {
 
-using C = Cosecha;
+using Csc = Cosecha;
 
 const std::vector<ColumnaTabla<Cosecha>> kColumnasListaCosechas = {
     {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
-     [](const C&, const FilaTabla& f) { return TextoNumero(f.registro); }},
-    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const C& c) { return TextoFechaOVacia(c.FechaCosecha); }},
-    {{"            Finca afectada", 3000, 3000, Qt::AlignLeft}, TextoCampo<&C::FincaCosecha>},
-    {{"              Cultivo", 2400, 2400, Qt::AlignLeft}, TextoCampo<&C::CultivoCosecha>},
-    {{"           Producto cosechado", 3200, 3200, Qt::AlignLeft}, TextoCampo<&C::ProductoCosecha>},
-    {{"      Calidad", 1500, 1500, Qt::AlignLeft}, TextoCampo<&C::CalidadCosecha>},
-    {{"Cantidad", 1000, 0, Qt::AlignHCenter}, [](const C& c) { return NumeroListaCampo(c.CantidadCosecha); }},
-    {{"  Unidad", 1000, 0, Qt::AlignHCenter}, TextoCampo<&C::UnidadesCosecha>},
-    {{"  Precio", 1000, 0, Qt::AlignHCenter}, [](const C& c) { return NumeroListaCampo(c.PrecioCosecha); }},
-    {{"                    Receptor", 3500, 3500, Qt::AlignLeft}, TextoCampo<&C::ReceptorCosecha>},
-    {{"  Nº Lote", 1000, 0, Qt::AlignHCenter}, TextoCampo<&C::LoteCosecha>},
-    {{"Nº Albarán/factura", 2000, 0, Qt::AlignHCenter}, TextoCampo<&C::AlbaranCosecha>},
-    {{"   Coste", 1000, 0, Qt::AlignHCenter}, [](const C& c) { return TextoNumero(c.CosteCosecha); }},
-    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&C::ObservacionesCosecha>},
+     [](const Csc&, const FilaTabla& f) { return TextoNumero(f.registro); }},
+    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Csc& c) { return TextoFechaOVacia(c.FechaCosecha); }},
+    {{"            Finca afectada", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Csc::FincaCosecha>},
+    {{"              Cultivo", 2400, 2400, Qt::AlignLeft}, TextoCampo<&Csc::CultivoCosecha>},
+    {{"           Producto cosechado", 3200, 3200, Qt::AlignLeft}, TextoCampo<&Csc::ProductoCosecha>},
+    {{"      Calidad", 1500, 1500, Qt::AlignLeft}, TextoCampo<&Csc::CalidadCosecha>},
+    {{"Cantidad", 1000, 0, Qt::AlignHCenter}, [](const Csc& c) { return NumeroListaCampo(c.CantidadCosecha); }},
+    {{"  Unidad", 1000, 0, Qt::AlignHCenter}, TextoCampo<&Csc::UnidadesCosecha>},
+    {{"  Precio", 1000, 0, Qt::AlignHCenter}, [](const Csc& c) { return NumeroListaCampo(c.PrecioCosecha); }},
+    {{"                    Receptor", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Csc::ReceptorCosecha>},
+    {{"  Nº Lote", 1000, 0, Qt::AlignHCenter}, TextoCampo<&Csc::LoteCosecha>},
+    {{"Nº Albarán/factura", 2000, 0, Qt::AlignHCenter}, TextoCampo<&Csc::AlbaranCosecha>},
+    {{"   Coste", 1000, 0, Qt::AlignHCenter}, [](const Csc& c) { return TextoNumero(c.CosteCosecha); }},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&Csc::ObservacionesCosecha>},
 };
 
 class SeccionCosechas : public SeccionDeCampo<Cosecha, FormGesCosecha> {

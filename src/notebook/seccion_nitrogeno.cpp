@@ -16,7 +16,7 @@
 
 namespace {
 
-using Ab = Abonado;
+using Abn = Abonado;
 constexpr int kSlotsNitrogeno = Abonado::MaxProductos;
 
 // The highest product slot holding a name in any application, 0 for none.
@@ -82,16 +82,16 @@ std::vector<ColumnaTabla<Abonado>> ColumnasNitrogeno(int pares)
 {
     std::vector<ColumnaTabla<Abonado>> c = {
         {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
-         [](const Ab&, const FilaTabla& f) { return QString::number(f.registro); }},
-        {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Ab& a) { return TextoFechaOVacia(a.FechaAbonado); }},
-        {{"       Finca donde se aplica", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Ab::FincaAbonado>},
-        {{"             Cultivo", 2300, 2300, Qt::AlignLeft}, TextoCampo<&Ab::CultivoAbonado>},
+         [](const Abn&, const FilaTabla& f) { return QString::number(f.registro); }},
+        {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Abn& a) { return TextoFechaOVacia(a.FechaAbonado); }},
+        {{"       Finca donde se aplica", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Abn::FincaAbonado>},
+        {{"             Cultivo", 2300, 2300, Qt::AlignLeft}, TextoCampo<&Abn::CultivoAbonado>},
     };
     c.insert(c.end(), ParesNitrogeno().begin(), ParesNitrogeno().begin() + 2 * pares);
     c.push_back({{"Coste total", 1200, 0, Qt::AlignHCenter},
-                 [](const Ab& a) { return NumeroListaCampo(a.CosteAbonado); }});
+                 [](const Abn& a) { return NumeroListaCampo(a.CosteAbonado); }});
     c.push_back({{"                         Observaciones", 5000, 0, Qt::AlignLeft},
-                 TextoCampo<&Ab::ObservacionesAbonado>});
+                 TextoCampo<&Abn::ObservacionesAbonado>});
     return c;
 }
 

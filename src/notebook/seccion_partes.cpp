@@ -50,7 +50,7 @@ QString CosteListaPartes(float coste)
     return SinCeroInicial(l.toString(double(coste), 'f', 2));
 }
 
-using Pt = Parte;
+using Prt = Parte;
 
 QString HorasNormalesParte(const Parte& p) { return HorasListaPartes(p.HorasNormalParte); }
 QString HorasExtraParte(const Parte& p) { return HorasListaPartes(p.HorasExtraParte); }
@@ -62,39 +62,39 @@ QString FechaParte(const Parte& p) { return TextoFechaOVacia(p.FechaParte); }
 // Grouped by group of operations: each report numbered within its group.
 const std::vector<ColumnaTabla<Parte>> kColumnasPartesGrupos = {
     {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
-     [](const Pt&, const FilaTabla& f) { return QStringLiteral("Nº") + TextoNumero(f.numero); }},
-    {{"           Grupo de trabajo", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&Pt::GrupoOperacionesParte>},
-    {{"             Trabajo a realizar", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Pt::OperacionParte>},
+     [](const Prt&, const FilaTabla& f) { return QStringLiteral("Nº") + TextoNumero(f.numero); }},
+    {{"           Grupo de trabajo", 3000, 3000, Qt::AlignHCenter}, TextoCampo<&Prt::GrupoOperacionesParte>},
+    {{"             Trabajo a realizar", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Prt::OperacionParte>},
     {{"     Fecha", 1200, 0, Qt::AlignLeft}, FechaParte},
-    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Pt::FincaParte>},
-    {{"              Cultivo", 2500, 3000, Qt::AlignLeft}, TextoCampo<&Pt::CultivoParte>},
-    {{"               Trabajador", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Pt::TrabajadorParte>},
-    {{"    Maquinaria utilizada", 2500, 2500, Qt::AlignLeft}, TextoCampo<&Pt::MaquinariaParte>},
+    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Prt::FincaParte>},
+    {{"              Cultivo", 2500, 3000, Qt::AlignLeft}, TextoCampo<&Prt::CultivoParte>},
+    {{"               Trabajador", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Prt::TrabajadorParte>},
+    {{"    Maquinaria utilizada", 2500, 2500, Qt::AlignLeft}, TextoCampo<&Prt::MaquinariaParte>},
     {{" Tiempo normal Mo.", 2000, 0, Qt::AlignHCenter}, HorasNormalesParte},
     {{"  Tiempo extra Mo.", 2000, 0, Qt::AlignHCenter}, HorasExtraParte},
     {{"Tiempo maquinaria", 2000, 0, Qt::AlignHCenter}, HorasMaquinaParte},
     {{"  Coste mano obra", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteManoObraParte},
     {{" Coste maquinaria", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteMaquinaParte},
-    {{"                    Observaciones", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Pt::ObservacionesParte>},
+    {{"                    Observaciones", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Prt::ObservacionesParte>},
 };
 
 // By date, all of them or one group's: each under its number in the table.
 // The columns keep the alignments of the grouped layout.
 const std::vector<ColumnaTabla<Parte>> kColumnasPartesFechas = {
-    {{"    Nº", 700, 0, {}}, nullptr, [](const Pt&, const FilaTabla& f) { return TextoNumero(f.numero); }},
+    {{"    Nº", 700, 0, {}}, nullptr, [](const Prt&, const FilaTabla& f) { return TextoNumero(f.numero); }},
     {{"     Fecha", 1200, 0, {}}, FechaParte},
-    {{"            Finca a tratar", 3000, 3000, {}}, TextoCampo<&Pt::FincaParte>},
-    {{"              Cultivo", 2500, 3000, {}}, TextoCampo<&Pt::CultivoParte>},
-    {{"               Trabajador", 3000, 3000, {}}, TextoCampo<&Pt::TrabajadorParte>},
-    {{"           Grupo de trabajo", 3000, 3000, {}}, TextoCampo<&Pt::GrupoOperacionesParte>},
-    {{"             Trabajo a realizar", 3500, 3500, {}}, TextoCampo<&Pt::OperacionParte>},
-    {{"    Maquinaria utilizada", 2500, 2500, {}}, TextoCampo<&Pt::MaquinariaParte>},
+    {{"            Finca a tratar", 3000, 3000, {}}, TextoCampo<&Prt::FincaParte>},
+    {{"              Cultivo", 2500, 3000, {}}, TextoCampo<&Prt::CultivoParte>},
+    {{"               Trabajador", 3000, 3000, {}}, TextoCampo<&Prt::TrabajadorParte>},
+    {{"           Grupo de trabajo", 3000, 3000, {}}, TextoCampo<&Prt::GrupoOperacionesParte>},
+    {{"             Trabajo a realizar", 3500, 3500, {}}, TextoCampo<&Prt::OperacionParte>},
+    {{"    Maquinaria utilizada", 2500, 2500, {}}, TextoCampo<&Prt::MaquinariaParte>},
     {{" Tiempo normal Mo.", 2000, 0, {}}, HorasNormalesParte},
     {{"  Tiempo extra Mo.", 2000, 0, {}}, HorasExtraParte},
     {{"Tiempo maquinaria", 2000, 0, {}}, HorasMaquinaParte},
     {{"  Coste mano obra", 1500, 0, {}}, CosteManoObraParte},
     {{" Coste maquinaria", 1500, 0, {}}, CosteMaquinaParte},
-    {{"                    Observaciones", 4000, 4000, {}}, TextoCampo<&Pt::ObservacionesParte>},
+    {{"                    Observaciones", 4000, 4000, {}}, TextoCampo<&Prt::ObservacionesParte>},
 };
 
 // The editor of a work report comes with the work-report windows: until then

@@ -10,16 +10,16 @@
 
 namespace {
 
-using R = Revision;
+using Rvs = Revision;
 
 const std::vector<ColumnaTabla<Revision>> kColumnasListaRevisiones = {
-    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const R& r) { return TextoFechaOVacia(r.FechaRevision); }},
-    {{"            Maquinaria", 3000, 3000, Qt::AlignLeft}, TextoCampo<&R::MaquinariaRevision>},
-    {{"                Mecánico-Taller", 3500, 3500, Qt::AlignLeft}, TextoCampo<&R::EmpresaRevision>},
-    {{"   Albarán-Factura", 2000, 2000, Qt::AlignLeft}, TextoCampo<&R::AlbaranRevision>},
-    {{"   Coste", 1000, 0, Qt::AlignHCenter}, [](const R& r) { return TextoNumero(r.CosteRevision); }},
+    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Rvs& r) { return TextoFechaOVacia(r.FechaRevision); }},
+    {{"            Maquinaria", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Rvs::MaquinariaRevision>},
+    {{"                Mecánico-Taller", 3500, 3500, Qt::AlignLeft}, TextoCampo<&Rvs::EmpresaRevision>},
+    {{"   Albarán-Factura", 2000, 2000, Qt::AlignLeft}, TextoCampo<&Rvs::AlbaranRevision>},
+    {{"   Coste", 1000, 0, Qt::AlignHCenter}, [](const Rvs& r) { return TextoNumero(r.CosteRevision); }},
     {{"      Observaciones y operaciones realizadas", 5000, 5000, Qt::AlignLeft},
-     TextoCampo<&R::ObservacionesRevision>},
+     TextoCampo<&Rvs::ObservacionesRevision>},
 };
 
 class SeccionRevisiones : public SeccionDeCampo<Revision, FormGesRevision> {

@@ -10,20 +10,20 @@
 
 namespace {
 
-using Rg = Riego;
+using Rgo = Riego;
 constexpr int kColumnaCosteRiego = 6;
 
 const std::vector<ColumnaTabla<Riego>> kColumnasListaRiego = {
     {{"    Nº", 700, 0, Qt::AlignHCenter}, nullptr,
-     [](const Rg&, const FilaTabla& f) { return QString::number(f.registro); }},
-    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Rg& r) { return TextoFechaOVacia(r.FechaRiego); }},
-    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Rg::FincaRiego>},
-    {{"              Cultivo", 2400, 2400, Qt::AlignLeft}, TextoCampo<&Rg::CultivoRiego>},
-    {{"        Modalidad", 2000, 2000, Qt::AlignLeft}, TextoCampo<&Rg::ModalidadRiego>},
-    {{"Dosis riego", 1200, 0, Qt::AlignHCenter}, [](const Rg& r) { return NumeroListaCampo(r.DosisRiego); }},
+     [](const Rgo&, const FilaTabla& f) { return QString::number(f.registro); }},
+    {{"     Fecha", 1200, 0, Qt::AlignHCenter}, [](const Rgo& r) { return TextoFechaOVacia(r.FechaRiego); }},
+    {{"            Finca a tratar", 3000, 3000, Qt::AlignLeft}, TextoCampo<&Rgo::FincaRiego>},
+    {{"              Cultivo", 2400, 2400, Qt::AlignLeft}, TextoCampo<&Rgo::CultivoRiego>},
+    {{"        Modalidad", 2000, 2000, Qt::AlignLeft}, TextoCampo<&Rgo::ModalidadRiego>},
+    {{"Dosis riego", 1200, 0, Qt::AlignHCenter}, [](const Rgo& r) { return NumeroListaCampo(r.DosisRiego); }},
     // The header is followed by the currency sign and ")".
-    {{" Coste (", 1100, 0, Qt::AlignHCenter}, [](const Rg& r) { return NumeroListaCampo(r.CosteRiego); }},
-    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&Rg::ObservacionesRiego>},
+    {{" Coste (", 1100, 0, Qt::AlignHCenter}, [](const Rgo& r) { return NumeroListaCampo(r.CosteRiego); }},
+    {{"                         Observaciones", 5000, 5000, Qt::AlignLeft}, TextoCampo<&Rgo::ObservacionesRiego>},
 };
 
 class SeccionRiego : public SeccionDeCampo<Riego, FormGesRiego> {

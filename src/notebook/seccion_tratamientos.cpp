@@ -14,7 +14,7 @@
 
 namespace {
 
-using Tr = Tratamiento;
+using Trt = Tratamiento;
 constexpr Qt::Alignment kCentroTratamientos = Qt::AlignHCenter;
 constexpr Qt::Alignment kIzquierdaTratamientos = Qt::AlignLeft;
 
@@ -60,25 +60,25 @@ std::vector<ColumnaTabla<Tratamiento>> ColumnasListaTratamientos()
     const auto izquierda = kIzquierdaTratamientos;
     std::vector<ColumnaTabla<Tratamiento>> c = {
         {{"    Nº", 700, 0, centro}, nullptr,
-         [](const Tr&, const FilaTabla& f) { return QString::number(f.registro); }},
-        {{"     Fecha", 1200, 0, centro}, [](const Tr& t) { return TextoFechaOVacia(t.FechaTratamiento); }},
-        {{"             Finca a tratar", 3000, 3000, izquierda}, TextoCampo<&Tr::FincaTratamiento>},
-        {{"                   Cultivo", 3000, 3000, izquierda}, TextoCampo<&Tr::CultivoTratamiento>},
-        {{"               Técnico responsable ", 4000, 4000, izquierda}, TextoCampo<&Tr::TecnicoTratamiento>},
-        {{"              Aplicador responsable", 4000, 4000, centro}, TextoCampo<&Tr::AplicadorTratamiento>},
+         [](const Trt&, const FilaTabla& f) { return QString::number(f.registro); }},
+        {{"     Fecha", 1200, 0, centro}, [](const Trt& t) { return TextoFechaOVacia(t.FechaTratamiento); }},
+        {{"             Finca a tratar", 3000, 3000, izquierda}, TextoCampo<&Trt::FincaTratamiento>},
+        {{"                   Cultivo", 3000, 3000, izquierda}, TextoCampo<&Trt::CultivoTratamiento>},
+        {{"               Técnico responsable ", 4000, 4000, izquierda}, TextoCampo<&Trt::TecnicoTratamiento>},
+        {{"              Aplicador responsable", 4000, 4000, centro}, TextoCampo<&Trt::AplicadorTratamiento>},
         {{"Volumen caldo", 1500, 0, izquierda},
-         [](const Tr& t) { return NumeroListaCampo(t.VolumenCaldoTratamiento); }},
-        {{"          Plaga a controlar", 3000, 3000, izquierda}, TextoCampo<&Tr::PlagaTratamiento>},
-        {{"         Maquinaria utilizada", 3000, 3000, izquierda}, TextoCampo<&Tr::MaquinariaTratamiento>},
-        {{"Distancia a agua potable", 2600, 0, izquierda}, TextoCampo<&Tr::DistanciaTratamiento>},
-        {{"Eficacia tratamiento", 2100, 0, centro}, TextoCampo<&Tr::EficaciaTratamiento>},
-        {{"Coste total", 1200, 0, centro}, [](const Tr& t) { return NumeroListaCampo(t.CosteTratamiento); }},
+         [](const Trt& t) { return NumeroListaCampo(t.VolumenCaldoTratamiento); }},
+        {{"          Plaga a controlar", 3000, 3000, izquierda}, TextoCampo<&Trt::PlagaTratamiento>},
+        {{"         Maquinaria utilizada", 3000, 3000, izquierda}, TextoCampo<&Trt::MaquinariaTratamiento>},
+        {{"Distancia a agua potable", 2600, 0, izquierda}, TextoCampo<&Trt::DistanciaTratamiento>},
+        {{"Eficacia tratamiento", 2100, 0, centro}, TextoCampo<&Trt::EficaciaTratamiento>},
+        {{"Coste total", 1200, 0, centro}, [](const Trt& t) { return NumeroListaCampo(t.CosteTratamiento); }},
     };
     [&c]<std::size_t... N>(std::index_sequence<N...>) {
         (AgregaLineaTratamiento<int(N) + 1>(c), ...);
     }(std::make_index_sequence<kLineasTratamiento>{});
     c.push_back({{"                         Observaciones", 5000, 5000, izquierda},
-                 TextoCampo<&Tr::ObservacionesTratamiento>});
+                 TextoCampo<&Trt::ObservacionesTratamiento>});
     return c;
 }
 
