@@ -16,7 +16,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
         const QEvent::Type tipo = e->type();
-        if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::Move && tipo != QEvent::LayoutRequest)
+        // Not on a move: a window the user drags partly off the screen stays
+        // where it was put.
+        if (tipo != QEvent::Show && tipo != QEvent::Resize && tipo != QEvent::LayoutRequest)
             return false;
         auto* w = qobject_cast<QWidget*>(objeto);
         // Only windows and dialogs: menus, lists and tips place themselves.
