@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +80,10 @@ FormGesDecreto::FormGesDecreto(Modelo& m, QWidget* padre)
     todo->addWidget(CreaMarcoGestion());
     todo->addStretch();
     todo->addLayout(CreaOrdenes());
+    // A window does not grow for its wrapped title and note by itself: at
+    // its narrowest it would squash the applicator's rows and cut their
+    // lists and buttons. It is never smaller than what its rows need there.
+    setMinimumSize(sizeHint());
 
     // The form's own choice, which a row with a kind of neither code keeps.
     asesorPropio_->setChecked(true);
@@ -235,7 +240,8 @@ void FormGesDecreto::ConectaListas()
     for (const auto& l : listas) {
         FiltroDestinatario* f = l.filtro;
         connect(f->BotonGrupo(), &QPushButton::clicked, this, [this, o = l.origenGrupo] { AbreGrupos(m_, o, this); });
-        connect(f->BotonPersona(), &QPushButton::clicked, this, [this, o = l.origen] { NuevoDestinatario(m_, o, this); });
+        connect(f->BotonPersona(), &QPushButton::clicked, this,
+                [this, o = l.origen, f, e = l.elige] { NuevaPersona(f, o, e); });
         connect(f->BotonVer(), &QPushButton::clicked, this,
                 [this, o = l.origen, f] { VerDestinatario(m_, o, f->Persona()->currentText(), this); });
         connect(f->Persona(), &ComboElegir::Elegido, this, l.elige);
@@ -370,6 +376,28 @@ void FormGesDecreto::EligeAsociacion()
         return;
     Modifica();
     Registro().NombreAsociacionAsesor = asociacion_->Persona()->currentText();
+}
+
+// A person added through any of the three "+" is offered at once in every
+// person list of the editor, each still showing what it showed; the list
+// whose "+" was pressed shows the new person, as if picked.
+void FormGesDecreto::NuevaPersona(FiltroDestinatario* pulsado, int origen, void (FormGesDecreto::*elige)())
+{
+    const int antes = m_.Destinatarios.Num();
+    QHash<FiltroDestinatario*, QString> mostrados;
+    for (FiltroDestinatario* f : {asesor_, aplicador_, asociacion_})
+        mostrados.insert(f, f->Persona()->currentText());
+    NuevoDestinatario(m_, origen, this);
+    if (cerrado_)
+        return;
+    SinMarcar([&] {
+        for (FiltroDestinatario* f : {asesor_, aplicador_, asociacion_})
+            f->RellenaPersonas(mostrados.value(f));
+    });
+    if (m_.Destinatarios.Num() <= antes)
+        return;
+    pulsado->Persona()->EstableceTexto(m_.Destinatarios.Ultima().NombreDestinatario);
+    (this->*elige)();
 }
 
 void FormGesDecreto::FiltraGrupo(FiltroDestinatario* filtro, QString Asesor::*columna)

@@ -55,6 +55,7 @@ private:
     void EligeTratador();
     void EligeAsociacion();
     void FiltraGrupo(FiltroDestinatario* filtro, QString Asesor::*columna);
+    void NuevaPersona(FiltroDestinatario* pulsado, int origen, void (FormGesDecreto::*elige)());
 
     QLabel* label16_;
     QRadioButton* asesorPropio_;

@@ -5,6 +5,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_decreto.h"
 #include "holding/form_ges_explotacion.h"
+#include "masters/form_ges_destinatarios1.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
@@ -602,5 +603,79 @@ TEST(FormGesDecreto, ConElLlamadorCerradoSoloSeGraba)
 }
 
 } // namespace
+
+// ------------------------------------------------------------ new persons
+
+// A person added through any of the three "+" is offered at once in every
+// person list of the editor; the list whose "+" was pressed shows it (with
+// its numbers) and the others keep what they showed.
+TEST(FormGesDecreto, UnaPersonaNuevaLlegaATodasLasListasYLaPulsadaLaMuestra)
+{
+    struct Caso {
+        const char* boton;
+        const char* lista;
+        QString Asesor::*columna;
+    };
+    const Caso casos[] = {
+        {"BotonAsesor", "ComboAsesor", &Asesor::NombreAsesor},
+        {"BotonTratador", "ComboTratador", &Asesor::NombreTratadorAsesor},
+        {"BotonAsociacion", "ComboAsociacion", &Asesor::NombreAsociacionAsesor},
+    };
+    const QStringList listas = {QStringLiteral("ComboAsesor"), QStringLiteral("ComboTratador"),
+                                QStringLiteral("ComboAsociacion")};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        Explotacion e;
+        auto ed = e.AbreNueva();
+        Elige(*ed, "ComboAsesor", QStringLiteral("Ana"));
+        Elige(*ed, "ComboTratador", QStringLiteral("Luis"));
+        Elige(*ed, "ComboAsociacion", QStringLiteral("Coop"));
+        QHash<QString, QString> antes;
+        for (const QString& l : listas)
+            antes.insert(l, Hijo<QComboBox>(*ed, l)->currentText());
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+            Escribe(Caja(f, "TextNombreDestinatario"), QStringLiteral("Eva"));
+            Escribe(Caja(f, "TextIdentificacion"), QStringLiteral("R-7"));
+            Pulsa(f, "AceptarDestinatario");
+        });
+        Pulsa(*ed, c.boton);
+        for (const QString& l : listas) {
+            SCOPED_TRACE(l.toStdString());
+            auto* combo = Hijo<QComboBox>(*ed, l);
+            EXPECT_EQ(Entradas(combo), (QStringList{"Ana", "Luis", "Coop", "Eva"}));
+            EXPECT_EQ(combo->currentText(), l == QString::fromUtf8(c.lista) ? QStringLiteral("Eva") : antes.value(l));
+        }
+        Pulsa(*ed, "AceptarRd");
+        ASSERT_EQ(e.m->Asesores.Num(), 1);
+        const Asesor a = DelFichero(e)[1];
+        EXPECT_EQ(a.*c.columna, QStringLiteral("Eva"));
+        if (c.columna == &Asesor::NombreAsesor) {
+            EXPECT_EQ(a.RopoAsesor, QStringLiteral("R-7"));
+        }
+        if (c.columna == &Asesor::NombreTratadorAsesor) {
+            EXPECT_EQ(a.CarnetTratadorAsesor, QStringLiteral("R-7"));
+        }
+    }
+}
+
+// Opened at its own size, no list or button of the three person frames is
+// squashed below the height it needs.
+TEST(FormGesDecreto, LasFilasNoSeAplastan)
+{
+    Explotacion e;
+    auto ed = e.AbreNueva();
+    ed->adjustSize();
+    QApplication::processEvents();
+    for (const char* nombre :
+         {"ComboGrupoAsesor", "ComboAsesor", "BotonAsesor", "VerArchivo1", "ComboGrupoTratador", "BotonGrupoTratador",
+          "ComboTratador", "BotonTratador", "VerArchivo2", "ComboGrupoAsociacion", "ComboAsociacion", "VerArchivo3"}) {
+        SCOPED_TRACE(nombre);
+        auto* w = Hijo<QWidget>(*ed, nombre);
+        EXPECT_GE(w->height(), w->sizeHint().height());
+    }
+    Pulsa(*ed, "Cancelar");
+}
 
 }  // namespace prueba_decreto_test
