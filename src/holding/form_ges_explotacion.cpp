@@ -1,13 +1,13 @@
 #include "holding/form_ges_explotacion.h"
 
-#include "core/ficheros/general.h"
 #include "core/modelo.h"
+#include "holding/impresiones_explotacion.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
-#include "holding/impresiones_explotacion.h"
 #include "reports/reports.h"
 #include "shell/shell.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/sesion.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -50,10 +50,7 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, QWidget* principal, QWidget* p
 // The holding list marks the current holding as the row left.
 void FormGesExplotacion::AlCargar()
 {
-    if (m_.ExplotacionActual == 0) {
-        m_.ExplotacionActual = 1;
-        GrabaFicheroGeneral(m_);
-    }
+    Sesion::AjustaExplotacionAlCargarHub(m_);
     Seccion(1)->EstableceFilaAnterior(m_.ExplotacionActual);
 }
 
@@ -95,13 +92,7 @@ void FormGesExplotacion::AlActivar()
     const int n = m_.NumExplotaciones();
     if (n > 0)
         Seccion(1)->Grid()->setToolTip(QStringLiteral("Hacer clic para seleccionar una explotación"));
-    if (n == 1 && m_.ExplotacionActual <= 1) {
-        m_.ExplotacionActual = 1;
-        GrabaFicheroGeneral(m_);
-    } else if (m_.ExplotacionActual > n) {
-        m_.ExplotacionActual = n;
-        GrabaFicheroGeneral(m_);
-    }
+    Sesion::AjustaExplotacionAlActivarHub(m_);
     if (m_.ExplotacionActual > 0)
         MuestraExplotacion();
     // A campaign created, renamed or chosen while the hub was open shows at once.

@@ -7,7 +7,6 @@
 #include "base/textos.h"
 #include "core/cargas.h"
 #include "core/ficheros/explotaciones.h"
-#include "core/ficheros/general.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
@@ -337,18 +336,13 @@ void SeccionExplotaciones::DesplazaCampañas(int borrada)
 // one deleted.
 void SeccionExplotaciones::EliminaRegistro(int fila)
 {
-    const int actual = m_.ExplotacionActual;
     DesplazaCampañas(fila);
     // The holding Abrir pointed at may have moved.
     explotacionPorAbrir_ = 0;
     abrir_->setEnabled(false);
     SeccionTabla::EliminaRegistro(fila);
-    if (fila < actual) {
-        m_.ExplotacionActual = actual - 1;
-        GrabaFicheroGeneral(m_);
-    } else if (fila == actual) {
+    if (Sesion::ExplotacionEliminada(m_, fila))
         QuitaExplotacionActual();
-    }
     hub_.MuestraExplotacion();
 }
 

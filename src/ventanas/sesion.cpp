@@ -32,6 +32,36 @@ bool AjustaCampañaActual(Modelo& m)
     return true;
 }
 
+void AjustaExplotacionAlCargarHub(Modelo& m)
+{
+    if (m.ExplotacionActual != 0)
+        return;
+    m.ExplotacionActual = 1;
+    GrabaFicheroGeneral(m);
+}
+
+void AjustaExplotacionAlActivarHub(Modelo& m)
+{
+    const int n = m.NumExplotaciones();
+    if (n == 1 && m.ExplotacionActual <= 1)
+        m.ExplotacionActual = 1;
+    else if (m.ExplotacionActual > n)
+        m.ExplotacionActual = n;
+    else
+        return;
+    GrabaFicheroGeneral(m);
+}
+
+bool ExplotacionEliminada(Modelo& m, int fila)
+{
+    const int actual = m.ExplotacionActual;
+    if (fila < actual) {
+        m.ExplotacionActual = actual - 1;
+        GrabaFicheroGeneral(m);
+    }
+    return fila == actual;
+}
+
 void SueltaExplotacion(Modelo& m)
 {
     LimpiaGridsExplotacion();

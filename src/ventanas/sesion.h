@@ -17,6 +17,19 @@ bool AjustaExplotacionActual(Modelo& m);
 // becomes its last campaign (0 when it has none); true when it changed.
 bool AjustaCampañaActual(Modelo& m);
 
+// The holding hub's rules, as the program keeps them. Its load makes
+// holding 1 current when none is (even before there is any holding: a new
+// campaign then asks for one first); its activation keeps the current
+// holding within the holdings, and with just one holding makes it current.
+// The general file is written when a rule applies.
+void AjustaExplotacionAlCargarHub(Modelo& m);
+void AjustaExplotacionAlActivarHub(Modelo& m);
+
+// Holding `fila` was deleted from the holdings: a current holding after it
+// takes its new number (the general file written). True when the deleted
+// one was the current one, which the caller then replaces.
+bool ExplotacionEliminada(Modelo& m, int fila);
+
 // The open hubs let go of the holding's and the campaign's lists, then
 // those tables are emptied.
 void SueltaExplotacion(Modelo& m);

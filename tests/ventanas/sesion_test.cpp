@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace prueba_sesion_test {
 
 namespace {
@@ -172,6 +174,48 @@ TEST(Sesion, ReglasDelNumeroActual)
         EXPECT_EQ(Sesion::AjustaCampañaActual(m), c.campaña != c.campañaEsperada);
         EXPECT_EQ(m.ExplotacionActual, c.explotacionEsperada) << c.explotaciones << " " << c.explotacion;
         EXPECT_EQ(m.CampañaActual, c.campañaEsperada) << c.campañas << " " << c.campaña;
+    }
+}
+
+TEST(Sesion, ReglasDelHubDeExplotaciones)
+{
+    struct Caso {
+        const char* paso;   // "carga", "activa" or "elimina N"
+        int explotaciones, explotacion;
+        int esperada;
+        bool grabada;
+        bool eliminadaActual = false;
+    };
+    const Caso casos[] = {
+        {"carga", 0, 0, 1, true},    // none yet: holding 1, before there is any
+        {"carga", 3, 0, 1, true},
+        {"carga", 3, 2, 2, false},
+        {"activa", 1, 0, 1, true},   // just one: that one
+        {"activa", 1, 1, 1, true},   // the one holding is made current again
+        {"activa", 3, 5, 3, true},   // past the holdings: the last one
+        {"activa", 3, 0, 0, false},  // several and none chosen: left so
+        {"activa", 0, 0, 0, false},
+        {"elimina 1", 3, 2, 1, true},         // a holding before the current one
+        {"elimina 3", 3, 2, 2, false},        // one after it
+        {"elimina 2", 3, 2, 2, false, true},  // the current one: the caller replaces it
+    };
+    for (const Caso& c : casos) {
+        Entorno e;
+        Modelo& m = *e.m;
+        for (int h = 1; h <= c.explotaciones; ++h)
+            m.Explotaciones.Crece();
+        m.ExplotacionActual = c.explotacion;
+        const QString paso = QString::fromUtf8(c.paso);
+        bool eliminadaActual = false;
+        if (paso == QStringLiteral("carga"))
+            Sesion::AjustaExplotacionAlCargarHub(m);
+        else if (paso == QStringLiteral("activa"))
+            Sesion::AjustaExplotacionAlActivarHub(m);
+        else
+            eliminadaActual = Sesion::ExplotacionEliminada(m, paso.section(QLatin1Char(' '), 1).toInt());
+        EXPECT_EQ(m.ExplotacionActual, c.esperada) << c.paso << " " << c.explotaciones << " " << c.explotacion;
+        EXPECT_EQ(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))), c.grabada) << c.paso << " " << c.explotacion;
+        EXPECT_EQ(eliminadaActual, c.eliminadaActual) << c.paso;
     }
 }
 
