@@ -79,6 +79,16 @@ void NuevaPlaga(Modelo& m, int origen, QWidget* padre)
     AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return m.Plagas.Crece(); }, origen, padre);
 }
 
+void EditaPlaga(Modelo& m, QWidget* padre)
+{
+    const int fila = m.EdicionPlaga.Seleccion;
+    if (fila < 1 || fila > m.NumPlagas())
+        return;
+    m.EdicionPlaga.Editando = -1;
+    FormGesPlagas editor(m, padre);
+    editor.exec();
+}
+
 void VerDestinatario(Modelo& m, int origen, const QString& nombre, QWidget* padre)
 {
     for (int k = 1; k <= m.Destinatarios.Num(); ++k)

@@ -29,6 +29,8 @@ void NuevoDestinatario(Modelo& m, int origen, QWidget* padre);
 void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre);
 void NuevoFertilizante(Modelo& m, int origen, QWidget* padre);
 void NuevaPlaga(Modelo& m, int origen, QWidget* padre);
+// The agent editor on agent SeleccionPlaga when that row exists.
+void EditaPlaga(Modelo& m, QWidget* padre);
 
 // A view button: the recipient editor on the first recipient named exactly
 // `nombre`, with caller number `origen`. A name that is no recipient (a

@@ -1,0 +1,163 @@
+#include "compliance/form_ges_pi.h"
+
+#include "compliance/secciones_pi.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "ventanas/seccion_hub.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+struct EnlaceWebPI {
+    const char* texto;
+    const char* direccion;
+};
+
+// The regional plant-health alert network, the ministry's register of
+// biological control organisms, the regional integrated-production
+// regulations and the ministry's register of plant-protection products.
+const EnlaceWebPI kEnlacesWebPI[] = {
+    {"PÁGINA RAIF", "https://www.juntadeandalucia.es/agriculturapescaaguaydesarrollorural/raif"},
+    {"ORGANISMOS DE CONTROL BIOLÓGICO",
+     "https://www.mapa.gob.es/es/agricultura/temas/sanidad-vegetal/productos-fitosanitarios/"
+     "registro-organismos-control-biologico/"},
+    {"REGLAMENTO PRODUCCION INTEGRADA",
+     "https://www.juntadeandalucia.es/organismos/agriculturapescaaguaydesarrollorural/areas/agricultura/"
+     "produccion-integrada.html"},
+    {"REGISTRO DE PRODUCTOS FITOSANITARIOS",
+     "https://www.mapa.gob.es/es/agricultura/temas/sanidad-vegetal/productos-fitosanitarios/registro/"
+     "menu.asp"},
+};
+
+} // namespace
+
+FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
+    : VentanaHub(m, principal, padre, "FormGesPI", QStringLiteral("Producción integrada"),
+                 {QStringLiteral("Explotación seleccionada: "), QStringLiteral("Explotación seleccionada:"),
+                  QStringLiteral("Campaña seleccionada")})
+{
+    AñadeSeccion(CreaSeccionFenologias(this, m_));
+    AñadeSeccion(CreaSeccionPlagas(this, m_));
+    // The treatment orders come with their own window.
+    QPushButton* orden = BotonHub("BotonOrden", QStringLiteral("Orden de tratamiento"));
+    orden->setEnabled(false);
+    AñadeAbajo(orden);
+    CreaEnlacesWeb();
+    Dispone();
+    for (int k = 1; k <= NumSecciones(); ++k)
+        Seccion(k)->BotonSeccion()->setMinimumHeight(48);
+}
+
+QStringList FormGesPI::DireccionesWeb()
+{
+    QStringList d;
+    for (const EnlaceWebPI& e : kEnlacesWebPI)
+        d << QString::fromUtf8(e.direccion);
+    return d;
+}
+
+// ImageWeb shows the four links; the entry under the pointer is the chosen
+// one, and a press opens it.
+void FormGesPI::CreaEnlacesWeb()
+{
+    imageWeb_ = BotonHub("ImageWeb", QStringLiteral("Web"), QStringLiteral("Enlace a páginas de la Junta sobre PI"));
+    AñadeTitulo(imageWeb_);
+    listWeb_ = new QListWidget(this);
+    listWeb_->setObjectName(QStringLiteral("ListWeb"));
+    listWeb_->setMouseTracking(true);
+    listWeb_->hide();
+    listWeb_->viewport()->installEventFilter(this);
+    connect(listWeb_, &QListWidget::itemEntered, listWeb_, [this](QListWidgetItem* i) { listWeb_->setCurrentItem(i); });
+    connect(imageWeb_, &QPushButton::clicked, this, [this] {
+        listWeb_->clear();
+        for (const EnlaceWebPI& e : kEnlacesWebPI)
+            listWeb_->addItem(QString::fromUtf8(e.texto));
+        const int ancho = listWeb_->sizeHintForColumn(0) + 24;
+        const int alto = listWeb_->sizeHintForRow(0) * listWeb_->count() + 8;
+        const QPoint p = imageWeb_->mapTo(this, QPoint(imageWeb_->width() - ancho, imageWeb_->height()));
+        listWeb_->setGeometry(qMax(0, p.x()), p.y(), ancho, alto);
+        listWeb_->show();
+        listWeb_->raise();
+    });
+}
+
+bool FormGesPI::eventFilter(QObject* o, QEvent* e)
+{
+    if (listWeb_ && o == listWeb_->viewport() && e->type() == QEvent::MouseButtonPress) {
+        const auto* raton = static_cast<QMouseEvent*>(e);
+        if (QListWidgetItem* item = listWeb_->itemAt(raton->position().toPoint()))
+            listWeb_->setCurrentItem(item);
+        const int fila = listWeb_->currentRow();
+        if (fila >= 0 && fila < int(std::size(kEnlacesWebPI)) && HayRed())
+            AbrePagina(QString::fromUtf8(kEnlacesWebPI[fila].direccion));
+        listWeb_->hide();
+        return true;
+    }
+    return VentanaHub::eventFilter(o, e);
+}
+
+// A click on the window's background closes the web links.
+void FormGesPI::mousePressEvent(QMouseEvent* e)
+{
+    listWeb_->hide();
+    VentanaHub::mousePressEvent(e);
+}
+
+// The hub opens on the phenological stages.
+void FormGesPI::AlCargar()
+{
+    m_.Seccion = kPrimeraSeccionPI;
+}
+
+void FormGesPI::AlMostrar(int)
+{
+    listWeb_->hide();
+}
+
+int FormGesPI::FilasMinimas(const SeccionHub& s) const
+{
+    return s.NumRegistros() + 1;
+}
+
+void FormGesPI::LimpiaGridsCampaña()
+{
+}
+
+void FormGesPI::GrabaPendientes()
+{
+    if (m_.EdicionFenologia.Modificado == -1) {
+        GrabaFicheroFenologia(m_);
+        m_.EdicionFenologia.Modificado = 0;
+    }
+    if (m_.EdicionPlaga.Modificado == -1) {
+        GrabaFicheroPlagas(m_);
+        m_.EdicionPlaga.Modificado = 0;
+    }
+    if (m_.EdicionPlagaCultivo.Modificado == -1) {
+        GrabaFicheroCultivos(m_);
+        m_.EdicionPlagaCultivo.Modificado = 0;
+    }
+    if (m_.EdicionJustificacion.Modificado == -1) {
+        PreparaRutaCampaña(m_);
+        GrabaFicheroJustificaciones(m_);
+        m_.EdicionJustificacion.Modificado = 0;
+    }
+    if (m_.EdicionOrden.Modificado == -1) {
+        PreparaRutaCampaña(m_);
+        GrabaFicheroOrdenes(m_);
+        m_.EdicionOrden.Modificado = 0;
+    }
+}
+
+// Salir closes the window too: both leave through here.
+void FormGesPI::closeEvent(QCloseEvent* e)
+{
+    GrabaPendientes();
+    VentanaHub::closeEvent(e);
+}

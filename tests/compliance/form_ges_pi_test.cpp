@@ -1,0 +1,253 @@
+// The integrated-production hub: opening on the stages, the activation, the
+// stages and agents lists (delete, export), the web links and what leaving
+// writes.
+
+#include "compliance/form_ges_pi.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/archivo_zip.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/seccion_hub.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace prueba_form_ges_pi_test {
+
+struct HubPI : ConExplotacion {
+    HubPI() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
+    ~HubPI()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete hub.data();
+    }
+    FormGesPI* Abre()
+    {
+        hub = new FormGesPI(*m, nullptr);
+        hub->Carga();
+        hub->resize(1200, 700);
+        hub->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+        QApplication::processEvents();
+        return hub;
+    }
+    Rejilla* Grid(const char* nombre) { return Hijo<Rejilla>(hub.data(), nombre); }
+    void Fenologias(int n)
+    {
+        for (int k = 1; k <= n; ++k) {
+            m->Fenologias.Crece();
+            Fenologia& f = m->Fenologias.Ultima();
+            f.NombreFenologia = QStringLiteral("Estado %1").arg(k);
+            f.CultivoFenologia = QStringLiteral("Olivo");
+            f.ObservacionesFenologia = QStringLiteral("Nota %1").arg(k);
+        }
+    }
+    void Agente(int tipo, const QString& comun, const QString& cientifico = QString())
+    {
+        m->Plagas.Crece();
+        Plaga& p = m->Plagas.Ultima();
+        p.TipoPlaga = qint16(tipo);
+        p.NombreComunPlaga = comun;
+        p.NombreCientificoPlaga = cientifico;
+    }
+    QPointer<FormGesPI> hub;
+};
+
+TEST(FormGesPI, AbreEnLosEstadosFenologicos)
+{
+    HubPI h;
+    h.m->Seccion = 26;
+    h.Fenologias(2);
+    h.Abre();
+    EXPECT_EQ(h.hub->windowTitle(), QStringLiteral("Producción integrada"));
+    EXPECT_EQ(h.hub->SeccionMostrada(), 1);
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "Label1")->text(), QStringLiteral("ESTADOS FENOLÓGICOS DEL CULTIVO"));
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "Label14")->text(), QStringLiteral("Explotación seleccionada: Sur"));
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2026"));
+    EXPECT_EQ(Fila(h.Grid("GridFenologia"), 2).mid(0, 4),
+              (QStringList{"2", "Estado 2", "Olivo", "Nota 2"}));
+    EXPECT_TRUE(Boton(h.hub.data(), "NewFenologia")->isEnabled());
+    EXPECT_FALSE(Boton(h.hub.data(), "ModificarFenologia")->isEnabled());
+    EXPECT_TRUE(Boton(h.hub.data(), "BotonExcelFeno")->isEnabled());
+    EXPECT_FALSE(Boton(h.hub.data(), "BotonOrden")->isEnabled()) << "the orders come with their window";
+    EXPECT_EQ(Boton(h.hub.data(), "EliminarPlagas")->toolTip(), QStringLiteral("Eliminar plaga"));
+    EXPECT_EQ(Boton(h.hub.data(), "ImageWeb")->toolTip(), QStringLiteral("Enlace a páginas de la Junta sobre PI"));
+
+    Pulsa(*h.hub, "BotonPlagas");
+    EXPECT_EQ(h.m->Seccion, 27);
+    EXPECT_EQ(Hijo<QLabel>(h.hub.data(), "Label1")->text(),
+              QStringLiteral("BASE DE DATOS DE PLAGAS, ENFERMEDADES, ETC."));
+    EXPECT_FALSE(Boton(h.hub.data(), "BotonExcelPlagas")->isEnabled()) << "no agents, nothing to export";
+}
+
+// Another window set Seccion meanwhile: the activation refreshes the list
+// shown, and one whose table has not changed is not rebuilt.
+TEST(FormGesPI, LaActivacionMantieneLaListaVisible)
+{
+    HubPI h;
+    h.Fenologias(1);
+    h.Agente(1, QStringLiteral("Pulgón"));
+    h.Abre();
+    Pulsa(*h.hub, "BotonPlagas");
+    SeccionHub* plagas = h.hub->Seccion(2);
+    const int antes = plagas->Reconstrucciones();
+    h.m->Seccion = 12;
+    h.hub->Activa();
+    EXPECT_EQ(h.hub->SeccionMostrada(), 2);
+    EXPECT_TRUE(h.Grid("GridPlagas")->isVisible());
+    EXPECT_EQ(plagas->Reconstrucciones(), antes) << "nothing changed, nothing rebuilt";
+    h.Agente(2, QStringLiteral("Mildiu"));
+    h.hub->Activa();
+    EXPECT_EQ(plagas->Reconstrucciones(), antes + 1);
+    EXPECT_EQ(h.Grid("GridPlagas")->Texto(2, 2), QStringLiteral("Mildiu"));
+}
+
+TEST(FormGesPI, TipoDeAgente)
+{
+    HubPI h;
+    const struct {
+        int tipo;
+        const char* texto;
+    } casos[] = {{0, ""}, {1, "Plaga"}, {2, "Enfermedad"}, {3, "Fisiopatía"}, {4, "Mala hierba"},
+                 {5, "Fauna auxiliar"}, {6, ""}};
+    for (const auto& c : casos)
+        h.Agente(c.tipo, QStringLiteral("Agente %1").arg(c.tipo));
+    h.Abre();
+    Pulsa(*h.hub, "BotonPlagas");
+    for (int k = 0; k < int(std::size(casos)); ++k)
+        EXPECT_EQ(h.Grid("GridPlagas")->Texto(k + 1, 1), QString::fromUtf8(casos[k].texto)) << casos[k].tipo;
+}
+
+// The stage goes at once from the master file; the later stage moves up.
+TEST(FormGesPI, EliminarUnEstadoReescribeElFichero)
+{
+    HubPI h;
+    h.Fenologias(3);
+    ASSERT_TRUE(GrabaFicheroFenologia(*h.m));
+    h.Abre();
+    PulsaFila(h.Grid("GridFenologia"), 2);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de esta categoría  ¿Esta seguro?"));
+        Pulsa(*h.hub, "EliminarFenologia");
+    }
+    auto otra = OtraEjecucion(*h.m);
+    LeeFicheroFenologia(*otra);
+    ASSERT_EQ(otra->NumFenologias(), 2);
+    EXPECT_EQ(otra->Fenologias[2].NombreFenologia, QStringLiteral("Estado 3"));
+    EXPECT_EQ(h.Grid("GridFenologia")->Texto(2, 1), QStringLiteral("Estado 3"));
+    EXPECT_EQ(h.Grid("GridFenologia")->Texto(3, 1), QString());
+    EXPECT_EQ(h.m->EdicionFenologia.Seleccion, 0);
+}
+
+// The sheet read back: every grid row (the heading in row 1, the empty rows
+// below the records), texts that look like formulas kept as texts.
+TEST(FormGesPI, ExportarLosAgentes)
+{
+    HubPI h;
+    h.Agente(1, QStringLiteral("=1+1"), QStringLiteral("Aphis"));
+    h.Agente(5, QStringLiteral("Crisopa"));
+    h.Abre();
+    Pulsa(*h.hub, "BotonPlagas");
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    Pulsa(*h.hub, "BotonExcelPlagas");
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_EQ(abiertos.size(), 1);
+    QStringList compartidas;
+    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/sharedStrings.xml")));
+    while (!cadenas.atEnd())
+        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
+            compartidas << cadenas.readElementText();
+    QMap<QString, QString> celdas;
+    bool formulas = false;
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString celda;
+    int ultimaFila = 0;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("row"))
+            ultimaFila = x.attributes().value(QStringLiteral("r")).toInt();
+        else if (x.name() == QLatin1String("c"))
+            celda = x.attributes().value(QStringLiteral("r")).toString();
+        else if (x.name() == QLatin1String("v"))
+            celdas[celda] = compartidas.value(x.readElementText().toInt());
+        else if (x.name() == QLatin1String("f"))
+            formulas = true;
+    }
+    EXPECT_EQ(celdas.value("A1"), QStringLiteral("   Nº"));
+    EXPECT_EQ(celdas.value("C1"), QStringLiteral("            Nombre común"));
+    EXPECT_EQ(celdas.value("B2"), QStringLiteral("Plaga"));
+    EXPECT_EQ(celdas.value("C2"), QStringLiteral("=1+1"));
+    EXPECT_EQ(celdas.value("B3"), QStringLiteral("Fauna auxiliar"));
+    EXPECT_FALSE(celdas.contains("A4"));
+    EXPECT_FALSE(formulas);
+    EXPECT_EQ(ultimaFila, h.Grid("GridPlagas")->Filas()) << "the empty grid rows go too";
+}
+
+TEST(FormGesPI, EnlacesWeb)
+{
+    HubPI h;
+    h.Abre();
+    auto* lista = Hijo<QListWidget>(h.hub.data(), "ListWeb");
+    EXPECT_FALSE(lista->isVisible());
+    Pulsa(*h.hub, "ImageWeb");
+    Pulsa(*h.hub, "ImageWeb");
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(Entradas(lista), (QStringList{"PÁGINA RAIF", "ORGANISMOS DE CONTROL BIOLÓGICO",
+                                            "REGLAMENTO PRODUCCION INTEGRADA",
+                                            "REGISTRO DE PRODUCTOS FITOSANITARIOS"}));
+    Escritorio escritorio({QStringLiteral("https")});
+    {
+        Red red(false);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
+    }
+    EXPECT_TRUE(escritorio.abiertos.isEmpty()) << "without a connection nothing opens";
+    EXPECT_FALSE(lista->isVisible());
+    Pulsa(*h.hub, "ImageWeb");
+    {
+        Red red(true);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+    }
+    EXPECT_EQ(escritorio.abiertos, QStringList{FormGesPI::DireccionesWeb()[3]});
+    EXPECT_FALSE(lista->isVisible());
+}
+
+// Leaving writes the files still marked as changed, and only those.
+TEST(FormGesPI, SalirGrabaSoloLoMarcado)
+{
+    HubPI h;
+    h.Fenologias(1);
+    h.Agente(1, QStringLiteral("Pulgón"));
+    h.m->Justificaciones.Crece();
+    h.m->EdicionPlaga.Modificado = -1;
+    h.m->EdicionJustificacion.Modificado = -1;
+    h.Abre();
+    Pulsa(*h.hub, "Salir");
+    EXPECT_TRUE(QFile::exists(h.Ruta(QStringLiteral("Plagas .Ges"))));
+    EXPECT_FALSE(QFile::exists(h.Ruta(QStringLiteral("Fenologia .Ges"))));
+    EXPECT_FALSE(QFile::exists(h.Ruta(QStringLiteral("Cultivos .Ges"))));
+    PreparaRutaCampaña(*h.m);
+    auto otra = OtraEjecucion(*h.m);
+    LeeFicheroJustificaciones(*otra);
+    EXPECT_EQ(otra->Justificaciones.Num(), 1);
+    EXPECT_EQ(h.m->EdicionPlaga.Modificado, 0);
+    EXPECT_EQ(h.m->EdicionJustificacion.Modificado, 0);
+}
+
+} // namespace prueba_form_ges_pi_test
