@@ -11,6 +11,7 @@
 #include "compliance/form_ges_condicionalidad.h"
 #include "compliance/form_ges_desinfeccion.h"
 #include "compliance/form_ges_estructurales.h"
+#include "compliance/form_ges_pi.h"
 #include "compliance/form_ges_mantenimiento.h"
 #include "compliance/form_ges_plantacion.h"
 #include "compliance/form_ges_rastrojos.h"
@@ -188,7 +189,7 @@ const QSet<QString> kFueraDelRecorrido = {
     QStringLiteral("FormDrive"),           QStringLiteral("FormDescarga"),     QStringLiteral("FormEntrar"),
     QStringLiteral("FormGesUsuarios1"),    QStringLiteral("FormGesLista"),     QStringLiteral("FormGesContenido"),
     QStringLiteral("FormGesExplotacion"), QStringLiteral("FormGesDestinatarios"), QStringLiteral("FormGesCampo"),
-    QStringLiteral("FormGesCondicionalidad"),
+    QStringLiteral("FormGesCondicionalidad"), QStringLiteral("FormGesPI"),
 };
 
 // Labels and buttons the Parts size so that their text does not fit: the
@@ -394,6 +395,7 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
         {"FormGesDestinatarios", [&] { return new FormGesDestinatarios(*e.m, &principal); }},
         {"FormGesCampo", [&] { return new FormGesCampo(*e.m, &principal); }},
         {"FormGesCondicionalidad", [&] { return new FormGesCondicionalidad(*e.m, &principal); }},
+        {"FormGesPI", [&] { return new FormGesPI(*e.m, &principal); }},
     };
     for (const auto& [clase, crea] : hubs) {
         std::unique_ptr<VentanaHub> hub(crea());
