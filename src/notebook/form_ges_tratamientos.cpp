@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "holding/holding.h"
 #include "masters/masters.h"
+#include "notebook/lugar_nuevo.h"
 #include "platform/cajas.h"
 #include "platform/medidas.h"
 #include "ventanas/controles.h"
@@ -359,13 +360,7 @@ void FormGesTratamientos::Conecta()
     });
     connect(checkPrecio_, &QCheckBox::clicked, this, &FormGesTratamientos::BloqueaPrecio);
 
-    connect(lugar_->BotonFinca(), &QPushButton::clicked, this, [this] {
-        if (m_.ModoParcela == -1) {
-            AbreParcelaNueva(m_, 5, this);
-        } else {
-            AbreFincaNueva(m_, 2, this);
-        }
-    });
+    lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(m_, 2, 5, this));
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 6, this); });
     for (QPushButton* b : {botonTecnico_, botonAplicador_})
         connect(b, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 1, this); });
