@@ -170,7 +170,7 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
     Impresora p;
     p.EscalaMilimetros();
     p.FontUnderline = true;
-    p.FontSize = 12;
+    p.FontSize = informe.TamañoTitulo;
     p.Imprime(10, QString(), true);
     p.Imprime(10, informe.Titulo, true);
     p.Imprime(10, QString(), true);

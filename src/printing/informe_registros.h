@@ -83,6 +83,8 @@ private:
 // One report on the frame.
 struct InformeRegistros {
     QString Titulo;
+    // The title's size in points, underlined (a long title prints smaller).
+    int TamañoTitulo = 12;
     // The table's editor state: its Imprimiendo is the report's kind flag
     // (set by the caller, cleared here on every way out) and its Seleccion the
     // row selected in the hub.

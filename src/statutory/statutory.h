@@ -1,0 +1,19 @@
+#pragma once
+// What the statutory printouts offer other windows: the printed reports of
+// the cross-compliance records.
+
+class QWidget;
+struct Modelo;
+
+// The per-record reports of the seven cross-compliance sections: every
+// record, the one selected in the section, or those picked in the print
+// dialog. The caller sets the section's kind flag (EdicionPlantacion.Imprimiendo
+// and the like) to -1 first; it is back at 0 whatever the way out, and the
+// section's selection is 0 once the document has gone out.
+void ImprimeInformePlantaciones(QWidget* padre, Modelo& m);     // EdicionPlantacion
+void ImprimeInformeMantenimientos(QWidget* padre, Modelo& m);   // EdicionMantenimiento
+void ImprimeInformeDesinfecciones(QWidget* padre, Modelo& m);   // EdicionDesinfeccion
+void ImprimeInformeEstructurales(QWidget* padre, Modelo& m);    // EdicionEstructural
+void ImprimeInformeRastrojos(QWidget* padre, Modelo& m);        // EdicionRastrojo
+void ImprimeInformeResiduos(QWidget* padre, Modelo& m);         // EdicionResiduo
+void ImprimeInformeActuaciones(QWidget* padre, Modelo& m);      // EdicionActuacion
