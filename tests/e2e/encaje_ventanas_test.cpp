@@ -15,6 +15,7 @@
 #include "compliance/form_ges_mantenimiento.h"
 #include "compliance/form_ges_plantacion.h"
 #include "compliance/form_ges_rastrojos.h"
+#include "compliance/form_ges_orden.h"
 #include "compliance/form_ges_residuos.h"
 #include "core/modelo.h"
 #include "holding/form_cultivos_campana.h"
@@ -175,6 +176,7 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesPlantacion", Editor<FormGesPlantacion>(&Modelo::EdicionPlantacion)},
         {"FormGesRastrojos", Editor<FormGesRastrojos>(&Modelo::EdicionRastrojo)},
         {"FormGesResiduos", Editor<FormGesResiduos>(&Modelo::EdicionResiduo)},
+        {"FormGesOrden", Editor<FormGesOrden>(&Modelo::EdicionOrden)},
         {"frmPrtDlg", Simple<frmPrtDlg>()},
         {"FormRich", Simple<FormRich>()},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
