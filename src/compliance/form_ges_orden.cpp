@@ -257,6 +257,7 @@ QGridLayout* FormGesOrden::CreaLineas()
         capa->addWidget(new QLabel(QStringLiteral("Dias"), this), n, 10);
     }
     capa->setColumnStretch(1, 1);
+    capa->setVerticalSpacing(2);
     return capa;
 }
 
@@ -308,6 +309,8 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
     par(derecha, 6, QStringLiteral("Problema fitosanitario a tratar"), plaga_, botonPlaga_);
     par(derecha, 8, QStringLiteral("Justificación del tratamiento"), justificacion_, nullptr);
     derecha->setColumnStretch(0, 1);
+    izquierda->setVerticalSpacing(2);
+    derecha->setVerticalSpacing(2);
 
     auto* arriba = new QHBoxLayout;
     arriba->addLayout(izquierda, 1);
@@ -330,7 +333,7 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
     abajo->addWidget(new QLabel(QStringLiteral("Alternativas no químicas de intervención"), this), 2, 2, 1, 3);
     abajo->addWidget(alternativas_, 3, 2, 1, 3);
     for (QPlainTextEdit* notas : {observaciones_, alternativas_})
-        notas->setMaximumHeight(50);
+        notas->setMaximumHeight(44);
     auto suelta = [this, abajo](int columna, const QString& etiqueta, ComboElegir* lista, QPushButton* boton,
                                 CajaEntera* trampas) {
         abajo->addWidget(new QLabel(etiqueta, this), 4, columna, 1, 2);
@@ -345,11 +348,12 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
     suelta(2, QStringLiteral("Suelta insecto útil 2"), fauna2_, botonFauna2_, trampas2_);
     abajo->setColumnStretch(0, 1);
     abajo->setColumnStretch(2, 1);
+    abajo->setVerticalSpacing(2);
 
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(FilaPartida({Titulo(this, QStringLiteral("Orden de tratamiento emitida por el asesor técnico"), 1.0)},
-                                {ayuda_}));
-    todo->addWidget(numero_);
+    todo->setSpacing(4);
+    todo->addLayout(FilaPartida(
+        {Titulo(this, QStringLiteral("Orden de tratamiento emitida por el asesor técnico"), 1.0), numero_}, {ayuda_}));
     todo->addLayout(arriba);
     todo->addLayout(lineas);
     todo->addLayout(abajo);
