@@ -1,6 +1,7 @@
 #include "notebook/form_ges_campo.h"
 
 #include "core/modelo.h"
+#include "costs/costs.h"
 #include "notebook/notebook.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
@@ -9,6 +10,8 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -50,9 +53,8 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
                  {QStringLiteral("Explotación seleccionada: "), QStringLiteral("Explotación seleccionada:"),
                   QStringLiteral("Campaña seleccionada")})
 {
-    // The cost windows come with the cost reports; until then the button waits.
     gastosGenerales_ = BotonHub("GastosGenerales", QString(), kAyudaGastos, QStringLiteral("€"));
-    gastosGenerales_->setEnabled(false);
+    connect(gastosGenerales_, &QPushButton::clicked, this, [this] { AbreGastosGenerales(); });
     for (int k = 1; k <= kNumSeccionesCampo; ++k) {
         SeccionCampo* s = kCreaSeccionesCampo[k](*this, m_);
         s->BotonSeccion()->setMinimumHeight(48);
@@ -98,6 +100,25 @@ void FormGesCampo::AlActivar()
 {
     MuestraLineaExplotacion();
     MuestraLineaCampaña();
+}
+
+// The cost report of the section shown; the inspections have none.
+void FormGesCampo::AbreGastosGenerales()
+{
+    static const std::optional<InformeCostes> informes[kNumSeccionesCampo + 1] = {
+        std::nullopt,
+        InformeCostes::Riegos,         // 1 tillage
+        InformeCostes::Tratamientos,   // 2 treatments
+        InformeCostes::Cosechas,       // 3 analyses
+        InformeCostes::Tratamientos,   // 4 fertilisation
+        InformeCostes::Riegos,         // 5 irrigation
+        InformeCostes::Cosechas,       // 6 harvest sold
+        std::nullopt,                  // 7 machinery inspections
+        InformeCostes::Partes,         // 8 work reports
+    };
+    const int tipo = SeccionMostrada();
+    if (tipo >= 1 && tipo <= kNumSeccionesCampo && informes[tipo])
+        AbreInformeCostes(m_, *informes[tipo], this);
 }
 
 void FormGesCampo::AlMostrar(int tipo)

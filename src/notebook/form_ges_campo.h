@@ -35,6 +35,7 @@ protected:
 private:
     // The sections' Print (their printed report) and Text buttons.
     void ConectaInformes(SeccionCampo* s, int tipo);
+    void AbreGastosGenerales();
 
     QPushButton* gastosGenerales_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "costs/costs.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_cosecha.h"
 #include "notebook/seccion_campo.h"
@@ -45,8 +46,8 @@ public:
         ingresos->setFlat(true);
         ingresos->setText(QStringLiteral("Ingresos"));
         ingresos->setToolTip(QStringLiteral("Ingresos por venta de productos cosechados"));
-        // The income report comes with the cost windows; until then it waits.
-        ingresos->setEnabled(false);
+        QObject::connect(ingresos, &QPushButton::clicked, ingresos,
+                         [&m, ingresos] { AbreInformeCostes(m, InformeCostes::IngresoCosechas, ingresos->window()); });
         auto* capa = static_cast<QHBoxLayout*>(Barra()->layout());
         capa->insertWidget(capa->count() - 1, ingresos);
     }

@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "costs/costs.h"
 #include "notebook/notebook.h"
 #include "platform/capa_fluida.h"
 #include "platform/escritorio.h"
@@ -214,11 +215,15 @@ void FormGesGeneral::CreaMenus()
     calc->setEnabled(!RutaCalculadoraSistema().isEmpty());
     Entrada(utilidades, QStringLiteral("Calculadora"), "MenuCalculadora", [this] { FormCalculadora::Muestra(this); });
     Entrada(utilidades, QStringLiteral("Contrato de asesoramiento"), "MenuContratoAsesoramiento", nullptr);
-    Entrada(utilidades, QStringLiteral("Costes de tratamientos y abonado"), "MenuCostesTratamientos", nullptr);
-    Entrada(utilidades, QStringLiteral("Costes de riegos y labores"), "MenuCostesRiegos", nullptr);
-    Entrada(utilidades, QStringLiteral("Costes de analíticas y Mo por cosechas"), "MenuCostesCosechas", nullptr);
+    Entrada(utilidades, QStringLiteral("Costes de tratamientos y abonado"), "MenuCostesTratamientos",
+            [this] { AbreInformeCostes(m_, InformeCostes::Tratamientos, this); });
+    Entrada(utilidades, QStringLiteral("Costes de riegos y labores"), "MenuCostesRiegos",
+            [this] { AbreInformeCostes(m_, InformeCostes::Riegos, this); });
+    Entrada(utilidades, QStringLiteral("Costes de analíticas y Mo por cosechas"), "MenuCostesCosechas",
+            [this] { AbreInformeCostes(m_, InformeCostes::Cosechas, this); });
     Entrada(utilidades, QStringLiteral("Gastos totales por cultivos"), "MenuGastosCultivos", nullptr);
-    Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas", nullptr);
+    Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas",
+            [this] { AbreInformeCostes(m_, InformeCostes::IngresoCosechas, this); });
     Entrada(utilidades, QStringLiteral("Resumen de gastos e ingresos"), "MenuResumen", nullptr);
     Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuUtilidadesRiegos", nullptr);
     Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado", nullptr);

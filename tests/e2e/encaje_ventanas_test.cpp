@@ -44,6 +44,7 @@
 #include "notebook/form_ges_analisis.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_cosecha.h"
+#include "costs/form_ges_coste.h"
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
@@ -118,6 +119,14 @@ Fabrica SinModelo()
     return [](Modelo&) -> std::unique_ptr<QWidget> { return std::make_unique<W>(); };
 }
 
+// A cost or income report on its own definition.
+Fabrica Informe(InformeCostes informe)
+{
+    return [informe](Modelo& m) -> std::unique_ptr<QWidget> {
+        return std::make_unique<FormGesCoste>(m, DefinicionDe(informe));
+    };
+}
+
 struct Ventana {
     const char* clase;
     Fabrica fabrica;
@@ -169,6 +178,11 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesRevision", Editor<FormGesRevision>(&Modelo::EdicionRevision)},
         {"FormGesRiego", Editor<FormGesRiego>(&Modelo::EdicionRiego)},
         {"FormGesTratamientos", Editor<FormGesTratamientos>(&Modelo::EdicionTratamiento)},
+        {"FormGesCoste", Informe(InformeCostes::Tratamientos)},
+        {"FormGesGastoRiego", Informe(InformeCostes::Riegos)},
+        {"FormGesGastoCosecha", Informe(InformeCostes::Cosechas)},
+        {"FormGesCostoPartes", Informe(InformeCostes::Partes)},
+        {"FormGesIngresoCosechas", Informe(InformeCostes::IngresoCosechas)},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},
         {"FormGesEstructurales", Editor<FormGesEstructurales>(&Modelo::EdicionEstructural)},

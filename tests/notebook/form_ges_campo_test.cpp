@@ -8,6 +8,7 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "ventanas/ventanas.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -256,3 +257,45 @@ TEST(Cuaderno, UnaSeccionLlenaNoCreceYLoDice)
 }
 
 }  // namespace prueba_form_ges_campo_test
+
+namespace prueba_form_ges_campo_test {
+
+// The general-expenses button opens the cost report of the section shown,
+// nothing in the inspections; the harvest's income button its report.
+TEST(Cuaderno, GastosGeneralesAbreElInformeDeLaSeccion)
+{
+    const struct {
+        int seccion;
+        const char* informe;   // null: the button opens nothing
+    } casos[] = {{12, "FormGesGastoRiego"},   {13, "FormGesCoste"},       {14, "FormGesGastoCosecha"},
+                 {15, "FormGesCoste"},        {16, "FormGesGastoRiego"}, {17, "FormGesGastoCosecha"},
+                 {18, nullptr},               {33, "FormGesCostoPartes"}};
+    const QStringList informes = {QStringLiteral("FormGesCoste"), QStringLiteral("FormGesGastoRiego"),
+                                  QStringLiteral("FormGesGastoCosecha"), QStringLiteral("FormGesCostoPartes")};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.seccion);
+        ConCampaña e;
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        QPushButton* gastos = Boton(hub, "GastosGenerales");
+        if (c.informe) {
+            Pulsa(gastos);
+            QWidget* abierta = Ventanas::Busca(QString::fromUtf8(c.informe));
+            ASSERT_TRUE(abierta);
+            EXPECT_TRUE(abierta->isVisible());
+            delete abierta;
+        } else {
+            EXPECT_FALSE(gastos->isVisible());
+            emit gastos->clicked();
+        }
+        for (const QString& v : informes)
+            EXPECT_FALSE(Ventanas::Busca(v)) << v.toStdString();
+    }
+    ConCampaña e;
+    FormGesCampo* hub = e.AbreCuaderno(17);
+    Pulsa(Boton(hub, "BotonIngresoCosechas"));
+    QWidget* ingresos = Ventanas::Busca(QStringLiteral("FormGesIngresoCosechas"));
+    ASSERT_TRUE(ingresos);
+    delete ingresos;
+}
+
+} // namespace prueba_form_ges_campo_test

@@ -346,7 +346,7 @@ TEST(SeccionCosecha, ListaYEliminarMantieneLasColumnasJuntas)
     EXPECT_EQ(fila[12], QStringLiteral(" 2"));
     auto* ingresos = Boton(hub, "BotonIngresoCosechas");
     EXPECT_TRUE(ingresos->isVisible());
-    EXPECT_FALSE(ingresos->isEnabled());
+    EXPECT_TRUE(ingresos->isEnabled()) << "the income report opens from here";
     EXPECT_EQ(Boton(hub, "NewCosecha")->toolTip(), QStringLiteral("Nueva cosecha"));
     EXPECT_TRUE(Boton(hub, "BotonCosecha")->isEnabled());
 

@@ -1,0 +1,150 @@
+// The export of a report's grid, read back from the workbook: every grid
+// row as text, the widths, and the ranges that end at the list's last row.
+
+#include "costs/costs.h"
+#include "costs/form_ges_coste.h"
+#include "platform/archivo_zip.h"
+#include "platform/escritorio.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QMap>
+#include <QPointer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace prueba_exportacion_costes_test {
+
+namespace {
+
+// Each cell's text and type, the alignment of its style, by address; the
+// column widths by column number.
+struct HojaCostes {
+    QMap<QString, QString> textos;
+    QMap<QString, QString> tipos;
+    QMap<QString, QString> alineaciones;
+    QMap<int, double> anchos;
+};
+
+HojaCostes LeeHojaCostes(const QString& ruta)
+{
+    HojaCostes h;
+    QStringList compartidas;
+    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
+    while (!cadenas.atEnd())
+        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
+            compartidas << cadenas.readElementText();
+    QStringList estilos;
+    QXmlStreamReader e(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
+    bool enCeldas = false;
+    while (!e.atEnd()) {
+        e.readNext();
+        if (e.name() == QLatin1String("cellXfs"))
+            enCeldas = e.isStartElement();
+        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("xf"))
+            estilos << QString();
+        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("alignment"))
+            estilos.last() = e.attributes().value(QStringLiteral("horizontal")).toString();
+    }
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString celda;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.name() == QLatin1String("col")) {
+            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
+        } else if (x.name() == QLatin1String("c")) {
+            celda = a.value(QStringLiteral("r")).toString();
+            h.textos[celda] = QString();
+            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
+            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
+        } else if (x.name() == QLatin1String("v")) {
+            h.textos[celda] = compartidas.value(x.readElementText().toInt());
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+class ExportacionCostes : public ::testing::Test {
+protected:
+    ExportacionCostes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
+        for (const char* f : {"Finca Norte", "Finca Este", "Finca Oeste"}) {
+            m.Fincas.Crece();
+            m.Fincas.Ultima().NombreFinca = QString::fromUtf8(f);
+        }
+        // Four treatments on two of the farms.
+        const char* lugares[] = {"Finca Norte", "Finca Este", "Finca Norte", "=1+1"};
+        for (const char* l : lugares) {
+            m.Tratamientos.Crece();
+            m.Tratamientos.Ultima().FincaTratamiento = QString::fromUtf8(l);
+            m.Tratamientos.Ultima().CosteTratamiento = 2;
+        }
+        ventana = qobject_cast<FormGesCoste*>(AbreInformeCostes(m, InformeCostes::Tratamientos, nullptr));
+    }
+    ~ExportacionCostes() override
+    {
+        delete ventana.data();
+        QLocale::setDefault(QLocale::c());
+    }
+    HojaCostes Exporta()
+    {
+        QStringList abiertos;
+        SustituyeAbreDocumento([&abiertos](const QString& r) {
+            abiertos << r;
+            return true;
+        });
+        {
+            GuionTest sinAvisos;
+            Pulsa(*ventana, "ExportarTratamientos");
+        }
+        SustituyeAbreDocumento(nullptr);
+        EXPECT_EQ(abiertos.size(), 1);
+        if (abiertos.isEmpty())
+            return {};
+        EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Costes de tratamientos 20"))));
+        return LeeHojaCostes(abiertos[0]);
+    }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesCoste> ventana;
+};
+
+TEST_F(ExportacionCostes, ListaDeApuntesConTodasLasFilasComoTexto)
+{
+    const HojaCostes h = Exporta();
+    EXPECT_EQ(h.anchos.value(1), 12 + 0.7109375) << "12 characters, with the sheet's padding";
+    EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("     Fecha"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("B5")), QStringLiteral("=1+1"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("C2")), QStringLiteral("2,00"));
+    for (const char* celda : {"A1", "B5", "C2"})
+        EXPECT_EQ(h.tipos.value(QString::fromUtf8(celda)), QStringLiteral("s")) << celda;
+    // n = 4 entries + 1: C2:C5 right-aligned.
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("C5")), QStringLiteral("right"));
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("A3")), QStringLiteral("center"));
+    EXPECT_TRUE(h.textos.value(QStringLiteral("B6")).isEmpty()) << "the grid's blank rows stay blank";
+    EXPECT_NE(h.alineaciones.value(QStringLiteral("C6")), QStringLiteral("right"));
+}
+
+TEST_F(ExportacionCostes, SumasHastaLaUltimaClaveConSuma)
+{
+    Pulsa(Hijo<QCheckBox>(ventana.data(), "CheckSumarTratamientos"));
+    const HojaCostes h = Exporta();
+    EXPECT_EQ(h.textos.value(QStringLiteral("B2")), QStringLiteral("Finca Norte"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("C2")), QStringLiteral("4,00"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("B3")), QStringLiteral("Finca Este"));
+    // n = 2 keys with a sum + 1.
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("C3")), QStringLiteral("right"));
+    EXPECT_NE(h.alineaciones.value(QStringLiteral("C4")), QStringLiteral("right"));
+}
+
+} // namespace prueba_exportacion_costes_test

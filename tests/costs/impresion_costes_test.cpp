@@ -1,0 +1,270 @@
+// The printouts of the cost and income reports: the section the grid shows,
+// its title and columns, italics, page breaks with the header repeated, a
+// printer that fails; and the export read back from the workbook.
+
+#include "base/textos.h"
+#include "costs/costs.h"
+#include "costs/form_ges_coste.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace prueba_impresion_costes_test {
+
+namespace {
+
+constexpr double kColumnaCostes = 2.0;   // at 10 pt with the tests' metrics
+
+double X(int columna) { return (columna - 1) * kColumnaCostes; }
+
+} // namespace
+
+class ImpresionCostes : public ::testing::Test {
+protected:
+    ImpresionCostes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
+        for (const char* f : {"Finca Norte", "Finca Este"}) {
+            m.Fincas.Crece();
+            m.Fincas.Ultima().NombreFinca = QString::fromUtf8(f);
+        }
+        m.CultivosCampaña.Crece();
+        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Olivo");
+    }
+    ~ImpresionCostes() override
+    {
+        delete ventana.data();
+        QLocale::setDefault(QLocale::c());
+    }
+    void Tratamiento_(const char* lugar, float coste, int dia = 5)
+    {
+        m.Tratamientos.Crece();
+        Tratamiento& t = m.Tratamientos.Ultima();
+        t.FechaTratamiento = DiaOle(QDate(2026, 3, dia));
+        t.FincaTratamiento = QString::fromUtf8(lugar);
+        t.CultivoTratamiento = QStringLiteral("Olivo");
+        t.CosteTratamiento = coste;
+    }
+    void Abre(InformeCostes informe = InformeCostes::Tratamientos)
+    {
+        ventana = qobject_cast<FormGesCoste*>(AbreInformeCostes(m, informe, nullptr));
+        ASSERT_TRUE(ventana);
+    }
+    // Prints through the button, the dialog answered with Imprimir.
+    const DocumentoImpreso* Imprime(const char* boton)
+    {
+        const size_t antes = captura.documentos.size();
+        RespondeImpresion("CmdOk");
+        Pulsa(*ventana, boton);
+        return captura.documentos.size() > antes ? &captura.documentos.back() : nullptr;
+    }
+    const OperacionImpresa& Texto(const DocumentoImpreso& doc, const char* texto, int vez = 0)
+    {
+        const OperacionImpresa* op = Busca(doc, QString::fromUtf8(texto), vez);
+        static const OperacionImpresa ninguna;
+        EXPECT_TRUE(op) << texto << " in " << T(captura.Textos());
+        return op ? *op : ninguna;
+    }
+
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+    QPointer<FormGesCoste> ventana;
+};
+
+TEST_F(ImpresionCostes, ListaDeApuntesConSuTituloColumnasYCursiva)
+{
+    Tratamiento_("Finca Norte", 12.5f);
+    Abre();
+    const DocumentoImpreso* doc = Imprime("ImprimirTratamientos");
+    ASSERT_TRUE(doc);
+    const OperacionImpresa& titulo = Texto(*doc, "COSTE DE LOS TRATAMIENTOS");
+    EXPECT_DOUBLE_EQ(titulo.x, X(35));
+    EXPECT_TRUE(titulo.fuente.Subrayada);
+    const struct {
+        const char* texto;
+        int columna;
+        bool subrayado;
+        bool cursiva;
+    } casos[] = {{"Fecha", 12, true, false},
+                 {"Nombre de finca o parcela", 45, true, false},
+                 {"Coste total", 80, true, false},
+                 {"05/03/2026", 11, false, true},
+                 {"Finca Norte", 30, false, true},
+                 {" 12.5", 80, false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const OperacionImpresa& op = Texto(*doc, c.texto);
+        EXPECT_DOUBLE_EQ(op.x, X(c.columna));
+        EXPECT_EQ(op.fuente.Subrayada, c.subrayado);
+        EXPECT_EQ(op.fuente.Cursiva, c.cursiva);
+    }
+    EXPECT_GT(Texto(*doc, "05/03/2026").y, Texto(*doc, "Fecha").y + 4);
+}
+
+TEST_F(ImpresionCostes, SumasDeLaMarcaQueSeVeConSuTituloYFormato)
+{
+    Tratamiento_("Finca Norte", 1234.5f);
+    Tratamiento_("Finca Norte", 1);
+    Abre();
+    Pulsa(Hijo<QCheckBox>(ventana.data(), "CheckSumarTratamientos"));
+    const DocumentoImpreso* doc = Imprime("ImprimirTratamientos");
+    ASSERT_TRUE(doc);
+    EXPECT_DOUBLE_EQ(Texto(*doc, "COSTE DE LOS TRATAMIENTOS").x, X(30));
+    EXPECT_DOUBLE_EQ(Texto(*doc, "Nombre de finca").x, X(25));
+    EXPECT_DOUBLE_EQ(Texto(*doc, "Coste total").x, X(60));
+    const OperacionImpresa& suma = Texto(*doc, "1.235,50");
+    EXPECT_DOUBLE_EQ(suma.x, X(60));
+    EXPECT_FALSE(suma.fuente.Cursiva);
+    EXPECT_DOUBLE_EQ(Texto(*doc, "Finca Norte").x, X(15));
+
+    // A tick hidden by the other option steers nothing: the crop entry list.
+    Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionCultivos"));
+    Hijo<QCheckBox>(ventana.data(), "CheckSumarTratamientos")->setChecked(true);
+    doc = Imprime("ImprimirTratamientos");
+    ASSERT_TRUE(doc);
+    EXPECT_DOUBLE_EQ(Texto(*doc, "COSTE DE LOS TRATAMIENTOS").x, X(35));
+    EXPECT_DOUBLE_EQ(Texto(*doc, "Nombre de cultivo").x, X(45));
+    EXPECT_DOUBLE_EQ(Texto(*doc, "Olivo").x, X(30));
+}
+
+TEST_F(ImpresionCostes, CadaRejillaConSuTituloYSuColumna)
+{
+    const struct {
+        InformeCostes informe;
+        const char* boton;
+        const char* marca;   // null: the entry list
+        const char* titulo;
+        int columna;
+    } casos[] = {{InformeCostes::Tratamientos, "ImprimirAbonado", "CheckSumarAbonadoParcelas",
+                  "COSTE DE LA APLICACIÓN DE ABONADO", 26},
+                 {InformeCostes::Riegos, "ImprimirRiego", nullptr, "COSTE DE LOS Riego", 35},
+                 {InformeCostes::Riegos, "ImprimirLabores", "CheckSumarLabores", "COSTE DE LA APLICACIÓN DE Labores", 26},
+                 {InformeCostes::Cosechas, "ImprimirAnalisis", nullptr, "COSTE DE LOS Analisis", 35},
+                 {InformeCostes::Cosechas, "ImprimirCosechas", nullptr, "COSTE DE LA APLICACIÓN DE Cosechas", 30},
+                 {InformeCostes::Partes, "ImprimirManoObra", "CheckSumarManoObra",
+                  "COSTE POR EL CONCEPTO DE MANO DE OBRA", 25},
+                 {InformeCostes::Partes, "ImprimirMaquinaria", nullptr, "COSTE POR EL CONCEPTO DE MAQUINARIA", 27},
+                 {InformeCostes::IngresoCosechas, "ImprimirCosechas", "CheckSumarCosechas",
+                  "INGRESOS SOBRE LA VENTA DE COSECHAS", 26}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        Abre(c.informe);
+        if (c.marca)
+            Pulsa(Hijo<QCheckBox>(ventana.data(), c.marca));
+        const DocumentoImpreso* doc = Imprime(c.boton);
+        ASSERT_TRUE(doc);
+        EXPECT_DOUBLE_EQ(Texto(*doc, c.titulo).x, X(c.columna));
+        delete ventana.data();
+    }
+}
+
+TEST_F(ImpresionCostes, ManoDeObraRedondeadaPorFincasYEnteraPorCultivosSinCursiva)
+{
+    m.Partes.Crece();
+    m.Partes.Ultima().FechaParte = DiaOle(QDate(2026, 3, 5));
+    m.Partes.Ultima().FincaParte = QStringLiteral("Finca Norte");
+    m.Partes.Ultima().CultivoParte = QStringLiteral("Olivo");
+    m.Partes.Ultima().CosteManoObraParte = 10.456f;
+    Abre(InformeCostes::Partes);
+    const DocumentoImpreso* doc = Imprime("ImprimirManoObra");
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(Texto(*doc, " 10.46").fuente.Cursiva);
+    EXPECT_FALSE(Texto(*doc, "Finca Norte").fuente.Cursiva);
+    Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionCultivos"));
+    doc = Imprime("ImprimirManoObra");
+    ASSERT_TRUE(doc);
+    EXPECT_DOUBLE_EQ(Texto(*doc, " 10.456").x, X(80));
+}
+
+TEST_F(ImpresionCostes, UnaListaLargaSigueEnPaginasNuevasConSuCabecera)
+{
+    for (int k = 0; k < 120; ++k)
+        Tratamiento_("Finca Norte", float(k + 1), 1 + k % 28);
+    Abre();
+    const DocumentoImpreso* doc = Imprime("ImprimirTratamientos");
+    ASSERT_TRUE(doc);
+    ASSERT_GE(doc->paginas.size(), 2u);
+    int filas = 0;
+    for (const PaginaImpresa& p : doc->paginas) {
+        const QStringList textos = p.Textos();
+        EXPECT_TRUE(textos.contains(QStringLiteral("Fecha"))) << "the header on every page";
+        filas += int(textos.count(QStringLiteral("Finca Norte")));
+        for (const OperacionImpresa& op : TextosDePagina(p))
+            EXPECT_LE(op.y, 285) << op.texto.toStdString();
+    }
+    EXPECT_EQ(filas, 120) << "no row lost";
+    EXPECT_TRUE(FueraDelArea(*doc).isEmpty()) << T(FueraDelArea(*doc));
+}
+
+TEST_F(ImpresionCostes, UnaImpresoraQueFallaLoDiceYNoSaleNada)
+{
+    Tratamiento_("Finca Norte", 1);
+    Abre();
+    int entregas = 0;
+    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
+        ++entregas;
+        return false;
+    });
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
+        EXPECT_FALSE(Imprime("ImprimirTratamientos"));
+    }
+    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+}
+
+TEST_F(ImpresionCostes, CancelarElDialogoNoImprimeNada)
+{
+    Tratamiento_("Finca Norte", 1);
+    Abre();
+    RespondeImpresion("CmdCancel");
+    Pulsa(*ventana, "ImprimirTratamientos");
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+}
+
+TEST_F(ImpresionCostes, LosTratamientosEnUnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Tratamiento_("Finca Norte", 12.5f);
+    Abre();
+    SustituyeSalidaImpresion(nullptr);
+    const QString fichero = m.RutaPrograma + QStringLiteral("Costes.pdf");
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        Pulsa(*ventana, "ImprimirTratamientos");
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    for (const char* buscado : {"COSTE DE LOS TRATAMIENTOS", "Finca Norte", "12.5"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
+}
+
+} // namespace prueba_impresion_costes_test
