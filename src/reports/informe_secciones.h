@@ -36,3 +36,12 @@ void EscribeInformeAnalisis(ContextoInforme& c);     // 14
 void EscribeInformeCosechas(ContextoInforme& c);     // 17
 void EscribeInformeRevisiones(ContextoInforme& c);   // 18
 void EscribeInformePartes(ContextoInforme& c);       // 33
+
+// The cross-compliance hub.
+void EscribeInformePlantaciones(ContextoInforme& c);     // 19
+void EscribeInformeMantenimientos(ContextoInforme& c);   // 20
+void EscribeInformeDesinfecciones(ContextoInforme& c);   // 21
+void EscribeInformeEstructurales(ContextoInforme& c);    // 22
+void EscribeInformeRastrojos(ContextoInforme& c);        // 23
+void EscribeInformeResiduos(ContextoInforme& c);         // 24
+void EscribeInformeActuaciones(ContextoInforme& c);      // 25

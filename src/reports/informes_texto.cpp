@@ -41,13 +41,13 @@ constexpr EntradaInforme kInformes[] = {
     {16, 0, EscribeInformeRiegos},
     {17, 0, EscribeInformeCosechas},
     {18, 0, EscribeInformeRevisiones},
-    {19, 0, nullptr},   // EscribeInformePlantaciones
-    {20, 0, nullptr},   // EscribeInformeMantenimientos
-    {21, 0, nullptr},   // EscribeInformeDesinfecciones
-    {22, 0, nullptr},   // EscribeInformeEstructurales
-    {23, 0, nullptr},   // EscribeInformeRastrojos
-    {24, 0, nullptr},   // EscribeInformeResiduos
-    {25, 0, nullptr},   // EscribeInformeActuaciones
+    {19, 0, EscribeInformePlantaciones},
+    {20, 0, EscribeInformeMantenimientos},
+    {21, 0, EscribeInformeDesinfecciones},
+    {22, 0, EscribeInformeEstructurales},
+    {23, 0, EscribeInformeRastrojos},
+    {24, 0, EscribeInformeResiduos},
+    {25, 0, EscribeInformeActuaciones},
     {26, 0, nullptr},   // EscribeInformeFenologias
     {27, 0, nullptr},   // EscribeInformePlagas
     {28, 0, nullptr},   // EscribeInformeProductosPlaga
