@@ -58,9 +58,10 @@ struct DatosLibro {
     int FilaGridApunte = 0;
     int FilaApunte = 0;
     QString CultivoElegidoApunte;
-    // Totals of the last listing, summary or chart that added up entries.
-    float TotalIngresos = 0;
-    float TotalGastos = 0;
+    // Totals of the last listing, summary or chart that added up entries,
+    // in double: many large amounts may pass the range of a Single together.
+    double TotalIngresos = 0;
+    double TotalGastos = 0;
 };
 
 // Holding file "GI ".

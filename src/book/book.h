@@ -1,0 +1,61 @@
+#pragma once
+// What the other folders may call of the income and expense book: the rules
+// every writer of the book keeps (the kinds of entry, the two legs of a
+// transfer, which entries the invoice windows keep, the one way entries are
+// removed) and, later, its windows. Everything else in src/book is the
+// book's own.
+
+struct Apunte;
+struct Modelo;
+
+// The four kinds of entry.
+enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };
+ClaseApunte ClaseDe(const Apunte& a);
+bool EsPierna(const Apunte& a);
+
+// True when the book can take `filas` more rows (a transfer needs two,
+// checked before either is added).
+bool CabenApuntes(const Modelo& m, int filas);
+// Adds one empty row at the end; false, adding nothing, when the book holds
+// as many rows as its file can.
+bool AñadeApunte(Modelo& m);
+// The message that refuses a row past the book's limit.
+const char* MensajeLibroLleno();
+
+// The other leg of the transfer leg at row `fila`: the next row for an
+// origin leg, the previous for a destination leg, when that row is a leg of
+// the other direction with the same date, amount and accounts as `como`
+// (the leg as it was before an edit). 0 when there is none: the row stands
+// alone.
+int OtraPierna(const Modelo& m, int fila, const Apunte& como);
+int OtraPierna(const Modelo& m, int fila);
+
+// True when the entry at row `fila` belongs to the invoice windows, not to
+// the entry editor.
+bool ApunteDeFacturas(const Modelo& m, int fila);
+
+// The total of an expense or income, worked out in double from the single
+// fields and stored unrounded as a single.
+float TotalDeApunte(float precio, float cantidad, float iva);
+
+// What an entry adds to the book's totals, in double: the transfer amount
+// for a leg, price × quantity with tax for the others; an amount that is
+// not a finite number adds nothing.
+double ImporteDeApunte(const Apunte& a);
+
+// Pending promissory notes marked automatic whose due date is before `hoy`
+// stop being pending. Returns how many changed; the book is marked changed
+// when any did. Nothing is written.
+int VenceApuntesAutomaticos(Modelo& m, double hoy);
+
+// Removes the entry at row `fila` and, for a transfer leg, its other leg.
+// What points into the book by row follows: the invoice lines' links to
+// later entries are lowered, a link to a removed entry becomes 0, and the
+// bound of the old entries is lowered by the removed rows at or below it.
+// The book, each invoice file whose links changed and, when the bound
+// moved, the general settings are written.
+struct ApuntesQuitados {
+    int filas = 0;          // rows removed: 0, 1 or 2
+    bool grabado = true;    // every file written
+};
+ApuntesQuitados QuitaApunte(Modelo& m, int fila);
