@@ -1,5 +1,6 @@
 #include "compliance/form_ges_pi.h"
 
+#include "compliance/seccion_ordenes.h"
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -44,10 +45,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
 {
     AñadeSeccion(CreaSeccionFenologias(this, m_));
     AñadeSeccion(CreaSeccionPlagas(this, m_));
-    // The treatment orders come with their own window.
-    QPushButton* orden = BotonHub("BotonOrden", QStringLiteral("Orden de tratamiento"));
-    orden->setEnabled(false);
-    AñadeAbajo(orden);
+    AñadeSeccion(CreaSeccionOrdenes(this, m_));
     CreaEnlacesWeb();
     Dispone();
     for (int k = 1; k <= NumSecciones(); ++k)
@@ -125,8 +123,12 @@ int FormGesPI::FilasMinimas(const SeccionHub& s) const
     return s.NumRegistros() + 1;
 }
 
+// The orders belong to the campaign: another campaign's rows never show.
 void FormGesPI::LimpiaGridsCampaña()
 {
+    for (int k = 1; k <= NumSecciones(); ++k)
+        if (Seccion(k)->Datos().seccion == kSeccionOrdenes)
+            Seccion(k)->Grid()->LimpiaTextos();
 }
 
 void FormGesPI::GrabaPendientes()

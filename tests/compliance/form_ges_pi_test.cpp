@@ -79,7 +79,7 @@ TEST(FormGesPI, AbreEnLosEstadosFenologicos)
     EXPECT_TRUE(Boton(h.hub.data(), "NewFenologia")->isEnabled());
     EXPECT_FALSE(Boton(h.hub.data(), "ModificarFenologia")->isEnabled());
     EXPECT_TRUE(Boton(h.hub.data(), "BotonExcelFeno")->isEnabled());
-    EXPECT_FALSE(Boton(h.hub.data(), "BotonOrden")->isEnabled()) << "the orders come with their window";
+    EXPECT_TRUE(Boton(h.hub.data(), "BotonOrden")->isEnabled());
     EXPECT_EQ(Boton(h.hub.data(), "EliminarPlagas")->toolTip(), QStringLiteral("Eliminar plaga"));
     EXPECT_EQ(Boton(h.hub.data(), "ImageWeb")->toolTip(), QStringLiteral("Enlace a páginas de la Junta sobre PI"));
 
