@@ -3,9 +3,29 @@
 #include "compliance/secciones_condicionalidad.h"
 #include "core/modelo.h"
 #include "platform/rejilla.h"
+#include "reports/reports.h"
+#include "statutory/statutory.h"
 #include "ventanas/seccion_hub.h"
 
 #include <QPushButton>
+
+namespace {
+
+using InformeImpresoCondicionalidad = void (*)(QWidget*, Modelo&);
+
+// The printed report of each list, in the order of the sections.
+constexpr InformeImpresoCondicionalidad kInformesImpresosCondicionalidad[kNumSeccionesCondicionalidad + 1] = {
+    nullptr,
+    ImprimeInformePlantaciones,
+    ImprimeInformeMantenimientos,
+    ImprimeInformeDesinfecciones,
+    ImprimeInformeEstructurales,
+    ImprimeInformeRastrojos,
+    ImprimeInformeResiduos,
+    ImprimeInformeActuaciones,
+};
+
+} // namespace
 
 FormGesCondicionalidad::FormGesCondicionalidad(Modelo& m, QWidget* principal, QWidget* padre)
     : VentanaHub(m, principal, padre, "FormGesCondicionalidad", QStringLiteral("Condicionalidad"),
@@ -15,6 +35,7 @@ FormGesCondicionalidad::FormGesCondicionalidad(Modelo& m, QWidget* principal, QW
     for (int k = 1; k <= kNumSeccionesCondicionalidad; ++k) {
         SeccionHub* s = CreaSeccionCondicionalidad(this, m_, k);
         s->BotonSeccion()->setMinimumHeight(48);
+        ConectaInformes(s, k);
         AñadeSeccion(s);
     }
     Dispone();
@@ -25,6 +46,24 @@ FormGesCondicionalidad::FormGesCondicionalidad(Modelo& m, QWidget* principal, QW
             for (int k = 1; k <= kNumSeccionesCondicionalidad; ++k)
                 ModificadoCondicionalidad(m_, k) = 0;
         });
+}
+
+void FormGesCondicionalidad::ConectaInformes(SeccionHub* s, int indice)
+{
+    s->AlImprimir = [this, s, informe = kInformesImpresosCondicionalidad[indice]] {
+        s->Edicion().Imprimiendo = -1;
+        informe(this, m_);
+        // The printout clears the selection: the list shows that.
+        Activa();
+    };
+    s->AlTexto = [this, s] {
+        // The report is of this section, whatever another window left in
+        // Seccion.
+        m_.ModoEditorTexto = 0;
+        m_.Seccion = s->Datos().seccion;
+        AbreFormRich(m_, this, true);
+        Activa();
+    };
 }
 
 // The hub opens on the planting list, whatever Seccion held.

@@ -21,4 +21,8 @@ protected:
     void AlCargar() override;
     // Never fewer rows than the list has records.
     int FilasMinimas(const SeccionHub& s) const override;
+
+private:
+    // The print and text buttons of list `indice` (1 … 7).
+    void ConectaInformes(SeccionHub* s, int indice);
 };

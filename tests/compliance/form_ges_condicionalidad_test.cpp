@@ -68,9 +68,9 @@ TEST(FormGesCondicionalidad, AbreEnLasPlantacionesSinSeleccion)
     for (const char* b : kBotonesFila)
         EXPECT_FALSE(Boton(h.hub.data(), b)->isEnabled()) << b;
     EXPECT_TRUE(Boton(h.hub.data(), "NewPlantacion")->isEnabled());
-    // Printouts and text reports come with the cross-compliance reports.
-    EXPECT_FALSE(Boton(h.hub.data(), "ImprimirPlantacion")->isEnabled());
-    EXPECT_FALSE(Boton(h.hub.data(), "TextoPlantacion")->isEnabled());
+    // A list with records prints and opens as text, selected or not.
+    EXPECT_TRUE(Boton(h.hub.data(), "ImprimirPlantacion")->isEnabled());
+    EXPECT_TRUE(Boton(h.hub.data(), "TextoPlantacion")->isEnabled());
     EXPECT_EQ(Boton(h.hub.data(), "NewResiduos")->toolTip(), QStringLiteral("Nueva gestión de reisduos"));
     EXPECT_EQ(Boton(h.hub.data(), "EditarEstructurales")->toolTip(), QStringLiteral("Editar  elementos estructurales"));
 }
