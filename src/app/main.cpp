@@ -4,6 +4,7 @@
 #include "base/fichero.h"
 #include "core/arranque.h"
 #include "core/modelo.h"
+#include "costs/costs.h"
 #include "platform/precarga.h"
 #include "platform/en_pantalla.h"
 #include "platform/presentacion.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
 
     auto modelo = std::make_unique<Modelo>();
     InstalaAvisoErrores(*modelo);
+    InstalaCalculadoraRiego();
     Main(*modelo, QCoreApplication::applicationDirPath());
 
     FormGesGeneral ventana(*modelo);

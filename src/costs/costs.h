@@ -14,3 +14,14 @@ enum class InformeCostes {
     IngresoCosechas,   // "FormGesIngresoCosechas": what the harvest brought in
 };
 QWidget* AbreInformeCostes(Modelo& m, InformeCostes informe, QWidget* padre);
+
+// The irrigation cost calculator "FormGesCostoRiego", modal over `padre`, on
+// the irrigation open in its editor (EdicionRiego.Fila). It computes for
+// itself; only its "Aceptar" writes the dose and the cost into that entry
+// and the two water prices typed into the holding ("Finca "). Cancel
+// leaves the entry and the prices as they were.
+void AbreCostoRiego(Modelo& m, QWidget* padre);
+
+// Hands the calculator to the irrigation editor, whose "Cálculo del coste"
+// button waits until it is there.
+void InstalaCalculadoraRiego();

@@ -45,6 +45,7 @@
 #include "notebook/form_ges_campo.h"
 #include "notebook/form_ges_cosecha.h"
 #include "costs/form_ges_coste.h"
+#include "costs/form_ges_costo_riego.h"
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
@@ -183,6 +184,11 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesGastoCosecha", Informe(InformeCostes::Cosechas)},
         {"FormGesCostoPartes", Informe(InformeCostes::Partes)},
         {"FormGesIngresoCosechas", Informe(InformeCostes::IngresoCosechas)},
+        {"FormGesCostoRiego",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             return std::make_unique<FormGesCostoRiego>(m);
+         }},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},
         {"FormGesEstructurales", Editor<FormGesEstructurales>(&Modelo::EdicionEstructural)},

@@ -1,0 +1,188 @@
+// The irrigation cost calculator, opened from the irrigation editor: volume
+// and cost from flow, area, time and the holding's prices; only "Aceptar"
+// writes into the entry and the farm file.
+
+#include "base/textos.h"
+#include "core/ficheros/entradas_cuaderno.h"
+#include "core/rutas.h"
+#include "costs/costs.h"
+#include "costs/form_ges_costo_riego.h"
+#include "notebook/form_ges_riego.h"
+#include "notebook/notebook.h"
+#include "platform/cajas.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_costo_riego_test {
+
+// A holding with sectors S1 (4 l/m²·h, 0.5 ha), P3 (3, 1 ha) and P4 (4,
+// 2 ha), farm "Finca Alta" of P3 and P4, and one stored irrigation.
+class CostoRiego : public ::testing::Test {
+protected:
+    CostoRiego()
+    {
+        MemoriaCostoRiegoActual() = {};
+        InstalaCalculadoraRiego();
+        m.SignoMoneda = QStringLiteral("€");
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
+        const struct {
+            const char* nombre;
+            float caudal, superficie;
+        } parcelas[] = {{"S1", 4, 0.5f}, {"P3", 3, 1}, {"P4", 4, 2}};
+        for (const auto& p : parcelas) {
+            m.Parcelas.Crece();
+            m.Parcelas.Ultima().NombreParcela = QString::fromUtf8(p.nombre);
+            m.Parcelas.Ultima().CaudalParcela = p.caudal;
+            m.Parcelas.Ultima().SuperficieUtilParcela = p.superficie;
+        }
+        m.Fincas.Crece();
+        Finca& f = m.Fincas.Ultima();
+        f.NombreFinca = QStringLiteral("Finca Alta");
+        f.NumParcelasFinca = 2;
+        f.ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("P3");
+        f.ParcelasFinca[2].NombreParcelaFinca = QStringLiteral("P4");
+    }
+    ~CostoRiego() override { VentanasPendientes().costoRiego = nullptr; }
+    void Riego_(const char* lugar, qint16 porParcela)
+    {
+        m.Riegos.Crece();
+        Riego& r = m.Riegos.Ultima();
+        r.FechaRiego = DiaOle(QDate(2026, 6, 9));
+        r.FincaRiego = QString::fromUtf8(lugar);
+        r.PorParcelaRiego = porParcela;
+        r.DosisRiego = 7;
+        r.CosteRiego = 3;
+        PreparaRutaCampaña(m);
+        ASSERT_TRUE(GrabaFicheroRiegos(m));
+    }
+    // The calculator from the editor of row 1, driven by `accion`.
+    std::unique_ptr<FormGesRiego> Calcula(std::function<void(QDialog*)> accion)
+    {
+        auto w = EditorEnFila<FormGesRiego>(m, m.EdicionRiego, 1);
+        AlAbrirseModal(std::move(accion));
+        Pulsa(*w, "BotonCosto");
+        return w;
+    }
+    // A box of the window by its name (the kit's Caja would make one).
+    static QLineEdit* CajaDe(QWidget* w, const char* nombre) { return Hijo<QLineEdit>(w, nombre); }
+    static QString Texto(QDialog* d, const char* etiqueta) { return Hijo<QLabel>(d, etiqueta)->text(); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+};
+
+TEST(CalculaRiego, VolumenYCoste)
+{
+    const struct {
+        float caudal, superficie, horas, minutos, fijo, unitario, otros;
+        float volumen, coste;
+    } casos[] = {
+        {4, 0.5f, 1, 30, 0.2f, 1, 5, 30, 41},   // 30 × 0.2 + 4 × 0.5 × 10 × 1 × 1.5 + 5
+        {4, 0.5f, 0, 90, 0, 0, 0, 30, 0},       // 90 minutes are an hour and a half
+        {3.5f, 3, 2, 0, 0, 0, 0, 210, 0},
+        {4, 0.5f, 0, 0, 0.2f, 1, 5, 0, 5},      // no time: only the other costs
+    };
+    for (const auto& c : casos) {
+        const ResultadoRiego r = CalculaRiego(c.caudal, c.superficie, c.horas, c.minutos, c.fijo, c.unitario, c.otros);
+        EXPECT_FLOAT_EQ(r.volumen, c.volumen);
+        EXPECT_FLOAT_EQ(r.coste, c.coste);
+    }
+}
+
+TEST_F(CostoRiego, UnSectorConSusPreciosYAceptarLoGuardaTodo)
+{
+    Riego_("S1", -1);
+    auto w = Calcula([this](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Calculo costo del riego"));
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "OptionParcela")->isChecked());
+        EXPECT_EQ(Texto(d, "Label12"), QStringLiteral("Sector afectado"));
+        Escribe(CajaDe(d, "TextTiempoHoras"), QStringLiteral("1"));
+        Escribe(CajaDe(d, "TextTiempoMinutos"), QStringLiteral("30"));
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 4"));
+        EXPECT_EQ(Texto(d, "Label8"), QStringLiteral("Consumo (m3)=  30"));
+        Escribe(CajaDe(d, "TextCosteFijo"), QStringLiteral("0,2"));
+        EXPECT_EQ(CajaDe(d, "TextCosteFijo")->text(), QStringLiteral("0.2"));
+        Escribe(CajaDe(d, "TextConsumoUnitario"), QStringLiteral("1"));
+        Escribe(CajaDe(d, "TextOtros"), QStringLiteral("5"));
+        EXPECT_EQ(Texto(d, "Label13"), QStringLiteral("Coste del consumo =  41 €"));
+        EXPECT_FLOAT_EQ(m.Riegos[1].DosisRiego, 7) << "nothing reaches the entry before Aceptar";
+        EXPECT_FLOAT_EQ(m.CosteFijoRiego, 0);
+        Pulsa(*d, "AceptarCosto");
+    });
+    EXPECT_EQ(CajaDe(w.get(), "TextDosisRiego")->text(), QStringLiteral("30"));
+    EXPECT_EQ(CajaDe(w.get(), "TextCoste")->text(), QStringLiteral("41"));
+    Pulsa(*w, "AceptarRiego");
+    auto otra = OtraEjecucion(m);
+    LeeFicheroRiegos(*otra);
+    ASSERT_EQ(otra->Riegos.Num(), 1);
+    EXPECT_FLOAT_EQ(otra->Riegos[1].DosisRiego, 30);
+    EXPECT_FLOAT_EQ(otra->Riegos[1].CosteRiego, 41);
+    LeeFicheroFincas(*otra);
+    EXPECT_FLOAT_EQ(otra->CosteFijoRiego, 0.2f);
+    EXPECT_FLOAT_EQ(otra->ConsumoUnitarioRiego, 1);
+}
+
+TEST_F(CostoRiego, UnaFincaDeDosParcelasAunqueElModoSeaPorSectores)
+{
+    Riego_("Finca Alta", 0);
+    m.ModoParcela = -1;
+    auto w = Calcula([this](QDialog* d) {
+        EXPECT_TRUE(Hijo<QRadioButton>(d, "OptionFinca")->isChecked()) << "the entry's own kind";
+        Escribe(CajaDe(d, "TextTiempoHoras"), QStringLiteral("2"));
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 3.5"));
+        EXPECT_EQ(Texto(d, "Label8"), QStringLiteral("Consumo (m3)=  210"));
+        Pulsa(*d, "AceptarCosto");
+    });
+    EXPECT_FLOAT_EQ(m.Riegos[1].DosisRiego, 210);
+}
+
+TEST_F(CostoRiego, CancelarDejaLaEntradaYLosPreciosYLaSiguienteRecuerdaElTiempo)
+{
+    Riego_("S1", -1);
+    m.CosteFijoRiego = 0.5f;
+    PreparaRutaExplotacion(m);
+    ASSERT_TRUE(GrabaFicheroFincas(m));
+    const QByteArray antes = LeeBytes(RutaFicheroExplotacion(m, QStringLiteral("Finca ")));
+    auto w = Calcula([](QDialog* d) {
+        Escribe(CajaDe(d, "TextTiempoHoras"), QStringLiteral("3"));
+        Escribe(CajaDe(d, "TextCosteFijo"), QStringLiteral("9"));
+        Escribe(CajaDe(d, "TextOtros"), QStringLiteral("6"));
+        Pulsa(*d, "Cancelar");
+    });
+    EXPECT_EQ(CajaDe(w.get(), "TextDosisRiego")->text(), QStringLiteral("7"));
+    EXPECT_FLOAT_EQ(m.Riegos[1].CosteRiego, 3);
+    EXPECT_FLOAT_EQ(m.CosteFijoRiego, 0.5f);
+    EXPECT_EQ(LeeBytes(RutaFicheroExplotacion(m, QStringLiteral("Finca "))), antes);
+    AlAbrirseModal([](QDialog* d) {
+        EXPECT_EQ(CajaDe(d, "TextTiempoHoras")->text(), QStringLiteral("3"));
+        EXPECT_EQ(CajaDe(d, "TextOtros")->text(), QStringLiteral("6"));
+        EXPECT_EQ(CajaDe(d, "TextCosteFijo")->text(), QStringLiteral(".5"));
+        Pulsa(*d, "Cancelar");
+    });
+    Pulsa(*w, "BotonCosto");
+    Pulsa(*w, "Cancelar");
+}
+
+TEST_F(CostoRiego, SinMonedaLaPreguntaYLaGuarda)
+{
+    Riego_("S1", -1);
+    m.SignoMoneda.clear();
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Entrada,
+                 QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
+                 Dialogo::Respuesta::Aceptar, QStringLiteral("$"));
+    auto w = Calcula([](QDialog* d) {
+        EXPECT_TRUE(Texto(d, "Label13").endsWith(QStringLiteral(" $")));
+        Pulsa(*d, "Cancelar");
+    });
+    EXPECT_EQ(m.SignoMoneda, QStringLiteral("$"));
+}
+
+} // namespace prueba_form_ges_costo_riego_test
