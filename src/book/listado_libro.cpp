@@ -1,0 +1,295 @@
+#include "book/listado_libro.h"
+
+#include "book/book.h"
+#include "base/textos.h"
+#include "core/modelo.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+QColor FondoListado()
+{
+    return QColor(192, 255, 192);
+}
+
+QColor FondoPendiente()
+{
+    return QColor(255, 255, 192);
+}
+
+QColor RojoListado()
+{
+    return QColor(255, 0, 0);
+}
+
+QColor VerdeListado()
+{
+    return QColor(0, 192, 0);
+}
+
+namespace {
+
+bool EsDeCuenta(const Apunte& a, const QString& cuenta)
+{
+    return QString(a.CuentaOrigenApunte) == cuenta;
+}
+
+bool TomaDeCuenta(const FiltroListado& f, const Apunte& a, VistaFila* vista)
+{
+    if (!EsPierna(a))
+        return EsDeCuenta(a, f.cuenta);
+    if (f.clase != ClaseListado::Cuenta)
+        return false;
+    const ClaseApunte clase = ClaseDe(a);
+    if (clase == ClaseApunte::Origen && QString(a.CuentaOrigenApunte) == f.cuenta) {
+        if (vista)
+            *vista = VistaFila::SaleDeCuenta;
+        return true;
+    }
+    if (clase == ClaseApunte::Destino && QString(a.CuentaFinalApunte) == f.cuenta) {
+        if (vista)
+            *vista = VistaFila::EntraEnCuenta;
+        return true;
+    }
+    return false;
+}
+
+bool TomaPorClase(const FiltroListado& f, const Apunte& a, VistaFila* vista)
+{
+    const bool conCantidad = a.CantidadApunte > 0;
+    const bool pierna = EsPierna(a);
+    switch (f.clase) {
+    case ClaseListado::Todos:
+        return true;
+    case ClaseListado::GastosEIngresos:
+        return conCantidad;
+    case ClaseListado::SinTransferencias:
+        return conCantidad && !pierna;
+    case ClaseListado::Cuenta:
+    case ClaseListado::CuentaSinTransferencias:
+        return TomaDeCuenta(f, a, vista);
+    case ClaseListado::Ingresos:
+        return a.GastoApunte == 0 && conCantidad && !pierna;
+    case ClaseListado::Gastos:
+        return a.GastoApunte == -1 && conCantidad && !pierna;
+    case ClaseListado::IngresosCuenta:
+        return a.GastoApunte == 0 && conCantidad && !pierna && EsDeCuenta(a, f.cuenta);
+    case ClaseListado::GastosCuenta:
+        return a.GastoApunte == -1 && conCantidad && !pierna && EsDeCuenta(a, f.cuenta);
+    }
+    return false;
+}
+
+// The row's signed amount: a leg's transfer amount, an entry's total or,
+// when none was stored, its price × quantity with tax; what is not a finite
+// number counts 0.
+float TotalDeFila(const Apunte& a, VistaFila vista)
+{
+    float t = 0;
+    if (EsPierna(a))
+        t = a.ImporteTransferenciaApunte;
+    else if (a.TotalApunte != 0)
+        t = a.TotalApunte;
+    else
+        t = a.PrecioApunte * a.CantidadApunte * (100 + a.IvaApunte) / 100;
+    if (!std::isfinite(t))
+        t = 0;
+    const bool sale = vista == VistaFila::Entera ? a.GastoApunte == -1 : vista == VistaFila::SaleDeCuenta;
+    return sale ? -t : t;
+}
+
+double Finito(float valor)
+{
+    return std::isfinite(valor) ? double(valor) : 0.0;
+}
+
+} // namespace
+
+bool TomaApunte(const FiltroListado& f, const Apunte& a, VistaFila* vista)
+{
+    if (vista)
+        *vista = VistaFila::Entera;
+    if (f.campaña >= 1 && a.CampañaApunte != f.campaña)
+        return false;
+    return TomaPorClase(f, a, vista);
+}
+
+Listado ListaApuntes(Modelo& m, const FiltroListado& f)
+{
+    Listado l;
+    double saldo = 0;
+    int r = 0;
+    for (int j = 1; j <= m.Apuntes.Num(); ++j) {
+        Apunte& a = m.Apuntes[j];
+        VistaFila vista = VistaFila::Entera;
+        if (!TomaApunte(f, a, &vista))
+            continue;
+        ++r;
+        m.Apuntes[r].NumeroApunte = qint16(j);
+        const float total = TotalDeFila(a, vista);
+        if (a.PendienteApunte == 0)
+            saldo += total;
+        l.mapa.Agrega(FilaTabla{j, 0, r});
+        l.filas.push_back(FilaListada{total, saldo, vista});
+        if (vista == VistaFila::SaleDeCuenta)
+            l.gastos += Finito(a.ImporteTransferenciaApunte);
+        else if (vista == VistaFila::EntraEnCuenta)
+            l.ingresos += Finito(a.ImporteTransferenciaApunte);
+        else if (a.GastoApunte == -1)
+            l.gastos += Finito(a.TotalApunte);
+        else if (a.GastoApunte == 0)
+            l.ingresos += Finito(a.TotalApunte);
+    }
+    return l;
+}
+
+QString TituloColumnaListado(int columna, const QString& nombreImpuesto)
+{
+    static const char* const titulos[kColumnasListado] = {
+        "    Nº", "     Fecha", "                 Subategoría", "  Cantidad", "    Precio", "   Importe", "",
+        "     Total", "     Saldo", "      Cuenta asociada", "                 Cultivo",
+        "                  Destinatario", "           Categoría", "         Finca asociada", " Forma de pago",
+        " Nº lote producto", " Nº albarán/factura", "                            Anotaciones"};
+    if (columna < 0 || columna >= kColumnasListado)
+        return {};
+    if (columna == 6) {
+        static const QStringList iva = {QStringLiteral("Iva"), QStringLiteral("iva"), QStringLiteral("IVA")};
+        static const QStringList igic = {QStringLiteral("Igic"), QStringLiteral("igic"), QStringLiteral("IGIC")};
+        if (iva.contains(nombreImpuesto))
+            return QStringLiteral("       Iva");
+        if (igic.contains(nombreImpuesto))
+            return QStringLiteral("      Igic");
+        return {};
+    }
+    return QString::fromUtf8(titulos[columna]);
+}
+
+int AnchoColumnaListado(int columna)
+{
+    static const int anchos[kColumnasListado] = {700,  1200, 3500, 1200, 1200, 1200, 1200, 1200, 1300,
+                                                 2500, 2600, 3500, 2500, 2600, 1660, 1830, 2100, 5000};
+    return columna >= 0 && columna < kColumnasListado ? anchos[columna] : 0;
+}
+
+Qt::Alignment AlineacionColumnaListado(int columna)
+{
+    if (columna == 0 || columna == 1 || columna == 13)
+        return Qt::AlignCenter;
+    if (columna >= 3 && columna <= 9)
+        return Qt::AlignRight | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString TextoImporteLibro(double valor)
+{
+    if (!std::isfinite(valor))
+        valor = 0;
+    const QLocale local;
+    const QString digitos = QString::number(std::fabs(valor), 'f', 2);
+    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
+    QString entero = digitos.left(punto);
+    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
+        entero.insert(k, local.groupSeparator());
+    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
+    return valor <= -0.005 ? local.negativeSign() + texto : texto;
+}
+
+namespace {
+
+QString TextoEntero(const Apunte& a, int columna)
+{
+    const bool pierna = EsPierna(a);
+    const float importe = a.PrecioApunte * a.CantidadApunte;
+    switch (columna) {
+    case 3:
+        return pierna ? QString() : TextoImporteLibro(a.CantidadApunte);
+    case 4:
+        return pierna ? QString() : TextoImporteLibro(a.PrecioApunte);
+    case 5:
+        return pierna ? QString() : TextoImporteLibro(importe);
+    case 6:
+        return pierna ? QString() : TextoImporteLibro(importe * a.IvaApunte / 100);
+    case 9:
+        return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && pierna ? a.CuentaFinalApunte
+                                                                                         : a.CuentaOrigenApunte);
+    case 10:
+        return QLatin1Char(' ') + QString(a.CultivoApunte);
+    case 11:
+        return QLatin1Char(' ') + QString(a.DestinatarioApunte);
+    case 12:
+        return QLatin1Char(' ') + QString(a.CategoriaApunte);
+    case 13:
+        return QLatin1Char(' ') + QString(a.FincaApunte);
+    case 14:
+        return QLatin1Char(' ') + QString(a.FormaPagoApunte);
+    case 15:
+        return QLatin1Char(' ') + QString(a.LoteApunte);
+    case 16:
+        return QLatin1Char(' ') + QString(a.AlbaranApunte);
+    case 17:
+        return QLatin1Char(' ') + QString(a.AnotacionesApunte);
+    }
+    return {};
+}
+
+} // namespace
+
+QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna)
+{
+    const FilaTabla* f = l.mapa.De(fila);
+    if (!f || f->registro > m.Apuntes.Num())
+        return {};
+    const Apunte& a = m.Apuntes[f->registro];
+    const FilaListada& d = l.filas[size_t(fila - 1)];
+    switch (columna) {
+    case 0:
+        return QString::number(f->registro);
+    case 1:
+        return TextoFechaLocalOVacia(a.FechaApunte);
+    case 2:
+        return QLatin1Char(' ') + QString(a.SubcategoriaApunte);
+    case 7:
+        return TextoImporteLibro(d.total);
+    case 8:
+        return TextoImporteLibro(d.saldo);
+    }
+    if (d.vista == VistaFila::Entera)
+        return TextoEntero(a, columna);
+    if (columna == 9)
+        return QLatin1Char(' ') + QString(d.vista == VistaFila::SaleDeCuenta ? a.CuentaOrigenApunte : a.CuentaFinalApunte);
+    return {};
+}
+
+Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna)
+{
+    Rejilla::ColoresCelda c;
+    const FilaTabla* f = l.mapa.De(fila);
+    if (!f || f->registro > m.Apuntes.Num())
+        return c;
+    const Apunte& a = m.Apuntes[f->registro];
+    const FilaListada& d = l.filas[size_t(fila - 1)];
+    const bool pendiente = a.PendienteApunte == -1 && d.vista == VistaFila::Entera;
+    c.fondo = pendiente ? FondoPendiente() : FondoListado();
+    if (columna == 7)
+        c.texto = (d.vista == VistaFila::Entera ? a.GastoApunte == -1 : d.vista == VistaFila::SaleDeCuenta)
+                      ? RojoListado()
+                      : VerdeListado();
+    else if (columna == 8)
+        c.texto = d.saldo < 0 ? RojoListado() : VerdeListado();
+    return c;
+}
+
+TotalesListado TextosTotales(double ingresos, double gastos)
+{
+    TotalesListado t;
+    const double diferencia = ingresos - gastos;
+    t.colorSaldo = diferencia > 0 ? VerdeListado() : diferencia < 0 ? RojoListado() : QColor(Qt::black);
+    if (ingresos != 0)
+        t.ingresos = TextoImporteLibro(ingresos);
+    if (gastos != 0)
+        t.gastos = TextoImporteLibro(-gastos);
+    if (diferencia != 0)
+        t.saldo = TextoImporteLibro(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
+    return t;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The register's listings of the book: which entries each listing takes,
+// the row map, the running balance and the totals made in one pass, and the
+// cell texts and colours the grid asks for when it shows a row.
+
+#include "platform/rejilla.h"
+#include "ventanas/filas_lista.h"
+
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+struct Apunte;
+struct Modelo;
+
+// The nine kinds of listing; each lists the whole book or, with a campaign
+// chosen, that campaign's entries only.
+enum class ClaseListado {
+    Todos,                     // every entry, transfer legs included
+    GastosEIngresos,           // quantity above 0
+    SinTransferencias,         // quantity above 0, no transfer leg
+    Cuenta,                    // the account's entries and the legs that leave or reach it
+    CuentaSinTransferencias,   // the account's entries, no transfer leg
+    Ingresos,
+    Gastos,
+    IngresosCuenta,
+    GastosCuenta,
+};
+
+struct FiltroListado {
+    ClaseListado clase = ClaseListado::Todos;
+    QString cuenta;     // the chosen account, compared exactly
+    int campaña = 0;    // 0: every campaign
+};
+
+// How a listed row shows its entry: whole, or as a transfer leg leaving or
+// reaching the chosen account (date, subcategory, amount and account only).
+enum class VistaFila { Entera, SaleDeCuenta, EntraEnCuenta };
+
+struct FilaListada {
+    float total = 0;     // the signed amount of the row
+    double saldo = 0;    // the running balance after the row
+    VistaFila vista = VistaFila::Entera;
+};
+
+struct Listado {
+    MapaFilas mapa;                  // grid row → book row
+    std::vector<FilaListada> filas;  // grid row r is filas[r - 1]
+    double ingresos = 0;
+    double gastos = 0;
+};
+
+// True when the listing takes the entry, and how its row shows it.
+bool TomaApunte(const FiltroListado& f, const Apunte& a, VistaFila* vista = nullptr);
+
+// Lists the book: every entry taken, in book order. The book's own row map
+// (NumeroApunte of the listed rows) is written too; the book is not marked
+// changed by it.
+Listado ListaApuntes(Modelo& m, const FiltroListado& f);
+
+constexpr int kColumnasListado = 18;
+// Titles and widths (twips) of the grid's columns; the tax column is named
+// after the tax, and untitled for another name.
+QString TituloColumnaListado(int columna, const QString& nombreImpuesto);
+int AnchoColumnaListado(int columna);
+Qt::Alignment AlineacionColumnaListado(int columna);
+
+// The text and colours of grid row `fila` (1 …), column `columna`.
+QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
+Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
+
+// An amount as the listings show it: digits grouped, two decimals.
+QString TextoImporteLibro(double valor);
+
+// The three labels under the grid: income, expense (negative), and the
+// balance of the totals rounded to cents, coloured by the unrounded
+// difference; a total of 0 leaves its label empty.
+struct TotalesListado {
+    QString ingresos;
+    QString gastos;
+    QString saldo;
+    QColor colorSaldo;
+};
+TotalesListado TextosTotales(double ingresos, double gastos);
+
+// The colours of the listings.
+QColor FondoListado();     // light green
+QColor FondoPendiente();   // light yellow
+QColor RojoListado();
+QColor VerdeListado();
