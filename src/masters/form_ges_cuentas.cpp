@@ -68,7 +68,7 @@ QString FormGesCuentas::CuentaDeApunte(const Apunte& a)
     return destino ? a.CuentaFinalApunte : a.CuentaOrigenApunte;
 }
 
-FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionCuenta, padre)
+FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionCuenta, kAmarilloMaestros, padre)
 {
     setObjectName(QStringLiteral("FormGesCuentas"));
     setWindowTitle(QStringLiteral("Cuentas bancarias"));

@@ -6,7 +6,7 @@
 // The exit refills the account list of the window that OrigenCuenta names
 // and writes "Cuentas .Ges" when the accounts changed.
 
-#include "masters/lista_editable.h"
+#include "ventanas/lista_editable.h"
 
 class QCheckBox;
 struct Apunte;

@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "masters/seccion_maestro.h"
 #include "ventanas/ventanas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -47,7 +48,7 @@ void RellenaLlamadorGrupos(int origen, const QStringList& textos)
 
 } // namespace
 
-FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionGrupo, padre)
+FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionGrupo, kAmarilloMaestros, padre)
 {
     setObjectName(QStringLiteral("FormGesGrupos"));
     setWindowTitle(QStringLiteral("Agregar grupo de destinatario"));

@@ -5,7 +5,7 @@
 // rename. The exit refills the group list of the window that OrigenGrupo
 // names and writes the settings when the groups changed.
 
-#include "masters/lista_editable.h"
+#include "ventanas/lista_editable.h"
 
 class FormGesGrupos : public ListaEditable {
     Q_OBJECT

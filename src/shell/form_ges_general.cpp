@@ -20,6 +20,7 @@
 #include "shell/iconos_principal.h"
 #include "ventanas/form_drive.h"
 #include "ventanas/ventanas.h"
+#include "work/work.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -202,8 +203,10 @@ void FormGesGeneral::CreaMenus()
     Entrada(opciones, QStringLiteral("Gestión de cultivos"), "MenuGestionCultivos", nullptr);
     Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuOpcionesGestionInversiones", nullptr);
     QMenu* partes = opciones->addMenu(QStringLiteral("Partes de trabajo"));
-    Entrada(partes, QStringLiteral("Grupos de trabajo"), "MenuGruposTrabajo", nullptr);
-    Entrada(partes, QStringLiteral("Operaciones de trabajo"), "MenuOperacionesTrabajo", nullptr);
+    Entrada(partes, QStringLiteral("Grupos de trabajo"), "MenuGruposTrabajo",
+            [this] { AbreGruposOperaciones(m_, this); });
+    Entrada(partes, QStringLiteral("Operaciones de trabajo"), "MenuOperacionesTrabajo",
+            [this] { AbreOperacionesTrabajo(m_, this); });
     Entrada(partes, QStringLiteral("Imprimir partes de trabajo"), "MenuImprimirPartes", nullptr);
 
     QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));

@@ -1,13 +1,13 @@
-#include "masters/lista_editable.h"
+#include "ventanas/lista_editable.h"
 
 #include "core/estado.h"
-#include "masters/seccion_maestro.h"
 #include "platform/rejilla.h"
 
 #include <QApplication>
 #include <QPalette>
 
-ListaEditable::ListaEditable(Modelo& m, EstadoEdicion& ed, QWidget* padre) : QDialog(padre), m_(m), ed_(ed)
+ListaEditable::ListaEditable(Modelo& m, EstadoEdicion& ed, const QColor& claro, QWidget* padre)
+    : QDialog(padre), m_(m), ed_(ed), claro_(claro)
 {
     setModal(true);
     grid_ = new Rejilla(this);
@@ -17,7 +17,7 @@ void ListaEditable::Resalta(int fila)
 {
     grid_->setUpdatesEnabled(false);
     if (filaAnterior_ > 0)
-        grid_->ColorFila(filaAnterior_, kAmarilloMaestros);
+        grid_->ColorFila(filaAnterior_, claro_);
     filaAnterior_ = fila;
     grid_->ColorFila(fila, QApplication::palette().color(QPalette::Highlight));
     grid_->setUpdatesEnabled(true);
@@ -27,7 +27,15 @@ void ListaEditable::AclaraActual()
 {
     const int fila = grid_->FilaActual();
     if (fila > 0 && fila <= NumFilas())
-        grid_->ColorFila(fila, kAmarilloMaestros);
+        grid_->ColorFila(fila, claro_);
+}
+
+void ListaEditable::reject()
+{
+    if (cierreCancela_)
+        Cancela();
+    else
+        Sal();
 }
 
 void ListaEditable::Sal()
@@ -35,7 +43,7 @@ void ListaEditable::Sal()
     if (saliendo_)
         return;
     if (filaAnterior_ > 0)
-        grid_->ColorFila(filaAnterior_, kAmarilloMaestros);
+        grid_->ColorFila(filaAnterior_, claro_);
     RellenaLlamador();
     ed_.Nuevo = 0;
     VaciaCajas();
@@ -47,6 +55,17 @@ void ListaEditable::Sal()
             return;
         ed_.Modificado = 0;
     }
+    saliendo_ = true;
+    QDialog::reject();
+}
+
+void ListaEditable::Cancela()
+{
+    if (saliendo_)
+        return;
+    ed_.Nuevo = 0;
+    VaciaCajas();
+    ed_.Seleccion = 0;
     saliendo_ = true;
     QDialog::reject();
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The frame of the two list editors of the master data (recipient groups and
-// accounts): a modal window that shows the whole table in a grid and changes
-// it in place, with no Cancel; its exit (the Salir button or the close box)
-// refills the caller's list and writes the table when it changed.
+// The frame of the small list editors (recipient groups, accounts, groups of
+// operations, work operations): a modal window that shows the whole table in
+// a grid and changes it in place. Its exit (Salir or Aceptar) refills the
+// caller's list and writes the table when it changed. The close box exits
+// the same way, or, in an editor that asks for it, cancels: the changes stay
+// in memory, unwritten and still marked, and no caller is refilled.
 
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -16,12 +19,18 @@ struct Modelo;
 class ListaEditable : public QDialog {
     Q_OBJECT
 public:
-    // Salir and the close box.
+    // Salir or Aceptar.
     void Sal();
-    void reject() override { Sal(); }
+    // Cancel: nothing written, no caller refilled.
+    void Cancela();
+    void reject() override;
 
 protected:
-    ListaEditable(Modelo& m, EstadoEdicion& ed, QWidget* padre);
+    // `claro`: the colour of a row no longer picked.
+    ListaEditable(Modelo& m, EstadoEdicion& ed, const QColor& claro, QWidget* padre);
+
+    // The close box cancels instead of exiting.
+    void CierreCancela() { cierreCancela_ = true; }
 
     // The grid's rows: the selection painted, the previous row light again.
     void Resalta(int fila);
@@ -44,5 +53,7 @@ protected:
     int filaAnterior_ = 1;
 
 private:
+    const QColor claro_;
+    bool cierreCancela_ = false;
     bool saliendo_ = false;
 };

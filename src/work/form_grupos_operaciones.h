@@ -1,0 +1,38 @@
+#pragma once
+// "Creación de grupos de operaciones de trabajo en la explotación": the
+// groups of operations kept in "General .Ges", added, renamed and deleted in
+// place; a name already used is refused on add and on rename. Salir refills
+// the list of the caller whose number it was given and writes the settings
+// when the groups changed; the close box writes nothing.
+
+#include "ventanas/lista_editable.h"
+
+class FormGruposOperaciones : public ListaEditable {
+    Q_OBJECT
+public:
+    explicit FormGruposOperaciones(Modelo& m, QWidget* padre = nullptr);
+
+protected:
+    int NumFilas() const override;
+    void Cabecera() override;
+    void Rellena() override;
+    void ActivaBotones() override;
+    void RellenaLlamador() override;
+    bool Graba() override;
+    void VaciaCajas() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void Pulsa(int fila);
+    void Nuevo();
+    void Modifica();
+    void Elimina();
+    bool NombreUsado(const QString& nombre);
+
+    QLineEdit* nombre_;
+    QLabel* pista_;
+    QPushButton* nuevo_;
+    QPushButton* modificar_;
+    QPushButton* eliminar_;
+    QPushButton* salir_;
+};

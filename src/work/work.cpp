@@ -1,0 +1,20 @@
+#include "work/work.h"
+
+#include "core/modelo.h"
+#include "work/form_ges_operaciones.h"
+#include "work/form_grupos_operaciones.h"
+
+void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen)
+{
+    if (origen)
+        m.EdicionGrupoOperaciones.Origen = *origen;
+    FormGruposOperaciones f(m, padre);
+    f.exec();
+}
+
+void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen)
+{
+    m.EdicionOperacionTrabajo.Origen = origen;
+    FormGesOperaciones f(m, padre);
+    f.exec();
+}

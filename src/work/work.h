@@ -1,0 +1,17 @@
+#pragma once
+// What the rest of the program uses of the work reports and their lists of
+// operations.
+
+#include <optional>
+
+class QWidget;
+struct Modelo;
+
+// The groups of operations' editor "FormGruposOperaciones", modal. The
+// caller number names the list its exit refills (1: the work-report window's
+// groups, 2: the operations editor's); without one it keeps the last given.
+void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen = std::nullopt);
+
+// The operations' editor "FormGesOperaciones", modal; caller 1 (the
+// work-report window) has its operation list refilled on Aceptar.
+void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen = 0);
