@@ -68,6 +68,8 @@
 #include "ventanas/form_numeros.h"
 #include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
+#include "work/form_ges_operaciones.h"
+#include "work/form_grupos_operaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,8 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesOrden", Editor<FormGesOrden>(&Modelo::EdicionOrden)},
         {"frmPrtDlg", Simple<frmPrtDlg>()},
         {"FormRich", Simple<FormRich>()},
+        {"FormGruposOperaciones", Simple<FormGruposOperaciones>()},
+        {"FormGesOperaciones", Simple<FormGesOperaciones>()},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
     };
     return ventanas;
