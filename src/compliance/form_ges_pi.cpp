@@ -110,7 +110,8 @@ void FormGesPI::mousePressEvent(QMouseEvent* e)
 // The hub opens on the phenological stages.
 void FormGesPI::AlCargar()
 {
-    m_.Seccion = kPrimeraSeccionPI;
+    m_.Seccion = m_.AbrirOrdenes == -1 ? kSeccionOrdenes : kPrimeraSeccionPI;
+    m_.AbrirOrdenes = 0;
 }
 
 void FormGesPI::AlMostrar(int)

@@ -47,6 +47,9 @@ struct EstadoPrograma {
 
     // Section number of the hubs and text reports, 1 to 33.
     int Seccion = 0;
+    // -1: the integrated-production hub opens on the treatment orders when it
+    // next loads; the hub clears it. An open hub does not read it.
+    qint16 AbrirOrdenes = 0;
     // Topic of the help window while it is open (1 to 25), else 0.
     int TemaAyuda = 0;
 

@@ -53,7 +53,8 @@ public:
     void ModificaCampaña();
     void EliminaCampaña();
     void EligeCampaña(int indice);
-    bool CompruebaCampaña();
+    // `sinCampaña` is what a holding without a campaign is told.
+    bool CompruebaCampaña(const QString& sinCampaña = QStringLiteral("Debe entrar primero un ejercicio o campaña"));
 
     // Side buttons.
     void GrupoVisible(GrupoLateral g, bool visible);

@@ -57,6 +57,8 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
         hub = CreaFormGesCampo(m_, this);
     } else if (ventana == QStringLiteral("FormGesCondicionalidad")) {
         hub = CreaFormGesCondicionalidad(m_, this);
+    } else if (ventana == QStringLiteral("FormGesPI")) {
+        hub = CreaFormGesPI(m_, this);
     }
     if (hub)
         labelNovedades_->clear();
@@ -144,6 +146,21 @@ void FormGesGeneral::ConectaHubs()
         boton->setEnabled(true);
         connect(boton, &QPushButton::clicked, this, abreCondicionalidad);
     }
+    // "Ordenes de tratamiento": the integrated-production hub, which opens on
+    // its orders when it loads; one already open only comes forward.
+    entrada("MenuOpcionesOrdenTratamiento", [this] {
+        if (!CompruebaCampaña(QStringLiteral("Debe entrar un ejercicio o campaña")))
+            return;
+        m_.AbrirOrdenes = -1;
+        QWidget* hub = Ventanas::Busca(QStringLiteral("FormGesPI"));
+        if (!hub)
+            hub = CreaHub(QStringLiteral("FormGesPI"));
+        if (!hub)
+            return;
+        hub->show();
+        hub->raise();
+        hub->activateWindow();
+    });
     ConectaMaestros();
 }
 
@@ -206,7 +223,7 @@ void FormGesGeneral::AbrirExplotacion()
     ComandoExplotaciones();
 }
 
-bool FormGesGeneral::CompruebaCampaña()
+bool FormGesGeneral::CompruebaCampaña(const QString& sinCampaña)
 {
     if (m_.ExplotacionActual == 0 || m_.ExplotacionActual > m_.NumExplotaciones()) {
         Dialogo::Aviso(this, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado *Explotaciones* "
@@ -215,7 +232,7 @@ bool FormGesGeneral::CompruebaCampaña()
         return false;
     }
     if (m_.Campañas.Num(m_.ExplotacionActual) == 0) {
-        Dialogo::Aviso(this, QStringLiteral("Debe entrar primero un ejercicio o campaña"));
+        Dialogo::Aviso(this, sinCampaña);
         AñadeCampaña();
         return false;
     }

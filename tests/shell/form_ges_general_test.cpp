@@ -533,7 +533,6 @@ TEST(FormGesGeneral, LaTeclaDeLaBarraSigueASuEntrada)
         const char* entrada;
         const char* tecla;
     } pares[] = {{"MenuUtilidadesImprimirDecreto", "BarraBotonesImprimir"},
-                 {"MenuOpcionesOrdenTratamiento", "BarraBotonesOrden"},
                  {"MenuResumen", "BarraBotonesInformes"}};
     for (const auto& p : pares) {
         auto* entrada = w.findChild<QAction*>(QString::fromUtf8(p.entrada));

@@ -8,6 +8,7 @@
 #include "core/rutas.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
@@ -47,7 +48,8 @@ struct Programa {
     }
     ~Programa()
     {
-        for (const char* hub : {"FormGesExplotacion", "FormGesDestinatarios", "FormGesCampo", "FormGesCondicionalidad"})
+        for (const char* hub : {"FormGesExplotacion", "FormGesDestinatarios", "FormGesCampo", "FormGesCondicionalidad",
+                                "FormGesPI"})
             delete Ventanas::Busca(QString::fromUtf8(hub));
     }
     void Menu(const char* nombre)
@@ -124,6 +126,23 @@ TEST(VentanaHub, CadaHubSeAbreBajoLaBandaYQuedaEncimaDeLaPrincipal)
             EXPECT_EQ(hub->windowHandle()->transientParent(), p.w->windowHandle());
         }
     }
+}
+
+// "Ordenes de tratamiento" opens a closed hub on the orders and clears the
+// request; an open hub showing another list only comes forward.
+TEST(VentanaHub, OrdenesDeTratamientoAbreLaListaDeOrdenes)
+{
+    Programa p;
+    p.Menu("MenuOpcionesOrdenTratamiento");
+    auto* hub = Ventanas::Busca<VentanaHub>(QStringLiteral("FormGesPI"));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->Seccion(hub->SeccionMostrada())->Datos().seccion, 30);
+    EXPECT_EQ(p.m->AbrirOrdenes, 0);
+    Pulsa(*hub, "BotonFenologia");
+    p.Menu("MenuOpcionesOrdenTratamiento");
+    EXPECT_EQ(Ventanas::Busca<VentanaHub>(QStringLiteral("FormGesPI")), hub);
+    EXPECT_EQ(hub->Seccion(hub->SeccionMostrada())->Datos().seccion, 26);
+    EXPECT_EQ(p.m->AbrirOrdenes, -1) << "read when the hub next loads";
 }
 
 } // namespace ventana_hub_test
