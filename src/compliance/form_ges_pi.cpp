@@ -45,6 +45,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
 {
     AñadeSeccion(CreaSeccionFenologias(this, m_));
     AñadeSeccion(CreaSeccionPlagas(this, m_));
+    AñadeSeccion(CreaSeccionProductos(this, m_));
     AñadeSeccion(CreaSeccionOrdenes(this, m_));
     CreaEnlacesWeb();
     Dispone();
@@ -114,9 +115,12 @@ void FormGesPI::AlCargar()
     m_.AbrirOrdenes = 0;
 }
 
-void FormGesPI::AlMostrar(int)
+// The products are no campaign's: the holding and campaign lines give way.
+void FormGesPI::AlMostrar(int mostrada)
 {
     listWeb_->hide();
+    Label14()->setVisible(mostrada != kSeccionProductosPI);
+    LabelCampaña()->setVisible(mostrada != kSeccionProductosPI);
 }
 
 int FormGesPI::FilasMinimas(const SeccionHub& s) const

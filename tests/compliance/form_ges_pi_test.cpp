@@ -4,6 +4,7 @@
 
 #include "compliance/form_ges_pi.h"
 #include "core/modelo.h"
+#include "base/textos.h"
 #include "core/rutas.h"
 #include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
@@ -13,6 +14,7 @@
 #include "ventanas/seccion_hub.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -248,6 +250,138 @@ TEST(FormGesPI, SalirGrabaSoloLoMarcado)
     EXPECT_EQ(otra->Justificaciones.Num(), 1);
     EXPECT_EQ(h.m->EdicionPlaga.Modificado, 0);
     EXPECT_EQ(h.m->EdicionJustificacion.Modificado, 0);
+}
+
+} // namespace prueba_form_ges_pi_test
+
+namespace prueba_form_ges_pi_test {
+
+// Crop `nombre` with its agents, each with its product entries.
+void CultivoConArbol(Modelo& m, const QString& nombre, const std::vector<std::pair<QString, QStringList>>& plagas)
+{
+    m.Cultivos.Crece();
+    Cultivo& c = m.Cultivos.Ultima();
+    c.NombreCultivo = nombre;
+    c.NumPlagasCultivo = qint16(plagas.size());
+    for (size_t a = 0; a < plagas.size(); ++a) {
+        PlagaCultivo& p = c.PlagasCultivo[int(a) + 1];
+        p.NombrePlagaCultivo = plagas[a].first;
+        p.NumProductosPlagaCultivo = qint16(plagas[a].second.size());
+        for (int k = 0; k < plagas[a].second.size(); ++k)
+            p.NombreProductoPlagaCultivo[k + 1] = plagas[a].second[k];
+    }
+}
+
+void Producto(Modelo& m, const QString& nombre, float dosis, int plazo, const QString& notas = QString())
+{
+    m.Fitosanitarios.Crece();
+    Fitosanitario& f = m.Fitosanitarios.Ultima();
+    f.NombreComercialFitosanitario = nombre;
+    f.DosisFitosanitario = dosis;
+    f.PlazoSeguridadFitosanitario = qint16(plazo);
+    f.ObservacionesFitosanitario = notas;
+}
+
+TEST(ProductosPI, ElArbolEnteroNumeradoPorPlaga)
+{
+    HubPI h;
+    CultivoConArbol(*h.m, QStringLiteral("Olivo"),
+                    {{QStringLiteral("Mosca"), {"A", "B", "C"}}, {QStringLiteral("Prays"), {"D", "E"}}});
+    h.Abre();
+    Pulsa(*h.hub, "BotonProducto");
+    EXPECT_EQ(h.m->Seccion, 28);
+    EXPECT_FALSE(Hijo<QLabel>(h.hub.data(), "Label14")->isVisible());
+    Rejilla* g = h.Grid("GridProductos");
+    EXPECT_EQ(Columna(g, 0, 6), (QStringList{"1", "2", "3", "1", "2", ""}));
+    EXPECT_EQ(Fila(g, 4).mid(1, 3), (QStringList{"Olivo", "Prays", "D"}));
+    EXPECT_TRUE(Boton(h.hub.data(), "EditarProductos")->isEnabled());
+    Pulsa(*h.hub, "BotonFenologia");
+    EXPECT_TRUE(Hijo<QLabel>(h.hub.data(), "Label14")->isVisible());
+}
+
+// Dose, interval and notes come from the master product the entry names,
+// and from no other.
+TEST(ProductosPI, ProductoRecomendado)
+{
+    HubPI h;
+    Producto(*h.m, QString(), 9, 99, QStringLiteral("sin nombre"));
+    Producto(*h.m, QStringLiteral("Cobre"), 0.5f, 15, QStringLiteral("No mezclar"));
+    Producto(*h.m, QStringLiteral("Cobre 50"), 2, 21);
+    Producto(*h.m, QStringLiteral("Azufre (micronizado)"), 3, 5);
+    Producto(*h.m, QStringLiteral("Renombrado"), 1, 7);
+    const struct {
+        const char* entrada;
+        const char* dosis;
+        const char* plazo;
+        const char* notas;
+    } casos[] = {
+        {"Cobre", "0.5", "15", "No mezclar"},                // exact
+        {"Cobre (oxicloruro 50%)", "0.5", "15", "No mezclar"},  // with its formulation
+        {"Cobre 50 (WP)", "2", "21", ""},                    // a shorter name is no match
+        {"Cobrex", "", "", ""},                              // nor a name that begins it
+        {"Azufre (micronizado) (WG)", "3", "5", ""},         // a name holding " ("
+        {"Hierro", "", "", ""},                              // the empty name matches nothing
+        {"Antiguo (SC)", "", "", ""},                        // renamed in the master
+    };
+    QStringList entradas;
+    for (const auto& c : casos)
+        entradas << QString::fromUtf8(c.entrada);
+    CultivoConArbol(*h.m, QStringLiteral("Vid"), {{QStringLiteral("Mildiu"), entradas}});
+    h.Abre();
+    Pulsa(*h.hub, "BotonProducto");
+    Rejilla* g = h.Grid("GridProductos");
+    for (int k = 0; k < int(std::size(casos)); ++k) {
+        SCOPED_TRACE(casos[k].entrada);
+        const QString d = QString::fromUtf8(casos[k].dosis);
+        const QString dosis = d.isEmpty() ? QString() : TextoNumeroSistema(d.toDouble());
+        EXPECT_EQ(Fila(g, k + 1).mid(4, 3),
+                  (QStringList{dosis, QString::fromUtf8(casos[k].plazo), QString::fromUtf8(casos[k].notas)}));
+    }
+}
+
+// Only the first 50 crops keep agents: a 51st lists nothing, even picked.
+TEST(ProductosPI, CultivoFueraDelArbolYEleccionDeCultivo)
+{
+    HubPI h;
+    CultivoConArbol(*h.m, QStringLiteral("Olivo"),
+                    {{QStringLiteral("Mosca"), {"A", "B"}}, {QStringLiteral("Prays"), {"C"}}});
+    CultivoConArbol(*h.m, QStringLiteral("Vid"),
+                    {{QStringLiteral("Mildiu"), {"D"}}, {QStringLiteral("Prays"), {"E", "F"}}});
+    for (int k = 3; k <= 51; ++k)
+        CultivoConArbol(*h.m, QStringLiteral("Cultivo %1").arg(k), {});
+    // Held in memory past the tree: no list shows it.
+    Cultivo& fuera = h.m->Cultivos[51];
+    fuera.NumPlagasCultivo = 1;
+    fuera.PlagasCultivo[1].NombrePlagaCultivo = QStringLiteral("Mildiu");
+    fuera.PlagasCultivo[1].NumProductosPlagaCultivo = 1;
+    fuera.PlagasCultivo[1].NombreProductoPlagaCultivo[1] = QStringLiteral("Z");
+    h.m->CultivoActualProductos = 1;
+    h.m->PlagaActualProductos = 2;
+    h.Abre();
+    Pulsa(*h.hub, "BotonProducto");
+    Rejilla* g = h.Grid("GridProductos");
+    EXPECT_EQ(Columna(g, 3, 7), (QStringList{"A", "B", "C", "D", "E", "F", ""}));
+    EXPECT_EQ(Hijo<QComboBox>(h.hub.data(), "ComboPlagas")->currentText(), QStringLiteral("Prays"));
+
+    // Prays is the second agent of Vid too: it stays chosen, at its place there.
+    Elige(*h.hub, "ComboCultivo", QStringLiteral("Vid"));
+    EXPECT_EQ(h.m->CultivoActualProductos, 2);
+    EXPECT_EQ(h.m->PlagaActualProductos, 2);
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(h.hub.data(), "ComboPlagas")), (QStringList{"Mildiu", "Prays"}));
+    EXPECT_EQ(Columna(g, 3, 3), (QStringList{"E", "F", ""}));
+
+    Elige(*h.hub, "ComboPlagas", QStringLiteral("Mildiu"));
+    EXPECT_EQ(Columna(g, 3, 2), (QStringList{"D", ""}));
+
+    // A crop without Mildiu: no agent chosen, nothing listed.
+    Elige(*h.hub, "ComboCultivo", QStringLiteral("Cultivo 51"));
+    EXPECT_EQ(h.m->PlagaActualProductos, 0);
+    EXPECT_TRUE(Entradas(Hijo<QComboBox>(h.hub.data(), "ComboPlagas")).isEmpty());
+    EXPECT_EQ(g->Texto(1, 3), QString());
+
+    // The activation lists the whole tree again.
+    h.hub->Activa();
+    EXPECT_EQ(Columna(g, 3, 7), (QStringList{"A", "B", "C", "D", "E", "F", ""}));
 }
 
 } // namespace prueba_form_ges_pi_test
