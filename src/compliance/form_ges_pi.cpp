@@ -46,6 +46,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
     AñadeSeccion(CreaSeccionFenologias(this, m_));
     AñadeSeccion(CreaSeccionPlagas(this, m_));
     AñadeSeccion(CreaSeccionProductos(this, m_));
+    AñadeSeccion(CreaSeccionJustificaciones(this, m_));
     AñadeSeccion(CreaSeccionOrdenes(this, m_));
     CreaEnlacesWeb();
     Dispone();
@@ -128,11 +129,12 @@ int FormGesPI::FilasMinimas(const SeccionHub& s) const
     return s.NumRegistros() + 1;
 }
 
-// The orders belong to the campaign: another campaign's rows never show.
+// The pest counts and the orders belong to the campaign: another campaign's
+// rows never show.
 void FormGesPI::LimpiaGridsCampaña()
 {
     for (int k = 1; k <= NumSecciones(); ++k)
-        if (Seccion(k)->Datos().seccion == kSeccionOrdenes)
+        if (Seccion(k)->Datos().seccion == kSeccionOrdenes || Seccion(k)->Datos().seccion == kSeccionJustificacionesPI)
             Seccion(k)->Grid()->LimpiaTextos();
 }
 

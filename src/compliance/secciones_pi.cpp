@@ -1,6 +1,10 @@
 #include "compliance/secciones_pi.h"
 
+#include "base/textos.h"
+#include "compliance/form_ges_justificacion.h"
 #include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/dialogos.h"
 #include "masters/masters.h"
 #include "platform/hoja_calculo.h"
 #include "ventanas/seccion_tabla.h"
@@ -198,4 +202,73 @@ SeccionHub* CreaSeccionPlagas(QWidget* hub, Modelo& m)
         hub, m, m.EdicionPlaga, m.Plagas, c, std::move(columnas), GrabaFicheroPlagas,
         QStringLiteral("Confirmar la eliminación de este agente "), "BotonExcelPlagas",
         {"Plagas y enfermedades", {8, 20, 25, 30, 30, 30, 40}, "A1:F1", "AB", "CDEFG"});
+}
+
+namespace {
+
+// Only the first 50 pest counts have room for insect lines: a 51st is refused.
+class SeccionJustificacionesPI : public SeccionTabla<Justificacion, FormGesJustificacion> {
+public:
+    using Base = SeccionTabla<Justificacion, FormGesJustificacion>;
+    SeccionJustificacionesPI(QWidget* hub, Modelo& m, const SeccionHub::Controles& c,
+                             std::vector<ColumnaTabla<Justificacion>> columnas)
+        : Base(hub, m, m.EdicionJustificacion, m.Justificaciones, c, std::move(columnas),
+               [](Modelo& mm) {
+                   PreparaRutaCampaña(mm);
+                   GrabaFicheroJustificaciones(mm);
+               },
+               QStringLiteral("Confirmar la eliminación de esta justificación del tratamiento "))
+    {
+        PintaSeccionPI(*this);
+    }
+
+protected:
+    bool CreceTabla() override
+    {
+        if (NumRegistros() >= Justificacion::MaxConInsectos) {
+            Dialogo::Aviso(ventana_,
+                           QStringLiteral("Número de justificaciones excesivo. Consulte al distribuidor del programa"));
+            return false;
+        }
+        return Base::CreceTabla();
+    }
+};
+
+QString FechaJustificacionPI(const Justificacion& r)
+{
+    return TextoFechaOVacia(r.FechaJustificacion);
+}
+
+} // namespace
+
+SeccionHub* CreaSeccionJustificaciones(QWidget* hub, Modelo& m)
+{
+    SeccionHub::Controles c;
+    c.seccion = kSeccionJustificacionesPI;
+    c.boton = "BotonJustificacion";
+    c.textoBoton = QStringLiteral("Justificación tratamientos");
+    c.grid = "GridJustificacion";
+    c.imagen = "ImageJustificacion";
+    c.titulo = QStringLiteral("CONTÉO DE INSECTOS Y JUSTIFICACIÓN DE LOS TRATAMIENTOS");
+    c.informacion = QStringLiteral("Justificación de los tratamientos, contéos de plagas, etc.");
+    c.nuevo = "NewJustificacion";
+    c.edita = "ModificarJustificacion";
+    c.copia = "CopiarJustificacion";
+    c.elimina = "EliminarJustificacion";
+    c.imprime = "ImprimirJustificacion";
+    c.texto = "TextoJustificacion";
+    c.ayudaNuevo = QStringLiteral("Nueva justificación");
+    c.ayudaEdita = QStringLiteral("Editar justificación");
+    c.ayudaCopia = QStringLiteral("Copiar justificación");
+    c.ayudaElimina = QStringLiteral("Eliminar justificación");
+    c.ayudaImprime = QStringLiteral("Imprimir justificación");
+    using J = Justificacion;
+    std::vector<ColumnaTabla<J>> columnas = {
+        {{"     Fecha", 1200, 0, kCentroPI}, FechaJustificacionPI},
+        {{"          Finca a justificar", 3000, 0, kIzquierdaPI}, TextoCampo<&J::FincaJustificacion>},
+        {{"                     Cultivo", 3500, 0, kIzquierdaPI}, TextoCampo<&J::CultivoJustificacion>},
+        {{"              Nombre fenología", 3500, 0, kIzquierdaPI}, TextoCampo<&J::FenologiaJustificacion>},
+        {{"                            Obsevaciones", 5000, 0, kIzquierdaPI}, TextoCampo<&J::ObservacionesJustificacion>},
+    };
+    return new SeccionJustificacionesPI(hub, m, c, std::move(columnas));
 }

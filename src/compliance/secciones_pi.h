@@ -16,12 +16,16 @@ inline const QColor kCianPI{192, 255, 255};
 constexpr int kPrimeraSeccionPI = 26;
 // The list of the products, third of the hub.
 constexpr int kSeccionProductosPI = 3;
+// The Seccion number of the pest counts.
+constexpr int kSeccionJustificacionesPI = 29;
 
 SeccionHub* CreaSeccionFenologias(QWidget* hub, Modelo& m);
 SeccionHub* CreaSeccionPlagas(QWidget* hub, Modelo& m);
 // Narrowed by ComboCultivo and ComboPlagas until the next activation, which
 // lists the whole tree again.
 SeccionHub* CreaSeccionProductos(QWidget* hub, Modelo& m);
+// The pest counts of the current campaign.
+SeccionHub* CreaSeccionJustificaciones(QWidget* hub, Modelo& m);
 
 // The light-cyan grid and section button of a list of the hub.
 void PintaSeccionPI(SeccionHub& s);

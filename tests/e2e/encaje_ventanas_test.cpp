@@ -11,6 +11,7 @@
 #include "compliance/form_ges_condicionalidad.h"
 #include "compliance/form_ges_desinfeccion.h"
 #include "compliance/form_ges_estructurales.h"
+#include "compliance/form_ges_justificacion.h"
 #include "compliance/form_ges_pi.h"
 #include "compliance/form_ges_mantenimiento.h"
 #include "compliance/form_ges_plantacion.h"
@@ -197,6 +198,7 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesMantenimiento", Editor<FormGesMantenimiento>(&Modelo::EdicionMantenimiento)},
         {"FormGesPlantacion", Editor<FormGesPlantacion>(&Modelo::EdicionPlantacion)},
         {"FormGesRastrojos", Editor<FormGesRastrojos>(&Modelo::EdicionRastrojo)},
+        {"FormGesJustificacion", Editor<FormGesJustificacion>(&Modelo::EdicionJustificacion)},
         {"FormGesResiduos", Editor<FormGesResiduos>(&Modelo::EdicionResiduo)},
         {"FormGesOrden", Editor<FormGesOrden>(&Modelo::EdicionOrden)},
         {"frmPrtDlg", Simple<frmPrtDlg>()},
