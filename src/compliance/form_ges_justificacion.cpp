@@ -70,9 +70,11 @@ FormGesJustificacion::FormGesJustificacion(Modelo& m, QWidget* padre)
     FilaDe(datos, QStringLiteral("Estado fenológico de la planta"), comboFenologia_, botonFenologia);
     perjudicial_.util = false;
     util_.util = true;
-    const int f = datos->rowCount();
-    datos->addLayout(CreaLado(perjudicial_), f, 0, 1, 2);
-    datos->addLayout(CreaLado(util_), f, 2, 1, 2);
+    auto* insectos = new QHBoxLayout;
+    insectos->addLayout(CreaLado(perjudicial_), 1);
+    insectos->addSpacing(16);
+    insectos->addLayout(CreaLado(util_), 1);
+    datos->addLayout(insectos, datos->rowCount(), 0, 1, 4);
     FilaDe(datos, QStringLiteral("Observaciones"), observaciones, ayuda);
     Dispone(datos);
 
@@ -131,6 +133,10 @@ QGridLayout* FormGesJustificacion::CreaLado(Lado& l)
     l.lista->setMinimumHeight(90);
     capa->addWidget(l.lista, 4, 0, 1, 3);
     capa->addWidget(l.quita, 4, 3, Qt::AlignTop);
+    for (int k = 0; k < 3; ++k)
+        capa->setColumnStretch(k, 1);
+    for (QPushButton* b : {l.mas, l.agrega, l.quita})
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return capa;
 }
 
