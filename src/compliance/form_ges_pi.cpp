@@ -133,9 +133,11 @@ int FormGesPI::FilasMinimas(const SeccionHub& s) const
 // rows never show.
 void FormGesPI::LimpiaGridsCampaña()
 {
-    for (int k = 1; k <= NumSecciones(); ++k)
-        if (Seccion(k)->Datos().seccion == kSeccionOrdenes || Seccion(k)->Datos().seccion == kSeccionJustificacionesPI)
+    for (int k = 1; k <= NumSecciones(); ++k) {
+        const int seccion = Seccion(k)->Datos().seccion;
+        if (seccion == kSeccionOrdenes || seccion == kSeccionJustificacionesPI)
             Seccion(k)->Grid()->LimpiaTextos();
+    }
 }
 
 void FormGesPI::GrabaPendientes()
