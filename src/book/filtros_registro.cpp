@@ -1,0 +1,144 @@
+#include "book/filtros_registro.h"
+
+void FiltrosRegistro::Lista(ClaseListado clase)
+{
+    clase_ = clase;
+    ++listados_;
+}
+
+void FiltrosRegistro::ListaPorMarca()
+{
+    if (sinTransferencias)
+        Lista(cuenta ? ClaseListado::CuentaSinTransferencias : ClaseListado::SinTransferencias);
+    else
+        Lista(cuenta ? ClaseListado::Cuenta : ClaseListado::Todos);
+}
+
+void FiltrosRegistro::SeleccionaOrden()
+{
+    if (ordenLibro)
+        return;
+    ordenLibro = true;
+    AlOrden();
+}
+
+void FiltrosRegistro::SeleccionaAmbos()
+{
+    if (tipo == TipoRegistro::Ambos)
+        return;
+    tipo = TipoRegistro::Ambos;
+    AlAmbos();
+}
+
+void FiltrosRegistro::AlAmbos()
+{
+    listado = true;
+    SeleccionaOrden();
+    vistaOrdenada = false;
+    cuenta = 0;
+    Lista(ClaseListado::GastosEIngresos);
+}
+
+void FiltrosRegistro::AlTipo()
+{
+    SeleccionaOrden();
+    vistaOrdenada = false;
+    if (tipo == TipoRegistro::Ingresos)
+        Lista(cuenta ? ClaseListado::IngresosCuenta : ClaseListado::Ingresos);
+    else
+        Lista(cuenta ? ClaseListado::GastosCuenta : ClaseListado::Gastos);
+}
+
+void FiltrosRegistro::AlOrden()
+{
+    listado = true;
+    vistaOrdenada = false;
+    cuenta = 0;
+    switch (tipo) {
+    case TipoRegistro::Ambos:
+        Lista(ClaseListado::GastosEIngresos);
+        break;
+    case TipoRegistro::Ingresos:
+        Lista(ClaseListado::Ingresos);
+        break;
+    case TipoRegistro::Gastos:
+        Lista(ClaseListado::Gastos);
+        break;
+    }
+}
+
+void FiltrosRegistro::Reactiva()
+{
+    Lista(cuenta ? ClaseListado::Cuenta : ClaseListado::Todos);
+    SeleccionaAmbos();
+    SeleccionaOrden();
+}
+
+void FiltrosRegistro::EligeCampaña(int k)
+{
+    listado = true;
+    campaña = k;
+    SeleccionaOrden();
+    SeleccionaAmbos();
+    resumen = false;
+    listadoCuenta = false;
+    cuenta = 0;
+    vistaOrdenada = false;
+    Lista(ClaseListado::Todos);
+}
+
+bool FiltrosRegistro::EligeCuenta(int k)
+{
+    cuenta = k;
+    if (vistaOrdenada) {
+        cuenta = 0;
+        if (sinTransferencias)
+            MarcaTransferencias(false);
+        vistaOrdenada = false;
+        SeleccionaOrden();
+        SeleccionaAmbos();
+        Lista(ClaseListado::Todos);
+        return false;
+    }
+    vistaOrdenada = false;
+    SeleccionaOrden();
+    SeleccionaAmbos();
+    resumen = false;
+    listadoCuenta = true;
+    ListaPorMarca();
+    return true;
+}
+
+void FiltrosRegistro::MarcaTransferencias(bool marcada)
+{
+    sinTransferencias = marcada;
+    vistaOrdenada = false;
+    ListaPorMarca();
+}
+
+void FiltrosRegistro::EligeTipo(TipoRegistro t)
+{
+    tipo = t;
+    if (t == TipoRegistro::Ambos)
+        AlAmbos();
+    else
+        AlTipo();
+}
+
+void FiltrosRegistro::EligeOrdenLibro()
+{
+    ordenLibro = true;
+    AlOrden();
+}
+
+void FiltrosRegistro::ListadoCompleto()
+{
+    listado = true;
+    SeleccionaOrden();
+    campaña = 0;
+    vistaOrdenada = false;
+    resumen = false;
+    SeleccionaAmbos();
+    cuenta = 0;
+    Lista(ClaseListado::Todos);
+}
