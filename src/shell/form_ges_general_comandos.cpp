@@ -146,6 +146,17 @@ void FormGesGeneral::ConectaHubs()
         boton->setEnabled(true);
         connect(boton, &QPushButton::clicked, this, abreCondicionalidad);
     }
+    // "Producción integrada" and its menu entry: the hub on the phenological
+    // stages.
+    auto abrePI = [this] {
+        if (CompruebaCampaña())
+            AbreHub(QStringLiteral("FormGesPI"), 26);
+    };
+    entrada("MenuIrProduccionIntegrada", abrePI);
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonPI"))) {
+        boton->setEnabled(true);
+        connect(boton, &QPushButton::clicked, this, abrePI);
+    }
     // "Ordenes de tratamiento": the integrated-production hub, which opens on
     // its orders when it loads; one already open only comes forward.
     entrada("MenuOpcionesOrdenTratamiento", [this] {

@@ -11,8 +11,11 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "shell/form_ges_general.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -382,6 +385,35 @@ TEST(ProductosPI, CultivoFueraDelArbolYEleccionDeCultivo)
     // The activation lists the whole tree again.
     h.hub->Activa();
     EXPECT_EQ(Columna(g, 3, 7), (QStringList{"A", "B", "C", "D", "E", "F", ""}));
+}
+
+} // namespace prueba_form_ges_pi_test
+
+namespace prueba_form_ges_pi_test {
+
+// The main window's button and its menu entry open the hub on the stages,
+// whatever Seccion another window left.
+TEST(FormGesPI, ElBotonDeLaPrincipalLaAbre)
+{
+    HubPI h;
+    h.m->Seccion = 13;
+    FormGesGeneral principal(*h.m);
+    principal.show();
+    auto* boton = principal.findChild<QPushButton*>(QStringLiteral("BotonPI"));
+    ASSERT_TRUE(boton);
+    ASSERT_TRUE(boton->isEnabled());
+    boton->click();
+    h.hub = Ventanas::Busca<FormGesPI>(QStringLiteral("FormGesPI"));
+    ASSERT_TRUE(h.hub);
+    EXPECT_EQ(h.m->Seccion, 26);
+    EXPECT_EQ(h.hub->SeccionMostrada(), 1);
+    auto* menu = principal.findChild<QAction*>(QStringLiteral("MenuIrProduccionIntegrada"));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isEnabled());
+    Pulsa(*h.hub, "BotonPlagas");
+    menu->trigger();
+    EXPECT_EQ(Ventanas::Busca<FormGesPI>(QStringLiteral("FormGesPI")), h.hub.data()) << "the open hub comes forward";
+    EXPECT_EQ(h.hub->SeccionMostrada(), 2);
 }
 
 } // namespace prueba_form_ges_pi_test

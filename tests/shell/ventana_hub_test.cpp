@@ -72,6 +72,7 @@ const HubDelMenu kHubs[] = {
     {"MenuIrMaestros", "FormGesDestinatarios", 7},
     {"MenuIrCuadernos", "FormGesCampo", 12},
     {"MenuIrCondicionalidad", "FormGesCondicionalidad", 19},
+    {"MenuIrProduccionIntegrada", "FormGesPI", 26},
 };
 
 } // namespace
