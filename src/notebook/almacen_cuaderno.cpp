@@ -2,17 +2,13 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "core/rutas.h"
+#include "invoices/invoices.h"
 #include "notebook/costes_tratamiento.h"
 #include "platform/dialogos.h"
 
 float ExistenciasAlmacen(const Modelo& m, const QString& producto)
 {
-    float existencias = 0;
-    for (const MovimientoAlmacen& mov : m.MovimientosAlmacen)
-        if (mov.ProductoMovimientoAlmacen == producto)
-            existencias += mov.EntradaMovimientoAlmacen ? mov.CantidadMovimientoAlmacen : -mov.CantidadMovimientoAlmacen;
-    return existencias;
+    return Existencias(m, TipoAlmacen::MateriasPrimas, producto);
 }
 
 namespace {
@@ -48,13 +44,14 @@ bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vect
         // The store keeps the product in its package unit: the line's
         // quantity is turned into it before it is compared and booked.
         const float cantidad = float(double(l.cantidad) * FactorUnidades(l.unidad, d.envase));
-        const float existencias = ExistenciasAlmacen(m, l.producto);
-        if (cantidad > existencias) {
+        // Each line is checked against the stock the lines before it left.
+        if (!CabeSalida(m, TipoAlmacen::MateriasPrimas, l.producto, cantidad)) {
             Dialogo::Aviso(ventana, QStringLiteral("No existe cantidad suficiente del producto nº %1 en almacén").arg(k + 1));
-            Dialogo::Aviso(ventana, QStringLiteral("Existencias= ") + TextoNumero(existencias) + QStringLiteral(" Unidades"));
+            Dialogo::Aviso(ventana, QStringLiteral("Existencias= ") + TextoNumero(ExistenciasAlmacen(m, l.producto))
+                                        + QStringLiteral(" Unidades"));
             continue;
         }
-        if (!m.MovimientosAlmacen.Crece()) {
+        if (!AgregaMovimiento(m, TipoAlmacen::MateriasPrimas, {fecha, l.producto, cantidad, d.precio, false, d.envase})) {
             Dialogo::Aviso(ventana, QStringLiteral("No caben más movimientos en el almacén de materias primas."));
             break;
         }
@@ -62,37 +59,20 @@ bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vect
             Dialogo::Aviso(ventana, l.fertilizante
                                         ? QStringLiteral("La casilla de unidades en el apartado de fertilizantes se encuentra vacía")
                                         : QStringLiteral("La casilla de unidades en el apartado de fitosanitarios se encuentra vacía"));
-        MovimientoAlmacen& mov = m.MovimientosAlmacen.Ultima();
-        mov.FechaMovimientoAlmacen = fecha;
-        mov.ProductoMovimientoAlmacen = l.producto;
-        mov.CantidadMovimientoAlmacen = cantidad;
-        mov.PrecioMovimientoAlmacen = d.precio;
-        mov.EntradaMovimientoAlmacen = 0;
-        mov.UnidadMovimientoAlmacen = d.envase;
         alguna = true;
     }
-    if (alguna) {
-        PreparaRutaExplotacion(m);
-        GrabaFicheroAlmacen(m);
-    }
+    if (alguna)
+        GrabaAlmacen(m);
     return alguna;
 }
 
 bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& producto, float cantidad, float precio,
                     const QString& unidad)
 {
-    if (!m.MovimientosCosecha.Crece()) {
+    if (!AgregaMovimiento(m, TipoAlmacen::Cosechas, {fecha, producto, cantidad, precio, true, unidad})) {
         Dialogo::Aviso(ventana, QStringLiteral("No caben más movimientos en el almacén de cosechas."));
         return false;
     }
-    MovimientoCosecha& mov = m.MovimientosCosecha.Ultima();
-    mov.FechaMovimientoCosecha = fecha;
-    mov.ProductoMovimientoCosecha = producto;
-    mov.CantidadMovimientoCosecha = cantidad;
-    mov.PrecioMovimientoCosecha = precio;
-    mov.EntradaMovimientoCosecha = -1;
-    mov.UnidadMovimientoCosecha = unidad;
-    PreparaRutaExplotacion(m);
-    GrabaFicheroAlmacen(m);
+    GrabaAlmacen(m);
     return true;
 }

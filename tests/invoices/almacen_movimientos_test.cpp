@@ -1,0 +1,174 @@
+// The stores: stock, value and mean price from the movements, the stock
+// lists, the withdrawal rule, deleting and trimming rows.
+
+#include "support/ayuda.h"
+
+#include "invoices/invoices.h"
+
+#include <gtest/gtest.h>
+
+namespace prueba_almacen_movimientos_test {
+
+namespace {
+
+constexpr TipoAlmacen kTipos[] = {TipoAlmacen::MateriasPrimas, TipoAlmacen::Cosechas};
+
+void Mueve(Modelo& m, TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada)
+{
+    ASSERT_TRUE(AgregaMovimiento(m, a, {0, QString::fromUtf8(producto), cantidad, precio, entrada, {}}));
+}
+
+void Subcategoria_(Modelo& m, const char* nombre, const char* categoria, const char* unidad)
+{
+    m.Subcategorias.Crece();
+    Subcategoria& s = m.Subcategorias.Ultima();
+    s.NombreSubcategoria = QString::fromUtf8(nombre);
+    s.CategoriaSubcategoria = QString::fromUtf8(categoria);
+    s.UnidadSubcategoria = QString::fromUtf8(unidad);
+}
+
+void Categoria_(Modelo& m, const char* nombre)
+{
+    m.Categorias.Crece();
+    m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(nombre);
+}
+
+} // namespace
+
+TEST(AlmacenMovimientos, ExistenciasValorYPrecioMedioEnAmbosAlmacenes)
+{
+    for (TipoAlmacen a : kTipos) {
+        Entorno e;
+        Mueve(*e.m, a, "Urea", 10, 2, true);
+        Mueve(*e.m, a, "Urea", 4, 3, false);
+        Mueve(*e.m, a, "Otro", 1, 100, true);
+        EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("Urea")), 6);
+        EXPECT_FLOAT_EQ(ValorProducto(*e.m, a, QStringLiteral("Urea")), 8) << "the exit at its own price";
+        EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Urea")), 2.5f) << "the plain mean of the prices";
+        EXPECT_FLOAT_EQ(ValorAlmacen(*e.m, a), 108);
+        EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("urea")), 0) << "names compare as exact text";
+        EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Nada")), 0) << "no movements, no division";
+    }
+    // The stores keep apart.
+    Entorno e;
+    Mueve(*e.m, TipoAlmacen::Cosechas, "Trigo", 7, 1, true);
+    EXPECT_FLOAT_EQ(Existencias(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Trigo")), 0);
+    EXPECT_EQ(e.m->MovimientosCosecha[1].EntradaMovimientoCosecha, -1);
+    EXPECT_EQ(e.m->MovimientosAlmacen.Num(), 0);
+}
+
+TEST(AlmacenMovimientos, ReglaDeRetirada)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<float> entradas;
+        float salida;
+        bool cabe;
+    } casos[] = {
+        {"down to exactly 0", {4}, 4, true},
+        {"below 0", {4}, 5, false},
+        {"below 0 by a hundredth", {4}, 4.01f, false},
+        {"single-precision sums", {0.1f, 0.1f, 0.1f}, 0.3f, true},
+        {"many small entries", std::vector<float>(1000, 0.1f), 100, true},
+        {"nothing in store", {}, 0.01f, false},
+    };
+    for (const Caso& c : casos) {
+        Entorno e;
+        // Another product's stock never covers the shortfall.
+        Mueve(*e.m, TipoAlmacen::MateriasPrimas, "Otro", 1000, 1, true);
+        for (float q : c.entradas)
+            Mueve(*e.m, TipoAlmacen::MateriasPrimas, "Azufre", q, 1, true);
+        EXPECT_EQ(CabeSalida(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Azufre"), c.salida), c.cabe) << c.nombre;
+        Mueve(*e.m, TipoAlmacen::MateriasPrimas, "Azufre", c.salida, 1, false);
+        EXPECT_EQ(ExistenciasAdmisibles(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Azufre")), c.cabe) << c.nombre;
+    }
+}
+
+TEST(AlmacenMovimientos, DosSalidasDeUnaOperacionSeCompruebanJuntas)
+{
+    // Each exit is checked against what the ones already added left.
+    Entorno e;
+    Mueve(*e.m, TipoAlmacen::MateriasPrimas, "Cobre", 6, 1, true);
+    ASSERT_TRUE(CabeSalida(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Cobre"), 4));
+    Mueve(*e.m, TipoAlmacen::MateriasPrimas, "Cobre", 4, 1, false);
+    EXPECT_FALSE(CabeSalida(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Cobre"), 4));
+    EXPECT_TRUE(CabeSalida(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Cobre"), 2));
+}
+
+TEST(AlmacenMovimientos, ListasDeExistencias)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Categoria_(m, "Abonos");
+    Categoria_(m, "Vacía");
+    Categoria_(m, "Saldada");
+    Subcategoria_(m, "Urea", "Abonos", "Kg.");
+    Subcategoria_(m, "Nitrato", "Abonos", "Tn.");
+    Subcategoria_(m, "Potasa", "Abonos", "Lt.");   // no movements: its unit is not the category's
+    Subcategoria_(m, "Cero", "Saldada", "Ud.");
+    const TipoAlmacen a = TipoAlmacen::MateriasPrimas;
+    Mueve(m, a, "Urea", 10, 2, true);
+    Mueve(m, a, "Urea", 4, 3, false);
+    Mueve(m, a, "Nitrato", 1, 5, true);
+    Mueve(m, a, "Cero", 3, 1, true);
+    Mueve(m, a, "Cero", 3, 1, false);
+    Mueve(m, a, "Huérfano", 50, 1, true);   // a renamed product
+
+    const auto productos = ExistenciasPorProducto(m, a);
+    ASSERT_EQ(productos.size(), 2u);
+    EXPECT_EQ(productos[0].numero, 1);
+    EXPECT_EQ(productos[0].nombre, QStringLiteral("Urea"));
+    EXPECT_EQ(productos[0].unidad, QStringLiteral("Kg."));
+    EXPECT_FLOAT_EQ(productos[0].existencias, 6);
+    EXPECT_FLOAT_EQ(productos[0].precioMedio, 2.5f);
+    EXPECT_FLOAT_EQ(productos[0].valor, 8);
+    EXPECT_EQ(productos[1].numero, 2);
+    EXPECT_EQ(productos[1].nombre, QStringLiteral("Nitrato"));
+
+    const auto categorias = ExistenciasPorCategoria(m, a);
+    ASSERT_EQ(categorias.size(), 1u) << "an empty and a balanced category are left out";
+    EXPECT_EQ(categorias[0].nombre, QStringLiteral("Abonos"));
+    EXPECT_EQ(categorias[0].unidad, QStringLiteral("Tn.")) << "the last subcategory with movements";
+    EXPECT_FLOAT_EQ(categorias[0].existencias, 7) << "units added as they are";
+    EXPECT_FLOAT_EQ(categorias[0].precioMedio, 10.f / 3);
+    EXPECT_FLOAT_EQ(categorias[0].valor, 13);
+
+    EXPECT_FLOAT_EQ(ValorAlmacen(m, a), 63) << "the renamed product still counts in the store's value";
+    EXPECT_TRUE(ExistenciasPorProducto(m, TipoAlmacen::Cosechas).empty());
+}
+
+TEST(AlmacenMovimientos, BorrarYRecortar)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Mueve(m, TipoAlmacen::Cosechas, "A", 1, 1, true);
+    Mueve(m, TipoAlmacen::Cosechas, "", 0, 0, false);   // an empty row in the middle
+    Mueve(m, TipoAlmacen::Cosechas, "B", 2, 1, true);
+    Mueve(m, TipoAlmacen::Cosechas, "", 0, 5, false);   // a price alone leaves a row empty
+    Mueve(m, TipoAlmacen::Cosechas, "", 0, 0, false);
+    Mueve(m, TipoAlmacen::MateriasPrimas, "", 3, 0, true);   // a quantity alone does not
+    Mueve(m, TipoAlmacen::MateriasPrimas, "", 0, 0, false);
+    m.FacturasCosecha.Crece();
+    m.FacturasCosecha.Ultima().NumeroFacturaCosecha = QStringLiteral("7");
+    m.FacturasCosecha.Crece();
+    RecortaAlmacen(m);
+    EXPECT_EQ(m.MovimientosCosecha.Num(), 3);
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(m.FacturasCosecha.Num(), 1);
+
+    BorraMovimiento(m, TipoAlmacen::Cosechas, 1);
+    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
+    EXPECT_EQ(m.MovimientosCosecha[2].ProductoMovimientoCosecha, QStringLiteral("B"));
+    BorraMovimiento(m, TipoAlmacen::Cosechas, 9);   // past the end: nothing
+    EXPECT_EQ(m.MovimientosCosecha.Num(), 2);
+}
+
+TEST(AlmacenMovimientos, LlenoSeRechaza)
+{
+    Entorno e;
+    e.m->MovimientosAlmacen.Redimensiona(Tabla<MovimientoAlmacen>::MaxFilas);
+    EXPECT_FALSE(AgregaMovimiento(*e.m, TipoAlmacen::MateriasPrimas, {0, QStringLiteral("X"), 1, 1, true, {}}));
+    EXPECT_EQ(e.m->MovimientosAlmacen.Num(), Tabla<MovimientoAlmacen>::MaxFilas);
+}
+
+} // namespace prueba_almacen_movimientos_test
