@@ -41,8 +41,11 @@ std::vector<CampoInforme<Cosecha>> CamposCosecha()
             if (f.CantidadCosecha != 0)
                 EscribeCampo(c, etiqueta, 28, TextoNumero(f.CantidadCosecha) + QLatin1Char(' ') + f.UnidadesCosecha);
         },
-        // The price's unit is the euro sign whatever the currency setting.
-        Numero<C>(QStringLiteral("Precio: "), 28, &C::PrecioCosecha, QStringLiteral(" €")),
+        // The price in the holding's currency, the euro while none is set.
+        [etiqueta = SangriaEtiqueta() + QStringLiteral("Precio: ")](ContextoInforme& c, const C& f, int) {
+            if (f.PrecioCosecha != 0)
+                EscribeCampo(c, etiqueta, 28, TextoNumero(f.PrecioCosecha) + QLatin1Char(' ') + c.m.MonedaMostrada());
+        },
         Texto<C>(QStringLiteral("Calidad: "), 29, &C::CalidadCosecha),
         Texto<C>(QStringLiteral("Observaciones: "), 29, &C::ObservacionesCosecha),
     };

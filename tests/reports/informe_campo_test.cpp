@@ -69,7 +69,7 @@ TEST(InformeCampo, BloquesDeDireccionDeLaboratorioReceptorYEmpresa)
                                   Campo(QStringLiteral("Receptor de la cosecha: "), 29, QStringLiteral("Lab Sur"))}
                           + Bloque(direcciones)
                           + QStringList{Campo(QStringLiteral("Cantidad de cosecha: "), 28, QStringLiteral(" 10 ")),
-                                        Campo(QStringLiteral("Precio: "), 28, QStringLiteral(" .5 €")), QString(),
+                                        Campo(QStringLiteral("Precio: "), 28, QStringLiteral(" .5 US$")), QString(),
                                         QString()});
 
         b.m.Revisiones.Crece();
