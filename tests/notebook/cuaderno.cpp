@@ -1,6 +1,7 @@
 #include "cuaderno.h"
 
 #include "base/textos.h"
+#include "support/ayuda.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,38 +29,7 @@ FormGesCampo* ConCampaña::AbreCuaderno(int seccion)
 void ConCampaña::LlenaRegistros()
 {
     Modelo& x = *m;
-    auto parcela = [&](const char* nombre, const char* termino, float superficie) {
-        x.Parcelas.Crece();
-        Parcela& p = x.Parcelas.Ultima();
-        p.NombreParcela = QString::fromUtf8(nombre);
-        p.TerminoParcela = QString::fromUtf8(termino);
-        p.SuperficieUtilParcela = superficie;
-    };
-    parcela("S1", "Lorca", 2.5f);
-    parcela("S2", "Águilas", 1.25f);
-    parcela("S3", "Lorca", 3);
-    auto finca = [&](const char* nombre, const char* miembro, float superficie) {
-        x.Fincas.Crece();
-        Finca& f = x.Fincas.Ultima();
-        f.NombreFinca = QString::fromUtf8(nombre);
-        f.NumParcelasFinca = 1;
-        f.ParcelasFinca[1].NombreParcelaFinca = QString::fromUtf8(miembro);
-        f.SuperficieFinca = superficie;
-    };
-    finca("Finca Norte", "S1", 2.5f);
-    finca("Finca Este", "S2", 1.25f);
-    auto cultivo = [&](const char* nombre, const char* sector) {
-        x.CultivosCampaña.Crece();
-        CultivoCampaña& c = x.CultivosCampaña.Ultima();
-        c.NombreCultivoCampaña = QString::fromUtf8(nombre);
-        c.NumParcelasCultivoCampaña = 1;
-        c.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QString::fromUtf8(sector);
-        for (Parcela& p : x.Parcelas)
-            if (p.NombreParcela == QString::fromUtf8(sector))
-                p.CultivoParcela = QString::fromUtf8(nombre);
-    };
-    cultivo("Olivo", "S1");
-    cultivo("Almendro", "S2");
+    LlenaSectoresFincasCultivos(x, 2.5f);
     for (const char* n : {"Ana Ruiz", "Luis Gil"}) {
         x.Asesores.Crece();
         x.Asesores.Ultima().NombreAsesor = QString::fromUtf8(n);

@@ -58,3 +58,9 @@ void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda = false);
 // Drops the hooks still waiting and fails the running test when there were
 // any; the tests' main calls it at the end of every test.
 void CompruebaModalesPendientes();
+
+// The campaign's small structure shared by the notebook and cross-compliance
+// tests: sectors S1 (Lorca, 2.5 ha), S2 (Águilas, 1.25 ha) and S3 (Lorca, 3 ha),
+// farms "Finca Norte" (S1, `superficieNorte` ha) and "Finca Este" (S2), and the
+// crops "Olivo" on S1 and "Almendro" on S2.
+void LlenaSectoresFincasCultivos(Modelo& m, float superficieNorte);
