@@ -6,6 +6,7 @@
 #include "core/rutas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
+#include "reports/reports.h"
 #include "ventanas/seccion_hub.h"
 
 #include <QCloseEvent>
@@ -48,10 +49,25 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
     AñadeSeccion(CreaSeccionProductos(this, m_));
     AñadeSeccion(CreaSeccionJustificaciones(this, m_));
     AñadeSeccion(CreaSeccionOrdenes(this, m_));
+    for (int k = 1; k <= kSeccionJustificacionesPI - kPrimeraSeccionPI + 1; ++k)
+        ConectaInformes(Seccion(k));
     CreaEnlacesWeb();
     Dispone();
     for (int k = 1; k <= NumSecciones(); ++k)
         Seccion(k)->BotonSeccion()->setMinimumHeight(48);
+}
+
+// The lists of stages, agents, products and pest counts.
+void FormGesPI::ConectaInformes(SeccionHub* s)
+{
+    s->AlTexto = [this, s] {
+        // The report is of this list, whatever another window left in
+        // Seccion.
+        m_.ModoEditorTexto = 0;
+        m_.Seccion = s->Datos().seccion;
+        AbreFormRich(m_, this, true);
+        Activa();
+    };
 }
 
 QStringList FormGesPI::DireccionesWeb()

@@ -8,6 +8,7 @@
 
 class QListWidget;
 class QPushButton;
+class SeccionHub;
 struct Modelo;
 
 class FormGesPI : public VentanaHub {
@@ -30,6 +31,8 @@ protected:
 
 private:
     void CreaEnlacesWeb();
+    // The print and text buttons of a list.
+    void ConectaInformes(SeccionHub* s);
     // The masters and the campaign file whose changes are still marked.
     void GrabaPendientes();
 

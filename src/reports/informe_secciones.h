@@ -45,3 +45,9 @@ void EscribeInformeEstructurales(ContextoInforme& c);    // 22
 void EscribeInformeRastrojos(ContextoInforme& c);        // 23
 void EscribeInformeResiduos(ContextoInforme& c);         // 24
 void EscribeInformeActuaciones(ContextoInforme& c);      // 25
+
+// The integrated-production hub.
+void EscribeInformeFenologias(ContextoInforme& c);        // 26
+void EscribeInformePlagas(ContextoInforme& c);            // 27
+void EscribeInformeProductosPlaga(ContextoInforme& c);    // 28
+void EscribeInformeJustificaciones(ContextoInforme& c);   // 29

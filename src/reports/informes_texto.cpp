@@ -48,10 +48,10 @@ constexpr EntradaInforme kInformes[] = {
     {23, 0, EscribeInformeRastrojos},
     {24, 0, EscribeInformeResiduos},
     {25, 0, EscribeInformeActuaciones},
-    {26, 0, nullptr},   // EscribeInformeFenologias
-    {27, 0, nullptr},   // EscribeInformePlagas
-    {28, 0, nullptr},   // EscribeInformeProductosPlaga
-    {29, 0, nullptr},   // EscribeInformeJustificaciones
+    {26, 0, EscribeInformeFenologias},
+    {27, 0, EscribeInformePlagas},
+    {28, 0, EscribeInformeProductosPlaga},
+    {29, 0, EscribeInformeJustificaciones},
     {30, 0, nullptr},   // EscribeInformeOrdenes
     {31, 0, EscribeInformeCultivosCampaña},
     {32, 0, EscribeInformePersonal},

@@ -133,6 +133,44 @@ TEST(FormGesJustificacion, NuevoConInsectosSeGraba)
     EXPECT_FALSE(QFile::exists(c.Fichero(QStringLiteral("Historial ")))) << "pest counts rebuild no history";
 }
 
+// The file an Accept leaves, byte for byte: one pest count on sector S1 of
+// 2 April 2026, a harmful line and a useful one.
+TEST(FormGesJustificacion, AceptarGrabaElFicheroExacto)
+{
+    Conteos c;
+    c.Agente(5, QStringLiteral("Sirfo"));
+    auto w = c.NuevoConteo();
+    EligeFecha(*w, "BotonFecha", QDate(2026, 4, 2));
+    Elige(*w, "ComboFinca", QStringLiteral("S1"));
+    Elige(*w, "ComboFenologia", QStringLiteral("Floración"));
+    Elige(*w, "ComboPerjudicial", kMosca);
+    Cuentas(*w, "Perjudicial", "5", "0", "12");
+    Pulsa(*w, "AgregarPerjudicial");
+    Elige(*w, "ComboUtil", QStringLiteral("Sirfo"));
+    Cuentas(*w, "Util", "0", "3", "4");
+    Pulsa(*w, "AgregarUtil");
+    Teclea(Hijo<QLineEdit>(*w, "TextObservacionesLaboreo"), QStringLiteral("Umbral"));
+    Pulsa(*w, "Aceptar");
+    const char* esperado =
+        "01 00"
+        "00 00 00 00 40 84 E6 40"                                  // Fecha 46114
+        "FF FF"                                                    // PorParcela: a sector
+        "02 00"                                                    // NumInsectos
+        "05 00 00 00"                                              // PerjudicialHuevos  5 | 0
+        "00 00 00 00"                                              // PerjudicialLarvas  0 | 0
+        "0C 00 00 00"                                              // PerjudicialAdultos 12 | 0
+        "00 00 00 00"                                              // UtilHuevos   0 | 0
+        "00 00 03 00"                                              // UtilLarvas   0 | 3
+        "00 00 04 00"                                              // UtilAdultos  0 | 4
+        "02 00 53 00 31 00"                                        // Finca "S1"
+        "05 00 4F 00 6C 00 69 00 76 00 6F 00"                      // Cultivo "Olivo"
+        "09 00 46 00 6C 00 6F 00 72 00 61 00 63 00 69 00 F3 00 6E 00"   // Fenologia "Floración"
+        "06 00 55 00 6D 00 62 00 72 00 61 00 6C 00"                // Observaciones "Umbral"
+        "05 00 4D 00 6F 00 73 00 63 00 61 00  00 00"               // Perjudicial "Mosca" | ""
+        "00 00  05 00 53 00 69 00 72 00 66 00 6F 00";              // Util "" | "Sirfo"
+    EXPECT_EQ(HexDe(c.Bytes(QStringLiteral("Justificacion "))), HexDe(Hex(esperado)));
+}
+
 TEST(FormGesJustificacion, UnInsectoRepetidoNoSeAgrega)
 {
     Conteos c;

@@ -9,6 +9,8 @@
 #include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
+#include "platform/texto_rico.h"
+#include "reports/form_rich.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "shell/form_ges_general.h"
@@ -18,8 +20,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
@@ -414,6 +418,85 @@ TEST(FormGesPI, ElBotonDeLaPrincipalLaAbre)
     menu->trigger();
     EXPECT_EQ(Ventanas::Busca<FormGesPI>(QStringLiteral("FormGesPI")), h.hub.data()) << "the open hub comes forward";
     EXPECT_EQ(h.hub->SeccionMostrada(), 2);
+}
+
+} // namespace prueba_form_ges_pi_test
+
+namespace prueba_form_ges_pi_test {
+
+// The text of the report window the button `boton` opens, closed at once.
+QString TextoDeInformePI(FormGesPI& hub, const char* boton)
+{
+    QString texto;
+    AlAbrirseModal([&texto](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        EXPECT_TRUE(f);
+        if (f)
+            texto = f->Texto().TextoPlano();
+        d->reject();
+    });
+    Pulsa(hub, boton);
+    return texto;
+}
+
+// Each list's text button opens its own report, whatever another window
+// left in Seccion.
+TEST(FormGesPI, CadaTextoEsElDeSuLista)
+{
+    HubPI h;
+    h.Fenologias(1);
+    h.Agente(1, QStringLiteral("Pulgón"));
+    CultivoConArbol(*h.m, QStringLiteral("Olivo"), {{QStringLiteral("Mosca"), {"Cobre (WP)"}}});
+    h.m->CultivoActualProductos = 1;
+    h.m->PlagaActualProductos = 1;
+    h.m->Justificaciones.Crece();
+    h.m->Justificaciones.Ultima().FincaJustificacion = QStringLiteral("S1");
+    h.Abre();
+    const struct {
+        const char* seccion;
+        const char* texto;
+        int numero;
+        const char* busca;
+    } casos[] = {
+        {"BotonFenologia", "TextoFenologia", 26, "ESTADOS FENOLÓGICOS SEGÚN CULTIVO"},
+        {"BotonPlagas", "TextoPlagas", 27, "Pulgón"},
+        {"BotonProducto", "TextoProductos", 28, "Producto: Cobre (WP)"},
+        {"BotonJustificacion", "TextoJustificacion", 29, "S1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pulsa(*h.hub, c.seccion);
+        h.m->Seccion = 12;
+        const QString texto = TextoDeInformePI(*h.hub, c.texto);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.busca))) << texto.toStdString();
+        EXPECT_EQ(h.m->Seccion, c.numero);
+    }
+}
+
+} // namespace prueba_form_ges_pi_test
+
+namespace prueba_form_ges_pi_test {
+
+// A window 10,000 twips high (667 pixels at 15 twips a pixel) gives its
+// list 7,685 twips, as the window always did: with rows of 280 twips that is
+// 26 rows below the heading. A taller list keeps a row per record.
+TEST(FormGesPI, DiezMilTwipsDeAltoDan26Filas)
+{
+    HubPI h;
+    h.Fenologias(3);
+    h.Abre();
+    Rejilla* g = h.Grid("GridFenologia");
+    g->verticalHeader()->setDefaultSectionSize(19);   // 280 twips
+    h.hub->resize(1024, 10000 / 15);
+    QApplication::processEvents();
+    EXPECT_NEAR(g->viewport()->height() * 15, 7685, 15);
+    EXPECT_EQ(g->FilasQueCaben(), 26);
+    Pulsa(*h.hub, "BotonPlagas");
+    Pulsa(*h.hub, "BotonFenologia");
+    EXPECT_EQ(g->Filas(), 27) << "the heading and the 26 rows that fit";
+    h.Fenologias(40);
+    h.hub->Activa();
+    EXPECT_EQ(g->Filas(), 44) << "every record listed";
 }
 
 } // namespace prueba_form_ges_pi_test
