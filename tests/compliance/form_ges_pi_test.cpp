@@ -478,8 +478,9 @@ TEST(FormGesPI, CadaTextoEsElDeSuLista)
 namespace prueba_form_ges_pi_test {
 
 // A window 10,000 twips high (667 pixels at 15 twips a pixel) gives its
-// list 7,685 twips, as the window always did: with rows of 280 twips that is
-// 26 rows below the heading. A taller list keeps a row per record.
+// list about 7,685 twips: with rows of 280 twips that is 26 rows below the
+// heading (27 where the screen's type makes the heading lower), every row
+// that fits and no more. A longer list keeps a row per record.
 TEST(FormGesPI, DiezMilTwipsDeAltoDan26Filas)
 {
     HubPI h;
@@ -489,11 +490,13 @@ TEST(FormGesPI, DiezMilTwipsDeAltoDan26Filas)
     g->verticalHeader()->setDefaultSectionSize(19);   // 280 twips
     h.hub->resize(1024, 10000 / 15);
     QApplication::processEvents();
-    EXPECT_NEAR(g->viewport()->height() * 15, 7685, 15);
-    EXPECT_EQ(g->FilasQueCaben(), 26);
     Pulsa(*h.hub, "BotonPlagas");
     Pulsa(*h.hub, "BotonFenologia");
-    EXPECT_EQ(g->Filas(), 27) << "the heading and the 26 rows that fit";
+    const int filas = g->Filas() - 1;
+    EXPECT_GE(filas, 26);
+    EXPECT_LE(filas, 27);
+    EXPECT_LE(filas * 19, g->viewport()->height()) << "no row cut";
+    EXPECT_GT((filas + 1) * 19, g->viewport()->height()) << "no empty space below the last row";
     h.Fenologias(40);
     h.hub->Activa();
     EXPECT_EQ(g->Filas(), 44) << "every record listed";
