@@ -11,6 +11,7 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
+#include "work/work.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -97,14 +98,22 @@ const std::vector<ColumnaTabla<Parte>> kColumnasPartesFechas = {
     {{"                    Observaciones", 4000, 4000, {}}, TextoCampo<&Prt::ObservacionesParte>},
 };
 
-// The editor of a work report comes with the work-report windows: until then
-// New, Edit and the double click open nothing.
-struct SinEditorPartes {
-    SinEditorPartes(Modelo&, QWidget*) {}
-    int exec() { return 0; }
+// The work-report editor, reached through the work reports' face.
+class EditorPartesCampo {
+public:
+    EditorPartesCampo(Modelo& m, QWidget* padre) : m_(m), padre_(padre) {}
+    int exec()
+    {
+        AbreEditorPartes(m_, padre_);
+        return 0;
+    }
+
+private:
+    Modelo& m_;
+    QWidget* padre_;
 };
 
-class SeccionPartes : public SeccionDeCampo<Parte, SinEditorPartes> {
+class SeccionPartes : public SeccionDeCampo<Parte, EditorPartesCampo> {
 public:
     SeccionPartes(FormGesCampo& hub, Modelo& m)
         : SeccionTabla(&hub, m, m.EdicionParte, m.Partes, ControlesCampo(8), kColumnasPartesGrupos,
@@ -166,7 +175,21 @@ public:
     }
     void ActivaBotones() override;
     void Pulsa(int fila) override;
-    void DobleClic(int) override {}
+    // Edit, Copy and the double click act on the report of the row clicked.
+    void Edita() override
+    {
+        if (const int parte = ParteElegido()) {
+            ed_.Seleccion = parte;
+            SeccionCampo::Edita();
+        }
+    }
+    void Copia() override
+    {
+        if (const int parte = ParteElegido()) {
+            ed_.Seleccion = parte;
+            SeccionCampo::Copia();
+        }
+    }
     void Elimina() override;
     // After a refresh only a row that shows a report is painted again.
     void ResaltaSeleccion() override
@@ -183,8 +206,6 @@ public:
     }
 
 protected:
-    bool CreceTabla() override { return false; }
-    void AbreEditor() override {}
     std::vector<FilaTabla> FilasLista() const override;
     void EscribeEncabezado(int fila, int grupo) override;
     void EliminaRegistro(int fila) override;
@@ -257,15 +278,18 @@ void SeccionPartes::EscribeEncabezado(int fila, int grupo)
     g->NegritaFila(fila, true);
 }
 
-// Delete is there while a row of the list is chosen (never in the group's
-// layout); New, Edit, Copy and Print wait for the work-report windows.
+// Edit, Copy and Delete are there while a row of the list is chosen (never
+// in the group's layout); Print and Text always, as a list without reports
+// still has its report.
 void SeccionPartes::ActivaBotones()
 {
     const int limite = modo_ == 1 ? filas_.Num() : modo_ == 2 ? m_.Partes.Num() : 0;
     const bool elegido = ed_.Seleccion != 0 && ed_.Seleccion <= limite;
-    BotonElimina()->setEnabled(elegido);
-    for (QPushButton* b : {BotonNuevo(), BotonEdita(), BotonCopia(), BotonImprime()})
-        b->setEnabled(false);
+    for (QPushButton* b : {BotonEdita(), BotonCopia(), BotonElimina()})
+        b->setEnabled(elegido);
+    BotonNuevo()->setEnabled(true);
+    if (AlImprimir)
+        BotonImprime()->setEnabled(true);
     if (AlTexto)
         BotonTexto()->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "work/form_ges_operaciones.h"
+#include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
 
 void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen)
@@ -16,5 +17,11 @@ void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen)
 {
     m.EdicionOperacionTrabajo.Origen = origen;
     FormGesOperaciones f(m, padre);
+    f.exec();
+}
+
+void AbreEditorPartes(Modelo& m, QWidget* padre)
+{
+    FormGesPartes f(m, padre);
     f.exec();
 }

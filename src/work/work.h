@@ -15,3 +15,9 @@ void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen 
 // The operations' editor "FormGesOperaciones", modal; caller 1 (the
 // work-report window) has its operation list refilled on Aceptar.
 void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen = 0);
+
+// The work-report editor "FormGesPartes", modal, on what the report table's
+// edit state asks for (Nuevo on the new last row, Copiando too for a copy of
+// report Seleccion, Editando on report Seleccion). On closing the state is
+// cleared and the selection is 0.
+void AbreEditorPartes(Modelo& m, QWidget* padre);

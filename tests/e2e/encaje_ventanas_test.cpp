@@ -70,6 +70,7 @@
 #include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
 #include "work/form_ges_operaciones.h"
+#include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,7 @@ const std::vector<Ventana>& Ventanas()
         {"FormRich", Simple<FormRich>()},
         {"FormGruposOperaciones", Simple<FormGruposOperaciones>()},
         {"FormGesOperaciones", Simple<FormGesOperaciones>()},
+        {"FormGesPartes", Editor<FormGesPartes>(&Modelo::EdicionParte)},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
     };
     return ventanas;

@@ -8,9 +8,11 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "work/form_ges_partes.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 
 namespace prueba_seccion_partes_test {
@@ -51,6 +53,18 @@ struct Banco : ConCampaña {
     }
 };
 
+// The 14 columns of a report as texts.
+QStringList Columnas(const Parte& p)
+{
+    QStringList r;
+    for (const double d : {p.FechaParte, double(p.HorasNormalParte), double(p.HorasExtraParte),
+                           double(p.HorasMaquinariaParte), double(p.CosteManoObraParte),
+                           double(p.CosteMaquinariaParte), double(p.PorParcelaParte)})
+        r << QString::number(d);
+    return r << p.FincaParte << p.CultivoParte << p.TrabajadorParte << p.GrupoOperacionesParte << p.OperacionParte
+             << p.MaquinariaParte << p.ObservacionesParte;
+}
+
 QStringList Trabajadores(const Tabla<Parte>& t)
 {
     QStringList r;
@@ -82,16 +96,19 @@ TEST(SeccionPartes, AgrupadosPorGrupoConCabecerasYFilasEnBlanco)
     EXPECT_EQ(g->Texto(7, 6), QString()) << "the report of a group that is gone is not listed";
     for (const char* n : {"ComboGrupos", "BotonListado1", "BotonListado2"})
         EXPECT_TRUE(Hijo<QWidget>(b.hub, n)->isVisible()) << n;
-    for (const char* n : {"NewPartes", "EditaPartes", "CopiarPartes", "ImprimirPartes"})
-        EXPECT_FALSE(Boton(b.hub, n)->isEnabled()) << n;
+    EXPECT_TRUE(Boton(b.hub, "NewPartes")->isEnabled());
     EXPECT_TRUE(Boton(b.hub, "TextoPartes")->isEnabled());
 
-    // The list's rows end at row 6: Delete is there for row 6, not for 7.
+    // The list's rows end at row 6: Edit, Copy and Delete are there for row
+    // 6, not for 7.
+    const char* const conFila[] = {"EditaPartes", "CopiarPartes", "EliminarPartes"};
     PulsaFila(g, 6);
-    EXPECT_TRUE(Boton(b.hub, "EliminarPartes")->isEnabled());
+    for (const char* n : conFila)
+        EXPECT_TRUE(Boton(b.hub, n)->isEnabled()) << n;
     EXPECT_EQ(FilasResaltadas(g), QList<int>{6});
     PulsaFila(g, 7);
-    EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+    for (const char* n : conFila)
+        EXPECT_FALSE(Boton(b.hub, n)->isEnabled()) << n;
 
     Pulsa(*b.hub, "BotonTratamientos");
     EXPECT_FALSE(Hijo<QWidget>(b.hub, "ComboGrupos")->isVisible());
@@ -191,6 +208,79 @@ TEST(SeccionPartes, EliminarDesdeLaListaPlanaVuelveAAgrupados)
     EXPECT_EQ(g->Texto(0, 1), QStringLiteral("           Grupo de trabajo"));
     EXPECT_EQ(g->Texto(4, 1), QStringLiteral("Recogida"));
     EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+}
+
+// The double click and Edit open the report the row shows; when the editor
+// closes nothing is selected.
+TEST(SeccionPartes, DobleClicYEditarAbrenElParteDeLaFila)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    QString trabajador;
+    EnModal<FormGesPartes>([&](FormGesPartes& f) {
+        trabajador = Hijo<QComboBox>(f, "ComboTrabajador")->currentText();
+        EXPECT_EQ(Hijo<QLabel>(f, "Label7")->text(), QStringLiteral("Nº orden:  3"));
+        Pulsa(f, "Cancelar");
+    });
+    PulsaFila(g, 6, true);
+    EXPECT_EQ(trabajador, QStringLiteral("Eva"));
+    EXPECT_EQ(b.m->EdicionParte.Seleccion, 0);
+    EXPECT_EQ(b.m->EdicionParte.Editando, 0);
+    EXPECT_FALSE(Boton(b.hub, "EditaPartes")->isEnabled());
+
+    Pulsa(*b.hub, "BotonListado2");
+    PulsaFila(g, 2);
+    EnModal<FormGesPartes>([&](FormGesPartes& f) {
+        trabajador = Hijo<QComboBox>(f, "ComboTrabajador")->currentText();
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(*b.hub, "EditaPartes");
+    EXPECT_EQ(trabajador, QStringLiteral("Luis"));
+    EXPECT_EQ(b.m->EdicionParte.Seleccion, 0);
+    EXPECT_EQ(b.m->Partes.Num(), 4);
+}
+
+// Copy: the new last row starts as the chosen report, all 14 columns, and
+// is stored only when accepted.
+TEST(SeccionPartes, CopiarLlevaLasCatorceColumnasYSoloSeGuardaAlAceptar)
+{
+    Banco b;
+    Parte& eva = b.m->Partes[3];
+    eva.FechaParte = 46000;
+    eva.HorasExtraParte = 0.25f;
+    eva.HorasMaquinariaParte = 2;
+    eva.CosteMaquinariaParte = 7.5f;
+    eva.PorParcelaParte = -1;
+    eva.FincaParte = QStringLiteral("S9");
+    eva.CultivoParte = QStringLiteral("Olivo");
+    eva.OperacionParte = QStringLiteral("Coger");
+    eva.MaquinariaParte = QStringLiteral("Remolque");
+    eva.ObservacionesParte = QStringLiteral("nota");
+    const QStringList esperado = Columnas(eva);
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+
+    PulsaFila(g, 6);
+    EnModal<FormGesPartes>([](FormGesPartes& f) { Pulsa(f, "Cancelar"); });
+    Pulsa(*b.hub, "CopiarPartes");
+    EXPECT_EQ(b.m->Partes.Num(), 4);
+    EXPECT_EQ(b.EnFichero().Num(), 4);
+
+    PulsaFila(g, 6);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
+    EnModal<FormGesPartes>([](FormGesPartes& f) {
+        EXPECT_EQ(Hijo<QLabel>(f, "Label7")->text(), QStringLiteral("Nº orden:  5"));
+        Pulsa(f, "Aceptar");
+    });
+    Pulsa(*b.hub, "CopiarPartes");
+    ASSERT_EQ(b.m->Partes.Num(), 5);
+    EXPECT_EQ(Columnas(b.m->Partes[5]), esperado);
+    const Tabla<Parte> leidos = b.EnFichero();
+    ASSERT_EQ(leidos.Num(), 5);
+    EXPECT_EQ(Columnas(leidos[5]), esperado);
+    EXPECT_EQ(b.m->EdicionParte.Seleccion, 0);
 }
 
 } // namespace prueba_seccion_partes_test
