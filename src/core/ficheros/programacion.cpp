@@ -44,14 +44,11 @@ void ItemNumAbonos(A& a, qint16& num)
 }
 
 template <class A>
-void ItemsProgramacion(A& a, Modelo& m)
+void ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d)
 {
-    const int P = m.Parcelas.Num();
-    const int F = m.Fincas.Num();
-    auto& parcelas = m.ProgramasParcelas;
-    auto& fincas = m.ProgramasFincas;
+    auto& parcelas = d.ProgramasParcelas;
+    auto& fincas = d.ProgramasFincas;
     if constexpr (A::Leyendo) {
-        a.LongitudSegunMemoria();
         parcelas.Redimensiona(P);
         fincas.Redimensiona(F);
     }
@@ -132,11 +129,42 @@ void ItemsProgramacion(A& a, Modelo& m)
     });
 }
 
+template <class A>
+void ItemsProgramacion(A& a, Modelo& m)
+{
+    if constexpr (A::Leyendo)
+        a.LongitudSegunMemoria();
+    ItemsProgramacionDe(a, m.Parcelas.Num(), m.Fincas.Num(), m);
+}
+
 } // namespace
 
 // A failed write is reported like any other: the programme window goes on,
 // but the user learns that the programme was not stored.
 LABRANTIS_FICHERO(Programacion, RutaFicheroCampaña(m, QStringLiteral("Programacion ")), ItemsProgramacion)
+
+LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int parcelas, int fincas,
+                                          DatosProgramacion& d)
+{
+    d.ProgramasParcelas.Limpia();
+    d.ProgramasFincas.Limpia();
+    QByteArray datos;
+    if (!LeeBytesFichero(m, ruta, datos))
+        return LecturaProgramacion::Falta;
+    // Without LongitudSegunMemoria a byte short or left over is damage: the
+    // file then belongs to other numbers of sectors and farms.
+    const bool desigual = LeeItems(datos, [&](LectorBinario& a) { ItemsProgramacionDe(a, parcelas, fincas, d); });
+    if (!desigual)
+        return LecturaProgramacion::Exacta;
+    d.ProgramasParcelas.Limpia();
+    d.ProgramasFincas.Limpia();
+    return LecturaProgramacion::Desigual;
+}
+
+bool GrabaProgramacionDe(Modelo& m, const QString& ruta, int parcelas, int fincas, DatosProgramacion& d)
+{
+    return GrabaFicheroItems(m, ruta, [&](EscritorBinario& a) { ItemsProgramacionDe(a, parcelas, fincas, d); });
+}
 
 void DimensionaProgramacion(Modelo& m)
 {

@@ -91,6 +91,13 @@ struct ProgramaFinca {
 struct DatosProgramacion {
     Tabla<ProgramaParcela> ProgramasParcelas;
     Tabla<ProgramaFinca> ProgramasFincas;
+
+    // What the programme windows are opened on: 1 a sector, 2 a farm.
+    qint16 ModoProgramaRiego = 0;
+    qint16 ModoProgramaAbonado = 0;
+    // The fertiliser week last clicked (1..52), kept from one opening of the
+    // fertiliser programme to the next; 0 until a week is clicked.
+    int SemanaProgramaAbonado = 0;
 };
 
 // "Programacion " of the current campaign (holding folder, campaign suffix).
@@ -101,6 +108,18 @@ struct DatosProgramacion {
 // as an empty programme where the tables do not reach yet.
 void LeeFicheroProgramacion(Modelo& m);
 bool GrabaFicheroProgramacion(Modelo& m);
+
+// "Programacion " read and written for given numbers of sectors and farms,
+// into and from `d` rather than the model's tables: the programme windows,
+// and the rewrite of the file when a sector or farm is added or removed.
+// The file holds no counts, so a file laid out for other numbers would be
+// misread; the read keeps it only when the bytes are exactly the layout of
+// those numbers (Desigual otherwise, `d` then empty). A missing file is
+// Falta and leaves `d` empty.
+enum class LecturaProgramacion { Falta, Exacta, Desigual };
+LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int parcelas, int fincas,
+                                          DatosProgramacion& d);
+bool GrabaProgramacionDe(Modelo& m, const QString& ruta, int parcelas, int fincas, DatosProgramacion& d);
 
 // Sizes both tables to the current numbers of plots and farms, keeping what
 // the remaining rows hold.
