@@ -1,5 +1,6 @@
 #include "compliance/form_ges_pi.h"
 
+#include "compliance/impresion_pi.h"
 #include "compliance/seccion_ordenes.h"
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
@@ -37,6 +38,10 @@ const EnlaceWebPI kEnlacesWebPI[] = {
      "menu.asp"},
 };
 
+// The printed list of each section from the first, in their order.
+void (*const kImpresosPI[])(QWidget*, Modelo&) = {ImprimeFenologiasPI, ImprimePlagasPI, ImprimeProductosPI,
+                                                    ImprimeJustificacionesPI};
+
 } // namespace
 
 FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
@@ -49,8 +54,8 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
     AñadeSeccion(CreaSeccionProductos(this, m_));
     AñadeSeccion(CreaSeccionJustificaciones(this, m_));
     AñadeSeccion(CreaSeccionOrdenes(this, m_));
-    for (int k = 1; k <= kSeccionJustificacionesPI - kPrimeraSeccionPI + 1; ++k)
-        ConectaInformes(Seccion(k));
+    for (int k = 1; k <= int(std::size(kImpresosPI)); ++k)
+        ConectaInformes(Seccion(k), kImpresosPI[k - 1]);
     CreaEnlacesWeb();
     Dispone();
     for (int k = 1; k <= NumSecciones(); ++k)
@@ -58,8 +63,13 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
 }
 
 // The lists of stages, agents, products and pest counts.
-void FormGesPI::ConectaInformes(SeccionHub* s)
+void FormGesPI::ConectaInformes(SeccionHub* s, void (*imprime)(QWidget*, Modelo&))
 {
+    s->AlImprimir = [this, imprime] {
+        imprime(this, m_);
+        // The printout lets go of the selection: the list shows that.
+        Activa();
+    };
     s->AlTexto = [this, s] {
         // The report is of this list, whatever another window left in
         // Seccion.

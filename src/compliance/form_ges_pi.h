@@ -32,7 +32,7 @@ protected:
 private:
     void CreaEnlacesWeb();
     // The print and text buttons of a list.
-    void ConectaInformes(SeccionHub* s);
+    void ConectaInformes(SeccionHub* s, void (*imprime)(QWidget*, Modelo&));
     // The masters and the campaign file whose changes are still marked.
     void GrabaPendientes();
 

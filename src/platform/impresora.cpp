@@ -153,7 +153,8 @@ QString FamiliaImpresa(const QString& familia)
 {
     const QString f = familia.trimmed();
     if (f.isEmpty() || f.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
-        || f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        || f.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0
+        || f.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     if (f.compare(QLatin1String("Arial Narrow"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans Narrow");

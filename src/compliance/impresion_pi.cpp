@@ -1,0 +1,273 @@
+#include "compliance/impresion_pi.h"
+
+#include "base/textos.h"
+#include "compliance/form_ges_justificacion.h"
+#include "compliance/secciones_pi.h"
+#include "core/arbol_productos.h"
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+// How much lower than its value a label prints, in millimetres.
+constexpr double kBajaEtiquetaPI = 0.4;
+// Notes longer than this go on in a second line.
+constexpr qsizetype kLargoNotasPI = 94;
+
+// The frame of every list: the dialog, the title, the records, the
+// selection let go, the end of the document.
+void ImprimeListaPI(QWidget* padre, Modelo& m, const QString& titulo, EstadoEdicion* edicion,
+                    const std::function<void(Impresora&)>& registros)
+{
+    if (!PideImpresion(padre, m))
+        return;
+    Impresora p;
+    p.EscalaMilimetros();
+    p.FontUnderline = true;
+    p.FontSize = 12;
+    p.Imprime(10, QString());
+    p.Imprime(10, titulo);
+    p.Imprime(10, QString());
+    registros(p);
+    if (edicion)
+        edicion->Seleccion = 0;
+    TerminaDocumento(padre, m, p);
+}
+
+// A record's heading in 12 pt underlined at column 10, when `cuando`; then
+// 4 mm down in any case.
+void EncabezadoPI(Impresora& p, const QString& texto, bool cuando = true)
+{
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    if (cuando)
+        p.Imprime(10, texto);
+    p.FontUnderline = false;
+    p.CurrentY += 4;
+}
+
+// A labelled value at `columna`; returns the characters of label and value,
+// from which the next field's column is reckoned.
+int CampoPI(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+{
+    ImprimeEtiquetaValor(p, columna, etiqueta, valor, kBajaEtiquetaPI, finLinea);
+    return int(etiqueta.size() + valor.size());
+}
+
+void NotasPI(Impresora& p, const QString& notas)
+{
+    if (notas.isEmpty())
+        return;
+    p.CurrentY += 2.4;
+    ImprimeEtiquetaValor(p, 15, QStringLiteral("Observaciones:  "), QString(), kBajaEtiquetaPI, false);
+    if (notas.size() <= kLargoNotasPI) {
+        p.Texto(notas);
+        p.FinLinea();
+        return;
+    }
+    p.Texto(notas.left(kLargoNotasPI) + QLatin1Char('-'));
+    p.FinLinea();
+    p.Imprime(12, notas.mid(kLargoNotasPI));
+}
+
+void FinBloquePI(Impresora& p)
+{
+    p.LineaVacia();
+    CompruebaSaltoPagina(p);
+}
+
+QString NumeroPI(int n)
+{
+    return QStringLiteral("Nº: ") + TextoNumero(n);
+}
+
+void BloqueFenologiaPI(Impresora& p, const Fenologia& f, int k)
+{
+    EncabezadoPI(p, NumeroPI(k));
+    CompruebaSaltoPagina(p);
+    const QString& nombre = f.NombreFenologia;
+    const QString& cultivo = f.CultivoFenologia;
+    if (!nombre.isEmpty() || !cultivo.isEmpty())
+        p.CurrentY += 1;
+    int d = 1;
+    if (!nombre.isEmpty())
+        d = CampoPI(p, 15, QStringLiteral("Nombre del estado fenológico: "), nombre, false) + 25;
+    if (!cultivo.isEmpty())
+        CampoPI(p, d, QStringLiteral("Cultivo: "), cultivo, true);
+    CompruebaSaltoPagina(p);
+    NotasPI(p, f.ObservacionesFenologia);
+    FinBloquePI(p);
+}
+
+void BloquePlagaPI(Impresora& p, const Plaga& a, int k)
+{
+    EncabezadoPI(p, NumeroPI(k));
+    const QString& comun = a.NombreComunPlaga;
+    const QString& cientifico = a.NombreCientificoPlaga;
+    if (!comun.isEmpty() || !cientifico.isEmpty())
+        p.CurrentY += 1;
+    int s = 0;
+    if (!comun.isEmpty())
+        s = CampoPI(p, 15, QStringLiteral("Nombre común: "), comun, false) + 27;
+    if (!cientifico.isEmpty())
+        s += CampoPI(p, s, QStringLiteral("Nombre científico: "), cientifico, false) + 13;
+    if (const QString tipo = TipoPlagaTexto(a.TipoPlaga); !tipo.isEmpty())
+        CampoPI(p, s, QStringLiteral("Es una: "), tipo, true);
+    CompruebaSaltoPagina(p);
+    NotasPI(p, a.ObservacionesPlaga);
+    FinBloquePI(p);
+}
+
+// Product `q` of agent `a` of crop `j`, numbered `n`.
+void BloqueProductoPI(Impresora& p, const Modelo& m, const ProductoRecomendado& productos, int j, int a, int q,
+                      int n)
+{
+    const Cultivo& c = m.Cultivos[j];
+    const PlagaCultivo& agente = c.PlagasCultivo[size_t(a)];
+    const QString& entrada = agente.NombreProductoPlagaCultivo[size_t(q)];
+    EncabezadoPI(p, NumeroPI(n));
+    if (!c.NombreCultivo.isEmpty() || !agente.NombrePlagaCultivo.isEmpty())
+        p.CurrentY += 1;
+    int col = 0;
+    if (!c.NombreCultivo.isEmpty())
+        col = CampoPI(p, 15, QStringLiteral("Nombre cultivo: "), c.NombreCultivo, false) + 27;
+    if (!agente.NombrePlagaCultivo.isEmpty())
+        CampoPI(p, col, QStringLiteral("Nombre patógeno: "), agente.NombrePlagaCultivo, true);
+    const int i = productos.Busca(entrada);
+    static const Fitosanitario kNingunoPI{};
+    const Fitosanitario& f = i >= 1 && i <= m.NumFitosanitarios() ? m.Fitosanitarios[i] : kNingunoPI;
+    CompruebaSaltoPagina(p);
+    if (!entrada.isEmpty() || f.DosisFitosanitario != 0 || f.PlazoSeguridadFitosanitario != 0)
+        p.CurrentY += 1;
+    int s = 0;
+    if (!entrada.isEmpty())
+        s = CampoPI(p, 15, QStringLiteral("Nombre producto: "), entrada, false) + 27;
+    if (f.DosisFitosanitario != 0)
+        s += CampoPI(p, s, QStringLiteral("Dosis: "), TextoNumero(f.DosisFitosanitario) + QStringLiteral(" %"), false)
+            + 15;
+    if (f.PlazoSeguridadFitosanitario != 0)
+        CampoPI(p, s, QStringLiteral("P.S.: "),
+                TextoNumero(int(f.PlazoSeguridadFitosanitario)) + QStringLiteral(" días"), true);
+    CompruebaSaltoPagina(p);
+    NotasPI(p, f.ObservacionesFitosanitario);
+    FinBloquePI(p);
+}
+
+// An insect line: its label in "courier new", its counts and name in
+// "tahoma", which stays for the rest of the document.
+void LineaInsectoPI(Impresora& p, const QString& etiqueta, const QString& linea)
+{
+    p.FontName = QStringLiteral("courier new");
+    p.Imprime(10, etiqueta, false);
+    p.CurrentY -= kBajaEtiquetaPI;
+    p.FontName = QStringLiteral("tahoma");
+    p.Texto(linea);
+    p.FinLinea();
+    p.CurrentY += kBajaEtiquetaPI;
+}
+
+// How many agents of the master bear each display name: a line prints once
+// for each agent its insect names, whatever the agent's type.
+QHash<QString, int> AgentesPorNombrePI(const Modelo& m)
+{
+    QHash<QString, int> n;
+    for (int j = 1; j <= m.NumPlagas(); ++j)
+        ++n[EtiquetaPlagaCultivo(m.Plagas[j].NombreComunPlaga, m.Plagas[j].NombreCientificoPlaga)];
+    return n;
+}
+
+void InsectosPI(Impresora& p, const Justificacion& r, int lineas, const QHash<QString, int>& agentes, bool util)
+{
+    const QString etiqueta = util ? QStringLiteral("Fauna beneficiosa: ") : QStringLiteral("Fauna perjudicial: ");
+    for (int k = 1; k <= lineas; ++k) {
+        const InsectoJustificacion& i = r.InsectosJustificacion[size_t(k)];
+        const QString& insecto = util ? i.UtilInsectoJustificacion : i.PerjudicialInsectoJustificacion;
+        const QString linea = util ? FormGesJustificacion::TextoLinea(i.UtilHuevosInsectoJustificacion,
+                                                                      i.UtilLarvasInsectoJustificacion,
+                                                                      i.UtilAdultosInsectoJustificacion, insecto)
+                                   : FormGesJustificacion::TextoLinea(i.PerjudicialHuevosInsectoJustificacion,
+                                                                      i.PerjudicialLarvasInsectoJustificacion,
+                                                                      i.PerjudicialAdultosInsectoJustificacion,
+                                                                      insecto);
+        for (int n = agentes.value(insecto); n > 0; --n) {
+            LineaInsectoPI(p, etiqueta, linea);
+            CompruebaSaltoPagina(p);
+        }
+        CompruebaSaltoPagina(p);
+    }
+}
+
+void BloqueJustificacionPI(Impresora& p, const Justificacion& r, int k, const QHash<QString, int>& agentes)
+{
+    EncabezadoPI(p, NumeroPI(k) + QStringLiteral("   ") + TextoFechaCorta(r.FechaJustificacion),
+                 r.FechaJustificacion != 0);
+    int c = 15;
+    if (!r.FincaJustificacion.isEmpty())
+        c = CampoPI(p, 15,
+                    r.PorParcelaJustificacion == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: "),
+                    r.FincaJustificacion, false)
+            + 25;
+    if (!r.CultivoJustificacion.isEmpty())
+        c += CampoPI(p, c, QStringLiteral("Cultivo: "), r.CultivoJustificacion, false) + 15;
+    if (!r.FenologiaJustificacion.isEmpty())
+        CampoPI(p, c, QStringLiteral("Fenología: "), r.FenologiaJustificacion, true);
+    CompruebaSaltoPagina(p);
+    const int lineas = qBound(0, int(r.NumInsectosJustificacion), Justificacion::CapacidadInsectos(k));
+    InsectosPI(p, r, lineas, agentes, false);
+    InsectosPI(p, r, lineas, agentes, true);
+    NotasPI(p, r.ObservacionesJustificacion);
+    FinBloquePI(p);
+}
+
+} // namespace
+
+void ImprimeFenologiasPI(QWidget* padre, Modelo& m)
+{
+    ImprimeListaPI(padre, m, QStringLiteral("FENOLOGÍA DEL CULTIVO"), &m.EdicionFenologia, [&m](Impresora& p) {
+        const FilasImpresas filas = FilasAImprimir(m.EdicionFenologia.Seleccion, m.NumFenologias());
+        for (int k = filas.Desde; k <= filas.Hasta; ++k)
+            BloqueFenologiaPI(p, m.Fenologias[k], k);
+    });
+}
+
+void ImprimePlagasPI(QWidget* padre, Modelo& m)
+{
+    ImprimeListaPI(padre, m, QStringLiteral("PLAGAS Y ENFERMEDADES DEL CULTIVO"), &m.EdicionPlaga,
+                   [&m](Impresora& p) {
+                       const FilasImpresas filas = FilasAImprimir(m.EdicionPlaga.Seleccion, m.NumPlagas());
+                       for (int k = filas.Desde; k <= filas.Hasta; ++k)
+                           BloquePlagaPI(p, m.Plagas[k], k);
+                   });
+}
+
+void ImprimeProductosPI(QWidget* padre, Modelo& m)
+{
+    ImprimeListaPI(padre, m, QStringLiteral("PRODUCTOS DE LUCHA RECOMENDADOS SEGÚN CULTIVO Y PLAGA"), nullptr,
+                   [&m](Impresora& p) {
+                       const ProductoRecomendado productos(m);
+                       int n = 0;
+                       for (int j = 1; j <= m.NumCultivos(); ++j)
+                           for (int a = 1, plagas = PlagasDeCultivo(m, j); a <= plagas; ++a)
+                               for (int q = 1, total = ProductosDePlaga(m, j, a); q <= total; ++q)
+                                   BloqueProductoPI(p, m, productos, j, a, q, ++n);
+                   });
+}
+
+void ImprimeJustificacionesPI(QWidget* padre, Modelo& m)
+{
+    ImprimeListaPI(padre, m, QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"), &m.EdicionJustificacion,
+                   [&m](Impresora& p) {
+                       const QHash<QString, int> agentes = AgentesPorNombrePI(m);
+                       const FilasImpresas filas =
+                           FilasAImprimir(m.EdicionJustificacion.Seleccion, m.Justificaciones.Num());
+                       for (int k = filas.Desde; k <= filas.Hasta; ++k)
+                           BloqueJustificacionPI(p, m.Justificaciones[k], k, agentes);
+                   });
+}

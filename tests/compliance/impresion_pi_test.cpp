@@ -1,0 +1,272 @@
+// The printed lists of the integrated-production hub: the notes cut at 94
+// characters, the selected record printed alone, the pest count without a
+// date, the insect lines and their faces, the products numbered over the
+// whole tree, and a printout to a real PDF file.
+
+#include "compliance/form_ges_pi.h"
+#include "compliance/impresion_pi.h"
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace prueba_impresion_pi_test {
+
+// With the tests' metrics a 10 pt column is 2 mm, a 12 pt line 4.8 mm.
+constexpr double kCol10PI = 2.0;
+constexpr double kLinea12PI = 4.8;
+
+struct ImpresionPI : ConExplotacion {
+    ImpresionPI() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
+    ~ImpresionPI()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete hub.data();
+    }
+    FormGesPI* Abre(const char* seccion)
+    {
+        hub = new FormGesPI(*m, nullptr);
+        hub->Carga();
+        hub->resize(1200, 700);
+        hub->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+        Pulsa(*hub, seccion);
+        return hub;
+    }
+    // The list `imprime` prints, the print dialog accepted.
+    const DocumentoImpreso& Imprime(void (*imprime)(QWidget*, Modelo&))
+    {
+        RespondeImpresion("CmdOk");
+        imprime(nullptr, *m);
+        EXPECT_FALSE(captura.documentos.empty());
+        return captura.documentos.back();
+    }
+    void Agente(int tipo, const QString& comun, const QString& cientifico = QString())
+    {
+        m->Plagas.Crece();
+        m->Plagas.Ultima().TipoPlaga = qint16(tipo);
+        m->Plagas.Ultima().NombreComunPlaga = comun;
+        m->Plagas.Ultima().NombreCientificoPlaga = cientifico;
+    }
+    Justificacion& Conteo(double fecha, const QString& sector)
+    {
+        m->Justificaciones.Crece();
+        Justificacion& j = m->Justificaciones.Ultima();
+        j.FechaJustificacion = fecha;
+        j.PorParcelaJustificacion = -1;
+        j.FincaJustificacion = sector;
+        return j;
+    }
+
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    QPointer<FormGesPI> hub;
+};
+
+// Notes up to 94 characters stay on their line; longer ones break after
+// the 94th with "-", the rest on the next line at column 12.
+TEST(ImpresionPI, NotasDe94Y95Caracteres)
+{
+    ImpresionPI i;
+    const QString n94 = QString(93, QLatin1Char('a')) + QLatin1Char('b');
+    i.m->Fenologias.Redimensiona(2);
+    i.m->Fenologias[1].ObservacionesFenologia = n94;
+    i.m->Fenologias[2].ObservacionesFenologia = n94 + QLatin1Char('z');
+    const DocumentoImpreso& doc = i.Imprime(ImprimeFenologiasPI);
+    const QStringList textos = i.captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("FENOLOGÍA DEL CULTIVO"))) << T(textos);
+    EXPECT_EQ(textos.count(n94), 1) << T(textos);
+    const OperacionImpresa* corte = Busca(doc, n94 + QLatin1Char('-'));
+    const OperacionImpresa* resto = Busca(doc, QStringLiteral("z"));
+    ASSERT_TRUE(corte && resto) << T(textos);
+    EXPECT_DOUBLE_EQ(resto->x, 11 * kCol10PI);
+    EXPECT_GT(resto->y, corte->y);
+    EXPECT_EQ(Busca(doc, QStringLiteral("Observaciones:  "))->fuente.Cursiva, true);
+}
+
+// The row selected in the list prints alone; the list lets go of it then.
+TEST(ImpresionPI, ElEstadoElegidoSaleSoloYLaSeleccionSeQuita)
+{
+    ImpresionPI i;
+    i.m->Fenologias.Redimensiona(5);
+    for (int k = 1; k <= 5; ++k)
+        i.m->Fenologias[k].NombreFenologia = QStringLiteral("Estado %1").arg(k);
+    i.m->Fenologias[2].CultivoFenologia = QStringLiteral("Olivo");
+    i.Abre("BotonFenologia");
+    Rejilla* g = Hijo<Rejilla>(i.hub.data(), "GridFenologia");
+    PulsaFila(g, 2);
+    RespondeImpresion("CmdOk");
+    Pulsa(*i.hub, "ImprimirFenologia");
+    ASSERT_EQ(i.captura.documentos.size(), 1u);
+    const QStringList textos = i.captura.Textos();
+    EXPECT_EQ(textos.filter(QStringLiteral("Estado ")), QStringList{QStringLiteral("Estado 2")}) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Nº:  2"))) << T(textos);
+    const OperacionImpresa* cultivo = Busca(i.captura.documentos[0], QStringLiteral("Cultivo: "));
+    ASSERT_TRUE(cultivo);
+    // "Nombre del estado fenológico: " and "Estado 2" are 38 characters.
+    EXPECT_DOUBLE_EQ(cultivo->x, (38 + 25 - 1) * 1.6) << "8 pt label at its column";
+    EXPECT_EQ(i.m->EdicionFenologia.Seleccion, 0);
+    EXPECT_TRUE(FilasResaltadas(g).isEmpty());
+
+    // Cancelled: nothing printed, the selection kept.
+    PulsaFila(g, 3);
+    RespondeImpresion("CmdCancel");
+    Pulsa(*i.hub, "ImprimirFenologia");
+    EXPECT_EQ(i.captura.documentos.size(), 1u);
+    EXPECT_EQ(i.m->EdicionFenologia.Seleccion, 3);
+    EXPECT_EQ(i.m->ImpresionCancelada, 0);
+}
+
+TEST(ImpresionPI, AgentesConSuTipo)
+{
+    ImpresionPI i;
+    i.Agente(5, QStringLiteral("Crisopa"), QStringLiteral("Chrysoperla carnea"));
+    i.Agente(6, QStringLiteral("Raro"));
+    i.m->Plagas[1].FichaPlaga = QStringLiteral("/fichas/crisopa.pdf");
+    i.Imprime(ImprimePlagasPI);
+    const QStringList textos = i.captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PLAGAS Y ENFERMEDADES DEL CULTIVO"))) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral("Es una: ")), 1) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Fauna auxiliar"))) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Chrysoperla carnea"))) << T(textos);
+    EXPECT_FALSE(textos.contains(QStringLiteral("/fichas/crisopa.pdf"))) << "the sheet is not printed";
+}
+
+// A count without a date has no heading: its fields stand 4 mm below the
+// title, where a dated one has its heading line besides.
+TEST(ImpresionPI, ConteoSinFechaNoTieneEncabezado)
+{
+    for (const double fecha : {0.0, DiaOle(QDate(2026, 4, 2))}) {
+        SCOPED_TRACE(fecha);
+        ImpresionPI i;
+        i.Conteo(fecha, QStringLiteral("S1"));
+        const DocumentoImpreso& doc = i.Imprime(ImprimeJustificacionesPI);
+        const QStringList textos = i.captura.Textos();
+        EXPECT_EQ(textos.filter(QStringLiteral("Nº:")).size(), fecha == 0 ? 0 : 1) << T(textos);
+        const OperacionImpresa* sector = Busca(doc, QStringLiteral("Sector: "));
+        ASSERT_TRUE(sector) << T(textos);
+        EXPECT_NEAR(sector->y, 3 * kLinea12PI + (fecha == 0 ? 0 : kLinea12PI) + 4 + 0.4, 1e-9);
+    }
+}
+
+// Each line prints once per agent of its display name, whatever the
+// agent's type; its label in "courier new", the rest in "tahoma", which the
+// following records keep.
+TEST(ImpresionPI, LineasDeInsectosYSusLetras)
+{
+    ImpresionPI i;
+    i.Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    i.Agente(2, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    i.Agente(5, QStringLiteral("Crisopa"));
+    Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("S1"));
+    j.NumInsectosJustificacion = 2;
+    j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
+    j.InsectosJustificacion[1].PerjudicialHuevosInsectoJustificacion = 5;
+    j.InsectosJustificacion[1].PerjudicialAdultosInsectoJustificacion = 12;
+    j.InsectosJustificacion[2].UtilInsectoJustificacion = QStringLiteral("Crisopa");
+    j.InsectosJustificacion[2].UtilLarvasInsectoJustificacion = 3;
+    i.Conteo(DiaOle(QDate(2026, 4, 9)), QStringLiteral("S2"));
+    const DocumentoImpreso& doc = i.Imprime(ImprimeJustificacionesPI);
+    const QStringList textos = i.captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"))) << T(textos);
+    const QString pulgon = QStringLiteral("H: 5  L: 0  A: 12  Pulgón (Aphis)");
+    EXPECT_EQ(textos.count(pulgon), 2) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral("Fauna perjudicial: ")), 2) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral("H: 0  L: 3  A: 0  Crisopa")), 1) << T(textos);
+    const OperacionImpresa* etiqueta = Busca(doc, QStringLiteral("Fauna beneficiosa: "));
+    ASSERT_TRUE(etiqueta);
+    const QString courier = FamiliaImpresa(QStringLiteral("courier new"));
+    const QString tahoma = FamiliaImpresa(QStringLiteral("tahoma"));
+    EXPECT_EQ(etiqueta->fuente.Familia, courier);
+    EXPECT_DOUBLE_EQ(etiqueta->fuente.Puntos, 10) << "the size of the record's last field";
+    EXPECT_EQ(Busca(doc, pulgon)->fuente.Familia, tahoma);
+    EXPECT_GT(textos.indexOf(QStringLiteral("H: 0  L: 3  A: 0  Crisopa")), textos.lastIndexOf(pulgon))
+        << "the harmful lines first";
+    // The next record goes on in "tahoma", not in the labels' face.
+    EXPECT_EQ(Busca(doc, QStringLiteral("Nº:  2   ") + TextoFechaCorta(DiaOle(QDate(2026, 4, 9))))->fuente.Familia,
+              tahoma);
+    EXPECT_EQ(Busca(doc, QStringLiteral("S2"))->fuente.Familia, tahoma);
+}
+
+// Every product of the tree, numbered 1 to N, with the dose, interval and
+// notes of the master product its entry names.
+TEST(ImpresionPI, ProductosNumeradosSobreTodoElArbol)
+{
+    ImpresionPI i;
+    i.m->Fitosanitarios.Crece();
+    Fitosanitario& f = i.m->Fitosanitarios.Ultima();
+    f.NombreComercialFitosanitario = QStringLiteral("Cobre");
+    f.DosisFitosanitario = 0.5f;
+    f.PlazoSeguridadFitosanitario = 15;
+    f.ObservacionesFitosanitario = QStringLiteral("No mezclar");
+    for (const char* nombre : {"Olivo", "Vid"}) {
+        i.m->Cultivos.Crece();
+        Cultivo& c = i.m->Cultivos.Ultima();
+        c.NombreCultivo = QString::fromUtf8(nombre);
+        c.NumPlagasCultivo = 2;
+        c.PlagasCultivo[1].NombrePlagaCultivo = QStringLiteral("Mosca");
+        c.PlagasCultivo[1].NumProductosPlagaCultivo = 2;
+        c.PlagasCultivo[1].NombreProductoPlagaCultivo[1] = QStringLiteral("Cobre (WP)");
+        c.PlagasCultivo[1].NombreProductoPlagaCultivo[2] = QStringLiteral("Cobrex");
+        c.PlagasCultivo[2].NombrePlagaCultivo = QStringLiteral("Prays");
+        c.PlagasCultivo[2].NumProductosPlagaCultivo = 1;
+        c.PlagasCultivo[2].NombreProductoPlagaCultivo[1] = QStringLiteral("Azufre");
+    }
+    i.m->CultivoActualProductos = 2;
+    i.m->PlagaActualProductos = 2;
+    i.Imprime(ImprimeProductosPI);
+    const QStringList textos = i.captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PRODUCTOS DE LUCHA RECOMENDADOS SEGÚN CULTIVO Y PLAGA")));
+    EXPECT_EQ(textos.filter(QStringLiteral("Nº:")),
+              (QStringList{"Nº:  1", "Nº:  2", "Nº:  3", "Nº:  4", "Nº:  5", "Nº:  6"}));
+    EXPECT_EQ(textos.count(QStringLiteral("Nombre patógeno: ")), 6);
+    EXPECT_EQ(textos.count(QStringLiteral(" .5 %")), 2) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral(" 15 días")), 2) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral("No mezclar")), 2) << "only Cobre's entries";
+}
+
+// A user's printout: the pest counts to a PDF file, read back.
+TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    ImpresionPI i;
+    i.Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("S1"));
+    j.NumInsectosJustificacion = 1;
+    j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
+    j.InsectosJustificacion[1].PerjudicialAdultosInsectoJustificacion = 12;
+    const QString fichero = i.Ruta(QStringLiteral("Conteos.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        ImprimeJustificacionesPI(nullptr, *i.m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pulgón (Aphis)"))) << texto.toStdString();
+}
+
+} // namespace prueba_impresion_pi_test
