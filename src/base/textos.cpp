@@ -161,3 +161,34 @@ QString NombreDeRuta(const QString& ruta)
     const qsizetype barra = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
     return barra < 0 ? ruta : ruta.mid(barra + 1);
 }
+
+namespace {
+
+QString TextoImporteAgrupado(double valor, bool ceroEntero)
+{
+    if (!std::isfinite(valor))
+        valor = 0;
+    // Grouped by threes from four digits on, whatever the locale's own rule.
+    const QLocale local;
+    const QString digitos = QString::number(std::fabs(valor), 'f', 2);
+    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
+    QString entero = digitos.left(punto);
+    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
+        entero.insert(k, local.groupSeparator());
+    if (!ceroEntero && entero == QStringLiteral("0"))
+        entero.clear();
+    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
+    return valor <= -0.005 ? local.negativeSign() + texto : texto;
+}
+
+} // namespace
+
+QString TextoImporte(double valor)
+{
+    return TextoImporteAgrupado(valor, false);
+}
+
+QString TextoImporteEstandar(double valor)
+{
+    return TextoImporteAgrupado(valor, true);
+}

@@ -18,6 +18,15 @@ QString TextoNumero(int valor);
 // no leading blank, at most `digitos` significant digits.
 QString TextoNumeroSistema(double valor, int digitos = 7);
 
+// An amount as the lists and labels show it ("###,###.00"): thousands
+// grouped by threes, always two decimals, the locale's separators, and no
+// digit before the separator below 1 (",50"). A value that is not a number
+// shows as 0.
+QString TextoImporte(double valor);
+// The same in the named form "Standard" of the crop cost sheet: a 0 before
+// the separator below 1 ("0,50").
+QString TextoImporteEstandar(double valor);
+
 // The file name of a stored path: the text after its last "/" or "\" (older
 // files wrote "\"); the whole text when it has neither.
 QString NombreDeRuta(const QString& ruta);

@@ -170,6 +170,7 @@ ApuntesQuitados QuitaApunte(Modelo& m, int fila)
     for (int k = n - 1; k >= 0; --k)
         m.Apuntes.Borra(quitadas[size_t(k)]);
     r.filas = n;
+    std::vector<int> filasQuitadas(quitadas.begin(), quitadas.begin() + n);
 
     const bool compras = BajaEnlacesFacturas(
         m.FacturasCompra, [](const FacturaCompra& f) { return f.NumLineasFacturaCompra; },
@@ -189,5 +190,6 @@ ApuntesQuitados QuitaApunte(Modelo& m, int fila)
         r.grabado = GrabaFicheroFacturasVenta(m) && r.grabado;
     if (antiguasQuitadas > 0)
         r.grabado = GrabaFicheroGeneral(m) && r.grabado;
+    r.grabado = MarcasTrasQuitarApuntes(m, filasQuitadas) && r.grabado;
     return r;
 }

@@ -34,15 +34,22 @@ void CalculaSufijoExplotacion(Modelo& m)
         LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion) + QStringLiteral(".Exp");
 }
 
+QString SufijoDeCampaña(const Modelo& m, int campaña)
+{
+    if (m.NumExplotaciones() <= 0 || campaña <= 0 || m.ExplotacionActual < 1
+        || m.ExplotacionActual > m.NumExplotaciones())
+        return QString();
+    const QString nombre = m.Campañas.Nombre(m.ExplotacionActual, campaña);
+    return LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion + QStringLiteral(" Ejercicio ")
+                              + nombre)
+           + QStringLiteral(".Cam");
+}
+
 void CalculaSufijoCampaña(Modelo& m)
 {
-    if (m.NumExplotaciones() <= 0 || m.CampañaActual <= 0 || m.ExplotacionActual < 1
-        || m.ExplotacionActual > m.NumExplotaciones())
-        return;
-    const QString campaña = m.Campañas.Nombre(m.ExplotacionActual, m.CampañaActual);
-    m.SufijoCampaña = LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion
-                                         + QStringLiteral(" Ejercicio ") + campaña)
-                      + QStringLiteral(".Cam");
+    const QString sufijo = SufijoDeCampaña(m, m.CampañaActual);
+    if (!sufijo.isEmpty())
+        m.SufijoCampaña = sufijo;
 }
 
 bool NombreCarpetaValido(const QString& nombre)

@@ -24,6 +24,9 @@ void CalculaSufijoExplotacion(Modelo& m);
 // Sets SufijoCampaña from the current holding and campaign; with no holding or
 // campaign selected the suffix stays as it was.
 void CalculaSufijoCampaña(Modelo& m);
+// The suffix of campaign `campaña` of the current holding, as
+// CalculaSufijoCampaña sets it for the current one; "" with no such holding.
+QString SufijoDeCampaña(const Modelo& m, int campaña);
 
 // A holding name is used as a folder name only when it cannot leave the
 // program folder: not empty after trimming, not "." or "..", and without "/",

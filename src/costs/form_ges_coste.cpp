@@ -39,20 +39,6 @@ QString CabeceraLugar(EstadoCoste estado, bool mayusculas)
 
 } // namespace
 
-QString ImporteCoste(double valor)
-{
-    const QLocale local;
-    const QString digitos = QString::number(qAbs(valor), 'f', 2);
-    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
-    QString entero = digitos.left(punto);
-    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
-        entero.insert(k, local.groupSeparator());
-    if (entero == QStringLiteral("0"))
-        entero.clear();
-    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
-    return valor <= -0.005 ? local.negativeSign() + texto : texto;
-}
-
 std::vector<FilaCoste> SumasCoste(const std::vector<EntradaCoste>& entradas, const QStringList& claves,
                                   bool porCultivo, double hoy)
 {
@@ -261,7 +247,7 @@ void FormGesCoste::Muestra(Bloque& b, std::vector<FilaCoste> filas)
         case 1:
             return f.nombre;
         default:
-            return ImporteCoste(f.importe);
+            return TextoImporte(f.importe);
         }
     });
 }

@@ -28,10 +28,6 @@ struct FilaCoste {
     float importe = 0;
 };
 
-// Thousands grouped, two decimals, the locale's separators and no digit
-// before the separator below 1 (",50").
-QString ImporteCoste(double valor);
-
 // The groups of `claves` in order, each with the sum of the entries whose
 // place (or crop) is its name, exactly; a sum of 0 or below gives no row.
 // Each step adds in double and keeps the sum in single precision.

@@ -82,7 +82,7 @@ void SumasImpresasCoste(Impresora& p, const FormGesCoste::Bloque& b)
     };
     FilasCoste(p, b.filas, cabecera, [&](const FilaCoste& f) {
         p.Imprime(15, f.nombre, false);
-        p.Imprime(60, ImporteCoste(f.importe));
+        p.Imprime(60, TextoImporte(f.importe));
     });
 }
 

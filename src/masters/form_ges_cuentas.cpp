@@ -47,21 +47,6 @@ QString LimpiaSaldo(const QString& texto)
 
 } // namespace
 
-QString FormGesCuentas::Importe(double valor)
-{
-    // Grouped by threes from four digits on, whatever the locale's own rule.
-    const QLocale local;
-    const QString digitos = QString::number(qAbs(valor), 'f', 2);
-    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
-    QString entero = digitos.left(punto);
-    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
-        entero.insert(k, local.groupSeparator());
-    if (entero == QStringLiteral("0"))
-        entero.clear();
-    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
-    return valor <= -0.005 ? local.negativeSign() + texto : texto;
-}
-
 QString FormGesCuentas::CuentaDeApunte(const Apunte& a)
 {
     const bool destino = a.TransferenciaApunte == -1 && a.SentidoTransferenciaApunte == 2;
@@ -220,15 +205,15 @@ void FormGesCuentas::Rellena()
         totalFinal += total;
         grid_->EstableceTexto(i, 0, TextoNumero(i));
         grid_->EstableceTexto(i, 1, c.NombreCuenta);
-        grid_->EstableceTexto(i, 2, Importe(c.SaldoInicialCuenta));
-        grid_->EstableceTexto(i, 3, Importe(total));
+        grid_->EstableceTexto(i, 2, TextoImporte(c.SaldoInicialCuenta));
+        grid_->EstableceTexto(i, 3, TextoImporte(total));
         grid_->EstableceTexto(i, 4, c.ComentarioCuenta);
         grid_->TachaFila(i, c.OcultaCuenta == -1);
     }
     grid_->EnsanchaColumna(1, 4260);
     grid_->EnsanchaColumna(4, 5000);
-    inicial_->setText(Importe(totalInicial));
-    final_->setText(Importe(totalFinal));
+    inicial_->setText(TextoImporte(totalInicial));
+    final_->setText(TextoImporte(totalFinal));
     grid_->setUpdatesEnabled(true);
 }
 

@@ -16,9 +16,6 @@ class FormGesCuentas : public ListaEditable {
 public:
     explicit FormGesCuentas(Modelo& m, QWidget* padre = nullptr);
 
-    // "###,###.00": thousands grouped, two decimals, the locale's separators
-    // and no digit before the separator below 1 (",50").
-    static QString Importe(double valor);
     // The account an entry of the book counts on ("" for none).
     static QString CuentaDeApunte(const Apunte& a);
 

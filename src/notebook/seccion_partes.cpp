@@ -330,6 +330,7 @@ void SeccionPartes::Elimina()
 void SeccionPartes::EliminaRegistro(int fila)
 {
     m_.Partes.Borra(fila);
+    MarcasTrasCambioCuaderno(m_, &m_.Partes, fila, -1);
     PreparaRutaCampaña(m_);
     GrabaFicheroPartes(m_);
     modo_ = 1;

@@ -50,6 +50,8 @@ void EditorRegistro::Inicia()
         copia_ = false;
     ed_.Fila = fila_;
     ed_.Modificado = 0;
+    if (fila_ && nueva_)
+        FilaNuevaAbierta();
     if (fila_) {
         if (copia_)
             CopiaSeleccion();

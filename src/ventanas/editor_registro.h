@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "core/estado.h"
+#include "core/ficheros/operaciones_historial.h"
 #include "core/tabla.h"
 #include "platform/cajas.h"
 #include "ventanas/ventanas.h"
@@ -141,6 +142,8 @@ protected:
     virtual void RestauraFila() = 0;
     virtual void QuitaFilaNueva() = 0;
     virtual void CopiaSeleccion() = 0;
+    // The editor opened on a new row the table took for it.
+    virtual void FilaNuevaAbierta() {}
 
     // The editor's own steps.
     // After the row is settled and before it is shown (combos filled, boxes
@@ -205,7 +208,15 @@ protected:
     int NumFilas() const override { return t_.Num(); }
     void GuardaFila() override { guardado_ = t_[Fila()]; }
     void RestauraFila() override { t_[Fila()] = guardado_; }
-    void QuitaFilaNueva() override { t_.Borra(t_.Num()); }
+    // What points at rows by position (the cost sheet's marks of the
+    // notebook rows) makes room for the new row and closes it again.
+    void FilaNuevaAbierta() override { MarcasTrasCambioCuaderno(m_, &t_, t_.Num(), 1); }
+    void QuitaFilaNueva() override
+    {
+        const int fila = t_.Num();
+        t_.Borra(fila);
+        MarcasTrasCambioCuaderno(m_, &t_, fila, -1);
+    }
     void CopiaSeleccion() override { t_[Fila()] = t_[ed_.Seleccion]; }
 
     // A text box writes its column at every change and marks the row.

@@ -148,6 +148,7 @@ protected:
     void EliminaRegistro(int fila) override
     {
         t_.Borra(fila);
+        MarcasTrasCambioCuaderno(this->m_, &t_, fila, -1);
         this->TrasBorrar();
         graba_(this->m_);
     }

@@ -161,9 +161,9 @@ TEST(SumasCoste, CadaPasoQuedaEnSimplePrecision)
 TEST(ImporteCoste, AgrupaMilesYDosDecimalesSinCeroInicial)
 {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_EQ(ImporteCoste(1234567.891), QStringLiteral("1.234.567,89"));
-    EXPECT_EQ(ImporteCoste(0.5), QStringLiteral(",50"));
-    EXPECT_EQ(ImporteCoste(12), QStringLiteral("12,00"));
+    EXPECT_EQ(TextoImporte(1234567.891), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(TextoImporte(0.5), QStringLiteral(",50"));
+    EXPECT_EQ(TextoImporte(12), QStringLiteral("12,00"));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -1,5 +1,6 @@
 #include "masters/apoyo_maestros.h"
 #include "masters/form_ges_cuentas.h"
+#include "base/textos.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 
@@ -61,7 +62,7 @@ TEST(Cuentas, Importe)
         const char* texto;
     } casos[] = {{0.5, ",50"}, {0, ",00"}, {1234.5, "1.234,50"}, {-20.25, "-20,25"}, {1000000, "1.000.000,00"}};
     for (const auto& c : casos)
-        EXPECT_EQ(FormGesCuentas::Importe(c.valor), QString::fromUtf8(c.texto)) << c.valor;
+        EXPECT_EQ(TextoImporte(c.valor), QString::fromUtf8(c.texto)) << c.valor;
 }
 
 // Each leg of a transfer counts on its own account; the amount is price ×

@@ -4,6 +4,8 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 
+#include <array>
+
 namespace {
 
 // The marks of one list, rows 1 to `cuenta`. A list shorter than its count
@@ -85,6 +87,204 @@ void DimensionaMarcasOperacion(Modelo& m)
     m.ExcluidoGastoGeneralOperacion.Redimensiona(c.GastosGenerales);
     m.ExcluidoGastoComunOperacion.Redimensiona(c.GastosComunes);
     m.ExcluidoGastoCultivoOperacion.Redimensiona(c.GastosCultivo);
+}
+
+namespace {
+
+bool MarcaPuestaDesde(const Tabla<qint16>& lista, int desde)
+{
+    for (int k = qMax(desde, 1); k <= lista.Num(); ++k)
+        if (lista[k] != 0)
+            return true;
+    return false;
+}
+
+// A row's place opened at `posicion`, included; the marks from there on move
+// one place down (at the list's room the last one has none left).
+void AbreMarca(Tabla<qint16>& lista, int posicion)
+{
+    if (posicion < 1 || posicion > lista.Num() + 1)
+        return;
+    lista.Crece();
+    for (int k = lista.Num(); k > posicion; --k)
+        lista[k] = lista[k - 1];
+    if (posicion <= lista.Num())
+        lista[posicion] = 0;
+}
+
+// Removes the places `filas` (ascending) from a list; true when a set mark
+// was removed or moved.
+template <class Lista, class Num, class Borra>
+bool QuitaMarcas(const Lista& lista, Num num, Borra borra, const std::vector<int>& filas)
+{
+    if (filas.empty())
+        return false;
+    bool movida = false;
+    for (int k = qMax(filas.front(), 1); k <= num() && !movida; ++k)
+        movida = lista(k) != 0;
+    for (auto f = filas.rbegin(); f != filas.rend(); ++f)
+        if (*f >= 1 && *f <= num())
+            borra(*f);
+    return movida;
+}
+
+bool QuitaMarcasTabla(Tabla<qint16>& lista, const std::vector<int>& filas)
+{
+    return QuitaMarcas([&](int k) { return lista[k]; }, [&] { return lista.Num(); },
+                       [&](int k) { lista.Borra(k); }, filas);
+}
+
+bool QuitaMarcasVector(std::vector<qint16>& lista, const std::vector<int>& filas)
+{
+    return QuitaMarcas([&](int k) { return lista[size_t(k - 1)]; }, [&] { return int(lista.size()); },
+                       [&](int k) { lista.erase(lista.begin() + (k - 1)); }, filas);
+}
+
+// Another campaign's marks, by the file's own counts: a short file gives
+// included marks, a negative count none.
+bool QuitaMarcasFichero(Modelo& m, const QString& ruta, const std::vector<int>& filas)
+{
+    QByteArray datos;
+    if (!LeeBytesFichero(m, ruta, datos))
+        return true;
+    qsizetype pos = 0;
+    const auto lee = [&]() -> qint16 {
+        qint16 v = 0;
+        if (pos + 2 <= datos.size())
+            v = qint16(quint16(quint8(datos[pos])) | quint16(quint8(datos[pos + 1]) << 8));
+        pos += 2;
+        return v;
+    };
+    const qsizetype bytes = datos.size();
+    std::array<std::vector<qint16>, 3> listas;
+    std::array<int, 3> cuentas{};
+    for (int& c : cuentas)
+        c = qMax<int>(lee(), 0);
+    for (size_t l = 0; l < 3; ++l) {
+        const int leibles = int(qBound<qsizetype>(0, (bytes - pos) / 2, qsizetype(cuentas[l])));
+        listas[l].reserve(size_t(leibles));
+        for (int k = 0; k < cuentas[l]; ++k)
+            listas[l].push_back(k < leibles ? lee() : qint16(0));
+        if (leibles < cuentas[l])
+            pos = bytes;
+    }
+    const bool generales = QuitaMarcasVector(listas[0], filas);
+    const bool comunes = QuitaMarcasVector(listas[1], filas);
+    if (!generales && !comunes)
+        return true;
+    QByteArray nuevo;
+    const auto escribe = [&](qint16 v) {
+        nuevo.append(char(quint16(v) & 0xFF));
+        nuevo.append(char(quint16(v) >> 8));
+    };
+    for (const auto& l : listas)
+        escribe(qint16(l.size()));
+    for (const auto& l : listas)
+        for (qint16 v : l)
+            escribe(v);
+    return GrabaBytes(m, ruta, nuevo);
+}
+
+Tabla<qint16>& MarcasCuaderno(Modelo& m) { return m.ExcluidoGastoCultivoOperacion; }
+
+} // namespace
+
+int FilasTablaCuaderno(const Modelo& m, TablaCuaderno t)
+{
+    switch (t) {
+    case TablaCuaderno::Labores:
+        return m.Labores.Num();
+    case TablaCuaderno::Tratamientos:
+        return m.Tratamientos.Num();
+    case TablaCuaderno::Analisis:
+        return m.Analisis.Num();
+    case TablaCuaderno::Abonados:
+        return m.Abonados.Num();
+    case TablaCuaderno::Riegos:
+        return m.Riegos.Num();
+    case TablaCuaderno::Cosechas:
+        return m.Cosechas.Num();
+    case TablaCuaderno::Plantaciones:
+        return m.Plantaciones.Num();
+    case TablaCuaderno::Estructurales:
+        return m.Estructurales.Num();
+    case TablaCuaderno::Rastrojos:
+        return m.Rastrojos.Num();
+    case TablaCuaderno::Partes:
+        return m.Partes.Num();
+    }
+    return 0;
+}
+
+int InicioMarcasCuaderno(const Modelo& m, TablaCuaderno t)
+{
+    int inicio = 0;
+    for (int k = 0; k < int(t); ++k)
+        inicio += FilasTablaCuaderno(m, TablaCuaderno(k));
+    return inicio;
+}
+
+void AjustaCuentasMarcas(Modelo& m)
+{
+    DimensionaMarcasOperacion(m);
+    m.NumGastosGeneralesOperacion = qint16(m.ExcluidoGastoGeneralOperacion.Num());
+    m.NumGastosComunesOperacion = qint16(m.ExcluidoGastoComunOperacion.Num());
+    m.NumGastosCultivoOperacion = qint16(m.ExcluidoGastoCultivoOperacion.Num());
+}
+
+bool GrabaMarcasOperacion(Modelo& m)
+{
+    AjustaCuentasMarcas(m);
+    if (m.CampañaActual <= 0)
+        return true;
+    PreparaRutaCampaña(m);
+    return GrabaFicheroOperaciones(m);
+}
+
+bool MarcasTrasCambioCuaderno(Modelo& m, const void* tabla, int fila, int cambio)
+{
+    const void* tablas[kTablasCuaderno] = {&m.Labores,      &m.Tratamientos,  &m.Analisis,  &m.Abonados,
+                                           &m.Riegos,       &m.Cosechas,      &m.Plantaciones,
+                                           &m.Estructurales, &m.Rastrojos,    &m.Partes};
+    int t = 0;
+    while (t < kTablasCuaderno && tablas[t] != tabla)
+        ++t;
+    if (t == kTablasCuaderno || fila < 1 || cambio == 0)
+        return true;
+    Tabla<qint16>& marcas = MarcasCuaderno(m);
+    const int posicion = InicioMarcasCuaderno(m, TablaCuaderno(t)) + fila;
+    const bool movida = MarcaPuestaDesde(marcas, posicion);
+    if (cambio > 0)
+        AbreMarca(marcas, posicion);
+    else if (posicion <= marcas.Num())
+        marcas.Borra(posicion);
+    if (!movida)
+        return true;
+    return GrabaMarcasOperacion(m);
+}
+
+bool MarcasTrasQuitarApuntes(Modelo& m, const std::vector<int>& filas)
+{
+    const bool generales = QuitaMarcasTabla(m.ExcluidoGastoGeneralOperacion, filas);
+    const bool comunes = QuitaMarcasTabla(m.ExcluidoGastoComunOperacion, filas);
+    bool grabado = true;
+    if (generales || comunes)
+        grabado = GrabaMarcasOperacion(m);
+    const int h = m.ExplotacionActual;
+    if (h < 1)
+        return grabado;
+    PreparaRutaExplotacion(m);
+    if (m.RutaExplotacion.isEmpty())
+        return grabado;
+    for (int c = 1; c <= m.Campañas.Num(h); ++c) {
+        if (c == m.CampañaActual)
+            continue;
+        const QString sufijo = SufijoDeCampaña(m, c);
+        if (!sufijo.isEmpty())
+            grabado = QuitaMarcasFichero(m, m.RutaExplotacion + QStringLiteral("Operaciones ") + sufijo, filas)
+                      && grabado;
+    }
+    return grabado;
 }
 
 LABRANTIS_FICHERO(Operaciones, RutaFicheroCampaña(m, QStringLiteral("Operaciones ")), ItemsOperaciones)

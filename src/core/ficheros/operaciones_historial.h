@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct Modelo;
 
 // The exclusion marks of the crop cost sheet: one list of -1 (excluded) / 0
@@ -42,6 +44,41 @@ CapacidadOperacion CapacidadMarcasOperacion(const Modelo& m);
 // Resizes the three lists to their room as the tables now stand, keeping the
 // marks that still fit and leaving new rows included.
 void DimensionaMarcasOperacion(Modelo& m);
+
+// The marks belong to entries: the general and the common list's to the book
+// entry at that position, the crop-operation list's to the notebook row at
+// that position across the ten tables in the list's order. A mark follows
+// its entry when rows are added or removed before it, through the two calls
+// below; entries added at the end of the book move nothing.
+
+// The ten notebook tables of the crop-operation list, in its order.
+enum class TablaCuaderno { Labores, Tratamientos, Analisis, Abonados, Riegos, Cosechas, Plantaciones,
+                           Estructurales, Rastrojos, Partes };
+constexpr int kTablasCuaderno = 10;
+// The rows of one of them, and the mark position of its row 0 (the rows of
+// the tables before it): row r of the table has mark position that + r.
+int FilasTablaCuaderno(const Modelo& m, TablaCuaderno t);
+int InicioMarcasCuaderno(const Modelo& m, TablaCuaderno t);
+
+// Every count set to its list's room (CapacidadMarcasOperacion) and the
+// lists sized to it, as the marks are written.
+void AjustaCuentasMarcas(Modelo& m);
+// AjustaCuentasMarcas, then "Operaciones " of the loaded campaign written.
+bool GrabaMarcasOperacion(Modelo& m);
+
+// A row of table `tabla` (any table of the model) was added at `fila`
+// (`cambio` 1) or removed from it (-1); nothing for a table outside the ten.
+// The crop-operation marks from that position on move with their rows, and
+// the loaded campaign's file is rewritten when a set mark moved. False when
+// that write failed.
+bool MarcasTrasCambioCuaderno(Modelo& m, const void* tabla, int fila, int cambio);
+
+// Book entries were removed at rows `filas` (ascending, as they were before
+// the removal). The general and common marks of every campaign of the
+// holding move with their entries: the loaded campaign's in memory, the
+// others' in their files; a file is rewritten when a set mark moved. False
+// when a write failed.
+bool MarcasTrasQuitarApuntes(Modelo& m, const std::vector<int>& filas);
 
 // One entry of the history index: a dated row of the book or of a notebook or
 // compliance table.

@@ -1,0 +1,242 @@
+#include "costs/hoja_costes.h"
+
+#include "costs/cuotas_amortizacion.h"
+#include "core/importes.h"
+#include "core/modelo.h"
+
+namespace {
+
+const QString kAmortizacionesHoja = QStringLiteral("Amortizaciones");
+
+bool DeLaCampañaHoja(const Apunte& a, int filtro) { return filtro == 0 || a.CampañaApunte == filtro; }
+
+// One book entry as a row: Nº is its position, the mark its position too.
+LineaHoja LineaApunte(const Apunte& a, int i)
+{
+    return {i, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte, a.FincaApunte, -ImporteApunte(a), i};
+}
+
+void AñadeFila(const Modelo& m, ListaHoja lista, ListaCostes& l, LineaHoja linea)
+{
+    if (!Excluida(m, lista, linea))
+        l.total -= linea.importe;
+    l.filas.push_back(std::move(linea));
+}
+
+// The instalments fallen due: by the filtered campaign's dates, or all.
+PeriodoCuotas PeriodoHoja(const Modelo& m, int filtro)
+{
+    PeriodoCuotas p;
+    if (filtro == 0)
+        return p;
+    p.todas = false;
+    const int h = m.ExplotacionActual;
+    if (h >= 1 && h <= ListaCampañas::MaxExplotaciones && filtro <= m.Campañas.Num(h)) {
+        const Campaña& c = m.Campañas.filas[size_t(h)][size_t(filtro)];
+        p.desde = c.FechaInicioCampaña;
+        p.hasta = c.FechaFinCampaña;
+    }
+    return p;
+}
+
+template <class Toma>
+void AñadeCuotas(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, Toma toma)
+{
+    const PeriodoCuotas periodo = PeriodoHoja(m, s.filtro);
+    const int base = m.Apuntes.Num() + 1;
+    for (const Amortizacion& a : m.Amortizaciones) {
+        if (a.InactivaAmortizacion != 0 || (a.PeriodoAmortizacion != 1 && a.PeriodoAmortizacion != 2) || !toma(a))
+            continue;
+        for (const CuotaDebida& c : CuotasDebidas(a, periodo, s.hoy)) {
+            l.filas.push_back({base + c.k, c.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion,
+                               -c.importe, 0});
+            l.total += c.importe;
+        }
+    }
+}
+
+template <class Toma>
+ListaCostes ListaDelLibro(const Modelo& m, const SeleccionCostes& s, ListaHoja lista, Toma toma)
+{
+    ListaCostes l;
+    for (int i = 1; i <= m.Apuntes.Num(); ++i) {
+        const Apunte& a = m.Apuntes[i];
+        if (a.GastoApunte == -1 && DeLaCampañaHoja(a, s.filtro) && toma(a))
+            AñadeFila(m, lista, l, LineaApunte(a, i));
+    }
+    l.filasMarcables = int(l.filas.size());
+    return l;
+}
+
+// One notebook table's rows of the crop with a cost above 0.
+template <class T, class Coste>
+void FilasCuaderno(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, const Tabla<T>& tabla,
+                   TablaCuaderno t, const QString& concepto, double T::*fecha, QString T::*finca,
+                   QString T::*cultivo, Coste coste)
+{
+    const int inicio = InicioMarcasCuaderno(m, t);
+    for (int r = 1; r <= tabla.Num(); ++r) {
+        const T& e = tabla[r];
+        const float c = coste(e);
+        if (e.*cultivo != s.cultivo || !(c > 0))
+            continue;
+        AñadeFila(m, ListaHoja::Operaciones, l,
+                  {int(l.filas.size()) + 1, e.*fecha, concepto, QString(), e.*finca, -c, inicio + r});
+    }
+}
+
+} // namespace
+
+Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista)
+{
+    switch (lista) {
+    case ListaHoja::Generales:
+        return m.ExcluidoGastoGeneralOperacion;
+    case ListaHoja::Comunes:
+        return m.ExcluidoGastoComunOperacion;
+    case ListaHoja::Operaciones:
+        break;
+    }
+    return m.ExcluidoGastoCultivoOperacion;
+}
+
+const Tabla<qint16>& MarcasHoja(const Modelo& m, ListaHoja lista)
+{
+    return MarcasHoja(const_cast<Modelo&>(m), lista);
+}
+
+bool Excluida(const Modelo& m, ListaHoja lista, const LineaHoja& l)
+{
+    const Tabla<qint16>& marcas = MarcasHoja(m, lista);
+    return l.marca >= 1 && l.marca <= marcas.Num() && marcas[l.marca] == -1;
+}
+
+ListaCostes RellenaGastosGenerales(const Modelo& m, const SeleccionCostes& s)
+{
+    ListaCostes l = ListaDelLibro(m, s, ListaHoja::Generales, [](const Apunte& a) { return a.GeneralApunte == -1; });
+    AñadeCuotas(m, s, l, [](const Amortizacion& a) { return a.GeneralAmortizacion == -1; });
+    return l;
+}
+
+ListaCostes RellenaGastosComunes(const Modelo& m, const SeleccionCostes& s)
+{
+    ListaCostes l = ListaDelLibro(m, s, ListaHoja::Comunes,
+                                  [&](const Apunte& a) { return a.CultivoApunte == s.cultivo; });
+    AñadeCuotas(m, s, l, [&](const Amortizacion& a) {
+        return a.GeneralAmortizacion == 0 && a.CultivoAmortizacion == s.cultivo;
+    });
+    return l;
+}
+
+ListaCostes RellenaGastosOperaciones(const Modelo& m, const SeleccionCostes& s)
+{
+    ListaCostes l;
+    if (s.filtro != 0 && s.filtro != m.CampañaActual)
+        return l;
+    const auto simple = [](auto campo) { return [campo](const auto& e) { return e.*campo; }; };
+    using TC = TablaCuaderno;
+    FilasCuaderno(m, s, l, m.Labores, TC::Labores, QStringLiteral("Operaciones de labores"), &Labor::FechaLabor,
+                  &Labor::FincaLabor, &Labor::CultivoLabor, simple(&Labor::CosteLabor));
+    // A treatment's place is a row text: read through its own column.
+    const int inicio = InicioMarcasCuaderno(m, TC::Tratamientos);
+    for (int r = 1; r <= m.Tratamientos.Num(); ++r) {
+        const Tratamiento& t = m.Tratamientos[r];
+        if (!(t.CultivoTratamiento == s.cultivo) || !(t.CosteTratamiento > 0))
+            continue;
+        AñadeFila(m, ListaHoja::Operaciones, l,
+                  {int(l.filas.size()) + 1, t.FechaTratamiento, QStringLiteral("Operaciones de tratamientos"),
+                   QString(), t.FincaTratamiento, -t.CosteTratamiento, inicio + r});
+    }
+    FilasCuaderno(m, s, l, m.Analisis, TC::Analisis, QStringLiteral("Operaciones de analítica"),
+                  &Analisis::FechaAnalisis, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis,
+                  simple(&Analisis::CosteAnalisis));
+    FilasCuaderno(m, s, l, m.Abonados, TC::Abonados, QStringLiteral("Operaciones de fertilización"),
+                  &Abonado::FechaAbonado, &Abonado::FincaAbonado, &Abonado::CultivoAbonado,
+                  simple(&Abonado::CosteAbonado));
+    FilasCuaderno(m, s, l, m.Riegos, TC::Riegos, QStringLiteral("Operaciones de riego"), &Riego::FechaRiego,
+                  &Riego::FincaRiego, &Riego::CultivoRiego, simple(&Riego::CosteRiego));
+    FilasCuaderno(m, s, l, m.Cosechas, TC::Cosechas, QStringLiteral("Operaciones de recolección"),
+                  &Cosecha::FechaCosecha, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha,
+                  simple(&Cosecha::CosteCosecha));
+    FilasCuaderno(m, s, l, m.Plantaciones, TC::Plantaciones, QStringLiteral("Operaciones de plantación"),
+                  &Plantacion::FechaPlantacion, &Plantacion::FincaPlantacion, &Plantacion::CultivoPlantacion,
+                  simple(&Plantacion::CostePlantacion));
+    FilasCuaderno(m, s, l, m.Estructurales, TC::Estructurales, QStringLiteral("Operaciones de estructura"),
+                  &Estructural::FechaEstructural, &Estructural::FincaEstructural,
+                  &Estructural::CultivoEstructural, simple(&Estructural::CosteEstructural));
+    FilasCuaderno(m, s, l, m.Rastrojos, TC::Rastrojos, QStringLiteral("Operaciones de rastrojos"),
+                  &Rastrojo::FechaRastrojo, &Rastrojo::FincaRastrojo, &Rastrojo::CultivoRastrojo,
+                  simple(&Rastrojo::CosteRastrojo));
+    FilasCuaderno(m, s, l, m.Partes, TC::Partes, QStringLiteral("Partes de trabajo (M. de obra)"),
+                  &Parte::FechaParte, &Parte::FincaParte, &Parte::CultivoParte,
+                  [](const Parte& p) { return p.CosteManoObraParte + p.CosteMaquinariaParte; });
+    l.filasMarcables = int(l.filas.size());
+    return l;
+}
+
+HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s)
+{
+    HojaCostes h;
+    h.listas[0] = RellenaGastosGenerales(m, s);
+    h.listas[1] = RellenaGastosComunes(m, s);
+    h.listas[2] = RellenaGastosOperaciones(m, s);
+    return h;
+}
+
+TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)
+{
+    TotalesHoja t;
+    t.SumaGastosGenerales = h.listas[0].total;
+    t.ParteGastosGenerales = t.SumaGastosGenerales * porcentaje / 100;
+    t.TotalGastosComunes = h.listas[1].total;
+    t.TotalGastosOperaciones = h.listas[2].total;
+    t.GastosTotales = t.ParteGastosGenerales + t.TotalGastosComunes + t.TotalGastosOperaciones;
+    return t;
+}
+
+std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, float* total)
+{
+    std::vector<LineaListado> lineas;
+    float suma = 0;
+    for (size_t k = 0; k < h.listas.size(); ++k) {
+        const ListaHoja lista = ListaHoja(k);
+        // Only the general expenses are shared out by surface.
+        const float parte = lista == ListaHoja::Generales ? porcentaje / 100 : 1.0f;
+        for (const LineaHoja& l : h.listas[k].filas) {
+            if (Excluida(m, lista, l))
+                continue;
+            const float importe = l.importe * parte;
+            lineas.push_back({int(lineas.size()) + 1, l.fecha, l.concepto, l.categoria, l.finca, importe});
+            suma -= importe;
+        }
+    }
+    if (total)
+        *total = suma;
+    return lineas;
+}
+
+std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, float* total)
+{
+    std::vector<LineaListado> lineas;
+    float suma = 0;
+    for (const Apunte& a : m.Apuntes) {
+        if (a.GastoApunte != 0 || a.CultivoApunte != s.cultivo || !(a.CantidadApunte > 0)
+            || !DeLaCampañaHoja(a, s.filtro))
+            continue;
+        const float importe = ImporteApunte(a);
+        lineas.push_back({int(lineas.size()) + 1, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte,
+                          a.FincaApunte, importe});
+        suma += importe;
+    }
+    if (total)
+        *total = suma;
+    return lineas;
+}
+
+int CuentaIngresos(const Modelo& m, const QString& cultivo)
+{
+    int n = 0;
+    for (const Apunte& a : m.Apuntes)
+        n += a.GastoApunte == 0 && a.CultivoApunte == cultivo ? 1 : 0;
+    return n;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// What one crop cost: the three lists of the crop cost sheet (the holding's
+// general expenses, of which the crop bears its surface share; the expenses
+// booked to the crop; the costs of its notebook and work-report rows), the
+// depreciation instalments fallen due among the first two, the totals, and
+// the final listing of the crop's expenses and income. Pure: the window
+// shows what these give.
+//
+// A row the user strikes out keeps a mark that belongs to its entry (see
+// core/ficheros/operaciones_historial.h): the book entry's position for the
+// first two lists, the notebook row's position across the ten tables for
+// the third. Instalment rows have no mark and are never struck out.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+template <class T>
+class Tabla;
+struct Modelo;
+
+enum class ListaHoja { Generales = 0, Comunes = 1, Operaciones = 2 };
+
+// One row of a list, and the line of the summary it gives.
+struct LineaHoja {
+    // Nº: the book entry's position, the operation's running number, or
+    // NumApuntes + 1 + k for instalment k (so investments repeat numbers).
+    int numero = 0;
+    double fecha = 0;
+    QString concepto;    // the subcategory, the investment or the operation's text
+    QString categoria;   // "Amortizaciones" for an instalment; empty for an operation
+    QString finca;
+    float importe = 0;   // negative: an expense
+    int marca = 0;       // the mark's position in its list; 0 for an instalment
+};
+
+struct ListaCostes {
+    std::vector<LineaHoja> filas;
+    // The rows that come from the book or the notebook; instalments follow.
+    int filasMarcables = 0;
+    // The costs of the rows not struck out, positive.
+    float total = 0;
+};
+
+// What the sheet is drawn up for.
+struct SeleccionCostes {
+    QString cultivo;          // compared exactly, case and blanks counting
+    int filtro = 0;           // 0 every campaign ("Todas"), k campaign k of the holding
+    float porcentaje = 0;     // the crop's share of the cropped surface, in percent
+    double hoy = 0;
+};
+
+// The marks of one list, as the model keeps them.
+Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista);
+const Tabla<qint16>& MarcasHoja(const Modelo& m, ListaHoja lista);
+// Whether a row is struck out: its mark is set. An instalment never is.
+bool Excluida(const Modelo& m, ListaHoja lista, const LineaHoja& l);
+
+// The general expenses: the book's general expense entries (of the filtered
+// campaign, or of all), then the general investments' instalments.
+ListaCostes RellenaGastosGenerales(const Modelo& m, const SeleccionCostes& s);
+// The crop's own expenses: the book's expense entries of the crop, then the
+// instalments of the investments charged to it.
+ListaCostes RellenaGastosComunes(const Modelo& m, const SeleccionCostes& s);
+// The crop's rows of the ten notebook tables with a cost above 0. Only the
+// loaded campaign has a notebook: another campaign's filter lists nothing.
+ListaCostes RellenaGastosOperaciones(const Modelo& m, const SeleccionCostes& s);
+
+struct HojaCostes {
+    std::array<ListaCostes, 3> listas;
+    const ListaCostes& Lista(ListaHoja l) const { return listas[size_t(l)]; }
+};
+HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s);
+
+// The sheet's totals. Every crop bears its share of the general expenses,
+// not their whole sum: the grand total adds the share.
+struct TotalesHoja {
+    float SumaGastosGenerales = 0;
+    float ParteGastosGenerales = 0;
+    float TotalGastosComunes = 0;
+    float TotalGastosOperaciones = 0;
+    float GastosTotales = 0;
+};
+TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje);
+
+// One line of the final listing.
+struct LineaListado {
+    int numero = 0;   // running number
+    double fecha = 0;
+    QString concepto;
+    QString categoria;
+    QString finca;
+    float importe = 0;   // negative for an expense
+};
+
+// The crop's expenses: every line of the sheet not struck out, in the
+// sheet's order; the general lines weighted by the surface share, the
+// crop's own and its operations in full. `total` gets their sum, positive.
+std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, float* total);
+// The crop's income: the book's income entries of the crop with a quantity
+// above 0, of the filtered campaign or of all. `total` gets their sum.
+std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, float* total);
+// The crop's income entries of every campaign, whatever their quantity:
+// what decides whether the income listing has its total line.
+int CuentaIngresos(const Modelo& m, const QString& cultivo);
