@@ -66,40 +66,10 @@ QString SinAvisoOrden(const QString& t)
     return EsAvisoOrden(t) ? QString() : t;
 }
 
-// The columns of product line N. The safety interval is a Single on lines
-// 1 to 4 and a whole number on lines 5 and 6, as in the file.
-struct ColumnasLineaOrden {
-    QString Orden::*Producto;
-    qint16 Orden::*Fertilizante;
-    float Orden::*Cantidad;
-    QString Orden::*Unidad;
-    float Orden::*Dosis;
-    QString Orden::*UnidadDosis;
-    float Orden::*PsDecimal;
-    qint16 Orden::*PsEntero;
-    int origenFitosanitario;
-    int origenFertilizante;
-};
-
-const ColumnasLineaOrden& LineaOrden(int n)
-{
-    static const ColumnasLineaOrden lineas[kLineasOrden + 1] = {
-        {},
-        {&Orden::Producto1Orden, &Orden::Fertilizante1Orden, &Orden::Cantidad1Orden, &Orden::Unidad1Orden,
-         &Orden::Dosis1Orden, &Orden::UnidadDosis1Orden, &Orden::PlazoSeguridad1Orden, nullptr, 4, 9},
-        {&Orden::Producto2Orden, &Orden::Fertilizante2Orden, &Orden::Cantidad2Orden, &Orden::Unidad2Orden,
-         &Orden::Dosis2Orden, &Orden::UnidadDosis2Orden, &Orden::PlazoSeguridad2Orden, nullptr, 5, 10},
-        {&Orden::Producto3Orden, &Orden::Fertilizante3Orden, &Orden::Cantidad3Orden, &Orden::Unidad3Orden,
-         &Orden::Dosis3Orden, &Orden::UnidadDosis3Orden, &Orden::PlazoSeguridad3Orden, nullptr, 6, 11},
-        {&Orden::Producto4Orden, &Orden::Fertilizante4Orden, &Orden::Cantidad4Orden, &Orden::Unidad4Orden,
-         &Orden::Dosis4Orden, &Orden::UnidadDosis4Orden, &Orden::PlazoSeguridad4Orden, nullptr, 9, 12},
-        {&Orden::Producto5Orden, &Orden::Fertilizante5Orden, &Orden::Cantidad5Orden, &Orden::Unidad5Orden,
-         &Orden::Dosis5Orden, &Orden::UnidadDosis5Orden, nullptr, &Orden::PlazoSeguridad5Orden, 12, 15},
-        {&Orden::Producto6Orden, &Orden::Fertilizante6Orden, &Orden::Cantidad6Orden, &Orden::Unidad6Orden,
-         &Orden::Dosis6Orden, &Orden::UnidadDosis6Orden, nullptr, &Orden::PlazoSeguridad6Orden, 13, 16},
-    };
-    return lineas[n];
-}
+// The caller numbers of each line's "+": the plant-protection register's,
+// the fertiliser register's.
+constexpr int kOrigenFitosanitarioOrden[kLineasOrden + 1] = {0, 4, 5, 6, 9, 12, 13};
+constexpr int kOrigenFertilizanteOrden[kLineasOrden + 1] = {0, 9, 10, 11, 12, 15, 16};
 
 QString NombrePlagaOrden(const Plaga& p)
 {
@@ -411,12 +381,14 @@ void FormGesOrden::Conecta()
     for (int n = 1; n <= kLineasOrden; ++n)
         ConectaLinea(n);
     ConectaBotonesNuevos();
-    // A new order shows its number boxes empty, not as zeros.
+    // A new order shows its number boxes empty, not as zeros; one issued
+    // from a treatment shows the treatment's figures.
     AlMostrar([this] {
         if (!NuevoSinCopia())
             return;
         for (CajaDecimal* caja : findChildren<CajaDecimal*>())
-            caja->EstableceTexto(QString());
+            if (!desdeTratamiento_ || caja->Valor() == 0)
+                caja->EstableceTexto(QString());
     });
 
     std::vector<QWidget*> orden = {fecha_->Caja(), lugar_->ComboFinca(), cultivo_,   tecnico_, recibidor_,
@@ -534,25 +506,33 @@ void FormGesOrden::CopiaSeleccion()
     Registro().TecnicaAplicacionOrden.clear();
 }
 
-// Values the program shows are no changes: this runs with marking off.
+// Values the program shows are no changes: this runs with marking off. An
+// order issued from a treatment keeps the prompt of each list it left empty.
 void FormGesOrden::MuestraOrden()
 {
     const Orden& r = Registro();
     fecha_->Muestra(r.FechaOrden);
     (r.TerminadaOrden == -1 ? terminada_ : pendiente_)->setChecked(true);
-    if (!NuevoSinCopia()) {
-        lugar_->Muestra(r.FincaOrden, r.PorParcelaOrden);
+    if (MuestraValores()) {
+        if (!desdeTratamiento_ || !r.FincaOrden.isEmpty())
+            lugar_->Muestra(r.FincaOrden, r.PorParcelaOrden);
         const std::pair<ComboElegir*, QString> textos[] = {
             {cultivo_, r.CultivoOrden},     {tecnico_, r.TecnicoOrden},         {recibidor_, r.RecibidorOrden},
             {aplicador_, r.AplicadorOrden}, {fenologia_, r.FenologiaOrden},     {plaga_, r.PlagaOrden},
             {maquinaria_, r.MaquinariaOrden}, {fauna1_, r.Fauna1Orden},         {fauna2_, r.Fauna2Orden}};
         for (const auto& [lista, texto] : textos)
-            lista->EstableceTexto(texto);
+            MuestraEnLista(lista, texto);
     }
     justificacion_->setEditText(r.JustificacionOrden);
     for (int n = 1; n <= kLineasOrden; ++n)
         MuestraLinea(n);
     RellenaProductosPlaga();
+}
+
+void FormGesOrden::MuestraEnLista(ComboElegir* lista, const QString& texto)
+{
+    if (!desdeTratamiento_ || !texto.isEmpty())
+        lista->EstableceTexto(texto);
 }
 
 void FormGesOrden::MuestraLinea(int n)
@@ -561,11 +541,31 @@ void FormGesOrden::MuestraLinea(int n)
     const ColumnasLineaOrden& c = LineaOrden(n);
     Linea& l = lineas_[size_t(n)];
     l.check->setChecked(r.*c.Fertilizante != 0);
-    if (NuevoSinCopia())
+    if (!MuestraValores())
         return;
-    l.unidad->EstableceTexto(r.*c.Unidad);
-    l.unidadDosis->EstableceTexto(r.*c.UnidadDosis);
+    MuestraEnLista(l.unidad, r.*c.Unidad);
+    MuestraEnLista(l.unidadDosis, r.*c.UnidadDosis);
     l.ps->EstableceTexto(c.PsEntero ? TextoCaja(r.*c.PsEntero) : TextoCaja(r.*c.PsDecimal));
+}
+
+// The text a product list shows: the line's product, or its prompt in a new
+// order (also one issued from a treatment that left the line empty).
+QString FormGesOrden::TextoProducto(int n)
+{
+    const QString producto = Registro().*LineaOrden(n).Producto;
+    if (!MuestraValores() || (desdeTratamiento_ && producto.isEmpty()))
+        return AvisoProductoOrden(n);
+    return producto;
+}
+
+void FormGesOrden::RecibeTratamiento(const Orden& valores)
+{
+    if (!Abierto() || !NuevoSinCopia())
+        return;
+    desdeTratamiento_ = true;
+    Registro() = valores;
+    SinMarcar([this] { MuestraOrden(); });
+    Muestra();
 }
 
 // ------------------------------------------------------------ place and pest
@@ -613,8 +613,7 @@ void FormGesOrden::RellenaProductosPlaga()
     const QStringList productos = ProductosDePlaga();
     for (int n = 1; n <= kLineasOrden; ++n) {
         RellenaLinea(n, productos);
-        lineas_[size_t(n)].producto->EstableceTexto(NuevoSinCopia() ? AvisoProductoOrden(n)
-                                                                    : Registro().*LineaOrden(n).Producto);
+        lineas_[size_t(n)].producto->EstableceTexto(TextoProducto(n));
     }
 }
 
@@ -625,8 +624,7 @@ void FormGesOrden::MarcaFertilizante(int n, bool marcada, bool delUsuario)
     Registro().*LineaOrden(n).Fertilizante = marcada ? -1 : 0;
     if (marcada) {
         RellenaLinea(n, TextosColumna(m_.Fertilizantes, &Fertilizante::NombreComercialFertilizante));
-        lineas_[size_t(n)].producto->EstableceTexto(NuevoSinCopia() ? AvisoProductoOrden(n)
-                                                                    : Registro().*LineaOrden(n).Producto);
+        lineas_[size_t(n)].producto->EstableceTexto(TextoProducto(n));
     } else {
         RellenaProductosPlaga();
     }
@@ -692,9 +690,9 @@ void FormGesOrden::FiltraLinea(int n, bool todos)
 void FormGesOrden::NuevoProductoLinea(int n)
 {
     if (lineas_[size_t(n)].check->isChecked())
-        NuevoFertilizante(m_, LineaOrden(n).origenFertilizante, this);
+        NuevoFertilizante(m_, kOrigenFertilizanteOrden[n], this);
     else
-        NuevoFitosanitario(m_, LineaOrden(n).origenFitosanitario, this);
+        NuevoFitosanitario(m_, kOrigenFitosanitarioOrden[n], this);
 }
 
 // ------------------------------------------------------------ reset

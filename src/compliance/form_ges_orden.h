@@ -24,8 +24,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-inline constexpr int kLineasOrden = 6;
-
 class FormGesOrden : public EditorEntrada<Orden> {
     Q_OBJECT
 public:
@@ -35,6 +33,12 @@ public:
     // plant-protection register names for the crop shown, each once in order
     // of first appearance, then "Selecciona la Plaga".
     void RellenaPlagasCultivoOrden();
+
+    // An order issued from a notebook treatment, on the new row this editor
+    // opened on: `valores` go into the row and the controls as the
+    // program's own values, no change of the user's; an empty list keeps its
+    // prompt. Accepted untouched, the order is not stored.
+    void RecibeTratamiento(const Orden& valores);
 
 protected:
     void AlAbrir() override;
@@ -70,9 +74,14 @@ private:
     void ConectaBotonesNuevos();
 
     bool NuevoSinCopia() const { return EsNueva() && !EsCopia(); }
+    // Whether the controls show the row's values: an edit, a copy, an order
+    // issued from a treatment; a plain new order shows its prompts.
+    bool MuestraValores() const { return !NuevoSinCopia() || desdeTratamiento_; }
     void RellenaListas();
     void MuestraOrden();
     void MuestraLinea(int n);
+    void MuestraEnLista(ComboElegir* lista, const QString& texto);
+    QString TextoProducto(int n);
 
     // Product lines.
     QStringList ProductosDePlaga() const;
@@ -124,4 +133,5 @@ private:
     QPushButton* imprimir_ = nullptr;
     QPushButton* ayuda_ = nullptr;
     std::array<Linea, kLineasOrden + 1> lineas_{};   // 1 … 6
+    bool desdeTratamiento_ = false;
 };

@@ -1,6 +1,7 @@
 #include "compliance/seccion_ordenes.h"
 
 #include "base/textos.h"
+#include "compliance/compliance.h"
 #include "compliance/form_ges_orden.h"
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
@@ -95,6 +96,10 @@ class SeccionOrdenes : public SeccionTabla<Orden, FormGesOrden> {
 public:
     using SeccionTabla::SeccionTabla;
     quint64 EstadoDatos() const override { return m_.Ordenes.Cambios(); }
+
+protected:
+    // New and Copy grow the orders as a treatment's order does.
+    bool CreceTabla() override { return DimensionaOrden(m_); }
 };
 
 } // namespace

@@ -152,8 +152,6 @@ void FormGesTratamientos::CreaControles()
     botonAyuda_ = Boton(this, "BotonAyuda", QStringLiteral("Ayuda"));
     imageSubcategorias_ = Boton(this, "ImageSubcategorias", QStringLiteral("Descontar del almacén"));
     botonNuevaOrden_ = Boton(this, "BotonNuevaOrden", QStringLiteral("Emitir la orden de este tratamiento"));
-    // Treatment orders come with the integrated-production windows.
-    botonNuevaOrden_->setEnabled(false);
     aceptar_ = Boton(this, "AceptarTratamiento", QStringLiteral("Aceptar"));
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
@@ -292,6 +290,7 @@ void FormGesTratamientos::Conecta()
     connect(commandCero_, &QPushButton::clicked, this, &FormGesTratamientos::PonerACero);
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, temaAyuda_, this); });
     connect(imageSubcategorias_, &QPushButton::clicked, this, &FormGesTratamientos::DescuentaAlmacen);
+    connect(botonNuevaOrden_, &QPushButton::clicked, this, &FormGesTratamientos::EmiteOrdenTratamiento);
     connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) {
         if (!Abierto())
             return;

@@ -34,6 +34,9 @@ public:
     void CalculaCostes();
     // Books the lines' products out of the raw-material store.
     void DescuentaAlmacen();
+    // A new treatment order filled from this treatment, in the order editor
+    // shown over this one; the treatment itself is not changed.
+    void EmiteOrdenTratamiento();
     // The close box, and Escape: Cancel, except once products were booked,
     // when the treatment is accepted with its booked mark.
     void reject() override;

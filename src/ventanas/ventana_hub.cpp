@@ -32,6 +32,10 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
 
     label1_ = Titulo(this, QString(), 1.3);
     label1_->setObjectName(QStringLiteral("Label1"));
+    // A long heading takes two lines rather than widen the hub past the
+    // main window.
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignCenter);
     label14_ = Etiqueta(this, "Label14", lineas.sinExplotacion);
     labelCampaña_ = Etiqueta(this, "LabelCampaña", lineas.sinCampaña);
     // On a narrow screen the holding's and campaign's lines take two lines

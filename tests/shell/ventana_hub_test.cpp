@@ -73,6 +73,7 @@ const HubDelMenu kHubs[] = {
     {"MenuIrCuadernos", "FormGesCampo", 12},
     {"MenuIrCondicionalidad", "FormGesCondicionalidad", 19},
     {"MenuIrProduccionIntegrada", "FormGesPI", 26},
+    {"MenuOpcionesOrdenTratamiento", "FormGesPI", 30},
 };
 
 } // namespace

@@ -82,3 +82,29 @@ void ItemsOrdenes(A& a, Modelo& m)
 } // namespace
 
 LABRANTIS_FICHERO(Ordenes, RutaFicheroCampaña(m, QStringLiteral("Orden ")), ItemsOrdenes)
+
+const ColumnasLineaOrden& LineaOrden(int n)
+{
+    using O = Orden;
+    static const ColumnasLineaOrden kLineas[kLineasOrden] = {
+        {&O::Producto1Orden, &O::Fertilizante1Orden, &O::Cantidad1Orden, &O::Unidad1Orden, &O::Dosis1Orden,
+         &O::UnidadDosis1Orden, &O::PlazoSeguridad1Orden, nullptr},
+        {&O::Producto2Orden, &O::Fertilizante2Orden, &O::Cantidad2Orden, &O::Unidad2Orden, &O::Dosis2Orden,
+         &O::UnidadDosis2Orden, &O::PlazoSeguridad2Orden, nullptr},
+        {&O::Producto3Orden, &O::Fertilizante3Orden, &O::Cantidad3Orden, &O::Unidad3Orden, &O::Dosis3Orden,
+         &O::UnidadDosis3Orden, &O::PlazoSeguridad3Orden, nullptr},
+        {&O::Producto4Orden, &O::Fertilizante4Orden, &O::Cantidad4Orden, &O::Unidad4Orden, &O::Dosis4Orden,
+         &O::UnidadDosis4Orden, &O::PlazoSeguridad4Orden, nullptr},
+        {&O::Producto5Orden, &O::Fertilizante5Orden, &O::Cantidad5Orden, &O::Unidad5Orden, &O::Dosis5Orden,
+         &O::UnidadDosis5Orden, nullptr, &O::PlazoSeguridad5Orden},
+        {&O::Producto6Orden, &O::Fertilizante6Orden, &O::Cantidad6Orden, &O::Unidad6Orden, &O::Dosis6Orden,
+         &O::UnidadDosis6Orden, nullptr, &O::PlazoSeguridad6Orden},
+    };
+    return kLineas[qBound(1, n, kLineasOrden) - 1];
+}
+
+double PlazoSeguridadOrden(const Orden& o, int n)
+{
+    const ColumnasLineaOrden& c = LineaOrden(n);
+    return c.PsEntero ? double(o.*c.PsEntero) : double(o.*c.PsDecimal);
+}

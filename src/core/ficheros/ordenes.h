@@ -96,3 +96,21 @@ struct DatosOrdenes {
 // leaves the table as it is.
 void LeeFicheroOrdenes(Modelo& m);
 bool GrabaFicheroOrdenes(Modelo& m);
+
+// The columns of product line n (1 to 6) of an order. The safety interval
+// is a Single on lines 1 to 4 (PsDecimal) and a whole number on lines 5 and
+// 6 (PsEntero), as in the file; the other of the two is null.
+struct ColumnasLineaOrden {
+    QString Orden::*Producto;
+    qint16 Orden::*Fertilizante;
+    float Orden::*Cantidad;
+    QString Orden::*Unidad;
+    float Orden::*Dosis;
+    QString Orden::*UnidadDosis;
+    float Orden::*PsDecimal;
+    qint16 Orden::*PsEntero;
+};
+inline constexpr int kLineasOrden = 6;
+const ColumnasLineaOrden& LineaOrden(int n);
+// The safety interval of line n, whichever its type.
+double PlazoSeguridadOrden(const Orden& o, int n);
