@@ -4,6 +4,7 @@
 #include "work/form_ges_operaciones.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
+#include "work/form_programacion_riegos.h"
 
 void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen)
 {
@@ -23,5 +24,11 @@ void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen)
 void AbreEditorPartes(Modelo& m, QWidget* padre)
 {
     FormGesPartes f(m, padre);
+    f.exec();
+}
+
+void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre)
+{
+    FormProgramacionRiegos f(m, {finca, fila}, padre);
     f.exec();
 }

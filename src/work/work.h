@@ -21,3 +21,11 @@ void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen = 0);
 // report Seleccion, Editando on report Seleccion). On closing the state is
 // cleared and the selection is 0.
 void AbreEditorPartes(Modelo& m, QWidget* padre);
+
+// The weekly programmes "FormProgramacionRiegos" and
+// "FormProgramacionAbonado", modal over `padre`, on sector `fila` of the
+// campaign's plots or, with `finca`, on farm `fila` of the holding's farms.
+// Each reads the campaign's "Programacion " when it opens and stores what
+// changed when it closes.
+void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre);
+void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre);

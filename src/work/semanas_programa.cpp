@@ -1,0 +1,72 @@
+#include "work/semanas_programa.h"
+
+#include "platform/rejilla.h"
+#include "work/programa_semanal.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kSemanasPorGrid = 26;
+
+// A row as high as a week box, so 26 rows fit on a small screen.
+int AltoFilaSemana(QWidget* ventana)
+{
+    QLineEdit muestra(ventana);
+    return muestra.sizeHint().height();
+}
+
+} // namespace
+
+SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, const std::vector<int>& anchos,
+                                 std::function<QString(int semana, int columna)> textos)
+{
+    const int alto = AltoFilaSemana(ventana);
+    for (int g = 0; g < 2; ++g) {
+        auto* grid = new Rejilla(ventana);
+        grid->setObjectName(QStringLiteral("GridLista%1").arg(g + 1));
+        grid->EstableceColumnas(int(cabecera.size()));
+        grid->EstableceFilas(kSemanasPorGrid + 1);
+        for (int c = 0; c < cabecera.size(); ++c) {
+            grid->EstableceTexto(0, c, cabecera[c]);
+            grid->AnchoColumna(c, anchos[size_t(c)]);
+            if (c >= 1)
+                grid->AlineaColumna(c, Qt::AlignCenter);
+        }
+        grid->setColumnHidden(0, true);
+        grid->verticalHeader()->setDefaultSectionSize(alto);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        int ancho = 2 * grid->frameWidth();
+        for (int c = 1; c < cabecera.size(); ++c)
+            ancho += grid->columnWidth(c);
+        grid->setFixedSize(ancho, grid->horizontalHeader()->sizeHint().height() + kSemanasPorGrid * alto
+                                      + 2 * grid->frameWidth());
+        grid->EstableceTextos(kSemanasPorGrid, [g, textos](int fila, int columna) -> QString {
+            const int semana = Semana(g, fila);
+            const SemanaCalendario s = CalendarioSemana(semana);
+            if (columna == 1)
+                return s.primeraDelMes ? s.mes : QStringLiteral("=");
+            if (columna == 2)
+                return s.semana;
+            return textos(semana, columna);
+        });
+        grids_[g] = grid;
+    }
+}
+
+void SemanasPrograma::Coloca(int semana, int columna, QWidget* control)
+{
+    Rejilla* grid = grids_[semana / kSemanasPorGrid];
+    const int fila = semana % kSemanasPorGrid;
+    grid->setIndexWidget(grid->model()->index(fila, columna), control);
+}
+
+void SemanasPrograma::Redibuja()
+{
+    for (Rejilla* g : grids_)
+        g->viewport()->update();
+}

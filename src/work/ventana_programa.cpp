@@ -1,0 +1,116 @@
+#include "work/ventana_programa.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+VentanaPrograma::VentanaPrograma(Modelo& m, LugarPrograma lugar, const QString& inicioParcela,
+                                 const QString& inicioFinca, QWidget* padre)
+    : QDialog(padre), m_(m), lugar_(lugar), inicioParcela_(inicioParcela), inicioFinca_(inicioFinca)
+{
+    setModal(true);
+    labelTitulo_ = new QLabel(this);
+    labelTitulo_->setObjectName(QStringLiteral("LabelTitulo"));
+    labelTitulo_->setWordWrap(true);
+    QFont negrita = labelTitulo_->font();
+    negrita.setBold(true);
+    labelTitulo_->setFont(negrita);
+    optionParcela_ = new QRadioButton(QStringLiteral("Parcela"), this);
+    optionParcela_->setObjectName(QStringLiteral("OptionParcela"));
+    optionFinca_ = new QRadioButton(QStringLiteral("Finca"), this);
+    optionFinca_->setObjectName(QStringLiteral("OptionFinca"));
+    comboFinca_ = CreaComboElegir(this, "ComboFinca", 30);
+    connect(optionParcela_, &QRadioButton::clicked, this, [this] { RellenaLugares(false); });
+    connect(optionFinca_, &QRadioButton::clicked, this, [this] { RellenaLugares(true); });
+    connect(comboFinca_, &ComboElegir::Elegido, this, [this](int indice, const QString&) { EligeLugar(indice); });
+}
+
+// Both programmes go with the window: the next opening reads its own
+// campaign's file.
+VentanaPrograma::~VentanaPrograma()
+{
+    BorraProgramacion(m_);
+}
+
+void VentanaPrograma::Abre()
+{
+    if (AbreProgramacion(m_) == LecturaProgramacion::Desigual) {
+        ajeno_ = true;
+        Dialogo::Aviso(this, QStringLiteral("La programación guardada de esta campaña no corresponde a las parcelas "
+                                            "y fincas actuales. Se abre vacía y no se sustituirá sin su confirmación."));
+    }
+    m_.ModoParcela = lugar_.finca ? 0 : -1;
+    RefrescaCultivoFinca(m_, lugar_);
+    EscribeTitulo();
+    RellenaLugares(lugar_.finca);
+    if (lugar_.fila >= 1 && lugar_.fila <= comboFinca_->count())
+        comboFinca_->EstableceTexto(comboFinca_->itemText(lugar_.fila - 1));
+}
+
+QHBoxLayout* VentanaPrograma::CapaLugar()
+{
+    auto* capa = new QHBoxLayout;
+    capa->addWidget(new QLabel(QStringLiteral("Seleccionar por:"), this));
+    capa->addWidget(optionParcela_);
+    capa->addWidget(optionFinca_);
+    capa->addWidget(comboFinca_, 1);
+    return capa;
+}
+
+bool VentanaPrograma::PuedeGrabarPrograma()
+{
+    if (!ajeno_)
+        return true;
+    if (!Dialogo::Confirma(this, QStringLiteral("La programación guardada no corresponde a las parcelas y fincas "
+                                                "actuales. Sustituirla por la que se muestra ")))
+        return false;
+    ajeno_ = false;
+    return true;
+}
+
+int VentanaPrograma::Año() const
+{
+    return AñoPrograma(m_, HoyOle());
+}
+
+void VentanaPrograma::EscribeTitulo()
+{
+    if (!LugarValido(m_, lugar_)) {
+        labelTitulo_->clear();
+        return;
+    }
+    labelTitulo_->setText((lugar_.finca ? inicioFinca_ : inicioParcela_) + NombreLugar(m_, lugar_)
+                          + QStringLiteral(" con cultivo de ") + CultivoLugar(m_, lugar_) + QStringLiteral(". Campaña: ")
+                          + m_.Campañas.Nombre(m_.ExplotacionActual, m_.CampañaActual));
+}
+
+// An option lists the places of its kind and becomes the program's place
+// kind; the programme shown stays until a place is picked.
+void VentanaPrograma::RellenaLugares(bool fincas)
+{
+    m_.ModoParcela = fincas ? 0 : -1;
+    QStringList nombres;
+    if (fincas)
+        for (const Finca& f : m_.Fincas)
+            nombres << f.NombreFinca;
+    else
+        for (const Parcela& p : m_.Parcelas)
+            nombres << p.NombreParcela;
+    comboFinca_->clear();
+    comboFinca_->addItems(nombres);
+    comboFinca_->EstableceTexto(fincas ? QStringLiteral("Selección de finca") : QStringLiteral("Selección de sector"));
+    (fincas ? optionFinca_ : optionParcela_)->setChecked(true);
+}
+
+void VentanaPrograma::EligeLugar(int indice)
+{
+    lugar_ = {m_.ModoParcela == 0, indice + 1};
+    RefrescaCultivoFinca(m_, lugar_);
+    EscribeTitulo();
+    LugarCambiado();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the irrigation and the fertiliser programme share: the place shown
+// and its choice ("Seleccionar por:" sectors or farms, ComboFinca), the
+// title, the reading of "Programacion " at opening and the emptying of both
+// programmes at closing, so that no campaign shows or stores another's.
+
+#include "work/programa_semanal.h"
+
+#include <QDialog>
+
+class ComboElegir;
+class QHBoxLayout;
+class QLabel;
+class QRadioButton;
+struct Modelo;
+
+class VentanaPrograma : public QDialog {
+    Q_OBJECT
+public:
+    ~VentanaPrograma() override;
+
+    LugarPrograma Lugar() const { return lugar_; }
+
+protected:
+    // `inicioParcela` and `inicioFinca` begin the title ("Programación de
+    // riegos en parcela ").
+    VentanaPrograma(Modelo& m, LugarPrograma lugar, const QString& inicioParcela, const QString& inicioFinca,
+                    QWidget* padre);
+
+    // Reads the programmes (telling the user when the stored file belongs
+    // to other numbers of sectors and farms), makes the place the program's
+    // place kind and refreshes a farm's crop; then the title and the list.
+    void Abre();
+    // The options and the place list, in a row.
+    QHBoxLayout* CapaLugar();
+    // Whether "Programacion " may be written: a file that did not match is
+    // overwritten only once the user agrees.
+    bool PuedeGrabarPrograma();
+    int Año() const;
+
+    // A place picked in ComboFinca has become the one shown.
+    virtual void LugarCambiado() = 0;
+
+    Modelo& m_;
+    LugarPrograma lugar_;
+    QLabel* labelTitulo_;
+
+private:
+    void EscribeTitulo();
+    void RellenaLugares(bool fincas);
+    void EligeLugar(int indice);
+
+    QString inicioParcela_;
+    QString inicioFinca_;
+    ComboElegir* comboFinca_;
+    QRadioButton* optionParcela_;
+    QRadioButton* optionFinca_;
+    bool ajeno_ = false;
+};

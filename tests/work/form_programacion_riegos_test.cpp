@@ -1,0 +1,249 @@
+#include "base/textos.h"
+#include "core/ficheros/entradas_cuaderno.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "costs/costs.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "work/form_programacion_riegos.h"
+#include "work/programa_semanal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+namespace prueba_form_programacion_riegos_test {
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+const QString kConfirmaPaso =
+    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre riego  ¿Esta seguro?");
+const QString kPasados = QStringLiteral("Se han añadido los nuevos riegos al cuaderno de campo de riegos. Para ver los "
+                                        "cambios ir a Cuadernos básicos - Riegos.");
+
+// A holding with its 2024 campaign: sectors A (flow 4, 0.5 ha, "Olivo") and
+// B (no flow), the farm "F" of both.
+struct ConSectores : Entorno {
+    ConSectores()
+    {
+        PreparaExplotacion(*m, QStringLiteral("X"), {QStringLiteral("2024")}, 1);
+        m->Campañas.Fila(1, 1).FechaInicioCampaña = DiaOle(QDate(2024, 1, 1));
+        m->Parcelas.Redimensiona(2);
+        m->Parcelas[1].NombreParcela = QStringLiteral("A");
+        m->Parcelas[1].CaudalParcela = 4;
+        m->Parcelas[1].SuperficieUtilParcela = 0.5f;
+        m->Parcelas[1].CultivoParcela = QStringLiteral("Olivo");
+        m->Parcelas[2].NombreParcela = QStringLiteral("B");
+        m->Parcelas[2].CultivoParcela = QStringLiteral("Vid");
+        m->Fincas.Redimensiona(1);
+        m->Fincas[1].NombreFinca = QStringLiteral("F");
+        m->Fincas[1].SuperficieFinca = 3;
+        m->Fincas[1].NumParcelasFinca = 1;
+        m->Fincas[1].ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("B");
+    }
+    QString Programacion() const { return RutaFicheroCampaña(*m, QStringLiteral("Programacion ")); }
+    QString Riego() const { return RutaFicheroCampaña(*m, QStringLiteral("Riego ")); }
+};
+
+// The week box or tick of week k.
+template <class W>
+W* DeSemana(const QWidget& ventana, const char* nombre, int semana)
+{
+    for (W* w : ventana.findChildren<W*>(QString::fromLatin1(nombre)))
+        if (w->property("semana").toInt() == semana)
+            return w;
+    ADD_FAILURE() << nombre << " " << semana;
+    return nullptr;
+}
+
+QLineEdit* CajaSemana(const QWidget& v, const char* nombre, int semana)
+{
+    return DeSemana<QLineEdit>(v, nombre, semana);
+}
+
+TEST(FormProgramacionRiegos, TituloLugarYCalendario)
+{
+    ConSectores e;
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    f.show();
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelTitulo")->text(),
+              QStringLiteral("Programación de riegos en parcela A con cultivo de Olivo. Campaña: 2024"));
+    EXPECT_EQ(e.m->ModoParcela, -1);
+    EXPECT_EQ(e.m->ModoProgramaRiego, 1);
+    auto* g1 = Hijo<Rejilla>(f, "GridLista1");
+    auto* g2 = Hijo<Rejilla>(f, "GridLista2");
+    EXPECT_EQ(g1->rowCount(), 26);
+    EXPECT_TRUE(g1->isColumnHidden(0));
+    EXPECT_EQ(Fila(g1, 18).mid(1, 2), (QStringList{QStringLiteral("Mayo"), QStringLiteral("Sem-1")}));
+    EXPECT_EQ(Fila(g1, 19).mid(1, 2), (QStringList{QStringLiteral("="), QStringLiteral("Sem-2")}));
+    EXPECT_EQ(Fila(g2, 26).mid(1, 2), (QStringList{QStringLiteral("="), QStringLiteral("Sem-4")}));
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(f, "ComboFinca")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), ImporteCoste(0));
+    EXPECT_EQ(f.findChildren<QLineEdit*>(QStringLiteral("Riego")).size(), 52);
+}
+
+TEST(FormProgramacionRiegos, LaSemanaSeCalculaAlDejarCadaCaja)
+{
+    ConSectores e;
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    Activa(f);
+    Escribe(CajaSemana(f, "Hora", 3), QStringLiteral("1"));
+    Escribe(CajaSemana(f, "Minuto", 3), QStringLiteral("30"));
+    Escribe(CajaSemana(f, "Riego", 3), QStringLiteral("2"));
+    EXPECT_EQ(CajaSemana(f, "TextLitros", 3)->text(), QStringLiteral("12"));
+    EXPECT_EQ(Hijo<Rejilla>(f, "GridLista1")->Texto(4, 7), TextoNumeroSistema(60));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), ImporteCoste(60));
+
+    // Litres give one irrigation at the flow; 0 irrigations are one.
+    Escribe(CajaSemana(f, "TextLitros", 4), QStringLiteral("7.5"));
+    EXPECT_EQ(CajaSemana(f, "Hora", 4)->text(), QStringLiteral("1"));
+    EXPECT_EQ(CajaSemana(f, "Minuto", 4)->text(), QStringLiteral("52"));
+    Escribe(CajaSemana(f, "Riego", 4), QStringLiteral("0"));
+    EXPECT_EQ(CajaSemana(f, "Riego", 4)->text(), QStringLiteral("1"));
+
+    // A letter is refused.
+    QLineEdit* hora = CajaSemana(f, "Hora", 5);
+    Borra(hora);
+    Teclea(hora, QStringLiteral("2a"));
+    EXPECT_EQ(hora->text(), QStringLiteral("2"));
+
+    // Enter goes down to week 6; in week 51 it stays.
+    QTest::keyClick(hora, Qt::Key_Return);
+    EXPECT_TRUE(CajaSemana(f, "Hora", 6)->hasFocus());
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaRiego[5].HorasParcelaProgramaRiego, 2);
+    QLineEdit* ultima = CajaSemana(f, "Minuto", 51);
+    ultima->setFocus();
+    Teclea(ultima, QStringLiteral("9"));
+    QTest::keyClick(ultima, Qt::Key_Return);
+    EXPECT_TRUE(ultima->hasFocus());
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaRiego[51].MinutosParcelaProgramaRiego, 0);
+}
+
+TEST(FormProgramacionRiegos, SinCaudalSeAvisaYSeGuardaLoTecleado)
+{
+    ConSectores e;
+    FormProgramacionRiegos f(*e.m, {true, 1});
+    Activa(f);
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelTitulo")->text(),
+              QStringLiteral("Programación de riegos en finca F con cultivo de Vid. Campaña: 2024"));
+    GuionTest guion;
+    guion.Espera(Tipo::Aviso, QStringLiteral("Introduce un caudal de riego para las parcelas que componen la finca en "
+                                             "litros/m2-hora en el apartado Explotaciones - Parcelas"));
+    Escribe(CajaSemana(f, "Hora", 0), QStringLiteral("2"));
+    EXPECT_TRUE(guion.Completo());
+    const ProgramaRiegoFinca& w = e.m->ProgramasFincas[1].ProgramaRiego[0];
+    EXPECT_EQ(w.HorasFincaProgramaRiego, 2);
+    EXPECT_EQ(w.LitrosFincaProgramaRiego, 0.0f);
+}
+
+TEST(FormProgramacionRiegos, SemanasTerminadasPasanAlCuadernoUnaVez)
+{
+    ConSectores e;
+    {
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        // A week without volume cannot be ticked.
+        Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+        EXPECT_FALSE(DeSemana<QCheckBox>(f, "Check", 2)->isChecked());
+        Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+        Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+        EXPECT_TRUE(DeSemana<QCheckBox>(f, "Check", 2)->isChecked());
+
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso).Espera(Tipo::Aviso, kPasados);
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso);   // nothing new: no message
+        Pulsa(f, "BotonAñadir");
+        Pulsa(f, "BotonAñadir");
+        EXPECT_TRUE(guion.Completo());
+        ASSERT_EQ(e.m->Riegos.Num(), 1);
+        EXPECT_EQ(e.m->Riegos[1].SemanaParcelaRiego, 2);
+        EXPECT_EQ(e.m->Riegos[1].DosisRiego, 50.0f);
+        EXPECT_EQ(e.m->Riegos[1].FechaRiego, DiaOle(QDate(2024, 1, 14)));
+        EXPECT_EQ(e.m->EdicionRiego.Modificado, 0);
+        Pulsa(f, "BotonSalir");
+    }
+    // What another run reads back.
+    auto otra = OtraEjecucion(*e.m);
+    otra->Parcelas.Redimensiona(2);
+    otra->Fincas.Redimensiona(1);
+    LeeFicheroRiegos(*otra);
+    ASSERT_EQ(otra->Riegos.Num(), 1);
+    EXPECT_EQ(otra->Riegos[1].FincaRiego, QStringLiteral("A"));
+    EXPECT_EQ(otra->Riegos[1].CultivoRiego, QStringLiteral("Olivo"));
+    ASSERT_EQ(LeeProgramacionExacta(*otra, e.Programacion(), 2, 1, *otra), LecturaProgramacion::Exacta);
+    const ProgramaRiegoParcela& w = otra->ProgramasParcelas[1].ProgramaRiego[2];
+    EXPECT_EQ(w.LitrosParcelaProgramaRiego, 10.0f);
+    EXPECT_EQ(w.TerminadoParcelaProgramaRiego, -1);
+    // Closing empties both programmes.
+    EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
+}
+
+TEST(FormProgramacionRiegos, SinCambiosNoSeEscribeNada)
+{
+    ConSectores e;
+    FormProgramacionRiegos f(*e.m, {false, 2});
+    Activa(f);
+    Pulsa(f, "BotonSalir");
+    EXPECT_FALSE(QFile::exists(e.Programacion()));
+    EXPECT_FALSE(QFile::exists(e.Riego()));
+}
+
+TEST(FormProgramacionRiegos, OtroLugarSeEligeEnLaLista)
+{
+    ConSectores e;
+    e.m->ProgramasParcelas.Redimensiona(2);
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    Activa(f);
+    Pulsa(f, "OptionFinca");
+    EXPECT_EQ(e.m->ModoParcela, 0);
+    auto* combo = Hijo<QComboBox>(f, "ComboFinca");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Selección de finca"));
+    EligeEntrada(combo, 0);
+    EXPECT_EQ(e.m->ModoProgramaRiego, 2);
+    EXPECT_EQ(f.Lugar().finca, true);
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelTitulo")->text(),
+              QStringLiteral("Programación de riegos en finca F con cultivo de Vid. Campaña: 2024"));
+}
+
+TEST(FormProgramacionRiegos, FicheroDeOtrasCuentasSoloSeSustituyeConPermiso)
+{
+    ConSectores e;
+    e.m->Fincas.Redimensiona(0);
+    QByteArray tres(5720 * 3, '\0');
+    tres[0] = 7;
+    EscribeBytes(e.Programacion(), tres);
+    GuionTest guion;
+    const QString aviso = QStringLiteral("La programación guardada de esta campaña no corresponde a las parcelas y "
+                                         "fincas actuales. Se abre vacía y no se sustituirá sin su confirmación.");
+    const QString pregunta = QStringLiteral("La programación guardada no corresponde a las parcelas y fincas actuales. "
+                                            "Sustituirla por la que se muestra  ¿Esta seguro?");
+    guion.Espera(Tipo::Aviso, aviso).Espera(Tipo::Confirmacion, pregunta, Respuesta::Cancelar);
+    {
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        EXPECT_EQ(CajaSemana(f, "Hora", 0)->text(), QStringLiteral("0"));
+        Escribe(CajaSemana(f, "Hora", 1), QStringLiteral("1"));
+        Pulsa(f, "BotonSalir");
+    }
+    EXPECT_EQ(LeeBytes(e.Programacion()), tres);
+    guion.Espera(Tipo::Aviso, aviso).Espera(Tipo::Confirmacion, pregunta);
+    {
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        Escribe(CajaSemana(f, "Hora", 1), QStringLiteral("1"));
+        Pulsa(f, "BotonSalir");
+    }
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(LeeBytes(e.Programacion()).size(), 5720 * 2);
+}
+
+} // namespace prueba_form_programacion_riegos_test
