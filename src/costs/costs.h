@@ -1,15 +1,8 @@
 #pragma once
 // What the rest of the program uses of the cost and income reports.
 
-#include <QString>
-
 class QWidget;
 struct Modelo;
-
-// An amount as the cost windows show it, "###,###.00": thousands grouped,
-// two decimals, the user's separators, no digit before the separator
-// below 1.
-QString ImporteCoste(double valor);
 
 // The reports over the campaign's notebook. Each opens modeless over
 // `padre`; asking for one that is open only brings it to the front.

@@ -2,7 +2,6 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "costs/costs.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
@@ -179,7 +178,7 @@ void FormProgramacionRiegos::Muestra()
 
 void FormProgramacionRiegos::MuestraVolumen()
 {
-    labelVolumen_->setText(ImporteCoste(LugarValido(m_, lugar_) ? VolumenTotalRiego(m_, lugar_) : 0));
+    labelVolumen_->setText(TextoImporte(LugarValido(m_, lugar_) ? VolumenTotalRiego(m_, lugar_) : 0));
 }
 
 void FormProgramacionRiegos::Deja(int semana, CampoRiego campo, double valor)

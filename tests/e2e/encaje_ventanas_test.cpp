@@ -72,6 +72,7 @@
 #include "work/form_ges_operaciones.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
+#include "work/form_programacion_riegos.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,10 @@ const std::vector<Ventana>& Ventanas()
         {"FormGruposOperaciones", Simple<FormGruposOperaciones>()},
         {"FormGesOperaciones", Simple<FormGesOperaciones>()},
         {"FormGesPartes", Editor<FormGesPartes>(&Modelo::EdicionParte)},
+        {"FormProgramacionRiegos",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1});
+         }},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
     };
     return ventanas;

@@ -2,7 +2,6 @@
 #include "core/ficheros/entradas_cuaderno.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
-#include "costs/costs.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
@@ -87,7 +86,7 @@ TEST(FormProgramacionRiegos, TituloLugarYCalendario)
     EXPECT_EQ(Fila(g2, 26).mid(1, 2), (QStringList{QStringLiteral("="), QStringLiteral("Sem-4")}));
     EXPECT_EQ(Entradas(Hijo<QComboBox>(f, "ComboFinca")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->currentText(), QStringLiteral("A"));
-    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), ImporteCoste(0));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), TextoImporte(0));
     EXPECT_EQ(f.findChildren<QLineEdit*>(QStringLiteral("Riego")).size(), 52);
 }
 
@@ -101,7 +100,7 @@ TEST(FormProgramacionRiegos, LaSemanaSeCalculaAlDejarCadaCaja)
     Escribe(CajaSemana(f, "Riego", 3), QStringLiteral("2"));
     EXPECT_EQ(CajaSemana(f, "TextLitros", 3)->text(), QStringLiteral("12"));
     EXPECT_EQ(Hijo<Rejilla>(f, "GridLista1")->Texto(4, 7), TextoNumeroSistema(60));
-    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), ImporteCoste(60));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelVolumen")->text(), TextoImporte(60));
 
     // Litres give one irrigation at the flow; 0 irrigations are one.
     Escribe(CajaSemana(f, "TextLitros", 4), QStringLiteral("7.5"));
