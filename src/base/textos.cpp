@@ -82,6 +82,19 @@ double NumeroInicial(const QString& texto)
     return std::isfinite(v) ? v : 0.0;
 }
 
+QString TextoDosDecimales(double valor)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString t = l.toString(valor, 'f', 2);
+    const QString punto = l.decimalPoint();
+    if (t.startsWith(QStringLiteral("0") + punto))
+        t.remove(0, 1);
+    else if (t.startsWith(QStringLiteral("-0") + punto))
+        t.remove(1, 1);
+    return t;
+}
+
 double RedondeaPar(double valor) { return std::nearbyint(valor); }
 
 double RedondeaPar(double valor, int decimales)

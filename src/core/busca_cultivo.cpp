@@ -80,3 +80,11 @@ QString VariedadSegunCultivo(const Modelo& m, const QString& cultivo, const QStr
             variedad = c.VariedadCultivo;
     return variedad;
 }
+
+QString PrimeraVariedadCultivo(const Modelo& m, const QString& cultivo)
+{
+    for (const Cultivo& c : m.Cultivos)
+        if (c.NombreCultivo == cultivo)
+            return c.VariedadCultivo;
+    return {};
+}

@@ -24,3 +24,8 @@ void BuscaLugarElegido(Modelo& m, const QString& lugar);
 // exactly `cultivo`, or `variedadGuardada` when no crop has that name. Only
 // the order editor's accept stores it; listings show it without storing it.
 QString VariedadSegunCultivo(const Modelo& m, const QString& cultivo, const QString& variedadGuardada);
+
+// The variety the statutory notebook prints for a crop: that of the first
+// crop of the crop master named exactly `cultivo`; empty when none is, never
+// the variety found for another row.
+QString PrimeraVariedadCultivo(const Modelo& m, const QString& cultivo);

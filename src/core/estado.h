@@ -92,8 +92,22 @@ struct EstadoPrograma {
     QString TextoImpresion;
     qint16 TabTextoImpresion = 0;     // 0 = column 16
     qint16 AnchoTextoImpresion = 0;   // 0 = 102 characters
-    quint8 LineasTextoImpresion = 0;
+    // Lines printed by the last wrap; wide, as a long text wraps into more
+    // lines than a byte counts.
+    int LineasTextoImpresion = 0;
     QString DestinatarioBloqueDatos;
+
+    // The variants of the statutory field notebook, set by the main window's
+    // entries right before the notebook is printed and back at 0 whatever
+    // way the printing ends: -1 prints the RD 1311/2012 title line, -1 the
+    // cross-compliance title line and annex.
+    qint16 CuadernoConTituloDecreto = 0;
+    qint16 CuadernoConCondicionalidad = 0;
+    // The product names of every treatment, slot-major, each name kept at its
+    // first entry only; prepared by the notebook before its print dialog when
+    // some name is longer than the registers' cell, printed as the
+    // treatments register's note lines and erased after them.
+    QStringList NotasProductosTratamientoRegistro;
 
     // How a failed write reaches the user; the main window installs a message
     // box, tests a recorder. Unset, the message goes to the debug output.

@@ -176,8 +176,7 @@ void ImprimeObservacionesSubcategoria(Modelo& m, Impresora& p)
     m.LineasTextoImpresion = 0;
     for (const QString& linea : CortaObservaciones(m.TextoImpresion)) {
         p.Imprime(15, linea);
-        if (m.LineasTextoImpresion < 255)
-            ++m.LineasTextoImpresion;
+        ++m.LineasTextoImpresion;
     }
 }
 

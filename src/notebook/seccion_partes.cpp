@@ -25,31 +25,9 @@ namespace {
 const QString kListarTodosPartes = QStringLiteral("Listar todos");
 const QString kFiltrarPorGruposPartes = QStringLiteral("Filtrar por grupos");
 
-// "###.00" and "###,###.00": two decimals, no zero before the point, the
-// costs with their thousands grouped.
-QString SinCeroInicial(QString t)
-{
-    const QString punto = QLocale().decimalPoint();
-    if (t.startsWith(QStringLiteral("0") + punto))
-        t.remove(0, 1);
-    else if (t.startsWith(QStringLiteral("-0") + punto))
-        t.remove(1, 1);
-    return t;
-}
-
-QString HorasListaPartes(float horas)
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return SinCeroInicial(l.toString(double(horas), 'f', 2));
-}
-
-QString CosteListaPartes(float coste)
-{
-    QLocale l;
-    l.setNumberOptions(QLocale::DefaultNumberOptions);
-    return SinCeroInicial(l.toString(double(coste), 'f', 2));
-}
+// "###.00" and "###,###.00": the costs with their thousands grouped.
+QString HorasListaPartes(float horas) { return TextoDosDecimales(double(horas)); }
+QString CosteListaPartes(float coste) { return TextoImporte(double(coste)); }
 
 using Prt = Parte;
 

@@ -18,24 +18,9 @@ bool SegundaEsMayuscula(const QString& texto)
     return c != c.toLower();
 }
 
-// The next line of `resto`: all of it when it fits in `ancho` - 1
-// characters, else up to the last blank that fits; a word longer than the
-// line is cut at the line's width so that the wrapping always moves on.
-qsizetype LongitudLinea(const QString& resto, qsizetype ancho)
-{
-    const qsizetype max = qMax<qsizetype>(1, ancho - 1);
-    if (resto.size() <= max)
-        return resto.size();
-    for (qsizetype k = max - 1; k >= 0; --k)
-        if (resto.at(k) == QLatin1Char(' '))
-            return k + 1;
-    return max;
-}
-
 void CuentaLinea(Modelo& m)
 {
-    if (m.LineasTextoImpresion < 255)
-        ++m.LineasTextoImpresion;
+    ++m.LineasTextoImpresion;
 }
 
 // Removes, once per position from the first to the one before the last, the
@@ -54,6 +39,17 @@ void PasadaLimpieza(QString& texto, Condicion quita)
 }
 
 } // namespace
+
+qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho)
+{
+    const qsizetype max = qMax<qsizetype>(1, ancho - 1);
+    if (resto.size() <= max)
+        return resto.size();
+    for (qsizetype k = max - 1; k >= 0; --k)
+        if (resto.at(k) == QLatin1Char(' '))
+            return k + 1;
+    return max;
+}
 
 void CompruebaSaltoPagina(Impresora& p)
 {
@@ -118,7 +114,7 @@ void ImprimeTextoLargo(Modelo& m, Impresora& p)
     const QString texto = m.TextoImpresion;
     const int w = SegundaEsMayuscula(texto) ? ancho - kReduccionMayusculas : ancho;
     for (qsizetype inicio = 0; inicio < texto.size();) {
-        const qsizetype n = LongitudLinea(texto.mid(inicio), w);
+        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), w);
         p.Imprime(tab, texto.mid(inicio, n), true);
         CompruebaSaltoPagina(p);
         CuentaLinea(m);
@@ -135,7 +131,7 @@ void ImprimeTextoNormativa(Modelo& m, Impresora& p)
     m.LineasTextoImpresion = 0;
     const QString texto = m.TextoImpresion;
     for (qsizetype inicio = 0; inicio < texto.size();) {
-        const qsizetype n = LongitudLinea(texto.mid(inicio), ancho);
+        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), ancho);
         p.Imprime(tab, texto.mid(inicio, n), true);
         // Every width breaks its pages; a text left to run below the sheet
         // would be lost.

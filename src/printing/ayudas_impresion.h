@@ -30,6 +30,13 @@ void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, co
 // would end, in the units of the scale; nothing is printed.
 double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor);
 
+// The length of the next line when `resto` is wrapped in lines of `ancho`
+// characters: all of it when it fits in `ancho` - 1 characters, else up to
+// the last blank that fits (the blank ends the line), else `ancho` - 1
+// characters, so that a word longer than the line is cut and the wrapping
+// always moves on.
+qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho);
+
 // m.TextoImpresion word-wrapped at column m.TabTextoImpresion (0 = 16) in
 // lines of m.AnchoTextoImpresion characters (0 = 102; 32 fewer for a text
 // whose second character is a capital), with a page check after each line;

@@ -14,6 +14,7 @@
 #include "platform/escritorio.h"
 #include "reports/reports.h"
 #include "shell/form_campana.h"
+#include "statutory/statutory.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
@@ -171,6 +172,20 @@ void FormGesGeneral::ConectaHubs()
         hub->show();
         hub->raise();
         hub->activateWindow();
+    });
+    // The statutory field notebook of the current campaign, with its own
+    // title line; the "Imprimir" key acts as the RD 1311/2012 entry.
+    entrada("MenuUtilidadesImprimirDecreto", [this] {
+        if (!CompruebaCampaña())
+            return;
+        m_.CuadernoConTituloDecreto = -1;
+        ImprimeCuadernoCampo(this, m_);
+    });
+    entrada("MenuUtilidadesImprimirCondicionalidad", [this] {
+        if (!CompruebaCampaña())
+            return;
+        m_.CuadernoConCondicionalidad = -1;
+        ImprimeCuadernoCampo(this, m_);
     });
     ConectaMaestros();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the statutory printouts offer other windows: the printed reports of
-// the cross-compliance records.
+// What the statutory printouts offer other windows: the statutory field
+// notebook and the printed reports of the cross-compliance records. The
+// notebook's page model and the helpers its registers are drawn with are in
+// statutory/cuaderno.h, its sections in statutory/registros_cuaderno.h.
 
 class QWidget;
 struct Modelo;
@@ -17,3 +19,11 @@ void ImprimeInformeEstructurales(QWidget* padre, Modelo& m);    // EdicionEstruc
 void ImprimeInformeRastrojos(QWidget* padre, Modelo& m);        // EdicionRastrojo
 void ImprimeInformeResiduos(QWidget* padre, Modelo& m);         // EdicionResiduo
 void ImprimeInformeActuaciones(QWidget* padre, Modelo& m);      // EdicionActuacion
+
+// The statutory field notebook of the current holding and campaign, after
+// the print dialog (which offers no records). The caller sets
+// CuadernoConTituloDecreto and/or CuadernoConCondicionalidad to -1 for the
+// title lines and the annex; both, and the plots' print flag, are back at 0
+// however the printing ends. A document that cannot be delivered is told to
+// the user.
+void ImprimeCuadernoCampo(QWidget* padre, Modelo& m);

@@ -521,7 +521,7 @@ TEST(FormGesGeneral, MenusDeUsuariosYAccesosAbrenSusVentanas)
     }
     // The toolbar key acts as its menu entry.
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("BarraBotonesContraseña"))->isEnabled());
-    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("BarraBotonesImprimir"))->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("BarraBotonesImprimir"))->isEnabled());
 }
 
 // A key follows its entry whenever the entry is enabled or disabled.
@@ -538,9 +538,12 @@ TEST(FormGesGeneral, LaTeclaDeLaBarraSigueASuEntrada)
         auto* entrada = w.findChild<QAction*>(QString::fromUtf8(p.entrada));
         auto* tecla = w.findChild<QAction*>(QString::fromUtf8(p.tecla));
         ASSERT_TRUE(entrada && tecla) << p.entrada;
+        entrada->setEnabled(false);
         ASSERT_FALSE(tecla->isEnabled()) << p.tecla;
         entrada->setEnabled(true);
         EXPECT_TRUE(tecla->isEnabled()) << p.tecla;
+        // Only the key's relay is looked at: the entry's own command is not run.
+        QObject::disconnect(entrada, &QAction::triggered, &w, nullptr);
         int disparos = 0;
         QObject::connect(entrada, &QAction::triggered, &w, [&] { ++disparos; });
         tecla->trigger();

@@ -1,0 +1,208 @@
+#include "statutory/cuaderno.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr int kColumnaNumeroPaginaCuaderno = 58;
+constexpr int kColumnaNotasCuaderno = 12;
+constexpr double kAltoFilaCuaderno = 5;
+// The registers' product cell holds 20 characters.
+constexpr int kProductoCeldaCuaderno = 20;
+
+void SaltoPaginaCuaderno(Impresora& p, double puntosDespues)
+{
+    if (p.CurrentY <= kLimiteCuaderno)
+        return;
+    CierraPaginaCuaderno(p, kNumeroPaginaCuaderno);
+    p.FontSize = puntosDespues;
+}
+
+} // namespace
+
+void RayaCuaderno(Impresora& p, double x1, double y1, double x2, double y2)
+{
+    p.Linea(x1, y1, x2, y2);
+    p.CurrentX = x2;
+    p.CurrentY = y2;
+}
+
+void CierraPaginaCuaderno(Impresora& p, double posicion, double puntos)
+{
+    p.FontSize = puntos;
+    // The number stands at the close position whatever the row drawn last
+    // left behind: a grid leaves the position at its right-hand rules, from
+    // where column 58 would fall a line lower, below the paper.
+    p.CurrentX = 0;
+    p.CurrentY = posicion;
+    p.Tab(kColumnaNumeroPaginaCuaderno);
+    p.Numero(p.Page());
+    p.FinLinea();
+    p.NewPage();
+    p.CurrentY = kInicioCuaderno;
+}
+
+void CompruebaSaltoPaginaFuente10(Impresora& p) { SaltoPaginaCuaderno(p, 10); }
+
+void CompruebaSaltoPaginaFuente8(Impresora& p) { SaltoPaginaCuaderno(p, 8); }
+
+void SaltoForzadoCuaderno(Impresora& p)
+{
+    if (p.CurrentY <= kSaltoForzadoCuaderno)
+        return;
+    p.CurrentY = 280;
+    CompruebaSaltoPaginaFuente10(p);
+}
+
+void ImprimeTextoCuaderno(Modelo& m, Impresora& p)
+{
+    m.LineasTextoImpresion = 0;
+    const QString texto = m.TextoImpresion;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), m.AnchoTextoImpresion);
+        p.Imprime(m.TabTextoImpresion, texto.mid(inicio, n), true);
+        CompruebaSaltoPaginaFuente10(p);
+        ++m.LineasTextoImpresion;
+        inicio += n;
+    }
+}
+
+QString CeldaCuaderno(const QString& valor, int n)
+{
+    if (valor.isEmpty() || n < 1)
+        return {};
+    return valor.left(1) + valor.mid(1, n - 1).toLower();
+}
+
+int ColumnaCentrada(double inicio, double ancho, double longitud)
+{
+    return int(RedondeaPar(inicio + (ancho - longitud) / 2));
+}
+
+int ColumnaDerecha(double fin, double longitud) { return int(RedondeaPar(fin - longitud)); }
+
+void ImprimeNumeroFila(Impresora& p, int fila, int inicio, int ancho)
+{
+    const QString numero = TextoNumero(fila);
+    p.Imprime(ColumnaCentrada(inicio, ancho, double(numero.size())), numero, false);
+}
+
+void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
+                        bool baja)
+{
+    p.FontSize = 10;
+    p.Imprime(columna, etiqueta, false);
+    p.FontSize = 12;
+    p.CurrentY -= 0.4;
+    p.Texto(valor);
+    if (finLinea)
+        p.FinLinea();
+    if (baja)
+        p.CurrentY += 0.4;
+}
+
+void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla)
+{
+    const double y = p.CurrentY;
+    const double r = rejilla.Derecha;
+    const double x0 = kBordeTablaCuaderno;
+    RayaCuaderno(p, x0, y, r, y);
+    RayaCuaderno(p, r, y, r, y + kAltoFilaCuaderno);
+    RayaCuaderno(p, x0, y + kAltoFilaCuaderno, x0, y);
+    for (double x : rejilla.Interiores)
+        RayaCuaderno(p, x, y, x, y + kAltoFilaCuaderno);
+    p.CurrentY = y;
+    CompruebaSaltoPaginaFuente10(p);
+}
+
+void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla)
+{
+    p.CurrentY -= 0.5;
+    DibujaFila(p, rejilla);
+    p.CurrentY += 1.5;
+}
+
+void CierraTablaCuaderno(Impresora& p, double derecha)
+{
+    const double y = p.CurrentY + 3.5;
+    RayaCuaderno(p, kBordeTablaCuaderno, y, derecha, y);
+    p.CurrentY -= 2.5;
+    p.FontSize = 8;
+}
+
+const RejillaCuaderno kFilaParcelas{197, {32, 75, 100, 120, 141, 161, 182}};
+const RejillaCuaderno kFilaRecintos{197, {32, 79, 96, 113.5, 130, 146, 160, 179}};
+const RejillaCuaderno kFilaCaptaciones{197, {32, 79, 114, 130, 142, 154, 165, 181}};
+const RejillaCuaderno kFilaFincas{197, {32, 75, 114, 149, 166, 182}};
+const RejillaCuaderno kFilaCultivos{200, {32, 74, 95, 111, 152, 185}};
+
+void QuitaRepetidas(QStringList& lista)
+{
+    // One pass with the values met so far: the first position of each value
+    // stays, as comparing every pair would leave it, without the pairs.
+    QSet<QString> vistos;
+    vistos.reserve(lista.size());
+    for (QString& valor : lista) {
+        if (valor.isEmpty())
+            continue;
+        if (vistos.contains(valor))
+            valor.clear();
+        else
+            vistos.insert(valor);
+    }
+}
+
+QStringList PreparaNotas(int filas, const std::function<QString(int fila)>& valor)
+{
+    QStringList lista;
+    lista.reserve(qMax(0, filas) + 1);
+    lista.append(QString());
+    for (int i = 1; i <= filas; ++i)
+        lista.append(valor(i));
+    QuitaRepetidas(lista);
+    return lista;
+}
+
+void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n)
+{
+    p.FontSize = 8;
+    for (const QString& valor : lista) {
+        if (valor.size() > n)
+            p.Imprime(kColumnaNotasCuaderno,
+                      QStringLiteral("Nota: ") + CeldaCuaderno(valor, n) + QStringLiteral("...  = ") + valor, true);
+        CompruebaSaltoPaginaFuente8(p);
+    }
+}
+
+void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& entero)
+{
+    p.Imprime(kColumnaNotasCuaderno, corto + QStringLiteral(" = ") + entero, true);
+}
+
+bool HayProductosLargos(const Modelo& m)
+{
+    for (int i = 1; i <= m.Tratamientos.Num(); ++i)
+        for (int s = 1; s <= kLineasTratamiento; ++s)
+            if ((m.Tratamientos[i].*LineaTratamiento(s).Producto).size() > kProductoCeldaCuaderno)
+                return true;
+    return false;
+}
+
+void PreparaNotasProductosTratamiento(Modelo& m)
+{
+    const int n = m.Tratamientos.Num();
+    QStringList& lista = m.NotasProductosTratamientoRegistro;
+    lista.clear();
+    lista.reserve(qsizetype(kLineasTratamiento) * n);
+    for (int s = 1; s <= kLineasTratamiento; ++s) {
+        const auto producto = LineaTratamiento(s).Producto;
+        for (int i = 1; i <= n; ++i)
+            lista.append(m.Tratamientos[i].*producto);
+    }
+    QuitaRepetidas(lista);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The page model of the statutory field notebook: what every page, register
+// and annex table of it is drawn with. Positions are millimetres from the
+// top-left of the printable area, texts stand at print columns of the font in
+// effect (Impresora::Tab), and a rule leaves the print position at its end.
+//
+// Which helper for what:
+// - a page ends with CierraPaginaCuaderno(p, 280 | 282 | 285): 12 pt, the
+//   page number at column 58 at that Y, a new page, Y 20 mm;
+// - after a printed row or line: CompruebaSaltoPaginaFuente10; after 8-pt
+//   legends, note lines and observations: CompruebaSaltoPaginaFuente8;
+//   "when Y is beyond 255 mm, Y = 280 mm and a page check": SaltoForzadoCuaderno;
+// - a long text: m.TextoImpresion, m.TabTextoImpresion and
+//   m.AnchoTextoImpresion set by the caller, LimpiaTexto(m.TextoImpresion)
+//   (printing/ayudas_impresion.h), then ImprimeTextoCuaderno;
+// - cell values: CeldaCuaderno (cut to N, the rest in lower case),
+//   TextoNumero (base/textos.h: the Str form, " 3", " .5"),
+//   TextoDosDecimales (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
+//   date as the printer prints it), ColumnaCentrada and ColumnaDerecha for
+//   computed columns, ImprimeNumeroFila for the row number in its field;
+// - a label and its value: ImprimeParCuaderno;
+// - a ruled table: the header at 10 pt staying on the line; each row's items
+//   staying on the line, then FilaTablaCuaderno(p, rejilla) with the table's
+//   grid as data (RejillaCuaderno: right edge and inner x); after the last
+//   row CierraTablaCuaderno(p, right edge), which leaves 8 pt for the legends
+//   and notes at column 12;
+// - note lines: the registers' and the annex's PreparaNotas (first
+//   occurrence of each value kept) then ImprimeNotasRegistro ("Nota: " form,
+//   a page check after each entry); the front pages' ImprimeNotaExplotacion
+//   (cut value " = " whole value, no check);
+// - the product names of the treatments: m.NotasProductosTratamientoRegistro,
+//   prepared by the driver (PreparaNotasProductosTratamiento).
+//
+// The registers and the annex (registros_cuaderno.h) start at Y 20 mm of a
+// fresh page, print nothing when their table is empty, and end with their
+// own page close.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class Impresora;
+struct Modelo;
+
+// Page geometry of the notebook.
+inline constexpr double kInicioCuaderno = 20;        // Y of a new page's first line
+inline constexpr double kLimiteCuaderno = 265;       // a row below it ends the page
+inline constexpr double kNumeroPaginaCuaderno = 282; // Y of the page number of a break
+inline constexpr double kSaltoForzadoCuaderno = 255; // a table title below it starts a page
+inline constexpr double kBordeTablaCuaderno = 14;    // x of every table's left edge
+
+// A rule from (x1, y1) to (x2, y2); the print position is left at its end,
+// as the layouts expect (the next item at a column left of it goes to the
+// next line).
+void RayaCuaderno(Impresora& p, double x1, double y1, double x2, double y2);
+
+// Ends the page: 12 pt, Y at `posicion` (280, 282 or 285 mm), the page number
+// at column 58 ending the line, a new page, Y 20 mm. `puntos` keeps another
+// size for the number (the cover's page keeps the size in force).
+void CierraPaginaCuaderno(Impresora& p, double posicion, double puntos = 12);
+
+// When Y is beyond 265 mm: the page closed at 282 mm, then 10 pt (or 8 pt).
+// Face and underline stay as they are. Nothing otherwise.
+void CompruebaSaltoPaginaFuente10(Impresora& p);
+void CompruebaSaltoPaginaFuente8(Impresora& p);
+
+// A title that should not start at the foot of a page: when Y is beyond
+// 255 mm, Y 280 mm and CompruebaSaltoPaginaFuente10, which starts a page.
+void SaltoForzadoCuaderno(Impresora& p);
+
+// m.TextoImpresion word-wrapped at column m.TabTextoImpresion in lines of at
+// most m.AnchoTextoImpresion - 1 characters, both as the caller set them (no
+// defaults, nothing reset); a line ends after its last blank that fits, a
+// word longer than a line is cut. CompruebaSaltoPaginaFuente10 after each
+// line; m.LineasTextoImpresion counts the lines.
+void ImprimeTextoCuaderno(Modelo& m, Impresora& p);
+
+// The cell form "cut to N": the first character as stored, then characters 2
+// to N in lower case; empty for an empty value.
+QString CeldaCuaderno(const QString& valor, int n);
+
+// Computed columns, rounded to the nearest whole column, halves to the even
+// one: a text of `longitud` characters centred in a field of width `ancho`
+// from column `inicio`; ending at column `fin`.
+int ColumnaCentrada(double inicio, double ancho, double longitud);
+int ColumnaDerecha(double fin, double longitud);
+
+// The row number `fila` in the Str form centred in a field of `ancho`
+// columns from column `inicio` (8 from 11 in the registers), staying on
+// the line.
+void ImprimeNumeroFila(Impresora& p, int fila, int inicio = 11, int ancho = 8);
+
+// The label at 10 pt staying on the line, then at 12 pt the value 0.4 mm
+// higher (nothing when it is empty); `finLinea` ends the line, `baja` takes
+// Y down the 0.4 mm again.
+void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
+                        bool baja);
+
+// The grid of one row of a ruled table: right edge and inner verticals (mm).
+struct RejillaCuaderno {
+    double Derecha = 197;
+    std::vector<double> Interiores;
+};
+
+// The row's frame at the current Y (5 mm high, from x 14 mm), Y back where
+// it was and CompruebaSaltoPaginaFuente10: the DibujaFila of every table.
+void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla);
+// What follows each row's items: Y - 0.5 mm, the row's frame, Y + 1.5 mm.
+void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla);
+// After the last row: the bottom rule from x 14 mm to `derecha` at Y + 3.5 mm,
+// Y - 2.5 mm, 8 pt for the legends and notes at column 12.
+void CierraTablaCuaderno(Impresora& p, double derecha);
+
+// The grids of the front pages' tables.
+extern const RejillaCuaderno kFilaParcelas;
+extern const RejillaCuaderno kFilaRecintos;
+extern const RejillaCuaderno kFilaCaptaciones;
+extern const RejillaCuaderno kFilaFincas;
+extern const RejillaCuaderno kFilaCultivos;
+
+// The work list of one noted column of a table of `filas` rows: position 0
+// empty, position i the value of row i (`valor(i)`, looked up afresh for
+// each row where the column is a lookup), each value kept at its first
+// position only (letter case counts) and its repeats emptied.
+QStringList PreparaNotas(int filas, const std::function<QString(int fila)>& valor);
+// The same emptying of repeats on a list already made.
+void QuitaRepetidas(QStringList& lista);
+
+// The register note lines of a work list at 8 pt, column 12: "Nota: " + the
+// value cut to `n` + "...  = " + the whole value for every entry longer than
+// `n`; CompruebaSaltoPaginaFuente8 after every entry, printed or not.
+void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n);
+
+// A note line of the front pages: `corto` + " = " + `entero` at column 12,
+// ending the line, in the size in force.
+void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& entero);
+
+// True when some product name of a treatment is longer than 20 characters
+// (the registers' product cell).
+bool HayProductosLargos(const Modelo& m);
+// m.NotasProductosTratamientoRegistro rebuilt: product slot s of treatment i
+// at entry (s - 1) × treatments + (i - 1), each name kept at its first entry.
+void PreparaNotasProductosTratamiento(Modelo& m);

@@ -1,0 +1,130 @@
+// The statutory field notebook: one print job with the cover, the holding
+// form, the people and equipment, the plots, farms and crops, the registers,
+// the cross-compliance annex when asked for, and the closing page.
+
+#include "statutory/statutory.h"
+
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+#include "statutory/cuaderno.h"
+#include "statutory/registros_cuaderno.h"
+
+namespace {
+
+// The notebook's variant flags, the plots' print flag and the product note
+// list end at 0 and empty however the notebook ends.
+class FinCuadernoCampo {
+public:
+    explicit FinCuadernoCampo(Modelo& m) : m_(m) {}
+    ~FinCuadernoCampo()
+    {
+        m_.CuadernoConTituloDecreto = 0;
+        m_.CuadernoConCondicionalidad = 0;
+        m_.EdicionParcela.Imprimiendo = 0;
+        m_.NotasProductosTratamientoRegistro.clear();
+    }
+    FinCuadernoCampo(const FinCuadernoCampo&) = delete;
+    FinCuadernoCampo& operator=(const FinCuadernoCampo&) = delete;
+
+private:
+    Modelo& m_;
+};
+
+const char* const kDocumentosCuaderno[] = {
+    "*  Facturas u otros documentos que justifiquen la adquisición de los productos fitosanitarios utilizados.",
+    "*  Contratos con las empresas o personas físicas que hayan realizado los tratamientos fitosanitarios.",
+    "*  Certificados de inspección de los equipos de aplicación de producto fitosanitario.",
+    "*  Justificantes de entrega de los envases vacíos de los productos fitosanitarios en el correspondiente "
+    "punto de recogida.",
+    "*  Boletines de análisis de residuos de productos fitosanitarios realizados sobre sus cultivos y "
+    "producciones, y en su caso, agua de riego.",
+    "*  Documentación relativa al asesoramiento recibido.",
+    "*  Albaranes de entrega o facturas de venta de la cosecha.",
+};
+
+// The list of documents to keep and the signature line: at 250 mm when the
+// text ends above it, under the text up to 280 mm, none below.
+void ImprimeCierreCuaderno(Impresora& p)
+{
+    p.FontUnderline = true;
+    p.FontSize = 11;
+    p.Imprime(20, QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN"), true);
+    p.LineaVacia();
+    p.FontSize = 10;
+    p.FontUnderline = false;
+    p.Imprime(11,
+              QStringLiteral("Se conservarán junto al cuaderno de explotación durante al menos 3 años los "
+                             "siguientes documentos, según proceda:"),
+              true);
+    p.LineaVacia();
+    p.LineaVacia();
+    for (const char* documento : kDocumentosCuaderno) {
+        p.Imprime(16, QString::fromUtf8(documento), true);
+        p.LineaVacia();
+    }
+    p.FontName = QStringLiteral("tahoma");
+    if (p.CurrentY < 250)
+        p.CurrentY = 250;
+    if (p.CurrentY < 280) {
+        p.Imprime(30, QStringLiteral("Firmas:"), false);
+        p.Imprime(100, QStringLiteral("Firmas:"), true);
+    }
+    p.FontSize = 12;
+    p.CurrentX = 0;
+    p.CurrentY = 285;
+    p.Tab(58);
+    p.Numero(p.Page());
+    p.FinLinea();
+}
+
+void ImprimeSeccionesCuaderno(Modelo& m, Impresora& p)
+{
+    ImprimePortadaCuaderno(m, p);
+    if (m.NumExplotaciones() > 0)
+        ImprimeDatosExplotacionCuaderno(m, p);
+    if (m.Asesores.Num() > 0 || m.NumMaquinas() > 0)
+        ImprimePersonalCuaderno(m, p);
+    if (m.NumParcelas() > 0)
+        ImprimeParcelasCuaderno(m, p);
+    if (m.NumFincas() > 0)
+        ImprimeFincasCuaderno(m, p);
+    if (m.NumCultivosCampaña() > 0)
+        ImprimeCultivosCuaderno(m, p);
+
+    ImprimeRegistroTratamientos(m, p);
+    ImprimeRegistroAnalisis(m, p);
+    ImprimeRegistroCosechas(m, p);
+    ImprimeRegistroAbonados(m, p);
+    ImprimeRegistroRiegos(m, p);
+    ImprimeRegistroLabores(m, p);
+    ImprimeRegistroRevisiones(m, p);
+    if (m.CuadernoConCondicionalidad == -1)
+        ImprimeAnexoCondicionalidad(m, p);
+}
+
+} // namespace
+
+void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
+{
+    const FinCuadernoCampo fin(m);
+    m.NotasProductosTratamientoRegistro.clear();
+    if (HayProductosLargos(m))
+        PreparaNotasProductosTratamiento(m);
+
+    // No kind flag: the dialog offers the printer and its settings alone.
+    m.EdicionParcela.Imprimiendo = 0;
+    if (!PideImpresion(padre, m))
+        return;
+
+    // The pages are only handed over when the document ends, so a notebook
+    // that fails to go out leaves no half of it behind.
+    Impresora p;
+    p.EscalaMilimetros();
+    p.FontName = QStringLiteral("Arial");
+    p.CurrentY = kInicioCuaderno;
+    ImprimeSeccionesCuaderno(m, p);
+    ImprimeCierreCuaderno(p);
+    TerminaDocumento(padre, m, p, false);
+}

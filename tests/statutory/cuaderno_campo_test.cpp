@@ -1,0 +1,139 @@
+// The statutory notebook as one print job: every way out leaves its flags at
+// 0, a failed output is told and delivers nothing, and the closing page with
+// its signature line.
+
+#include "statutory/statutory.h"
+
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+namespace cuaderno_campo_test {
+
+namespace {
+
+const QString kCierreCuaderno = QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN");
+
+void TodasLasMarcas(Modelo& m)
+{
+    m.CuadernoConTituloDecreto = -1;
+    m.CuadernoConCondicionalidad = -1;
+    m.EdicionParcela.Imprimiendo = -1;
+}
+
+void ExpectSinMarcas(const Modelo& m)
+{
+    EXPECT_EQ(m.CuadernoConTituloDecreto, 0);
+    EXPECT_EQ(m.CuadernoConCondicionalidad, 0);
+    EXPECT_EQ(m.EdicionParcela.Imprimiendo, 0);
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+    EXPECT_TRUE(m.NotasProductosTratamientoRegistro.isEmpty());
+}
+
+class CuadernoCampo : public ::testing::Test {
+protected:
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+};
+
+TEST_F(CuadernoCampo, CancelarNoImprimeYBajaLasMarcas)
+{
+    CapturaImpresion captura;
+    TodasLasMarcas(m);
+    bool sinElementos = false;
+    RespondeImpresion("CmdCancel", [&](QDialog* d) {
+        // The plots' flag was down before the dialog: no records to pick.
+        sinElementos = m.EdicionParcela.Imprimiendo == 0;
+        (void)d;
+    });
+    ImprimeCuadernoCampo(nullptr, m);
+    EXPECT_TRUE(sinElementos);
+    EXPECT_TRUE(captura.documentos.empty());
+    ExpectSinMarcas(m);
+}
+
+TEST_F(CuadernoCampo, UnaSalidaQueFallaLoDiceYNoEntregaNada)
+{
+    CapturaImpresion captura;
+    int entregas = 0;
+    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
+        ++entregas;
+        return false;
+    });
+    TodasLasMarcas(m);
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
+        RespondeImpresion("CmdOk");
+        ImprimeCuadernoCampo(nullptr, m);
+    }
+    EXPECT_EQ(entregas, 1);
+    EXPECT_TRUE(captura.documentos.empty());
+    ExpectSinMarcas(m);
+}
+
+// The closing page's text takes 192 line-heights per point from 20 mm down:
+// with the line height chosen it ends at 240, 260 or 285 mm.
+TEST_F(CuadernoCampo, LineaDeFirmasSegunDondeAcabaElTexto)
+{
+    const struct {
+        double finTexto;
+        bool firmas;
+        double yFirmas;
+    } casos[] = {
+        {240, true, 250},
+        {260, true, 260},
+        {285, false, 0},
+    };
+    for (const auto& c : casos) {
+        CapturaImpresion captura(0.2, (c.finTexto - 20) / 192);
+        RespondeImpresion("CmdOk");
+        ImprimeCuadernoCampo(nullptr, m);
+        ASSERT_EQ(captura.documentos.size(), 1u) << c.finTexto;
+        const DocumentoImpreso& doc = captura.documentos[0];
+        const PaginaImpresa& ultima = doc.paginas.back();
+        const QStringList textos = ultima.Textos();
+        ASSERT_TRUE(textos.contains(kCierreCuaderno)) << T(textos);
+        const auto ops = TextosDePagina(ultima);
+        EXPECT_EQ(ops.front().y, 20) << c.finTexto;
+        EXPECT_EQ(textos.count(QStringLiteral("Firmas:")), c.firmas ? 2 : 0) << c.finTexto;
+        if (c.firmas) {
+            const OperacionImpresa* firma = Busca(doc, QStringLiteral("Firmas:"), 1);
+            ASSERT_TRUE(firma);
+            EXPECT_NEAR(firma->y, c.yFirmas, 1e-6) << c.finTexto;
+            // "tahoma" (narrowed at the test metrics' edge).
+            EXPECT_TRUE(firma->fuente.Familia.startsWith(QStringLiteral("Liberation Sans")));
+        }
+        // The last page number at 285 mm, in 12 pt.
+        EXPECT_EQ(ops.back().texto, QStringLiteral(" ") + QString::number(doc.paginas.size()) + QStringLiteral(" "));
+        EXPECT_DOUBLE_EQ(ops.back().y, 285);
+        EXPECT_DOUBLE_EQ(ops.back().fuente.Puntos, 12);
+    }
+}
+
+TEST_F(CuadernoCampo, LosSieteDocumentosEnLaColumna16)
+{
+    CapturaImpresion captura;
+    RespondeImpresion("CmdOk");
+    ImprimeCuadernoCampo(nullptr, m);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    int documentos = 0;
+    for (const OperacionImpresa& op : TextosDePagina(captura.documentos[0].paginas.back()))
+        if (op.texto.startsWith(QStringLiteral("*  "))) {
+            ++documentos;
+            EXPECT_DOUBLE_EQ(op.x, 15 * 2.0) << op.texto.toStdString();
+        }
+    EXPECT_EQ(documentos, 7);
+    EXPECT_TRUE(captura.Textos().contains(
+        QStringLiteral("*  Albaranes de entrega o facturas de venta de la cosecha.")));
+}
+
+} // namespace
+
+} // namespace cuaderno_campo_test

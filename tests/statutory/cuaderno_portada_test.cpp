@@ -1,0 +1,225 @@
+// The notebook's cover and holding form: the title lines by variant, the
+// initial data, the page number's size, the form's observations and the
+// administrator's address block; once, a real PDF.
+
+#include "statutory/statutory.h"
+#include "statutory/registros_cuaderno.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace cuaderno_portada_test {
+
+namespace {
+
+const QString kTituloDecreto = QStringLiteral("CUADERNO DE CAMPO CONFORME AL RD 1311/2012 DEL 14 DE SEPTIEMBRE");
+const QString kTituloCondicionalidad =
+    QStringLiteral("CUADERNO DE CAMPO PARA CUMPLIR LOS REQUISITOS DE LA CONDICIONALIDAD");
+
+class PortadaCuaderno : public ::testing::Test {
+protected:
+    PortadaCuaderno()
+    {
+        PreparaExplotacion(m, QStringLiteral("Los Olivos"), {QStringLiteral("2025"), QStringLiteral("2026")}, 2);
+        m.Campañas.Fila(m.ExplotacionActual, 1).FechaInicioCampaña = DiaOle(QDate(2025, 1, 10));
+        m.Campañas.Fila(m.ExplotacionActual, 2).FechaInicioCampaña = DiaOle(QDate(2026, 1, 10));
+        p.EscalaMilimetros();
+        p.CurrentY = 20;
+    }
+    Explotacion& H() { return m.Explotaciones[m.ExplotacionActual]; }
+    QStringList Pagina(int k) const { return p.Documento().paginas.at(size_t(k)).Textos(); }
+    std::vector<OperacionImpresa> Ops(int k) const { return TextosDePagina(p.Documento().paginas.at(size_t(k))); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+    Impresora p;
+};
+
+TEST_F(PortadaCuaderno, LineasDeTituloSegunLaVariante)
+{
+    const struct {
+        qint16 decreto;
+        qint16 condicionalidad;
+        QStringList titulos;
+    } casos[] = {
+        {0, 0, {}},
+        {-1, 0, {kTituloDecreto}},
+        {0, -1, {kTituloCondicionalidad}},
+        {-1, -1, {kTituloDecreto, kTituloCondicionalidad}},
+    };
+    for (const auto& c : casos) {
+        Impresora q;
+        q.EscalaMilimetros();
+        q.CurrentY = 20;
+        m.CuadernoConTituloDecreto = c.decreto;
+        m.CuadernoConCondicionalidad = c.condicionalidad;
+        ImprimePortadaCuaderno(m, q);
+        const auto ops = TextosDePagina(q.Documento().paginas[0]);
+        QStringList primeros;
+        for (size_t k = 0; k < size_t(c.titulos.size()); ++k)
+            primeros << ops[k].texto;
+        EXPECT_EQ(T(primeros), T(c.titulos));
+        // After the titles an empty line, then the holding's name.
+        const OperacionImpresa& nombre = ops[size_t(c.titulos.size())];
+        EXPECT_EQ(nombre.texto, QStringLiteral("EXPLOTACIÓN: Los Olivos"));
+        EXPECT_DOUBLE_EQ(nombre.y, 20 + c.titulos.size() * 5.2 + 5.2);
+        EXPECT_DOUBLE_EQ(nombre.fuente.Puntos, 12);
+        EXPECT_TRUE(nombre.fuente.Subrayada);
+    }
+}
+
+TEST_F(PortadaCuaderno, DatosInicialesConLaPrimeraCampaña)
+{
+    m.Parcelas.Redimensiona(2);
+    m.Parcelas[1].SuperficieUtilParcela = 1.25f;
+    m.Parcelas[2].SuperficieUtilParcela = 0.5f;
+    ImprimePortadaCuaderno(m, p);
+    const QStringList t = Pagina(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("CAMPAÑA: 2026"))) << T(t);
+    EXPECT_TRUE(t.contains(TextoFechaLocalOVacia(DiaOle(QDate(2025, 1, 10))))) << T(t);
+    EXPECT_TRUE(t.contains(QStringLiteral(" 2"))) << T(t);
+    EXPECT_TRUE(t.contains(QStringLiteral(" 1.75 Hectáreas"))) << T(t);
+    // The regulations in the Tahoma face, from column 16.
+    const OperacionImpresa* normativa = Busca(p.Documento(), QStringLiteral("NORMATIVA REGULADORA"));
+    ASSERT_TRUE(normativa);
+    bool vistaTahoma = false;
+    for (const OperacionImpresa& op : Ops(0))
+        if (op.texto.startsWith(QStringLiteral("Decreto 36/2008"))) {
+            vistaTahoma = true;
+            EXPECT_DOUBLE_EQ(op.x, 15 * 2.0);
+            EXPECT_TRUE(op.fuente.Familia.startsWith(QStringLiteral("Liberation Sans")));
+        }
+    EXPECT_TRUE(vistaTahoma) << T(t);
+    EXPECT_TRUE(t.join(QString()).contains(QStringLiteral("Junta de Andalucía")));
+    // Nothing of pest management: the number in 12 pt at 285 mm.
+    EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
+    EXPECT_DOUBLE_EQ(Ops(0).back().fuente.Puntos, 12);
+}
+
+TEST_F(PortadaCuaderno, GestionDePlagasYRiesgo)
+{
+    H().BajaUtilizacionExplotacion = -1;
+    H().GestionPlagasExplotacion = -1;
+    H().IntegradaExplotacion = -1;
+    H().AsistidaAsesorExplotacion = -1;
+    H().RiesgoExplotacion = QStringLiteral("Riesgo  bajo");
+    ImprimePortadaCuaderno(m, p);
+    const QStringList t = Pagina(0);
+    EXPECT_EQ(t.count(QStringLiteral("GESTIÓN DE PLAGAS EN LA EXPLOTACIÓN ")), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("Explotación excenta por baja utilización de productos fitosanitarios.")));
+    const auto ops = Ops(0);
+    const OperacionImpresa* etiqueta = Busca(p.Documento(), QStringLiteral("La explotación realiza gestión de plagas mediante: "));
+    const OperacionImpresa* primera = Busca(p.Documento(), QStringLiteral("Gestionada por Producción integrada"));
+    const OperacionImpresa* segunda = Busca(p.Documento(), QStringLiteral("Gestionada por asesor"));
+    ASSERT_TRUE(etiqueta && primera && segunda);
+    EXPECT_DOUBLE_EQ(primera->y, etiqueta->y);
+    EXPECT_DOUBLE_EQ(segunda->x, 0);
+    EXPECT_TRUE(t.contains(QStringLiteral("Riesgo bajo"))) << T(t);
+    // The page number keeps the 10 pt of the blocks.
+    EXPECT_DOUBLE_EQ(ops.back().fuente.Puntos, 10);
+    EXPECT_DOUBLE_EQ(ops.back().y, 285);
+}
+
+TEST_F(PortadaCuaderno, ObservacionesDelFormularioHasta84CaracteresEnSuLinea)
+{
+    for (int largo : {84, 85}) {
+        Impresora q;
+        q.EscalaMilimetros();
+        q.CurrentY = 20;
+        m.TabTextoImpresion = 16;
+        m.AnchoTextoImpresion = 110;
+        QString obs = QStringLiteral("a  b") + QString(largo - 4, QLatin1Char('c'));
+        H().ObservacionesExplotacion = obs;
+        ImprimeDatosExplotacionCuaderno(m, q);
+        const DocumentoImpreso& doc = q.Documento();
+        const OperacionImpresa* etiqueta = Busca(doc, QStringLiteral("Observaciones: "));
+        ASSERT_TRUE(etiqueta) << largo;
+        const QStringList t = doc.paginas[0].Textos();
+        if (largo == 84) {
+            const OperacionImpresa* valor = Busca(doc, obs);
+            ASSERT_TRUE(valor) << T(t);
+            EXPECT_NEAR(valor->y, etiqueta->y - 0.4, 1e-9);
+        } else {
+            // Cleaned of its double blank and wrapped from the next line.
+            EXPECT_FALSE(t.contains(obs));
+            const QString limpio = QStringLiteral("a b") + QString(largo - 4, QLatin1Char('c'));
+            EXPECT_TRUE(t.join(QString()).contains(limpio)) << T(t);
+            EXPECT_EQ(m.TabTextoImpresion, 0);
+        }
+    }
+}
+
+TEST_F(PortadaCuaderno, FormularioConSusRayasYElBloqueDelAdministrador)
+{
+    H().RegistroExplotacion = QString();
+    H().CifExplotacion = QStringLiteral("B123");
+    H().RepresentanteExplotacion = QStringLiteral("Ana Gil");
+    m.Destinatarios.Redimensiona(1);
+    Destinatario& d = m.Destinatarios[1];
+    d.NombreDestinatario = QStringLiteral("Ana Gil");
+    d.DireccionDestinatario = QStringLiteral("C/ Sol 3");
+    d.PoblacionDestinatario = QStringLiteral("Úbeda");
+    d.Tlf1Destinatario = QStringLiteral("953000000");
+    ImprimeDatosExplotacionCuaderno(m, p);
+    const QStringList t = Pagina(0);
+    for (const char* texto : {"DATOS GENERALES DE LA EXPLOTACIÓN", "Nº de Registro:  ", "NIF ó CIF:  ", "B123",
+                              "Dirección:  ", "C/ Sol 3", "Población:  ", "Úbeda", "Tlf. 1:  ", "953000000",
+                              "Firma del representante o titular de la explotación"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto << T(t);
+    // An empty register number leaves its rule right after the label:
+    // 1.5 × (16 + 17 + 1) mm.
+    bool raya = false;
+    for (const OperacionImpresa& op : p.Documento().paginas[0].operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Linea && op.x == 51 && op.y == 34.5 && op.y2 == 40.1)
+            raya = true;
+    EXPECT_TRUE(raya);
+    EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
+}
+
+// A user's notebook to a PDF file, read back.
+TEST(CuadernoEnPdf, TituloDatosGeneralesYCierre)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaExplotacion(m, QStringLiteral("Los Olivos"), {QStringLiteral("2026")}, 1);
+    m.Explotaciones[m.ExplotacionActual].CifExplotacion = QStringLiteral("B123");
+    const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        m.CuadernoConTituloDecreto = -1;
+        ImprimeCuadernoCampo(nullptr, m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_EQ(m.CuadernoConTituloDecreto, 0);
+    QProcess proceso;
+    proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    for (const QString& buscado : {kTituloDecreto, QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"),
+                                   QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN")})
+        EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();
+}
+
+} // namespace
+
+} // namespace cuaderno_portada_test
