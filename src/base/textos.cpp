@@ -82,7 +82,7 @@ double NumeroInicial(const QString& texto)
     return std::isfinite(v) ? v : 0.0;
 }
 
-QString TextoDosDecimales(double valor)
+QString TextoDecimalesFijos(double valor)
 {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);

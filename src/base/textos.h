@@ -29,7 +29,7 @@ QString TextoImporteEstandar(double valor);
 // The "###.00" form: the whole part without leading zeros (none at all below
 // 1), the system's decimal separator and exactly two decimals (0 gives
 // ",00"), no grouping.
-QString TextoDosDecimales(double valor);
+QString TextoDecimalesFijos(double valor);
 
 // The file name of a stored path: the text after its last "/" or "\" (older
 // files wrote "\"); the whole text when it has neither.

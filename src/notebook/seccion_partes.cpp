@@ -26,7 +26,7 @@ const QString kListarTodosPartes = QStringLiteral("Listar todos");
 const QString kFiltrarPorGruposPartes = QStringLiteral("Filtrar por grupos");
 
 // "###.00" and "###,###.00": the costs with their thousands grouped.
-QString HorasListaPartes(float horas) { return TextoDosDecimales(double(horas)); }
+QString HorasListaPartes(float horas) { return TextoDecimalesFijos(double(horas)); }
 QString CosteListaPartes(float coste) { return TextoImporte(double(coste)); }
 
 using Prt = Parte;

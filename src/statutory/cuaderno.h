@@ -15,7 +15,7 @@
 //   (printing/ayudas_impresion.h), then ImprimeTextoCuaderno;
 // - cell values: CeldaCuaderno (cut to N, the rest in lower case),
 //   TextoNumero (base/textos.h: the Str form, " 3", " .5"),
-//   TextoDosDecimales (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
+//   TextoDecimalesFijos (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
 //   date as the printer prints it), ColumnaCentrada and ColumnaDerecha for
 //   computed columns, ImprimeNumeroFila for the row number in its field;
 // - a label and its value: ImprimeParCuaderno;

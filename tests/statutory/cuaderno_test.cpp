@@ -192,8 +192,8 @@ TEST(FormasCuaderno, NumerosYColumnasCalculadas)
     EXPECT_EQ(TextoNumero(0.5), QStringLiteral(" .5"));
     EXPECT_EQ(TextoNumero(-0.5), QStringLiteral("-.5"));
     const QString punto = QLocale().decimalPoint();
-    EXPECT_EQ(TextoDosDecimales(0), punto + QStringLiteral("00"));
-    EXPECT_EQ(TextoDosDecimales(12.5), QStringLiteral("12") + punto + QStringLiteral("50"));
+    EXPECT_EQ(TextoDecimalesFijos(0), punto + QStringLiteral("00"));
+    EXPECT_EQ(TextoDecimalesFijos(12.5), QStringLiteral("12") + punto + QStringLiteral("50"));
 
     // Halves go to the even column.
     EXPECT_EQ(ColumnaDerecha(120, 0.5), 120);   // 119.5
