@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace prueba_form_ges_justificacion_test {
 
 const QString kPulgon = QStringLiteral("Pulgón (Aphis gossypii)");
@@ -316,6 +318,72 @@ TEST(FormGesJustificacion, MasDePerjudicialRellenaSuLista)
     ASSERT_TRUE(visto);
     EXPECT_TRUE(Entradas(Hijo<QComboBox>(*w, "ComboPerjudicial")).contains(QStringLiteral("Cochinilla")));
     Pulsa(*w, "Cancelar");
+}
+
+// Every other "+" of the editor: the window it opens, what is added there,
+// and the list its closing refills with the new entry.
+TEST(FormGesJustificacion, CadaMasRellenaSuLista)
+{
+    const struct {
+        const char* boton;
+        qint16 modo;
+        const char* ventana;
+        std::function<void(Modelo&, QDialog*)> añade;
+        const char* lista;
+        const char* nuevo;
+    } casos[] = {
+        {"BotonFinca", 0, "FormGesFinca",
+         [](Modelo&, QDialog* d) {
+             Teclea(Hijo<QLineEdit>(*d, "TextNombreFinca"), QStringLiteral("Finca Sur"));
+             Pulsa(*d, "AceptarFinca");
+         },
+         "ComboFinca", "Finca Sur"},
+        {"BotonFinca", -1, "FormGesParcelas",
+         [](Modelo& m, QDialog* d) {
+             Teclea(Hijo<QLineEdit>(*d, "TextTabla"), QStringLiteral("S9"));
+             // The plot's enclosure, as the enclosure editor would leave it.
+             m.Parcelas.Ultima().NumRecintosParcela = 1;
+             m.Parcelas.Ultima().RecintosParcela[1].SuperficieRecintoParcela = 1;
+             Pulsa(*d, "AceptarParcelas");
+         },
+         "ComboFinca", "S9"},
+        {"BotonCultivo", -1, "FormCultivosCampaña",
+         [](Modelo& m, QDialog* d) {
+             m.CultivosCampaña.Crece();
+             m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Vid");
+             Pulsa(*d, "AceptarCultivos");
+         },
+         "ComboCultivo", "Vid"},
+        {"BotonFenologia", -1, "FormGesFenologia",
+         [](Modelo&, QDialog* d) {
+             Teclea(Hijo<QLineEdit>(*d, "TextNombreFenologia"), QStringLiteral("Envero"));
+             Pulsa(*d, "AceptarFenologia");
+         },
+         "ComboFenologia", "Envero"},
+        {"BotonUtil", -1, "FormGesPlagas",
+         [](Modelo&, QDialog* d) {
+             Pulsa(*d, "OptionFaunaAuxiliar");
+             Teclea(Hijo<QLineEdit>(*d, "TextNombreComun"), QStringLiteral("Sirfo"));
+             Pulsa(*d, "Aceptar");
+         },
+         "ComboUtil", "Sirfo"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.boton + std::string(" ") + k.ventana);
+        Conteos c;
+        c.m->ModoParcela = k.modo;
+        auto w = c.NuevoConteo();
+        QString vista;
+        AlAbrirseModal([&](QDialog* d) {
+            vista = d->objectName();
+            k.añade(*c.m, d);
+        });
+        Pulsa(*w, k.boton);
+        EXPECT_EQ(vista, QString::fromUtf8(k.ventana));
+        EXPECT_TRUE(Entradas(Hijo<QComboBox>(*w, k.lista)).contains(QString::fromUtf8(k.nuevo)))
+            << Entradas(Hijo<QComboBox>(*w, k.lista)).join(QLatin1Char('|')).toStdString();
+        Pulsa(*w, "Cancelar");
+    }
 }
 
 // ------------------------------------------------------------------ the list

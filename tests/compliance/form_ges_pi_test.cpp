@@ -259,6 +259,29 @@ TEST(FormGesPI, SalirGrabaSoloLoMarcado)
     EXPECT_EQ(h.m->EdicionJustificacion.Modificado, 0);
 }
 
+// The close box leaves the same way: the marked stages and crop tree are
+// written, the unmarked agents not.
+TEST(FormGesPI, LaCruzGrabaLoMarcado)
+{
+    HubPI h;
+    h.Fenologias(2);
+    h.Agente(1, QStringLiteral("Pulgón"));
+    h.m->Cultivos.Crece();
+    h.m->Cultivos.Ultima().NombreCultivo = QStringLiteral("Olivo");
+    h.m->EdicionFenologia.Modificado = -1;
+    h.m->EdicionPlagaCultivo.Modificado = -1;
+    h.Abre();
+    h.hub->close();
+    auto otra = OtraEjecucion(*h.m);
+    LeeFicheroFenologia(*otra);
+    LeeFicheroCultivos(*otra);
+    EXPECT_EQ(otra->NumFenologias(), 2);
+    EXPECT_EQ(otra->NumCultivos(), 1);
+    EXPECT_FALSE(QFile::exists(h.Ruta(QStringLiteral("Plagas .Ges"))));
+    EXPECT_FALSE(QDir(h.m->RutaExplotacion).exists(QStringLiteral("Justificacion ") + h.m->SufijoCampaña));
+    EXPECT_EQ(h.m->EdicionFenologia.Modificado, 0);
+}
+
 } // namespace prueba_form_ges_pi_test
 
 namespace prueba_form_ges_pi_test {
