@@ -15,6 +15,16 @@ enum class InformeCostes {
 };
 QWidget* AbreInformeCostes(Modelo& m, InformeCostes informe, QWidget* padre);
 
+// "FormGesInversiones", the register of the holding's investments and their
+// depreciation, modeless over `padre`; an open one only comes forward. It
+// closes before another holding or campaign is loaded.
+QWidget* AbreInversiones(Modelo& m, QWidget* padre);
+
+// "FormGesGastosCultivos", the crop cost sheet, modeless over `padre`; an
+// open one only comes forward. Before another holding or campaign is loaded
+// it stores the exclusion marks it changed and closes.
+QWidget* AbreGastosCultivos(Modelo& m, QWidget* padre);
+
 // The irrigation cost calculator "FormGesCostoRiego", modal over `padre`, on
 // the irrigation open in its editor (EdicionRiego.Fila). It computes for
 // itself; only its "Aceptar" writes the dose and the cost into that entry

@@ -368,7 +368,8 @@ void FormGesParcelas::AlGrabar()
                              {14, "FormGesJustificacion", "ComboFinca"},
                              {15, "FormGesOrden", "ComboFinca"},
                              {16, "FormGesPartes", "ComboFinca"},
-                             {17, "FormDesgloseFacturas", "ComboFincaGI"}},
+                             {17, "FormDesgloseFacturas", "ComboFincaGI"},
+                             {18, "FormGesInversiones", "ComboFinca"}},
                             ed_.Origen, TextosColumna(m_.Parcelas, &Parcela::NombreParcela));
 }
 

@@ -15,7 +15,7 @@ QWidget* CreaExplotacion(Modelo& m, QWidget* principal);
 // caller's list (each editor's table of callers says which list a number
 // names). A new row left without changes is dropped. False when the table
 // cannot take another row (after saying so where the program does).
-bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenParcela 1 … 17
+bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenParcela 1 … 18
 bool AbreFincaNueva(Modelo& m, int origen, QWidget* padre);     // OrigenFinca 1 … 16
 bool AbreMaquinaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenMaquinaria 1 … 5
 bool AbreAsesorNuevo(Modelo& m, int origen, QWidget* padre);    // advisers and applicators, 1 … 4

@@ -201,7 +201,8 @@ void FormGesGeneral::CreaMenus()
     Entrada(opciones, QStringLiteral("Ir a Producción integrada"), "MenuIrProduccionIntegrada", nullptr);
     Entrada(opciones, QStringLiteral("Ordenes de tratamiento"), "MenuOpcionesOrdenTratamiento", nullptr);
     Entrada(opciones, QStringLiteral("Gestión de cultivos"), "MenuGestionCultivos", nullptr);
-    Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuOpcionesGestionInversiones", nullptr);
+    Entrada(opciones, QStringLiteral("Amortización de equipos e instalaciones"), "MenuOpcionesGestionInversiones",
+            [this] { AbreInversiones(m_, this); });
     QMenu* partes = opciones->addMenu(QStringLiteral("Partes de trabajo"));
     Entrada(partes, QStringLiteral("Grupos de trabajo"), "MenuGruposTrabajo",
             [this] { AbreGruposOperaciones(m_, this); });

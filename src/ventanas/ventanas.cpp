@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QList>
 
+#include <utility>
+
 namespace Ventanas {
 
 namespace {
@@ -14,7 +16,32 @@ QList<QPointer<QWidget>>& Abiertas()
     static QList<QPointer<QWidget>> lista;
     return lista;
 }
+struct Soltador {
+    QPointer<QWidget> ventana;
+    std::function<void(bool)> suelta;
+};
+
+QList<Soltador>& Soltadores()
+{
+    static QList<Soltador> lista;
+    return lista;
+}
+
+void Suelta(bool explotacion)
+{
+    // Each is told once: a window that stays open asks again.
+    const QList<Soltador> copia = std::exchange(Soltadores(), {});
+    for (const Soltador& s : copia)
+        if (s.ventana)
+            s.suelta(explotacion);
+}
+
 } // namespace
+
+void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta)
+{
+    Soltadores().append({ventana, std::move(suelta)});
+}
 
 void Registra(QWidget* ventana)
 {
@@ -103,10 +130,12 @@ bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const
 
 void LimpiaGridsExplotacion()
 {
+    Ventanas::Suelta(true);
     Ventanas::ParaCadaHub([](VentanaHub& h) { h.LimpiaGridsExplotacion(); });
 }
 
 void LimpiaGridsCampaña()
 {
+    Ventanas::Suelta(false);
     Ventanas::ParaCadaHub([](VentanaHub& h) { h.LimpiaGridsCampaña(); });
 }

@@ -86,8 +86,16 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
 // left alone.
 bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos);
 
+// A window that is no hub but works on the holding's or the campaign's data
+// is told, while that data is still current, that another holding
+// (`explotacion` true) or another campaign is about to be loaded: it lets
+// go (stores what it must and closes). It is told once, and never after it
+// is destroyed.
+void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta);
+
 } // namespace Ventanas
 
-// Empty the grids of the hubs that are open.
+// Empty the grids of the hubs that are open, and tell the other windows
+// that hold the data (Ventanas::AvisaAlSoltar).
 void LimpiaGridsExplotacion();
 void LimpiaGridsCampaña();

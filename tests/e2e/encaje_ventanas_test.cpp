@@ -47,6 +47,7 @@
 #include "notebook/form_ges_cosecha.h"
 #include "costs/form_ges_coste.h"
 #include "costs/form_ges_costo_riego.h"
+#include "costs/form_ges_inversiones.h"
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
@@ -193,6 +194,11 @@ const std::vector<Ventana>& Ventanas()
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
              return std::make_unique<FormGesCostoRiego>(m);
+         }},
+        {"FormGesInversiones",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             return std::make_unique<FormGesInversiones>(m);
          }},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},

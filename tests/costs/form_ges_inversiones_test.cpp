@@ -1,0 +1,249 @@
+// The investments window driven as a person drives it: the instalment shown,
+// New, Modify, Delete, Delete all, the inactivation, the file it writes and
+// the masters it files the investments under.
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "costs/costs.h"
+#include "costs/form_ges_inversiones.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/ventanas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_inversiones_test {
+
+using Dialogo::Tipo;
+
+const QString kFicheroInversiones = QStringLiteral("Amortizaciones ");
+
+class Inversiones : public ::testing::Test {
+protected:
+    Inversiones()
+    {
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
+        m.SignoMoneda = QStringLiteral("€");
+        m.CultivosCampaña.Crece();
+        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Olivo");
+        m.Fincas.Crece();
+        m.Fincas.Ultima().NombreFinca = QStringLiteral("Finca Norte");
+    }
+    ~Inversiones() override { delete f.data(); }
+    void Abre()
+    {
+        f = qobject_cast<FormGesInversiones*>(AbreInversiones(m, nullptr));
+        ASSERT_TRUE(f);
+    }
+    // A new investment typed into the form and added.
+    void Añade(const QString& nombre, const QString& valor, const QString& años, bool mensual = false)
+    {
+        Escribe(Caja(*f, "TextNombreInversion"), nombre);
+        Escribe(Caja(*f, "TextValor"), valor);
+        Escribe(Caja(*f, "TextAños"), años);
+        if (mensual)
+            Pulsa(*f, "CheckAmortizacionMensual");
+        Pulsa(*f, "BotonNuevo");
+    }
+    QString Cuota() const { return Hijo<QLabel>(*f, "LabelCuota")->text(); }
+    Rejilla* G() const { return Hijo<Rejilla>(*f, "GridInversiones"); }
+    QByteArray Fichero() const { return LeeBytes(RutaFicheroExplotacion(m, kFicheroInversiones)); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesInversiones> f;
+};
+
+TEST_F(Inversiones, CuotaAnualYMensualConElRedondeoAlPar)
+{
+    Abre();
+    const struct {
+        const char* valor;
+        const char* años;
+        bool mensual;
+        const char* cuota;
+    } casos[] = {{"1000", "3", false, "Cuota=  333.33 €"},
+                 {"1000", "3", true, "Cuota=  27.78 €"},
+                 {"0.25", "2", false, "Cuota=  .12 €"},
+                 {"1000", "0", false, " "}};
+    for (const auto& c : casos) {
+        Pulsa(*f, c.mensual ? "CheckAmortizacionMensual" : "CheckAmortizacionAnual");
+        Escribe(Caja(*f, "TextValor"), QString::fromUtf8(c.valor));
+        Escribe(Caja(*f, "TextAños"), QString::fromUtf8(c.años));
+        EXPECT_EQ(Cuota(), QString::fromUtf8(c.cuota)) << c.valor << " " << c.años;
+    }
+    // What leaving keeps: digits and points, the comma a point.
+    Escribe(Caja(*f, "TextValor"), QStringLiteral("1,234.5"));
+    EXPECT_EQ(Caja(*f, "TextValor")->text(), QStringLiteral("1.234.5"));
+}
+
+// The list shows the count of instalments; the file holds the record as
+// the program lays it out.
+TEST_F(Inversiones, NuevaEnLaListaYEnElFichero)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    Añade(QStringLiteral("Tractor"), QStringLiteral("1,234.5"), QStringLiteral("3"), true);
+    ASSERT_EQ(m.Amortizaciones.Num(), 2);
+    EXPECT_FLOAT_EQ(m.Amortizaciones[2].ValorAmortizacion, 1.234f);
+    EXPECT_EQ(Columna(G(), 5, 2), (QStringList{" 3", " 36"}));
+    EXPECT_EQ(Fila(G(), 1).mid(0, 4), (QStringList{"1", "Nave", "Explotación", "Explotación"}));
+    m.Amortizaciones.Borra(2);
+    PreparaRutaExplotacion(m);
+    ASSERT_TRUE(GrabaFicheroAmortizaciones(m));
+    EXPECT_EQ(HexDe(Fichero()),
+              HexDe(Hex("01 00  04 00 4E 00 61 00 76 00 65 00"
+                        "  0B 00 45 00 78 00 70 00 6C 00 6F 00 74 00 61 00 63 00 69 00 F3 00 6E 00"
+                        "  00 00"
+                        "  0B 00 45 00 78 00 70 00 6C 00 6F 00 74 00 61 00 63 00 69 00 F3 00 6E 00"
+                        "  FF FF  00 00 7A 44  00 00 40 40  00 00  01 00  00 00 00 00 00 00 00 00")));
+}
+
+// A name is refused only when it is already there letter for letter.
+TEST_F(Inversiones, NombreRepetidoSeNiega)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Nombre ya existente"));
+        Añade(QStringLiteral("Nave"), QStringLiteral("5"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(m.Amortizaciones.Num(), 1);
+    Añade(QStringLiteral("nave"), QStringLiteral("5"), QStringLiteral("1"));
+    EXPECT_EQ(m.Amortizaciones.Num(), 2);
+}
+
+// After New and after Modify no record is bound to the emptied form: a
+// further Modify cannot wipe one.
+TEST_F(Inversiones, ModificarTrasNuevoNoVaciaElRegistro)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    EXPECT_FALSE(Boton(*f, "BotonModificar")->isEnabled());
+    PulsaFila(G(), 1);
+    EXPECT_EQ(Caja(*f, "TextNombreInversion")->text(), QStringLiteral("Nave"));
+    Escribe(Caja(*f, "TextValor"), QStringLiteral("2000"));
+    Pulsa(*f, "BotonModificar");
+    EXPECT_FLOAT_EQ(m.Amortizaciones[1].ValorAmortizacion, 2000);
+    EXPECT_FALSE(Boton(*f, "BotonModificar")->isEnabled());
+    EXPECT_EQ(Caja(*f, "TextNombreInversion")->text(), QString());
+    Boton(*f, "BotonModificar")->click();
+    EXPECT_EQ(m.Amortizaciones[1].NombreAmortizacion, QStringLiteral("Nave"));
+    EXPECT_FLOAT_EQ(m.Amortizaciones[1].ValorAmortizacion, 2000);
+    EXPECT_FLOAT_EQ(m.Amortizaciones[1].AñosAmortizacion, 3);
+}
+
+// The inactivation reaches the file at once; the category and the
+// subcategory reach theirs with New.
+TEST_F(Inversiones, InactivacionYMaestrosSobrevivenAlReinicio)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    PulsaFila(G(), 1);
+    Pulsa(*f, "CheckInactivarInversion");
+    EXPECT_TRUE(G()->Tachada(1, 0));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAmortizaciones(*otra);
+    LeeFicheroCategorias(*otra);
+    LeeFicheroSubcategorias(*otra);
+    ASSERT_EQ(otra->Amortizaciones.Num(), 1);
+    EXPECT_EQ(otra->Amortizaciones[1].InactivaAmortizacion, -1);
+    ASSERT_EQ(otra->Categorias.Num(), 1);
+    EXPECT_EQ(otra->Categorias[1].NombreCategoria, QStringLiteral("Amortizaciones"));
+    ASSERT_EQ(otra->Subcategorias.Num(), 1);
+    EXPECT_EQ(otra->Subcategorias[1].NombreSubcategoria, QStringLiteral("Nave"));
+    EXPECT_EQ(otra->Subcategorias[1].CategoriaSubcategoria, QStringLiteral("Amortizaciones"));
+    EXPECT_EQ(otra->Subcategorias[1].UnidadSubcategoria, QStringLiteral("Nada"));
+}
+
+TEST_F(Inversiones, EliminarMueveTodasLasColumnasYBorrarTodasDejaCero)
+{
+    for (const char* nombre : {"Nave", "Tractor", "Riego"}) {
+        m.Amortizaciones.Crece();
+        Amortizacion& a = m.Amortizaciones.Ultima();
+        a.NombreAmortizacion = QString::fromUtf8(nombre);
+        a.CultivoAmortizacion = a.NombreAmortizacion + QStringLiteral(" cultivo");
+        a.ComentarioAmortizacion = a.NombreAmortizacion + QStringLiteral(" nota");
+        a.FincaAmortizacion = a.NombreAmortizacion + QStringLiteral(" finca");
+        a.GeneralAmortizacion = qint16(-(m.Amortizaciones.Num() % 2));
+        a.ValorAmortizacion = 100.0f * float(m.Amortizaciones.Num());
+        a.AñosAmortizacion = float(m.Amortizaciones.Num());
+        a.InactivaAmortizacion = a.GeneralAmortizacion;
+        a.PeriodoAmortizacion = qint16(1 + m.Amortizaciones.Num() % 2);
+        a.FechaInicioAmortizacion = 40000 + m.Amortizaciones.Num();
+    }
+    const Amortizacion segunda = m.Amortizaciones[2];
+    const Amortizacion tercera = m.Amortizaciones[3];
+    Abre();
+    PulsaFila(G(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta amortización  ¿Esta seguro?"));
+        Pulsa(*f, "BotonEliminar");
+    }
+    ASSERT_EQ(m.Amortizaciones.Num(), 2);
+    for (const auto& [fila, antes] : {std::pair{1, segunda}, std::pair{2, tercera}}) {
+        const Amortizacion& a = m.Amortizaciones[fila];
+        EXPECT_EQ(a.NombreAmortizacion, antes.NombreAmortizacion);
+        EXPECT_EQ(a.CultivoAmortizacion, antes.CultivoAmortizacion);
+        EXPECT_EQ(a.ComentarioAmortizacion, antes.ComentarioAmortizacion);
+        EXPECT_EQ(a.FincaAmortizacion, antes.FincaAmortizacion);
+        EXPECT_EQ(a.GeneralAmortizacion, antes.GeneralAmortizacion);
+        EXPECT_EQ(a.ValorAmortizacion, antes.ValorAmortizacion);
+        EXPECT_EQ(a.AñosAmortizacion, antes.AñosAmortizacion);
+        EXPECT_EQ(a.InactivaAmortizacion, antes.InactivaAmortizacion);
+        EXPECT_EQ(a.PeriodoAmortizacion, antes.PeriodoAmortizacion);
+        EXPECT_EQ(a.FechaInicioAmortizacion, antes.FechaInicioAmortizacion);
+    }
+    EXPECT_EQ(Fila(G(), 3), QStringList(8, QString()));
+    EXPECT_EQ(m.EdicionAmortizacion.Seleccion, 0);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar el borrado de todas las amortizaciones  ¿Esta seguro?"));
+        Pulsa(*f, "BotonBorrar");
+    }
+    EXPECT_EQ(m.Amortizaciones.Num(), 0);
+    EXPECT_EQ(Fichero(), Hex("00 00"));
+}
+
+// The "+" of the place list in sector mode opens the plot editor, whose
+// accept refills this window's place list.
+TEST_F(Inversiones, ElPlanoDeCultivosYLaListaDeLugares)
+{
+    Abre();
+    Hijo<QCheckBox>(*f, "CheckGeneral")->click();
+    EXPECT_TRUE(Hijo<QComboBox>(*f, "ComboFinca")->isEnabled());
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*f, "ComboFinca")), QStringList{"Finca Norte"});
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*f, "ComboCultivo")), QStringList{"Olivo"});
+    Elige(*f, "ComboCultivo", QStringLiteral("Olivo"));
+    Escribe(Caja(*f, "TextNombreInversion"), QStringLiteral("Cerca"));
+    Pulsa(*f, "BotonNuevo");
+    ASSERT_EQ(m.Amortizaciones.Num(), 1);
+    EXPECT_EQ(m.Amortizaciones[1].CultivoAmortizacion, QStringLiteral("Olivo"));
+    EXPECT_EQ(m.Amortizaciones[1].GeneralAmortizacion, 0);
+    // The emptied form shows "Explotación" in both lists, disabled.
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboFinca")->currentText(), QStringLiteral("Explotación"));
+    EXPECT_FALSE(Hijo<QComboBox>(*f, "ComboCultivo")->isEnabled());
+}
+
+// Another holding about to load: the window lets go and closes.
+TEST_F(Inversiones, SeCierraAntesDeOtraExplotacion)
+{
+    Abre();
+    LimpiaGridsExplotacion();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesInversiones")));
+}
+
+} // namespace prueba_form_ges_inversiones_test
