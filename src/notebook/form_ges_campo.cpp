@@ -7,6 +7,7 @@
 #include "platform/rejilla.h"
 #include "notebook/informes_cuaderno.h"
 #include "reports/reports.h"
+#include "work/work.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -43,7 +44,7 @@ const InformeSeccionCampo kInformesSeccionesCampo[kNumSeccionesCampo + 1] = {
     ImprimeInformeRiegos,         // 5 irrigation
     ImprimeInformeCosechas,       // 6 harvest sold
     ImprimeInformeRevisiones,     // 7 machinery inspections
-    nullptr,                      // 8 work reports
+    AbreImprimirPartes,           // 8 work reports: the window that chooses the printout
 };
 
 } // namespace
@@ -69,6 +70,10 @@ void FormGesCampo::ConectaInformes(SeccionCampo* s, int tipo)
 {
     if (const InformeSeccionCampo informe = kInformesSeccionesCampo[tipo])
         s->AlImprimir = [this, s, informe] {
+            // As for the text report: this section's, with what its list
+            // shows (the work reports' layout and row).
+            m_.Seccion = s->Datos().seccion;
+            s->AntesDelTexto();
             s->Edicion().Imprimiendo = -1;
             informe(this, m_);
             // The printout clears the selection: the list shows that.

@@ -184,9 +184,12 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
     // Records picked in the dialog are looked for among all rows: the row
     // selected in the hub only narrows the run that prints without picks.
     const int numFilas = informe.Filas(m);
-    const FilasImpresas filas = todos ? FilasAImprimir(edicion.Seleccion, numFilas) : FilasImpresas{1, numFilas};
+    const FilasImpresas filas = todos || informe.SeleccionLimitaElegidos ? FilasAImprimir(edicion.Seleccion, numFilas)
+                                                                         : FilasImpresas{1, numFilas};
     BloqueRegistro bloque(m, p);
     for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
+        if (informe.Incluye && !informe.Incluye(m, fila))
+            continue;
         if (todos) {
             informe.Bloque(bloque, fila, true);
             continue;

@@ -97,6 +97,12 @@ struct InformeRegistros {
     std::function<void(BloqueRegistro&, int fila, bool todos)> Bloque;
     // Runs right after the three title lines, in both runs.
     std::function<void(Impresora&)> TrasTitulo;
+    // The rows the report may print at all (a date range); every row when
+    // not given.
+    std::function<bool(const Modelo&, int)> Incluye;
+    // The row selected in the hub narrows the picked-records run too: a
+    // pick of another row prints nothing.
+    bool SeleccionLimitaElegidos = false;
 };
 
 // The entry procedure of a report: dialog, title, the picked-records run

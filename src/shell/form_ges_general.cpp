@@ -208,7 +208,10 @@ void FormGesGeneral::CreaMenus()
             [this] { AbreGruposOperaciones(m_, this); });
     Entrada(partes, QStringLiteral("Operaciones de trabajo"), "MenuOperacionesTrabajo",
             [this] { AbreOperacionesTrabajo(m_, this); });
-    Entrada(partes, QStringLiteral("Imprimir partes de trabajo"), "MenuImprimirPartes", nullptr);
+    Entrada(partes, QStringLiteral("Imprimir partes de trabajo"), "MenuImprimirPartes", [this] {
+        m_.ModoListado = 1;
+        AbreImprimirPartes(this, m_);
+    });
 
     QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));
     Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuUtilidadesBloc", [this] { AbreTexto(0); });

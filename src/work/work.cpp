@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "work/form_ges_operaciones.h"
+#include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
 #include "work/form_programacion_riegos.h"
@@ -31,4 +32,14 @@ void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre)
 {
     FormProgramacionRiegos f(m, {finca, fila}, padre);
     f.exec();
+}
+
+void AbreImprimirPartes(QWidget* padre, Modelo& m)
+{
+    // The print dialog lists the work reports only for the information
+    // report, which asks for them itself.
+    m.EdicionParte.Imprimiendo = 0;
+    FormGesImprimirPartes f(m, padre);
+    f.exec();
+    m.EdicionParte.Imprimiendo = 0;
 }

@@ -29,3 +29,9 @@ void AbreEditorPartes(Modelo& m, QWidget* padre);
 // changed when it closes.
 void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre);
 void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre);
+
+// The work-report printing window "FormGesImprimirPartes", modal, for the
+// list layout in ModoListado (1 grouped, 2 the information report, 3 the
+// group chosen in the notebook) and the report selected there. Made as the
+// notebook's printouts are called.
+void AbreImprimirPartes(QWidget* padre, Modelo& m);

@@ -71,6 +71,7 @@
 #include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
 #include "work/form_ges_operaciones.h"
+#include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
 #include "work/form_programacion_riegos.h"
@@ -218,6 +219,7 @@ const std::vector<Ventana>& Ventanas()
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1});
          }},
+        {"FormGesImprimirPartes", Simple<FormGesImprimirPartes>()},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
     };
     return ventanas;

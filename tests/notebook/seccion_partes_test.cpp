@@ -8,6 +8,7 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 
 #include <QComboBox>
@@ -281,6 +282,30 @@ TEST(SeccionPartes, CopiarLlevaLasCatorceColumnasYSoloSeGuardaAlAceptar)
     ASSERT_EQ(leidos.Num(), 5);
     EXPECT_EQ(Columnas(leidos[5]), esperado);
     EXPECT_EQ(b.m->EdicionParte.Seleccion, 0);
+}
+
+// Print, like Text, hands the printing window this section, the layout its
+// list shows and the report of the row clicked.
+TEST(SeccionPartes, ImprimirLlevaLaSeccionElModoYElParteDeLaFila)
+{
+    Banco b;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    EXPECT_TRUE(Boton(b.hub, "ImprimirPartes")->isEnabled());
+    PulsaFila(g, 6);
+    b.m->Seccion = 1;
+    b.m->ModoListado = 2;
+    int seleccion = -1;
+    EnModal<FormGesImprimirPartes>([&](FormGesImprimirPartes& f) {
+        seleccion = b.m->EdicionParte.Seleccion;
+        EXPECT_EQ(b.m->EdicionParte.Imprimiendo, 0) << "the dialog lists reports for the information report only";
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(*b.hub, "ImprimirPartes");
+    EXPECT_EQ(seleccion, 3);
+    EXPECT_EQ(b.m->Seccion, 33);
+    EXPECT_EQ(b.m->ModoListado, 1);
+    EXPECT_EQ(b.m->EdicionParte.Imprimiendo, 0);
 }
 
 } // namespace prueba_seccion_partes_test
