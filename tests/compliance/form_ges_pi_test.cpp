@@ -414,6 +414,60 @@ TEST(ProductosPI, CultivoFueraDelArbolYEleccionDeCultivo)
     EXPECT_EQ(Columna(g, 3, 7), (QStringList{"A", "B", "C", "D", "E", "F", ""}));
 }
 
+// The double click and EditarProductos open the tree editor; once it
+// closes the list shows the whole tree again, changes included, whatever a
+// combo box narrowed before.
+TEST(ProductosPI, ElEditorDelArbolYLaListaEntera)
+{
+    HubPI h;
+    CultivoConArbol(*h.m, QStringLiteral("Olivo"), {{QStringLiteral("Mosca"), {"A", "B"}}});
+    CultivoConArbol(*h.m, QStringLiteral("Vid"), {{QStringLiteral("Mildiu"), {"D"}}});
+    h.Abre();
+    Pulsa(*h.hub, "BotonProducto");
+    Rejilla* g = h.Grid("GridProductos");
+    for (bool doble : {true, false}) {
+        SCOPED_TRACE(doble);
+        Elige(*h.hub, "ComboCultivo", QStringLiteral("Vid"));
+        Elige(*h.hub, "ComboPlagas", QStringLiteral("Mildiu"));
+        ASSERT_EQ(Columna(g, 3, 2), (QStringList{"D", ""}));
+        QString vista;
+        AlAbrirseModal([&](QDialog* d) {
+            vista = d->objectName();
+            // An entry added in the tree, as the editor adds it.
+            PlagaCultivo& p = h.m->Cultivos[1].PlagasCultivo[1];
+            p.NombreProductoPlagaCultivo[size_t(++p.NumProductosPlagaCultivo)] = QStringLiteral("N");
+            Pulsa(*d, "Aceptar");
+        });
+        if (doble)
+            PulsaFila(g, 1, true);
+        else
+            Pulsa(*h.hub, "EditarProductos");
+        EXPECT_EQ(vista, QStringLiteral("FormGesPlagasCultivo"));
+        h.hub->Activa();
+        const QStringList esperadas =
+            doble ? QStringList{"A", "B", "N", "D", ""} : QStringList{"A", "B", "N", "N", "D", ""};
+        EXPECT_EQ(Columna(g, 3, int(esperadas.size())), esperadas);
+    }
+}
+
+// The campaign's pest counts leave the open hub's list when the campaign
+// changes; no hub is loaded for that.
+TEST(FormGesPI, LimpiaGridsCampaña)
+{
+    HubPI h;
+    h.Fenologias(1);
+    h.m->Justificaciones.Crece();
+    h.m->Justificaciones.Ultima().FincaJustificacion = QStringLiteral("S1");
+    LimpiaGridsCampaña();
+    EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormGesPI")), nullptr);
+    h.Abre();
+    Pulsa(*h.hub, "BotonJustificacion");
+    EXPECT_EQ(h.Grid("GridJustificacion")->Texto(1, 1), QStringLiteral("S1"));
+    LimpiaGridsCampaña();
+    EXPECT_EQ(h.Grid("GridJustificacion")->Texto(1, 1), QString());
+    EXPECT_EQ(h.Grid("GridFenologia")->Texto(1, 1), QStringLiteral("Estado 1")) << "the masters stay";
+}
+
 } // namespace prueba_form_ges_pi_test
 
 namespace prueba_form_ges_pi_test {
