@@ -5,6 +5,7 @@
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 
+#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -77,6 +78,13 @@ QString CeldaCuaderno(const QString& valor, int n)
     if (valor.isEmpty() || n < 1)
         return {};
     return valor.left(1) + valor.mid(1, n - 1).toLower();
+}
+
+QString TextoNumeroCelda(double valor)
+{
+    QString texto = TextoNumero(valor);
+    texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return texto + QLatin1Char(' ');
 }
 
 int ColumnaCentrada(double inicio, double ancho, double longitud)

@@ -15,7 +15,8 @@
 //   (printing/ayudas_impresion.h), then ImprimeTextoCuaderno;
 // - cell values: CeldaCuaderno (cut to N, the rest in lower case),
 //   TextoNumero (base/textos.h: the Str form, " 3", " .5"),
-//   TextoDecimalesFijos (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
+//   TextoNumeroCelda (a number printed as a number), TextoDecimalesFijos
+//   (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
 //   date as the printer prints it), ColumnaCentrada and ColumnaDerecha for
 //   computed columns, ImprimeNumeroFila for the row number in its field;
 // - a label and its value: ImprimeParCuaderno;
@@ -80,6 +81,10 @@ void ImprimeTextoCuaderno(Modelo& m, Impresora& p);
 // The cell form "cut to N": the first character as stored, then characters 2
 // to N in lower case; empty for an empty value.
 QString CeldaCuaderno(const QString& valor, int n);
+
+// A number printed straight into a cell: the Str form with the system's
+// decimal separator and a blank after it (" 6 ", " 2,5 ").
+QString TextoNumeroCelda(double valor);
 
 // Computed columns, rounded to the nearest whole column, halves to the even
 // one: a text of `longitud` characters centred in a field of width `ancho`

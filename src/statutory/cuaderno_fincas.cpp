@@ -1,11 +1,178 @@
-// The notebook's farm and crop tables.
+// The notebook's farm and crop tables: one line per member plot, the farm's
+// or crop's own data on its first line and dash texts on the others.
 
 #include "statutory/registros_cuaderno.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "statutory/cuaderno.h"
 
-void ImprimeFincasCuaderno(Modelo&, Impresora& p) { CierraPaginaCuaderno(p, 282); }
+#include <utility>
 
-void ImprimeCultivosCuaderno(Modelo&, Impresora& p) { CierraPaginaCuaderno(p, 282); }
+namespace {
+
+const QString kGuionFincas = QStringLiteral("                    -");
+const QString kNotaSuperficieFincas = QStringLiteral("Nota: Superf. = Superficie en hectáreas");
+// A certification outside the known texts prints its stored text cut to
+// the cell, which holds this many characters before "Parcelas afectadas".
+constexpr int kCeldaCertificacion = 25;
+
+void TituloFincas(Impresora& p, int columnaTitulo, const QString& titulo,
+                  std::initializer_list<std::pair<const char*, int>> cabecera)
+{
+    p.FontSize = 11;
+    p.FontUnderline = true;
+    p.Imprime(columnaTitulo, titulo, true);
+    p.LineaVacia();
+    p.FontUnderline = false;
+    p.FontSize = 10;
+    for (const auto& [texto, columna] : cabecera)
+        p.Imprime(columna, QString::fromUtf8(texto), false);
+}
+
+void DerechaFincas(Impresora& p, int fin, const QString& texto)
+{
+    p.Imprime(ColumnaDerecha(fin, double(texto.size())), texto, false);
+}
+
+void CierraTablaFincas(Impresora& p, double derecha)
+{
+    CierraTablaCuaderno(p, derecha);
+    p.Imprime(12, kNotaSuperficieFincas, true);
+}
+
+// The plot a farm member names: the first campaign plot of that name.
+const Parcela* ParcelaDeMiembro(const Modelo& m, const QString& referencia)
+{
+    for (int i = 1; i <= m.NumParcelas(); ++i)
+        if (m.Parcelas[i].NombreParcela == referencia)
+            return &m.Parcelas[i];
+    return nullptr;
+}
+
+// Term, polygon and parcel of a member line. The polygon and parcel are
+// those of the member plot's first enclosure: a member's position in its
+// farm has nothing to do with the plot's enclosures.
+void LugarDeMiembro(Impresora& p, const Parcela* parcela)
+{
+    p.Imprime(75, parcela ? CeldaCuaderno(parcela->TerminoParcela, 25) : QString(), false);
+    if (!parcela || parcela->NumRecintosParcela < 1)
+        return;
+    const RecintoParcela& recinto = parcela->RecintosParcela[1];
+    p.Imprime(101, TextoNumeroCelda(recinto.PoligonoRecintoParcela), false);
+    p.Imprime(111, TextoNumeroCelda(recinto.ParcelaRecintoParcela), false);
+}
+
+// The short form of a crop's certification scheme.
+QString CertificacionCorta(const QString& certificacion)
+{
+    static const std::pair<const char*, const char*> cortas[] = {
+        {"Agricultura ecológica (R. CE) n.º 834/2007)", "Agricultura ecológica"},
+        {"Atrías u otras agrupaciones oficialmente reconocidas", "Atrías"},
+        {"Técnico asesor que cumpla el art. 10.1 del R.D.", "Asesor técnico"},
+        {"Otras certificaciones (escribir el nombre)", "Certificadora"},
+        {"Sin obligación de la gestión integrada de plagas", "No obligado"},
+    };
+    for (const auto& [guardada, corta] : cortas)
+        if (certificacion == QString::fromUtf8(guardada))
+            return QString::fromUtf8(corta);
+    return CeldaCuaderno(certificacion, kCeldaCertificacion);
+}
+
+// The plot of a crop-plan entry: after the last "Nom.: " when it has one.
+QString ParcelaDeEntrada(const QString& entrada)
+{
+    const QString marca = QStringLiteral("Nom.: ");
+    const qsizetype k = entrada.lastIndexOf(marca);
+    return k < 0 ? entrada : entrada.mid(k + marca.size());
+}
+
+} // namespace
+
+void ImprimeFincasCuaderno(Modelo& m, Impresora& p)
+{
+    TituloFincas(p, 28, QStringLiteral("FINCAS O AGRUPACIONES DE PARCELAS DE LA EXPLOTACIÓN"),
+                 {{"Nº Orden", 11},
+                  {"Denominación de la finca", 22},
+                  {"Denominación sector", 50},
+                  {"Término Municipal", 75},
+                  {"Polígono", 97},
+                  {"Parcela", 108},
+                  {"Superf.", 118}});
+    for (int f = 1; f <= m.NumFincas(); ++f) {
+        const Finca& finca = m.Fincas[f];
+        if (finca.NombreFinca.isEmpty())
+            continue;
+        const int miembros = qBound(0, int(finca.NumParcelasFinca), Finca::MaxParcelas);
+        for (int r = 1; r <= miembros; ++r) {
+            const QString& referencia = finca.ParcelasFinca[size_t(r)].ReferenciaParcelaFinca;
+            if (r == 1) {
+                ImprimeNumeroFila(p, f);
+                p.Imprime(22, CeldaCuaderno(finca.NombreFinca, 25), false);
+            } else {
+                p.Imprime(22, kGuionFincas, false);
+            }
+            p.Imprime(50, CeldaCuaderno(referencia, 25), false);
+            LugarDeMiembro(p, ParcelaDeMiembro(m, referencia));
+            if (r == 1)
+                DerechaFincas(p, 125, TextoDecimalesFijos(double(finca.SuperficieFinca)));
+            else
+                p.Imprime(120, QStringLiteral("    -"), false);
+            FilaTablaCuaderno(p, kFilaFincas);
+        }
+    }
+    CierraTablaFincas(p, kFilaFincas.Derecha);
+    for (int f = 1; f <= m.NumFincas(); ++f) {
+        const QString& nombre = m.Fincas[f].NombreFinca;
+        if (nombre.size() > 25)
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
+    }
+    CierraPaginaCuaderno(p, 282);
+}
+
+void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
+{
+    TituloFincas(p, 38, QStringLiteral("CULTIVOS EXISTENTES EN LA EXPLOTACIÓN"),
+                 {{"Nº Orden", 11},
+                  {"Denominación del cultivo", 22},
+                  {"Fecha inicio", 49},
+                  {"Duración", 62},
+                  {"Sistema de certificación", 73},
+                  {"Parcelas afectadas", 99},
+                  {"Superf.", 120}});
+    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
+        const CultivoCampaña& c = m.CultivosCampaña[k];
+        if (c.NombreCultivoCampaña.isEmpty())
+            continue;
+        const int parcelas = qBound(0, int(c.NumParcelasCultivoCampaña), CultivoCampaña::CapacidadParcelas(k));
+        for (int r = 1; r <= parcelas; ++r) {
+            if (r == 1) {
+                ImprimeNumeroFila(p, k);
+                p.Imprime(22, CeldaCuaderno(c.NombreCultivoCampaña, 25), false);
+                p.Imprime(49, TextoFechaLocalOVacia(c.FechaCultivoCampaña), false);
+                p.Imprime(64, TextoNumeroCelda(double(c.DuracionCultivoCampaña)), false);
+                p.Imprime(73, CertificacionCorta(c.CertificacionCultivoCampaña), false);
+            } else {
+                p.Imprime(22, kGuionFincas, false);
+                p.Imprime(50, QStringLiteral("      -"), false);
+                p.Imprime(64, QStringLiteral("  -"), false);
+                p.Imprime(75, QStringLiteral("               -"), false);
+            }
+            const QString parcela = ParcelaDeEntrada(c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña);
+            p.Imprime(99, CeldaCuaderno(parcela, 18), false);
+            if (r == 1)
+                DerechaFincas(p, 126, TextoDecimalesFijos(double(c.SuperficieCultivoCampaña)));
+            else
+                p.Imprime(118, QStringLiteral("        -"), false);
+            FilaTablaCuaderno(p, kFilaCultivos);
+        }
+    }
+    CierraTablaFincas(p, kFilaCultivos.Derecha);
+    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
+        const QString& nombre = m.CultivosCampaña[k].NombreCultivoCampaña;
+        if (nombre.size() > 25)
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 23), nombre);
+    }
+    CierraPaginaCuaderno(p, 282);
+}

@@ -1,9 +1,305 @@
-// The notebook's plot pages.
+// The notebook's plot pages: the agronomic data, the SIGPAC enclosures and
+// the water catchment points of the named plots, then every plot's
+// observations and protected-zone statements.
 
 #include "statutory/registros_cuaderno.h"
 
+#include "base/textos.h"
+#include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "statutory/cuaderno.h"
 
-void ImprimeParcelasCuaderno(Modelo&, Impresora& p) { CierraPaginaCuaderno(p, 282); }
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kGuionParcelas = QStringLiteral("                    -");
+const QString kNotaSuperficieParcelas = QStringLiteral("Nota: Superf. = Superficie en hectáreas");
+
+void TituloParcelas(Impresora& p, int columna, const QString& titulo)
+{
+    p.FontSize = 11;
+    p.FontUnderline = true;
+    p.Imprime(columna, titulo, true);
+}
+
+void TrasTituloParcelas(Impresora& p)
+{
+    p.LineaVacia();
+    p.FontUnderline = false;
+    p.FontSize = 10;
+}
+
+void CabeceraParcelas(Impresora& p, std::initializer_list<std::pair<const char*, int>> cabecera)
+{
+    for (const auto& [texto, columna] : cabecera)
+        p.Imprime(columna, QString::fromUtf8(texto), false);
+}
+
+// The crop of a plot: the last campaign crop whose plot list names it.
+QString CultivoDeParcela(const Modelo& m, const QString& parcela)
+{
+    QString cultivo;
+    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
+        const CultivoCampaña& c = m.CultivosCampaña[k];
+        const int n = qMin<int>(c.NumParcelasCultivoCampaña, CultivoCampaña::CapacidadParcelas(k));
+        for (int r = 1; r <= n; ++r)
+            if (c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña == parcela) {
+                cultivo = c.NombreCultivoCampaña;
+                break;
+            }
+    }
+    return cultivo;
+}
+
+struct CultivoParcelaCuaderno {
+    QString cultivo;
+    QString variedad;
+};
+
+CultivoParcelaCuaderno CultivoYVariedad(const Modelo& m, const Parcela& parcela)
+{
+    CultivoParcelaCuaderno c;
+    c.cultivo = CultivoDeParcela(m, parcela.NombreParcela);
+    if (!c.cultivo.isEmpty())
+        c.variedad = PrimeraVariedadCultivo(m, c.cultivo);
+    return c;
+}
+
+void DerechaParcelas(Impresora& p, int fin, const QString& texto)
+{
+    p.Imprime(ColumnaDerecha(fin, double(texto.size())), texto, false);
+}
+
+void ImprimeAgronomicos(Modelo& m, Impresora& p)
+{
+    TituloParcelas(p, 20, QStringLiteral("DATOS AGRONÓMICOS DE LAS PARCELAS EXISTENTES EN LA EXPLOTACIÓN"));
+    TrasTituloParcelas(p);
+    CabeceraParcelas(p, {{"Nº Orden", 11},
+                         {"Denominación de parcela", 22},
+                         {"Paraje o lugar", 50},
+                         {"Cultivo", 66},
+                         {"Variedad", 79},
+                         {"Protección", 92},
+                         {"Caudal riego", 104},
+                         {"Sup.Útil", 118}});
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const Parcela& q = m.Parcelas[i];
+        if (q.NombreParcela.isEmpty())
+            continue;
+        const CultivoParcelaCuaderno c = CultivoYVariedad(m, q);
+        ImprimeNumeroFila(p, i);
+        p.Imprime(22, CeldaCuaderno(q.NombreParcela, 22), false);
+        p.Imprime(50, CeldaCuaderno(q.ParajeParcela, 11), false);
+        p.Imprime(66, CeldaCuaderno(c.cultivo, 9), false);
+        p.Imprime(79, CeldaCuaderno(c.variedad, 9), false);
+        const double corta = double(q.ProteccionParcela.left(10).size());
+        p.Imprime(int(RedondeaPar(92 + (12 - corta) / 2)), q.ProteccionParcela.left(12), false);
+        DerechaParcelas(p, 113, TextoDecimalesFijos(double(q.CaudalParcela)));
+        DerechaParcelas(p, 124, TextoDecimalesFijos(double(q.SuperficieUtilParcela)));
+        FilaTablaCuaderno(p, kFilaParcelas);
+    }
+    CierraTablaCuaderno(p, kFilaParcelas.Derecha);
+    p.Imprime(12, kNotaSuperficieParcelas, true);
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const Parcela& q = m.Parcelas[i];
+        const CultivoParcelaCuaderno c = CultivoYVariedad(m, q);
+        const std::pair<const QString&, int> celdas[] = {
+            {q.NombreParcela, 22}, {q.ParajeParcela, 11}, {c.cultivo, 9}, {c.variedad, 9}};
+        for (const auto& [valor, n] : celdas)
+            if (valor.size() > n)
+                ImprimeNotaExplotacion(p, CeldaCuaderno(valor, n), valor);
+        if (q.ProteccionParcela.size() > 10)
+            ImprimeNotaExplotacion(p, q.ProteccionParcela.left(10), q.ProteccionParcela);
+    }
+    p.LineaVacia();
+    SaltoForzadoCuaderno(p);
+}
+
+// A number in the Str form placed with its middle at `columna`.
+void CentroParcelas(Impresora& p, int columna, double valor)
+{
+    const QString texto = TextoNumero(valor);
+    p.Imprime(int(RedondeaPar(columna - double(texto.size()) / 2)), texto, false);
+}
+
+void ImprimeRecintos(Modelo& m, Impresora& p)
+{
+    TituloParcelas(p, 16,
+                   QStringLiteral("DATOS IDENTIFICATIVOS DE LAS PARCELAS SIGPAC EXISTENTES EN LA EXPLOTACIÓN"));
+    TrasTituloParcelas(p);
+    CabeceraParcelas(p, {{"Nº Orden", 11},
+                         {"Denominación de parcela", 22},
+                         {"Cod.Prov.", 52},
+                         {"Cod.Mun.", 63},
+                         {"Polígono", 74},
+                         {"Parcela", 85},
+                         {"Recinto", 95},
+                         {"Superficie", 104},
+                         {"Uso suelo", 116}});
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const Parcela& q = m.Parcelas[i];
+        if (q.NombreParcela.isEmpty())
+            continue;
+        const int recintos = qBound(0, int(q.NumRecintosParcela), Parcela::MaxRecintos);
+        for (int r = 1; r <= recintos; ++r) {
+            const RecintoParcela& e = q.RecintosParcela[size_t(r)];
+            ImprimeNumeroFila(p, i);
+            p.Imprime(22, r == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas, false);
+            CentroParcelas(p, 56, e.ProvinciaRecintoParcela);
+            CentroParcelas(p, 68, e.MunicipioRecintoParcela);
+            CentroParcelas(p, 78, e.PoligonoRecintoParcela);
+            CentroParcelas(p, 88, e.ParcelaRecintoParcela);
+            CentroParcelas(p, 98, e.NumeroRecintoParcela);
+            CentroParcelas(p, 109, double(e.SuperficieRecintoParcela));
+            p.Imprime(ColumnaCentrada(116, 10, double(e.UsoRecintoParcela.size())), e.UsoRecintoParcela, false);
+            FilaTablaCuaderno(p, kFilaRecintos);
+        }
+    }
+    CierraTablaCuaderno(p, kFilaRecintos.Derecha);
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const QString& nombre = m.Parcelas[i].NombreParcela;
+        if (nombre.size() > 25)
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
+    }
+    p.LineaVacia();
+    SaltoForzadoCuaderno(p);
+}
+
+// Whether a point lies in the catchment zone: a point with both answers
+// ticked prints "No", as the lists settle such a pair.
+QString IncluidaCaptacion(const CaptacionParcela& c)
+{
+    if (c.NoIncluidaCaptacionParcela == -1)
+        return QStringLiteral("No");
+    if (c.IncluidaCaptacionParcela == -1)
+        return QStringLiteral("Si");
+    return {};
+}
+
+int CaptacionesDeParcela(const Parcela& q) { return qBound(0, int(q.NumCaptacionesParcela), Parcela::MaxCaptaciones); }
+
+void ImprimeCaptaciones(Modelo& m, Impresora& p)
+{
+    bool alguna = false;
+    for (int i = 1; i <= m.NumParcelas() && !alguna; ++i)
+        alguna = CaptacionesDeParcela(m.Parcelas[i]) > 0;
+    if (!alguna)
+        return;
+    p.LineaVacia();
+    SaltoForzadoCuaderno(p);
+    TituloParcelas(p, 25, QStringLiteral("DATOS IDENTIFICATIVOS MEDIOAMBIENTALES DE LAS PARCELAS"));
+    p.Imprime(11,
+              QStringLiteral("Puntos de captación de agua procedente de pozos y masas de agua utilizadas para "
+                             "consumo humano"),
+              true);
+    TrasTituloParcelas(p);
+    CompruebaSaltoPaginaFuente10(p);
+    CabeceraParcelas(p, {{"Nº Orden", 11},
+                         {"Denominación de la parcela", 22},
+                         {"Denominación punto", 52},
+                         {"Incluido", 75},
+                         {"Dist.", 86},
+                         {"Sup.", 93},
+                         {"Prof.", 100},
+                         {"Coord X", 107},
+                         {"Coord Y", 117}});
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const Parcela& q = m.Parcelas[i];
+        if (q.NombreParcela.isEmpty())
+            continue;
+        for (int k = 1; k <= CaptacionesDeParcela(q); ++k) {
+            const CaptacionParcela& c = q.CaptacionesParcela[size_t(k)];
+            ImprimeNumeroFila(p, i);
+            p.Imprime(22, k == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas, false);
+            p.Imprime(52, CeldaCuaderno(c.NombreCaptacionParcela, 18), false);
+            p.Imprime(78, IncluidaCaptacion(c), false);
+            const std::pair<float, int> medidas[] = {
+                {c.DistanciaCaptacionParcela, 90},   {c.SuperficieCaptacionParcela, 98},
+                {c.ProfundidadCaptacionParcela, 105}, {c.CoordXCaptacionParcela, 115},
+                {c.CoordYCaptacionParcela, 125},
+            };
+            for (const auto& [valor, fin] : medidas)
+                DerechaParcelas(p, fin, TextoNumero(RedondeaPar(double(valor))));
+            FilaTablaCuaderno(p, kFilaCaptaciones);
+        }
+    }
+    CierraTablaCuaderno(p, kFilaCaptaciones.Derecha);
+    for (const char* nota : {"Nota: Dist. = Distancia del punto de agua a la parcela en metros",
+                             "Nota: Sup. = Superficie si se trata de una masa de agua en metros cuadrados",
+                             "Nota: Prof. = Profundidad si se trata de un punto de captación como pozo en metros"})
+        p.Imprime(12, QString::fromUtf8(nota), true);
+    CompruebaSaltoPaginaFuente8(p);
+    p.CurrentY += 1;
+}
+
+void ImprimeObservacionesParcelas(Modelo& m, Impresora& p)
+{
+    p.FontSize = 8;
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const QString& observaciones = m.Parcelas[i].ObservacionesParcela;
+        if (!observaciones.isEmpty()) {
+            const QString texto =
+                QStringLiteral("Observaciones de nº orden ") + TextoNumero(i) + QStringLiteral(":  ") + observaciones;
+            if (texto.size() < 125) {
+                p.Imprime(12, texto, true);
+            } else {
+                m.TabTextoImpresion = 12;
+                m.AnchoTextoImpresion = 125;
+                m.TextoImpresion = texto;
+                LimpiaTexto(m.TextoImpresion);
+                ImprimeTextoCuaderno(m, p);
+            }
+        }
+        CompruebaSaltoPaginaFuente8(p);
+    }
+}
+
+const char* const kZonasParcelas[] = {
+    "La explotación se encuentra en zona de extracción de agua para consumo humano (volumen medio de al menos 10 "
+    "metros cúbicos diarios ó abastecimiento a más de 50 personas) ",
+    "La explotación se encuentra en zona de protección de hábitat y especies (incluidos los Lugares de "
+    "Importancia Comunitaria, Zonas de Especial Protección para las Aves y Zonas especiales de conservación "
+    "integrados en la Red Natura 2000) ",
+    "La explotación se encuentra en zona de protección de especies acuáticas significativas desde el punto de "
+    "vista económico ",
+    "La explotación se encuentra en zona de protección en el marco del listado de especies silvestres en régimen "
+    "de protección especial y catálogo español de especies amenazadas ",
+};
+
+void ImprimeZonasParcelas(Modelo& m, Impresora& p)
+{
+    p.FontSize = 8;
+    p.CurrentY += 1;
+    m.TabTextoImpresion = 10;
+    m.AnchoTextoImpresion = 115;
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        const Parcela& q = m.Parcelas[i];
+        const qint16 zonas[] = {q.Zona1Parcela, q.Zona2Parcela, q.Zona3Parcela, q.Zona4Parcela};
+        for (int z = 0; z < 4; ++z) {
+            if (zonas[z] != -1)
+                continue;
+            p.Imprime(16, QStringLiteral("Situación total o parcial según RD 907/2007: "), false);
+            m.TextoImpresion = QString::fromUtf8(kZonasParcelas[z]);
+            LimpiaTexto(m.TextoImpresion);
+            ImprimeTextoCuaderno(m, p);
+            p.LineaVacia();
+            CompruebaSaltoPaginaFuente8(p);
+        }
+    }
+}
+
+} // namespace
+
+void ImprimeParcelasCuaderno(Modelo& m, Impresora& p)
+{
+    ImprimeAgronomicos(m, p);
+    ImprimeRecintos(m, p);
+    ImprimeCaptaciones(m, p);
+    ImprimeObservacionesParcelas(m, p);
+    ImprimeZonasParcelas(m, p);
+    CierraPaginaCuaderno(p, 282);
+}

@@ -1,10 +1,270 @@
 // The notebook's page of the people and equipment that take part in the
-// plant-protection treatments.
+// plant-protection treatments: advisers, applicators and associations from
+// the register of qualified staff, and the holding's own machines. Staff and
+// machines are numbered by their row, as the treatments register numbers
+// them.
 
 #include "statutory/registros_cuaderno.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "statutory/cuaderno.h"
 
-void ImprimePersonalCuaderno(Modelo&, Impresora& p) { CierraPaginaCuaderno(p, 282); }
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kNombrePersonal = 25;
+constexpr int kNombreMaquina = 32;
+
+// The frame of a staff or equipment table, one 5-mm box per printed row.
+// The first box stands 3 mm under the header's rounded Y, as the layout
+// has it; every later box keeps the same place relative to its own row, so
+// that rows continued on a new page are framed there too.
+class MarcoPersonal {
+public:
+    MarcoPersonal(Impresora& p, double izquierda, double derecha, std::vector<double> interiores)
+        : p_(p), izquierda_(izquierda), derecha_(derecha), interiores_(std::move(interiores))
+    {
+    }
+
+    // Right after the header and its 1-mm move.
+    void TrasCabecera() { y0_ = std::round(p_.CurrentY); }
+
+    // The box of the row whose text stands at `yTexto`.
+    void Fila(double yTexto)
+    {
+        if (filas_ == 0)
+            desfase_ = yTexto - (y0_ + 3);
+        ++filas_;
+        arriba_ = yTexto - desfase_;
+        p_.Caja(izquierda_, arriba_, derecha_, arriba_ + 5);
+        for (double x : interiores_)
+            p_.Linea(x, arriba_, x, arriba_ + 5);
+    }
+
+    // The print position where the frame's last rule ends, from where the
+    // notes start a line lower.
+    void Fin()
+    {
+        if (filas_ == 0)
+            return;
+        p_.CurrentX = interiores_.empty() ? derecha_ : interiores_.back();
+        p_.CurrentY = arriba_ + 5;
+    }
+
+private:
+    Impresora& p_;
+    double izquierda_;
+    double derecha_;
+    std::vector<double> interiores_;
+    double y0_ = 0;
+    double desfase_ = 0;
+    double arriba_ = 0;
+    int filas_ = 0;
+};
+
+// The recipient a staff name stands for: the first of that name, or none.
+const Destinatario* DestinatarioPersonal(const Modelo& m, const QString& nombre)
+{
+    for (int i = 1; i <= m.Destinatarios.Num(); ++i)
+        if (m.Destinatarios[i].NombreDestinatario == nombre)
+            return &m.Destinatarios[i];
+    return nullptr;
+}
+
+void CentradaPersonal(Impresora& p, int inicio, const QString& texto)
+{
+    p.Imprime(ColumnaCentrada(inicio, 20, double(texto.size())), texto, false);
+}
+
+struct TablaPersonal {
+    QString Asesor::*Nombre;
+    bool separada;   // an empty line and a forced break before the title
+    const char* titulo;
+    int columnaTitulo;
+    std::vector<std::pair<const char*, int>> cabecera;
+    bool compruebaTrasCabecera;
+    int inicioNumero;
+    int columnaNombre;
+    // The row's cells after the name, with the recipient of that name
+    // (empty values when there is none).
+    std::function<void(Impresora&, const Asesor&, const Destinatario&)> celdas;
+    double izquierda;
+    double derecha;
+    std::vector<double> interiores;
+};
+
+void Contratacion(Impresora& p, qint16 tipo, qint16 contratado, int columna)
+{
+    if (tipo == contratado)
+        p.Imprime(columna, QStringLiteral("Contratado"), true);
+    else if (tipo == (contratado == 0 ? 1 : 0))
+        p.Imprime(columna + 1, QStringLiteral(" Autónomo"), true);
+}
+
+const std::vector<TablaPersonal>& TablasPersonal()
+{
+    static const std::vector<TablaPersonal> tablas = {
+        {&Asesor::NombreAsesor, false, "IDENTIFICACIÓN DE LOS ASESORES AUTÓNOMOS O CONTRATADOS", 26,
+         {{"Nº Orden", 18}, {"Nombre físico o jurídico", 32}, {"N.I.F. o C.I.F.", 72}, {"Nº R.O.P.O.", 90},
+          {"Contratación", 107}},
+         false, 17, 32,
+         [](Impresora& p, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(p, 67, d.CifDestinatario);
+             CentradaPersonal(p, 85, a.RopoAsesor);
+             Contratacion(p, a.TipoAsesor, 0, 108);
+         },
+         22.5, 190, {44, 106, 136, 162}},
+        {&Asesor::NombreTratadorAsesor, true, "IDENTIFICACIÓN DEL PERSONAL QUE REALIZA LOS TRATAMIENTOS", 25,
+         {{"Nº Orden", 12}, {"Nombre físico o jurídico", 25}, {"N.I.F. o C.I.F.", 62}, {"Nº Carnet", 79},
+          {"Tipo Carnet", 94}, {"Contratación", 112}},
+         true, 11, 25,
+         [](Impresora& p, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(p, 58, d.CifDestinatario);
+             CentradaPersonal(p, 73, a.CarnetTratadorAsesor);
+             CentradaPersonal(p, 88, a.TipoCarnetTratadorAsesor);
+             Contratacion(p, a.TipoTratadorAsesor, 1, 113);
+         },
+         14, 197, {35, 92, 118, 142, 169}},
+        {&Asesor::NombreAsociacionAsesor, true,
+         "AGRUPACIÓN O ENTIDAD DE ASESORAMIENTO A QUE PERTENECE LA EXPLOTACIÓN", 16,
+         {{"Nº Orden", 12}, {"Denominación de la entidad", 26}, {"N.I.F. o C.I.F.", 66}, {"Nº R.O.P.O.", 84},
+          {"Tipo gestión de plagas", 101}},
+         true, 11, 26,
+         [](Impresora& p, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(p, 61, d.CifDestinatario);
+             CentradaPersonal(p, 79, d.IdentificacionDestinatario);
+             const std::pair<qint16, const char*> maneras[] = {
+                 {a.EcologicaAsesor, "Agricultura ecológica"},
+                 {a.IntegradaAsesor, "Producción integrada"},
+                 {a.CertificacionAsesor, "Certificación privada"},
+                 {a.AtriaAsesor, "Agrupación en Atria"},
+             };
+             for (const auto& [marca, texto] : maneras)
+                 if (marca == -1)
+                     p.Imprime(102, QString::fromUtf8(texto), true);
+         },
+         14, 197, {35, 95, 127, 153}},
+    };
+    return tablas;
+}
+
+void TituloTablaPersonal(Impresora& p, bool separada, int columna, const QString& titulo)
+{
+    if (separada) {
+        p.LineaVacia();
+        SaltoForzadoCuaderno(p);
+    }
+    p.FontSize = 11;
+    p.FontUnderline = true;
+    p.Imprime(columna, titulo, true);
+    p.LineaVacia();
+    p.FontSize = 10;
+    p.FontUnderline = false;
+    CompruebaSaltoPaginaFuente10(p);
+}
+
+void CabeceraPersonal(Impresora& p, const std::vector<std::pair<const char*, int>>& cabecera)
+{
+    for (const auto& [texto, columna] : cabecera)
+        p.Imprime(columna, QString::fromUtf8(texto), false);
+    p.CurrentY += 1;
+}
+
+void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
+{
+    const auto nombre = [&](int i) -> const QString& { return m.Asesores[i].*t.Nombre; };
+    int ultima = m.Asesores.Num();
+    while (ultima >= 1 && nombre(ultima).isEmpty())
+        --ultima;
+    if (ultima >= 1) {
+        TituloTablaPersonal(p, t.separada, t.columnaTitulo, QString::fromUtf8(t.titulo));
+        CabeceraPersonal(p, t.cabecera);
+        MarcoPersonal marco(p, t.izquierda, t.derecha, t.interiores);
+        marco.TrasCabecera();
+        if (t.compruebaTrasCabecera)
+            CompruebaSaltoPaginaFuente10(p);
+        static const Destinatario ninguno;
+        for (int i = 1; i <= ultima; ++i) {
+            if (nombre(i).isEmpty())
+                continue;
+            const Destinatario* d = DestinatarioPersonal(m, nombre(i));
+            ImprimeNumeroFila(p, i, t.inicioNumero, 10);
+            marco.Fila(p.CurrentY);
+            p.Imprime(t.columnaNombre, nombre(i).left(kNombrePersonal), false);
+            t.celdas(p, m.Asesores[i], d ? *d : ninguno);
+            p.CurrentY += 1;
+            if (i != ultima)
+                CompruebaSaltoPaginaFuente10(p);
+        }
+        marco.Fin();
+    }
+    p.FontSize = 8;
+    for (int i = 1; i <= ultima; ++i)
+        if (nombre(i).size() > kNombrePersonal)
+            ImprimeNotaExplotacion(p, nombre(i).left(kNombrePersonal), nombre(i));
+}
+
+void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
+{
+    const int n = m.NumMaquinas();
+    if (n <= 0)
+        return;
+    p.LineaVacia();
+    SaltoForzadoCuaderno(p);
+    TituloTablaPersonal(p, false, 12,
+                        QStringLiteral("EQUIPOS DE APLICACIÓN DE PRODUCTOS FITOSANITARIOS PROPIOS DE LA EXPLOTACIÓN"));
+    CabeceraPersonal(p, {{"Nº Orden", 12},
+                         {"Nombre, marca y modelo del equipo", 26},
+                         {"Nº ROMA", 66},
+                         {"Fecha adquisición", 80},
+                         {"Fecha última inspección", 100}});
+    MarcoPersonal marco(p, 14, 197, {35, 100, 121, 154});
+    marco.TrasCabecera();
+    CompruebaSaltoPaginaFuente10(p);
+    for (int i = 1; i <= n; ++i) {
+        const Maquina& q = m.Maquinas[i];
+        if (q.NombreMaquina.isEmpty())
+            continue;
+        ImprimeNumeroFila(p, i, 11, 10);
+        marco.Fila(p.CurrentY);
+        p.Imprime(26, CeldaCuaderno(q.NombreMaquina, kNombreMaquina), false);
+        CentradaPersonal(p, 60, q.ReferenciaMaquina);
+        p.Imprime(83, TextoFechaLocalOVacia(q.FechaAdquisicionMaquina), false);
+        p.Imprime(108, TextoFechaLocalOVacia(q.FechaInspeccionMaquina), true);
+        p.CurrentY += 1;
+        if (i != n)
+            CompruebaSaltoPaginaFuente10(p);
+    }
+    marco.Fin();
+    p.FontSize = 8;
+    for (int i = 1; i <= n; ++i) {
+        const QString& nombre = m.Maquinas[i].NombreMaquina;
+        if (nombre.size() > kNombreMaquina)
+            ImprimeNotaExplotacion(p, nombre.left(kNombreMaquina - 1), nombre);
+    }
+}
+
+} // namespace
+
+void ImprimePersonalCuaderno(Modelo& m, Impresora& p)
+{
+    p.FontUnderline = true;
+    p.Imprime(33, QStringLiteral("INFORMACIÓN GENERAL DE LA EXPLOTACIÓN"), true);
+    p.LineaVacia();
+    p.LineaVacia();
+    SaltoForzadoCuaderno(p);
+    p.FontSize = 11;
+    p.Imprime(7,
+              QStringLiteral("PERSONAS O EMPRESAS QUE INTERVIENEN EN EL TRATAMIENTO DE PRODUCTOS FITOSANITARIOS"),
+              true);
+    p.LineaVacia();
+    for (const TablaPersonal& t : TablasPersonal())
+        ImprimeTablaPersonal(m, p, t);
+    ImprimeMaquinasCuaderno(m, p);
+    CierraPaginaCuaderno(p, 282);
+}

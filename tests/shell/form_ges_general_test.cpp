@@ -10,6 +10,7 @@
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
@@ -550,6 +551,40 @@ TEST(FormGesGeneral, LaTeclaDeLaBarraSigueASuEntrada)
         EXPECT_EQ(disparos, 1) << p.tecla;
         entrada->setEnabled(false);
         EXPECT_FALSE(tecla->isEnabled()) << p.tecla;
+    }
+}
+
+// Each notebook entry, and the "Imprimir" key, prints the notebook with its
+// own variant flag and no other; the notebook puts it back to 0.
+TEST(FormGesGeneral, CadaEntradaDelCuadernoPoneSoloSuMarca)
+{
+    Entorno e;
+    UnaImpresora impresora;
+    PreparaExplotacion(*e.m, QStringLiteral("Olivar"), {QStringLiteral("2026")}, 1);
+    FormGesGeneral w(*e.m);
+    const struct {
+        const char* accion;
+        qint16 decreto;
+        qint16 condicionalidad;
+    } casos[] = {
+        {"MenuUtilidadesImprimirDecreto", -1, 0},
+        {"BarraBotonesImprimir", -1, 0},
+        {"MenuUtilidadesImprimirCondicionalidad", 0, -1},
+    };
+    for (const auto& c : casos) {
+        auto* accion = w.findChild<QAction*>(QString::fromUtf8(c.accion));
+        ASSERT_TRUE(accion && accion->isEnabled()) << c.accion;
+        qint16 decreto = 1;
+        qint16 condicionalidad = 1;
+        RespondeImpresion("CmdCancel", [&](QDialog*) {
+            decreto = e.m->CuadernoConTituloDecreto;
+            condicionalidad = e.m->CuadernoConCondicionalidad;
+        });
+        accion->trigger();
+        EXPECT_EQ(decreto, c.decreto) << c.accion;
+        EXPECT_EQ(condicionalidad, c.condicionalidad) << c.accion;
+        EXPECT_EQ(e.m->CuadernoConTituloDecreto, 0) << c.accion;
+        EXPECT_EQ(e.m->CuadernoConCondicionalidad, 0) << c.accion;
     }
 }
 

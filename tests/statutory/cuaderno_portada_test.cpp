@@ -186,8 +186,53 @@ TEST_F(PortadaCuaderno, FormularioConSusRayasYElBloqueDelAdministrador)
     EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
 }
 
-// A user's notebook to a PDF file, read back.
-TEST(CuadernoEnPdf, TituloDatosGeneralesYCierre)
+// A user's notebook to a PDF file, read back: each variant with its own
+// title and every front section.
+void HoldingCompleta(Modelo& m)
+{
+    PreparaExplotacion(m, QStringLiteral("Los Olivos"), {QStringLiteral("2026")}, 1);
+    Explotacion& h = m.Explotaciones[m.ExplotacionActual];
+    h.CifExplotacion = QStringLiteral("B12345678");
+    h.DomicilioExplotacion = QStringLiteral("Cortijo Alto");
+    h.PoblacionExplotacion = QStringLiteral("Baeza");
+    h.ProvinciaExplotacion = QStringLiteral("Jaén");
+    h.RepresentanteExplotacion = QStringLiteral("Ana Gil");
+    h.GestionPlagasExplotacion = -1;
+    h.IntegradaExplotacion = -1;
+    m.Destinatarios.Redimensiona(1);
+    m.Destinatarios[1].NombreDestinatario = QStringLiteral("Ana Gil");
+    m.Destinatarios[1].DireccionDestinatario = QStringLiteral("C/ Sol 3");
+    m.Destinatarios[1].CodigoPostalDestinatario = QStringLiteral("23440");
+    m.Destinatarios[1].PoblacionDestinatario = QStringLiteral("Baeza");
+    m.Destinatarios[1].ProvinciaDestinatario = QStringLiteral("Jaén");
+    m.Destinatarios[1].CifDestinatario = QStringLiteral("12345678Z");
+    m.Destinatarios[1].Tlf1Destinatario = QStringLiteral("953000000");
+    m.Asesores.Redimensiona(1);
+    m.Asesores[1].NombreAsesor = QStringLiteral("Ana Gil");
+    m.Asesores[1].NombreTratadorAsesor = QStringLiteral("Pedro Ruiz");
+    m.Asesores[1].CarnetTratadorAsesor = QStringLiteral("C-77");
+    m.Asesores[1].TipoTratadorAsesor = 1;
+    m.Maquinas.Redimensiona(1);
+    m.Maquinas[1].NombreMaquina = QStringLiteral("Atomizador");
+    m.Parcelas.Redimensiona(1);
+    Parcela& q = m.Parcelas[1];
+    q.NombreParcela = QStringLiteral("Norte");
+    q.SuperficieUtilParcela = 2.5f;
+    q.NumRecintosParcela = 1;
+    q.RecintosParcela[1].PoligonoRecintoParcela = 12;
+    q.NumCaptacionesParcela = 1;
+    q.CaptacionesParcela[1].NombreCaptacionParcela = QStringLiteral("Pozo viejo");
+    m.Fincas.Redimensiona(1);
+    m.Fincas[1].NombreFinca = QStringLiteral("La Loma");
+    m.Fincas[1].NumParcelasFinca = 1;
+    m.Fincas[1].ParcelasFinca[1].ReferenciaParcelaFinca = QStringLiteral("Norte");
+    m.CultivosCampaña.Redimensiona(1);
+    m.CultivosCampaña[1].NombreCultivoCampaña = QStringLiteral("Olivo");
+    m.CultivosCampaña[1].NumParcelasCultivoCampaña = 1;
+    m.CultivosCampaña[1].ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QStringLiteral("Norte");
+}
+
+TEST(CuadernoEnPdf, CadaVarianteConSuTituloYSusPaginas)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
@@ -195,29 +240,45 @@ TEST(CuadernoEnPdf, TituloDatosGeneralesYCierre)
     UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
-    PreparaExplotacion(m, QStringLiteral("Los Olivos"), {QStringLiteral("2026")}, 1);
-    m.Explotaciones[m.ExplotacionActual].CifExplotacion = QStringLiteral("B123");
+    HoldingCompleta(m);
     const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
     SustituyeAbreDocumento([](const QString&) { return true; });
     ImpresoraActual().Pdf = true;
     ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        m.CuadernoConTituloDecreto = -1;
-        ImprimeCuadernoCampo(nullptr, m);
+    const struct {
+        qint16 Modelo::*marca;
+        QString titulo;
+        QString otro;
+    } variantes[] = {
+        {&Modelo::CuadernoConTituloDecreto, kTituloDecreto, kTituloCondicionalidad},
+        {&Modelo::CuadernoConCondicionalidad, kTituloCondicionalidad, kTituloDecreto},
+    };
+    for (const auto& v : variantes) {
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"),
+                         Dialogo::Respuesta::Aceptar, fichero);
+            RespondeImpresion("CmdOk");
+            m.*v.marca = -1;
+            ImprimeCuadernoCampo(nullptr, m);
+        }
+        EXPECT_EQ(m.*v.marca, 0);
+        QProcess proceso;
+        proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
+        ASSERT_TRUE(proceso.waitForFinished(20000));
+        const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+        EXPECT_FALSE(texto.contains(v.otro));
+        for (const QString& buscado :
+             {v.titulo, QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"), QStringLiteral("Los Olivos"),
+              QStringLiteral("C/ Sol 3"), QStringLiteral("PERSONAS O EMPRESAS QUE INTERVIENEN"),
+              QStringLiteral("Pedro Ruiz"), QStringLiteral("Atomizador"),
+              QStringLiteral("DATOS AGRONÓMICOS DE LAS PARCELAS"), QStringLiteral("Pozo viejo"),
+              QStringLiteral("FINCAS O AGRUPACIONES DE PARCELAS"), QStringLiteral("La loma"),
+              QStringLiteral("CULTIVOS EXISTENTES EN LA EXPLOTACIÓN"),
+              QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN")})
+            EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();
     }
     SustituyeAbreDocumento(nullptr);
-    EXPECT_EQ(m.CuadernoConTituloDecreto, 0);
-    QProcess proceso;
-    proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
-    for (const QString& buscado : {kTituloDecreto, QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"),
-                                   QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN")})
-        EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,298 @@
+// The notebook's tables of people, equipment, plots, farms and crops: row
+// numbers with gaps, frames row by row across pages, the recipient lookups,
+// the SIGPAC and water rows, the member plots of a large farm and the
+// certification short forms.
+
+#include "statutory/registros_cuaderno.h"
+
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace cuaderno_tablas_test {
+
+namespace {
+
+constexpr double kCol10 = 2.0;
+
+class TablasCuaderno : public ::testing::Test {
+protected:
+    TablasCuaderno()
+    {
+        p.EscalaMilimetros();
+        p.CurrentY = 20;
+    }
+
+    const DocumentoImpreso& Doc() const { return p.Documento(); }
+    QStringList Textos() const
+    {
+        QStringList t;
+        for (const PaginaImpresa& pagina : Doc().paginas)
+            t << pagina.Textos();
+        return t;
+    }
+    // The boxes of a page.
+    std::vector<OperacionImpresa> Cajas(size_t pagina) const
+    {
+        std::vector<OperacionImpresa> cajas;
+        for (const OperacionImpresa& op : Doc().paginas.at(pagina).operaciones)
+            if (op.tipo == OperacionImpresa::Tipo::Caja)
+                cajas.push_back(op);
+        return cajas;
+    }
+    // The texts standing on the line of `texto`'s `vez`-th appearance, left
+    // to right.
+    QStringList Linea(const QString& texto, int vez = 0) const
+    {
+        const OperacionImpresa* op = Busca(Doc(), texto, vez);
+        EXPECT_TRUE(op) << texto.toStdString();
+        QStringList linea;
+        if (!op)
+            return linea;
+        for (const PaginaImpresa& pagina : Doc().paginas) {
+            bool esta = false;
+            for (const OperacionImpresa& o : pagina.operaciones)
+                esta = esta || &o == op;
+            if (!esta)
+                continue;
+            for (const OperacionImpresa& o : TextosDePagina(pagina))
+                if (std::abs(o.y - op->y) < 1e-6)
+                    linea << o.texto;
+        }
+        return linea;
+    }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+    Impresora p;
+};
+
+TEST_F(TablasCuaderno, AsesoresNumeradosConHuecosEnUnMarcoDeDosFilas)
+{
+    m.Asesores.Redimensiona(3);
+    m.Asesores[1].NombreAsesor = QStringLiteral("Ana Gil");
+    m.Asesores[1].TipoAsesor = 0;
+    m.Asesores[3].NombreAsesor = QStringLiteral("Luis Mora Asesores Agrícolas SL");
+    m.Asesores[3].TipoAsesor = 1;
+    m.Asesores[3].RopoAsesor = QStringLiteral("R-9");
+    m.Asesores[2].NombreTratadorAsesor = QStringLiteral("Pepe");
+    m.Asesores[2].TipoTratadorAsesor = 0;
+    m.Destinatarios.Redimensiona(1);
+    m.Destinatarios[1].NombreDestinatario = QStringLiteral("Ana Gil");
+    m.Destinatarios[1].CifDestinatario = QStringLiteral("B1");
+    ImprimePersonalCuaderno(m, p);
+
+    EXPECT_EQ(T(Linea(QStringLiteral("Ana Gil"))), T({" 1", "Ana Gil", "B1", "Contratado"}));
+    // Centred in width 10 from column 17: " 1" at 17 + 4.
+    EXPECT_DOUBLE_EQ(Busca(Doc(), QStringLiteral(" 1"))->x, 20 * kCol10);
+    EXPECT_EQ(T(Linea(QStringLiteral("Luis Mora Asesores Agríco"))),
+              T({" 3", "Luis Mora Asesores Agríco", "R-9", " Autónomo"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("Pepe"))), T({" 2", "Pepe", " Autónomo"}));
+    // The applicator's table alone holds row 2; the adviser table's frame
+    // has two rows, then the applicator's one.
+    const auto cajas = Cajas(0);
+    ASSERT_EQ(cajas.size(), 3u);
+    EXPECT_DOUBLE_EQ(cajas[0].x, 22.5);
+    EXPECT_DOUBLE_EQ(cajas[0].x2, 190);
+    EXPECT_DOUBLE_EQ(cajas[0].y2 - cajas[0].y, 5);
+    EXPECT_DOUBLE_EQ(cajas[2].x, 14);
+    EXPECT_DOUBLE_EQ(cajas[2].x2, 197);
+    // The long name's note in the holding form.
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Luis Mora Asesores Agríco = Luis Mora Asesores Agrícolas SL")));
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Ana Gil = Ana Gil")));
+}
+
+TEST_F(TablasCuaderno, UnaTablaQueSigueEnOtraPaginaSigueEnmarcada)
+{
+    const int n = 60;
+    m.Asesores.Redimensiona(n);
+    for (int i = 1; i <= n; ++i)
+        m.Asesores[i].NombreTratadorAsesor = QStringLiteral("Aplicador %1").arg(i);
+    ImprimePersonalCuaderno(m, p);
+    ASSERT_GE(Doc().paginas.size(), 3u);
+    size_t total = 0;
+    for (size_t k = 0; k + 1 < Doc().paginas.size(); ++k) {
+        const auto cajas = Cajas(k);
+        EXPECT_FALSE(cajas.empty()) << k;
+        total += cajas.size();
+        for (const OperacionImpresa& c : cajas) {
+            // Each box keeps its place under its row: the first row of a
+            // page stands at 20 mm, its box starts just above.
+            EXPECT_GE(c.y, 15) << k;
+            EXPECT_LE(c.y2, 282) << k;
+        }
+    }
+    EXPECT_EQ(total, size_t(n));
+    // Every row's text stands inside its box.
+    const OperacionImpresa* ultima = Busca(Doc(), QStringLiteral("Aplicador 60"));
+    ASSERT_TRUE(ultima);
+    const auto cajas = Cajas(Doc().paginas.size() - 2);
+    EXPECT_LT(cajas.back().y, ultima->y);
+    EXPECT_GT(cajas.back().y2, ultima->y);
+}
+
+TEST_F(TablasCuaderno, MaquinasNumeradasPorSuFila)
+{
+    m.Maquinas.Redimensiona(3);
+    m.Maquinas[1].NombreMaquina = QStringLiteral("ATOMIZADOR POMPA 2000 DE ARRASTRE GRANDE");
+    m.Maquinas[3].NombreMaquina = QStringLiteral("Mochila");
+    m.Maquinas[3].ReferenciaMaquina = QStringLiteral("ROMA1");
+    ImprimePersonalCuaderno(m, p);
+    const QStringList t = Textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("Atomizador pompa 2000 de arrastr"))) << T(t);
+    EXPECT_EQ(Linea(QStringLiteral("Mochila")).first(), QStringLiteral(" 3"));
+    EXPECT_TRUE(t.contains(QStringLiteral("ATOMIZADOR POMPA 2000 DE ARRAST = ATOMIZADOR POMPA 2000 DE ARRASTRE GRANDE")))
+        << T(t);
+    EXPECT_EQ(Cajas(0).size(), 2u);
+}
+
+TEST_F(TablasCuaderno, RecintosEnFilasConGuionYCaptacionesRedondeadas)
+{
+    m.Parcelas.Redimensiona(2);
+    Parcela& q = m.Parcelas[1];
+    q.NombreParcela = QStringLiteral("Sector Norte");
+    q.NumRecintosParcela = 3;
+    for (int r = 1; r <= 3; ++r) {
+        q.RecintosParcela[size_t(r)].PoligonoRecintoParcela = qint16(10 + r);
+        q.RecintosParcela[size_t(r)].UsoRecintoParcela = QStringLiteral("TA");
+    }
+    q.NumCaptacionesParcela = 2;
+    q.CaptacionesParcela[1].NombreCaptacionParcela = QStringLiteral("Pozo");
+    q.CaptacionesParcela[1].DistanciaCaptacionParcela = 12.5f;
+    q.CaptacionesParcela[1].SuperficieCaptacionParcela = 13.5f;
+    q.CaptacionesParcela[1].IncluidaCaptacionParcela = -1;
+    q.CaptacionesParcela[2].NombreCaptacionParcela = QStringLiteral("Balsa");
+    q.CaptacionesParcela[2].IncluidaCaptacionParcela = -1;
+    q.CaptacionesParcela[2].NoIncluidaCaptacionParcela = -1;
+    // A plot without a name is in no table but keeps its observations.
+    m.Parcelas[2].ObservacionesParcela = QStringLiteral("Sin nombre");
+    ImprimeParcelasCuaderno(m, p);
+
+    EXPECT_TRUE(Linea(QStringLiteral(" 11")).contains(QStringLiteral("Sector norte"))) << T(Linea(QStringLiteral(" 11")));
+    EXPECT_TRUE(Linea(QStringLiteral(" 12")).contains(QStringLiteral("                    -")));
+    EXPECT_TRUE(Linea(QStringLiteral(" 13")).contains(QStringLiteral("                    -")));
+    EXPECT_EQ(Linea(QStringLiteral(" 12")).first(), QStringLiteral(" 1"));
+    EXPECT_EQ(Linea(QStringLiteral(" 13")).first(), QStringLiteral(" 1"));
+
+    const QStringList pozo = Linea(QStringLiteral("Pozo"));
+    EXPECT_TRUE(pozo.contains(QStringLiteral(" 12")) && pozo.contains(QStringLiteral(" 14"))) << T(pozo);
+    EXPECT_TRUE(pozo.contains(QStringLiteral("Si")));
+    // " 12" right-aligned to column 90, " 14" to 98.
+    const OperacionImpresa* catorce = Busca(Doc(), QStringLiteral(" 14"));
+    ASSERT_TRUE(catorce);
+    EXPECT_DOUBLE_EQ(catorce->x, (98 - 3 - 1) * kCol10);
+    EXPECT_TRUE(Linea(QStringLiteral("Balsa")).contains(QStringLiteral("No")));
+    EXPECT_FALSE(Linea(QStringLiteral("Balsa")).contains(QStringLiteral("Si")));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Observaciones de nº orden  2:  Sin nombre")));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Nota: Dist. = Distancia del punto de agua a la parcela en metros")));
+}
+
+TEST_F(TablasCuaderno, SinPuntosDeAguaNoHayTablaDeCaptaciones)
+{
+    m.Parcelas.Redimensiona(1);
+    m.Parcelas[1].NombreParcela = QStringLiteral("Sur");
+    m.Parcelas[1].Zona2Parcela = -1;
+    ImprimeParcelasCuaderno(m, p);
+    const QStringList t = Textos();
+    EXPECT_FALSE(t.contains(QStringLiteral("DATOS IDENTIFICATIVOS MEDIOAMBIENTALES DE LAS PARCELAS")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Situación total o parcial según RD 907/2007: ")));
+    EXPECT_TRUE(t.join(QString()).contains(QStringLiteral("Red Natura 2000")));
+}
+
+TEST_F(TablasCuaderno, ElCultivoDeLaParcelaEsElUltimoQueLaNombra)
+{
+    m.Parcelas.Redimensiona(1);
+    m.Parcelas[1].NombreParcela = QStringLiteral("Norte");
+    m.Parcelas[1].CaudalParcela = 0;
+    m.CultivosCampaña.Redimensiona(2);
+    for (int k = 1; k <= 2; ++k) {
+        m.CultivosCampaña[k].NombreCultivoCampaña = k == 1 ? QStringLiteral("Trigo") : QStringLiteral("Olivo");
+        m.CultivosCampaña[k].NumParcelasCultivoCampaña = 1;
+        m.CultivosCampaña[k].ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QStringLiteral("Norte");
+    }
+    m.Cultivos.Redimensiona(2);
+    m.Cultivos[1].NombreCultivo = QStringLiteral("Olivo");
+    m.Cultivos[1].VariedadCultivo = QStringLiteral("Picual");
+    m.Cultivos[2].NombreCultivo = QStringLiteral("Olivo");
+    m.Cultivos[2].VariedadCultivo = QStringLiteral("Hojiblanca");
+    ImprimeParcelasCuaderno(m, p);
+    const QStringList fila = Linea(QStringLiteral("Norte"));
+    EXPECT_TRUE(fila.contains(QStringLiteral("Olivo")) && fila.contains(QStringLiteral("Picual"))) << T(fila);
+    EXPECT_FALSE(fila.contains(QStringLiteral("Trigo")));
+}
+
+// A farm of 25 members: every member on its own line, member 21 with the
+// polygon and parcel of its own plot's first enclosure.
+TEST_F(TablasCuaderno, FincaDe25MiembrosConElPoligonoDeCadaParcela)
+{
+    m.Parcelas.Redimensiona(25);
+    for (int i = 1; i <= 25; ++i) {
+        Parcela& q = m.Parcelas[i];
+        q.NombreParcela = QStringLiteral("P%1").arg(i);
+        q.TerminoParcela = QStringLiteral("Jaén");
+        q.NumRecintosParcela = i == 21 ? 2 : 1;
+        q.RecintosParcela[1].PoligonoRecintoParcela = qint16(100 + i);
+        q.RecintosParcela[1].ParcelaRecintoParcela = qint16(500 + i);
+        q.RecintosParcela[2].PoligonoRecintoParcela = 999;
+    }
+    m.Parcelas[25].NumRecintosParcela = 0;
+    m.Fincas.Redimensiona(1);
+    Finca& f = m.Fincas[1];
+    f.NombreFinca = QStringLiteral("La Loma");
+    f.SuperficieFinca = 12.5f;
+    f.NumParcelasFinca = 25;
+    for (int r = 1; r <= 25; ++r)
+        f.ParcelasFinca[size_t(r)].ReferenciaParcelaFinca = QStringLiteral("P%1").arg(r);
+    ImprimeFincasCuaderno(m, p);
+
+    const QString area = QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50");
+    EXPECT_EQ(T(Linea(QStringLiteral("La loma"))), T({" 1", "La loma", "P1", "Jaén", " 101 ", " 501 ", area}));
+    EXPECT_EQ(T(Linea(QStringLiteral("P21"))), T({"                    -", "P21", "Jaén", " 121 ", " 521 ", "    -"}));
+    // No enclosure: no polygon nor parcel.
+    EXPECT_EQ(T(Linea(QStringLiteral("P25"))), T({"                    -", "P25", "Jaén", "    -"}));
+    int lineas = 0;
+    for (const QString& t : Textos())
+        lineas += QRegularExpression(QStringLiteral("^P\\d+$")).match(t).hasMatch() ? 1 : 0;
+    EXPECT_EQ(lineas, 25);
+}
+
+TEST_F(TablasCuaderno, CultivosConSuCertificacionCorta)
+{
+    m.CultivosCampaña.Redimensiona(3);
+    const char* certificaciones[] = {"Sin obligación de la gestión integrada de plagas",
+                                     "Producción integrada (Real Decreto 1201/2002)", ""};
+    for (int k = 1; k <= 3; ++k) {
+        CultivoCampaña& c = m.CultivosCampaña[k];
+        c.NombreCultivoCampaña = QStringLiteral("Cultivo %1").arg(k);
+        c.CertificacionCultivoCampaña = QString::fromUtf8(certificaciones[k - 1]);
+        c.NumParcelasCultivoCampaña = k == 3 ? 0 : 2;
+        c.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QStringLiteral("Norte");
+        c.ParcelasCultivoCampaña[2].NombreParcelaCultivoCampaña = QStringLiteral("Finca: La Loma Nom.: Sur");
+    }
+    m.CultivosCampaña[3].NombreCultivoCampaña = QStringLiteral("Una denominación de cultivo larga");
+    ImprimeCultivosCuaderno(m, p);
+    const QStringList t = Textos();
+    EXPECT_TRUE(Linea(QStringLiteral("Cultivo 1")).contains(QStringLiteral("No obligado")));
+    EXPECT_TRUE(Linea(QStringLiteral("Cultivo 2")).contains(QStringLiteral("Producción integrada (rea")));
+    EXPECT_EQ(t.count(QStringLiteral("Sur")), 2);
+    EXPECT_TRUE(Linea(QStringLiteral("Sur")).contains(QStringLiteral("               -")));
+    // A crop without plots has no line but keeps its note.
+    EXPECT_TRUE(t.contains(QStringLiteral("Una denominación de cul = Una denominación de cultivo larga"))) << T(t);
+    const auto rayas = Doc().paginas[0].operaciones;
+    double derecha = 0;
+    for (const OperacionImpresa& o : rayas)
+        if (o.tipo == OperacionImpresa::Tipo::Linea)
+            derecha = std::max(derecha, std::max(o.x, o.x2));
+    EXPECT_DOUBLE_EQ(derecha, 200);
+}
+
+} // namespace
+
+} // namespace cuaderno_tablas_test
