@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "holding/impresiones_explotacion.h"
+#include "invoices/invoices.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "reports/reports.h"
@@ -38,9 +39,8 @@ FormGesExplotacion::FormGesExplotacion(Modelo& m, QWidget* principal, QWidget* p
                       CreaSeccionMaquinaria, CreaSeccionCultivos, CreaSeccionPersonal})
         AñadeSeccion(crea(*this, m_));
     ConectaImpresionYTexto();
-    // The stores window comes with the stores; until then the button waits.
     QPushButton* almacen = BotonHub("BotonAlmacen", QStringLiteral("Gestión de almacén"));
-    almacen->setEnabled(false);
+    connect(almacen, &QPushButton::clicked, this, [this] { AbreAlmacenHub(); });
     AñadeAbajo(almacen);
     AñadeComando(zonaBotones_);
     AñadeTitulo(zonaSuperior_);
@@ -112,6 +112,17 @@ bool FormGesExplotacion::HayExplotacion()
         return true;
     Dialogo::Aviso(this, kSinExplotacion);
     return false;
+}
+
+// The stores window opens over the main window, beside the hub; with a
+// holding open the holdings list's own tools give way first.
+void FormGesExplotacion::AbreAlmacenHub()
+{
+    if (m_.ExplotacionActual >= 1 && m_.ExplotacionActual <= m_.NumExplotaciones())
+        for (const char* nombre : {"Abrir", "BotonOrdenar"})
+            if (auto* b = findChild<QWidget*>(QString::fromUtf8(nombre)))
+                b->hide();
+    AbreAlmacen(m_, parentWidget());
 }
 
 bool FormGesExplotacion::HayCampaña()

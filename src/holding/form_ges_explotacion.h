@@ -37,6 +37,8 @@ private:
     // The sections' Print (their printed list) and Text (their report in the
     // rich-text window) buttons.
     void ConectaImpresionYTexto();
+    // "Gestión de almacén": the stores window of the current holding.
+    void AbreAlmacenHub();
 
     QWidget* zonaBotones_ = nullptr;
     QWidget* zonaSuperior_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_explotaciones2.h"
 #include "shell/shell.h"
+#include "ventanas/busqueda_lista.h"
 #include "ventanas/seccion_tabla.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
@@ -139,8 +140,7 @@ private:
     // The holding Abrir opens (the row clicked is the model's FilaGridExplotacion).
     int explotacionPorAbrir_ = 0;
     // The cell the filter found last.
-    int filaFiltro_ = 0;
-    int columnaFiltro_ = 0;
+    BusquedaLista busqueda_;
     // Whether the last fill listed the holdings sorted by name.
     bool ordenada_ = false;
 };
@@ -403,26 +403,7 @@ void SeccionExplotaciones::Ordena()
 
 void SeccionExplotaciones::Filtra(const QString& texto)
 {
-    Rejilla* g = Grid();
-    if (filaFiltro_ > 0)
-        g->ColorCelda(filaFiltro_, columnaFiltro_, kVerdeClaro);
-    if (texto.isEmpty())
-        return;
-    const QString buscado = texto.toLower();
-    bool hallado = false;
-    for (int f = 1; f < g->Filas() && !hallado; ++f)
-        for (int c = 1; c < g->Columnas(); ++c)
-            if (g->Texto(f, c).toLower().startsWith(buscado)) {
-                filaFiltro_ = f;
-                columnaFiltro_ = c;
-                g->ColorCelda(f, c, kAmarilloClaro);
-                hallado = true;
-                break;
-            }
-    if (filaFiltro_ > 0 && filaFiltro_ < g->Filas()) {
-        g->setCurrentCell(filaFiltro_ - 1, 0);
-        g->MuestraArriba(filaFiltro_);
-    }
+    busqueda_.Busca(*Grid(), texto, kVerdeClaro);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QString>
 
 class Impresora;
+class QWidget;
+class Rejilla;
 struct Modelo;
 
 // Page geometry of the printed lists and reports (portrait, millimetres).
@@ -55,3 +57,16 @@ void LimpiaTexto(QString& texto);
 // The data block (address, town, phones…) of every recipient named exactly
 // m.DestinatarioBloqueDatos.
 void ImprimeDatosDestinatario(Modelo& m, Impresora& p);
+
+// A list's grid printed as it shows, straight to the current printer without
+// the print dialog, in twips as the grid measures its columns and rows: at
+// the top of every page the header row, then each row framed cell by cell
+// with the text at the cell's top, placed as its column aligns it (the
+// header centred), the next cell 10 twips after the frame; a row ends at the
+// first cell that would pass the page's width, columns and rows of no width
+// or height are left out, and a row that would pass the page's height starts
+// a new page. Nothing else is printed: no title, page number or total. When
+// the current printer writes a PDF file, the file is asked for first, so an
+// earlier printout is not overwritten unasked (Cancel prints nothing). False
+// when nothing was printed (the failure told).
+bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g);

@@ -8,6 +8,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "holding/holding.h"
+#include "invoices/invoices.h"
 #include "masters/masters.h"
 #include "notebook/notebook.h"
 #include "platform/dialogos.h"
@@ -105,6 +106,12 @@ void FormGesGeneral::ConectaHubs()
             connect(b, &QToolButton::clicked, this,
                     [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
         }
+    // "Almacén": the stores window of the current holding, which stores its
+    // own Seccion.
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("BotonAlmacen"))) {
+        b->setEnabled(true);
+        connect(b, &QToolButton::clicked, this, [this] { AbreAlmacen(m_, this); });
+    }
     // The notebook's sections that exist. Their entries are written into
     // the current campaign's files, so there must be one.
     const struct {

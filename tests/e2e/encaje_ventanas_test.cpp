@@ -48,6 +48,8 @@
 #include "costs/form_ges_coste.h"
 #include "costs/form_ges_costo_riego.h"
 #include "costs/form_ges_inversiones.h"
+#include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_inventario.h"
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/form_ges_nitrogeno.h"
@@ -200,6 +202,12 @@ const std::vector<Ventana>& Ventanas()
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
              return std::make_unique<FormGesInversiones>(m);
+         }},
+        {"FormGesAlmacen", Simple<FormGesAlmacen>()},
+        {"FormGesInventario",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             return Editor<FormGesInventario<MovimientoAlmacen>>(&Modelo::EdicionMovimientoAlmacen)(m);
          }},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},

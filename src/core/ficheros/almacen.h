@@ -67,6 +67,14 @@ struct DatosAlmacen {
     QString RutaAnagrama;
     // Tab last shown in the store window: 1 raw material, 2 harvest, 3 sales.
     qint16 PestañaAlmacen = 0;
+
+    // Editor state of the two stores (not stored): EdicionMovimientoAlmacen
+    // is the program's NuevoMovimientoAlmacen, SeleccionMovimientoAlmacen …
+    EstadoEdicion EdicionMovimientoAlmacen;
+    EstadoEdicion EdicionMovimientoCosecha;
+    // The direction the stores window's last "Entrada" (1) or "Salida" (2)
+    // chose for a movement entered by hand; 0 before either.
+    qint16 SentidoMovimiento = 0;
 };
 
 // Holding file "Almacen ".

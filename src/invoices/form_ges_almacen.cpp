@@ -1,0 +1,389 @@
+#include "invoices/form_ges_almacen.h"
+
+#include "core/modelo.h"
+#include "invoices/form_ges_inventario.h"
+#include "platform/dialogos.h"
+#include "platform/hoja_calculo.h"
+#include "platform/iconos.h"
+#include "platform/rejilla.h"
+#include "printing/ayudas_impresion.h"
+#include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kGrisAlmacen(210, 210, 210);
+
+const QString kTituloPestaña[] = {QString(), QStringLiteral("ENTRADAS Y SALIDAS DE MATERIAS PRIMAS"),
+                                   QStringLiteral("ENTRADAS Y SALIDAS DE PRODUCTOS COSECHADOS")};
+const QString kHojaPestaña[] = {QString(), QStringLiteral("Almacén de materias primas"),
+                                 QStringLiteral("Almacén de cosechas")};
+
+// The tab shown for a stored number: the sales invoices are not offered
+// yet, and a holding that never chose one opens on the raw-material store.
+int PestañaMostrable(int pestaña)
+{
+    return pestaña == 2 ? 2 : 1;
+}
+
+QString NombreExplotacionActual(const Modelo& m)
+{
+    const int h = m.ExplotacionActual;
+    return h >= 1 && h <= m.Explotaciones.Num() ? m.Explotaciones[h].NombreExplotacion : QString();
+}
+
+} // namespace
+
+FormGesAlmacen::FormGesAlmacen(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)
+{
+    setObjectName(QStringLiteral("FormGesAlmacen"));
+    setWindowTitle(QStringLiteral("Almacén de entradas y salidas"));
+    setModal(false);
+    CreaControles();
+    Coloca();
+    Conecta();
+    Carga();
+}
+
+void FormGesAlmacen::CreaControles()
+{
+    tabStrip_ = new QTabBar(this);
+    tabStrip_->setObjectName(QStringLiteral("TabStrip"));
+    tabStrip_->addTab(kHojaPestaña[1]);
+    tabStrip_->addTab(kHojaPestaña[2]);
+    tabStrip_->addTab(QStringLiteral("Facturación de ventas"));
+    // The sales invoices come with their own windows.
+    tabStrip_->setTabEnabled(2, false);
+    tabStrip_->setExpanding(false);
+    labelExplotaciones_ = Etiqueta(this, "LabelExplotaciones");
+    QFont negrita = labelExplotaciones_->font();
+    negrita.setBold(true);
+    labelExplotaciones_->setFont(negrita);
+    labelExplotaciones_->setAlignment(Qt::AlignCenter);
+    grid_ = new Rejilla(this);
+    grid_->setObjectName(QStringLiteral("GridAlmacen"));
+    grid_->EstableceFilas(2);
+    gridDetalle_ = new Rejilla(this);
+    gridDetalle_->setObjectName(QStringLiteral("GridDetalle"));
+    textSaldo_ = Caja(this, "TextSaldo");
+    textSaldo_->setText(QStringLiteral("Saldo"));
+    textSaldo_->setReadOnly(true);
+    textSaldo_->setAlignment(Qt::AlignRight);
+    textNumero_ = Caja(this, "TextNumero");
+    textNumero_->setReadOnly(true);
+    label1_ = Etiqueta(this, "Label1", QStringLiteral("Texto a filtrar:"));
+    textFiltro_ = Caja(this, "TextFiltro");
+
+    entrada_ = Boton(this, "NewAlmacenCosecha", QStringLiteral("Entrada"));
+    salida_ = Boton(this, "SalidaAlmacenCosecha", QStringLiteral("Salida"));
+    nuevaFactura_ = Boton(this, "NewFactura", QStringLiteral("Añadir"));
+    modificar_ = Boton(this, "EditaAlmacenCosecha", QStringLiteral("Modificar"));
+    eliminar_ = Boton(this, "EliminarAlmacenCosecha", QStringLiteral("Eliminar"));
+    imprimir_ = Boton(this, "ImprimirAlmacenCosecha", QStringLiteral("Imprimir"));
+    exportar_ = BotonIcono(this, "Exportar", QStringLiteral("Ex"), QStringLiteral("Exportar a hoja de cálculo"), 28);
+    salir_ = Boton(this, "SalirAlmacen", QStringLiteral("Salir"));
+    for (QPushButton* b : {entrada_, salida_, nuevaFactura_, modificar_, eliminar_, imprimir_, exportar_, salir_})
+        b->setFlat(true);
+    resumenProductos_ = Boton(this, "ResumenProductos", QStringLiteral("Stock por productos"));
+    resumenCategorias_ = Boton(this, "ResumenCategorias", QStringLiteral("Stock por categorías"));
+    botonListado_ = Boton(this, "BotonListado", QStringLiteral("Todas las entradas y salidas"));
+}
+
+void FormGesAlmacen::Coloca()
+{
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(tabStrip_);
+    izquierda->addWidget(labelExplotaciones_);
+    izquierda->addWidget(grid_, 1);
+    izquierda->addWidget(gridDetalle_);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(textNumero_);
+    pie->addStretch();
+    pie->addWidget(textSaldo_, 1);
+    izquierda->addLayout(pie);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(label1_);
+    derecha->addWidget(textFiltro_);
+    derecha->addSpacing(12);
+    for (QPushButton* b : {entrada_, salida_, nuevaFactura_, modificar_, eliminar_, imprimir_})
+        derecha->addWidget(b);
+    derecha->addWidget(exportar_, 0, Qt::AlignHCenter);
+    derecha->addStretch();
+    for (QPushButton* b : {resumenProductos_, resumenCategorias_, botonListado_})
+        derecha->addWidget(b);
+    derecha->addSpacing(12);
+    derecha->addWidget(salir_);
+
+    auto* capa = new QHBoxLayout(this);
+    capa->addLayout(izquierda, 1);
+    capa->addLayout(derecha);
+    textSaldo_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Importe total = 999.999.999,99 €")) + 16);
+    resize(1000, 640);
+}
+
+void FormGesAlmacen::Conecta()
+{
+    connect(tabStrip_, &QTabBar::tabBarClicked, this, [this](int i) { PulsaPestaña(i); });
+    connect(grid_, &Rejilla::FilaPulsada, this, [this](int fila) { PulsaLista(fila); });
+    connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
+        PulsaLista(fila);
+        ModificaMovimiento();
+    });
+    connect(textFiltro_, &QLineEdit::textChanged, this, [this](const QString& t) { Filtra(t); });
+    connect(entrada_, &QPushButton::clicked, this, [this] { NuevoMovimiento(true); });
+    connect(salida_, &QPushButton::clicked, this, [this] { NuevoMovimiento(false); });
+    connect(modificar_, &QPushButton::clicked, this, [this] { ModificaMovimiento(); });
+    connect(eliminar_, &QPushButton::clicked, this, [this] { EliminaMovimiento(); });
+    connect(imprimir_, &QPushButton::clicked, this, [this] { Imprime(); });
+    connect(exportar_, &QPushButton::clicked, this, [this] { Exporta(); });
+    connect(resumenProductos_, &QPushButton::clicked, this, [this] { MuestraExistencias(false); });
+    connect(resumenCategorias_, &QPushButton::clicked, this, [this] { MuestraExistencias(true); });
+    connect(botonListado_, &QPushButton::clicked, this, [this] { MuestraMovimientos(); });
+    connect(salir_, &QPushButton::clicked, this, &QDialog::close);
+    EscuchaSoltar();
+}
+
+// The stores belong to the holding: another campaign leaves them be.
+void FormGesAlmacen::EscuchaSoltar()
+{
+    Ventanas::AvisaAlSoltar(this, [this](bool explotacion) {
+        if (explotacion)
+            Suelta();
+        else
+            EscuchaSoltar();
+    });
+}
+
+// The stores are trimmed of empty rows at their end; the window opens on
+// the tab last used.
+void FormGesAlmacen::Carga()
+{
+    CentraEnPantalla(this);
+    RecortaAlmacen(m_);
+    explotacion_ = NombreExplotacionActual(m_);
+    nuevaFactura_->hide();
+    textNumero_->hide();
+    gridDetalle_->hide();
+    PreparaGridAlmacen(*grid_);
+    m_.Seccion = 31;
+    Activa();
+}
+
+EstadoEdicion& FormGesAlmacen::Edicion()
+{
+    return Almacen() == TipoAlmacen::MateriasPrimas ? m_.EdicionMovimientoAlmacen : m_.EdicionMovimientoCosecha;
+}
+
+std::array<quint64, 4> FormGesAlmacen::SelloDatos() const
+{
+    return {m_.MovimientosAlmacen.Cambios(), m_.MovimientosCosecha.Cambios(), m_.Subcategorias.Cambios(),
+            m_.Categorias.Cambios()};
+}
+
+bool FormGesAlmacen::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !soltando_)
+        Activa();
+    return QDialog::event(e);
+}
+
+void FormGesAlmacen::Activa()
+{
+    const int pestaña = PestañaMostrable(m_.PestañaAlmacen);
+    m_.PestañaAlmacen = qint16(pestaña);
+    PreparaPestaña(pestaña);
+    if (pestaña != pestañaSellada_ || SelloDatos() != sello_)
+        MuestraMovimientos();
+    ResaltaSeleccion();
+    ActivaBotonesAlmacen();
+}
+
+void FormGesAlmacen::PreparaPestaña(int pestaña)
+{
+    pestaña_ = pestaña;
+    tabStrip_->setCurrentIndex(pestaña - 1);
+    labelExplotaciones_->setText(kTituloPestaña[pestaña]);
+}
+
+void FormGesAlmacen::PulsaPestaña(int indice)
+{
+    if (indice < 0 || indice > 1)
+        return;
+    PreparaPestaña(indice + 1);
+    m_.PestañaAlmacen = qint16(indice + 1);
+    MuestraMovimientos();
+    ActivaBotonesAlmacen();
+}
+
+void FormGesAlmacen::MuestraMovimientos()
+{
+    PreparaGridAlmacen(*grid_);
+    busqueda_.Olvida();
+    listado_ = ListadoAlmacen::Movimientos;
+    RellenaMovimientosAlmacen(*grid_, m_, Almacen());
+    textSaldo_->setText(TextoSaldoAlmacen(m_, Almacen()));
+    sello_ = SelloDatos();
+    pestañaSellada_ = pestaña_;
+    ActivaBotonesAlmacen();
+}
+
+void FormGesAlmacen::MuestraExistencias(bool porCategoria)
+{
+    PreparaGridAlmacen(*grid_);
+    busqueda_.Olvida();
+    listado_ = porCategoria ? ListadoAlmacen::PorCategoria : ListadoAlmacen::PorProducto;
+    RellenaExistenciasAlmacen(*grid_, m_, Almacen(), porCategoria);
+    textSaldo_->setText(TextoSaldoAlmacen(m_, Almacen()));
+    ActivaBotonesAlmacen();
+}
+
+// A click below the last movement selects the last one. On a stock list a
+// row stands for no movement: it is only highlighted.
+void FormGesAlmacen::PulsaLista(int fila)
+{
+    EstadoEdicion& ed = Edicion();
+    grid_->setUpdatesEnabled(false);
+    if (anterior_[pestaña_] > 0)
+        grid_->ColorFila(anterior_[pestaña_], kGrisAlmacen);
+    const int n = listado_ == ListadoAlmacen::Movimientos ? NumMovimientos(m_, Almacen()) : grid_->Filas() - 1;
+    const int elegida = qMax(0, qMin(fila, n));
+    if (listado_ == ListadoAlmacen::Movimientos)
+        ed.Seleccion = elegida;
+    if (elegida > 0)
+        grid_->ColorFila(elegida, QApplication::palette().color(QPalette::Highlight));
+    anterior_[pestaña_] = elegida;
+    grid_->setUpdatesEnabled(true);
+    ActivaBotonesAlmacen();
+}
+
+void FormGesAlmacen::ResaltaSeleccion()
+{
+    const int seleccion = Edicion().Seleccion;
+    if (seleccion < 1 || seleccion >= grid_->Filas() || listado_ != ListadoAlmacen::Movimientos)
+        return;
+    grid_->setCurrentCell(seleccion - 1, 0);
+    grid_->ColorFila(seleccion, QApplication::palette().color(QPalette::Highlight));
+    anterior_[pestaña_] = seleccion;
+}
+
+// Modify and delete act on a movement of the list: never while a stock
+// list is shown, whose rows are no movements.
+void FormGesAlmacen::ActivaBotonesAlmacen()
+{
+    const int n = NumMovimientos(m_, Almacen());
+    const int seleccion = Edicion().Seleccion;
+    const bool elegida = listado_ == ListadoAlmacen::Movimientos && seleccion > 0 && seleccion <= n;
+    modificar_->setEnabled(elegida);
+    eliminar_->setEnabled(elegida);
+    if (elegida || (seleccion > 0 && seleccion <= n))
+        imprimir_->setEnabled(true);
+    else if (n == 0)
+        imprimir_->setEnabled(false);
+}
+
+int FormGesAlmacen::fgigrid(int fila, int columna) const
+{
+    return columna + fila * grid_->Columnas();
+}
+
+void FormGesAlmacen::NuevoMovimiento(bool entrada)
+{
+    m_.SentidoMovimiento = entrada ? 1 : 2;
+    AbreMovimientoNuevo(m_, Almacen(), entrada, this);
+    Activa();
+}
+
+void FormGesAlmacen::ModificaMovimiento()
+{
+    EstadoEdicion& ed = Edicion();
+    if (listado_ != ListadoAlmacen::Movimientos || ed.Seleccion < 1 || ed.Seleccion > NumMovimientos(m_, Almacen()))
+        return;
+    if (anterior_[pestaña_] > 0)
+        grid_->ColorFila(anterior_[pestaña_], kGrisAlmacen);
+    AbreMovimiento(m_, Almacen(), this);
+    Activa();
+}
+
+void FormGesAlmacen::EliminaMovimiento()
+{
+    if (anterior_[pestaña_] > 0)
+        grid_->ColorFila(anterior_[pestaña_], kGrisAlmacen);
+    EstadoEdicion& ed = Edicion();
+    if (listado_ != ListadoAlmacen::Movimientos || ed.Seleccion < 1 || ed.Seleccion > NumMovimientos(m_, Almacen()))
+        return;
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este apunte de entrada de producto a almacén ")))
+        return;
+    BorraMovimiento(m_, Almacen(), ed.Seleccion);
+    ed.Modificado = -1;
+    ed.Seleccion = 0;
+    anterior_[pestaña_] = 0;
+    MuestraMovimientos();
+}
+
+void FormGesAlmacen::Filtra(const QString& texto)
+{
+    busqueda_.Busca(*grid_, texto, kGrisAlmacen);
+}
+
+void FormGesAlmacen::Imprime()
+{
+    ImprimeRejilla(this, m_, *grid_);
+}
+
+// The sheet takes every cell of the grid as shown; the formatted rows reach
+// the store's last movement, whatever list is shown.
+void FormGesAlmacen::Exporta()
+{
+    const QString n = QString::number(NumMovimientos(m_, Almacen()) + 1);
+    using A = HojaCalculo::Alineacion;
+    HojaCalculo hoja;
+    hoja.Anchos = {7, 12, 56, 12, 12, 12};
+    hoja.Alineaciones = {{QStringLiteral("A1:F1"), A::Centro},       {QStringLiteral("A2:A") + n, A::Centro},
+                         {QStringLiteral("B2:B") + n, A::Centro},    {QStringLiteral("D2:D") + n, A::Centro},
+                         {QStringLiteral("E2:E") + n, A::Centro},    {QStringLiteral("F2:F") + n, A::Derecha}};
+    hoja.Filas = FilasDeRejilla(*grid_);
+    ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"), kHojaPestaña[pestaña_]);
+}
+
+bool FormGesAlmacen::GrabaPendiente()
+{
+    if (m_.EdicionMovimientoAlmacen.Modificado != -1 && m_.EdicionMovimientoCosecha.Modificado != -1)
+        return true;
+    if (!GrabaAlmacen(m_))
+        return false;
+    m_.EdicionMovimientoAlmacen.Modificado = 0;
+    m_.EdicionMovimientoCosecha.Modificado = 0;
+    return true;
+}
+
+// A failed write keeps the window open with the changes, to be tried again.
+void FormGesAlmacen::closeEvent(QCloseEvent* e)
+{
+    if (!soltando_ && !GrabaPendiente()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+// Called while the holding's number still names the old holding. A holding
+// that is gone (the current one deleted) takes its changes with it.
+void FormGesAlmacen::Suelta()
+{
+    soltando_ = true;
+    if (!explotacion_.isEmpty() && NombreExplotacionActual(m_) == explotacion_)
+        GrabaPendiente();
+    m_.EdicionMovimientoAlmacen.Modificado = 0;
+    m_.EdicionMovimientoCosecha.Modificado = 0;
+    close();
+}

@@ -1,0 +1,33 @@
+#include "invoices/invoices.h"
+
+#include "core/modelo.h"
+#include "invoices/form_ges_almacen.h"
+#include "platform/dialogos.h"
+#include "ventanas/ventanas.h"
+
+namespace {
+
+const QString kSinExplotacionAlmacen =
+    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
+
+} // namespace
+
+QWidget* AbreAlmacen(Modelo& m, QWidget* padre)
+{
+    if (m.ExplotacionActual < 1 || m.ExplotacionActual > m.Explotaciones.Num()) {
+        Dialogo::Aviso(padre, kSinExplotacionAlmacen);
+        return nullptr;
+    }
+    auto* ventana = Ventanas::Busca<FormGesAlmacen>(QStringLiteral("FormGesAlmacen"));
+    if (!ventana) {
+        ventana = new FormGesAlmacen(m, padre);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        Ventanas::Registra(ventana);
+    } else {
+        ventana->Activa();
+    }
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+    return ventana;
+}

@@ -1,0 +1,119 @@
+// The grid printout of the lists printed without the print dialog (the
+// stores window, the account-book invoices).
+
+#include "printing/ayudas_impresion.h"
+
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
+#include "platform/rejilla.h"
+#include "printing/informe_registros.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+
+namespace {
+
+constexpr double kTwipsPorMm = 1440.0 / 25.4;
+constexpr int kTwipsPorPixel = 15;
+constexpr double kSeparacionCeldas = 10;
+
+// The PDF file of this printout, asked for when the current printer writes
+// one; false when the user cancels.
+bool PideFicheroRejilla(QWidget* padre)
+{
+    AjustesImpresora& a = ImpresoraActual();
+    if (!a.Pdf)
+        return true;
+    QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), a.FicheroPdf,
+                                              QStringLiteral("Documentos PDF (*.pdf)"));
+    if (fichero.isEmpty())
+        return false;
+    if (QFileInfo(fichero).suffix().isEmpty())
+        fichero += QStringLiteral(".pdf");
+    a.FicheroPdf = fichero;
+    return true;
+}
+
+class ImpresionRejilla {
+public:
+    ImpresionRejilla(Impresora& p, const Rejilla& g) : p_(p), g_(g) {}
+
+    void Imprime()
+    {
+        for (int f = 1; f < g_.Filas(); ++f) {
+            if (y_ == 0)
+                Fila(0);
+            Fila(f);
+            if (f + 1 < g_.Filas() && y_ + Alto(f + 1) > p_.ScaleHeight()) {
+                p_.NewPage();
+                y_ = 0;
+            }
+        }
+    }
+
+private:
+    double Alto(int fila) const
+    {
+        const int pixeles = fila == 0 ? g_.horizontalHeader()->height() : g_.rowHeight(fila - 1);
+        return double(pixeles * kTwipsPorPixel);
+    }
+
+    void Fila(int fila)
+    {
+        const double alto = Alto(fila);
+        if (alto <= 0)
+            return;
+        double x = 0;
+        for (int c = 0; c < g_.Columnas(); ++c) {
+            const double ancho = double(g_.columnWidth(c) * kTwipsPorPixel);
+            if (x + ancho > p_.ScaleWidth())
+                break;
+            if (ancho <= 0)
+                continue;
+            Celda(fila, c, x, ancho, alto);
+            x += ancho + kSeparacionCeldas;
+        }
+        y_ += alto;
+    }
+
+    void Celda(int fila, int columna, double x, double ancho, double alto)
+    {
+        const QFont fuente = g_.font();
+        p_.FontName = fuente.family();
+        p_.FontSize = fuente.pointSizeF() > 0 ? fuente.pointSizeF() : 8;
+        p_.FontBold = fila > 0 && g_.Negrita(fila, columna);
+        p_.FontItalic = fuente.italic();
+        p_.Caja(x, y_, x + ancho, y_ + alto);
+        const QString texto = g_.Texto(fila, columna);
+        if (texto.isEmpty())
+            return;
+        const Qt::Alignment a = fila == 0 ? Qt::AlignHCenter : g_.Alineacion(columna);
+        const double hueco = ancho - p_.TextWidth(texto);
+        double desde = 0;
+        if (a & Qt::AlignHCenter)
+            desde = hueco / 2;
+        else if (a & Qt::AlignRight)
+            desde = hueco;
+        p_.CurrentX = x + desde;
+        p_.CurrentY = y_;
+        p_.Texto(texto);
+    }
+
+    Impresora& p_;
+    const Rejilla& g_;
+    double y_ = 0;
+};
+
+} // namespace
+
+bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
+{
+    if (!PideFicheroRejilla(padre))
+        return false;
+    Impresora p;
+    const QSizeF area = AreaImprimible(p.Ajustes());
+    p.EscalaUsuario(area.width() * kTwipsPorMm, area.height() * kTwipsPorMm);
+    ImpresionRejilla(p, g).Imprime();
+    return TerminaDocumento(padre, m, p, false);
+}

@@ -1,0 +1,605 @@
+// The stores window: its lists and their colours, the selection, deletion,
+// the stock lists, the find box, the printout and the export of the grid,
+// what it writes when left or when another holding opens, and the two
+// buttons that open it.
+
+#include "core/ficheros/almacen.h"
+#include "holding/form_ges_explotacion.h"
+#include "invoices/form_ges_almacen.h"
+#include "invoices/invoices.h"
+#include "platform/archivo_zip.h"
+#include "platform/escritorio.h"
+#include "platform/medidas.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+#include "ventanas/sesion.h"
+#include "ventanas/ventanas.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_almacen_test {
+
+namespace {
+
+using Tipo = Dialogo::Tipo;
+using Respuesta = Dialogo::Respuesta;
+
+const QString kConfirmaBorrado =
+    QStringLiteral("Confirmar la eliminación de este apunte de entrada de producto a almacén  ¿Esta seguro?");
+const QString kSinExplotacion =
+    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
+const QColor kGris(210, 210, 210);
+const QColor kVerde(0, 192, 0);
+const QColor kRojo(255, 0, 0);
+
+QString Fichero(const Modelo& m)
+{
+    return m.RutaExplotacion + QStringLiteral("Almacen ") + m.SufijoExplotacion;
+}
+
+} // namespace
+
+class VentanaAlmacen : public ::testing::Test {
+protected:
+    VentanaAlmacen()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"));
+        m.SignoMoneda = QStringLiteral("€");
+    }
+    ~VentanaAlmacen() override
+    {
+        delete ventana.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+    FormGesAlmacen& Abre()
+    {
+        ventana = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
+        EXPECT_TRUE(ventana);
+        return *ventana;
+    }
+    void Mueve(TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada, const char* unidad = "Kg.")
+    {
+        ASSERT_TRUE(AgregaMovimiento(m, a, {0, QString::fromUtf8(producto), cantidad, precio, entrada, QString::fromUtf8(unidad)}));
+    }
+    void Subcategoria_(const char* nombre, const char* categoria, const char* unidad)
+    {
+        m.Subcategorias.Crece();
+        Subcategoria& s = m.Subcategorias.Ultima();
+        s.NombreSubcategoria = QString::fromUtf8(nombre);
+        s.CategoriaSubcategoria = QString::fromUtf8(categoria);
+        s.UnidadSubcategoria = QString::fromUtf8(unidad);
+    }
+    // Urea in at 1.5, Azufre out at 5, on the raw-material store.
+    void DosMovimientos()
+    {
+        Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 1.5f, true);
+        Mueve(TipoAlmacen::MateriasPrimas, "Azufre", 4, 5, false, "Lt.");
+    }
+    Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
+    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesAlmacen> ventana;
+};
+
+// ------------------------------------------------------------------ lists
+
+TEST_F(VentanaAlmacen, ListaDeMovimientosConSusColoresYElTotal)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 4, 3, false);
+    Mueve(TipoAlmacen::Cosechas, "Trigo", 1, 100, true);
+    Abre();
+    Rejilla* g = Grid();
+    EXPECT_EQ(Fila(g, 0), (QStringList{QStringLiteral("    Nº"), QStringLiteral("     Fecha"),
+                                       QString(27, QLatin1Char(' ')) + QStringLiteral("Nombre del producto") + QString(20, QLatin1Char(' ')),
+                                       QStringLiteral(" Unidad"), QStringLiteral("  Cantidad"), QStringLiteral("    Precio"),
+                                       QStringLiteral("   Importe")}));
+    EXPECT_EQ(Fila(g, 1), (QStringList{"1", "", "Urea", "Kg.", "10", "2", "20,00"}));
+    EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "3", "-12,00"}));
+    EXPECT_EQ(g->ColorTextoDeCelda(1, 6), kVerde);
+    EXPECT_EQ(g->ColorTextoDeCelda(2, 6), kRojo);
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 8,00 €"));
+    EXPECT_EQ(Hijo<QLabel>(ventana.data(), "LabelExplotaciones")->text(),
+              QStringLiteral("ENTRADAS Y SALIDAS DE MATERIAS PRIMAS"));
+    EXPECT_EQ(m.Seccion, 31);
+
+    // The harvest store's tab lists its own movements.
+    Hijo<QTabBar>(ventana.data(), "TabStrip")->tabBarClicked(1);
+    EXPECT_EQ(m.PestañaAlmacen, 2);
+    EXPECT_EQ(Fila(g, 1), (QStringList{"1", "", "Trigo", "Kg.", "1", "100", "100,00"}));
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 100,00 €"));
+    EXPECT_FALSE(Hijo<QTabBar>(ventana.data(), "TabStrip")->isTabEnabled(2)) << "the sales invoices come later";
+}
+
+TEST_F(VentanaAlmacen, UnNombreLargoEnsanchaSoloLaColumnaDeMateriasPrimas)
+{
+    const QByteArray largo(60, 'P');
+    Mueve(TipoAlmacen::MateriasPrimas, largo.constData(), 1, 1, true);
+    Mueve(TipoAlmacen::Cosechas, largo.constData(), 1, 1, true);
+    Abre();
+    EXPECT_EQ(Grid()->columnWidth(2), PixelesDeTwips(5400));
+    Hijo<QTabBar>(ventana.data(), "TabStrip")->tabBarClicked(1);
+    EXPECT_EQ(Grid()->columnWidth(2), PixelesDeTwips(4700)) << "5400 twips stay below 5600 on the harvest store";
+}
+
+TEST_F(VentanaAlmacen, UnaPestañaSinElegirAbreLasMateriasPrimas)
+{
+    for (qint16 guardada : {0, 3}) {
+        m.PestañaAlmacen = guardada;
+        Abre();
+        EXPECT_EQ(ventana->Pestaña(), 1) << guardada;
+        EXPECT_EQ(m.PestañaAlmacen, 1) << guardada;
+        EXPECT_EQ(Hijo<QTabBar>(ventana.data(), "TabStrip")->currentIndex(), 0);
+        delete ventana.data();
+    }
+}
+
+TEST_F(VentanaAlmacen, AlAbrirSeRecortanLasFilasVaciasDelFinal)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "", 0, 0, false);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "", 0, 0, false);
+    Mueve(TipoAlmacen::MateriasPrimas, "", 0, 0, true);
+    Abre();
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 3);
+}
+
+// ------------------------------------------------------------------ selection
+
+TEST_F(VentanaAlmacen, UnClicDebajoDelUltimoEligeElUltimo)
+{
+    DosMovimientos();
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Abre();
+    // The grid keeps the row of a deleted movement.
+    PulsaFila(Grid(), 3);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    ASSERT_EQ(Grid()->Filas(), 4);
+    PulsaFila(Grid(), 3);
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 2);
+    EXPECT_EQ(FilasResaltadas(Grid()), QList<int>{2});
+    EXPECT_TRUE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_TRUE(B("EliminarAlmacenCosecha")->isEnabled());
+}
+
+TEST_F(VentanaAlmacen, SinMovimientosNadaQueModificarNiImprimir)
+{
+    Abre();
+    PulsaFila(Grid(), 1);
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 0);
+    for (const char* b : {"EditaAlmacenCosecha", "EliminarAlmacenCosecha", "ImprimirAlmacenCosecha"})
+        EXPECT_FALSE(B(b)->isEnabled()) << b;
+}
+
+// ------------------------------------------------------------------ delete
+
+TEST_F(VentanaAlmacen, EliminarPreguntaYSoloAceptarBorra)
+{
+    DosMovimientos();
+    Abre();
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado, Respuesta::Cancelar);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 2);
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 1) << "the selection stays";
+    EXPECT_TRUE(FilasResaltadas(Grid()).isEmpty());
+    EXPECT_EQ(Grid()->ColorDeFila(1), kGris);
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Modificado, 0);
+
+    // Deleting the entry leaves Azufre's exit alone: a negative stock is the
+    // user's to mend.
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(m.MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 0);
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Azufre", "Lt.", "-4", "5", "-20,00"}));
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_FALSE(QFile::exists(Fichero(m))) << "written when the window is left";
+
+    Pulsa(B("SalirAlmacen"));
+    ASSERT_TRUE(QFile::exists(Fichero(m)));
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Modificado, 0);
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAlmacen(*otra);
+    ASSERT_EQ(otra->MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(otra->MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
+}
+
+// ------------------------------------------------------------------ stock lists
+
+TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
+{
+    m.Categorias.Crece();
+    m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
+    Subcategoria_("Urea", "Abonos", "Kg.");
+    Subcategoria_("Azufre", "Abonos", "Lt.");
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 4, 3, false);
+    Mueve(TipoAlmacen::MateriasPrimas, "Azufre", 2, 1, true);
+    Abre();
+    PulsaFila(Grid(), 2);
+    ASSERT_TRUE(B("EditaAlmacenCosecha")->isEnabled());
+
+    Pulsa(B("ResumenProductos"));
+    EXPECT_EQ(ventana->Listado(), ListadoAlmacen::PorProducto);
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Urea", "Kg.", "6", "2.5", "8"}));
+    EXPECT_EQ(Fila(Grid(), 2), (QStringList{"2", "", "Azufre", "Lt.", "2", "1", "2"}));
+    EXPECT_EQ(Fila(Grid(), 3), QStringList(7, QString()));
+    EXPECT_EQ(Grid()->ColorTextoDeCelda(1, 6), kVerde);
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 10,00 €"));
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
+    // A click on a stock row is no movement's selection.
+    PulsaFila(Grid(), 1);
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
+    {
+        SinDialogo ninguno;
+        PulsaFila(Grid(), 1, true);
+        EXPECT_FALSE(ninguno.Abierto());
+    }
+
+    Pulsa(B("ResumenCategorias"));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Abonos", "Lt.", "8", "2", "10"}));
+    EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
+
+    Pulsa(B("BotonListado"));
+    EXPECT_EQ(ventana->Listado(), ListadoAlmacen::Movimientos);
+    EXPECT_EQ(Fila(Grid(), 3), (QStringList{"3", "", "Azufre", "Kg.", "2", "1", "2,00"}));
+}
+
+// An activation with nothing changed keeps what is shown; a changed store
+// brings the movements back.
+TEST_F(VentanaAlmacen, LaActivacionSoloRehaceLaListaSiCambiaronLosDatos)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
+    Subcategoria_("Urea", "Abonos", "Kg.");
+    Abre();
+    Pulsa(B("ResumenProductos"));
+    const qint64 antes = Grid()->TextosPedidos(2);
+    ventana->Activa();
+    EXPECT_EQ(ventana->Listado(), ListadoAlmacen::PorProducto);
+    EXPECT_EQ(Grid()->TextosPedidos(2), antes);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 2, false);
+    ventana->Activa();
+    EXPECT_EQ(ventana->Listado(), ListadoAlmacen::Movimientos);
+    EXPECT_EQ(Grid()->Texto(2, 4), QStringLiteral("-1"));
+}
+
+// ------------------------------------------------------------------ find box
+
+TEST_F(VentanaAlmacen, CajaDeBusqueda)
+{
+    DosMovimientos();
+    Abre();
+    struct Caso {
+        const char* texto;
+        int fila;
+        int columna;
+    } casos[] = {
+        {"ure", 1, 2},  // a prefix, in any case
+        {"AZ", 2, 2},
+        {"lt", 2, 3},
+        {"-2", 2, 6},
+        {"rea", 0, 0},  // inside a text is no prefix
+        {"2", 0, 0},    // only the number column begins with it
+    };
+    for (const Caso& c : casos) {
+        QLineEdit* filtro = Caja(ventana.data(), "TextFiltro");
+        filtro->setText(QString::fromUtf8(c.texto));
+        QList<QPair<int, int>> marcadas;
+        for (int f = 1; f < Grid()->Filas(); ++f)
+            for (int col = 0; col < Grid()->Columnas(); ++col)
+                if (Grid()->ColorDeCelda(f, col) == QColor(255, 255, 192))
+                    marcadas << qMakePair(f, col);
+        if (c.fila == 0)
+            EXPECT_TRUE(marcadas.isEmpty()) << c.texto;
+        else
+            EXPECT_EQ(marcadas, (QList<QPair<int, int>>{{c.fila, c.columna}})) << c.texto;
+        filtro->clear();
+    }
+    Caja(ventana.data(), "TextFiltro")->setText(QStringLiteral("ure"));
+    Caja(ventana.data(), "TextFiltro")->clear();
+    EXPECT_EQ(Grid()->ColorDeCelda(1, 2), kGris) << "the mark goes when the text does";
+}
+
+// ------------------------------------------------------------------ printout
+
+TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
+{
+    DosMovimientos();
+    Abre();
+    CapturaImpresion captura;
+    {
+        SinDialogo ninguno;
+        Pulsa(B("ImprimirAlmacenCosecha"));
+        EXPECT_FALSE(ninguno.Abierto()) << "printed without the print dialog";
+    }
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
+    std::vector<const OperacionImpresa*> cajas;
+    for (const OperacionImpresa& op : doc.paginas[0].operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Caja)
+            cajas.push_back(&op);
+    // Header and two rows, seven framed cells each; the grid's blank rows
+    // below the movements print framed and empty.
+    ASSERT_EQ(cajas.size() % 7, 0u);
+    ASSERT_GE(cajas.size(), 21u);
+    const int alto = twips(cajas[0]->y2);
+    EXPECT_EQ(twips(cajas[0]->x), 0);
+    EXPECT_EQ(twips(cajas[0]->y), 0);
+    EXPECT_EQ(twips(cajas[0]->x2), Grid()->columnWidth(0) * 15);
+    EXPECT_EQ(twips(cajas[1]->x), Grid()->columnWidth(0) * 15 + 10) << "the next cell 10 twips on";
+    EXPECT_EQ(twips(cajas[7]->y), alto) << "the first row under the header";
+    EXPECT_EQ(twips(cajas[14]->y), alto + Grid()->rowHeight(0) * 15);
+
+    const OperacionImpresa* urea = Busca(doc, QStringLiteral("Urea"));
+    ASSERT_TRUE(urea);
+    EXPECT_EQ(twips(urea->x), twips(cajas[9]->x)) << "the product at its cell's left";
+    EXPECT_EQ(twips(urea->y), twips(cajas[9]->y)) << "at the cell's top";
+    const OperacionImpresa* importe = Busca(doc, QStringLiteral("-20,00"));
+    ASSERT_TRUE(importe);
+    // 0.2 mm a character per point: the amount ends at its cell's right edge.
+    const double ancho = 0.2 * importe->fuente.Puntos * 6;
+    EXPECT_NEAR(importe->x + ancho, cajas[20]->x2, 0.01);
+    EXPECT_FALSE(captura.Textos().join(QLatin1Char('|')).contains(QStringLiteral("Importe total"))) << "nothing but the grid";
+}
+
+TEST_F(VentanaAlmacen, ImpresoEnPdfTrasPedirElFichero)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    DosMovimientos();
+    Abre();
+    const QString fichero = m.RutaPrograma + QStringLiteral("Almacen.pdf");
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = m.RutaPrograma + QStringLiteral("Anterior.pdf");
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
+        Pulsa(B("ImprimirAlmacenCosecha"));
+    }
+    SustituyeAbreDocumento(nullptr);
+    ImpresoraActual() = AjustesImpresora{};
+    EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Azufre"))) << texto.toStdString();
+}
+
+TEST_F(VentanaAlmacen, CancelarElFicheroPdfNoImprime)
+{
+    DosMovimientos();
+    Abre();
+    CapturaImpresion captura;
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Cancelar);
+        Pulsa(B("ImprimirAlmacenCosecha"));
+    }
+    ImpresoraActual() = AjustesImpresora{};
+    EXPECT_TRUE(captura.documentos.empty());
+}
+
+// ------------------------------------------------------------------ export
+
+namespace {
+
+struct HojaAlmacen {
+    QMap<QString, QString> textos;
+    QMap<QString, QString> tipos;
+    QMap<QString, QString> alineaciones;
+    QMap<int, double> anchos;
+};
+
+HojaAlmacen LeeHojaAlmacen(const QString& ruta)
+{
+    HojaAlmacen h;
+    QStringList compartidas;
+    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
+    while (!cadenas.atEnd())
+        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
+            compartidas << cadenas.readElementText();
+    QStringList estilos;
+    QXmlStreamReader e(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
+    bool enCeldas = false;
+    while (!e.atEnd()) {
+        e.readNext();
+        if (e.name() == QLatin1String("cellXfs"))
+            enCeldas = e.isStartElement();
+        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("xf"))
+            estilos << QString();
+        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("alignment"))
+            estilos.last() = e.attributes().value(QStringLiteral("horizontal")).toString();
+    }
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString celda;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.name() == QLatin1String("col")) {
+            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
+        } else if (x.name() == QLatin1String("c")) {
+            celda = a.value(QStringLiteral("r")).toString();
+            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
+            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
+        } else if (x.name() == QLatin1String("v")) {
+            h.textos[celda] = compartidas.value(x.readElementText().toInt());
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
+{
+    Subcategoria_("Urea", "Abonos", "Kg.");
+    DosMovimientos();
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Abre();
+    Pulsa(B("ResumenProductos"));
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    {
+        GuionTest sinAvisos;
+        Pulsa(B("Exportar"));
+    }
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Almacén de materias primas 20"))));
+    const HojaAlmacen h = LeeHojaAlmacen(abiertos[0]);
+    const double relleno = 0.7109375;
+    EXPECT_EQ(h.anchos.value(1), 7 + relleno);
+    EXPECT_EQ(h.anchos.value(2), 12 + relleno);
+    EXPECT_EQ(h.anchos.value(3), 56 + relleno);
+    EXPECT_EQ(h.anchos.value(6), 12 + relleno);
+    EXPECT_EQ(h.textos.value(QStringLiteral("G1")), QStringLiteral("   Importe"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("C2")), QStringLiteral("Urea"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("E2")), QStringLiteral("11"));
+    for (const char* celda : {"A1", "C2", "E2"})
+        EXPECT_EQ(h.tipos.value(QString::fromUtf8(celda)), QStringLiteral("s")) << celda;
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("C1")), QStringLiteral("center"));
+    // Three movements: rows 2 to 4, though the stock list has one row.
+    for (const char* celda : {"A2", "A4", "B4", "D3", "E4"})
+        EXPECT_EQ(h.alineaciones.value(QString::fromUtf8(celda)), QStringLiteral("center")) << celda;
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("F2")), QStringLiteral("right"));
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("F4")), QStringLiteral("right"));
+    EXPECT_NE(h.alineaciones.value(QStringLiteral("A5")), QStringLiteral("center"));
+}
+
+// ------------------------------------------------------------------ leaving
+
+TEST_F(VentanaAlmacen, OtraExplotacionEscribeLoPendienteEnLaSuya)
+{
+    DosMovimientos();
+    ASSERT_TRUE(GrabaFicheroAlmacen(m));
+    const QString suyo = Fichero(m);
+    // The other holding, its stores file in place.
+    PreparaExplotacion(m, QStringLiteral("Norte"));
+    Mueve(TipoAlmacen::Cosechas, "Trigo", 5, 1, true);
+    ASSERT_TRUE(GrabaFicheroAlmacen(m));
+    const QString otro = Fichero(m);
+    const QByteArray bytesOtro = LeeBytes(otro);
+    ASSERT_EQ(Sesion::AbreExplotacion(m, 1), 0);
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 2);
+
+    Abre();
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    Sesion::AbreExplotacion(m, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventana.isNull()) << "the window closes";
+    EXPECT_EQ(LeeBytes(otro), bytesOtro);
+    EXPECT_EQ(m.MovimientosCosecha.Num(), 1);
+    auto antes = OtraEjecucion(m);
+    antes->ExplotacionActual = 1;
+    antes->RutaExplotacion = QFileInfo(suyo).absolutePath() + QLatin1Char('/');
+    antes->SufijoExplotacion = QFileInfo(suyo).fileName().mid(QStringLiteral("Almacen ").size());
+    LeeFicheroAlmacen(*antes);
+    ASSERT_EQ(antes->MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(antes->MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
+}
+
+// ------------------------------------------------------------------ buttons
+
+TEST_F(VentanaAlmacen, SinExplotacionNingunBotonAbreNada)
+{
+    FormGesGeneral principal(m);
+    principal.show();
+    for (int actual : {0, 2}) {
+        m.ExplotacionActual = actual;
+        auto* lateral = principal.findChild<QToolButton*>(QStringLiteral("BotonAlmacen"));
+        ASSERT_TRUE(lateral);
+        ASSERT_TRUE(lateral->isEnabled());
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kSinExplotacion);
+            lateral->click();
+        }
+        EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesAlmacen"))) << actual;
+    }
+    // The hub keeps its holding in range, and makes holding 1 current even
+    // when there is none.
+    Entorno vacio;
+    vacio.m->Seccion = 1;
+    QPointer<FormGesExplotacion> hub = AbreHub(*vacio.m);
+    Cierra cierra{hub};
+    ASSERT_EQ(vacio.m->NumExplotaciones(), 0);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kSinExplotacion);
+        Pulsa(*hub, "BotonAlmacen");
+    }
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesAlmacen")));
+}
+
+TEST_F(VentanaAlmacen, LosBotonesAbrenLaVentanaQueGuardaSuSeccion)
+{
+    FormGesGeneral principal(m);
+    principal.show();
+    m.Seccion = 5;
+    principal.findChild<QToolButton*>(QStringLiteral("BotonAlmacen"))->click();
+    ventana = Ventanas::Busca<FormGesAlmacen>(QStringLiteral("FormGesAlmacen"));
+    ASSERT_TRUE(ventana);
+    EXPECT_EQ(m.Seccion, 31);
+    delete ventana.data();
+
+    m.Seccion = 1;
+    QPointer<FormGesExplotacion> hub = AbreHub(m);
+    Cierra cierra{hub};
+    Hijo<QWidget>(hub.data(), "Abrir")->show();
+    Pulsa(*hub, "BotonAlmacen");
+    ventana = Ventanas::Busca<FormGesAlmacen>(QStringLiteral("FormGesAlmacen"));
+    ASSERT_TRUE(ventana);
+    EXPECT_EQ(m.Seccion, 31);
+    EXPECT_TRUE(Hijo<QWidget>(hub.data(), "Abrir")->isHidden());
+    EXPECT_TRUE(Hijo<QWidget>(hub.data(), "BotonOrdenar")->isHidden());
+}
+
+} // namespace prueba_form_ges_almacen_test

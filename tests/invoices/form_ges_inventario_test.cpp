@@ -1,0 +1,345 @@
+// The movement dialog, opened from the stores window: a new movement left
+// untouched, the checks of the withdrawal rule on leaving the quantity and
+// on Accept, the product change of an edit, the direction of an edit, the
+// mean price offered for an exit, Cancel and the close box, and the bytes of
+// "Almacen " after Accept.
+
+#include "core/ficheros/almacen.h"
+#include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_inventario.h"
+#include "invoices/invoices.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_inventario_test {
+
+namespace {
+
+using Tipo = Dialogo::Tipo;
+using Respuesta = Dialogo::Respuesta;
+using Primas = FormGesInventario<MovimientoAlmacen>;
+using Cosechas = FormGesInventario<MovimientoCosecha>;
+
+const QString kRetirada =
+    QStringLiteral("Esta retirando de almacén mas cantidad de producto de la que existe, revise la opración");
+const QString kSuperior = QStringLiteral("La cantidad de producto a retirar es superior a las existencias");
+const QString kSinProducto = QStringLiteral("Elija un producto de la lista de subcategorías");
+
+} // namespace
+
+class Inventario : public ::testing::Test {
+protected:
+    Inventario()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"));
+        m.SignoMoneda = QStringLiteral("€");
+        for (const char* c : {"Abonos", "Frutas", "Vacía"}) {
+            m.Categorias.Crece();
+            m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
+        }
+        Subcategoria_("Urea", "Abonos", "Kg.", 0);
+        Subcategoria_("Nitrato", "Abonos", "Tn.", 2);
+        Subcategoria_("Naranja", "Frutas", "Kg.", 1);
+        Subcategoria_("Limón", "Frutas", "Cajas", 1);
+    }
+    ~Inventario() override
+    {
+        delete ventana.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+    void Subcategoria_(const char* nombre, const char* categoria, const char* unidad, qint16 tipo)
+    {
+        m.Subcategorias.Crece();
+        Subcategoria& s = m.Subcategorias.Ultima();
+        s.NombreSubcategoria = QString::fromUtf8(nombre);
+        s.CategoriaSubcategoria = QString::fromUtf8(categoria);
+        s.UnidadSubcategoria = QString::fromUtf8(unidad);
+        s.TipoSubcategoria = tipo;
+    }
+    void Mueve(TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada)
+    {
+        ASSERT_TRUE(AgregaMovimiento(m, a, {0, QString::fromUtf8(producto), cantidad, precio, entrada, QStringLiteral("Kg.")}));
+    }
+    FormGesAlmacen& Abre(int pestaña = 1)
+    {
+        m.PestañaAlmacen = qint16(pestaña);
+        ventana = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
+        EXPECT_TRUE(ventana);
+        return *ventana;
+    }
+    // Opens dialog D with the window's button `boton` (on row `fila` for
+    // "Modificar") and runs `accion` on it.
+    template <class D>
+    void Con(const char* boton, std::function<void(D&)> accion, int fila = 0)
+    {
+        if (fila)
+            PulsaFila(Hijo<Rejilla>(ventana.data(), "GridAlmacen"), fila);
+        EnModal<D>(std::move(accion));
+        Pulsa(*ventana, boton);
+    }
+    QString Fichero() const { return m.RutaExplotacion + QStringLiteral("Almacen ") + m.SufijoExplotacion; }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesAlmacen> ventana;
+};
+
+TEST_F(Inventario, UnMovimientoNuevoAceptadoSinTocarDesaparece)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Abre();
+    Con<Primas>("NewAlmacenCosecha", [this](Primas& d) {
+        EXPECT_EQ(m.MovimientosAlmacen.Num(), 2);
+        EXPECT_EQ(Hijo<QLabel>(d, "Label7")->text(), QStringLiteral("Nº 2"));
+        EXPECT_EQ(Hijo<QLabel>(d, "Label2")->text(), QStringLiteral("COMPRA O ENTRADA A ALMACÉN DE MATERIAS PRIMAS"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Almacén de productos cosechados"));
+        EXPECT_EQ(Entradas(Hijo<QComboBox>(d, "ComboSubcategoria")), (QStringList{"Urea", "Nitrato"}));
+        EXPECT_EQ(Entradas(Hijo<QComboBox>(d, "ComboCategoria")), QStringList{"Abonos"});
+        EXPECT_EQ(Hijo<QComboBox>(d, "ComboSubcategoria")->currentText(), QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"));
+        Pulsa(d, "BotonAceptar");
+    });
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(m.SentidoMovimiento, 1);
+    EXPECT_FALSE(QFile::exists(Fichero()));
+    EXPECT_EQ(Hijo<Rejilla>(ventana.data(), "GridAlmacen")->Texto(2, 2), QString());
+}
+
+// Written from the file's item table: no harvest movements, one raw
+// movement (date, product, quantity, price, entry flag, unit), no invoices,
+// no logo, tab 1.
+TEST_F(Inventario, UnaEntradaAceptadaYLosBytesDelFichero)
+{
+    Abre();
+    Con<Primas>("NewAlmacenCosecha", [](Primas& d) {
+        EligeFecha(d, "BotonFecha", QDate(2026, 3, 2));
+        Elige(d, "ComboCategoria", QStringLiteral("Abonos"));
+        Elige(d, "ComboSubcategoria", QStringLiteral("Urea"));
+        Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("2,5"));
+        Escribe(Caja(d, "TextPrecioProducto"), QStringLiteral("2"));
+        Pulsa(d, "BotonAceptar");
+    });
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_FLOAT_EQ(m.MovimientosAlmacen[1].CantidadMovimientoAlmacen, 2.5f);
+    EXPECT_EQ(LeeBytes(Fichero()), Hex("00 00  01 00"
+                                       " 00 00 00 00 60 80 e6 40"
+                                       " 04 00 55 00 72 00 65 00 61 00"
+                                       " 00 00 20 40  00 00 00 40  ff ff"
+                                       " 03 00 4b 00 67 00 2e 00"
+                                       " 00 00  00 00  01 00"))
+        << HexDe(LeeBytes(Fichero()));
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Modificado, 0);
+    EXPECT_EQ(Hijo<Rejilla>(ventana.data(), "GridAlmacen")->Texto(1, 4), QStringLiteral("2.5"));
+}
+
+TEST_F(Inventario, SinProductoNoSeAcepta)
+{
+    Abre();
+    Con<Primas>("NewAlmacenCosecha", [](Primas& d) {
+        Escribe(Caja(d, "TextPrecioProducto"), QStringLiteral("3"));
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kSinProducto);
+            Pulsa(d, "BotonAceptar");
+        }
+        EXPECT_TRUE(d.isVisible());
+        Pulsa(d, "BotonCancelar");
+    });
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
+}
+
+// The harvest store checks the stock only on Accept.
+TEST_F(Inventario, UnaSalidaHastaLasExistenciasSeAceptaYMasNo)
+{
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 4, 2, true);
+    Mueve(TipoAlmacen::Cosechas, "Limón", 500, 1, true);
+    Abre(2);
+    Con<Cosechas>("SalidaAlmacenCosecha", [this](Cosechas& d) {
+        EXPECT_EQ(Hijo<QLabel>(d, "Label2")->text(), QStringLiteral("VENTAS O SALIDA DE ALMACÉN DE COSECHAS"));
+        Elige(d, "ComboSubcategoria", QStringLiteral("Naranja"));
+        Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("5"));
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kRetirada);
+            Pulsa(d, "BotonAceptar");
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(QFile::exists(Fichero()));
+        Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("4"));
+        Pulsa(d, "BotonAceptar");
+        EXPECT_EQ(m.MovimientosCosecha.Num(), 3);
+    });
+    EXPECT_FLOAT_EQ(Existencias(m, TipoAlmacen::Cosechas, QStringLiteral("Naranja")), 0);
+    EXPECT_EQ(m.MovimientosCosecha[3].UnidadMovimientoCosecha, QStringLiteral("Kg."));
+    EXPECT_TRUE(QFile::exists(Fichero()));
+}
+
+TEST_F(Inventario, EnMateriasPrimasUnaCantidadSuperiorSeVaciaAlDejarla)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 4, 2, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Nitrato", 900, 2, true);
+    Abre();
+    Con<Primas>("SalidaAlmacenCosecha", [this](Primas& d) {
+        QLineEdit* cantidad = Caja(d, "TextCantidadProducto");
+        {
+            // No product yet: nothing in stock.
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kSuperior);
+            Escribe(cantidad, QStringLiteral("1"));
+        }
+        EXPECT_TRUE(cantidad->text().isEmpty());
+        Elige(d, "ComboSubcategoria", QStringLiteral("Urea"));
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kSuperior);
+            Escribe(cantidad, QStringLiteral("5"));
+        }
+        EXPECT_TRUE(cantidad->text().isEmpty());
+        EXPECT_FLOAT_EQ(m.MovimientosAlmacen[3].CantidadMovimientoAlmacen, 0);
+        Escribe(cantidad, QStringLiteral("-4"));
+        EXPECT_EQ(cantidad->text(), QStringLiteral("4")) << "the minus sign is dropped";
+        Pulsa(d, "BotonAceptar");
+    });
+    EXPECT_FLOAT_EQ(Existencias(m, TipoAlmacen::MateriasPrimas, QStringLiteral("Urea")), 0);
+}
+
+TEST_F(Inventario, UnaSalidaSeOfreceAlPrecioMedioYLoGuarda)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2.335f, true);
+    Abre();
+    Con<Primas>("SalidaAlmacenCosecha", [](Primas& d) {
+        Elige(d, "ComboSubcategoria", QStringLiteral("Nitrato"));
+        EXPECT_EQ(Caja(d, "TextPrecioProducto")->text(), QStringLiteral("0")) << "no movements, no mean";
+        Elige(d, "ComboSubcategoria", QStringLiteral("Urea"));
+        EXPECT_EQ(Caja(d, "TextPrecioProducto")->text(), QStringLiteral("2.17"));
+        Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("3"));
+        Pulsa(d, "BotonAceptar");
+    });
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 3);
+    EXPECT_FLOAT_EQ(m.MovimientosAlmacen[3].PrecioMovimientoAlmacen, 2.17f);
+    EXPECT_EQ(m.MovimientosAlmacen[3].EntradaMovimientoAlmacen, 0);
+}
+
+TEST_F(Inventario, BajarUnaEntradaPorDebajoDeLasSalidasSeRechaza)
+{
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 10, 1, true);
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 6, 1, false);
+    Abre(2);
+    Con<Cosechas>(
+        "EditaAlmacenCosecha",
+        [](Cosechas& d) {
+            EXPECT_EQ(Caja(d, "TextCantidadProducto")->text(), QStringLiteral("10"));
+            Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("5"));
+            {
+                GuionTest guion;
+                guion.Espera(Tipo::Aviso, kRetirada);
+                Pulsa(d, "BotonAceptar");
+            }
+            EXPECT_TRUE(d.isVisible());
+            Pulsa(d, "BotonCancelar");
+        },
+        1);
+    EXPECT_FLOAT_EQ(m.MovimientosCosecha[1].CantidadMovimientoCosecha, 10);
+    EXPECT_TRUE(QFile::exists(Fichero())) << "a cancelled edit writes the file too";
+}
+
+TEST_F(Inventario, CambiarElProductoDeUnaEntradaCompruebaElAnterior)
+{
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 5, 1, true);
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 3, 1, false);
+    Abre(2);
+    Con<Cosechas>(
+        "EditaAlmacenCosecha",
+        [](Cosechas& d) {
+            Elige(d, "ComboSubcategoria", QStringLiteral("Limón"));
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kRetirada);
+            Pulsa(d, "BotonAceptar");
+            EXPECT_TRUE(d.isVisible());
+            Pulsa(d, "BotonCancelar");
+        },
+        1);
+    EXPECT_EQ(m.MovimientosCosecha[1].ProductoMovimientoCosecha, QStringLiteral("Naranja"));
+    EXPECT_FLOAT_EQ(Existencias(m, TipoAlmacen::Cosechas, QStringLiteral("Naranja")), 2);
+}
+
+// "Entrada" was the last button pressed; the exit edited is still an exit.
+TEST_F(Inventario, EditarUnaSalidaTrasEntradaLaCompruebaComoSalida)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 5, 1, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 2, 1, false);
+    Abre();
+    Con<Primas>("NewAlmacenCosecha", [](Primas& d) { Pulsa(d, "BotonCancelar"); });
+    ASSERT_EQ(m.SentidoMovimiento, 1);
+    Con<Primas>(
+        "EditaAlmacenCosecha",
+        [](Primas& d) {
+            EXPECT_EQ(Hijo<QLabel>(d, "Label2")->text(), QStringLiteral("GASTO O SALIDA DE ALMACÉN DE MATERIAS PRIMAS"));
+            // 5 in, this exit not counted: 5 may go, 6 may not.
+            {
+                GuionTest guion;
+                guion.Espera(Tipo::Aviso, kSuperior);
+                Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("6"));
+            }
+            Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("5"));
+            Pulsa(d, "BotonAceptar");
+        },
+        2);
+    EXPECT_FLOAT_EQ(m.MovimientosAlmacen[2].CantidadMovimientoAlmacen, 5);
+    EXPECT_EQ(m.MovimientosAlmacen[2].EntradaMovimientoAlmacen, 0);
+}
+
+TEST_F(Inventario, LaCruzDeLaVentanaDevuelveLaFilaEditada)
+{
+    Mueve(TipoAlmacen::Cosechas, "Naranja", 5, 1.5f, true);
+    const MovimientoCosecha antes = m.MovimientosCosecha[1];
+    Abre(2);
+    Con<Cosechas>(
+        "EditaAlmacenCosecha",
+        [this](Cosechas& d) {
+            EligeFecha(d, "BotonFecha", QDate(2026, 3, 2));
+            Elige(d, "ComboSubcategoria", QStringLiteral("Limón"));
+            Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("7"));
+            Escribe(Caja(d, "TextPrecioProducto"), QStringLiteral("9"));
+            EXPECT_FLOAT_EQ(m.MovimientosCosecha[1].CantidadMovimientoCosecha, 7);
+            d.close();
+        },
+        1);
+    const MovimientoCosecha& r = m.MovimientosCosecha[1];
+    EXPECT_EQ(r.FechaMovimientoCosecha, antes.FechaMovimientoCosecha);
+    EXPECT_EQ(r.ProductoMovimientoCosecha, antes.ProductoMovimientoCosecha);
+    EXPECT_EQ(r.CantidadMovimientoCosecha, antes.CantidadMovimientoCosecha);
+    EXPECT_EQ(r.PrecioMovimientoCosecha, antes.PrecioMovimientoCosecha);
+    EXPECT_EQ(m.EdicionMovimientoCosecha.Editando, 0);
+    EXPECT_EQ(m.EdicionMovimientoCosecha.Seleccion, 0);
+}
+
+TEST_F(Inventario, SinMonedaSeProponeYSeGuarda)
+{
+    m.SignoMoneda.clear();
+    Abre();
+    GuionTest guion;
+    guion.Espera(Tipo::Entrada, QStringLiteral("Introduce un signo de moneda válido"), Respuesta::Aceptar,
+                 QStringLiteral("$"));
+    Con<Primas>("NewAlmacenCosecha", [](Primas& d) {
+        EXPECT_EQ(Hijo<QLabel>(d, "Label3")->text(), QStringLiteral("$"));
+        Pulsa(d, "BotonCancelar");
+    });
+    EXPECT_EQ(m.SignoMoneda, QStringLiteral("$"));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroGeneral(*otra);
+    EXPECT_EQ(otra->SignoMoneda, QStringLiteral("$"));
+}
+
+} // namespace prueba_form_ges_inventario_test
