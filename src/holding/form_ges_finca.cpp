@@ -11,7 +11,7 @@
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
-
+#include "work/work.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,10 +74,12 @@ void FormGesFinca::CreaControles()
 
     botonProg_ = Boton(this, "BotonProg", QStringLiteral("Programación de riegos"));
     botonAbonado_ = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
-    // The weekly programmes come with the work reports; until then these
-    // two wait.
+    // The weekly programmes of a stored farm, in the current campaign: a new
+    // farm has no place in the programmes file until it is accepted.
     botonProg_->setEnabled(false);
     botonAbonado_->setEnabled(false);
+    connect(botonProg_, &QPushButton::clicked, this, [this] { AbreProgramacionRiegos(m_, true, Fila(), this); });
+    connect(botonAbonado_, &QPushButton::clicked, this, [this] { AbreProgramacionAbonado(m_, true, Fila(), this); });
     ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
     eliminarTodo_ = Boton(this, "EliminarTodo", QStringLiteral("Eliminar todos las fincas"));
     aceptar_ = Boton(this, "AceptarFinca", QStringLiteral("Aceptar"));
@@ -217,6 +219,8 @@ void FormGesFinca::AlAbrir()
     comboParaje_->addItems(parajes);
     comboParaje_->EstableceTexto(QStringLiteral("Paraje o lugar"));
 
+    botonProg_->setEnabled(Fila() && !EsNueva() && m_.CampañaActual > 0);
+    botonAbonado_->setEnabled(botonProg_->isEnabled());
     const QString numero = TextoNumero(Fila());
     label22_->setText(QStringLiteral("Nº") + numero);
     setWindowTitle(QStringLiteral("Fincas (nº") + numero + QStringLiteral(")"));

@@ -13,7 +13,7 @@
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
-
+#include "work/work.h"
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -121,10 +121,12 @@ void FormGesParcelas::CreaControles()
     rd_ = Boton(this, "BotonRd", QStringLiteral("Otros datos medioambientales relativos al RD 1311/2012"));
     riegos_ = Boton(this, "BotonRiegos", QStringLiteral("Programación de riegos"));
     abonado_ = Boton(this, "BotonAbonado", QStringLiteral("Programación de abonado"));
-    // The weekly programmes come with the work reports; until then their
-    // buttons wait.
+    // The weekly programmes of a stored plot: a new one has no place in the
+    // programmes file until it is accepted.
     riegos_->setEnabled(false);
     abonado_->setEnabled(false);
+    connect(riegos_, &QPushButton::clicked, this, [this] { AbreProgramacionRiegos(m_, false, Fila(), this); });
+    connect(abonado_, &QPushButton::clicked, this, [this] { AbreProgramacionAbonado(m_, false, Fila(), this); });
     aceptar_ = Boton(this, "AceptarParcelas", QStringLiteral("Aceptar"));
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 }
@@ -255,6 +257,8 @@ void FormGesParcelas::AlAbrir()
                 w->setEnabled(false);
         return;
     }
+    riegos_->setEnabled(!EsNueva());
+    abonado_->setEnabled(!EsNueva());
     Parcela& p = Registro();
     if (EsNueva() && !EsCopia())
         p.ProteccionParcela = Protecciones.first();

@@ -5,6 +5,7 @@
 #include "costs/costs.h"
 #include "notebook/notebook.h"
 #include "platform/capa_fluida.h"
+#include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
@@ -232,8 +233,20 @@ void FormGesGeneral::CreaMenus()
     Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas",
             [this] { AbreInformeCostes(m_, InformeCostes::IngresoCosechas, this); });
     Entrada(utilidades, QStringLiteral("Resumen de gastos e ingresos"), "MenuResumen", nullptr);
-    Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuUtilidadesRiegos", nullptr);
-    Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado", nullptr);
+    // The weekly programmes open on the campaign's last plot.
+    const auto programa = [this](auto abre) {
+        if (!CompruebaCampaña())
+            return;
+        if (m_.Parcelas.Num() <= 0) {
+            Dialogo::Aviso(this, QStringLiteral("Debe entrar los datos de la primera parcela"));
+            return;
+        }
+        abre(m_, false, m_.Parcelas.Num(), this);
+    };
+    Entrada(utilidades, QStringLiteral("Programación de riegos"), "MenuUtilidadesRiegos",
+            [programa] { programa(AbreProgramacionRiegos); });
+    Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado",
+            [programa] { programa(AbreProgramacionAbonado); });
 
     QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
     Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", [this] { AbreHistorial(m_, this); });

@@ -1,6 +1,5 @@
 #include "work/semanas_programa.h"
 
-#include "platform/rejilla.h"
 #include "work/programa_semanal.h"
 
 #include <QHeaderView>
@@ -21,7 +20,8 @@ int AltoFilaSemana(QWidget* ventana)
 } // namespace
 
 SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, const std::vector<int>& anchos,
-                                 std::function<QString(int semana, int columna)> textos)
+                                 std::function<QString(int semana, int columna)> textos,
+                                 std::function<Rejilla::ColoresCelda(int semana, int columna)> colores)
 {
     const int alto = AltoFilaSemana(ventana);
     for (int g = 0; g < 2; ++g) {
@@ -53,7 +53,8 @@ SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, 
             if (columna == 2)
                 return s.semana;
             return textos(semana, columna);
-        });
+        }, colores ? Rejilla::ColoresDeCelda([g, colores](int fila, int columna) { return colores(Semana(g, fila), columna); })
+                   : Rejilla::ColoresDeCelda());
         grids_[g] = grid;
     }
 }

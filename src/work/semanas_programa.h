@@ -3,6 +3,8 @@
 // GridLista1, 27 to 52 in GridLista2, column 0 hidden, the month and week
 // labels in columns 1 and 2. A week's own controls stand in its row.
 
+#include "platform/rejilla.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,14 +12,15 @@
 #include <vector>
 
 class QWidget;
-class Rejilla;
 
 class SemanasPrograma {
 public:
     // Headings and widths (twips) of columns 0 onwards; `textos` gives the
-    // text of a week's computed columns (irrigation week 0..51, column).
+    // text of a week's computed columns (irrigation week 0..51, column),
+    // `colores` their colours when given.
     SemanasPrograma(QWidget* ventana, const QStringList& cabecera, const std::vector<int>& anchos,
-                    std::function<QString(int semana, int columna)> textos);
+                    std::function<QString(int semana, int columna)> textos,
+                    std::function<Rejilla::ColoresCelda(int semana, int columna)> colores = nullptr);
 
     Rejilla* Grid1() const { return grids_[0]; }
     Rejilla* Grid2() const { return grids_[1]; }

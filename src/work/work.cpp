@@ -5,6 +5,7 @@
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
+#include "work/form_programacion_abonado.h"
 #include "work/form_programacion_riegos.h"
 
 void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen)
@@ -42,4 +43,10 @@ void AbreImprimirPartes(QWidget* padre, Modelo& m)
     FormGesImprimirPartes f(m, padre);
     f.exec();
     m.EdicionParte.Imprimiendo = 0;
+}
+
+void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre)
+{
+    FormProgramacionAbonado f(m, {finca, fila}, padre);
+    f.exec();
 }

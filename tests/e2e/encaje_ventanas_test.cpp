@@ -76,7 +76,9 @@
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 #include "work/form_grupos_operaciones.h"
+#include "work/form_programacion_abonado.h"
 #include "work/form_programacion_riegos.h"
+#include "work/form_seleccionar_abono.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,15 @@ const std::vector<Ventana>& Ventanas()
         {"FormGruposOperaciones", Simple<FormGruposOperaciones>()},
         {"FormGesOperaciones", Simple<FormGesOperaciones>()},
         {"FormGesPartes", Editor<FormGesPartes>(&Modelo::EdicionParte)},
+        {"FormProgramacionAbonado",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             return std::make_unique<FormProgramacionAbonado>(m, LugarPrograma{false, 1});
+         }},
+        {"FormSeleccionarAbono",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             return std::make_unique<FormSeleccionarAbono>(m, LugarPrograma{false, 1}, 1);
+         }},
         {"FormProgramacionRiegos",
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1});

@@ -1,0 +1,224 @@
+#include "work/form_programacion_abonado.h"
+
+#include "base/textos.h"
+#include "core/ficheros/general.h"
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "ventanas/controles.h"
+#include "ventanas/servicios.h"
+#include "work/form_seleccionar_abono.h"
+#include "work/semanas_programa.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kColumnaMezcla = 3;
+constexpr int kColumnaCosteAbonado = 4;
+constexpr int kColumnaTerminadoAbonado = 5;
+constexpr int kTemaAyudaAbonado = 20;
+
+const QColor kColorSinMezcla{191, 205, 219};   // an inactive window title
+const QColor kColorMezcla{255, 224, 192};
+
+} // namespace
+
+FormProgramacionAbonado::FormProgramacionAbonado(Modelo& m, LugarPrograma lugar, QWidget* padre)
+    : VentanaPrograma(m, lugar, QStringLiteral("Programación de abonado en parcela "),
+                      QStringLiteral("Programación de abonado en finca "), padre)
+{
+    setObjectName(QStringLiteral("FormProgramacionAbonado"));
+    setWindowTitle(QStringLiteral("Programación de abonado"));
+    m_.ModoProgramaAbonado = lugar.finca ? 2 : 1;
+    semanas_ = std::make_unique<SemanasPrograma>(
+        this,
+        QStringList{QStringLiteral(" "), QStringLiteral("Mes"), QStringLiteral("Semana"), QStringLiteral("Abonos (UF)"),
+                    QStringLiteral("Coste"), QStringLiteral("Terminado")},
+        std::vector<int>{0, 1250, 750, 2600, 1000, 1050},
+        [this](int semana, int columna) {
+            if (!LugarValido(m_, lugar_))
+                return columna == kColumnaMezcla ? QStringLiteral("Calc. mezcla") : QString();
+            const AbonadoSemana w = SemanaAbonado(m_, lugar_, semana + 1);
+            if (columna == kColumnaMezcla)
+                return w.Programado ? TextoUnidades(w) : QStringLiteral("Calc. mezcla");
+            if (columna == kColumnaCosteAbonado)
+                return TextoNumeroSistema(double(w.Coste));
+            return QString();
+        },
+        [this](int semana, int columna) -> Rejilla::ColoresCelda {
+            if (columna != kColumnaMezcla)
+                return {};
+            const bool programada = LugarValido(m_, lugar_) && SemanaAbonado(m_, lugar_, semana + 1).Programado;
+            return {QColor(), programada ? kColorMezcla : kColorSinMezcla};
+        });
+    labelCosto_ = Etiqueta(this, "LabelCosto");
+    labelCosto_->setMinimumWidth(100);
+    labelCosto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1_ = Etiqueta(this, "Label1");
+    botonAñadir_ = Boton(this, "BotonAñadir", QStringLiteral("Añadir abonado terminado al cuaderno de operaciones"));
+    botonAyuda_ = Boton(this, "BotonAyuda", QStringLiteral("Ayuda"));
+    botonSalir_ = Boton(this, "BotonSalir", QStringLiteral("Salir"));
+    CreaTicks();
+    Dispone(CapaLugar());
+    for (Rejilla* g : {semanas_->Grid1(), semanas_->Grid2()}) {
+        const int grid = g == semanas_->Grid1() ? 0 : 1;
+        connect(g, &QAbstractItemView::clicked, this, [this, grid](const QModelIndex& i) { AbreSemana(grid, i); });
+    }
+    connect(botonAñadir_, &QPushButton::clicked, this, &FormProgramacionAbonado::Pasa);
+    connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaAyudaAbonado, this); });
+    connect(botonSalir_, &QPushButton::clicked, this, &FormProgramacionAbonado::Sal);
+
+    Abre();
+    PideMoneda();
+    Muestra();
+    CentraEnPantalla(this);
+}
+
+FormProgramacionAbonado::~FormProgramacionAbonado() = default;
+
+// A currency sign is asked for once; an empty answer shows "€" unsaved.
+void FormProgramacionAbonado::PideMoneda()
+{
+    if (m_.SignoMoneda.isEmpty()) {
+        const QString signo = Dialogo::Entrada(
+            this, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
+            QStringLiteral("Signo de Moneda"), QStringLiteral("€"));
+        if (!signo.isEmpty()) {
+            m_.SignoMoneda = signo;
+            GrabaFicheroGeneral(m_);
+        }
+    }
+    label1_->setText(m_.MonedaMostrada());
+}
+
+void FormProgramacionAbonado::CreaTicks()
+{
+    for (int k = 0; k < 52; ++k) {
+        auto* tick = new QCheckBox(this);
+        tick->setObjectName(QStringLiteral("Check"));
+        tick->setProperty("semana", k);
+        connect(tick, &QCheckBox::clicked, this, [this, k](bool marcada) { PulsaTick(k, marcada); });
+        auto* celda = new QWidget(this);
+        auto* centro = new QHBoxLayout(celda);
+        centro->setContentsMargins(0, 0, 0, 0);
+        centro->addWidget(tick, 0, Qt::AlignCenter);
+        semanas_->Coloca(k, kColumnaTerminadoAbonado, celda);
+        ticks_[size_t(k)] = tick;
+    }
+}
+
+void FormProgramacionAbonado::Dispone(QLayout* lugar)
+{
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(semanas_->Grid1());
+    grids->addWidget(semanas_->Grid2());
+    grids->addStretch();
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(new QLabel(QStringLiteral("Coste total:"), this));
+    abajo->addWidget(labelCosto_);
+    abajo->addWidget(label1_);
+    abajo->addStretch();
+    abajo->addWidget(botonAñadir_);
+    abajo->addWidget(botonAyuda_);
+    abajo->addWidget(botonSalir_);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(labelTitulo_);
+    todo->addLayout(lugar);
+    todo->addLayout(grids);
+    todo->addLayout(abajo);
+}
+
+// A week without fertilisers is not programmed; a week already in the
+// notebook shows its tick grey and cannot be ticked again.
+void FormProgramacionAbonado::Muestra()
+{
+    const bool hay = LugarValido(m_, lugar_);
+    std::bitset<52> pasadas;
+    if (hay) {
+        QuitaProgramadosVacios(m_, lugar_);
+        pasadas = SemanasAbonadoPasadas(m_, lugar_);
+    }
+    for (int k = 0; k < 52; ++k) {
+        QCheckBox* tick = ticks_[size_t(k)];
+        const bool pasada = pasadas[size_t(k)];
+        tick->setTristate(pasada);
+        tick->setCheckState(pasada ? Qt::PartiallyChecked
+                                   : (hay && SemanaAbonado(m_, lugar_, k + 1).Terminado ? Qt::Checked : Qt::Unchecked));
+        tick->setEnabled(hay && !pasada);
+    }
+    labelCosto_->setText(TextoImporte(hay ? CosteTotalAbonado(m_, lugar_) : 0));
+    semanas_->Redibuja();
+}
+
+// Only a week with fertilisers records its tick.
+void FormProgramacionAbonado::PulsaTick(int tick, bool marcada)
+{
+    cambiado_ = true;
+    if (LugarValido(m_, lugar_)) {
+        AbonadoSemana w = SemanaAbonado(m_, lugar_, tick + 1);
+        if (w.NumAbonos > 0)
+            w.Terminado = marcada ? -1 : 0;
+    }
+    Muestra();
+}
+
+void FormProgramacionAbonado::AbreSemana(int grid, const QModelIndex& celda)
+{
+    m_.SemanaProgramaAbonado = SemanasPrograma::Semana(grid, celda.row() + 1) + 1;
+    if (celda.column() != kColumnaMezcla || !LugarValido(m_, lugar_))
+        return;
+    FormSeleccionarAbono eleccion(m_, lugar_, m_.SemanaProgramaAbonado, this);
+    eleccion.exec();
+    Muestra();
+}
+
+// Back from another window: drawn again once a week has been clicked.
+void FormProgramacionAbonado::changeEvent(QEvent* e)
+{
+    VentanaPrograma::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_.SemanaProgramaAbonado > 0)
+        Muestra();
+}
+
+void FormProgramacionAbonado::LugarCambiado()
+{
+    m_.ModoProgramaAbonado = lugar_.finca ? 2 : 1;
+    Muestra();
+}
+
+void FormProgramacionAbonado::Pasa()
+{
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización ")))
+        return;
+    PasaAbonadosAlCuaderno(m_, lugar_, Año());
+    Muestra();
+    if (m_.EdicionAbonado.Modificado != -1)
+        return;
+    GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
+    m_.EdicionAbonado.Modificado = 0;
+    Dialogo::Aviso(this, QStringLiteral("Se han añadido los nuevos abonos al cuaderno de campo de abonado. Para ver "
+                                        "los cambios ir a Cuadernos básicos - Fertilización."));
+}
+
+void FormProgramacionAbonado::Sal()
+{
+    if (cambiado_ || m_.EdicionAbonado.Modificado == -1) {
+        GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
+        m_.EdicionAbonado.Modificado = 0;
+        cambiado_ = false;
+    }
+    QDialog::accept();
+}
+
+void FormProgramacionAbonado::reject()
+{
+    Sal();
+}

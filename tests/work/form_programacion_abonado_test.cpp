@@ -1,0 +1,226 @@
+#include "base/textos.h"
+#include "core/ficheros/abonado_cosecha.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "masters/form_ges_fertilizantes.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/form_numeros.h"
+#include "work/form_programacion_abonado.h"
+#include "work/form_seleccionar_abono.h"
+#include "work/programa_semanal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace prueba_form_programacion_abonado_test {
+
+using Dialogo::Respuesta;
+using Dialogo::Tipo;
+
+const QString kLimite =
+    QStringLiteral("Se ha superado el número de abonos. Si utiliza mas abonos, consulte al autor del programa");
+
+// A 2024 campaign with sector A ("Olivo") and the fertilisers "Nitro"
+// (10 % N, 0.5 a kg) and "Mix".
+struct ConAbonos : Entorno {
+    ConAbonos()
+    {
+        PreparaExplotacion(*m, QStringLiteral("X"), {QStringLiteral("2024")}, 1);
+        m->Campañas.Fila(1, 1).FechaInicioCampaña = DiaOle(QDate(2024, 1, 1));
+        m->SignoMoneda = QStringLiteral("€");
+        m->Parcelas.Redimensiona(1);
+        m->Parcelas[1].NombreParcela = QStringLiteral("A");
+        m->Parcelas[1].CultivoParcela = QStringLiteral("Olivo");
+        m->Fertilizantes.Redimensiona(2);
+        m->Fertilizantes[1].NombreComercialFertilizante = QStringLiteral("Nitro");
+        m->Fertilizantes[1].NitrogenoFertilizante = 10;
+        m->Fertilizantes[1].PrecioFertilizante = 0.5f;
+        m->Fertilizantes[2].NombreComercialFertilizante = QStringLiteral("Mix");
+    }
+};
+
+// A click on the mix cell of week w's row.
+void PulsaMezcla(FormProgramacionAbonado& f, int semana)
+{
+    auto* grid = Hijo<Rejilla>(f, semana <= 26 ? "GridLista1" : "GridLista2");
+    const int fila = semana <= 26 ? semana : semana - 26;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->RectanguloCelda(fila, 3).center());
+}
+
+QCheckBox* Tick(const QWidget& f, int tick)
+{
+    for (QCheckBox* c : f.findChildren<QCheckBox*>(QStringLiteral("Check")))
+        if (c->property("semana").toInt() == tick)
+            return c;
+    ADD_FAILURE() << tick;
+    return nullptr;
+}
+
+// Picks a fertiliser of the register, types its kilograms and moves it in.
+void AñadeEnSemana(FormSeleccionarAbono& s, int fila, const QString& kilos)
+{
+    PulsaEntrada(s, "ListaAbonos", fila);
+    Teclea(Caja(s, "TextKilos"), kilos);
+    Pulsa(s, "Seleccionar");
+}
+
+TEST(FormProgramacionAbonado, UnaSemanaSeProgramaEnSuVentanaDeEleccion)
+{
+    ConAbonos e;
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    Activa(f);
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelTitulo")->text(),
+              QStringLiteral("Programación de abonado en parcela A con cultivo de Olivo. Campaña: 2024"));
+    auto* g1 = Hijo<Rejilla>(f, "GridLista1");
+    EXPECT_EQ(g1->Texto(22, 3), QStringLiteral("Calc. mezcla"));
+    EXPECT_EQ(Fila(g1, 22).mid(1, 2), (QStringList{QStringLiteral("="), QStringLiteral("Sem-5")}));
+
+    EnModal<FormSeleccionarAbono>([](FormSeleccionarAbono& s) {
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelTitulo")->text(), QStringLiteral("Parcela A con cultivo de Olivo"));
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelMes")->text(), QStringLiteral("Mayo"));
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelSemana")->text(), QStringLiteral("Sem-5"));
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelRiegos")->text(), QStringLiteral(" 1"));
+        EXPECT_EQ(Entradas(Hijo<QListWidget>(s, "ListaAbonos")),
+                  (QStringList{QStringLiteral("Nitro"), QStringLiteral("Mix")}));
+        for (int i = 0; i < 3; ++i)
+            AñadeEnSemana(s, 0, QStringLiteral("100"));
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelNitrogenoAnual")->text(), QStringLiteral(" 30"));
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelCosto")->text(), QStringLiteral(" 150"));
+        // The left arrow without a line chosen changes nothing.
+        Pulsa(s, "Deseleccionar");
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelNitrogenoAnual")->text(), QStringLiteral(" 30"));
+        PulsaEntrada(s, "ListAbonosSeleccionados", 1);
+        Pulsa(s, "Deseleccionar");
+        EXPECT_EQ(Hijo<QLabel>(s, "LabelNitrogenoAnual")->text(), QStringLiteral(" 20"));
+        EXPECT_EQ(Entradas(Hijo<QListWidget>(s, "ListAbonosSeleccionados")),
+                  (QStringList{QStringLiteral(" 100 Nitro"), QStringLiteral(" 100 Nitro")}));
+        Pulsa(s, "AceptarNitrogeno");
+    });
+    PulsaMezcla(f, 22);
+    EXPECT_EQ(e.m->SemanaProgramaAbonado, 22);
+    // The irrigation count of the same week became 1.
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaRiego[21].RiegosParcelaProgramaRiego, 1);
+    EXPECT_EQ(g1->Texto(22, 3), QStringLiteral(" 20- 0- 0- 0- 0- 0"));
+    EXPECT_EQ(g1->ColorDeCelda(22, 3), QColor(255, 224, 192));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelCosto")->text(), TextoImporte(100));
+    EXPECT_EQ(e.m->EdicionAbonado.Modificado, -1);
+
+    Pulsa(f, "BotonSalir");
+    // Stored: another run reads the week back.
+    auto otra = OtraEjecucion(*e.m);
+    ASSERT_EQ(LeeProgramacionExacta(*otra, RutaFicheroCampaña(*e.m, QStringLiteral("Programacion ")), 1, 0, *otra),
+              LecturaProgramacion::Exacta);
+    EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaAbonado[22].NumAbonosParcelaProgramaAbonado, 2);
+    EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaAbonado[22].ProgramadoParcelaProgramaAbonado, -1);
+    EXPECT_EQ(e.m->EdicionAbonado.Modificado, 0);
+}
+
+TEST(FormProgramacionAbonado, DiezAbonosYElUndecimoSeRechaza)
+{
+    ConAbonos e;
+    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 5);
+    for (int i = 0; i < 9; ++i)
+        AñadeAbono(*e.m, w, QStringLiteral("Mix"), 1);
+    FormSeleccionarAbono s(*e.m, {false, 1}, 5);
+    Activa(s);
+    AñadeEnSemana(s, 0, QStringLiteral("1"));
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[5].NumAbonosParcelaProgramaAbonado, 10);
+    GuionTest guion;
+    guion.Espera(Tipo::Aviso, kLimite).Espera(Tipo::Aviso, kLimite);
+    PulsaEntrada(s, "ListaAbonos", 1);
+    Teclea(Caja(s, "TextKilos"), QStringLiteral("2"));
+    Pulsa(s, "Seleccionar");
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[5].NumAbonosParcelaProgramaAbonado, 10);
+}
+
+TEST(FormProgramacionAbonado, VaciarLaSemanaSeGuarda)
+{
+    ConAbonos e;
+    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 3);
+    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 4);
+    FormSeleccionarAbono s(*e.m, {false, 1}, 3);
+    Activa(s);
+    GuionTest guion;
+    guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar el borrado de todos los abonos  ¿Esta seguro?"));
+    Pulsa(s, "BotonEliminar");
+    EXPECT_EQ(w.NumAbonos, 0);
+    EXPECT_TRUE(w.Abono[1].isEmpty());
+    EXPECT_EQ(e.m->EdicionAbonado.Modificado, -1);
+    EXPECT_TRUE(Entradas(Hijo<QListWidget>(s, "ListAbonosSeleccionados")).isEmpty());
+}
+
+TEST(FormProgramacionAbonado, ElTecladoYElNuevoAbono)
+{
+    ConAbonos e;
+    FormSeleccionarAbono s(*e.m, {false, 1}, 3);
+    Activa(s);
+    EXPECT_FALSE(Boton(s, "Numeros1")->isEnabled());
+    PulsaEntrada(s, "ListaAbonos", 0);
+    EnModal<FormNumeros>([](FormNumeros& n) {
+        n.Pulsa(QStringLiteral("7"));
+        n.Pulsa(QStringLiteral("."));
+        n.Pulsa(QStringLiteral("5"));
+        n.Pulsa(QStringLiteral("Aceptar"));
+    });
+    Pulsa(s, "Numeros1");
+    EXPECT_EQ(Caja(s, "TextKilos")->text(), QStringLiteral("7.5"));
+    Pulsa(s, "Seleccionar");
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[3].KilosParcelaProgramaAbonado[1], 7.5f);
+
+    // A fertiliser added through "+" is listed at once.
+    EnModal<FormGesFertilizantes>([](FormGesFertilizantes& ed) {
+        Teclea(ed, "TextNombreGenerico", QStringLiteral("NPK"));
+        Pulsa(ed, "AceptarFer");
+    });
+    Pulsa(s, "AgregarAbono");
+    ASSERT_EQ(e.m->Fertilizantes.Num(), 3);
+    EXPECT_EQ(Entradas(Hijo<QListWidget>(s, "ListaAbonos")).size(), 3);
+}
+
+TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
+{
+    ConAbonos e;
+    for (int semana : {1, 2}) {
+        AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, semana);
+        AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
+        w.Programado = -1;
+    }
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    Activa(f);
+    // Week 3 has no fertilisers: its tick records nothing.
+    Pulsa(Tick(f, 2));
+    EXPECT_FALSE(Tick(f, 2)->isChecked());
+    Pulsa(Tick(f, 0));
+    EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[52].TerminadoParcelaProgramaAbonado, -1);
+    GuionTest guion;
+    guion.Espera(Tipo::Confirmacion,
+                 QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+        .Espera(Tipo::Aviso, QStringLiteral("Se han añadido los nuevos abonos al cuaderno de campo de abonado. Para "
+                                            "ver los cambios ir a Cuadernos básicos - Fertilización."));
+    Pulsa(f, "BotonAñadir");
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_EQ(e.m->Abonados.Num(), 1);
+    const Abonado& a = e.m->Abonados[1];
+    EXPECT_EQ(a.SemanaParcelaAbonado, 1);
+    EXPECT_EQ(a.FechaAbonado, DiaOle(QDate(2024, 1, 1)));
+    EXPECT_EQ(a.ProductoAbonado[1], QStringLiteral("Nitro"));
+    EXPECT_EQ(a.CosteAbonado, 1.66f);
+    EXPECT_EQ(Tick(f, 0)->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Tick(f, 0)->isEnabled());
+    // Stored in the notebook's file.
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroAbonados(*otra);
+    ASSERT_EQ(otra->Abonados.Num(), 1);
+    EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 1);
+}
+
+} // namespace prueba_form_programacion_abonado_test
