@@ -8,6 +8,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
+#include "statutory/statutory.h"
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
@@ -180,8 +181,6 @@ void FormGesOrden::CreaControles()
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
     cero_ = Boton(this, "CommandCero", QStringLiteral("Poner a cero"));
     imprimir_ = BotonIcono(this, "ImprimirOrden", QStringLiteral("Im"), QStringLiteral("Imprimir la orden"));
-    // The order form is not in the program yet.
-    imprimir_->setEnabled(false);
     ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 }
 
@@ -339,6 +338,7 @@ void FormGesOrden::Conecta()
     connect(cancelar_, &QPushButton::clicked, this, [this] { Cancela(); });
     connect(cero_, &QPushButton::clicked, this, [this] { PonACero(); });
     connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 12, this); });
+    connect(imprimir_, &QPushButton::clicked, this, [this] { Imprime(); });
     connect(fecha_, &FechaCampo::Elegida, this, [this](double dia) { Apunta(&Orden::FechaOrden, dia); });
 
     LigaLugar(lugar_, &Orden::FincaOrden, &Orden::PorParcelaOrden, &Orden::CultivoOrden, cultivo_);
@@ -813,6 +813,15 @@ void FormGesOrden::CopiaControles()
 bool FormGesOrden::GrabaTabla()
 {
     return GrabaFicheroOrdenes(m_);
+}
+
+// The form of this order as it stands in memory; a new order is the last.
+void FormGesOrden::Imprime()
+{
+    if (!Abierto())
+        return;
+    m_.EdicionOrden.Seleccion = Fila();
+    ImprimeOrdenTratamiento(this, m_);
 }
 
 void FormGesOrden::AlCerrar()

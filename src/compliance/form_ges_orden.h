@@ -96,6 +96,7 @@ private:
 
     void EligePlaga(const QString& plaga);
     void PonACero();
+    void Imprime();
 
     QLabel* numero_ = nullptr;
     FechaCampo* fecha_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/rutas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
+#include "statutory/statutory.h"
 #include "reports/reports.h"
 #include "ventanas/seccion_hub.h"
 
@@ -56,6 +57,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
     AñadeSeccion(CreaSeccionOrdenes(this, m_));
     for (int k = 1; k <= int(std::size(kImpresosPI)); ++k)
         ConectaInformes(Seccion(k), kImpresosPI[k - 1]);
+    ConectaInformes(Seccion(NumSecciones()), ImprimeListaOrdenes);
     CreaEnlacesWeb();
     Dispone();
     for (int k = 1; k <= NumSecciones(); ++k)
@@ -135,11 +137,19 @@ void FormGesPI::mousePressEvent(QMouseEvent* e)
     VentanaHub::mousePressEvent(e);
 }
 
-// The hub opens on the phenological stages.
+// The hub opens on the phenological stages, or on the orders when the menu
+// entry "Ordenes de tratamiento" asked for them.
 void FormGesPI::AlCargar()
 {
-    m_.Seccion = m_.AbrirOrdenes == -1 ? kSeccionOrdenes : kPrimeraSeccionPI;
+    const bool ordenes = m_.AbrirOrdenes == -1;
+    m_.Seccion = ordenes ? kSeccionOrdenes : kPrimeraSeccionPI;
     m_.AbrirOrdenes = 0;
+    // Opened on the orders, their button comes first under the keyboard.
+    if (ordenes) {
+        QPushButton* orden = Seccion(NumSecciones())->BotonSeccion();
+        setTabOrder(orden, Seccion(1)->BotonSeccion());
+        orden->setFocus();
+    }
 }
 
 // The products are no campaign's: the holding and campaign lines give way.

@@ -6,7 +6,11 @@
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "statutory/statutory.h"
 #include "ventanas/seccion_tabla.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -92,14 +96,44 @@ std::vector<ColumnaTabla<O>> ColumnasOrdenes()
     return c;
 }
 
+// Besides the list's print button, which prints the list of orders, the
+// section prints the selected order as its form.
 class SeccionOrdenes : public SeccionTabla<Orden, FormGesOrden> {
 public:
-    using SeccionTabla::SeccionTabla;
+    template <class... A>
+    SeccionOrdenes(A&&... a) : SeccionTabla(std::forward<A>(a)...)
+    {
+        imprimirOrden_ = BotonIcono(Barra(), "ImprimirOrden", QStringLiteral("Im"),
+                                    QStringLiteral("Imprimir la orden de tratamiento"), 28);
+        imprimirOrden_->setFlat(true);
+        imprimirOrden_->setEnabled(false);
+        static_cast<QHBoxLayout*>(Barra()->layout())->insertWidget(4, imprimirOrden_);
+        QObject::connect(imprimirOrden_, &QPushButton::clicked, this, [this] { ImprimeOrden(); });
+    }
+
     quint64 EstadoDatos() const override { return m_.Ordenes.Cambios(); }
+
+    void ActivaBotones() override
+    {
+        SeccionTabla::ActivaBotones();
+        imprimirOrden_->setEnabled(ed_.Seleccion >= 1 && ed_.Seleccion <= NumRegistros());
+    }
 
 protected:
     // New and Copy grow the orders as a treatment's order does.
     bool CreceTabla() override { return DimensionaOrden(m_); }
+
+private:
+    void ImprimeOrden()
+    {
+        if (ed_.Seleccion < 1 || ed_.Seleccion > NumRegistros())
+            return;
+        ImprimeOrdenTratamiento(ventana_, m_);
+        if (AlCerrarEditor)
+            AlCerrarEditor();
+    }
+
+    QPushButton* imprimirOrden_ = nullptr;
 };
 
 } // namespace
@@ -122,6 +156,9 @@ SeccionHub* CreaSeccionOrdenes(QWidget* hub, Modelo& m)
     c.ayudaEdita = QStringLiteral("Editar orden de tratamiento");
     c.ayudaCopia = QStringLiteral("Copiar orden de tratamiento");
     c.ayudaElimina = QStringLiteral("Eliminar orden de tratamiento");
+    c.imprime = "ImprimirFicha";
+    c.ayudaImprime = QStringLiteral("Imprimir ficha");
+    c.texto = "TextoOrden";
     auto* s = new SeccionOrdenes(
         hub, m, m.EdicionOrden, m.Ordenes, c, ColumnasOrdenes(),
         [](Modelo& mm) {

@@ -51,3 +51,4 @@ void EscribeInformeFenologias(ContextoInforme& c);        // 26
 void EscribeInformePlagas(ContextoInforme& c);            // 27
 void EscribeInformeProductosPlaga(ContextoInforme& c);    // 28
 void EscribeInformeJustificaciones(ContextoInforme& c);   // 29
+void EscribeInformeOrdenes(ContextoInforme& c);           // 30

@@ -52,7 +52,7 @@ constexpr EntradaInforme kInformes[] = {
     {27, 0, EscribeInformePlagas},
     {28, 0, EscribeInformeProductosPlaga},
     {29, 0, EscribeInformeJustificaciones},
-    {30, 0, nullptr},   // EscribeInformeOrdenes
+    {30, 0, EscribeInformeOrdenes},
     {31, 0, EscribeInformeCultivosCampaña},
     {32, 0, EscribeInformePersonal},
     {33, 0, EscribeInformePartes},

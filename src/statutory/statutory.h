@@ -27,3 +27,12 @@ void ImprimeInformeActuaciones(QWidget* padre, Modelo& m);      // EdicionActuac
 // however the printing ends. A document that cannot be delivered is told to
 // the user.
 void ImprimeCuadernoCampo(QWidget* padre, Modelo& m);
+
+// The form "ORDEN DE TRATAMIENTO FITOSANITARIO" of the order selected
+// (EdicionOrden.Seleccion), after the print dialog; nothing without a
+// selection. The editor's prompts still in the stage, machinery, adviser or
+// receiver print as nothing and are left empty in the row.
+void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m);
+// "ÓRDENES DE TRATAMIENTOS": the order selected, else every order, after
+// the print dialog; the selection is 0 once the document has gone out.
+void ImprimeListaOrdenes(QWidget* padre, Modelo& m);

@@ -36,6 +36,7 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
     // main window.
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignCenter);
+    label1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label14_ = Etiqueta(this, "Label14", lineas.sinExplotacion);
     labelCampaña_ = Etiqueta(this, "LabelCampaña", lineas.sinCampaña);
     // On a narrow screen the holding's and campaign's lines take two lines
@@ -109,9 +110,9 @@ void VentanaHub::Dispone()
     for (QWidget* w : abajo_)
         izquierda->addWidget(w);
 
-    titulo->addStretch(1);
-    titulo->addWidget(label1_);
-    titulo->addStretch(1);
+    // The heading takes the room between the pictures and the tools, its
+    // text centred in it: it wraps only when the room is short.
+    titulo->addWidget(label1_, 1);
     for (QWidget* w : titulo_)
         titulo->addWidget(w);
 

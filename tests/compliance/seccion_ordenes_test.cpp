@@ -6,7 +6,9 @@
 #include "core/ficheros/ordenes.h"
 #include "core/modelo.h"
 #include "platform/rejilla.h"
+#include "reports/form_rich.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -120,6 +122,101 @@ TEST(SeccionOrdenes, EliminarRenumeraYGraba)
     EXPECT_EQ(h.Grid()->Texto(2, 0), QStringLiteral("2"));
     EXPECT_EQ(h.Grid()->Texto(2, 37), QStringLiteral("Clima 3"));
     EXPECT_EQ(h.m->EdicionOrden.Seleccion, 0);
+}
+
+// The order's print button prints the selected order as its form, only
+// with a selection, and keeps it; the list's print button prints the list
+// of the selected order and lets go of the selection.
+TEST(SeccionOrdenes, ImprimirLaOrdenYLaFicha)
+{
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    HubOrdenes h;
+    h.Ordenes(3);
+    h.Abre();
+    QPushButton* orden = Boton(h.hub.data(), "ImprimirOrden");
+    QPushButton* ficha = Boton(h.hub.data(), "ImprimirFicha");
+    EXPECT_FALSE(orden->isEnabled()) << "no order selected";
+    EXPECT_TRUE(ficha->isEnabled());
+    EXPECT_TRUE(Boton(h.hub.data(), "TextoOrden")->isEnabled());
+    EXPECT_EQ(orden->toolTip(), QStringLiteral("Imprimir la orden de tratamiento"));
+    EXPECT_EQ(ficha->toolTip(), QStringLiteral("Imprimir ficha"));
+
+    PulsaFila(h.Grid(), 2);
+    ASSERT_TRUE(orden->isEnabled());
+    RespondeImpresion("CmdOk");
+    Pulsa(orden);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO  Campaña: 2026")));
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("Nº de orden: ")));
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("2")));
+    EXPECT_EQ(h.m->EdicionOrden.Seleccion, 2);
+
+    RespondeImpresion("CmdOk");
+    Pulsa(ficha);
+    ASSERT_EQ(captura.documentos.size(), 2u);
+    const QStringList lista = captura.Textos();
+    EXPECT_TRUE(lista.contains(QStringLiteral("ÓRDENES DE TRATAMIENTOS")));
+    EXPECT_EQ(lista.filter(QStringLiteral("Persona que asesora")).size(), 1) << T(lista);
+    EXPECT_TRUE(lista.contains(QStringLiteral("Técnico 2")));
+    EXPECT_EQ(h.m->EdicionOrden.Seleccion, 0);
+    EXPECT_FALSE(orden->isEnabled()) << "the list shows the selection let go";
+}
+
+// The text button opens the orders' report, whatever another window left
+// in Seccion.
+TEST(SeccionOrdenes, TextoDeLasOrdenes)
+{
+    HubOrdenes h;
+    h.Ordenes(2);
+    h.Abre();
+    h.m->Seccion = 12;
+    QString texto;
+    AlAbrirseModal([&texto](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        EXPECT_TRUE(f);
+        if (f)
+            texto = f->Texto().TextoPlano();
+        d->reject();
+    });
+    Pulsa(*h.hub, "TextoOrden");
+    EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Producto 5: "))) << texto.toStdString();
+    EXPECT_EQ(h.m->Seccion, 30);
+}
+
+// The editor's print button prints the order being edited as it stands in
+// memory, also a new one, which is the last row.
+TEST(SeccionOrdenes, ElEditorImprimeSuOrden)
+{
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    HubOrdenes h;
+    h.Ordenes(1);
+    h.Abre();
+    EnModal<FormGesOrden>([&](FormGesOrden& w) {
+        Escribe(Caja(w, "TextClima"), QStringLiteral("Niebla"));
+        RespondeImpresion("CmdOk");
+        Pulsa(w, "ImprimirOrden");
+        Pulsa(w, "Cancelar");
+    });
+    Pulsa(*h.hub, "NewOrden");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("Niebla"))) << T(captura.Textos());
+    EXPECT_EQ(h.m->Ordenes.Num(), 1) << "the cancelled order is gone";
+}
+
+// Opened from the menu entry on the orders, their button takes the focus
+// first.
+TEST(SeccionOrdenes, AbiertoEnLasOrdenesSuBotonEsElPrimero)
+{
+    HubOrdenes h;
+    h.m->AbrirOrdenes = -1;
+    h.hub = new FormGesPI(*h.m, nullptr);
+    h.hub->Carga();
+    EXPECT_EQ(h.m->AbrirOrdenes, 0);
+    EXPECT_EQ(h.hub->focusWidget(), Boton(h.hub.data(), "BotonOrden"));
+    EXPECT_EQ(Boton(h.hub.data(), "BotonOrden")->nextInFocusChain(), Boton(h.hub.data(), "BotonFenologia"));
 }
 
 } // namespace prueba_seccion_ordenes_test

@@ -225,7 +225,7 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
 
 TEST(InformeDespacho, SeccionesSinInformeNoEscribenNadaNiMuestranElBoton)
 {
-    for (int seccion : {0, -1, 30, 34, 100}) {
+    for (int seccion : {0, -1, 34, 100}) {
         for (qint16 modo : {0, 1, 2, 3, 4}) {
             BancoInforme b;
             b.m.ModoListado = modo;

@@ -1,0 +1,204 @@
+// "ÓRDENES DE TRATAMIENTOS": the campaign's treatment orders as a running
+// list, one block per order: number and date, place, crop, variety and
+// problem, stage and weather, the product lines, the three persons with
+// their address blocks, machinery, the texts of the order and the releases
+// of beneficial insects. The variety is the crop master's for the order's
+// crop, printed without touching the order.
+
+#include "statutory/statutory.h"
+
+#include "base/textos.h"
+#include "core/busca_cultivo.h"
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+namespace {
+
+// How much lower than its value a label prints.
+constexpr double kBajaEtiquetaLista = 0.4;
+// A text longer than this goes on in a second line.
+constexpr qsizetype kLargoTextoLista = 94;
+
+void CampoLista(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+{
+    ImprimeEtiquetaValor(p, columna, etiqueta, valor, kBajaEtiquetaLista, finLinea);
+}
+
+// The column of a field that follows another on its line: 15 characters
+// past where the other's label and value end, or `columna` when the other
+// was not printed.
+int SiguienteLista(int columna, bool impreso, const QString& etiqueta, const QString& valor)
+{
+    return impreso ? columna + 15 + int(etiqueta.size() + valor.size()) : columna;
+}
+
+void CabeceraLista(Impresora& p, int i, const Orden& o)
+{
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    if (o.FechaOrden != 0)
+        p.Imprime(10, QStringLiteral("Nº: ") + QString::number(i) + QStringLiteral("   ")
+                          + TextoFechaCorta(o.FechaOrden));
+    p.FontUnderline = false;
+    p.CurrentY += 4;
+}
+
+void LugarYCultivoLista(const Modelo& m, Impresora& p, const Orden& o)
+{
+    const QString variedad = VariedadSegunCultivo(m, o.CultivoOrden, o.VariedadOrden);
+    if (!o.FincaOrden.isEmpty())
+        CampoLista(p, 15, o.PorParcelaOrden == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: "),
+                   o.FincaOrden, false);
+    CompruebaSaltoPagina(p);
+
+    if (!o.CultivoOrden.isEmpty() || !variedad.isEmpty() || !o.PlagaOrden.isEmpty())
+        p.CurrentY += 1;
+    const QString cultivo = QStringLiteral("Cultivo: ");
+    if (!o.CultivoOrden.isEmpty())
+        CampoLista(p, 15, cultivo, o.CultivoOrden, false);
+    const int a = SiguienteLista(15, !o.CultivoOrden.isEmpty(), cultivo, o.CultivoOrden);
+    const QString etiquetaVariedad = QStringLiteral("Variedad: ");
+    if (!variedad.isEmpty())
+        CampoLista(p, a, etiquetaVariedad, variedad, false);
+    if (!o.PlagaOrden.isEmpty())
+        CampoLista(p, SiguienteLista(a, !variedad.isEmpty(), etiquetaVariedad, variedad),
+                   QStringLiteral("Plaga/enfermedad: "), o.PlagaOrden, true);
+    CompruebaSaltoPagina(p);
+
+    if (!o.FenologiaOrden.isEmpty() || !o.ClimaOrden.isEmpty())
+        p.CurrentY += 1;
+    const QString estado = QStringLiteral("Estado fenológico: ");
+    if (!o.FenologiaOrden.isEmpty())
+        CampoLista(p, 15, estado, o.FenologiaOrden, false);
+    if (!o.ClimaOrden.isEmpty())
+        CampoLista(p, SiguienteLista(15, !o.FenologiaOrden.isEmpty(), estado, o.FenologiaOrden),
+                   QStringLiteral("Clima: "), o.ClimaOrden, true);
+    CompruebaSaltoPagina(p);
+}
+
+// "Producto k: 5 gr. de X al 2 cc./lt.  P.S.: 7 días": a line with a
+// product and a quantity; each part only when its figure is above 0.
+void ProductosLista(Impresora& p, const Orden& o)
+{
+    for (int k = 1; k <= kLineasOrden; ++k) {
+        const ColumnasLineaOrden& l = LineaOrden(k);
+        if (!(o.*l.Producto).isEmpty() && o.*l.Cantidad != 0) {
+            p.CurrentY += 1;
+            CampoLista(p, 15, QStringLiteral("Producto %1: ").arg(k), QString(), false);
+            if (o.*l.Cantidad > 0)
+                p.Texto(TextoNumeroSistema(o.*l.Cantidad) + QLatin1Char(' ') + o.*l.Unidad + QStringLiteral(" de ")
+                        + o.*l.Producto);
+            if (o.*l.Dosis > 0)
+                p.Texto(QStringLiteral(" al ") + TextoNumeroSistema(o.*l.Dosis) + QLatin1Char(' ') + o.*l.UnidadDosis);
+            if (PlazoSeguridadOrden(o, k) > 0) {
+                p.Texto(QStringLiteral("  P.S.: ") + TextoNumeroSistema(PlazoSeguridadOrden(o, k))
+                        + QStringLiteral(" días"));
+                p.FinLinea();
+            }
+        }
+        CompruebaSaltoPagina(p);
+    }
+}
+
+// A person of the order and the address block of that name.
+void PersonaLista(Modelo& m, Impresora& p, const QString& etiqueta, const QString& nombre)
+{
+    p.CurrentY += 1;
+    if (!nombre.isEmpty()) {
+        CampoLista(p, 15, etiqueta, nombre, true);
+        m.DestinatarioBloqueDatos = nombre;
+        ImprimeDatosDestinatario(m, p);
+    }
+    CompruebaSaltoPagina(p);
+}
+
+void MaquinariaLista(Impresora& p, const Orden& o)
+{
+    if (o.MaquinariaOrden.isEmpty() && o.TecnicaAplicacionOrden.isEmpty())
+        return;
+    p.CurrentY += 1;
+    if (!o.MaquinariaOrden.isEmpty())
+        CampoLista(p, 15, QStringLiteral("Maquinaria utilizada:  "), o.MaquinariaOrden, false);
+    if (!o.TecnicaAplicacionOrden.isEmpty())
+        CampoLista(p,
+                   SiguienteLista(15, !o.MaquinariaOrden.isEmpty(), QStringLiteral("Maquinaria utilizada: "),
+                                  o.MaquinariaOrden),
+                   QStringLiteral("Aplicado en:  "), o.TecnicaAplicacionOrden, true);
+    CompruebaSaltoPagina(p);
+}
+
+// A text of the order under its label: whole when it fits 94 characters,
+// else its first 94, a hyphen and the rest on the next line.
+void TextoLista(Impresora& p, const QString& etiqueta, const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    p.CurrentY += 2;
+    CampoLista(p, 15, etiqueta, QString(), false);
+    if (texto.size() <= kLargoTextoLista) {
+        p.Texto(texto);
+        p.FinLinea();
+    } else {
+        p.Texto(texto.left(kLargoTextoLista) + QLatin1Char('-'));
+        p.FinLinea();
+        p.Imprime(12, texto.mid(kLargoTextoLista));
+    }
+    CompruebaSaltoPagina(p);
+}
+
+void SueltaLista(Impresora& p, int n, const QString& insecto, qint16 trampas)
+{
+    if (insecto.isEmpty() && trampas == 0)
+        return;
+    p.CurrentY += 1;
+    const QString etiqueta = QStringLiteral("Suelta insecto beneficioso %1:  ").arg(n);
+    if (!insecto.isEmpty())
+        CampoLista(p, 15, etiqueta, insecto, false);
+    if (trampas != 0)
+        CampoLista(p, insecto.isEmpty() ? 0 : 25 + int(etiqueta.size() + insecto.size()),
+                   QStringLiteral("Nº trampas, difusores, etc. %1:  ").arg(n),
+                   QString::number(trampas) + QStringLiteral(" trampas/difusores"), true);
+    CompruebaSaltoPagina(p);
+}
+
+void OrdenLista(Modelo& m, Impresora& p, int i)
+{
+    const Orden& o = m.Ordenes[i];
+    CabeceraLista(p, i, o);
+    LugarYCultivoLista(m, p, o);
+    ProductosLista(p, o);
+    PersonaLista(m, p, QStringLiteral("Persona que asesora la orden de tratamiento:  "), o.TecnicoOrden);
+    PersonaLista(m, p, QStringLiteral("Persona que realiza el tratamiento fitosanitario:  "), o.AplicadorOrden);
+    PersonaLista(m, p, QStringLiteral("Persona que recibe y firma la orden de tratamiento:  "), o.RecibidorOrden);
+    MaquinariaLista(p, o);
+    TextoLista(p, QStringLiteral("Observaciones:  "), o.JustificacionOrden);
+    TextoLista(p, QStringLiteral("Observaciones:  "), o.ObservacionesOrden);
+    TextoLista(p, QStringLiteral("Alternativas no químicas:  "), o.AlternativasOrden);
+    SueltaLista(p, 1, o.Fauna1Orden, o.Trampas1Orden);
+    SueltaLista(p, 2, o.Fauna2Orden, o.Trampas2Orden);
+    p.LineaVacia();
+    CompruebaSaltoPagina(p);
+}
+
+} // namespace
+
+void ImprimeListaOrdenes(QWidget* padre, Modelo& m)
+{
+    if (!PideImpresion(padre, m))
+        return;
+    Impresora p;
+    p.EscalaMilimetros();
+    p.FontUnderline = true;
+    p.FontSize = 12;
+    p.Imprime(10, QString());
+    p.Imprime(10, QStringLiteral("ÓRDENES DE TRATAMIENTOS"));
+    p.Imprime(10, QString());
+    const FilasImpresas filas = FilasAImprimir(m.EdicionOrden.Seleccion, m.Ordenes.Num());
+    for (int i = filas.Desde; i <= filas.Hasta; ++i)
+        OrdenLista(m, p, i);
+    m.EdicionOrden.Seleccion = 0;
+    TerminaDocumento(padre, m, p);
+}

@@ -1,0 +1,358 @@
+// "ORDEN DE TRATAMIENTO FITOSANITARIO": one treatment order on a framed
+// page 210 units wide and 296 high: the holding and campaign, the number,
+// date and province, the place, problem, crop and stage, the justification,
+// six product lines with their register number and composition, machinery
+// and weather, the applicator, the observations, the alternatives and the
+// two signature boxes. Titles print in Arial, labels in Courier New and
+// values, headings and the product table in Tahoma.
+
+#include "statutory/statutory.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+
+namespace {
+
+const QString kTituloFormOrden = QStringLiteral("Arial");
+const QString kEtiquetaFormOrden = QStringLiteral("courier new");
+const QString kValorFormOrden = QStringLiteral("tahoma");
+
+// How much higher than its label a value prints.
+constexpr double kSubeValorOrden = 0.4;
+
+// A number as a print statement gives it: a blank in place of the plus sign,
+// the system's form, a blank after.
+QString NumeroFormOrden(double valor)
+{
+    return (valor < 0 ? QString() : QStringLiteral(" ")) + TextoNumeroSistema(valor) + QLatin1Char(' ');
+}
+
+// A label in Courier New at `columna`, left open.
+void EtiquetaFormOrden(Impresora& p, int columna, const QString& etiqueta)
+{
+    p.FontName = kEtiquetaFormOrden;
+    p.Imprime(columna, etiqueta, false);
+}
+
+// A value in Tahoma just after its label, a little higher.
+void ValorFormOrden(Impresora& p, const QString& valor, bool finLinea)
+{
+    p.CurrentY -= kSubeValorOrden;
+    p.FontName = kValorFormOrden;
+    p.Texto(valor);
+    if (finLinea)
+        p.FinLinea();
+}
+
+void CampoFormOrden(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+{
+    EtiquetaFormOrden(p, columna, etiqueta);
+    ValorFormOrden(p, valor, finLinea);
+}
+
+// A text placed around the middle of a box: `inicio` plus half of what
+// `ancho` leaves of its length, cut toward 0.
+int CentradaFormOrden(int inicio, int ancho, const QString& texto)
+{
+    return inicio + (ancho - int(texto.size())) / 2;
+}
+
+// A heading in Tahoma at column 16, ending its line.
+void EncabezadoFormOrden(Impresora& p, double y, const QString& texto)
+{
+    p.CurrentY = y;
+    p.FontName = kValorFormOrden;
+    p.Imprime(16, texto);
+}
+
+// A text of the order cleaned and wrapped under its heading.
+void TextoLargoFormOrden(Modelo& m, Impresora& p, const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    p.FontName = kValorFormOrden;
+    m.TextoImpresion = texto;
+    LimpiaTexto(m.TextoImpresion);
+    ImprimeTextoLargo(m, p);
+}
+
+// The first register row of that name, or none.
+template <class T>
+const T* PrimeraFormOrden(const Tabla<T>& t, QString T::*nombre, const QString& valor)
+{
+    for (const T& r : t)
+        if (r.*nombre == valor)
+            return &r;
+    return nullptr;
+}
+
+void CabeceraFormOrden(Modelo& m, Impresora& p, int fila, const Orden& o)
+{
+    const QString explotacion = m.Explotaciones[m.ExplotacionActual].NombreExplotacion;
+    const QString campaña = m.Campañas.Nombre(m.ExplotacionActual, m.CampañaActual);
+    p.FontName = kTituloFormOrden;
+    p.CurrentY = 13;
+    p.FontItalic = false;
+    p.FontSize = 12;
+    p.FontUnderline = true;
+    p.Imprime(23, QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO  Campaña: ") + campaña);
+    p.FontUnderline = false;
+    p.CurrentY += 6;
+    const QString linea = QStringLiteral("Explotación: ") + explotacion;
+    p.Imprime(CentradaFormOrden(0, 116, linea + QStringLiteral("  Campaña: ") + campaña), linea);
+
+    p.FontSize = 10;
+    p.CurrentY += 2;
+    CampoFormOrden(p, 12, QStringLiteral("Nº de orden: "), QString::number(fila), false);
+    if (o.FechaOrden != 0) {
+        p.CurrentY += kSubeValorOrden;
+        CampoFormOrden(p, 37, QStringLiteral("Fecha: "), TextoFechaCorta(o.FechaOrden), false);
+    }
+    const QString provincia = m.Explotaciones[m.ExplotacionActual].ProvinciaExplotacion;
+    if (!provincia.isEmpty()) {
+        p.CurrentY += kSubeValorOrden;
+        CampoFormOrden(p, 60, QStringLiteral("Provincia: "), provincia, true);
+    }
+}
+
+// Place and problem, then crop, variety and stage; true when the stage was
+// printed.
+bool LugarFormOrden(Impresora& p, const Orden& o)
+{
+    p.CurrentY += 2.9;
+    if (!o.FincaOrden.isEmpty()) {
+        const QString etiqueta = o.PorParcelaOrden == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: ");
+        CampoFormOrden(p, CentradaFormOrden(6, 51, etiqueta + o.FincaOrden), etiqueta, o.FincaOrden, false);
+    }
+    if (!o.PlagaOrden.isEmpty()) {
+        const QString etiqueta = QStringLiteral("Patógeno: ");
+        p.CurrentY += kSubeValorOrden;
+        CampoFormOrden(p, CentradaFormOrden(45, 51, etiqueta + o.PlagaOrden), etiqueta, o.PlagaOrden, true);
+    }
+    p.CurrentY += 3.5;
+    if (!o.CultivoOrden.isEmpty())
+        CampoFormOrden(p, 12, QStringLiteral("Cultivo: "), o.CultivoOrden, false);
+    if (!o.VariedadOrden.isEmpty()) {
+        p.CurrentY += kSubeValorOrden;
+        CampoFormOrden(p, 41, QStringLiteral("Variedad: "), o.VariedadOrden, false);
+    }
+    if (o.FenologiaOrden.isEmpty())
+        return false;
+    p.CurrentY += kSubeValorOrden;
+    CampoFormOrden(p, 66, QStringLiteral("Estadio: "), o.FenologiaOrden, true);
+    return true;
+}
+
+// One line of the product table; every item open, so that the next line's
+// first item starts a new line.
+void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k)
+{
+    const ColumnasLineaOrden& l = LineaOrden(k);
+    const QString& producto = o.*l.Producto;
+    const Fitosanitario* f =
+        PrimeraFormOrden(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario, producto);
+    const QString registro = f ? f->RegistroFitosanitario : QString();
+    const QString composicion = f ? f->FormuladoFitosanitario : QString();
+    p.CurrentY += 0.75;
+    p.Imprime(int((12.0 - double(registro.size())) / 2 + 16), registro, false);
+    p.Imprime(30, producto.left(18), false);
+    p.Imprime(55, composicion.left(23), false);
+    const float cantidad = o.*l.Cantidad;
+    if (cantidad != 0)
+        p.Imprime(89, NumeroFormOrden(cantidad), false);
+    const QString& unidad = o.*l.Unidad;
+    if (!unidad.isEmpty() && cantidad != 0)
+        p.Imprime(100 - int(unidad.size()), unidad, false);
+    const float dosis = o.*l.Dosis;
+    if (dosis != 0)
+        p.Imprime(104, NumeroFormOrden(dosis), false);
+    // The dose unit goes with the dose: a dose never stands without it.
+    const QString& unidadDosis = o.*l.UnidadDosis;
+    if (!unidadDosis.isEmpty() && dosis != 0)
+        p.Imprime(116 - int(unidadDosis.size()), unidadDosis, false);
+    const double plazo = PlazoSeguridadOrden(o, k);
+    if (plazo != 0) {
+        // A dose unit wider than its characters' average ("%") may end past
+        // the interval's column: the interval stays on its product's row.
+        const int columna = l.PsEntero ? 118 : 116;
+        p.CurrentX = qMin(p.CurrentX, (columna - 1) * p.AnchoColumna());
+        p.Imprime(columna, NumeroFormOrden(plazo), false);
+    }
+}
+
+void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
+{
+    p.CurrentY = 89.5;
+    p.FontName = kValorFormOrden;
+    p.Imprime(16, QStringLiteral("PRODUCTOS FITOSANITARIOS A EMPLEAR Y CONDICIONES DE USO"), false);
+    if (o.VolumenCaldoOrden > 0) {
+        p.CurrentY += kSubeValorOrden;
+        CampoFormOrden(p, 65, QStringLiteral("Volumen caldo= "), NumeroFormOrden(o.VolumenCaldoOrden), false);
+        p.Texto(QStringLiteral(" Lt."));
+        p.FinLinea();
+    }
+    p.CurrentY += 0.5;
+    p.FontName = kValorFormOrden;
+    const std::pair<int, const char*> cabeceras[] = {{17, "Nº registro"}, {33, "Nombre comercial"},
+                                                     {64, "Composición"}, {86, "Cantidad"},
+                                                     {96, "Und."},        {102, "Dosis"},
+                                                     {109, "Und."},       {115, "P.Seg."}};
+    for (const auto& [columna, texto] : cabeceras)
+        p.Imprime(columna, QString::fromUtf8(texto), false);
+    p.FinLinea();
+    for (int k = 1; k <= kLineasOrden; ++k)
+        LineaProductoFormOrden(m, p, o, k);
+}
+
+// Machinery and weather; true when the weather was printed.
+bool MaquinariaFormOrden(Impresora& p, const Orden& o)
+{
+    EncabezadoFormOrden(p, 134, QStringLiteral("MAQUINARIA UTILIZADA"));
+    p.CurrentY += 1 + kSubeValorOrden;
+    const QString maquinaria = QStringLiteral("Maquinaria: ");
+    EtiquetaFormOrden(p, CentradaFormOrden(6, 51, maquinaria + o.MaquinariaOrden), maquinaria);
+    if (!o.MaquinariaOrden.isEmpty())
+        ValorFormOrden(p, o.MaquinariaOrden.left(30), false);
+    p.CurrentY += kSubeValorOrden;
+    const QString clima = QStringLiteral("Climatología: ");
+    EtiquetaFormOrden(p, CentradaFormOrden(45, 51, clima + o.ClimaOrden), clima);
+    if (o.ClimaOrden.isEmpty())
+        return false;
+    ValorFormOrden(p, o.ClimaOrden.left(30), true);
+    return true;
+}
+
+void AplicadorFormOrden(const Modelo& m, Impresora& p, const Orden& o, bool conClima)
+{
+    const Asesor* aplicador = PrimeraFormOrden(m.Asesores, &Asesor::NombreTratadorAsesor, o.AplicadorOrden);
+    EncabezadoFormOrden(p, conClima ? 157 : 153, QStringLiteral("APLICADOR RESPONSABLE"));
+    p.CurrentY += 1 + kSubeValorOrden;
+    EtiquetaFormOrden(p, 12, QStringLiteral("Aplicador responsable: "));
+    if (!o.AplicadorOrden.isEmpty())
+        ValorFormOrden(p,
+                       (o.AplicadorOrden + QStringLiteral("  Nºcarnet: ")
+                        + (aplicador ? aplicador->CarnetTratadorAsesor : QString()))
+                           .left(60),
+                       false);
+}
+
+void FirmasFormOrden(const Modelo& m, Impresora& p, const Orden& o)
+{
+    p.CurrentY = 238;
+    p.FontName = kValorFormOrden;
+    p.Imprime(16, QStringLiteral("TÉCNICO ASESOR QUE EMITE LA ORDEN"), false);
+    p.Imprime(69, QStringLiteral("OPERARIO QUE RECIBE Y/O APLICA LA ORDEN"));
+    p.FontName = kEtiquetaFormOrden;
+    p.CurrentY += 2;
+    p.Imprime(12, QStringLiteral(" Firma:"), false);
+    p.Imprime(51, QStringLiteral(" Firma:"));
+
+    const Asesor* asesor = PrimeraFormOrden(m.Asesores, &Asesor::NombreAsesor, o.TecnicoOrden);
+    const Asesor* recibidor = PrimeraFormOrden(m.Asesores, &Asesor::NombreTratadorAsesor, o.RecibidorOrden);
+    p.CurrentY = 263;
+    p.Imprime(13, QStringLiteral("Nombre asesor: "), false);
+    p.Imprime(52, QStringLiteral("Nombre operario: "));
+    p.FontName = kValorFormOrden;
+    const bool hayTecnico = !o.TecnicoOrden.isEmpty();
+    const bool hayRecibidor = !o.RecibidorOrden.isEmpty();
+    if (hayTecnico)
+        p.Imprime(17, o.TecnicoOrden, false);
+    if (hayRecibidor)
+        p.Imprime(70, o.RecibidorOrden);
+    if (hayTecnico)
+        p.Imprime(17, QStringLiteral("Nº Ropo: ") + (asesor ? asesor->RopoAsesor : QString()), false);
+    if (hayRecibidor)
+        p.Imprime(70, QStringLiteral("Nº carnet: ") + (recibidor ? recibidor->CarnetTratadorAsesor : QString()));
+}
+
+// A box drawn as the form draws it: the top from left to right, then the
+// right side, the bottom and the left side, each from where the last ended.
+void CajaFormOrden(Impresora& p, double arriba, double abajo)
+{
+    constexpr double izquierda = 22.5;
+    constexpr double derecha = 190;
+    p.Linea(izquierda, arriba, derecha, arriba);
+    p.Linea(derecha, arriba, derecha, abajo);
+    p.Linea(derecha, abajo, izquierda, abajo);
+    p.Linea(izquierda, abajo, izquierda, arriba);
+}
+
+void MarcoFormOrden(Impresora& p)
+{
+    CajaFormOrden(p, 22.5, 50.5);
+    for (double y : {29.5, 36.5, 43.5})
+        p.Linea(22.5, y, 190, y);
+    for (double x : {70.0, 121.0})
+        p.Linea(x, 29.5, x, 36.5);
+    p.Linea(105, 36.5, 105, 43.5);
+    for (double x : {82.0, 135.0})
+        p.Linea(x, 43.5, x, 50.5);
+    CajaFormOrden(p, 62, 80.5);
+    CajaFormOrden(p, 94, 129);
+    for (double y : {99.0, 104.0, 109.0, 114.0, 119.0, 124.0})
+        p.Linea(22.5, y, 190, y);
+    for (double x : {45.0, 84.0, 132.0, 148.0, 157.0, 168.0, 177.5})
+        p.Linea(x, 94, x, 129);
+    CajaFormOrden(p, 143, 149);
+    p.Linea(105, 143, 105, 149);
+    CajaFormOrden(p, 162, 168);
+    CajaFormOrden(p, 181, 196);
+    CajaFormOrden(p, 209, 225);
+    CajaFormOrden(p, 237, 277);
+    p.Linea(22.5, 243, 190, 243);
+    p.Linea(105, 237, 105, 277);
+}
+
+// The prompts an editor may have left in the row print as nothing, and the
+// row keeps them empty: the program's own clean-up, no change of the user's.
+void QuitaAvisosFormOrden(Orden& o)
+{
+    const std::pair<QString Orden::*, const char*> avisos[] = {
+        {&Orden::FenologiaOrden, "Selecciona la fenología"},
+        {&Orden::MaquinariaOrden, "Selección de maquinaria"},
+        {&Orden::TecnicoOrden, "Selecciona el asesor técnico"},
+        {&Orden::RecibidorOrden, "Selecciona el recibidor y que firma la orden"},
+    };
+    for (const auto& [columna, aviso] : avisos)
+        if (o.*columna == QString::fromUtf8(aviso))
+            (o.*columna).clear();
+}
+
+} // namespace
+
+void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
+{
+    const int fila = m.EdicionOrden.Seleccion;
+    if (fila < 1 || fila > m.Ordenes.Num())
+        return;
+    if (!PideImpresion(padre, m))
+        return;
+    Orden& o = m.Ordenes[fila];
+    QuitaAvisosFormOrden(o);
+
+    Impresora p;
+    p.FontName = kTituloFormOrden;
+    p.EscalaMilimetros();
+    p.EscalaUsuario(210, 296);
+    CabeceraFormOrden(m, p, fila, o);
+    const bool conEstadio = LugarFormOrden(p, o);
+    EncabezadoFormOrden(p, conEstadio ? 57 : 53, QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO"));
+    p.CurrentY += 1;
+    TextoLargoFormOrden(m, p, o.JustificacionOrden);
+    ProductosFormOrden(m, p, o);
+    const bool conClima = MaquinariaFormOrden(p, o);
+    AplicadorFormOrden(m, p, o, conClima);
+    EncabezadoFormOrden(p, 172, QStringLiteral("OTRAS OBSERVACIONES RELACIONADAS CON EL TRATAMIENTO"));
+    p.CurrentY += 1;
+    TextoLargoFormOrden(m, p, o.ObservacionesOrden);
+    EncabezadoFormOrden(p, 204, QStringLiteral("ALTERNATIVAS NO QUÍMICAS DE INTERVENCIÓN"));
+    p.CurrentY += 1;
+    TextoLargoFormOrden(m, p, o.AlternativasOrden);
+    FirmasFormOrden(m, p, o);
+    MarcoFormOrden(p);
+    TerminaDocumento(padre, m, p, false);
+}

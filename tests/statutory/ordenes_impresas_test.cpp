@@ -1,0 +1,336 @@
+// The printed treatment order and the printed list of orders: where the
+// form puts its justification and safety intervals, the dose with its unit,
+// the editor's prompts, an applicator the register does not hold, a real
+// PDF; the list's long texts, a release count without insect, the variety
+// from the crop master, which orders a selection prints.
+
+#include "statutory/statutory.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace prueba_ordenes_impresas_test {
+
+namespace {
+
+// Fixed metrics: at 10 pt a column is 2 mm and a line 4 mm.
+constexpr double kCol10 = 2.0;
+constexpr double kLinea10 = 4.0;
+
+class OrdenesImpresas : public ::testing::Test {
+protected:
+    OrdenesImpresas()
+    {
+        m.Explotaciones.Redimensiona(1);
+        m.Explotaciones[1].NombreExplotacion = QStringLiteral("Sur");
+        m.Explotaciones[1].ProvinciaExplotacion = QStringLiteral("Murcia");
+        m.ExplotacionActual = 1;
+        m.Campañas.NumCampañas[1] = 1;
+        m.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2026");
+        m.CampañaActual = 1;
+    }
+    Orden& Nueva()
+    {
+        m.Ordenes.Crece();
+        Orden& o = m.Ordenes.Ultima();
+        o.FechaOrden = DiaOle(QDate(2026, 4, 2));
+        return o;
+    }
+    // Prints through the dialog's "&Imprimir"; false when no document went
+    // out.
+    bool Imprime(void (*impreso)(QWidget*, Modelo&))
+    {
+        const size_t antes = captura.documentos.size();
+        RespondeImpresion("CmdOk");
+        impreso(nullptr, m);
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+        return captura.documentos.size() > antes;
+    }
+    const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
+    const OperacionImpresa& Op(const QString& texto, int vez = 0) const
+    {
+        static const OperacionImpresa ninguna;
+        const OperacionImpresa* op = Busca(Doc(), texto, vez);
+        EXPECT_TRUE(op) << texto.toStdString() << " en " << T(captura.Textos());
+        return op ? *op : ninguna;
+    }
+    // Millimetres per unit of the form's 210 × 296 page.
+    double EscalaY() const { return AreaImprimible(Doc().ajustes).height() / 296; }
+
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+};
+
+// ------------------------------------------------------------------ form
+
+// The justification's heading stands at 57 after a stage, at 53 without
+// one, a line lower when the crop or variety left their line open.
+TEST_F(OrdenesImpresas, AlturaDeLaJustificacionSegunElEstadio)
+{
+    const struct {
+        const char* nombre;
+        const char* cultivo;
+        const char* estadio;
+        double y;   // units of the form
+        int lineas; // lines of 10 pt below it
+    } casos[] = {
+        {"con estadio", "Olivo", "Floración", 57, 0},
+        {"sin nada", "", "", 53, 0},
+        {"cultivo sin estadio", "Olivo", "", 53, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m.Ordenes.Limpia();
+        Orden& o = Nueva();
+        o.CultivoOrden = QString::fromUtf8(c.cultivo);
+        o.FenologiaOrden = QString::fromUtf8(c.estadio);
+        m.EdicionOrden.Seleccion = 1;
+        ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
+        EXPECT_NEAR(Op(QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO")).y, c.y * EscalaY() + c.lineas * kLinea10,
+                    1e-6);
+    }
+}
+
+// Lines 1 to 4 keep their interval at column 116, lines 5 and 6 two
+// columns further; a dose without quantity prints with its unit, the
+// quantity's unit does not.
+TEST_F(OrdenesImpresas, LineasDeProductos)
+{
+    Orden& o = Nueva();
+    o.Producto1Orden = QStringLiteral("Cobre");
+    o.Cantidad1Orden = 3;
+    o.Unidad1Orden = QStringLiteral("kg.");
+    o.PlazoSeguridad1Orden = 14;
+    o.Producto2Orden = QStringLiteral("Aceite");
+    o.Unidad2Orden = QStringLiteral("lt.");
+    o.Dosis2Orden = 2.5f;
+    o.UnidadDosis2Orden = QStringLiteral("cc./lt.");
+    o.Producto5Orden = QStringLiteral("Azufre");
+    o.PlazoSeguridad5Orden = 7;
+    m.Fitosanitarios.Redimensiona(2);
+    m.Fitosanitarios[1].NombreComercialFitosanitario = QStringLiteral("Cobre");
+    m.Fitosanitarios[1].RegistroFitosanitario = QStringLiteral("12345");
+    m.Fitosanitarios[1].FormuladoFitosanitario = QStringLiteral("Oxicloruro 50%");
+    m.Fitosanitarios[2].NombreComercialFitosanitario = QStringLiteral("Cobre");
+    m.Fitosanitarios[2].RegistroFitosanitario = QStringLiteral("99999");
+    m.EdicionOrden.Seleccion = 1;
+    ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
+    const QStringList textos = captura.Textos();
+
+    // A column is as wide whatever the page's scale.
+    const double columna = kCol10;
+    EXPECT_NEAR(Op(QStringLiteral(" 14 ")).x, 115 * columna, 1e-6);
+    EXPECT_NEAR(Op(QStringLiteral(" 7 ")).x, 117 * columna, 1e-6);
+    EXPECT_TRUE(textos.contains(QStringLiteral(" 2.5 "))) << T(textos);
+    EXPECT_NEAR(Op(QStringLiteral("cc./lt.")).x, (116 - 7 - 1) * columna, 1e-6);
+    EXPECT_FALSE(textos.contains(QStringLiteral("lt."))) << "no quantity, no quantity unit";
+    // The first register row of the name gives number and composition.
+    EXPECT_TRUE(textos.contains(QStringLiteral("12345")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("99999")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Oxicloruro 50%")));
+}
+
+// The editor's prompts print as nothing and the row keeps them empty, with
+// no change marked; an applicator the register does not hold prints with an
+// empty card number.
+TEST_F(OrdenesImpresas, AvisosVaciosYAplicadorSinCarnet)
+{
+    Orden& o = Nueva();
+    o.FenologiaOrden = QStringLiteral("Selecciona la fenología");
+    o.MaquinariaOrden = QStringLiteral("Selección de maquinaria");
+    o.TecnicoOrden = QStringLiteral("Selecciona el asesor técnico");
+    o.RecibidorOrden = QStringLiteral("Selecciona el recibidor y que firma la orden");
+    o.AplicadorOrden = QStringLiteral("Pepe");
+    m.Asesores.Redimensiona(1);
+    m.Asesores[1].NombreTratadorAsesor = QStringLiteral("Otro");
+    m.Asesores[1].CarnetTratadorAsesor = QStringLiteral("C-1");
+    m.EdicionOrden.Seleccion = 1;
+    ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
+    const QStringList textos = captura.Textos();
+    for (const QString& aviso :
+         {QStringLiteral("Selecciona la fenología"), QStringLiteral("Selección de maquinaria"),
+          QStringLiteral("Selecciona el asesor técnico"), QStringLiteral("Selecciona el recibidor y que firma la orden")})
+        EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(aviso)) << aviso.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Pepe  Nºcarnet: "))) << T(textos);
+    const Orden& r = m.Ordenes[1];
+    EXPECT_TRUE(r.FenologiaOrden.isEmpty() && r.MaquinariaOrden.isEmpty() && r.TecnicoOrden.isEmpty()
+                && r.RecibidorOrden.isEmpty());
+    EXPECT_EQ(m.EdicionOrden.Modificado, 0);
+    EXPECT_EQ(m.EdicionOrden.Seleccion, 1) << "the form keeps the selection";
+    EXPECT_TRUE(textos.contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO  Campaña: 2026")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Murcia")));
+}
+
+// Without a selection nothing is asked and nothing printed.
+TEST_F(OrdenesImpresas, SinOrdenElegidaNoHayFormulario)
+{
+    Nueva();
+    m.EdicionOrden.Seleccion = 0;
+    ImprimeOrdenTratamiento(nullptr, m);
+    EXPECT_TRUE(captura.documentos.empty());
+}
+
+// A user's printout: the form to a PDF file, read back.
+TEST_F(OrdenesImpresas, FormularioEnUnPdfDeVerdad)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Orden& o = Nueva();
+    o.Producto1Orden = QStringLiteral("Oxicloruro Cobre");
+    o.Cantidad1Orden = 3;
+    o.Unidad1Orden = QStringLiteral("kg.");
+    o.Dosis1Orden = 0.5f;
+    o.UnidadDosis1Orden = QStringLiteral("%");
+    o.PlazoSeguridad1Orden = 14;
+    o.FincaOrden = QStringLiteral("Finca Norte");
+    o.PlagaOrden = QStringLiteral("Repilo");
+    o.CultivoOrden = QStringLiteral("Olivo");
+    o.FenologiaOrden = QStringLiteral("Floración");
+    o.JustificacionOrden = QStringLiteral("Se ha superado el umbral de daños, con manchas en las hojas.");
+    o.TecnicoOrden = QStringLiteral("Ana Ruiz");
+    o.RecibidorOrden = QStringLiteral("Luis Gil");
+    m.EdicionOrden.Seleccion = 1;
+    const QString fichero = e.Ruta(QStringLiteral("Orden.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        ImprimeOrdenTratamiento(nullptr, m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO"))) << texto.toStdString();
+    for (const char* esperado : {"Oxicloruro Cobre", "Repilo", "Ana Ruiz", "Luis Gil", "manchas en las hojas"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+// ------------------------------------------------------------------ list
+
+// A text of 94 characters prints whole; of 95, its first 94, a hyphen and
+// the last character on the next line at column 12.
+TEST_F(OrdenesImpresas, ListaCortaLosTextosEn94)
+{
+    const QString a94 = QString(93, QLatin1Char('a')) + QLatin1Char('Z');
+    const QString b95 = QString(94, QLatin1Char('b')) + QLatin1Char('Y');
+    Nueva().ObservacionesOrden = a94;
+    Nueva().AlternativasOrden = b95;
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(a94)) << T(textos);
+    EXPECT_TRUE(textos.contains(b95.left(94) + QLatin1Char('-')));
+    EXPECT_NEAR(Op(QStringLiteral("Y")).x, 11 * kCol10, 1e-6);
+}
+
+// A release count without an insect stands at the left edge; with one,
+// after it.
+TEST_F(OrdenesImpresas, ListaSueltaSinInsectoAlBordeIzquierdo)
+{
+    Orden& o = Nueva();
+    o.Trampas1Orden = 6;
+    o.Fauna2Orden = QStringLiteral("Crisopa");
+    o.Trampas2Orden = 4;
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    EXPECT_NEAR(Op(QStringLiteral("Nº trampas, difusores, etc. 1:  ")).x, 0, 1e-6);
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("6 trampas/difusores")));
+    // 25 + the length of "Suelta insecto beneficioso 2:  Crisopa", at 8 pt.
+    EXPECT_NEAR(Op(QStringLiteral("Nº trampas, difusores, etc. 2:  ")).x, (25 + 38 - 1) * 1.6, 1e-6);
+}
+
+// The variety printed is the crop master's (the later of two rows of the
+// crop's name); the order keeps its own, and nothing is marked to store.
+TEST_F(OrdenesImpresas, ListaConLaVariedadDelMaestroSinTocarLaOrden)
+{
+    m.Cultivos.Redimensiona(2);
+    m.Cultivos[1].NombreCultivo = QStringLiteral("Olivo");
+    m.Cultivos[1].VariedadCultivo = QStringLiteral("Hojiblanca");
+    m.Cultivos[2].NombreCultivo = QStringLiteral("Olivo");
+    m.Cultivos[2].VariedadCultivo = QStringLiteral("Picual");
+    Orden& o = Nueva();
+    o.CultivoOrden = QStringLiteral("Olivo");
+    o.VariedadOrden = QStringLiteral("Arbequina");
+    CalculaSufijoCampaña(m);
+    EstableceRutaExplotacion(m);
+    ASSERT_TRUE(QDir().mkpath(m.RutaExplotacion));
+    ASSERT_TRUE(GrabaFicheroOrdenes(m));
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Picual"))) << T(textos);
+    EXPECT_FALSE(textos.contains(QStringLiteral("Arbequina")));
+    EXPECT_EQ(m.Ordenes[1].VariedadOrden, QStringLiteral("Arbequina"));
+    EXPECT_EQ(m.EdicionOrden.Modificado, 0);
+    auto leido = OtraEjecucion(m);
+    LeeFicheroOrdenes(*leido);
+    EXPECT_EQ(leido->Ordenes[1].VariedadOrden, QStringLiteral("Arbequina"));
+}
+
+// The selected order alone, then no selection; with none, or one beyond
+// the table, every order.
+TEST_F(OrdenesImpresas, ListaSegunLaSeleccion)
+{
+    const struct {
+        int seleccion;
+        const char* impresas;
+    } casos[] = {{0, "1 2 3"}, {2, "2"}, {9, "1 2 3"}};
+    for (const auto& c : casos) {
+        m.Ordenes.Limpia();
+        for (int i = 0; i < 3; ++i)
+            Nueva();
+        m.EdicionOrden.Seleccion = c.seleccion;
+        ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+        QStringList numeros;
+        for (const QString& t : captura.Textos())
+            if (t.startsWith(QStringLiteral("Nº: ")))
+                numeros << t.mid(4).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(numeros.join(QLatin1Char(' ')), QString::fromUtf8(c.impresas)) << c.seleccion;
+        EXPECT_EQ(m.EdicionOrden.Seleccion, 0);
+    }
+}
+
+// The three persons, each with the data block of the recipient of that name.
+TEST_F(OrdenesImpresas, ListaConLasTresPersonasYSusDatos)
+{
+    for (const char* nombre : {"Ana", "Luis", "Eva"}) {
+        m.Destinatarios.Crece();
+        m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
+        m.Destinatarios.Ultima().PoblacionDestinatario = QStringLiteral("Lorca");
+    }
+    Orden& o = Nueva();
+    o.TecnicoOrden = QStringLiteral("Ana");
+    o.AplicadorOrden = QStringLiteral("Luis");
+    o.RecibidorOrden = QStringLiteral("Eva");
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("Lorca")), 3) << T(textos);
+    for (const char* etiqueta : {"Persona que asesora la orden de tratamiento:  ",
+                                 "Persona que realiza el tratamiento fitosanitario:  ",
+                                 "Persona que recibe y firma la orden de tratamiento:  "})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(etiqueta))) << etiqueta;
+}
+
+} // namespace
+
+} // namespace prueba_ordenes_impresas_test
