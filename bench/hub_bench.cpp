@@ -2,7 +2,8 @@
 // one row per enclosure): switching to it, and an activation of the hub with
 // the plots unchanged, each up to the grid painted; the notebook's
 // treatments list at the row limit, shown; the seven cross-compliance lists
-// at the row limit, shown and activated.
+// at the row limit, shown and activated; the work-report list at the row
+// limit in its three layouts, shown and activated.
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -192,6 +195,60 @@ void ActivaCondicionalidadSinCambios(benchmark::State& estado)
     estado.counters["reconstrucciones"] = c.hub.Seccion(seccion)->Reconstrucciones() - antes;
 }
 BENCHMARK(ActivaCondicionalidadSinCambios)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The notebook's work-report list with its table at the row limit, in each
+// layout (1 grouped by group of operations, 2 flat, 3 the first group's),
+// up to the grid painted; and an activation with the reports and groups
+// unchanged.
+constexpr int kPartes = 8;
+
+void MuestraLayoutPartes(FormGesCampo& hub, int layout)
+{
+    SeccionHub* s = hub.Seccion(kPartes);
+    if (layout == 3) {
+        auto* grupos = s->Barra()->findChild<QComboBox*>(QStringLiteral("ComboGrupos"));
+        emit grupos->activated(1);
+        return;
+    }
+    auto* boton = s->Barra()->findChild<QPushButton*>(layout == 1 ? QStringLiteral("BotonListado1")
+                                                                   : QStringLiteral("BotonListado2"));
+    boton->click();
+}
+
+void MuestraPartes(benchmark::State& estado)
+{
+    auto& c = Cuaderno();
+    const int layout = int(estado.range(0));
+    for (auto _ : estado) {
+        c.hub.CambiaSeccion(kRiego);
+        c.Pinta();
+        c.hub.CambiaSeccion(kPartes);
+        c.Pinta();
+        QElapsedTimer reloj;
+        reloj.start();
+        MuestraLayoutPartes(c.hub, layout);
+        c.Pinta();
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    estado.counters["partes"] = c.m->Partes.Num();
+    estado.counters["filas"] = c.Filas(kPartes);
+}
+BENCHMARK(MuestraPartes)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void ActivaPartesSinCambios(benchmark::State& estado)
+{
+    auto& c = Cuaderno();
+    c.hub.CambiaSeccion(kPartes);
+    MuestraLayoutPartes(c.hub, int(estado.range(0)));
+    c.Pinta();
+    const int antes = c.hub.Seccion(kPartes)->Reconstrucciones();
+    for (auto _ : estado) {
+        c.hub.Activa();
+        QApplication::processEvents();
+    }
+    estado.counters["reconstrucciones"] = c.hub.Seccion(kPartes)->Reconstrucciones() - antes;
+}
+BENCHMARK(ActivaPartesSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
