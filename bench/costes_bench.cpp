@@ -11,6 +11,8 @@
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
 
+#include "printing/frm_prt_dlg.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -93,9 +95,10 @@ void ActivaInforme(benchmark::State& estado)
 BENCHMARK(ActivaInforme)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The treatments entry list at the limit exported (the workbook written into
-// a temporary program folder, nothing opened); range 1, printed with the
-// print dialog answered, is not run yet: the answer does not reach the
-// dialog off screen.
+// a temporary program folder, nothing opened), and (range 1) printed with
+// the print dialog answered as soon as it shows. The dialog is given one
+// printer: on a machine without printers it offers only the PDF file,
+// whose file dialog would wait for an answer nobody gives.
 void SalidaInforme(benchmark::State& estado)
 {
     Modelo& m = *ModeloCostes();
@@ -114,9 +117,12 @@ void SalidaInforme(benchmark::State& estado)
     const bool imprime = estado.range(0) == 1;
     auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirTratamientos")
                                                         : QStringLiteral("ExportarTratamientos"));
+    frmPrtDlg::SustituyeImpresoras([] {
+        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
+    });
     for (auto _ : estado) {
         if (imprime)
-            QTimer::singleShot(50, [] {
+            QTimer::singleShot(0, [] {
                 if (QWidget* d = QApplication::activeModalWidget())
                     if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
                         ok->click();
@@ -124,15 +130,15 @@ void SalidaInforme(benchmark::State& estado)
         QElapsedTimer reloj;
         reloj.start();
         boton->click();
-        // The dialog's answer comes 50 ms after it opens.
-        estado.SetIterationTime(Segundos(reloj) - (imprime ? 0.05 : 0));
+        estado.SetIterationTime(Segundos(reloj));
     }
     estado.counters["paginas"] = paginas;
+    frmPrtDlg::SustituyeImpresoras(nullptr);
     SustituyeAbreDocumento(nullptr);
     SustituyeSalidaImpresion(nullptr);
     m.RutaPrograma = ruta;
 }
-BENCHMARK(SalidaInforme)->DenseRange(0, 0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(SalidaInforme)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace
 
