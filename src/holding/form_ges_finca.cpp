@@ -402,7 +402,10 @@ void FormGesFinca::EliminarTodo()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de todas las fincas o agrupación de sectores ")))
         return;
+    // A new farm not yet accepted has no place in the programmes' files.
+    const int guardadas = m_.Fincas.Num() - (Fila() && EsNueva() ? 1 : 0);
     m_.Fincas.Limpia();
+    ProgramacionFincasVaciadas(m_, guardadas);
     ed_.Seleccion = 0;
     // The edited row went with the others: the editor has nothing left to
     // keep or restore, and Aceptar and Cancelar only close it.
@@ -448,6 +451,8 @@ void FormGesFinca::Graba()
     f.ExplotacionFinca = h >= 1 && h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
     PreparaRutaExplotacion(m_);
     GrabaFicheroFincas(m_);
+    if (EsNueva())
+        ProgramacionFincaAñadida(m_);
 }
 
 // The farm list of the caller the number names; the book and the invoices

@@ -334,6 +334,8 @@ void FormGesParcelas::Graba()
     PreparaRutaCampaña(m_);
     GrabaFicheroParcelas(m_);
     CopiaParcelasAModelo(m_);
+    if (Fila() && EsNueva())
+        ProgramacionParcelaAñadida(m_);
 }
 
 void FormGesParcelas::LlevaSuperficieAlPlan()

@@ -9,6 +9,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_finca.h"
 #include "holding/seccion_explotacion.h"
+#include "work/work.h"
 
 
 namespace {
@@ -160,6 +161,11 @@ protected:
         return true;
     }
 
+    void EliminaRegistro(int fila) override
+    {
+        SeccionDeExplotacion::EliminaRegistro(fila);
+        ProgramacionFincaEliminada(m_, fila);
+    }
 };
 
 } // namespace

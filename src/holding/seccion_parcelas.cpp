@@ -10,6 +10,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_parcelas.h"
 #include "holding/seccion_explotacion.h"
+#include "work/work.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -232,6 +233,7 @@ protected:
         if (EnCultivos(nombre))
             QuitaDeCultivos(nombre);
         SeccionDeExplotacion::EliminaRegistro(fila);
+        ProgramacionParcelaEliminada(m_, fila);
     }
 
 private:
@@ -267,6 +269,7 @@ private:
             f.NumParcelasFinca = qint16(n - 1);
             if (f.NumParcelasFinca == 0) {
                 m_.Fincas.Borra(i);
+                ProgramacionFincaEliminada(m_, i);
                 continue;
             }
             float suma = 0;

@@ -35,3 +35,17 @@ void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre);
 // group chosen in the notebook) and the report selected there. Made as the
 // notebook's printouts are called.
 void AbreImprimirPartes(QWidget* padre, Modelo& m);
+
+// "Programacion " holds no counts: its programmes belong to their places by
+// row number. These keep the files in step when a place is added (always as
+// the last row) or removed, once the table in memory has changed: a sector
+// of the current campaign rewrites that campaign's file; a farm of the
+// holding rewrites every campaign's file of the holding, each laid out by
+// its own campaign's sectors. A file that does not match the numbers before
+// the change is left as it is.
+void ProgramacionParcelaAñadida(Modelo& m);
+void ProgramacionParcelaEliminada(Modelo& m, int fila);
+void ProgramacionFincaAñadida(Modelo& m);
+void ProgramacionFincaEliminada(Modelo& m, int fila);
+// Every farm removed; `antes` were stored.
+void ProgramacionFincasVaciadas(Modelo& m, int antes);
