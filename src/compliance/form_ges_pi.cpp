@@ -64,7 +64,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
         Seccion(k)->BotonSeccion()->setMinimumHeight(48);
 }
 
-// The lists of stages, agents, products and pest counts.
+// A list's print and text buttons.
 void FormGesPI::ConectaInformes(SeccionHub* s, void (*imprime)(QWidget*, Modelo&))
 {
     s->AlImprimir = [this, imprime] {
