@@ -2,6 +2,8 @@
 // them, the menu entries that open them, their export and their printouts.
 
 #include "base/textos.h"
+#include "core/ficheros/entradas_cuaderno.h"
+#include "core/rutas.h"
 #include "costs/costs.h"
 #include "costs/form_ges_coste.h"
 #include "platform/rejilla.h"
@@ -338,6 +340,52 @@ TEST_F(Informes, PartesDanUnaFilaEnCadaRejillaYMaquinariaSinCosteNoSuma)
     EXPECT_EQ(Columna(2, "GridMaquinaria"), QStringList{QStringLiteral(",00")});
     Pulsa(Marca("CheckSumarMaquinaria"));
     EXPECT_TRUE(Columna(1, "GridMaquinaria").isEmpty());
+}
+
+// The staff report over a campaign's "Partes " file as the program reads
+// it: each report's labour and machinery in their lists, a sector's only in
+// the plot sums.
+TEST_F(Informes, PersonalDeUnFicheroDePartes)
+{
+    const QByteArray fichero = Hex(
+        "03 00"
+        "00 00 00 00 C0 80 E6 40  00 00 00 00 E0 80 E6 40  00 00 00 00 00 81 E6 40" // 5, 6 and 7 March 2026
+        "00 00 00 41  00 00 80 3F  00 00 00 00"                                    // normal hours 8, 1, 0
+        "00 00 00 00  00 00 00 00  00 00 00 00"                                    // overtime
+        "00 00 00 00  00 00 00 00  00 00 80 3F"                                    // machine hours 0, 0, 1
+        "00 00 A4 41  00 00 50 40  00 00 C0 3F"                                    // labour 20.5, 3.25, 1.5
+        "00 00 F8 40  00 00 00 00  00 00 00 40"                                    // machinery 7.75, 0, 2
+        "00 00 FF FF 00 00"                                                        // farm, sector, farm
+        "0B 00 46 00 69 00 6E 00 63 00 61 00 20 00 4E 00 6F 00 72 00 74 00 65 00"  // Finca Norte
+        "02 00 53 00 31 00"                                                        // S1
+        "0B 00 46 00 69 00 6E 00 63 00 61 00 20 00 4E 00 6F 00 72 00 74 00 65 00"
+        "05 00 4F 00 6C 00 69 00 76 00 6F 00  05 00 4F 00 6C 00 69 00 76 00 6F 00" // Olivo, Olivo
+        "08 00 41 00 6C 00 6D 00 65 00 6E 00 64 00 72 00 6F 00"                    // Almendro
+        "00 00 00 00 00 00  00 00 00 00 00 00  00 00 00 00 00 00"                  // workers
+        "00 00 00 00 00 00  00 00 00 00 00 00  00 00 00 00 00 00"                  // groups, operations
+        "00 00 00 00 00 00  00 00 00 00 00 00");                                   // machines, notes
+    CalculaSufijoCampaña(m);
+    EstableceRutaExplotacion(m);
+    EscribeBytes(RutaFicheroCampaña(m, QStringLiteral("Partes ")), fichero);
+    LeeFicheroPartes(m);
+    ASSERT_EQ(m.Partes.Num(), 3);
+
+    Abre(InformeCostes::Partes);
+    EXPECT_EQ(Columna(1, "GridManoObra"),
+              (QStringList{QStringLiteral("Finca Norte"), QStringLiteral("S1"), QStringLiteral("Finca Norte")}));
+    EXPECT_EQ(Columna(2, "GridManoObra"),
+              (QStringList{QStringLiteral("20,50"), QStringLiteral("3,25"), QStringLiteral("1,50")}));
+    EXPECT_EQ(Columna(2, "GridMaquinaria"),
+              (QStringList{QStringLiteral("7,75"), QStringLiteral(",00"), QStringLiteral("2,00")}));
+    Pulsa(Marca("CheckSumarManoObra"));
+    EXPECT_EQ(Columna(1, "GridManoObra"), QStringList{QStringLiteral("Finca Norte")});
+    EXPECT_EQ(Columna(2, "GridManoObra"), QStringList{QStringLiteral("22,00")});
+    Pulsa(Marca("CheckSumarManoObraParcelas"));
+    EXPECT_EQ(Columna(1, "GridManoObra"), QStringList{QStringLiteral("S1")});
+    Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionCultivos"));
+    Pulsa(Marca("CheckCultivosManoObra"));
+    EXPECT_EQ(Columna(1, "GridManoObra"), (QStringList{QStringLiteral("Olivo"), QStringLiteral("Almendro")}));
+    EXPECT_EQ(Columna(2, "GridManoObra"), (QStringList{QStringLiteral("23,75"), QStringLiteral("1,50")}));
 }
 
 TEST_F(Informes, IngresoEsCantidadPorPrecioYUnaCantidadNegativaRestaDelGrupo)

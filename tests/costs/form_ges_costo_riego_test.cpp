@@ -9,11 +9,15 @@
 #include "costs/form_ges_costo_riego.h"
 #include "notebook/form_ges_riego.h"
 #include "notebook/notebook.h"
+#include "holding/form_ges_parcelas.h"
+#include "ventanas/form_sugerencia.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
@@ -183,6 +187,88 @@ TEST_F(CostoRiego, SinMonedaLaPreguntaYLaGuarda)
         Pulsa(*d, "Cancelar");
     });
     EXPECT_EQ(m.SignoMoneda, QStringLiteral("$"));
+}
+
+// "+" of the flow opens the plot the place names; the flow entered there is
+// taken at the next calculation, not on return. A place that names no plot
+// opens nothing.
+TEST_F(CostoRiego, AgregarCaudalAbreLaParcelaYElCaudalNuevoCuentaDespues)
+{
+    Riego_("S1", -1);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso,
+                 QStringLiteral("Revise la superficie cultivada que no puede ser mayor que la superficie SigPac"));
+    auto w = Calcula([this](QDialog* d) {
+        Escribe(CajaDe(d, "TextTiempoHoras"), QStringLiteral("1"));
+        EnModal<FormGesParcelas>([](FormGesParcelas& f) {
+            EXPECT_EQ(Hijo<QLineEdit>(f, "TextTabla")->text(), QStringLiteral("S1"));
+            Escribe(Hijo<QLineEdit>(f, "TextCaudal"), QStringLiteral("5"));
+            Pulsa(f, "AceptarParcelas");
+        });
+        Pulsa(*d, "AgregarCaudal");
+        EXPECT_FLOAT_EQ(m.Parcelas[1].CaudalParcela, 5);
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 4")) << "nothing is worked out on return";
+        Escribe(CajaDe(d, "TextTiempoMinutos"), QStringLiteral("0"));
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 5"));
+        EXPECT_EQ(Texto(d, "Label8"), QStringLiteral("Consumo (m3)=  25"));
+
+        Pulsa(*d, "OptionFinca");
+        Elige(*d, "ComboFinca", QStringLiteral("Finca Alta"));
+        // Whatever opened over the calculator would be found at once.
+        bool otra = false;
+        QTimer::singleShot(0, d, [d, &otra] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget()); w && w != d) {
+                otra = true;
+                w->reject();
+            }
+        });
+        Pulsa(*d, "AgregarCaudal");
+        QApplication::processEvents();
+        EXPECT_FALSE(otra);
+        Pulsa(*d, "Cancelar");
+    });
+    EXPECT_TRUE(guion.Completo());
+}
+
+// Switching the kind lists the other kind's places, with the flow back at 0
+// until the next calculation; neither the program's kind nor the entry's
+// changes.
+TEST_F(CostoRiego, CambiarElTipoDeLugarPoneElCaudalACero)
+{
+    Riego_("S1", -1);
+    m.ModoParcela = -1;
+    auto w = Calcula([this](QDialog* d) {
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 4"));
+        Pulsa(*d, "OptionFinca");
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 0"));
+        EXPECT_EQ(Texto(d, "Label12"), QStringLiteral("Finca o grupos de parcelas afectado"));
+        EXPECT_EQ(Entradas(Hijo<QComboBox>(d, "ComboFinca")), QStringList{QStringLiteral("Finca Alta")});
+        EXPECT_EQ(m.ModoParcela, -1);
+        Elige(*d, "ComboFinca", QStringLiteral("Finca Alta"));
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 3.5"));
+        Pulsa(*d, "OptionParcela");
+        EXPECT_EQ(Texto(d, "TextCaudal"), QStringLiteral(" 0"));
+        EXPECT_EQ(Texto(d, "Label12"), QStringLiteral("Sector afectado"));
+        Pulsa(*d, "Cancelar");
+    });
+    EXPECT_EQ(m.Riegos[1].PorParcelaRiego, -1);
+    EXPECT_EQ(m.Riegos[1].FincaRiego, QStringLiteral("S1"));
+}
+
+TEST_F(CostoRiego, LaAyudaMuestraElTema22)
+{
+    Riego_("S1", -1);
+    int tema = 0;
+    auto w = Calcula([&](QDialog* d) {
+        EnModal<FormSugerencia>([&](FormSugerencia& f) {
+            tema = m.TemaAyuda;
+            f.reject();
+        });
+        Pulsa(*d, "BotonAyuda");
+        Pulsa(*d, "Cancelar");
+    });
+    EXPECT_EQ(tema, 22);
+    EXPECT_EQ(m.TemaAyuda, 0);
 }
 
 } // namespace prueba_form_ges_costo_riego_test
