@@ -1,4 +1,5 @@
 #include "costs/form_ges_coste.h"
+#include "costs/form_ges_gastos_resumen.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"
@@ -209,10 +210,7 @@ void FormGesCoste::EscribeCabecera(Bloque& b)
     b.grid->EstableceTexto(0, 0, QStringLiteral("     Fecha"));
     b.grid->EstableceTexto(0, 1, CabeceraLugar(estado, b.def->mayusculas));
     b.grid->EstableceTexto(0, 2, b.def->columnaImporte);
-    // A date of the user's short form whole, however long that form is.
-    const QString muestra = TextoFechaLocalOVacia(DiaOle(QDate(2026, 12, 28)));
-    const int fecha = (b.grid->fontMetrics().horizontalAdvance(muestra) + 16) * 15;
-    b.grid->AnchoColumna(0, qMax(1200, fecha));
+    b.grid->AnchoColumna(0, AnchoFechaCostes(*b.grid));
     b.grid->AnchoColumna(1, 3000);
     b.grid->AnchoColumna(2, 1200);
 }

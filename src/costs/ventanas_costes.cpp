@@ -2,6 +2,7 @@
 
 #include "costs/costs.h"
 
+#include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_inversiones.h"
 #include "ventanas/ventanas.h"
 
@@ -30,4 +31,9 @@ QWidget* AbreVentanaCostes(Modelo& m, QWidget* padre, const char* nombre)
 QWidget* AbreInversiones(Modelo& m, QWidget* padre)
 {
     return AbreVentanaCostes<FormGesInversiones>(m, padre, "FormGesInversiones");
+}
+
+QWidget* AbreGastosCultivos(Modelo& m, QWidget* padre)
+{
+    return AbreVentanaCostes<FormGesGastosCultivos>(m, padre, "FormGesGastosCultivos");
 }

@@ -229,7 +229,8 @@ void FormGesGeneral::CreaMenus()
             [this] { AbreInformeCostes(m_, InformeCostes::Riegos, this); });
     Entrada(utilidades, QStringLiteral("Costes de analíticas y Mo por cosechas"), "MenuCostesCosechas",
             [this] { AbreInformeCostes(m_, InformeCostes::Cosechas, this); });
-    Entrada(utilidades, QStringLiteral("Gastos totales por cultivos"), "MenuGastosCultivos", nullptr);
+    Entrada(utilidades, QStringLiteral("Gastos totales por cultivos"), "MenuGastosCultivos",
+            [this] { AbreGastosCultivos(m_, this); });
     Entrada(utilidades, QStringLiteral("Ingresos por cosechas"), "MenuIngresosCosechas",
             [this] { AbreInformeCostes(m_, InformeCostes::IngresoCosechas, this); });
     Entrada(utilidades, QStringLiteral("Resumen de gastos e ingresos"), "MenuResumen", nullptr);

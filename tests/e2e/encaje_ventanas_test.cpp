@@ -47,6 +47,8 @@
 #include "notebook/form_ges_cosecha.h"
 #include "costs/form_ges_coste.h"
 #include "costs/form_ges_costo_riego.h"
+#include "costs/form_ges_gastos_cultivos.h"
+#include "costs/form_ges_gastos_resumen.h"
 #include "costs/form_ges_inversiones.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_inventario.h"
@@ -210,6 +212,20 @@ const std::vector<Ventana>& Ventanas()
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
              return Editor<FormGesInventario<MovimientoAlmacen>>(&Modelo::EdicionMovimientoAlmacen)(m);
+         }},
+        {"FormGesGastosCultivos",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             return std::make_unique<FormGesGastosCultivos>(m);
+         }},
+        {"FormGesGastosResumen",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             SeleccionCostes s;
+             s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
+             s.filtro = 0;
+             s.porcentaje = 25;
+             s.hoy = 50000;
+             return std::make_unique<FormGesGastosResumen>(m, RellenaHoja(m, s), s);
          }},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},

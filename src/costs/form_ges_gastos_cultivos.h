@@ -1,0 +1,106 @@
+#pragma once
+// "Listado de gastos por cultivos": the crop cost sheet of the current
+// campaign, modeless. The user picks a campaign filter and a crop, may
+// correct the crop's surface share, strikes out rows of the three lists and
+// opens the final listing; the marks are stored on leaving with "Guardar
+// cambios y salir", put back with "Salir sin guardar cambios".
+
+#include "core/ficheros/operaciones_historial.h"
+#include "costs/hoja_costes.h"
+
+#include <QColor>
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class CajaDecimal;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class Rejilla;
+struct Modelo;
+
+class FormGesGastosCultivos : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormGesGastosCultivos(Modelo& m, QWidget* padre = nullptr);
+
+    // The day instalments fall due by (today unless a test says), read at
+    // every fill.
+    void FijaHoy(std::function<double()> hoy) { hoy_ = std::move(hoy); }
+    const HojaCostes& Hoja() const { return hoja_; }
+    SeleccionCostes Seleccion() const;
+    // The sheet's share, kept for the run as the window's own value.
+    static float& PorcentajeSuperficieCultivo();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    // One of the three lists on the sheet.
+    struct BloqueHoja {
+        ListaHoja lista;
+        QColor claro;
+        QLabel* cabecera = nullptr;
+        Rejilla* grid = nullptr;
+        QPushButton* excluir = nullptr;
+        QPushButton* incluir = nullptr;
+        int fila = 0;        // the selected row (FilaGastoGeneral …)
+        int resaltada = 1;   // the row drawn highlighted last
+    };
+
+    void CreaControles();
+    QWidget* CreaBloque(BloqueHoja& b, const char* grid, const char* cabecera, const char* excluir,
+                        const char* incluir, QWidget* totales);
+    void Dispone();
+    void Conecta();
+    void Carga();
+    void PideMoneda();
+
+    void RellenaTodas();
+    void RellenaLista(BloqueHoja& b);
+    void Cabeceras(BloqueHoja& b);
+    void MuestraTotales();
+    void BorraTotales();
+    void MuestraCultivo();
+
+    void EligeCampaña(int indice);
+    void EligeCultivo(int indice);
+    void AplicaPorcentaje();
+    void PulsaFila(BloqueHoja& b, int fila);
+    void Marca(BloqueHoja& b, bool excluir);
+    void VerListado();
+    void Guarda();
+    void SalSinGuardar();
+    // Stores the marks when anything changed.
+    void GuardaSiCambio();
+
+    Modelo& m_;
+    std::array<BloqueHoja, 3> bloques_;
+    QComboBox* campaña_ = nullptr;
+    QComboBox* cultivo_ = nullptr;
+    QLabel* label2_ = nullptr;
+    CajaDecimal* porcentaje_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    QLabel* gastos_ = nullptr;
+    QLabel* saldo_ = nullptr;
+    QLabel* saldoComunes_ = nullptr;
+    QLabel* operaciones_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* moneda_ = nullptr;
+    QPushButton* verListado_ = nullptr;
+    QPushButton* aceptarCambios_ = nullptr;
+    QPushButton* salir_ = nullptr;
+
+    HojaCostes hoja_;
+    int filtro_ = 0;       // FiltroCampañaCostes
+    int cultivoElegido_ = 0;
+    float superficieTotal_ = 0;
+    bool modificado_ = false;
+    bool cerrado_ = false;
+    // The marks as they were when the window opened.
+    Operacion copia_;
+    std::function<double()> hoy_;
+};

@@ -1,0 +1,337 @@
+// The crop cost sheet and its final listing driven through their controls:
+// totals, crop and campaign picks, rows struck out and put back, the marks
+// stored or put back on leaving and before another holding loads, the
+// listing's grids, its export read back and its printout.
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "costs/costs.h"
+#include "costs/form_ges_gastos_cultivos.h"
+#include "costs/form_ges_gastos_resumen.h"
+#include "platform/archivo_zip.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+#include "ventanas/ventanas.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_gastos_cultivos_test {
+
+namespace {
+
+double Dia(int y, int mes, int d) { return DiaOle(QDate(y, mes, d)); }
+
+// The text of every cell of the first sheet, by address.
+QMap<QString, QString> CeldasHoja(const QString& ruta)
+{
+    QStringList compartidas;
+    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
+    while (!cadenas.atEnd())
+        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
+            compartidas << cadenas.readElementText();
+    QMap<QString, QString> celdas;
+    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString celda;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("c"))
+            celda = x.attributes().value(QStringLiteral("r")).toString();
+        else if (x.name() == QLatin1String("v"))
+            celdas[celda] = compartidas.value(x.readElementText().toInt());
+    }
+    return celdas;
+}
+
+} // namespace
+
+class GastosCultivos : public ::testing::Test {
+protected:
+    GastosCultivos()
+    {
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2025"), QStringLiteral("2026")}, 2);
+        m.SignoMoneda = QStringLiteral("€");
+        m.Campañas.Fila(1, 2).FechaInicioCampaña = Dia(2026, 1, 1);
+        m.Campañas.Fila(1, 2).FechaFinCampaña = Dia(2027, 1, 1);
+        for (const auto& [nombre, superficie] : {std::pair{"Olivo", 1.0f}, std::pair{"Vid", 7.0f}}) {
+            m.CultivosCampaña.Crece();
+            m.CultivosCampaña.Ultima().NombreCultivoCampaña = QString::fromUtf8(nombre);
+            m.CultivosCampaña.Ultima().SuperficieCultivoCampaña = superficie;
+        }
+        Apunte_(100, "Explotación", -1);
+        Apunte_(300, "Explotación", -1);
+        Apunte_(80, "Olivo");
+        Apunte_(60, "Vid");
+        m.Labores.Crece();
+        m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
+        m.Labores.Ultima().CosteLabor = 20;
+        m.Labores.Ultima().FechaLabor = Dia(2026, 4, 1);
+    }
+    ~GastosCultivos() override { delete f.data(); }
+    void Apunte_(float importe, const char* cultivo, qint16 general = 0)
+    {
+        m.Apuntes.Crece();
+        Apunte& a = m.Apuntes.Ultima();
+        a.FechaApunte = Dia(2026, 3, 1);
+        a.GastoApunte = -1;
+        a.PrecioApunte = importe;
+        a.CantidadApunte = 1;
+        a.GeneralApunte = general;
+        a.CampañaApunte = 2;
+        a.CultivoApunte = QString::fromUtf8(cultivo);
+        a.SubcategoriaApunte = QStringLiteral("Gasoil");
+        a.CategoriaApunte = QStringLiteral("Combustible");
+        a.FincaApunte = QStringLiteral("Finca Norte");
+    }
+    void Abre()
+    {
+        f = qobject_cast<FormGesGastosCultivos*>(AbreGastosCultivos(m, nullptr));
+        ASSERT_TRUE(f);
+    }
+    QString L(const char* etiqueta) const { return Hijo<QLabel>(*f, etiqueta)->text(); }
+    Rejilla* G(const char* nombre) const { return Hijo<Rejilla>(*f, nombre); }
+    QString Operaciones() const { return RutaFicheroCampaña(m, QStringLiteral("Operaciones ")); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesGastosCultivos> f;
+};
+
+// The crop bears its share of the general expenses: 12.5 % of 400 is 50,
+// and the grand total adds the share.
+TEST_F(GastosCultivos, TotalesConLaParteDeLaSuperficie)
+{
+    Abre();
+    EXPECT_EQ(L("Label2"), QStringLiteral("% de superficie ( 12.5 %):"));
+    EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(L("Label5"), QStringLiteral("GASTOS GENERALES DE LA EXPLOTACIÓN PARA EL CULTIVO: Olivo"));
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("400.00"));
+    EXPECT_EQ(L("LabelSaldo"), QStringLiteral("50.00"));
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("80.00"));
+    EXPECT_EQ(L("LabelOperaciones"), QStringLiteral("20.00"));
+    EXPECT_EQ(L("LabelTotal"), QStringLiteral("150.00"));
+    EXPECT_EQ(L("Label11"), QStringLiteral("€"));
+    const QString fecha = TextoFechaLocalOVacia(Dia(2026, 3, 1));
+    EXPECT_EQ(Fila(G("GridComunes"), 1),
+              (QStringList{"3", fecha, "Gasoil ", "Combustible ", "Finca Norte ", "-80.00"}));
+    EXPECT_EQ(Fila(G("GridOperaciones"), 1),
+              (QStringList{"1", TextoFechaLocalOVacia(Dia(2026, 4, 1)), "Operaciones de labores ", " ", "-20.00"}));
+    // A share typed and applied.
+    Escribe(Caja(*f, "TextPorcentaje"), QStringLiteral("25"));
+    Pulsa(*f, "Aceptar");
+    EXPECT_EQ(L("LabelSaldo"), QStringLiteral("100.00"));
+    EXPECT_EQ(L("LabelTotal"), QStringLiteral("200.00"));
+    // Another crop: its own share and rows.
+    Elige(*f, "ComboCultivo", QStringLiteral("Vid"));
+    EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("87.50"));
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("60.00"));
+    EXPECT_EQ(L("LabelOperaciones"), QStringLiteral("0.00"));
+}
+
+// A mark struck on crop A's entry does not strike crop B's row at the same
+// place; "Guardar cambios y salir" stores it with the lists' room as counts.
+TEST_F(GastosCultivos, ExcluirUnApunteYGuardar)
+{
+    Abre();
+    PulsaFila(G("GridComunes"), 1);
+    EXPECT_TRUE(Boton(*f, "BotonExcluirComunes")->isEnabled());
+    EXPECT_FALSE(Boton(*f, "BotonIncluirComunes")->isEnabled());
+    Pulsa(*f, "BotonExcluirComunes");
+    EXPECT_TRUE(G("GridComunes")->Tachada(1, 2));
+    EXPECT_FALSE(Boton(*f, "BotonExcluirComunes")->isEnabled());
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("0.00"));
+    Elige(*f, "ComboCultivo", QStringLiteral("Vid"));
+    EXPECT_FALSE(G("GridComunes")->Tachada(1, 2));
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("60.00"));
+    Pulsa(*f, "AceptarCambios");
+    EXPECT_EQ(HexDe(LeeBytes(Operaciones())),
+              HexDe(Hex("04 00 04 00 01 00  00 00 00 00 00 00 00 00  00 00 00 00 FF FF 00 00  00 00")));
+    // Opened again, the entry is still struck.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Abre();
+    EXPECT_TRUE(G("GridComunes")->Tachada(1, 2));
+    PulsaFila(G("GridComunes"), 1);
+    EXPECT_TRUE(Boton(*f, "BotonIncluirComunes")->isEnabled());
+}
+
+// Leaving without saving puts the marks back; opening and leaving with
+// "Guardar" writes nothing when nothing changed.
+TEST_F(GastosCultivos, SalirSinGuardarYGuardarSinCambios)
+{
+    Abre();
+    Pulsa(*f, "AceptarCambios");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QFile::exists(Operaciones()));
+    Abre();
+    PulsaFila(G("GridExplotaciones"), 2);
+    Pulsa(*f, "BotonExcluirGenerales");
+    EXPECT_EQ(m.ExcluidoGastoGeneralOperacion[2], -1);
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("100.00"));
+    Pulsa(*f, "SalirUsuario");
+    EXPECT_EQ(m.ExcluidoGastoGeneralOperacion[2], 0);
+    EXPECT_FALSE(QFile::exists(Operaciones()));
+}
+
+// A click on an instalment row, or below the list, takes the last book row.
+TEST_F(GastosCultivos, ClicBajoLasFilasDelLibro)
+{
+    m.Amortizaciones.Crece();
+    Amortizacion& a = m.Amortizaciones.Ultima();
+    a.NombreAmortizacion = QStringLiteral("Nave");
+    a.ValorAmortizacion = 1000;
+    a.AñosAmortizacion = 10;
+    a.PeriodoAmortizacion = 1;
+    a.GeneralAmortizacion = -1;
+    a.FechaInicioAmortizacion = Dia(2026, 2, 1);
+    Abre();
+    f->FijaHoy([] { return Dia(2026, 6, 1); });
+    Elige(*f, "ComboCampaña", QStringLiteral("2026"));
+    EXPECT_EQ(Columna(G("GridExplotaciones"), 0, 3), (QStringList{"1", "2", "5"}));
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("500.00"));
+    PulsaFila(G("GridExplotaciones"), 3);
+    Pulsa(*f, "BotonExcluirGenerales");
+    EXPECT_EQ(m.ExcluidoGastoGeneralOperacion[2], -1);
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("200.00"));
+}
+
+// Another holding about to load: the changed marks are stored, the sheet
+// closes.
+TEST_F(GastosCultivos, OtraExplotacionGuardaLasMarcasAntes)
+{
+    Abre();
+    PulsaFila(G("GridOperaciones"), 1);
+    Pulsa(*f, "BotonExcluirOperaciones");
+    LimpiaGridsExplotacion();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(HexDe(LeeBytes(Operaciones())),
+              HexDe(Hex("04 00 04 00 01 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  FF FF")));
+}
+
+// The final listing: the struck line is missing and the numbers close up,
+// the general lines weighted by the share; its export carries the export
+// headings and the grid keeps its own.
+TEST_F(GastosCultivos, ListadoDefinitivoYSuExportacion)
+{
+    Abre();
+    PulsaFila(G("GridExplotaciones"), 1);
+    Pulsa(*f, "BotonExcluirGenerales");
+    EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+        Rejilla* g = Hijo<Rejilla>(r, "GridGenerales");
+        EXPECT_EQ(Fila(g, 1)[2], QStringLiteral("           TOTAL GASTOS PARA EL CULTIVO:"));
+        EXPECT_EQ(Fila(g, 1)[3], QStringLiteral("Olivo"));
+        EXPECT_EQ(Columna(g, 0, 5), (QStringList{"", "", "1", "2", "3"}));
+        EXPECT_EQ(Columna(g, 5, 5), (QStringList{"", "", "-37.50", "-80.00", "-20.00"}));
+        EXPECT_EQ(Hijo<QLabel>(r, "LabelSaldo")->text(), QStringLiteral("137.50"));
+        QStringList abiertos;
+        SustituyeAbreDocumento([&abiertos](const QString& ruta) {
+            abiertos << ruta;
+            return true;
+        });
+        Pulsa(r, "ExportarGastos");
+        SustituyeAbreDocumento(nullptr);
+        ASSERT_EQ(abiertos.size(), 1);
+        const auto celdas = CeldasHoja(abiertos[0]);
+        EXPECT_EQ(celdas.value(QStringLiteral("B1")), QStringLiteral("  Fecha"));
+        EXPECT_EQ(celdas.value(QStringLiteral("F1")), QStringLiteral("          Gastos"));
+        EXPECT_EQ(celdas.value(QStringLiteral("C2")), QStringLiteral("           TOTAL GASTOS PARA EL CULTIVO:"));
+        EXPECT_EQ(celdas.value(QStringLiteral("F4")), QStringLiteral("-37.50"));
+        EXPECT_EQ(Fila(g, 0)[1], QStringLiteral("     Fecha"));
+        EXPECT_EQ(Fila(g, 0)[5], QStringLiteral("    Gastos"));
+        Pulsa(r, "SalirUsuario");
+    });
+    Pulsa(*f, "VerListado");
+}
+
+// 120 lines break by the page's height, upright and lying; the expense
+// printout cuts its texts; the running number stands at 10, 9 or 8.
+TEST(ImpresionListadoCultivo, SaltosPorPosicionEnAmbasOrientaciones)
+{
+    Entorno e;
+    CapturaImpresion captura;
+    UnaImpresora impresora;
+    ListadoCultivo l;
+    l.cultivo = QStringLiteral("Olivo");
+    for (int k = 1; k <= 120; ++k)
+        l.lineas.push_back({k, Dia(2026, 3, 1), QString(40, QLatin1Char('c')), QString(30, QLatin1Char('k')),
+                            QString(30, QLatin1Char('f')), -1});
+    l.total = 120;
+    for (const bool apaisado : {false, true}) {
+        RespondeImpresion("CmdOk", [apaisado](QDialog* d) {
+            auto* horizontal = Hijo<QRadioButton>(d, "OptionHorizontal");
+            horizontal->setEnabled(true);
+            if (apaisado)
+                horizontal->click();
+        });
+        ASSERT_TRUE(ImprimeListadoCultivo(nullptr, *e.m, l));
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_EQ(doc.ajustes.Orientacion == QPageLayout::Landscape, apaisado);
+        const double pie = AreaImprimible(doc.ajustes).height() - 20;
+        EXPECT_GE(doc.paginas.size(), 3u) << apaisado;
+        int lineas = 0;
+        for (const PaginaImpresa& p : doc.paginas) {
+            for (const OperacionImpresa& t : TextosDePagina(p)) {
+                EXPECT_LE(t.y, pie) << t.texto.toStdString();
+                lineas += t.texto == QString(30, QLatin1Char('c')) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(lineas, 120);
+        EXPECT_FALSE(Busca(doc, QString(40, QLatin1Char('c'))));
+        EXPECT_TRUE(Busca(doc, QString(19, QLatin1Char('k'))));
+        EXPECT_TRUE(Busca(doc, QString(22, QLatin1Char('f'))));
+        for (const auto& [numero, columna] : {std::pair{" 5", 10}, std::pair{" 50", 9}, std::pair{" 120", 8}}) {
+            const OperacionImpresa* op = Busca(doc, QString::fromUtf8(numero));
+            ASSERT_TRUE(op) << numero;
+            EXPECT_NEAR(op->x, (columna - 1) * 2.0, 1e-6) << numero;
+        }
+    }
+}
+
+// Once through the real printer into a PDF file: the title is in its text.
+TEST(ImpresionListadoCultivo, LosGastosEnUnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Entorno e;
+    UnaImpresora impresora;
+    ListadoCultivo l;
+    l.cultivo = QStringLiteral("Olivo");
+    l.lineas.push_back({1, Dia(2026, 3, 1), QStringLiteral("Gasoil"), QStringLiteral("Combustible"),
+                        QStringLiteral("Finca Norte"), -80});
+    l.total = 80;
+    const QString fichero = e.Ruta(QStringLiteral("Listado.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ImpresoraActual().Pdf = true;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        ImprimeListadoCultivo(nullptr, *e.m, l);
+    }
+    SustituyeAbreDocumento(nullptr);
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GASTOS PARA EL CULTIVO: Olivo"))) << texto.toStdString();
+}
+
+} // namespace prueba_form_ges_gastos_cultivos_test
