@@ -15,6 +15,7 @@
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
+#include "core/rutas.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
 
@@ -544,6 +545,57 @@ TEST_F(VentanaAlmacen, OtraExplotacionEscribeLoPendienteEnLaSuya)
     LeeFicheroAlmacen(*antes);
     ASSERT_EQ(antes->MovimientosAlmacen.Num(), 1);
     EXPECT_EQ(antes->MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
+}
+
+// The current holding deleted: its changes go with it, and no other
+// holding's file is written in its name.
+TEST_F(VentanaAlmacen, UnaExplotacionBorradaNoEscribeEnOtra)
+{
+    DosMovimientos();
+    PreparaExplotacion(m, QStringLiteral("Norte"));
+    ASSERT_TRUE(GrabaFicheroAlmacen(m));
+    const QString otro = Fichero(m);
+    const QByteArray bytesOtro = LeeBytes(otro);
+    m.ExplotacionActual = 1;
+    PreparaRutaExplotacion(m);
+    Abre();
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    m.Explotaciones.Borra(1);
+    Sesion::AbreExplotacion(m, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventana.isNull());
+    EXPECT_EQ(LeeBytes(otro), bytesOtro);
+}
+
+TEST_F(VentanaAlmacen, UnDobleClicModificaElMovimiento)
+{
+    DosMovimientos();
+    Abre();
+    EnModal<QDialog>([this](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FormGesInventario"));
+        EXPECT_EQ(Hijo<QLabel>(d, "Label7")->text(), QStringLiteral("Nº 2"));
+        EXPECT_EQ(m.EdicionMovimientoAlmacen.Editando, -1);
+        d.reject();
+    });
+    PulsaFila(Grid(), 2, true);
+}
+
+// A long store costs what its rows on screen cost.
+TEST_F(VentanaAlmacen, LosTextosSeHacenSoloParaLasFilasQueSeVen)
+{
+    for (int k = 0; k < 3000; ++k)
+        Mueve(TipoAlmacen::MateriasPrimas, k % 2 ? "Urea" : "Azufre", 1, 1, true);
+    Abre();
+    Activa(*ventana);
+    QApplication::processEvents();
+    EXPECT_GT(Grid()->TextosPedidos(2), 0);
+    EXPECT_LT(Grid()->TextosPedidos(2), 200);
+    EXPECT_EQ(Grid()->Texto(3000, 0), QStringLiteral("3000"));
 }
 
 // ------------------------------------------------------------------ buttons

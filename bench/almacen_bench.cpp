@@ -1,0 +1,142 @@
+// The stores window on the large holding, both stores at the row limit
+// (32767 movements each): the movement list and the two stock lists of each
+// store up to the grid painted, an activation with nothing changed, the
+// window's opening, and the export and the printout of the whole list
+// (figures to read, not limits checked here).
+
+#include "bench/datos_bench.h"
+#include "bench/ventanas_bench.h"
+#include "core/modelo.h"
+#include "invoices/form_ges_almacen.h"
+#include "platform/escritorio.h"
+#include "platform/impresora.h"
+#include "platform/rejilla.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Modelo>& ModeloAlmacen()
+{
+    static std::unique_ptr<Modelo> m;
+    if (!m)
+        m = ModeloCargado();
+    return m;
+}
+
+double SegundosAlmacen(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
+
+std::unique_ptr<FormGesAlmacen> VentanaAbierta(int pestaña)
+{
+    Modelo& m = *ModeloAlmacen();
+    m.PestañaAlmacen = qint16(pestaña);
+    auto v = std::make_unique<FormGesAlmacen>(m);
+    v->show();
+    QApplication::processEvents();
+    return v;
+}
+
+void PulsaAlmacen(FormGesAlmacen& v, const char* boton)
+{
+    v.findChild<QAbstractButton*>(QString::fromUtf8(boton))->click();
+}
+
+void AbreAlmacenBench(benchmark::State& estado)
+{
+    const int pestaña = int(estado.range(0));
+    ModeloAlmacen();   // loaded before the clock starts
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        auto v = VentanaAbierta(pestaña);
+        v->repaint();
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+    estado.counters["movimientos"] = pestaña == 1 ? ModeloAlmacen()->MovimientosAlmacen.Num()
+                                                  : ModeloAlmacen()->MovimientosCosecha.Num();
+}
+BENCHMARK(AbreAlmacenBench)->DenseRange(1, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Range 0: store (1 raw materials, 2 harvest); range 1: the list (0 the
+// movements, 1 stock by product, 2 stock by category), each reached from
+// another list so that it is built anew.
+void MuestraListaAlmacen(benchmark::State& estado)
+{
+    const int pestaña = int(estado.range(0));
+    const char* botones[] = {"BotonListado", "ResumenProductos", "ResumenCategorias"};
+    const char* boton = botones[estado.range(1)];
+    const char* otro = estado.range(1) == 0 ? "ResumenProductos" : "BotonListado";
+    auto v = VentanaAbierta(pestaña);
+    for (auto _ : estado) {
+        PulsaAlmacen(*v, otro);
+        v->repaint();
+        QElapsedTimer reloj;
+        reloj.start();
+        PulsaAlmacen(*v, boton);
+        v->repaint();
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+}
+BENCHMARK(MuestraListaAlmacen)
+    ->ArgsProduct({{1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+
+void ActivaAlmacenSinCambios(benchmark::State& estado)
+{
+    auto v = VentanaAbierta(int(estado.range(0)));
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        v->Activa();
+        v->repaint();
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+}
+BENCHMARK(ActivaAlmacenSinCambios)->DenseRange(1, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+// Range 0: the export (the workbook written into a temporary program
+// folder, nothing opened); range 1: the printout of the whole grid (the
+// document caught, not sent).
+void SalidaAlmacen(benchmark::State& estado)
+{
+    Modelo& m = *ModeloAlmacen();
+    QTemporaryDir carpeta;
+    const QString ruta = m.RutaPrograma;
+    m.RutaPrograma = carpeta.path() + QLatin1Char('/');
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    int paginas = 0;
+    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        return true;
+    });
+    auto v = VentanaAbierta(1);
+    const char* boton = estado.range(0) == 1 ? "ImprimirAlmacenCosecha" : "Exportar";
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        PulsaAlmacen(*v, boton);
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+    estado.counters["paginas"] = paginas;
+    SustituyeAbreDocumento(nullptr);
+    SustituyeSalidaImpresion(nullptr);
+    m.RutaPrograma = ruta;
+}
+BENCHMARK(SalidaAlmacen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return CorreBenchmarksDeVentanas(argc, argv, [] { ModeloAlmacen().reset(); });
+}
