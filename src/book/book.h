@@ -7,6 +7,17 @@
 
 struct Apunte;
 struct Modelo;
+class QDialog;
+class QWidget;
+
+// The register of the current holding's book, modeless and maximised over
+// the main window `principal`; an open one comes forward and lists again.
+QWidget* AbreGastosIngresos(Modelo& m, QWidget* principal);
+
+// The entry editor on book row `fila`, view-only, modeless at the lower
+// right corner; nothing it shows is written. A row the book does not have
+// opens nothing.
+QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre);
 
 // The four kinds of entry.
 enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };

@@ -76,6 +76,14 @@ void CajaDecimal::focusOutEvent(QFocusEvent* e)
     emit Dejada(Valor());
 }
 
+CajaImporte::CajaImporte(QWidget* padre) : CajaDecimal(padre) {}
+
+QString CajaImporte::TextoAlDejar(const QString& texto) const
+{
+    const QString limpio = CajaDecimal::TextoAlDejar(texto);
+    return texto.trimmed().startsWith(QLatin1Char('-')) && !limpio.isEmpty() ? QLatin1Char('-') + limpio : limpio;
+}
+
 CajaEntera::CajaEntera(QWidget* padre) : CajaDecimal(padre) {}
 
 bool CajaEntera::TextoPermitido(const QString& texto) const

@@ -38,6 +38,17 @@ private:
     QString aceptado_;
 };
 
+// A decimal box for an amount that may be negative: a "-" before the
+// number stays when the box is left, and the value keeps its sign.
+class CajaImporte : public CajaDecimal {
+    Q_OBJECT
+public:
+    explicit CajaImporte(QWidget* padre = nullptr);
+
+protected:
+    QString TextoAlDejar(const QString& texto) const override;
+};
+
 // A box for a whole number from 0 to 32767: digits only; a change that would
 // go beyond 32767 is refused like any other refused key. Its value is the text
 // rounded to the nearest whole number, a half going to the even neighbour.

@@ -1,6 +1,7 @@
 #include "reports/form_historial.h"
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/cajas.h"
@@ -405,11 +406,12 @@ void FormHistorial::DobleClicHistorial(int fila)
     fila_ = qMin(fila, indice_.Num());
     if (fila_ < 1 || fila_ > NumListado())
         return;
-    // Each entry is shown in its editor, view-only, on its own row. Book
-    // entries have no editor to show them yet.
+    // Each entry is shown in its editor, view-only, on its own row.
     const Historial& h = indice_[listado_[size_t(fila_ - 1)].Entrada];
     if (h.TipoHistorial == QStringLiteral("Laboreo"))
         AbreLaboreoSoloVista(m_, h.IndiceHistorial, this);
+    else if (h.TipoHistorial == QStringLiteral("GI"))
+        AbreApunteSoloVista(m_, h.IndiceHistorial, this);
 }
 
 void FormHistorial::ColocaCombos(int anchoTwips)

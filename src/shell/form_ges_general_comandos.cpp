@@ -3,6 +3,7 @@
 
 #include "shell/form_ges_general.h"
 
+#include "book/book.h"
 #include "compliance/compliance.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
@@ -194,6 +195,21 @@ void FormGesGeneral::ConectaHubs()
         m_.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(this, m_);
     });
+    // "Gastos-ingresos" and its menu entry: the book of the holding, with
+    // the invoices its entries may mirror read first.
+    auto abreLibro = [this] {
+        if (!CompruebaCampaña())
+            return;
+        LeeFicheroFacturasCompra(m_);
+        LeeFicheroFacturasVenta(m_);
+        labelNovedades_->clear();
+        AbreGastosIngresos(m_, this);
+    };
+    entrada("MenuIrGastosIngresos", abreLibro);
+    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonGI"))) {
+        boton->setEnabled(true);
+        connect(boton, &QPushButton::clicked, this, abreLibro);
+    }
     ConectaMaestros();
 }
 

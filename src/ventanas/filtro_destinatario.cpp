@@ -39,6 +39,12 @@ FiltroDestinatario::FiltroDestinatario(Modelo& m, QWidget* marco, QGridLayout* c
     capa->addWidget(ver_, fila + 1, 3);
 }
 
+void FiltroDestinatario::EstableceAvisos(const QString& seleccionaGrupo, const QString& sinGrupo)
+{
+    avisoGrupo_ = seleccionaGrupo;
+    sinGrupo_ = sinGrupo;
+}
+
 void FiltroDestinatario::Rellena(bool nueva, const QString& avisoPersona)
 {
     QStringList grupos;
@@ -52,7 +58,7 @@ void FiltroDestinatario::Rellena(bool nueva, const QString& avisoPersona)
     persona_->clear();
     persona_->addItems(personas);
     if (nueva) {
-        grupo_->EstableceTexto(kSeleccionaGrupo);
+        grupo_->EstableceTexto(avisoGrupo_);
         persona_->EstableceTexto(avisoPersona);
     }
 }
@@ -81,7 +87,7 @@ void FiltroDestinatario::MuestraGrupo()
     if (m_.Destinatarios.Vacia())
         return;
     const Destinatario* d = Elegido();
-    grupo_->EstableceTexto(d ? d->GrupoDestinatario : kGruposDestinatario);
+    grupo_->EstableceTexto(d ? d->GrupoDestinatario : sinGrupo_);
 }
 
 QString FiltroDestinatario::FiltraPorGrupo()

@@ -46,6 +46,10 @@ public:
     QPushButton* BotonPersona() const { return botonPersona_; }
     QPushButton* BotonVer() const { return ver_; }
 
+    // The group list's prompts for a new entry and for a recipient without
+    // a group, when they are not the two above.
+    void EstableceAvisos(const QString& seleccionaGrupo, const QString& sinGrupo);
+
     // Every group and every recipient; on a new entry the prompts.
     void Rellena(bool nueva, const QString& avisoPersona);
 
@@ -72,4 +76,6 @@ private:
     QPushButton* botonGrupo_;
     QPushButton* botonPersona_;
     QPushButton* ver_;
+    QString avisoGrupo_ = kSeleccionaGrupo;
+    QString sinGrupo_ = kGruposDestinatario;
 };

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString kAvisoFinca = QStringLiteral("Selección de finca");
 const QString kAvisoTermino = QStringLiteral("Selección de término");
 } // namespace
 
@@ -34,6 +33,7 @@ LugarEntrada::LugarEntrada(Modelo& m, QWidget* ventana)
     etiquetaFinca_ = QStringLiteral("Finca o grupo de sectores afectado");
     etiquetaSector_ = QStringLiteral("Sector afectado");
     avisoSector_ = QStringLiteral("Selección de sector");
+    avisoFinca_ = QStringLiteral("Selección de finca");
     comboFinca_ = CreaComboElegir(ventana, "ComboFinca", 24);
     botonFinca_ = new QPushButton(QStringLiteral("+"), ventana);
     botonFinca_->setObjectName(QStringLiteral("BotonFinca"));
@@ -94,14 +94,26 @@ void LugarEntrada::EstableceSector(const QString& opcion, const QString& aviso)
     avisoSector_ = aviso;
 }
 
+void LugarEntrada::EstableceNombres(const char* combo, const char* boton)
+{
+    comboFinca_->setObjectName(QString::fromUtf8(combo));
+    botonFinca_->setObjectName(QString::fromUtf8(boton));
+}
+
+void LugarEntrada::EstableceAvisos(const QString& finca, const QString& sector)
+{
+    avisoFinca_ = finca;
+    avisoSector_ = sector;
+}
+
 QString LugarEntrada::Aviso() const
 {
-    return modo_ == -1 ? avisoSector_ : kAvisoFinca;
+    return modo_ == -1 ? avisoSector_ : avisoFinca_;
 }
 
 bool LugarEntrada::EsAviso(const QString& texto) const
 {
-    return texto == avisoSector_ || texto == kAvisoFinca;
+    return texto == avisoSector_ || texto == avisoFinca_;
 }
 
 void LugarEntrada::RellenaTerminos()
@@ -132,8 +144,9 @@ void LugarEntrada::RellenaLugares(bool conAviso)
         comboFinca_->EstableceTexto(Aviso());
     label11_->setText(sectores ? etiquetaSector_ : etiquetaFinca_);
     (sectores ? optionParcela_ : optionFinca_)->setChecked(true);
-    comboTermino_->setEnabled(sectores);
-    buttonOffice1_->setEnabled(sectores);
+    const bool filtro = modo_ == filtroEn_;
+    comboTermino_->setEnabled(filtro);
+    buttonOffice1_->setEnabled(filtro);
 }
 
 void LugarEntrada::PonModo(qint16 modo)

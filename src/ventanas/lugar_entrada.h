@@ -55,6 +55,15 @@ public:
     // The word of an editor that calls a sector a "parcela": the caption of
     // the sector option and the sector prompt.
     void EstableceSector(const QString& opcion, const QString& aviso);
+    // The object names of the place list and its "+", and the prompts of
+    // the list in farm and in sector mode, for an editor whose names differ
+    // from the notebook's.
+    void EstableceNombres(const char* combo, const char* boton);
+    void EstableceAvisos(const QString& finca, const QString& sector);
+    // The mode (-1 sectors, 0 farms) in which the term filter can be used;
+    // sectors unless told. In farm mode it lists the farms with a member
+    // sector in the term.
+    void FiltroEnModo(qint16 modo) { filtroEn_ = modo == -1 ? -1 : 0; }
 
     // The sector prompt ("Selección de sector") or "Selección de finca", by
     // ModoParcela.
@@ -110,6 +119,8 @@ private:
     QString etiquetaFinca_;
     QString etiquetaSector_;
     QString avisoSector_;
+    QString avisoFinca_;
+    qint16 filtroEn_ = -1;
     float superficie_ = 0;
     // The kind shown: ModoParcela when the piece is made, then the option
     // clicked or the stored kind shown.

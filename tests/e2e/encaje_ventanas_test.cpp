@@ -7,6 +7,8 @@
 // nor overlapping a sibling. LABRANTIS_CAPTURAS names a folder that gets a
 // picture of each window.
 
+#include "book/form_ges_gasto_ingreso.h"
+#include "book/form_ges_gastos_ingresos.h"
 #include "compliance/form_ges_actuaciones.h"
 #include "compliance/form_ges_condicionalidad.h"
 #include "compliance/form_ges_desinfeccion.h"
@@ -255,6 +257,20 @@ const std::vector<Ventana>& Ventanas()
              return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1});
          }},
         {"FormGesImprimirPartes", Simple<FormGesImprimirPartes>()},
+        {"FormGesGastoIngreso",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             // Rates set, so that the opening asks for none.
+             m.TipoIvaCompras = 21;
+             m.TipoIvaVentas = 12;
+             return Editor<FormGesGastoIngreso>(&Modelo::EdicionApunte)(m);
+         }},
+        {"FormGesGastosIngresos",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             auto w = std::make_unique<FormGesGastosIngresos>(m, nullptr);
+             w->setAttribute(Qt::WA_DeleteOnClose, false);
+             w->Carga();
+             return w;
+         }},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
     };
     return ventanas;

@@ -4,6 +4,7 @@
 // the menu entry and the layout of its combos.
 
 #include "base/textos.h"
+#include "book/form_ges_gasto_ingreso.h"
 #include "core/cargas.h"
 #include "core/ficheros.h"
 #include "core/modelo.h"
@@ -259,9 +260,9 @@ TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
     EXPECT_EQ(e.m->Historiales.Num(), 6);
 }
 
-// Only listed tillage rows open anything: a row below the listing and a
-// book entry (whose editor does not exist yet) open nothing.
-TEST(FormHistorial, UnaFilaEnBlancoOUnApunteNoAbrenNada)
+// A row below the listing opens nothing; a book entry opens in the entry
+// editor, view-only, on the book row the index names.
+TEST(FormHistorial, UnaFilaEnBlancoNoAbreNadaYUnApunteAbreSuEditor)
 {
     ConHistorial e;
     auto w = e.Abre();
@@ -270,11 +271,21 @@ TEST(FormHistorial, UnaFilaEnBlancoOUnApunteNoAbrenNada)
         int fila;
     };
     for (const Caso& c : {Caso{"Realización de labores", 2}, Caso{"Realización de labores", 5},
-                          Caso{"Listar todo", 3}, Caso{"Movimientos monetarios", 1}}) {
+                          Caso{"Movimientos monetarios", 3}}) {
         Elige(*w, "ComboOperacion", QString::fromUtf8(c.listado));
         PulsaFila(Grid(*w), c.fila, true);
         EXPECT_TRUE(Editores(*w).isEmpty()) << c.listado << " " << c.fila;
+        EXPECT_TRUE(w->findChildren<FormGesGastoIngreso*>().isEmpty()) << c.listado << " " << c.fila;
     }
+    Elige(*w, "ComboOperacion", QStringLiteral("Movimientos monetarios"));
+    const int fila = w->Indice()[w->Listado()[0].Entrada].IndiceHistorial;
+    PulsaFila(Grid(*w), 1, true);
+    const auto apuntes = w->findChildren<FormGesGastoIngreso*>();
+    ASSERT_EQ(apuntes.size(), 1);
+    EXPECT_EQ(apuntes[0]->Fila(), fila);
+    EXPECT_FALSE(apuntes[0]->isModal());
+    EXPECT_FALSE(Boton(*apuntes[0], "BotonAceptar")->isEnabled());
+    Pulsa(*apuntes[0], "BotonCancelar");
 }
 
 // The third row of the tillage listing opens the table's second row in its

@@ -1,0 +1,253 @@
+// The entry editor's Accept: its checks in order, what it completes in the
+// row, the transfer's two legs, and the close box after a hand-over.
+
+#include "book/book.h"
+#include "book/form_ges_gasto_ingreso.h"
+#include "book/textos_apunte.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "ventanas/fecha_campo.h"
+#include "ventanas/filtro_destinatario.h"
+#include "ventanas/lugar_entrada.h"
+#include "ventanas/servicios.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace TextosApunte;
+
+namespace {
+
+// The day a date box names, or 0 when its text is no date.
+double DiaDeCajaApunte(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "d/M/yy"}) {
+        QDate d = QDate::fromString(t, QString::fromUtf8(formato));
+        if (d.isValid()) {
+            if (d.year() < 1930)
+                d = d.addYears(100);
+            return DiaOle(d);
+        }
+    }
+    return 0;
+}
+
+bool EsCuentaApunte(const Modelo& m, const QString& nombre)
+{
+    if (nombre.isEmpty())
+        return false;
+    for (const Cuenta& c : m.Cuentas)
+        if (c.NombreCuenta == nombre)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool FormGesGastoIngreso::CompruebaFecha(double* dia)
+{
+    *dia = DiaDeCajaApunte(fecha_->Caja()->text());
+    if (*dia != 0)
+        return true;
+    Dialogo::Aviso(this, QStringLiteral("Debe asignar una fecha"));
+    return false;
+}
+
+bool FormGesGastoIngreso::CompruebaEntrada()
+{
+    const QString lugar = lugar_->ComboFinca()->currentText();
+    if (lugar.isEmpty() || lugar == kSeleccionFinca || lugar == kSeleccionSector) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de finca"));
+        return false;
+    }
+    const QString destinatario = destinatario_->Persona()->currentText();
+    if (destinatario.isEmpty() || destinatario == kSeleccionDestinatario) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de destinatario"));
+        return false;
+    }
+    const QString subcategoria = comboSubcategoria_->currentText();
+    if (subcategoria.isEmpty() || subcategoria == kSeleccionSubcategoria) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de subcategoría"));
+        return false;
+    }
+    return true;
+}
+
+// A transfer moves a positive amount between two different accounts of
+// the holding.
+bool FormGesGastoIngreso::CompruebaTransferencia()
+{
+    const QString origen = SinAviso(comboCuentaOrigen_);
+    const QString destino = SinAviso(comboCuentaFinal_);
+    if (!EsCuentaApunte(m_, origen) || !EsCuentaApunte(m_, destino)) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar la cuenta de origen y la cuenta de destino"));
+        return false;
+    }
+    if (origen == destino) {
+        Dialogo::Aviso(this, QStringLiteral("La cuenta de destino debe ser distinta de la de origen"));
+        return false;
+    }
+    if (!(Registro().CantidadApunte > 0)) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar un importe mayor que cero"));
+        return false;
+    }
+    return true;
+}
+
+void FormGesGastoIngreso::AceptaApunte()
+{
+    if (Cerrado() || !Fila()) {
+        Acepta();
+        return;
+    }
+    double dia = 0;
+    if (!CompruebaFecha(&dia))
+        return;
+    const bool transferencia = TipoElegido() == Tipo::Transferir;
+    // An entry of no quantity is not an entry: as Cancel, for a correction
+    // too.
+    if (!transferencia && Registro().CantidadApunte == 0) {
+        Cancela();
+        return;
+    }
+    if (!transferencia && !CompruebaEntrada())
+        return;
+    if (transferencia && !CompruebaTransferencia())
+        return;
+    // A new transfer needs room for its second leg before the first is
+    // stored.
+    if (transferencia && EsNueva() && !CabenApuntes(m_, 1)) {
+        Dialogo::Aviso(this, QString::fromUtf8(MensajeLibroLleno()));
+        return;
+    }
+    Registro().FechaApunte = dia;
+    Modifica();
+    Acepta();
+}
+
+void FormGesGastoIngreso::Graba()
+{
+    if (TipoElegido() == Tipo::Transferir) {
+        if (EsNueva())
+            AñadePiernaDestino();
+        else
+            CompletaPiernaEditada();
+    } else {
+        CompletaFila(Registro().FechaApunte);
+    }
+    PreparaRutaExplotacion(m_);
+    if (GrabaFicheroApuntes(m_))
+        GrabaOperaciones(m_);
+}
+
+// A plain entry: what the boxes show, the kind chosen, and no transfer.
+void FormGesGastoIngreso::CompletaFila(double dia)
+{
+    Apunte& a = Registro();
+    a.TotalApunte = TotalDeApunte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte);
+    a.LoteApunte = textLote_->text();
+    a.AlbaranApunte = textAlbaran_->text();
+    a.FormaPagoApunte = comboPago_->currentText();
+    a.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
+    a.DestinatarioApunte = SinAviso(destinatario_->Persona());
+    a.CategoriaApunte = SinAviso(comboCategoria_);
+    a.SubcategoriaApunte = SinAviso(comboSubcategoria_);
+    a.CultivoApunte = SinAviso(comboCultivo_);
+    a.FincaApunte = SinAviso(lugar_->ComboFinca());
+    if (QString(a.FincaApunte).isEmpty())
+        a.OpcionParcelaApunte = lugar_->Modo();
+    a.FacturaApunte = 0;
+    a.AutomaticoApunte = checkApunte_->isChecked() ? -1 : 0;
+    a.GastoApunte = optionGasto_->isChecked() ? -1 : 0;
+    a.PendienteApunte = checkPendiente_->isChecked() ? -1 : 0;
+    a.TransferenciaApunte = 0;
+    a.ImporteTransferenciaApunte = 0;
+    a.SentidoTransferenciaApunte = 0;
+    a.FechaApunte = dia;
+    a.CuentaFinalApunte = SinAviso(comboCuentaFinal_);
+    // A correction stays in the campaign it was made in.
+    if (EsNueva()) {
+        a.CampañaApunte = qint16(m_.CampañaActual);
+        a.NumeroApunte = qint16(Fila());
+    }
+}
+
+// A corrected leg: date, amount and accounts, on its other leg too when it
+// has one beside it; a lone leg changes alone.
+void FormGesGastoIngreso::CompletaPiernaEditada()
+{
+    const int otra = OtraPierna(m_, Fila(), Guardado());
+    Apunte& a = Registro();
+    a.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
+    a.CuentaFinalApunte = SinAviso(comboCuentaFinal_);
+    a.ImporteTransferenciaApunte = a.CantidadApunte;
+    a.CantidadApunte = 0;
+    a.FacturaApunte = 0;
+    a.AnotacionesApunte = textAnotaciones_->text();
+    if (otra) {
+        Apunte& b = m_.Apuntes[otra];
+        b.FechaApunte = a.FechaApunte;
+        b.ImporteTransferenciaApunte = a.ImporteTransferenciaApunte;
+        b.CuentaOrigenApunte = a.CuentaOrigenApunte;
+        b.CuentaFinalApunte = a.CuentaFinalApunte;
+    }
+}
+
+// A new transfer: the row becomes the leg leaving the origin account and a
+// row added after it the leg reaching the destination.
+bool FormGesGastoIngreso::AñadePiernaDestino()
+{
+    Apunte& a = Registro();
+    const float importe = a.CantidadApunte;
+    Apunte pierna;
+    pierna.FechaApunte = a.FechaApunte;
+    pierna.ImporteTransferenciaApunte = importe;
+    pierna.TransferenciaApunte = -1;
+    pierna.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
+    pierna.CuentaFinalApunte = SinAviso(comboCuentaFinal_);
+    pierna.SubcategoriaApunte = kTransferencia;
+    pierna.AnotacionesApunte = a.AnotacionesApunte;
+    pierna.CampañaApunte = qint16(m_.CampañaActual);
+    Apunte origen = pierna;
+    origen.GastoApunte = -1;
+    origen.SentidoTransferenciaApunte = 1;
+    origen.NumeroApunte = qint16(Fila());
+    a = origen;
+    if (!AñadeApunte(m_))
+        return false;
+    Apunte destino = pierna;
+    destino.GastoApunte = 0;
+    destino.SentidoTransferenciaApunte = 2;
+    destino.NumeroApunte = qint16(m_.Apuntes.Num());
+    m_.Apuntes.Ultima() = destino;
+    return true;
+}
+
+void FormGesGastoIngreso::AlCerrar()
+{
+    m_.IndiceLugarElegido = 0;
+    m_.FilaApunte = 0;
+    ed_.Seleccion = 0;
+}
+
+// After a hand-over to the store the entry is in "GI " already: the close
+// box then undoes nothing and leaves the book marked changed, so that the
+// register stores it when it is left.
+void FormGesGastoIngreso::reject()
+{
+    if (!productoAgregado_ || Cerrado()) {
+        EditorTabla<Apunte>::reject();
+        return;
+    }
+    ed_.Nuevo = 0;
+    ed_.Editando = 0;
+    ed_.Copiando = 0;
+    ed_.Modificado = -1;
+    AlCerrar();
+    QDialog::reject();
+}

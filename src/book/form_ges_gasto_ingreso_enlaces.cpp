@@ -1,0 +1,167 @@
+// What the entry editor reaches beyond its entry: the master editors of its
+// "+" buttons, the list buttons, the help, the document and the hand-over
+// of a purchase to the raw-material store.
+
+#include "book/book.h"
+#include "book/form_ges_gasto_ingreso.h"
+#include "book/textos_apunte.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "holding/holding.h"
+#include "invoices/invoices.h"
+#include "masters/masters.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "ventanas/fecha_campo.h"
+#include "ventanas/filtro_destinatario.h"
+#include "ventanas/lugar_entrada.h"
+#include "ventanas/servicios.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace TextosApunte;
+
+void FormGesGastoIngreso::ConectaEnlaces()
+{
+    auto boton = [this](QPushButton* b, std::function<void()> abre) {
+        connect(b, &QPushButton::clicked, this, [this, abre = std::move(abre)] {
+            fecha_->Oculta();
+            abre();
+        });
+    };
+    boton(botonCuenta_, [this] { AbreCuentas(m_, 4, this); });
+    lugar_->AbreNuevoAlPulsar([this](bool sector) {
+        fecha_->Oculta();
+        if (sector)
+            AbreParcelaNueva(m_, 4, this);
+        else
+            AbreFincaNueva(m_, 12, this);
+    });
+    boton(destinatario_->BotonGrupo(), [this] { AbreGrupos(m_, 2, this); });
+    boton(destinatario_->BotonPersona(), [this] { NuevoDestinatario(m_, 4, this); });
+    boton(botonCategoria_, [this] { NuevaCategoria(m_, 1, this); });
+    boton(botonSubcategoria_, [this] { NuevaSubcategoria(m_, 1, this); });
+    boton(botonCultivo_, [this] { AbreCultivosCampaña(m_, 4, this); });
+
+    boton(despliegaCuenta_, [this] {
+        QStringList cuentas;
+        for (const Cuenta& c : m_.Cuentas)
+            if (c.OcultaCuenta != -1)
+                cuentas << c.NombreCuenta;
+        Despliega(comboCuentaOrigen_, cuentas, kSeleccionCuenta);
+    });
+    boton(despliegaFinca_, [this] {
+        lugar_->RellenaLugares(EsNueva());
+        lugar_->ComboFinca()->showPopup();
+    });
+    boton(despliegaGrupos_, [this] {
+        Despliega(destinatario_->Grupo(), TextosColumna(m_.Grupos, &Grupo::NombreGrupo), kFiltroGrupos);
+    });
+    boton(despliegaDestinatario_, [this] {
+        Despliega(destinatario_->Persona(), TextosColumna(m_.Destinatarios, &Destinatario::NombreDestinatario),
+                  kSeleccionDestinatario);
+    });
+    boton(despliegaCategoria_, [this] {
+        Despliega(comboCategoria_, TextosColumna(m_.Categorias, &Categoria::NombreCategoria), kSeleccionCategoria);
+    });
+    boton(despliegaSubcategoria_, [this] {
+        Despliega(comboSubcategoria_, TextosColumna(m_.Subcategorias, &Subcategoria::NombreSubcategoria),
+                  kSeleccionSubcategoria);
+    });
+    boton(despliegaCultivo_, [this] {
+        Despliega(comboCultivo_, TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña),
+                  kSeleccionCultivo);
+    });
+
+    connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 21, this); });
+    connect(agregarArchivo_, &QPushButton::clicked, this, &FormGesGastoIngreso::AgregaArchivo);
+    connect(verArchivo_, &QPushButton::clicked, this, &FormGesGastoIngreso::VerArchivo);
+    connect(botonAgregarAlmacen_, &QPushButton::clicked, this, &FormGesGastoIngreso::AgregaAlmacen);
+}
+
+void FormGesGastoIngreso::Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso)
+{
+    combo->clear();
+    combo->addItems(textos);
+    combo->EstableceTexto(aviso);
+    combo->showPopup();
+}
+
+void FormGesGastoIngreso::AgregaArchivo()
+{
+    if (!Abierto())
+        return;
+    if (EligeFichero(m_, DestinoFichero::FicheroApunte, Fila(), 0, this))
+        Modifica();
+    MuestraFichero();
+}
+
+// The document opens with the desktop's own program, only as a document;
+// a text that names no folder opens nothing.
+void FormGesGastoIngreso::VerArchivo()
+{
+    if (!Fila())
+        return;
+    QString ruta = Registro().FicheroApunte;
+    if (!ruta.contains(QLatin1Char('\\')) && !ruta.contains(QLatin1Char('/')))
+        return;
+    ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    AbreDocumentoSeguro(this, ruta);
+}
+
+// A purchase goes into the raw-material store once, and only an entry that
+// would pass Accept's checks of date, product and quantity: both files are
+// written at once, so the entry can no longer be cancelled.
+void FormGesGastoIngreso::AgregaAlmacen()
+{
+    if (!Abierto() || TipoElegido() != Tipo::Gasto || EsPierna(Registro()) || productoAgregado_)
+        return;
+    double dia = 0;
+    if (!CompruebaFecha(&dia))
+        return;
+    const QString producto = comboSubcategoria_->currentText();
+    if (producto.isEmpty() || producto == kSeleccionSubcategoria) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de subcategoría"));
+        return;
+    }
+    Apunte& a = Registro();
+    if (!(a.CantidadApunte > 0)) {
+        Dialogo::Aviso(this, QStringLiteral("Debe asignar una cantidad mayor que cero"));
+        return;
+    }
+    QString unidad;
+    for (const Subcategoria& s : m_.Subcategorias)
+        if (s.NombreSubcategoria == producto) {
+            unidad = s.UnidadSubcategoria;
+            if (unidad.isEmpty())
+                Dialogo::Aviso(this, QStringLiteral("La casilla de unidades en el apartado de subcategorías se "
+                                                    "encuentra vacía"));
+            break;
+        }
+    if (!AgregaMovimiento(m_, TipoAlmacen::MateriasPrimas,
+                          {dia, producto, a.CantidadApunte, a.PrecioApunte, true, unidad})) {
+        Dialogo::Aviso(this, QStringLiteral("El almacén de materias primas está lleno. Consulte al distribuidor "
+                                            "del programa"));
+        return;
+    }
+    Dialogo::Aviso(this, QStringLiteral("Agregado el producto en almacén de materias primas"));
+    botonAgregarAlmacen_->setEnabled(false);
+    botonCancelar_->setEnabled(false);
+    a.AgregadoAlmacenApunte = -1;
+    a.FechaApunte = dia;
+    productoAgregado_ = true;
+    Modifica();
+    PreparaRutaExplotacion(m_);
+    GrabaFicheroApuntes(m_);
+    GrabaAlmacen(m_);
+}
+
+QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre)
+{
+    return AbreSoloVista<FormGesGastoIngreso>(m, m.EdicionApunte, fila, m.Apuntes.Num(), padre,
+                                              {"BotonCancelar", "VerArchivo"});
+}

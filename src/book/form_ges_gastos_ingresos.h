@@ -1,0 +1,131 @@
+#pragma once
+// "Gastos e ingresos": the register of the current holding's book. It lists
+// the entries with their running balance and the totals under the grid,
+// filtered by type, account, transfers and campaign (the filter bar's state
+// is FiltrosRegistro), and carries the commands that change the book (New,
+// Edit, Copy, Delete; form_ges_gastos_ingresos_comandos.cpp). The sorted
+// views, summaries, chart, printouts and export come as further views of
+// this window: each shows in GridGI and ends, as the filter handlers do,
+// with a book-order listing when the bar is used again.
+
+#include "book/filtros_registro.h"
+#include "book/listado_libro.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class FormGesGastoIngreso;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class Rejilla;
+struct Modelo;
+
+class FormGesGastosIngresos : public QWidget {
+    Q_OBJECT
+public:
+    FormGesGastosIngresos(Modelo& m, QWidget* principal);
+
+    // The load: title, lists, entry mode, maximised; nothing is listed
+    // until the activation that follows.
+    void Carga();
+    // The reactivation: the listing of the account chosen (all campaigns or
+    // the one chosen), with "Ambos" and book order. Unchanged book, accounts
+    // and campaigns with the bar as the reactivation leaves it list nothing.
+    void Activa();
+
+    // The listing shown and how many listings the window has made.
+    const Listado& ListadoMostrado() const { return listado_; }
+    const FiltrosRegistro& Filtros() const { return filtros_; }
+    int Listados() const { return listados_; }
+    Rejilla* Grid() const { return grid_; }
+    // The book row of the grid row selected; 0 when none is.
+    int ApunteSeleccionado() const;
+
+    // The commands.
+    void Nuevo();
+    void Edita();
+    void Copia();
+    void Elimina();
+    void Salir();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreaControles();
+    QWidget* CreaBarraFiltros();
+    QWidget* CreaColumnaBotones();
+    QWidget* CreaTotales();
+    void Conecta();
+    void ConectaFiltros();
+    void AvisaAlSoltarLibro();
+    void RellenaCuentas();
+    void RellenaCampañas();
+
+    // One listing of what the bar's state names; the grid, totals,
+    // selection and buttons follow.
+    void Lista();
+    // The bar's controls show its state (no handler runs).
+    void MuestraFiltros();
+    void MuestraTotales();
+    void HabilitaBotones();
+    void PulsaFila(int fila);
+    void QuitaSeleccion();
+
+    // The entry editor on a new row (`copia` of the selected entry),
+    // modeless; on the selected entry, modal.
+    void AbreNuevo(bool copia);
+    void AlCerrarEditor();
+    bool EditorAbierto() const { return !editor_.isNull(); }
+
+    // What an unchanged activation compares.
+    struct Sellos {
+        quint64 apuntes = 0;
+        quint64 cuentas = 0;
+        QStringList campañas;
+        bool operator==(const Sellos&) const = default;
+    };
+    Sellos SellosActuales() const;
+
+    Modelo& m_;
+    QPointer<QWidget> principal_;
+    FiltrosRegistro filtros_;
+    Listado listado_;
+    Sellos sellos_;
+    bool listado1_ = false;   // a listing was made since the load
+    int listados_ = 0;
+    int filaResaltada_ = 1;
+    // The book changed here and the operations history is still to be made
+    // again: done when the register is left.
+    bool modificado_ = false;
+    bool cargada_ = false;
+    bool saliendo_ = false;
+    QPointer<FormGesGastoIngreso> editor_;
+
+    QLabel* labelExplotaciones_ = nullptr;
+    Rejilla* grid_ = nullptr;
+    QRadioButton* optionAmbos_ = nullptr;
+    QRadioButton* optionIngresos_ = nullptr;
+    QRadioButton* optionGastos_ = nullptr;
+    QRadioButton* optionOrden_ = nullptr;
+    QRadioButton* optionEntradaFacturas_ = nullptr;
+    QRadioButton* optionEntradaConceptos_ = nullptr;
+    QCheckBox* checkTransferencias_ = nullptr;
+    QComboBox* comboCuentas_ = nullptr;
+    QComboBox* comboCampaña_ = nullptr;
+    QLabel* labelIngresos_ = nullptr;
+    QLabel* labelGastos_ = nullptr;
+    QLabel* labelSaldo_ = nullptr;
+    QPushButton* newGI_ = nullptr;
+    QPushButton* editaGI_ = nullptr;
+    QPushButton* eliminarGI_ = nullptr;
+    QPushButton* copiarTodo_ = nullptr;
+    QPushButton* listadoCompleto_ = nullptr;
+    QPushButton* salirGI_ = nullptr;
+    QPushButton* imageSubir_ = nullptr;
+};

@@ -1,0 +1,126 @@
+// The register's commands: New and Copy open the entry editor modeless on
+// a new row, Edit modal on the selected entry, Delete removes it (and its
+// other leg) through the book's one removal; Leave stores what is pending.
+// While a modeless editor is open the commands that move rows wait for it.
+
+#include "book/book.h"
+#include "book/form_ges_gasto_ingreso.h"
+#include "book/form_ges_gastos_ingresos.h"
+#include "core/modelo.h"
+#include "core/rutas.h"
+#include "platform/dialogos.h"
+#include "platform/rejilla.h"
+#include "ventanas/servicios.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+void FormGesGastosIngresos::Nuevo()
+{
+    if (EditorAbierto())
+        return;
+    AbreNuevo(false);
+}
+
+void FormGesGastosIngresos::Copia()
+{
+    if (EditorAbierto() || !ApunteSeleccionado() || m_.EntradaPorFacturas == -1)
+        return;
+    AbreNuevo(true);
+}
+
+void FormGesGastosIngresos::AbreNuevo(bool copia)
+{
+    const int origen = copia ? ApunteSeleccionado() : 0;
+    grid_->ColorFila(filaResaltada_, QColor());
+    if (!AñadeApunte(m_)) {
+        Dialogo::Aviso(this, QString::fromUtf8(MensajeLibroLleno()));
+        return;
+    }
+    EstadoEdicion& ed = m_.EdicionApunte;
+    ed.Imprimiendo = 0;
+    ed.Nuevo = -1;
+    ed.Copiando = copia ? -1 : 0;
+    ed.Editando = 0;
+    ed.Seleccion = origen;
+    auto* editor = new FormGesGastoIngreso(m_, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setModal(false);
+    editor_ = editor;
+    // Once it is gone for good (its row settled), the register lists again.
+    connect(editor, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { AlCerrarEditor(); }); });
+    HabilitaBotones();
+    editor->show();
+}
+
+void FormGesGastosIngresos::AlCerrarEditor()
+{
+    if (m_.EdicionApunte.Modificado == -1)
+        modificado_ = true;
+    HabilitaBotones();
+    Activa();
+}
+
+void FormGesGastosIngresos::Edita()
+{
+    const int e = ApunteSeleccionado();
+    if (EditorAbierto() || !e || ApunteDeFacturas(m_, e))
+        return;
+    grid_->ColorFila(filaResaltada_, QColor());
+    EstadoEdicion& ed = m_.EdicionApunte;
+    ed.Imprimiendo = 0;
+    ed.Nuevo = 0;
+    ed.Copiando = 0;
+    ed.Editando = -1;
+    ed.Seleccion = e;
+    {
+        FormGesGastoIngreso editor(m_, this);
+        editor.exec();
+    }
+    if (ed.Modificado == -1)
+        modificado_ = true;
+    Activa();
+}
+
+void FormGesGastosIngresos::Elimina()
+{
+    const int e = ApunteSeleccionado();
+    if (EditorAbierto() || !e)
+        return;
+    if (ApunteDeFacturas(m_, e) && !EsPierna(m_.Apuntes[e]))
+        return;
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso ")))
+        return;
+    PreparaRutaExplotacion(m_);
+    QuitaApunte(m_, e);
+    modificado_ = true;
+    filtros_.Reactiva();
+    Lista();
+}
+
+void FormGesGastosIngresos::Salir()
+{
+    close();
+}
+
+// Leaving, by Salir or the close box: an open modeless editor is cancelled
+// first; a book changed here is stored and the operations history made
+// again.
+void FormGesGastosIngresos::closeEvent(QCloseEvent* e)
+{
+    saliendo_ = true;
+    if (editor_)
+        editor_->reject();
+    m_.EdicionApunte.Imprimiendo = 0;
+    if (modificado_ || m_.EdicionApunte.Modificado == -1) {
+        PreparaRutaExplotacion(m_);
+        if (GrabaFicheroApuntes(m_))
+            GrabaOperaciones(m_);
+        m_.EdicionApunte.Modificado = 0;
+        modificado_ = false;
+    }
+    m_.FilaGridApunte = 0;
+    m_.EdicionApunte.Seleccion = 0;
+    QWidget::closeEvent(e);
+}
