@@ -3,10 +3,12 @@
 // the plots unchanged, each up to the grid painted; the notebook's
 // treatments list at the row limit, shown; the seven cross-compliance lists
 // at the row limit, shown and activated; the work-report list at the row
-// limit in its three layouts, shown and activated.
+// limit in its three layouts, shown and activated; the book's register at
+// the row limit, listed and activated.
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
+#include "book/form_ges_gastos_ingresos.h"
 #include "compliance/form_ges_condicionalidad.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <memory>
 
@@ -250,6 +253,67 @@ void ActivaPartesSinCambios(benchmark::State& estado)
 }
 BENCHMARK(ActivaPartesSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The book's register on the large holding's book (the row limit of "GI "):
+// the whole book listed ("Listado completo") up to the grid painted, and an
+// activation with nothing changed.
+struct LibroGrande {
+    std::unique_ptr<Modelo> m = ModeloCargado();
+    FormGesGastosIngresos registro{*m, nullptr};
+    LibroGrande()
+    {
+        registro.setAttribute(Qt::WA_DeleteOnClose, false);
+        registro.Carga();
+        registro.setWindowState(Qt::WindowNoState);
+        registro.resize(1200, 800);
+        registro.show();
+        registro.Activa();
+        Pinta();
+    }
+    void Pinta()
+    {
+        QApplication::processEvents();
+        registro.repaint();
+        registro.Grid()->viewport()->repaint();
+    }
+    static inline std::unique_ptr<LibroGrande> uno;
+    static LibroGrande& Uno()
+    {
+        if (!uno)
+            uno = std::make_unique<LibroGrande>();
+        return *uno;
+    }
+};
+
+void MuestraLibro(benchmark::State& estado)
+{
+    auto& l = LibroGrande::Uno();
+    auto* completo = l.registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"));
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        completo->click();
+        l.Pinta();
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
+}
+BENCHMARK(MuestraLibro)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void ActivaLibroSinCambios(benchmark::State& estado)
+{
+    auto& l = LibroGrande::Uno();
+    l.registro.Activa();
+    l.Pinta();
+    const int antes = l.registro.Listados();
+    for (auto _ : estado) {
+        l.registro.Activa();
+        QApplication::processEvents();
+    }
+    estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
+    estado.counters["listados"] = l.registro.Listados() - antes;
+}
+BENCHMARK(ActivaLibroSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -257,5 +321,6 @@ int main(int argc, char** argv)
     return CorreBenchmarksDeVentanas(argc, argv, [] {
         HubGrande<FormGesExplotacion>::uno.reset();
         HubGrande<FormGesCampo>::uno.reset();
+        LibroGrande::uno.reset();
     });
 }

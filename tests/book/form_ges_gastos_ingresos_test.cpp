@@ -6,6 +6,7 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,23 @@ TEST(FormGesGastosIngresos, SalirTrasEliminarGrabaElLibroYElHistorial)
     Pulsa(w, "SalirGI");
     EXPECT_TRUE(QFileInfo::exists(r.Fichero("GI ")));
     EXPECT_FALSE(w.isVisible());
+}
+
+// Another holding opened while a new entry is being typed: the entry is
+// dropped and the register leaves before the tables change.
+TEST(FormGesGastosIngresos, OtraExplotacionCancelaElEditorYCierraElRegistro)
+{
+    Registro r({Plano(true, 10)});
+    auto& w = r.Abre();
+    Pulsa(w, "NewGI");
+    QPointer<FormGesGastoIngreso> editor =
+        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(r.m.Apuntes.Num(), 2);
+    LimpiaGridsExplotacion();
+    EXPECT_EQ(r.m.Apuntes.Num(), 1);
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
 }
 
 } // namespace prueba_form_ges_gastos_ingresos_test

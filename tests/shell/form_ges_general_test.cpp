@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QChartView>
 #include <QPieSeries>
@@ -261,6 +262,40 @@ TEST(FormGesGeneral, ComprobacionDeCampañaSinCampañasAbreLaNueva)
     EXPECT_TRUE(abierto);
     EXPECT_EQ(e.m->Campañas.Num(1), 0) << "cancel takes the new row back";
     EXPECT_EQ(e.m->EdicionCampaña.Nuevo, 0);
+}
+
+// "Gastos-ingresos" opens the book only of a holding with a campaign; then
+// its register, and the menu entry brings the same one forward.
+TEST(FormGesGeneral, GastosIngresosPideExplotacionYAbreElRegistro)
+{
+    {
+        Entorno e;
+        FormGesGeneral w(*e.m);
+        auto* boton = w.findChild<QPushButton*>(QStringLiteral("BotonGI"));
+        ASSERT_TRUE(boton);
+        ASSERT_TRUE(boton->isEnabled());
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado "
+                                                          "*Explotaciones* y entrar los datos de la primera "
+                                                          "explotación"));
+        boton->click();
+        EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesGastosIngresos")));
+    }
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    EscribeAjustes(e, 1, 2);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    ASSERT_EQ(e.m->CampañaActual, 2);
+    w.findChild<QPushButton*>(QStringLiteral("BotonGI"))->click();
+    QPointer<QWidget> registro = Ventanas::Busca(QStringLiteral("FormGesGastosIngresos"));
+    ASSERT_TRUE(registro);
+    EXPECT_TRUE(registro->isVisible());
+    w.findChild<QAction*>(QStringLiteral("MenuIrGastosIngresos"))->trigger();
+    EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormGesGastosIngresos")), registro.data());
+    registro->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(registro.isNull());
 }
 
 TEST(FormGesGeneral, NuevaCampañaConNombrePropuestoYPlantillaDeParcelas)
