@@ -14,7 +14,9 @@
 #include "support/ventanas.h"
 #include "ventanas/operaciones.h"
 #include "work/costes_parte.h"
+#include "work/form_ges_operaciones.h"
 #include "work/form_ges_partes.h"
+#include "work/form_grupos_operaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -358,6 +360,61 @@ TEST(FormGesPartes, LosMasRellenanSusListas)
     Pulsa(*w, "Aceptar");
     EXPECT_EQ(b.m->Partes.Ultima().TrabajadorParte, QStringLiteral("Eva"));
     EXPECT_EQ(b.m->Partes.Ultima().MaquinariaParte, QStringLiteral("Motosierra"));
+}
+
+// The term filter in sector mode: each term once, a pick lists its sectors;
+// in farm mode it cannot be used. Neither marks the report.
+TEST(FormGesPartesMas, FiltroPorTerminoSoloConSectores)
+{
+    Banco b;
+    GuionTest guion;
+    auto w = b.Nuevo();
+    Pulsa(*w, "OptionParcela");
+    auto* terminos = Hijo<QComboBox>(*w, "ComboTermino");
+    EXPECT_EQ(Entradas(terminos), (QStringList{QStringLiteral("Lorca"), QStringLiteral("Águilas")}));
+    Elige(terminos, QStringLiteral("Lorca"));
+    auto* lugares = Hijo<QComboBox>(*w, "ComboFinca");
+    EXPECT_EQ(Entradas(lugares), (QStringList{QStringLiteral("S1"), QStringLiteral("S3")}));
+    EXPECT_EQ(lugares->currentText(), QStringLiteral("Selección de sector"));
+    Pulsa(*w, "OptionFinca");
+    EXPECT_FALSE(terminos->isEnabled());
+    EXPECT_FALSE(Boton(*w, "ButtonOffice1")->isEnabled());
+    Pulsa(*w, "Aceptar");
+    EXPECT_EQ(b.m->Partes.Num(), 0) << "options and filter change nothing of the report";
+}
+
+// The group "+" refills the groups with their prompt, which is never
+// stored; the operation "+" refills the operations showing the last one,
+// which Accept takes.
+TEST(FormGesPartesMas, GruposYOperacionesDesdeSusMas)
+{
+    Banco b;
+    GuionTest guion;
+    auto w = b.Nuevo();
+    EnModal<FormGruposOperaciones>([](FormGruposOperaciones& g) {
+        Escribe(Caja(g, "TextNombreGruposOperaciones"), QStringLiteral("Riego"));
+        Pulsa(g, "BotonNuevoOperaciones");
+        Pulsa(g, "BotonAgregar");
+    });
+    Pulsa(*w, "BotonGrupo");
+    auto* grupos = Hijo<QComboBox>(*w, "ComboGruposOperaciones");
+    EXPECT_EQ(Entradas(grupos),
+              (QStringList{QStringLiteral("Poda"), QStringLiteral("Recogida"), QStringLiteral("Riego")}));
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Selecciona un grupo"));
+
+    EnModal<FormGesOperaciones>([](FormGesOperaciones& o) {
+        Escribe(Caja(o, "TextNombreOperaciones"), QStringLiteral("Regar"));
+        Pulsa(o, "BotonNuevo");
+        Pulsa(o, "BotonAgregar");
+    });
+    Pulsa(*w, "BotonOperacion");
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboOperacion")->currentText(), QStringLiteral("Regar"));
+    Elige(*w, "ComboTrabajador", QStringLiteral("Ana"));
+    guion.Espera(Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
+    Pulsa(*w, "Aceptar");
+    ASSERT_EQ(b.m->Partes.Num(), 1);
+    EXPECT_EQ(b.m->Partes[1].OperacionParte, QStringLiteral("Regar"));
+    EXPECT_TRUE(b.m->Partes[1].GrupoOperacionesParte.isEmpty());
 }
 
 } // namespace prueba_form_ges_partes_test
