@@ -1,5 +1,6 @@
-// The whole field notebook of the generator's large campaign as one
-// rich-text document, as "Cuaderno en word" does: written in place into a
+// The whole field notebook of the generator's large campaign printed as the
+// statutory notebook, the document caught on the recording backend and
+// measured with the installed fonts; and as one rich-text document, as "Cuaderno en word" does: written in place into a
 // text box, and written apart (as the menu does, on a thread of its own)
 // then shown in the notebook window up to its first paint. The yardstick,
 // in the same run, is a document of the same text without formats, made
@@ -10,14 +11,21 @@
 #include "core/modelo.h"
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/notebook.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
 #include "platform/progreso.h"
 #include "platform/texto_rico.h"
+#include "statutory/statutory.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -90,6 +98,40 @@ void CuadernoMostrado(benchmark::State& estado)
     estado.counters["ratio"] = plano > 0 ? mostrado / plano : 0;
 }
 BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The statutory notebook of the large set (32767 treatments, 2000 plots of
+// 20 enclosures, 200 farms), the print dialog answered as soon as it shows.
+void CuadernoCampoImpreso(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    int paginas = 0;
+    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        return true;
+    });
+    for (auto _ : estado) {
+        // A machine without printers offers the PDF file alone: its name is
+        // answered, and the document stays in memory all the same.
+        Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
+        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Cuaderno.pdf"), 1);
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialogo = QApplication::activeModalWidget())
+                if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
+                    ok->click();
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        m->CuadernoConTituloDecreto = -1;
+        ImprimeCuadernoCampo(nullptr, *m);
+        estado.SetIterationTime(Segundos(reloj));
+    }
+    SustituyeSalidaImpresion(nullptr);
+    estado.counters["parcelas"] = m->NumParcelas();
+    estado.counters["fincas"] = m->NumFincas();
+    estado.counters["tratamientos"] = m->Tratamientos.Num();
+    estado.counters["paginas"] = paginas;
+}
+BENCHMARK(CuadernoCampoImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
