@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -128,7 +129,9 @@ void FormGesAlmacen::Coloca()
     capa->addLayout(izquierda, 1);
     capa->addLayout(derecha);
     textSaldo_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Importe total = 999.999.999,99 €")) + 16);
-    resize(1000, 640);
+    // Wider on a larger screen, for long product names.
+    const QRect pantalla = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(qBound(1000, pantalla.width() - 160, 1240), qMin(pantalla.height() - 80, 700));
 }
 
 void FormGesAlmacen::Conecta()

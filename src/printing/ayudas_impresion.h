@@ -64,8 +64,9 @@ void ImprimeDatosDestinatario(Modelo& m, Impresora& p);
 // with the text at the cell's top, placed as its column aligns it (the
 // header centred), the next cell 10 twips after the frame; a row ends at the
 // first cell that would pass the page's width, columns and rows of no width
-// or height are left out, and a row that would pass the page's height starts
-// a new page. Nothing else is printed: no title, page number or total. When
+// or height are left out, and so are the blank rows after the last row with
+// a text (rows a longer list left in the grid); a row that would pass the
+// page's height starts a new page. Nothing else is printed: no title, page number or total. When
 // the current printer writes a PDF file, the file is asked for first, so an
 // earlier printout is not overwritten unasked (Cancel prints nothing). False
 // when nothing was printed (the failure told).

@@ -41,11 +41,12 @@ public:
 
     void Imprime()
     {
-        for (int f = 1; f < g_.Filas(); ++f) {
+        const int ultima = UltimaConTexto();
+        for (int f = 1; f <= ultima; ++f) {
             if (y_ == 0)
                 Fila(0);
             Fila(f);
-            if (f + 1 < g_.Filas() && y_ + Alto(f + 1) > p_.ScaleHeight()) {
+            if (f < ultima && y_ + Alto(f + 1) > p_.ScaleHeight()) {
                 p_.NewPage();
                 y_ = 0;
             }
@@ -53,6 +54,17 @@ public:
     }
 
 private:
+    // The grid keeps the rows of a longer list shown before (a stock list
+    // after the movements): the blank rows after the list are no part of it.
+    int UltimaConTexto() const
+    {
+        for (int f = g_.Filas() - 1; f >= 1; --f)
+            for (int c = 0; c < g_.Columnas(); ++c)
+                if (!g_.Texto(f, c).isEmpty())
+                    return f;
+        return 0;
+    }
+
     double Alto(int fila) const
     {
         const int pixeles = fila == 0 ? g_.horizontalHeader()->height() : g_.rowHeight(fila - 1);

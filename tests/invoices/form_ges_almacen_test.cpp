@@ -354,10 +354,8 @@ TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
     for (const OperacionImpresa& op : doc.paginas[0].operaciones)
         if (op.tipo == OperacionImpresa::Tipo::Caja)
             cajas.push_back(&op);
-    // Header and two rows, seven framed cells each; the grid's blank rows
-    // below the movements print framed and empty.
-    ASSERT_EQ(cajas.size() % 7, 0u);
-    ASSERT_GE(cajas.size(), 21u);
+    // Header and two rows, seven framed cells each.
+    ASSERT_EQ(cajas.size(), 21u);
     const int alto = twips(cajas[0]->y2);
     EXPECT_EQ(twips(cajas[0]->x), 0);
     EXPECT_EQ(twips(cajas[0]->y), 0);
@@ -376,6 +374,27 @@ TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
     const double ancho = 0.2 * importe->fuente.Puntos * 6;
     EXPECT_NEAR(importe->x + ancho, cajas[20]->x2, 0.01);
     EXPECT_FALSE(captura.Textos().join(QLatin1Char('|')).contains(QStringLiteral("Importe total"))) << "nothing but the grid";
+}
+
+// The grid keeps the rows of the movements under a stock list; they are
+// not printed as empty frames, nor are the blank rows under the movements.
+TEST_F(VentanaAlmacen, LasFilasEnBlancoDelFinalNoSeImprimen)
+{
+    Subcategoria_("Urea", "Abonos", "Kg.");
+    for (int k = 0; k < 200; ++k)
+        Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    Abre();
+    Pulsa(B("ResumenProductos"));
+    ASSERT_EQ(Grid()->Filas(), 201);
+    CapturaImpresion captura;
+    Pulsa(B("ImprimirAlmacenCosecha"));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_EQ(captura.documentos[0].paginas.size(), 1u);
+    int cajas = 0;
+    for (const OperacionImpresa& op : captura.documentos[0].paginas[0].operaciones)
+        cajas += op.tipo == OperacionImpresa::Tipo::Caja;
+    EXPECT_EQ(cajas, 14) << "the header and the one product";
+    EXPECT_TRUE(captura.Textos().contains(QStringLiteral("200")));
 }
 
 TEST_F(VentanaAlmacen, ImpresoEnPdfTrasPedirElFichero)
