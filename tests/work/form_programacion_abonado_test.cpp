@@ -9,12 +9,15 @@
 #include "support/ventanas.h"
 #include "ventanas/form_numeros.h"
 #include "work/form_programacion_abonado.h"
+#include "work/form_programacion_riegos.h"
 #include "work/form_seleccionar_abono.h"
 #include "work/programa_semanal.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -221,6 +224,78 @@ TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
     LeeFicheroAbonados(*otra);
     ASSERT_EQ(otra->Abonados.Num(), 1);
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 1);
+}
+
+} // namespace prueba_form_programacion_abonado_test
+
+namespace prueba_form_programacion_abonado_test {
+
+// ------------------------------------------------------------ at the limit
+
+// Plots, fertilisers, irrigations and fertilisations at the tables' limit;
+// the last rows of the notebook carry weeks of sector 1.
+struct AlLimite : ConAbonos {
+    AlLimite()
+    {
+        const int n = Tabla<Parcela>::MaxFilas;
+        m->Parcelas.Redimensiona(n);
+        m->Fertilizantes.Redimensiona(n);
+        m->Riegos.Redimensiona(n);
+        m->Abonados.Redimensiona(n);
+        for (int k = 2; k <= n; ++k) {
+            m->Parcelas[k].NombreParcela = QStringLiteral("Sector %1").arg(k);
+            m->Fertilizantes[k].NombreComercialFertilizante = QStringLiteral("Abono %1").arg(k);
+            m->Riegos[k].FincaRiego = m->Parcelas[k].NombreParcela;
+            m->Abonados[k].FincaAbonado = m->Parcelas[k].NombreParcela;
+        }
+        for (int k = n - 3; k <= n; ++k) {
+            m->Abonados[k].FincaAbonado = QStringLiteral("A");
+            m->Abonados[k].PorParcelaAbonado = -1;
+            m->Abonados[k].SemanaParcelaAbonado = qint16(n - k + 1);
+        }
+    }
+};
+
+TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
+{
+    AlLimite e;
+    QElapsedTimer reloj;
+    reloj.start();
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(reloj.elapsed(), 100);
+    EXPECT_EQ(Tick(f, 3)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->count(), Tabla<Parcela>::MaxFilas);
+
+    Activa(f);
+    e.m->SemanaProgramaAbonado = 5;
+    reloj.restart();
+    QEvent activacion(QEvent::ActivationChange);
+    QApplication::sendEvent(&f, &activacion);
+    EXPECT_LE(reloj.elapsed(), 10);
+    // What the activation redraws: a week carried meanwhile turns grey.
+    e.m->Abonados[2].FincaAbonado = QStringLiteral("A");
+    e.m->Abonados[2].PorParcelaAbonado = -1;
+    e.m->Abonados[2].SemanaParcelaAbonado = 10;
+    QApplication::sendEvent(&f, &activacion);
+    EXPECT_EQ(Tick(f, 9)->checkState(), Qt::PartiallyChecked);
+
+    reloj.restart();
+    {
+        FormSeleccionarAbono s(*e.m, {false, 1}, 5);
+        s.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(reloj.elapsed(), 100);
+        EXPECT_EQ(Hijo<QListWidget>(s, "ListaAbonos")->count(), Tabla<Parcela>::MaxFilas);
+    }
+    reloj.restart();
+    {
+        FormProgramacionRiegos r(*e.m, {false, 1});
+        r.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(reloj.elapsed(), 100);
+    }
 }
 
 } // namespace prueba_form_programacion_abonado_test

@@ -7,11 +7,14 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "holding/form_ges_parcelas.h"
+#include "shell/form_ges_general.h"
 #include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -243,6 +246,54 @@ TEST(FormProgramacionRiegos, FicheroDeOtrasCuentasSoloSeSustituyeConPermiso)
     }
     EXPECT_TRUE(guion.Completo());
     EXPECT_EQ(LeeBytes(e.Programacion()).size(), 5720 * 2);
+}
+
+} // namespace prueba_form_programacion_riegos_test
+
+namespace prueba_form_programacion_riegos_test {
+
+// "Utilidades": the programmes of the campaign's last plot, once there is one.
+TEST(FormProgramacionRiegos, ElMenuAbreElProgramaDeLaUltimaParcela)
+{
+    ConSectores e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    auto* riegos = w.findChild<QAction*>(QStringLiteral("MenuUtilidadesRiegos"));
+    auto* abonado = w.findChild<QAction*>(QStringLiteral("MenuUtilidadesAbonado"));
+    ASSERT_TRUE(riegos && abonado);
+    EXPECT_TRUE(riegos->isEnabled());
+    EXPECT_TRUE(abonado->isEnabled());
+    EnModal<FormProgramacionRiegos>([](FormProgramacionRiegos& f) {
+        EXPECT_EQ(f.Lugar().fila, 2);
+        EXPECT_FALSE(f.Lugar().finca);
+        Pulsa(f, "BotonSalir");
+    });
+    riegos->trigger();
+
+    e.m->Parcelas.Redimensiona(0);
+    GuionTest guion;
+    guion.Espera(Tipo::Aviso, QStringLiteral("Debe entrar los datos de la primera parcela"));
+    abonado->trigger();
+    EXPECT_TRUE(guion.Completo());
+}
+
+// The plot editor opens the programmes of a stored plot, not of a new one.
+TEST(FormProgramacionRiegos, ElEditorDeParcelasAbreSuPrograma)
+{
+    ConSectores e;
+    {
+        auto editor = EditorEnFila<FormGesParcelas>(*e.m, e.m->EdicionParcela, 1);
+        EnModal<FormProgramacionRiegos>([](FormProgramacionRiegos& f) {
+            EXPECT_EQ(f.Lugar().fila, 1);
+            Pulsa(f, "BotonSalir");
+        });
+        Pulsa(*editor, "BotonRiegos");
+        Pulsa(*editor, "Cancelar");
+    }
+    auto nuevo = EditorNuevo<FormGesParcelas>(*e.m, e.m->Parcelas, e.m->EdicionParcela);
+    EXPECT_FALSE(Boton(*nuevo, "BotonRiegos")->isEnabled());
+    EXPECT_FALSE(Boton(*nuevo, "BotonAbonado")->isEnabled());
+    Pulsa(*nuevo, "Cancelar");
 }
 
 } // namespace prueba_form_programacion_riegos_test
