@@ -46,16 +46,6 @@ struct DatosEntradaCampo {
 
 inline const QString kAvisoCultivoCampo = QStringLiteral("Selección de cultivo");
 
-// The text a pick-only box shows, blank when it is one of its prompts.
-inline QString TextoSinAviso(const QComboBox* c, std::initializer_list<QString> avisos)
-{
-    const QString t = c->currentText();
-    for (const QString& a : avisos)
-        if (t == a)
-            return QString();
-    return t;
-}
-
 template <class T>
 class EditorCampo : public EditorEntrada<T> {
 protected:

@@ -17,6 +17,8 @@
 
 #include <QComboBox>
 
+#include <initializer_list>
+
 // A text shown in a box of the editor: a pick-only box remembers it as its
 // pick, a box that takes typed text just shows it.
 inline void MuestraEnCaja(QComboBox* caja, const QString& texto)
@@ -26,6 +28,16 @@ inline void MuestraEnCaja(QComboBox* caja, const QString& texto)
 inline void MuestraEnCaja(ComboElegir* caja, const QString& texto)
 {
     caja->EstableceTexto(texto);
+}
+
+// The text a pick-only box shows, blank when it is one of its prompts.
+inline QString TextoSinAviso(const QComboBox* c, std::initializer_list<QString> avisos)
+{
+    const QString t = c->currentText();
+    for (const QString& a : avisos)
+        if (t == a)
+            return QString();
+    return t;
 }
 
 template <class T>

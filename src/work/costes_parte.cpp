@@ -71,3 +71,12 @@ std::pair<int, int> HorasYMinutos(double horas)
     const double enteras = std::trunc(horas);
     return {int(enteras), int(std::trunc((horas - enteras) * 60 + 0.5))};
 }
+
+QStringList OperacionesDelGrupo(const Modelo& m, const QString& grupo)
+{
+    QStringList operaciones;
+    for (const OperacionTrabajo& o : m.OperacionesTrabajo)
+        if (o.GrupoOperacionTrabajo == grupo)
+            operaciones << o.NombreOperacionTrabajo;
+    return operaciones;
+}

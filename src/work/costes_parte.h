@@ -1,9 +1,10 @@
 #pragma once
 // The arithmetic of a work report: its times from the hour and minute boxes,
 // the rates of its worker and machine looked up by name, and its labour and
-// machinery costs at those rates.
+// machinery costs at those rates; the operations a group picked offers.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -50,3 +51,7 @@ inline const QString kMinutosInvalidos = QStringLiteral("N√∫mero de minutos inv√
 std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos, bool redondea);
 // A stored time split for its boxes: whole hours, and the minutes rounded.
 std::pair<int, int> HorasYMinutos(double horas);
+
+// The names of the operations of group `grupo`, in list order: what the
+// operation list of the report windows holds once a group is picked.
+QStringList OperacionesDelGrupo(const Modelo& m, const QString& grupo);

@@ -7,6 +7,7 @@
 #include "ventanas/controles.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
+#include "work/costes_parte.h"
 #include "work/impresion_partes.h"
 
 #include <QCalendarWidget>
@@ -162,12 +163,8 @@ void FormGesImprimirPartes::EligePor(bool porTrabajador)
 // what the box shows now.
 void FormGesImprimirPartes::RellenaOperaciones(const QString& grupo)
 {
-    QStringList operaciones;
-    for (const OperacionTrabajo& o : m_.OperacionesTrabajo)
-        if (o.GrupoOperacionTrabajo == grupo)
-            operaciones << o.NombreOperacionTrabajo;
     comboOperacion_->clear();
-    comboOperacion_->addItems(operaciones);
+    comboOperacion_->addItems(OperacionesDelGrupo(m_, grupo));
     comboOperacion_->EstableceTexto(kAvisoOperacionGrupoImprimir);
 }
 

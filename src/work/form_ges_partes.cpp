@@ -35,16 +35,6 @@ std::function<double()>& HoyPartes()
     return hoy;
 }
 
-// The text a pick-only box shows, blank while it shows one of its prompts.
-QString TextoSinAvisoParte(const ComboElegir* c, std::initializer_list<QString> avisos)
-{
-    const QString t = c->currentText();
-    for (const QString& a : avisos)
-        if (t == a)
-            return QString();
-    return t;
-}
-
 // The keys that edit a number in a time box: digits of either keyboard, the
 // keypad's decimal key, Backspace, Delete and the arrows. Any other key (a
 // letter, the main keyboard's period or comma, Tab, Enter) lets no change
@@ -285,12 +275,8 @@ void FormGesPartes::MuestraParte()
 
 void FormGesPartes::RellenaOperaciones(const QString& grupo)
 {
-    QStringList operaciones;
-    for (const OperacionTrabajo& o : m_.OperacionesTrabajo)
-        if (o.GrupoOperacionTrabajo == grupo)
-            operaciones << o.NombreOperacionTrabajo;
     comboOperacion_->clear();
-    comboOperacion_->addItems(operaciones);
+    comboOperacion_->addItems(OperacionesDelGrupo(m_, grupo));
     comboOperacion_->EstableceTexto(kAvisoOperacionGrupoParte);
 }
 
@@ -416,16 +402,16 @@ void FormGesPartes::OtrosAvisos()
 void FormGesPartes::CopiaControles()
 {
     Parte& p = Registro();
-    const QString lugar = TextoSinAvisoParte(lugar_->ComboFinca(), {lugar_->Aviso()});
+    const QString lugar = TextoSinAviso(lugar_->ComboFinca(), {lugar_->Aviso()});
     if (!lugar.isEmpty() && !lugar_->EsAviso(lugar) && lugar != p.FincaParte) {
         p.FincaParte = lugar;
         p.PorParcelaParte = lugar_->Modo();
     }
     TipoDeLugarVacio(lugar_, &Parte::FincaParte, &Parte::PorParcelaParte);
-    p.CultivoParte = TextoSinAvisoParte(comboCultivo_, {kAvisoCultivoParte});
-    p.TrabajadorParte = TextoSinAvisoParte(comboTrabajador_, {kAvisoTrabajadorParte});
-    p.OperacionParte = TextoSinAvisoParte(comboOperacion_, {kAvisoOperacionParte, kAvisoOperacionGrupoParte});
-    p.MaquinariaParte = TextoSinAvisoParte(comboMaquinaria_, {kAvisoMaquinariaParte});
+    p.CultivoParte = TextoSinAviso(comboCultivo_, {kAvisoCultivoParte});
+    p.TrabajadorParte = TextoSinAviso(comboTrabajador_, {kAvisoTrabajadorParte});
+    p.OperacionParte = TextoSinAviso(comboOperacion_, {kAvisoOperacionParte, kAvisoOperacionGrupoParte});
+    p.MaquinariaParte = TextoSinAviso(comboMaquinaria_, {kAvisoMaquinariaParte});
 }
 
 bool FormGesPartes::GrabaTabla()
