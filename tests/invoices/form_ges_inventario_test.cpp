@@ -325,6 +325,27 @@ TEST_F(Inventario, LaCruzDeLaVentanaDevuelveLaFilaEditada)
     EXPECT_EQ(m.EdicionMovimientoCosecha.Seleccion, 0);
 }
 
+// The "+" of the categories opens their editor with this dialog's caller
+// number; its accept refills the list with every category.
+TEST_F(Inventario, ElMasDeCategoriasRellenaSuLista)
+{
+    Abre();
+    Con<Primas>("NewAlmacenCosecha", [](Primas& d) {
+        EnModal<QDialog>([](QDialog& c) {
+            EXPECT_EQ(c.objectName(), QStringLiteral("FormGesCategorias"));
+            Escribe(Caja(c, "TextNombreCategoria"), QStringLiteral("Semillas"));
+            Pulsa(c, "AceptarCategoria");
+        });
+        Pulsa(d, "BotonCategoria");
+        auto* combo = Hijo<QComboBox>(d, "ComboCategoria");
+        EXPECT_EQ(Entradas(combo), (QStringList{"Abonos", "Frutas", "Vacía", "Semillas"}));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
+        Pulsa(d, "BotonCancelar");
+    });
+    EXPECT_EQ(m.EdicionCategoria.Origen, 3);
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
+}
+
 TEST_F(Inventario, SinMonedaSeProponeYSeGuarda)
 {
     m.SignoMoneda.clear();
