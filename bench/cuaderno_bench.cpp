@@ -15,6 +15,8 @@
 #include "platform/impresora.h"
 #include "platform/progreso.h"
 #include "platform/texto_rico.h"
+#include "statutory/cuaderno.h"
+#include "statutory/registros_cuaderno.h"
 #include "statutory/statutory.h"
 
 #include <benchmark/benchmark.h>
@@ -133,7 +135,58 @@ void CuadernoCampoImpreso(benchmark::State& estado)
 }
 BENCHMARK(CuadernoCampoImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// One register of the large campaign on its own, as the notebook prints it:
+// the printer in millimetres at 20 mm of a fresh page, the document ended
+// and caught. The treatments register takes the product note list the
+// notebook prepares when some name is long.
+template <class Registro>
+void RegistroImpreso(benchmark::State& estado, Registro registro, int (*filas)(const Modelo&))
+{
+    auto m = ModeloCargado();
+    int paginas = 0;
+    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        return true;
+    });
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        Impresora p;
+        p.EscalaMilimetros();
+        p.FontName = QStringLiteral("Arial");
+        p.CurrentY = 20;
+        registro(*m, p);
+        p.EndDoc();
+        estado.SetIterationTime(Segundos(reloj));
+    }
+    SustituyeSalidaImpresion(nullptr);
+    estado.counters["filas"] = filas(*m);
+    estado.counters["paginas"] = paginas;
+}
+
+void RegistroTratamientosImpreso(benchmark::State& estado)
+{
+    RegistroImpreso(
+        estado,
+        [](Modelo& m, Impresora& p) {
+            if (HayProductosLargos(m))
+                PreparaNotasProductosTratamiento(m);
+            ImprimeRegistroTratamientos(m, p);
+        },
+        [](const Modelo& m) { return m.Tratamientos.Num(); });
+}
+BENCHMARK(RegistroTratamientosImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void RegistroRiegosImpreso(benchmark::State& estado)
+{
+    RegistroImpreso(
+        estado, [](Modelo& m, Impresora& p) { ImprimeRegistroRiegos(m, p); },
+        [](const Modelo& m) { return m.Riegos.Num(); });
+}
+BENCHMARK(RegistroRiegosImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 } // namespace
+
 
 int main(int argc, char** argv)
 {

@@ -82,6 +82,10 @@ void ImprimeTextoCuaderno(Modelo& m, Impresora& p);
 // to N in lower case; empty for an empty value.
 QString CeldaCuaderno(const QString& valor, int n);
 
+// The label the notebook prints for a crop's certification scheme: a short
+// one for the five standard schemes, the text as stored for any other.
+QString EtiquetaCertificacion(const QString& certificacion);
+
 // A number printed straight into a cell: the Str form with the system's
 // decimal separator and a blank after it (" 6 ", " 2,5 ").
 QString TextoNumeroCelda(double valor);

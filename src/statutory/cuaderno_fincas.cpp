@@ -64,20 +64,10 @@ void LugarDeMiembro(Impresora& p, const Parcela* parcela)
     p.Imprime(111, TextoNumeroCelda(recinto.ParcelaRecintoParcela), false);
 }
 
-// The short form of a crop's certification scheme.
+// The short form of a crop's certification scheme, cut to the cell.
 QString CertificacionCorta(const QString& certificacion)
 {
-    static const std::pair<const char*, const char*> cortas[] = {
-        {"Agricultura ecológica (R. CE) n.º 834/2007)", "Agricultura ecológica"},
-        {"Atrías u otras agrupaciones oficialmente reconocidas", "Atrías"},
-        {"Técnico asesor que cumpla el art. 10.1 del R.D.", "Asesor técnico"},
-        {"Otras certificaciones (escribir el nombre)", "Certificadora"},
-        {"Sin obligación de la gestión integrada de plagas", "No obligado"},
-    };
-    for (const auto& [guardada, corta] : cortas)
-        if (certificacion == QString::fromUtf8(guardada))
-            return QString::fromUtf8(corta);
-    return CeldaCuaderno(certificacion, kCeldaCertificacion);
+    return CeldaCuaderno(EtiquetaCertificacion(certificacion), kCeldaCertificacion);
 }
 
 // The plot of a crop-plan entry: after the last "Nom.: " when it has one.
@@ -175,4 +165,19 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
             ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 23), nombre);
     }
     CierraPaginaCuaderno(p, 282);
+}
+
+QString EtiquetaCertificacion(const QString& certificacion)
+{
+    static const std::pair<const char*, const char*> cortas[] = {
+        {"Agricultura ecológica (R. CE) n.º 834/2007)", "Agricultura ecológica"},
+        {"Atrías u otras agrupaciones oficialmente reconocidas", "Atrías"},
+        {"Técnico asesor que cumpla el art. 10.1 del R.D.", "Asesor técnico"},
+        {"Otras certificaciones (escribir el nombre)", "Certificadora"},
+        {"Sin obligación de la gestión integrada de plagas", "No obligado"},
+    };
+    for (const auto& [guardada, corta] : cortas)
+        if (certificacion == QString::fromUtf8(guardada))
+            return QString::fromUtf8(corta);
+    return certificacion;
 }

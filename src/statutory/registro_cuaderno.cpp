@@ -36,19 +36,34 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             p.Imprime(c.ColumnaCabecera, c.Cabecera, false);
 }
 
-void CeldaRegistroCuaderno(Impresora& p, const ColumnaRegistro& c, const LineaRegistro& l)
+// A cell at its column. The first cell of a line starts the line below the
+// previous row; a later one stays on its row's line even when the cell
+// before it ran past its column (a wide text of a proportional face), so
+// that a row never splits from its frame.
+void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda)
+{
+    const double x = double(qMax(1, columna) - 1) * p.AnchoColumna();
+    if (!primeraCelda && p.CurrentX > x)
+        p.CurrentX = x;
+    p.Imprime(columna, texto, false);
+}
+
+// Whether it printed something.
+bool CeldaRegistroCuaderno(Impresora& p, const ColumnaRegistro& c, const LineaRegistro& l, bool primeraCelda)
 {
     if (!c.Texto)
-        return;
+        return false;
     if (c.SoloPrimera && !l.Primera) {
-        if (!c.Guion.isEmpty())
-            p.Imprime(c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, false);
-        return;
+        if (c.Guion.isEmpty())
+            return false;
+        ImprimeCeldaRegistro(p, c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, primeraCelda);
+        return true;
     }
     const QString texto = c.Texto(l);
     if (texto.isEmpty())
-        return;
-    p.Imprime(c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, false);
+        return false;
+    ImprimeCeldaRegistro(p, c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, primeraCelda);
+    return true;
 }
 
 void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
@@ -59,8 +74,10 @@ void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             if (d.Filtro && !d.Filtro(fila, parte))
                 continue;
             const LineaRegistro l{fila, parte, primera};
+            bool primeraCelda = true;
             for (const ColumnaRegistro& c : d.Columnas)
-                CeldaRegistroCuaderno(p, c, l);
+                if (CeldaRegistroCuaderno(p, c, l, primeraCelda))
+                    primeraCelda = false;
             FilaTablaCuaderno(p, d.Rejilla);
             primera = false;
         }
@@ -87,13 +104,9 @@ void NotasTalCualRegistro(Impresora& p, const QStringList& lista, int ancho)
 
 void NotasRegistroCuaderno(Impresora& p, const NotasRegistro& n, int filas)
 {
-    if (n.Lista) {
-        ImprimeNotasRegistro(p, *n.Lista, n.Ancho);
+    if (!n.Lista && n.PruebaPrevia && !HayValorLargoRegistro(n, filas))
         return;
-    }
-    if (n.PruebaPrevia && !HayValorLargoRegistro(n, filas))
-        return;
-    const QStringList lista = PreparaNotas(filas, n.Valor);
+    const QStringList lista = n.Lista ? n.Lista() : PreparaNotas(filas, n.Valor);
     if (n.TalCual)
         NotasTalCualRegistro(p, lista, n.Ancho);
     else
@@ -153,6 +166,27 @@ ColumnaRegistro ColumnaNumeroRegistro(bool soloPrimera)
     c.SoloPrimera = soloPrimera;
     return c;
 }
+
+ColumnaRegistro ColumnaCeldaRegistro(int columnaCabecera, const QString& cabecera, int columna,
+                                     std::function<QString(const LineaRegistro&)> texto)
+{
+    ColumnaRegistro c;
+    c.Cabecera = cabecera;
+    c.ColumnaCabecera = columnaCabecera;
+    c.Columna = columna;
+    c.Texto = std::move(texto);
+    return c;
+}
+
+ColumnaRegistro ColumnaDerechaRegistro(int columnaCabecera, const QString& cabecera, int fin,
+                                       std::function<QString(const LineaRegistro&)> texto)
+{
+    ColumnaRegistro c = ColumnaCeldaRegistro(columnaCabecera, cabecera, fin, std::move(texto));
+    c.Posicion = [fin](const LineaRegistro&, const QString& t) { return ColumnaDerecha(fin, double(t.size())); };
+    return c;
+}
+
+QString GuionRegistro(int blancos) { return QString(blancos, QLatin1Char(' ')) + QLatin1Char('-'); }
 
 ColumnaRegistro ColumnaTextoRegistro(int columna, const QString& cabecera, int ancho,
                                      std::function<QString(int fila)> valor)

@@ -80,14 +80,15 @@ struct ColumnaRegistro {
 // once, at its first row (rows that the table leaves out count too). With
 // PruebaPrevia, nothing at all (not even a page check) unless some row's
 // value is longer than Ancho; lookup columns (the variety) go without it.
-// A register whose notes come from a list made elsewhere gives Lista (read
-// when the notes print) instead of Valor. TalCual: the note shows the first
-// Ancho characters as stored instead of the cell form.
+// Notes whose list is not one value per row (the product names of every
+// slot, made by the driver) give Lista, called when the notes print, instead
+// of Valor; every entry longer than Ancho gets its line. TalCual: the note
+// shows the first Ancho characters as stored instead of the cell form.
 struct NotasRegistro {
     int Ancho = 0;
-    std::function<QString(int fila)> Valor;
+    std::function<QString(int fila)> Valor{};
     bool PruebaPrevia = true;
-    const QStringList* Lista = nullptr;
+    std::function<QStringList()> Lista{};
     bool TalCual = false;
 };
 
@@ -108,7 +109,7 @@ struct TituloRegistro {
     QString Texto;
     // A second line at 10 pt, underlined too (the treatments' parts).
     int ColumnaSubtitulo = 0;
-    QString Subtitulo;
+    QString Subtitulo{};
     // Extra room under the title block before the header, in mm.
     double Baja = 0;
 };
@@ -139,6 +140,15 @@ bool ImprimeRegistroCuaderno(Modelo& m, Impresora& p, const DescripcionRegistro&
 // "Nº Orden" at 11, the row number centred in 8 from column 11; on every
 // line, or (soloPrimera) on the first line of a row only.
 ColumnaRegistro ColumnaNumeroRegistro(bool soloPrimera = false);
+// A column with its header at `columnaCabecera` and the cell `texto` of
+// each line at `columna`.
+ColumnaRegistro ColumnaCeldaRegistro(int columnaCabecera, const QString& cabecera, int columna,
+                                     std::function<QString(const LineaRegistro&)> texto);
+// The same, the cell right-aligned to column `fin` (not cut).
+ColumnaRegistro ColumnaDerechaRegistro(int columnaCabecera, const QString& cabecera, int fin,
+                                       std::function<QString(const LineaRegistro&)> texto);
+// A dash cell: `blancos` blanks and a hyphen.
+QString GuionRegistro(int blancos);
 // A text column whose header and cell stand at `columna`: the value cut to
 // `ancho` (the cell form), on every line of the row.
 ColumnaRegistro ColumnaTextoRegistro(int columna, const QString& cabecera, int ancho,
