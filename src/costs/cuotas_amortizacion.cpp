@@ -83,6 +83,7 @@ std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuota
     const qint64 diaHoy = NumeroDia(FechaDeDiaOle(hoy));
     const qint64 desde = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.desde));
     const qint64 hasta = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.hasta));
+    const float cuota = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
     for (int k = 0; k < n; ++k) {
         const QDate fecha = FechaCuota(inicio, a.PeriodoAmortizacion, k);
         const qint64 dia = NumeroDia(fecha);
@@ -92,7 +93,7 @@ std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuota
             break;
         if (!periodo.todas && dia < desde)
             continue;
-        cuotas.push_back({k, DiaOle(fecha), ImporteCuota(a, k)});
+        cuotas.push_back({k, DiaOle(fecha), k == n - 1 ? ImporteCuota(a, k) : cuota});
     }
     return cuotas;
 }

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <memory>
 
 namespace {
 
@@ -323,7 +322,9 @@ void FormGesGastosCultivos::RellenaLista(BloqueHoja& b)
         break;
     }
     const bool operaciones = b.lista == ListaHoja::Operaciones;
-    const auto filas = std::make_shared<const std::vector<LineaHoja>>(l.filas);
+    // The grid reads the window's own list: made anew with each fill, and
+    // the grid is given its texts again with it.
+    const std::vector<LineaHoja>* filas = &l.filas;
     const int n = int(filas->size());
     const QColor claro = b.claro;
     b.grid->setUpdatesEnabled(false);

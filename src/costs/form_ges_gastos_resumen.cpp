@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <memory>
 
 namespace {
 
@@ -137,7 +136,7 @@ void FormGesGastosResumen::Cabecera(Rejilla* grid, bool gastos)
 // Row 1 the total line in bold, row 2 blank, the lines from row 3.
 void FormGesGastosResumen::Rellena(Rejilla* grid, const ListadoCultivo& l)
 {
-    const auto lineas = std::make_shared<const std::vector<LineaListado>>(l.lineas);
+    const std::vector<LineaListado>* lineas = &l.lineas;
     const int n = int(lineas->size());
     grid->setUpdatesEnabled(false);
     grid->EstableceTextos(n + kPrimeraLineaResumen - 1, [lineas](int fila, int columna) {

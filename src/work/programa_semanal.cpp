@@ -276,6 +276,7 @@ int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, int año)
             continue;
         if (!m.Riegos.Crece())
             break;
+        MarcasTrasCambioCuaderno(m, &m.Riegos, m.Riegos.Num(), 1);
         Riego& r = m.Riegos.Ultima();
         r.FechaRiego = FechaSemanaPrograma(k, año);
         r.FincaRiego = nombre;
@@ -451,6 +452,7 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, int año)
             continue;
         if (!m.Abonados.Crece())
             break;
+        MarcasTrasCambioCuaderno(m, &m.Abonados, m.Abonados.Num(), 1);
         Abonado& a = m.Abonados.Ultima();
         a.FechaAbonado = FechaSemanaPrograma(s - 1, año);
         a.FincaAbonado = nombre;
