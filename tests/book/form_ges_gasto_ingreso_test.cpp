@@ -3,6 +3,7 @@
 #include "book/form_ges_gasto_ingreso.h"
 #include "core/modelo.h"
 #include "invoices/invoices.h"
+#include "masters/form_ges_categorias.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "support/ayuda.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -606,6 +608,47 @@ TEST(FormGesGastoIngreso, AlAbrirTrabajaPorSectores)
     Elige(*w, "ComboTermino", QStringLiteral("Lorca"));
     EXPECT_EQ(Entradas(Hijo<QComboBox>(*w, "ComboFincaGI")), QStringList{QStringLiteral("Finca Norte")});
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFincaGI")->currentText(), QStringLiteral("SELECCIÓN DE FINCA"));
+    w->Cancela();
+}
+
+// A missing category is added from the entry: its editor opens on a new
+// row, and its Accept leaves the new name in the list, the entry's pick
+// still to make.
+TEST(FormGesGastoIngreso, ElMasDeCategoriaAñadeLaQueFalta)
+{
+    Libro b;
+    auto w = b.Nuevo();
+    EnModal<FormGesCategorias>([](FormGesCategorias& f) {
+        Teclea(f, "TextNombreCategoria", QStringLiteral("Gasóleo"));
+        Pulsa(f, "AceptarCategoria");
+    });
+    Pulsa(*w, "BotonCategoria");
+    EXPECT_EQ(b.m.Categorias.Num(), 2);
+    auto* lista = Hijo<QComboBox>(*w, "ComboCategoriaGI");
+    EXPECT_EQ(Entradas(lista), (QStringList{"Abonos", "Gasóleo"}));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
+    Elige(*w, "ComboCategoriaGI", QStringLiteral("Gasóleo"));
+    EXPECT_EQ(QString(b.m.Apuntes[1].CategoriaApunte), QStringLiteral("Gasóleo"));
+    w->Cancela();
+}
+
+// Enter walks the entry's boxes in their order; a box that is hidden (the
+// days of a payment that is no promissory note) passes the focus on.
+TEST(FormGesGastoIngreso, EnterSaltaLasCajasOcultas)
+{
+    Libro b;
+    auto w = b.Nuevo();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const std::pair<const char*, const char*> saltos[] = {
+        {"TextCantidad", "TextPrecio"}, {"TextPrecio", "TextAnotaciones"}, {"TextLote", "TextAlbaran"},
+        {"TextAlbaran", "ComboPago"},   {"ComboPago", "TextAnotaciones"},   {"TextAnotaciones", "BotonAceptar"}};
+    for (const auto& [desde, hacia] : saltos) {
+        auto* origen = Hijo<QWidget>(*w, desde);
+        origen->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(*w, hacia)) << desde;
+    }
     w->Cancela();
 }
 

@@ -360,4 +360,22 @@ TEST(FormGesGastosIngresos, OtraExplotacionCancelaElEditorYCierraElRegistro)
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
 }
 
+// Another campaign loaded while a new entry is being typed: the entry is
+// dropped, the register stays and is told again at the next change.
+TEST(FormGesGastosIngresos, OtraCampañaCancelaElEditorYElRegistroQueda)
+{
+    Registro r({Plano(true, 10)});
+    auto& w = r.Abre();
+    for (int vez = 0; vez < 2; ++vez) {
+        Pulsa(w, "NewGI");
+        QPointer<FormGesGastoIngreso> editor =
+            Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+        ASSERT_TRUE(editor) << vez;
+        LimpiaGridsCampaña();
+        EXPECT_EQ(r.m.Apuntes.Num(), 1) << vez;
+        EXPECT_TRUE(w.isVisible()) << vez;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && Boton(w, "NewGI")->isEnabled(); })) << vez;
+    }
+}
+
 } // namespace prueba_form_ges_gastos_ingresos_test
