@@ -101,11 +101,11 @@ void CuadernoMostrado(benchmark::State& estado)
 }
 BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The statutory notebook of the large set (32767 treatments, 2000 plots of
-// 20 enclosures, 200 farms), the print dialog answered as soon as it shows.
-void CuadernoCampoImpreso(benchmark::State& estado)
+// The statutory notebook of the large set printed through the print dialog
+// answered as soon as it shows, the document caught on the recording
+// backend: its page count.
+int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalidad)
 {
-    auto m = ModeloCargado();
     int paginas = 0;
     SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
         paginas = int(d.paginas.size());
@@ -123,11 +123,22 @@ void CuadernoCampoImpreso(benchmark::State& estado)
         });
         QElapsedTimer reloj;
         reloj.start();
-        m->CuadernoConTituloDecreto = -1;
-        ImprimeCuadernoCampo(nullptr, *m);
+        m.CuadernoConTituloDecreto = -1;
+        if (condicionalidad)
+            m.CuadernoConCondicionalidad = -1;
+        ImprimeCuadernoCampo(nullptr, m);
         estado.SetIterationTime(Segundos(reloj));
     }
     SustituyeSalidaImpresion(nullptr);
+    return paginas;
+}
+
+// The statutory notebook of the large set (32767 treatments, 2000 plots of
+// 20 enclosures, 200 farms).
+void CuadernoCampoImpreso(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    const int paginas = ImprimeCuadernoBench(*m, estado, false);
     estado.counters["parcelas"] = m->NumParcelas();
     estado.counters["fincas"] = m->NumFincas();
     estado.counters["tratamientos"] = m->Tratamientos.Num();
@@ -184,6 +195,23 @@ void RegistroRiegosImpreso(benchmark::State& estado)
         [](const Modelo& m) { return m.Riegos.Num(); });
 }
 BENCHMARK(RegistroRiegosImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The cross-compliance notebook of the large campaign: every register and
+// every annex table at 32767 rows, their note lists included.
+void CuadernoCondicionalidadImpreso(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    const int paginas = ImprimeCuadernoBench(*m, estado, true);
+    estado.counters["analisis"] = m->Analisis.Num();
+    estado.counters["cosechas"] = m->Cosechas.Num();
+    estado.counters["abonados"] = m->Abonados.Num();
+    estado.counters["labores"] = m->Labores.Num();
+    estado.counters["revisiones"] = m->Revisiones.Num();
+    estado.counters["plantaciones"] = m->Plantaciones.Num();
+    estado.counters["residuos"] = m->Residuos.Num();
+    estado.counters["paginas"] = paginas;
+}
+BENCHMARK(CuadernoCondicionalidadImpreso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

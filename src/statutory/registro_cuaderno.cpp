@@ -16,6 +16,14 @@ constexpr int kAnchoLineasRegistro = 125;
 
 void TituloRegistroCuaderno(Impresora& p, const TituloRegistro& t)
 {
+    for (int i = 0; i < t.LineasAntes; ++i)
+        p.LineaVacia();
+    if (t.SaltoForzado)
+        SaltoForzadoCuaderno(p);
+    if (t.Texto.isEmpty()) {
+        p.FontSize = 10;
+        return;
+    }
     p.FontUnderline = true;
     p.FontSize = 11;
     p.Imprime(t.Columna, t.Texto, true);
@@ -116,6 +124,8 @@ void NotasRegistroCuaderno(Impresora& p, const NotasRegistro& n, int filas)
 void LineasFilaCuaderno(Modelo& m, Impresora& p, const LineasFilaRegistro& l, int filas)
 {
     for (int fila = 1; fila <= filas; ++fila) {
+        if (l.Cuenta && !l.Cuenta(fila))
+            continue;
         const QString texto = l.Texto(fila);
         if (!texto.isEmpty()) {
             if (!l.Envuelve || texto.size() < kAnchoLineasRegistro) {
@@ -150,7 +160,8 @@ bool ImprimeRegistroCuaderno(Modelo& m, Impresora& p, const DescripcionRegistro&
         else
             LineasFilaCuaderno(m, p, std::get<LineasFilaRegistro>(paso), d.Filas);
     }
-    CierraPaginaCuaderno(p, d.Cierre);
+    if (d.CierraPagina)
+        CierraPaginaCuaderno(p, d.Cierre);
     return true;
 }
 

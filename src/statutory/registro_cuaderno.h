@@ -100,6 +100,9 @@ struct NotasRegistro {
 struct LineasFilaRegistro {
     std::function<QString(int fila)> Texto;
     bool Envuelve = true;
+    // The rows that count, where not every row does: the others get neither
+    // a line nor a page check.
+    std::function<bool(int fila)> Cuenta;
 };
 
 using TrasTablaRegistro = std::variant<NotasRegistro, LineasFilaRegistro>;
@@ -112,6 +115,12 @@ struct TituloRegistro {
     QString Subtitulo{};
     // Extra room under the title block before the header, in mm.
     double Baja = 0;
+    // Empty lines before the title (a table that follows another on its
+    // page); with SaltoForzado, a title left below 255 mm by them starts a
+    // page instead (SaltoForzadoCuaderno). A table without a title text
+    // goes on from these lines to its header at 10 pt.
+    int LineasAntes = 0;
+    bool SaltoForzado = false;
 };
 
 struct DescripcionRegistro {
@@ -130,6 +139,8 @@ struct DescripcionRegistro {
     QStringList Leyendas;
     std::vector<TrasTablaRegistro> TrasTabla;
     double Cierre = 280;
+    // False for a table that another follows on its page: no page close.
+    bool CierraPagina = true;
 };
 
 // Draws the register described; see the steps above. Returns whether it

@@ -1,0 +1,133 @@
+// The tillage and machinery inspection registers of the notebook: entries
+// without a machine left out with their numbers skipped, the columns that
+// stand apart from their headers, the delivery note centred on its whole
+// length and the inspecting company's identification looked up per row.
+
+#include "statutory/registros_cuaderno.h"
+
+#include "base/textos.h"
+#include "statutory/cuaderno.h"
+#include "support/filas.h"
+#include "support/registro_impreso.h"
+
+#include <gtest/gtest.h>
+
+namespace registro_labores_test {
+
+namespace {
+
+class RegistroLabores : public ::testing::Test, public RegistroImpreso {
+protected:
+    Labor& Trabajo(const QString& maquina, const QString& observacion)
+    {
+        Labor& l = NuevaFila(m.Labores);
+        l.FechaLabor = 45000;
+        l.FincaLabor = QStringLiteral("Norte");
+        l.CultivoLabor = QStringLiteral("Olivo");
+        l.MaquinariaLabor = maquina;
+        l.NombreLabor = QStringLiteral("Arado");
+        l.DuracionLabor = 3.5f;
+        l.ObservacionesLabor = observacion;
+        return l;
+    }
+    Revision& Inspeccion(const QString& empresa, const QString& albaran)
+    {
+        Revision& r = NuevaFila(m.Revisiones);
+        r.FechaRevision = 45000;
+        r.MaquinariaRevision = QStringLiteral("Atomizador");
+        r.EmpresaRevision = empresa;
+        r.AlbaranRevision = albaran;
+        return r;
+    }
+    void Empresa(const QString& nombre, const QString& identificacion)
+    {
+        Destinatario& d = NuevaFila(m.Destinatarios);
+        d.NombreDestinatario = nombre;
+        d.IdentificacionDestinatario = identificacion;
+    }
+};
+
+TEST_F(RegistroLabores, SinMaquinaFaltaDeLaTablaYSuObservacionSale)
+{
+    Trabajo(QStringLiteral("Tractor"), QString());
+    Trabajo(QString(), QStringLiteral("A mano"));
+    Trabajo(QStringLiteral("Tractor"), QStringLiteral("Con lluvia"));
+    ImprimeRegistroLabores(m, p);
+
+    const QString fecha = TextoFechaLocalOVacia(45000);
+    const QString horas = TextoNumeroCelda(3.5);
+    EXPECT_EQ(T(Linea(QStringLiteral(" 1"))), T({" 1", fecha, "Norte", "Olivo", "Tractor", "Arado", horas}));
+    EXPECT_EQ(T(Linea(QStringLiteral(" 3"))), T({" 3", fecha, "Norte", "Olivo", "Tractor", "Arado", horas}));
+    EXPECT_EQ(Columna(QStringLiteral(" 2")), 0);
+    // The hours two columns right of their header.
+    EXPECT_EQ(Columna(QStringLiteral("Duración")), 120);
+    EXPECT_EQ(Columna(horas), 122);
+
+    const QStringList t = Textos();
+    const auto leyenda = t.indexOf(QStringLiteral("Duración de labor en horas"));
+    const auto mano = t.indexOf(QStringLiteral("Observaciones de nº orden:  2 A mano"));
+    const auto lluvia = t.indexOf(QStringLiteral("Observaciones de nº orden:  3 Con lluvia"));
+    EXPECT_GE(leyenda, 0) << T(t);
+    EXPECT_LT(leyenda, mano);
+    EXPECT_LT(mano, lluvia);
+    EXPECT_EQ(Pagina(QStringLiteral("REGISTRO DE LABORES EN LOS CULTIVOS DE LA EXPLOTACIÓN")), 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
+}
+
+TEST_F(RegistroLabores, SinEntradasNoHayPagina)
+{
+    ImprimeRegistroLabores(m, p);
+    ImprimeRegistroRevisiones(m, p);
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
+}
+
+TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
+{
+    struct Caso {
+        QString albaran;
+        QString celda;
+        int columna;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("AB-1234567"), QStringLiteral("AB-1234567"), 115},
+        {QStringLiteral("FACTURA-0000016X"), QStringLiteral("FACTURA-0000016X"), 112},
+        {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABC"), 110},
+    };
+    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("ITV-7"));
+    for (const Caso& c : casos)
+        Inspeccion(QStringLiteral("Itv Agraria"), c.albaran);
+    ImprimeRegistroRevisiones(m, p);
+
+    for (const Caso& c : casos)
+        EXPECT_EQ(Columna(c.celda), c.columna) << c.albaran.toStdString() << T(Textos());
+    // The cut keeps the case in the cell; its note shows the cell form.
+    const QStringList t = Textos();
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Alb-2024-00001-abc...  = ALB-2024-00001-ABCDE")), 1) << T(t);
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Factura-0000016x...  = FACTURA-0000016X")), 0);
+    // The date one column right of its header, the identification without
+    // notes.
+    EXPECT_EQ(Columna(QStringLiteral("Fecha revisión")), 22);
+    EXPECT_EQ(Columna(TextoFechaLocalOVacia(45000)), 23);
+    EXPECT_EQ(Columna(QStringLiteral("ITV-7")), 97);
+}
+
+TEST_F(RegistroLabores, EmpresaDesconocidaTrasUnaConocidaSinIdentificacion)
+{
+    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("ITV-7"));
+    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("OTRA"));
+    Inspeccion(QStringLiteral("Itv Agraria"), QStringLiteral("A1"));
+    Inspeccion(QStringLiteral("Talleres Pérez"), QStringLiteral("A2"));
+    ImprimeRegistroRevisiones(m, p);
+
+    EXPECT_EQ(T(Linea(QStringLiteral(" 1"))),
+              T({" 1", TextoFechaLocalOVacia(45000), "Atomizador", "Itv agraria", "ITV-7", "A1"}));
+    EXPECT_EQ(T(Linea(QStringLiteral(" 2"))),
+              T({" 2", TextoFechaLocalOVacia(45000), "Atomizador", "Talleres pérez", "A2"}));
+    EXPECT_EQ(Cuenta(QStringLiteral("ITV-7")), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("OTRA")), 0);
+}
+
+} // namespace
+
+} // namespace registro_labores_test
