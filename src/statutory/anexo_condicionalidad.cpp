@@ -49,11 +49,11 @@ ColumnaRegistro MarcaAnexo(int columna, const QString& texto, std::function<bool
 
 // A quantity right-aligned to `fin` by the length of its number, its unit
 // after it; nothing for 0.
-ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<double(int fila)> cantidad)
+ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<float(int fila)> cantidad)
 {
     ColumnaRegistro c;
     c.Texto = [unidad, cantidad](const LineaRegistro& l) {
-        const double valor = cantidad(l.Fila);
+        const float valor = cantidad(l.Fila);
         return valor == 0 ? QString() : TextoNumero(valor) + unidad;
     };
     c.Posicion = [fin, cantidad](const LineaRegistro& l, const QString&) {
@@ -95,8 +95,8 @@ DescripcionRegistro SiembraAnexo(const Modelo& m)
     d.Columnas.push_back(MarcaAnexo(98, QStringLiteral("Si"), [&t](int f) { return t[f].OmgSiPlantacion == -1; }));
     d.Columnas.push_back(MarcaAnexo(98, QStringLiteral("No"), [&t](int f) { return t[f].OmgNoPlantacion == -1; }));
     d.Columnas.push_back(CabeceraAnexo(108, QStringLiteral("Cantidad")));
-    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Und."), [&t](int f) { return double(t[f].PlantonesPlantacion); }));
-    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Kg."), [&t](int f) { return double(t[f].SemillaPlantacion); }));
+    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Und."), [&t](int f) { return t[f].PlantonesPlantacion; }));
+    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Kg."), [&t](int f) { return t[f].SemillaPlantacion; }));
     d.Columnas.push_back(DerechaAnexo(121, QStringLiteral("Marco"), 127, [&t](int f) { return t[f].MarcoPlantacion; }));
     d.Rejilla = {201, {32, 52, 82, 112, 142, 166, 185}};
     d.Leyendas = {QStringLiteral("Semilla OGM (Organismo genéticamente modificado)")};

@@ -87,6 +87,13 @@ QString TextoNumeroCelda(double valor)
     return texto + QLatin1Char(' ');
 }
 
+QString TextoNumeroCeldaSimple(float valor)
+{
+    QString texto = TextoNumero(valor);
+    texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return texto + QLatin1Char(' ');
+}
+
 int ColumnaCentrada(double inicio, double ancho, double longitud)
 {
     return int(RedondeaPar(inicio + (ancho - longitud) / 2));

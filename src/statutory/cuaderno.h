@@ -89,6 +89,9 @@ QString EtiquetaCertificacion(const QString& certificacion);
 // A number printed straight into a cell: the Str form with the system's
 // decimal separator and a blank after it (" 6 ", " 2,5 ").
 QString TextoNumeroCelda(double valor);
+// The same for a value stored in single precision: its digits as stored
+// (" 2,3 "), not those of its double (" 2,29999995 ").
+QString TextoNumeroCeldaSimple(float valor);
 
 // Computed columns, rounded to the nearest whole column, halves to the even
 // one: a text of `longitud` characters centred in a field of width `ancho`

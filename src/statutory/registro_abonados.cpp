@@ -90,7 +90,7 @@ void ImprimeRegistroAbonados(Modelo& m, Impresora& p)
     cantidad.ColumnaCabecera = 98;
     cantidad.Columna = 101;
     cantidad.Texto = [&abonados](const LineaRegistro& l) {
-        return TextoNumero(double(abonados[l.Fila].CantidadAbonado[l.Parte]));
+        return TextoNumero(abonados[l.Fila].CantidadAbonado[size_t(l.Parte)]);
     };
     d.Columnas = {
         ColumnaNumeroRegistro(),

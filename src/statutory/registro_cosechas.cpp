@@ -45,7 +45,7 @@ std::vector<ColumnaRegistro> ColumnasImporteCosechas(const Modelo& m)
     cantidad.Cabecera = QStringLiteral("Cantidad");
     cantidad.ColumnaCabecera = cantidad.Columna = 106;
     cantidad.Texto = [&cosechas](const LineaRegistro& l) {
-        return TextoNumero(double(cosechas[l.Fila].CantidadCosecha)) + QLatin1Char(' ') +
+        return TextoNumero(cosechas[l.Fila].CantidadCosecha) + QLatin1Char(' ') +
                cosechas[l.Fila].UnidadesCosecha;
     };
     ColumnaRegistro precio;
@@ -53,10 +53,10 @@ std::vector<ColumnaRegistro> ColumnasImporteCosechas(const Modelo& m)
     precio.ColumnaCabecera = 121;
     const QString moneda = m.MonedaMostrada();
     precio.Texto = [&cosechas, moneda](const LineaRegistro& l) {
-        return TextoNumero(double(cosechas[l.Fila].PrecioCosecha)) + QLatin1Char(' ') + moneda;
+        return TextoNumero(cosechas[l.Fila].PrecioCosecha) + QLatin1Char(' ') + moneda;
     };
     precio.Posicion = [&cosechas](const LineaRegistro& l, const QString&) {
-        return ColumnaCentrada(120, 6, double(TextoNumero(double(cosechas[l.Fila].PrecioCosecha)).size()));
+        return ColumnaCentrada(120, 6, double(TextoNumero(cosechas[l.Fila].PrecioCosecha).size()));
     };
     return {cantidad, precio};
 }

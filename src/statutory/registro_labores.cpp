@@ -34,7 +34,7 @@ void ImprimeRegistroLabores(Modelo& m, Impresora& p)
     duracion.ColumnaCabecera = 120;
     duracion.Columna = 122;
     duracion.Texto = [&labores](const LineaRegistro& l) {
-        return TextoNumeroCelda(double(labores[l.Fila].DuracionLabor));
+        return TextoNumeroCeldaSimple(labores[l.Fila].DuracionLabor);
     };
     d.Columnas = {ColumnaNumeroRegistro(),
                   ColumnaFechaRegistro(22, QStringLiteral("Fecha labor"),

@@ -69,7 +69,8 @@ TEST_F(AnexoCondicionalidad, PlantacionSinPlantonesNiSemillaSoloEnLaSegundaTabla
     ImprimeAnexoCondicionalidad(m, p);
 
     // The first table holds row 1 only; the second both, without a title.
-    EXPECT_EQ(Cuenta(QStringLiteral(" 1")), 2);
+    EXPECT_EQ(T(Linea(QStringLiteral(" 1"), 0)), T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", " 500 Und."}));
+    EXPECT_EQ(T(Linea(QStringLiteral(" 1"), 1)), T({" 1", "Viveros del sur", "V1"}));
     EXPECT_EQ(Cuenta(QStringLiteral(" 2")), 1);
     EXPECT_EQ(T(Linea(QStringLiteral(" 2"))), T({" 2", "Vivero norte", "V2"}));
     const QStringList t = Textos();

@@ -60,14 +60,14 @@ TEST_F(RegistroCosechas, SinProductoEnNingunaTablaNiSuObservacion)
               T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", "Aceituna", " 1500 Kilos", " .45 €"}));
     EXPECT_EQ(Columna(QStringLiteral(" 1500 Kilos")), 106);
     EXPECT_EQ(Columna(QStringLiteral(" .45 €")), 121);
-    EXPECT_EQ(T(Linea(QStringLiteral("L1"))), T({" 1", "L1", "Almazara", "CIF-A", "Calle mayor 1", "RGS-A"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("L1"))), T({" 1", "L1", "Almazara", "CIF-A", "Calle mayor 1", "Rgs-a"}));
     EXPECT_EQ(Cuenta(QStringLiteral(" 2")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("L2")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  1 Buena")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  2 Sin producto")), 0);
     // The identification one column right of its header.
     EXPECT_EQ(Columna(QStringLiteral("Identificación")), 114);
-    EXPECT_EQ(Columna(QStringLiteral("RGS-A")), 115);
+    EXPECT_EQ(Columna(QStringLiteral("Rgs-a")), 115);
     EXPECT_EQ(Pagina(kClientes), 0);
     EXPECT_EQ(Cuenta(QStringLiteral(
                   "Nota: Indentificación obtenido de la casilla Nº Registro o identificación (ROPO, RIA, RGSEAA, "
@@ -98,7 +98,7 @@ TEST_F(RegistroCosechas, CadaFilaConLaDireccionYDatosDeSuCliente)
         const Caso& c = casos[i];
         const QString lote = QStringLiteral("L%1").arg(i + 1);
         EXPECT_EQ(T(Linea(lote)), T({TextoNumero(i + 1), lote, c.nombre, "CIF-" + c.nombre.left(1), c.direccion,
-                                     "RGS-" + c.nombre.left(1)}))
+                                     "Rgs-" + c.nombre.left(1).toLower()}))
             << c.nombre.toStdString();
     }
     // An unknown customer: nothing of the customer printed before it.
@@ -112,7 +112,7 @@ TEST(RegistroCosechasSalto, TablaDeClientesEnPaginaNuevaSiLaPrimeraAcabaBajo255)
     // The register started high on its page and low on it: the product
     // table's legends end above 255 mm in the first case, below in the
     // second.
-    for (const double inicio : {20.0, 236.0}) {
+    for (const double inicio : {20.0, 228.0}) {
         RegistroImpreso r;
         Cosecha& c = NuevaFila(r.m.Cosechas);
         c.ProductoCosecha = QStringLiteral("Aceite");
@@ -124,6 +124,8 @@ TEST(RegistroCosechasSalto, TablaDeClientesEnPaginaNuevaSiLaPrimeraAcabaBajo255)
         ASSERT_TRUE(leyenda);
         const double trasLinea = leyenda->y + 2 * 3.2;   // the legend's line and an empty one at 8 pt
         const bool abajo = trasLinea > 255;
+        // No page break of its own before the customers' table.
+        EXPECT_LE(leyenda->y + 3.2, kLimiteCuaderno);
         EXPECT_EQ(abajo, inicio > 200) << leyenda->y;
         EXPECT_EQ(r.Pagina(kClientes), abajo ? 1 : 0) << inicio;
         // One empty line under the product table, or the top of a new page.

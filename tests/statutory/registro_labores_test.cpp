@@ -55,7 +55,7 @@ TEST_F(RegistroLabores, SinMaquinaFaltaDeLaTablaYSuObservacionSale)
     ImprimeRegistroLabores(m, p);
 
     const QString fecha = TextoFechaLocalOVacia(45000);
-    const QString horas = TextoNumeroCelda(3.5);
+    const QString horas = TextoNumeroCeldaSimple(3.5f);
     EXPECT_EQ(T(Linea(QStringLiteral(" 1"))), T({" 1", fecha, "Norte", "Olivo", "Tractor", "Arado", horas}));
     EXPECT_EQ(T(Linea(QStringLiteral(" 3"))), T({" 3", fecha, "Norte", "Olivo", "Tractor", "Arado", horas}));
     EXPECT_EQ(Columna(QStringLiteral(" 2")), 0);
@@ -94,7 +94,7 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
         {QStringLiteral("FACTURA-0000016X"), QStringLiteral("FACTURA-0000016X"), 112},
         {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABC"), 110},
     };
-    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("ITV-7"));
+    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("Itv-7"));
     for (const Caso& c : casos)
         Inspeccion(QStringLiteral("Itv Agraria"), c.albaran);
     ImprimeRegistroRevisiones(m, p);
@@ -109,22 +109,22 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
     // notes.
     EXPECT_EQ(Columna(QStringLiteral("Fecha revisión")), 22);
     EXPECT_EQ(Columna(TextoFechaLocalOVacia(45000)), 23);
-    EXPECT_EQ(Columna(QStringLiteral("ITV-7")), 97);
+    EXPECT_EQ(Columna(QStringLiteral("Itv-7")), 97);
 }
 
 TEST_F(RegistroLabores, EmpresaDesconocidaTrasUnaConocidaSinIdentificacion)
 {
-    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("ITV-7"));
+    Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("Itv-7"));
     Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("OTRA"));
     Inspeccion(QStringLiteral("Itv Agraria"), QStringLiteral("A1"));
     Inspeccion(QStringLiteral("Talleres Pérez"), QStringLiteral("A2"));
     ImprimeRegistroRevisiones(m, p);
 
     EXPECT_EQ(T(Linea(QStringLiteral(" 1"))),
-              T({" 1", TextoFechaLocalOVacia(45000), "Atomizador", "Itv agraria", "ITV-7", "A1"}));
+              T({" 1", TextoFechaLocalOVacia(45000), "Atomizador", "Itv agraria", "Itv-7", "A1"}));
     EXPECT_EQ(T(Linea(QStringLiteral(" 2"))),
               T({" 2", TextoFechaLocalOVacia(45000), "Atomizador", "Talleres pérez", "A2"}));
-    EXPECT_EQ(Cuenta(QStringLiteral("ITV-7")), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("Itv-7")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("OTRA")), 0);
 }
 
