@@ -35,12 +35,14 @@ DescripcionRegistro TablaAnexo(int columna, const QString& titulo, int filas, st
     return d;
 }
 
-// A text standing at `columna` on the row's line, or on the next one when
-// the line is already past it.
-ColumnaRegistro MarcaAnexo(int columna, const QString& texto, std::function<bool(int fila)> marcada)
+// A mark at `columna`. The second mark of a pair goes on to the next text
+// line when the first one stands there, the row's frame with it.
+ColumnaRegistro MarcaAnexo(int columna, const QString& texto, std::function<bool(int fila)> marcada,
+                           bool segunda = false)
 {
     ColumnaRegistro c;
     c.Columna = columna;
+    c.PasaDeLinea = segunda;
     c.Texto = [texto, marcada = std::move(marcada)](const LineaRegistro& l) {
         return marcada(l.Fila) ? texto : QString();
     };
@@ -48,10 +50,13 @@ ColumnaRegistro MarcaAnexo(int columna, const QString& texto, std::function<bool
 }
 
 // A quantity right-aligned to `fin` by the length of its number, its unit
-// after it; nothing for 0.
-ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<float(int fila)> cantidad)
+// after it; nothing for 0. The second quantity (the seed after the
+// seedlings) goes on to the next text line as the second mark does.
+ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<float(int fila)> cantidad,
+                              bool segunda = false)
 {
     ColumnaRegistro c;
+    c.PasaDeLinea = segunda;
     c.Texto = [unidad, cantidad](const LineaRegistro& l) {
         const float valor = cantidad(l.Fila);
         return valor == 0 ? QString() : TextoNumero(valor) + unidad;
@@ -62,24 +67,7 @@ ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<floa
     return c;
 }
 
-// A value printed whole, ending at column `fin`.
-ColumnaRegistro DerechaAnexo(int cabecera, const QString& titulo, int fin, std::function<QString(int fila)> valor)
-{
-    ColumnaRegistro c;
-    c.Cabecera = titulo;
-    c.ColumnaCabecera = cabecera;
-    c.Texto = [valor = std::move(valor)](const LineaRegistro& l) { return valor(l.Fila); };
-    c.Posicion = [fin](const LineaRegistro&, const QString& t) { return ColumnaDerecha(fin, double(t.size())); };
-    return c;
-}
-
-ColumnaRegistro CabeceraAnexo(int columna, const QString& titulo)
-{
-    ColumnaRegistro c;
-    c.Cabecera = titulo;
-    c.ColumnaCabecera = columna;
-    return c;
-}
+ColumnaRegistro CabeceraAnexo(int columna, const QString& titulo) { return ColumnaCeldaRegistro(columna, titulo, columna, {}); }
 
 DescripcionRegistro SiembraAnexo(const Modelo& m)
 {
@@ -93,11 +81,12 @@ DescripcionRegistro SiembraAnexo(const Modelo& m)
                      [&m, &t](int f) { return PrimeraVariedadCultivo(m, t[f].CultivoPlantacion); }, false);
     d.Columnas.push_back(CabeceraAnexo(92, QStringLiteral("Semilla OGM")));
     d.Columnas.push_back(MarcaAnexo(98, QStringLiteral("Si"), [&t](int f) { return t[f].OmgSiPlantacion == -1; }));
-    d.Columnas.push_back(MarcaAnexo(98, QStringLiteral("No"), [&t](int f) { return t[f].OmgNoPlantacion == -1; }));
+    d.Columnas.push_back(MarcaAnexo(98, QStringLiteral("No"), [&t](int f) { return t[f].OmgNoPlantacion == -1; }, true));
     d.Columnas.push_back(CabeceraAnexo(108, QStringLiteral("Cantidad")));
     d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Und."), [&t](int f) { return t[f].PlantonesPlantacion; }));
-    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Kg."), [&t](int f) { return t[f].SemillaPlantacion; }));
-    d.Columnas.push_back(DerechaAnexo(121, QStringLiteral("Marco"), 127, [&t](int f) { return t[f].MarcoPlantacion; }));
+    d.Columnas.push_back(CantidadAnexo(112, QStringLiteral(" Kg."), [&t](int f) { return t[f].SemillaPlantacion; }, true));
+    d.Columnas.push_back(ColumnaDerechaRegistro(121, QStringLiteral("Marco"), 127,
+                                                 [&t](const LineaRegistro& l) { return t[l.Fila].MarcoPlantacion; }));
     d.Rejilla = {201, {32, 52, 82, 112, 142, 166, 185}};
     d.Leyendas = {QStringLiteral("Semilla OGM (Organismo genéticamente modificado)")};
     d.TrasTabla.push_back(ObservacionesRegistro([&t](int f) { return t[f].ObservacionesPlantacion; }));
@@ -115,12 +104,14 @@ DescripcionRegistro ProcedenciaAnexo(const Modelo& m)
     d.Filtro = [&t](int f, int) { return !t[f].ViveroPlantacion.isEmpty(); };
     d.Columnas = {ColumnaNumeroRegistro()};
     TextoNotadoAnexo(d, 22, QStringLiteral("Procedencia de la planta"), 34, [&t](int f) { return t[f].ViveroPlantacion; });
-    d.Columnas.push_back(DerechaAnexo(59, QStringLiteral("Nº de lote"), 66, [&t](int f) { return t[f].LotePlantacion; }));
+    d.Columnas.push_back(ColumnaDerechaRegistro(59, QStringLiteral("Nº de lote"), 66,
+                                                 [&t](const LineaRegistro& l) { return t[l.Fila].LotePlantacion; }));
     d.Columnas.push_back(
-        DerechaAnexo(70, QStringLiteral("Nº de fact./albarán"), 84, [&t](int f) { return t[f].AlbaranPlantacion; }));
+        ColumnaDerechaRegistro(70, QStringLiteral("Nº de fact./albarán"), 84,
+                               [&t](const LineaRegistro& l) { return t[l.Fila].AlbaranPlantacion; }));
     d.Columnas.push_back(CabeceraAnexo(90, QStringLiteral("Semilla tratada")));
     d.Columnas.push_back(MarcaAnexo(96, QStringLiteral("Si"), [&t](int f) { return t[f].TratadaSiPlantacion == -1; }));
-    d.Columnas.push_back(MarcaAnexo(96, QStringLiteral("No"), [&t](int f) { return t[f].TratadaNoPlantacion == -1; }));
+    d.Columnas.push_back(MarcaAnexo(96, QStringLiteral("No"), [&t](int f) { return t[f].TratadaNoPlantacion == -1; }, true));
     TextoNotadoAnexo(d, 107, QStringLiteral("producto utilizado"), 22,
                      [&t](int f) { return t[f].ProductoSemillaPlantacion; });
     d.Rejilla = {201, {32, 89.5, 107, 139, 165}};

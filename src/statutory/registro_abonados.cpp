@@ -25,17 +25,6 @@ ColumnaRegistro ColumnaEntradaAbonados(ColumnaRegistro c, const QString& guion)
     return c;
 }
 
-ColumnaRegistro ColumnaDerechaAbonados(int cabecera, const QString& titulo, int fin,
-                                       std::function<QString(const LineaRegistro&)> texto)
-{
-    ColumnaRegistro c;
-    c.Cabecera = titulo;
-    c.ColumnaCabecera = cabecera;
-    c.Texto = std::move(texto);
-    c.Posicion = [fin](const LineaRegistro&, const QString& t) { return ColumnaDerecha(fin, double(t.size())); };
-    return c;
-}
-
 // The products of every entry, every first product before any second one,
 // an empty slot keeping its place; each name kept at its first place.
 QStringList NotasProductosAbonados(const Tabla<Abonado>& abonados)
@@ -80,7 +69,7 @@ void ImprimeRegistroAbonados(Modelo& m, Impresora& p)
     d.Partes = Abonado::MaxProductos;
     d.Filtro = [&abonados](int fila, int parte) { return !abonados[fila].ProductoAbonado[parte].isEmpty(); };
 
-    const QString guion = QStringLiteral("          -");
+    const QString guion = GuionRegistro(10);
     ColumnaRegistro nombre;
     nombre.Cabecera = QStringLiteral("Nombre producto");
     nombre.ColumnaCabecera = nombre.Columna = 79;
@@ -96,21 +85,21 @@ void ImprimeRegistroAbonados(Modelo& m, Impresora& p)
         ColumnaNumeroRegistro(),
         ColumnaEntradaAbonados(ColumnaFechaRegistro(22, QStringLiteral("Fecha trat."),
                                                     [&abonados](int fila) { return abonados[fila].FechaAbonado; }),
-                               QStringLiteral("         -")),
+                               GuionRegistro(9)),
         ColumnaEntradaAbonados(ColumnaTextoRegistro(35, QStringLiteral("Sector/finca"), kCeldaAbonados, finca), guion),
         ColumnaEntradaAbonados(ColumnaTextoRegistro(50, QStringLiteral("Cultivo"), kCeldaAbonados, cultivo), guion),
         ColumnaEntradaAbonados(ColumnaTextoRegistro(65, QStringLiteral("Variedad"), kCeldaAbonados, variedad), guion),
         nombre,
         cantidad,
-        ColumnaDerechaAbonados(108, QStringLiteral("Nº del lote"), 116,
+        ColumnaDerechaRegistro(108, QStringLiteral("Nº del lote"), 116,
                                [&compras, producto](const LineaRegistro& l) { return compras.Lote(producto(l)); }),
-        ColumnaDerechaAbonados(119, QStringLiteral("Nº alb/fact"), 128,
+        ColumnaDerechaRegistro(119, QStringLiteral("Nº alb/fact"), 128,
                                [&compras, producto](const LineaRegistro& l) { return compras.Albaran(producto(l)); })};
     d.Rejilla = {203, {32, 52, 75, 99, 121, 151, 167, 184.5}};
     d.TrasTabla = {NotasRegistro{.Ancho = kCeldaAbonados, .Valor = finca},
                    NotasRegistro{.Ancho = kCeldaAbonados, .Valor = cultivo},
                    NotasRegistro{.Ancho = kCeldaAbonados, .Valor = variedad, .PruebaPrevia = false},
-                   NotasRegistro{.Ancho = kCeldaProductoAbonados, .Valor = {}, .PruebaPrevia = true, .Lista = &notasProductos},
+                   NotasRegistro{.Ancho = kCeldaProductoAbonados, .Valor = {}, .PruebaPrevia = true, .Lista = [&notasProductos] { return notasProductos; }},
                    ObservacionesRegistro([&abonados](int fila) { return abonados[fila].ObservacionesAbonado; })};
     d.Cierre = 280;
     ImprimeRegistroCuaderno(m, p, d);

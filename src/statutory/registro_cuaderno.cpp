@@ -48,10 +48,10 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
 // previous row; a later one stays on its row's line even when the cell
 // before it ran past its column (a wide text of a proportional face), so
 // that a row never splits from its frame.
-void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda)
+void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda, bool pasaDeLinea)
 {
     const double x = double(qMax(1, columna) - 1) * p.AnchoColumna();
-    if (!primeraCelda && p.CurrentX > x)
+    if (!primeraCelda && !pasaDeLinea && p.CurrentX > x)
         p.CurrentX = x;
     p.Imprime(columna, texto, false);
 }
@@ -64,13 +64,13 @@ bool CeldaRegistroCuaderno(Impresora& p, const ColumnaRegistro& c, const LineaRe
     if (c.SoloPrimera && !l.Primera) {
         if (c.Guion.isEmpty())
             return false;
-        ImprimeCeldaRegistro(p, c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, primeraCelda);
+        ImprimeCeldaRegistro(p, c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, primeraCelda, c.PasaDeLinea);
         return true;
     }
     const QString texto = c.Texto(l);
     if (texto.isEmpty())
         return false;
-    ImprimeCeldaRegistro(p, c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, primeraCelda);
+    ImprimeCeldaRegistro(p, c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, primeraCelda, c.PasaDeLinea);
     return true;
 }
 

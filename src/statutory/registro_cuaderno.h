@@ -74,6 +74,10 @@ struct ColumnaRegistro {
     bool SoloPrimera = false;
     QString Guion;
     int ColumnaGuion = 0;
+    // The plain print rule instead of staying on the row's line: a cell
+    // whose column the line has passed goes on to the next text line, and
+    // the row's frame with it (the annex's second quantity or mark).
+    bool PasaDeLinea = false;
 };
 
 // The "Nota: " lines of one noted column: every value longer than Ancho,

@@ -87,9 +87,12 @@ TEST_F(AnexoCondicionalidad, PlantacionSinPlantonesNiSemillaSoloEnLaSegundaTabla
 
 TEST_F(AnexoCondicionalidad, PlantonesYSemillaPasanALaLineaSiguiente)
 {
-    Plantacion& pl = Planta(500, 20, QString());
+    Plantacion& pl = Planta(500, 20, QStringLiteral("Vivero"));
     pl.MarcoPlantacion = QStringLiteral("6x6");
     pl.OmgNoPlantacion = -1;
+    pl.TratadaSiPlantacion = -1;
+    pl.TratadaNoPlantacion = -1;
+    pl.ProductoSemillaPlantacion = QStringLiteral("Tiram");
     ImprimeAnexoCondicionalidad(m, p);
 
     const OperacionImpresa* und = Busca(Doc(), QStringLiteral(" 500 Und."));
@@ -102,6 +105,15 @@ TEST_F(AnexoCondicionalidad, PlantonesYSemillaPasanALaLineaSiguiente)
     EXPECT_EQ(Columna(QStringLiteral("No")), 98);
     EXPECT_DOUBLE_EQ(kg->y, und->y + 4);
     EXPECT_DOUBLE_EQ(marco->y, kg->y);
+    // Both marks of the seed treatment: "No" from the next line on, the
+    // product after it there.
+    const OperacionImpresa* si = Busca(Doc(), QStringLiteral("Si"));
+    const OperacionImpresa* no = Busca(Doc(), QStringLiteral("No"), 1);
+    const OperacionImpresa* producto = Busca(Doc(), QStringLiteral("Tiram"));
+    ASSERT_TRUE(si && no && producto);
+    EXPECT_EQ(Columna(QStringLiteral("No"), 1), 96);
+    EXPECT_DOUBLE_EQ(no->y, si->y + 4);
+    EXPECT_DOUBLE_EQ(producto->y, no->y);
 }
 
 TEST_F(AnexoCondicionalidad, FilasSinSusDosTextosFueraConSuNumeroSaltado)
