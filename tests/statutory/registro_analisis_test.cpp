@@ -65,6 +65,10 @@ TEST_F(RegistroAnalisis, LeyendasUnaVezPorItemYGrupoYUnaPorFilaEscrita)
     EXPECT_EQ(T(t.mid(desde, esperadas.size())), T(esperadas));
     EXPECT_EQ(Cuenta(QStringLiteral("Nota: (Fo) = (Fo) Foliar")), 1);
     EXPECT_EQ(Pagina(esperadas.last()), 0);
+    // The page number of its close at 282 mm.
+    const OperacionImpresa* numero = Busca(Doc(), QStringLiteral(" 1 "));
+    ASSERT_TRUE(numero);
+    EXPECT_DOUBLE_EQ(numero->y, 282);
     EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
 }
 

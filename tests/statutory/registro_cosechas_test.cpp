@@ -69,6 +69,9 @@ TEST_F(RegistroCosechas, SinProductoEnNingunaTablaNiSuObservacion)
     EXPECT_EQ(Columna(QStringLiteral("Identificación")), 114);
     EXPECT_EQ(Columna(QStringLiteral("Rgs-a")), 115);
     EXPECT_EQ(Pagina(kClientes), 0);
+    const OperacionImpresa* numero = Busca(Doc(), QStringLiteral(" 1 "));
+    ASSERT_TRUE(numero);
+    EXPECT_DOUBLE_EQ(numero->y, 282);
     EXPECT_EQ(Cuenta(QStringLiteral(
                   "Nota: Indentificación obtenido de la casilla Nº Registro o identificación (ROPO, RIA, RGSEAA, "
                   "etc.) en Destinatarios")),

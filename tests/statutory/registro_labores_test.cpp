@@ -71,6 +71,9 @@ TEST_F(RegistroLabores, SinMaquinaFaltaDeLaTablaYSuObservacionSale)
     EXPECT_LT(leyenda, mano);
     EXPECT_LT(mano, lluvia);
     EXPECT_EQ(Pagina(QStringLiteral("REGISTRO DE LABORES EN LOS CULTIVOS DE LA EXPLOTACIÓN")), 0);
+    const OperacionImpresa* numero = Busca(Doc(), QStringLiteral(" 1 "));
+    ASSERT_TRUE(numero);
+    EXPECT_DOUBLE_EQ(numero->y, 280);
     EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
 }
 
