@@ -1,34 +1,43 @@
-// The cross-compliance text reports of the generator's large campaign, whose
-// tables stand at the row limit: every record of a section.
+// The cross-compliance text reports and printed record reports of the
+// generator's large campaign, whose tables stand at the row limit: every
+// record of a section.
 // Argument: the section, 1 (planting) to 7 (other actions).
 
 #include "bench/ventanas_bench.h"
 #include "bench/datos_bench.h"
 #include "core/modelo.h"
+#include "platform/impresora.h"
 #include "platform/texto_rico.h"
+#include "printing/frm_prt_dlg.h"
 #include "reports/informes_texto.h"
+#include "statutory/statutory.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
 struct SeccionBench {
     EstadoEdicion Modelo::*edicion;
     int (*filas)(const Modelo&);
+    void (*imprime)(QWidget*, Modelo&);
 };
 
 const SeccionBench kSeccionesBench[] = {
-    {&Modelo::EdicionPlantacion, [](const Modelo& m) { return m.Plantaciones.Num(); }},
+    {&Modelo::EdicionPlantacion, [](const Modelo& m) { return m.Plantaciones.Num(); }, ImprimeInformePlantaciones},
     {&Modelo::EdicionMantenimiento,
-     [](const Modelo& m) { return m.Mantenimientos.Num(); }},
+     [](const Modelo& m) { return m.Mantenimientos.Num(); }, ImprimeInformeMantenimientos},
     {&Modelo::EdicionDesinfeccion,
-     [](const Modelo& m) { return m.Desinfecciones.Num(); }},
-    {&Modelo::EdicionEstructural, [](const Modelo& m) { return m.Estructurales.Num(); }},
-    {&Modelo::EdicionRastrojo, [](const Modelo& m) { return m.Rastrojos.Num(); }},
-    {&Modelo::EdicionResiduo, [](const Modelo& m) { return m.Residuos.Num(); }},
-    {&Modelo::EdicionActuacion, [](const Modelo& m) { return m.Actuaciones.Num(); }},
+     [](const Modelo& m) { return m.Desinfecciones.Num(); }, ImprimeInformeDesinfecciones},
+    {&Modelo::EdicionEstructural, [](const Modelo& m) { return m.Estructurales.Num(); }, ImprimeInformeEstructurales},
+    {&Modelo::EdicionRastrojo, [](const Modelo& m) { return m.Rastrojos.Num(); }, ImprimeInformeRastrojos},
+    {&Modelo::EdicionResiduo, [](const Modelo& m) { return m.Residuos.Num(); }, ImprimeInformeResiduos},
+    {&Modelo::EdicionActuacion, [](const Modelo& m) { return m.Actuaciones.Num(); }, ImprimeInformeActuaciones},
 };
 
 Modelo& Cargado()
@@ -59,6 +68,44 @@ void TextoCondicionalidad(benchmark::State& estado)
     estado.counters["parrafos"] = parrafos;
 }
 BENCHMARK(TextoCondicionalidad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The printed report of every record, the print dialog answered as soon as
+// it shows and the document kept in memory, measured with the installed
+// fonts. The dialog is given one printer: on a machine without printers it
+// offers only the PDF file, whose file dialog would wait for an answer
+// nobody gives.
+void ImprimeCondicionalidad(benchmark::State& estado)
+{
+    Modelo& m = Cargado();
+    const SeccionBench& s = kSeccionesBench[estado.range(0) - 1];
+    int paginas = 0;
+    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        return true;
+    });
+    frmPrtDlg::SustituyeImpresoras([] {
+        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
+    });
+    QWidget padre;
+    for (auto _ : estado) {
+        (m.*s.edicion).Seleccion = 0;
+        (m.*s.edicion).Imprimiendo = -1;
+        QTimer::singleShot(0, [] {
+            if (QWidget* d = QApplication::activeModalWidget())
+                if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
+                    ok->click();
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        s.imprime(&padre, m);
+        estado.SetIterationTime(Segundos(reloj));
+    }
+    frmPrtDlg::SustituyeImpresoras(nullptr);
+    SustituyeSalidaImpresion(nullptr);
+    estado.counters["filas"] = s.filas(m);
+    estado.counters["paginas"] = paginas;
+}
+BENCHMARK(ImprimeCondicionalidad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 
