@@ -1,0 +1,164 @@
+// The treatment orders at the row limit: the generator's large campaign
+// holds 32 767 orders. The orders list of the integrated-production hub
+// shown up to the grid painted and an activation with the table unchanged;
+// the printed list and the form of one order (the print dialog accepted,
+// the pages kept in memory); the text report of every order.
+
+#include "bench/datos_bench.h"
+#include "bench/ventanas_bench.h"
+#include "compliance/form_ges_pi.h"
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
+#include "platform/rejilla.h"
+#include "platform/texto_rico.h"
+#include "reports/informes_texto.h"
+#include "statutory/statutory.h"
+#include "ventanas/seccion_hub.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+double SegundosOrdenes(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
+
+struct HubOrdenesGrande {
+    std::unique_ptr<Modelo> m = ModeloCargado();
+    FormGesPI hub{*m, nullptr};
+    int ordenes = 0;   // the list's place among the hub's sections
+
+    HubOrdenesGrande()
+    {
+        hub.resize(1200, 800);
+        hub.Carga();
+        hub.show();
+        ordenes = hub.NumSecciones();
+        Pinta();
+    }
+    void Pinta()
+    {
+        QApplication::processEvents();
+        hub.repaint();
+        if (SeccionHub* s = hub.Seccion(hub.SeccionMostrada()))
+            s->Grid()->viewport()->repaint();
+    }
+    int Filas() const { return hub.Seccion(ordenes)->Grid()->Filas() - 1; }
+
+    static inline std::unique_ptr<HubOrdenesGrande> uno;
+    static HubOrdenesGrande& Uno()
+    {
+        if (!uno)
+            uno = std::make_unique<HubOrdenesGrande>();
+        return *uno;
+    }
+};
+
+void MuestraOrdenes(benchmark::State& estado)
+{
+    auto& h = HubOrdenesGrande::Uno();
+    for (auto _ : estado) {
+        h.hub.CambiaSeccion(1);
+        h.Pinta();
+        QElapsedTimer reloj;
+        reloj.start();
+        h.hub.CambiaSeccion(h.ordenes);
+        h.Pinta();
+        estado.SetIterationTime(SegundosOrdenes(reloj));
+    }
+    estado.counters["filas"] = h.Filas();
+}
+BENCHMARK(MuestraOrdenes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void ActivaOrdenesSinCambios(benchmark::State& estado)
+{
+    auto& h = HubOrdenesGrande::Uno();
+    h.hub.CambiaSeccion(h.ordenes);
+    h.Pinta();
+    const int antes = h.hub.Seccion(h.ordenes)->Reconstrucciones();
+    for (auto _ : estado) {
+        h.hub.Activa();
+        QApplication::processEvents();
+    }
+    estado.counters["filas"] = h.Filas();
+    estado.counters["reconstrucciones"] = h.hub.Seccion(h.ordenes)->Reconstrucciones() - antes;
+}
+BENCHMARK(ActivaOrdenesSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A printout of the hub with the print dialog answered as soon as it shows;
+// the document stays in memory, measured with the installed fonts.
+void ImprimeOrdenesBench(benchmark::State& estado, void (*imprime)(QWidget*, Modelo&), int seleccion)
+{
+    auto& h = HubOrdenesGrande::Uno();
+    int paginas = 0;
+    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        return true;
+    });
+    for (auto _ : estado) {
+        h.m->EdicionOrden.Seleccion = seleccion;
+        // A machine without printers offers the PDF file alone: its name
+        // is answered, and the document stays in memory all the same.
+        Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
+        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Ordenes.pdf"), 1);
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialogo = QApplication::activeModalWidget())
+                if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
+                    ok->click();
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        imprime(&h.hub, *h.m);
+        estado.SetIterationTime(SegundosOrdenes(reloj));
+    }
+    SustituyeSalidaImpresion(nullptr);
+    estado.counters["ordenes"] = h.m->Ordenes.Num();
+    estado.counters["paginas"] = paginas;
+}
+
+void ImprimeListaOrdenesBench(benchmark::State& estado)
+{
+    ImprimeOrdenesBench(estado, ImprimeListaOrdenes, 0);
+}
+BENCHMARK(ImprimeListaOrdenesBench)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void ImprimeOrdenTratamientoBench(benchmark::State& estado)
+{
+    ImprimeOrdenesBench(estado, ImprimeOrdenTratamiento, HubOrdenesGrande::Uno().m->Ordenes.Num());
+}
+BENCHMARK(ImprimeOrdenTratamientoBench)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The text report of every order, address blocks included.
+void TextoOrdenes(benchmark::State& estado)
+{
+    auto& h = HubOrdenesGrande::Uno();
+    int parrafos = 0;
+    for (auto _ : estado) {
+        h.m->EdicionOrden.Seleccion = 0;
+        h.m->Seccion = 30;
+        QElapsedTimer reloj;
+        reloj.start();
+        TextoRico texto;
+        ContextoInforme c{*h.m, texto, -1, 0, {}};
+        EscribeInformeSeccion(c);
+        estado.SetIterationTime(SegundosOrdenes(reloj));
+        parrafos = texto.document()->blockCount();
+    }
+    estado.counters["ordenes"] = h.m->Ordenes.Num();
+    estado.counters["parrafos"] = parrafos;
+}
+BENCHMARK(TextoOrdenes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return CorreBenchmarksDeVentanas(argc, argv, [] { HubOrdenesGrande::uno.reset(); });
+}
