@@ -2,6 +2,7 @@
 // What the rest of the program uses of the invoices and stores.
 
 #include "invoices/almacen_movimientos.h"
+#include "invoices/espejo_facturas.h"
 
 class QWidget;
 
