@@ -176,6 +176,9 @@ ResultadoEspejo Actualiza(Modelo& m, const Tabla<Factura>& facturas, int factura
     return {};
 }
 
+bool GrabaFacturas(Modelo& m, const Tabla<FacturaCompra>&) { return GrabaFicheroFacturasCompra(m); }
+bool GrabaFacturas(Modelo& m, const Tabla<FacturaVenta>&) { return GrabaFicheroFacturasVenta(m); }
+
 template <class Factura>
 ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int linea)
 {
@@ -185,9 +188,8 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
     const int fila = EnlaceDe(l);
     if (!EsEspejo(m, fila, ValoresDe(l)))
         return Falla(MensajeEnlaceRoto());
-    const ApuntesQuitados q = QuitaApunte(m, fila);
-    // The removal routine lowered the later links already; the line goes
-    // after it, so that what it wrote still names this line's neighbours.
+    // The line goes first, so that the removal routine lowers the links of
+    // the lines after it and what it writes is the invoice without the line.
     Factura& f = facturas[factura];
     const int n = LineasEnUso(f);
     auto& lineas = LineasDe(f);
@@ -196,8 +198,9 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
     lineas.Vacia(size_t(n));
     PonCuentaLineas(f, n - 1);
     facturas.AnotaCambio();
-    if (!q.grabado)
-        return Falla(QStringLiteral("No se ha podido grabar el libro después de quitar el apunte de la línea."));
+    const bool grabado = QuitaApunte(m, fila).grabado && GrabaFacturas(m, facturas);
+    if (!grabado)
+        return Falla(QStringLiteral("No se han podido grabar el libro y las facturas después de quitar la línea."));
     return {};
 }
 

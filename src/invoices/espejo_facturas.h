@@ -40,8 +40,8 @@ ResultadoEspejo ActualizaApunteLinea(Modelo& m, int factura, int linea, const Li
 ResultadoEspejo ActualizaApunteLinea(Modelo& m, int factura, int linea, const LineaFacturaVenta& antes);
 
 // Removes the mirror of line `linea` through the book's removal routine,
-// then the line itself: later lines move up one and the invoice's line
-// count shrinks. Writes what the removal routine writes.
+// and the line itself: later lines move up one and the invoice's line
+// count shrinks. The book and the kind's invoice file are written.
 ResultadoEspejo QuitaLineaFactura(Modelo& m, TipoFactura tipo, int factura, int linea);
 
 // Copies the invoice's header fields into the mirrors of its lines, and

@@ -152,10 +152,14 @@ TEST(EspejoFacturas, QuitarUnaLineaOUnApunteAnteriorDejaCadaEnlaceEnSuApunte)
         EXPECT_TRUE(e.Linea(k, 3).SubcategoriaLineaFacturaCompra.isEmpty());
         e.EnlacesCorrectos(k);
         // What another run reads: the book and the invoice file were written.
-        ASSERT_TRUE(GrabaFicheroFacturasCompra(*e.m));
         const auto otra = OtraEjecucion(*e.m);
         LeeFicheroApuntes(*otra);
+        LeeFicheroFacturasCompra(*otra);
         EXPECT_EQ(otra->Apuntes.Num(), 4);
+        ASSERT_EQ(otra->FacturasCompra.Num(), 1);
+        const FacturaCompra& leida = std::as_const(otra->FacturasCompra)[1];
+        EXPECT_EQ(LineasDeCuenta(leida.NumLineasFacturaCompra), 2);
+        EXPECT_EQ(leida.LineasFacturaCompra[2].ApunteLineaFacturaCompra, 4);
         EXPECT_EQ(QString(otra->Apuntes[4].SubcategoriaApunte), QStringLiteral("Urea 3"));
     }
     {
