@@ -410,3 +410,41 @@ TEST(ParcelasHub, UnaActivacionSinCambiosNoReconstruyeLaLista)
 }
 
 }  // namespace prueba_parcelas_hub_test
+
+namespace prueba_parcelas_hub_test {
+
+// The weekly programmes stay with their places: the plot deleted and the
+// farm it emptied take their rows out of the programmes file.
+TEST(ParcelasHub, EliminarUnaParcelaLlevaLosProgramasConSusLugares)
+{
+    EnCampaña e;
+    TresParcelas(*e.m);
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    for (int k = 1; k <= 3; ++k) {
+        e.m->ProgramasParcelas[k].ProgramaRiego[0].HorasParcelaProgramaRiego = qint16(k);
+        e.m->ProgramasFincas[k].ProgramaRiego[0].HorasFincaProgramaRiego = qint16(10 + k);
+    }
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    HubParcelas hub(*e.m);
+    hub.PulsaFila(2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        guion.Espera(Tipo::Confirmacion, kEnFinca);
+        guion.Espera(Tipo::Confirmacion, kEnCultivo);
+        hub.Boton("EliminarParcelas")->click();
+    }
+    ASSERT_EQ(e.m->Parcelas.Num(), 2);
+    ASSERT_EQ(e.m->Fincas.Num(), 2);
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(*e.m, RutaFicheroCampaña(*e.m, QStringLiteral("Programacion ")), 2, 2, d),
+              LecturaProgramacion::Exacta);
+    EXPECT_EQ(d.ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego, 1);
+    EXPECT_EQ(d.ProgramasParcelas[2].ProgramaRiego[0].HorasParcelaProgramaRiego, 3);
+    EXPECT_EQ(d.ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego, 12);
+    EXPECT_EQ(d.ProgramasFincas[2].ProgramaRiego[0].HorasFincaProgramaRiego, 13);
+}
+
+} // namespace prueba_parcelas_hub_test

@@ -137,3 +137,23 @@ TEST(ProgramaLugares, LaFincaAceptadaEnSuEditorEntraEnLosFicheros)
 }
 
 } // namespace prueba_programa_lugares_test
+
+namespace prueba_programa_lugares_test {
+
+TEST(ProgramaLugares, EliminarTodasLasFincasLasQuitaDeCadaCampaña)
+{
+    ConProgramas e;
+    {
+        auto f = EditorEnFila<FormGesFinca>(*e.m, e.m->EdicionFinca, 1);
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Confirmacion,
+                     QStringLiteral("Confirmar la eliminación de todas las fincas o agrupación de sectores  ¿Esta seguro?"));
+        Pulsa(*f, "EliminarTodo");
+        Pulsa(*f, "AceptarFinca");
+    }
+    EXPECT_EQ(e.m->Fincas.Num(), 0);
+    EXPECT_EQ(Horas(e.Lee(1, 2, 0), 2), 2);
+    EXPECT_EQ(Horas(e.Lee(2, 3, 0), 3), 3);
+}
+
+} // namespace prueba_programa_lugares_test
