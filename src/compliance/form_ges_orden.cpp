@@ -217,8 +217,11 @@ QGridLayout* FormGesOrden::CreaLineas()
         l.ps->setObjectName(QString::fromLatin1(NombreNumerado("TextPs", n)));
         if (n <= 4)
             l.ps->setToolTip(QStringLiteral("Plazo de seguridad"));
-        for (CajaDecimal* c : {l.cantidad, l.dosis, static_cast<CajaDecimal*>(l.ps)})
+        // Wide enough for a figure such as "12.75" on a small screen.
+        for (CajaDecimal* c : {l.cantidad, l.dosis, static_cast<CajaDecimal*>(l.ps)}) {
+            c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")));
             c->setMaximumWidth(70);
+        }
         int c = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{l.check, l.producto, l.filtro, l.todo, l.boton, l.cantidad,
                                                           l.unidad, l.dosis, l.unidadDosis, l.ps})
