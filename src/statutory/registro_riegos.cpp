@@ -32,7 +32,7 @@ void ImprimeRegistroRiegos(Modelo& m, Impresora& p)
     ColumnaRegistro dosis;
     dosis.Cabecera = QStringLiteral("Dosis");
     dosis.ColumnaCabecera = dosis.Columna = 121;
-    dosis.Texto = [&riegos](const LineaRegistro& l) { return TextoNumeroCelda(double(riegos[l.Fila].DosisRiego)); };
+    dosis.Texto = [&riegos](const LineaRegistro& l) { return TextoNumeroCeldaSimple(riegos[l.Fila].DosisRiego); };
     d.Columnas = {ColumnaNumeroRegistro(),
                   ColumnaFechaRegistro(22, QStringLiteral("Fecha riego"), [&riegos](int fila) { return riegos[fila].FechaRiego; }),
                   ColumnaTextoRegistro(36, QStringLiteral("Sector/finca"), kCeldaRiegos, finca),

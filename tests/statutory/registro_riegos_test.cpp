@@ -189,6 +189,16 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     EXPECT_FALSE(p.FontUnderline);
 }
 
+TEST_F(RegistroRiegos, UnaDosisSeImprimeConLasCifrasGuardadas)
+{
+    // 2.3 in single precision is 2.29999995 as a double: the cell shows what
+    // the user typed.
+    Fila(QStringLiteral("Norte"), 2.3);
+    ImprimeRegistroRiegos(m, p);
+    EXPECT_TRUE(Busca(Doc(), TextoNumeroCeldaSimple(2.3f))) << T(Textos());
+    EXPECT_FALSE(Busca(Doc(), TextoNumeroCelda(double(2.3f)))) << T(Textos());
+}
+
 TEST_F(RegistroRiegos, TodasLasDosisCeroDejanTituloCabeceraRayaYLeyenda)
 {
     Fila(QStringLiteral("Norte"), 0).ObservacionesRiego = QStringLiteral("Lluvia");
