@@ -5,6 +5,8 @@
 // removed) and, later, its windows. Everything else in src/book is the
 // book's own.
 
+#include <QString>
+
 struct Apunte;
 struct Modelo;
 class QDialog;
@@ -23,6 +25,9 @@ QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre);
 enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };
 ClaseApunte ClaseDe(const Apunte& a);
 bool EsPierna(const Apunte& a);
+// The account an entry belongs to: the destination account for the leg
+// that reaches it, the origin account for every other entry.
+QString CuentaDeApunte(const Apunte& a);
 
 // True when the book can take `filas` more rows (a transfer needs two,
 // checked before either is added).

@@ -78,6 +78,7 @@ void FiltrosRegistro::EligeCampaña(int k)
 {
     listado = true;
     campaña = k;
+    resumenGenerales = false;
     SeleccionaOrden();
     SeleccionaAmbos();
     resumen = false;
@@ -90,6 +91,7 @@ void FiltrosRegistro::EligeCampaña(int k)
 bool FiltrosRegistro::EligeCuenta(int k)
 {
     cuenta = k;
+    resumenGenerales = false;
     if (vistaOrdenada) {
         cuenta = 0;
         if (sinTransferencias)
@@ -138,7 +140,29 @@ void FiltrosRegistro::ListadoCompleto()
     campaña = 0;
     vistaOrdenada = false;
     resumen = false;
+    resumenGenerales = false;
     SeleccionaAmbos();
     cuenta = 0;
     Lista(ClaseListado::Todos);
+}
+
+void FiltrosRegistro::EligeOrdenacion()
+{
+    ordenLibro = false;
+    vistaOrdenada = true;
+    listado = true;
+}
+
+void FiltrosRegistro::Resumen(bool generales)
+{
+    cuenta = 0;
+    listado = false;
+    vistaOrdenada = false;
+    resumen = true;
+    resumenGenerales = generales;
+    listadoCuenta = false;
+    if (generales) {
+        campaña = 0;
+        Lista(ClaseListado::Generales);
+    }
 }

@@ -22,6 +22,7 @@ public:
     bool resumen = false;            // a summary is shown
     bool listadoCuenta = false;      // an account was picked: a double click opens nothing
     bool listado = true;             // a listing of entries is shown
+    bool resumenGenerales = false;   // the general entries' summary was shown: a sort takes them
 
     // The handlers of the bar and the reactivation.
     void Reactiva();
@@ -33,6 +34,13 @@ public:
     void EligeTipo(TipoRegistro t);
     void EligeOrdenLibro();
     void ListadoCompleto();
+    // A summary button: every account, no sorted view, no listing of
+    // entries; the general entries' summary also every campaign, and it
+    // lists them (the groupings are made by the window).
+    void Resumen(bool generales);
+    // A sort option: the copy is built from the bar as it stands; the
+    // type, account, campaign and marks stay.
+    void EligeOrdenacion();
 
     // The last listing made: its kind and campaign (the account is the
     // name of the list's item `cuenta`).

@@ -118,20 +118,30 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     for (QWidget* w : {newGI_, editaGI_, eliminarGI_, copiarTodo_})
         c->addWidget(w);
     c->addSpacing(8);
-    // The chart, the summaries, the printout, the export and the movement
-    // filter are views still to come: their buttons are there, greyed.
-    const std::pair<const char*, const char*> vistas[] = {
-        {"GraficoGI", "Gráfico"},
-        {"ResumenCat", "Resumen por categorías"},
-        {"ResumenSub", "Resumen por subcategorías"},
-        {"ResumenFincas", "Resumen por fincas"},
-        {"ResumenParcelas", "Resumen por parcelas"},
-        {"ResumenCultivos", "Resumen por cultivos"},
-        {"ResumenDest", "Resumen por destinatarios"},
-        {"ResumenGenerales", "Resumen por G/I generales"},
+    // The chart and the movement filter are still to come: their buttons
+    // are there, greyed; the print button prints the summaries for now.
+    c->addWidget(BotonRegistro(this, "GraficoGI", QStringLiteral("Gráfico"), false));
+    const struct {
+        const char* nombre;
+        const char* texto;
+        ClaseResumen clase;
+    } resumenes[] = {
+        {"ResumenCat", "Resumen por categorías", ClaseResumen::Categorias},
+        {"ResumenSub", "Resumen por subcategorías", ClaseResumen::Subcategorias},
+        {"ResumenFincas", "Resumen por fincas", ClaseResumen::Fincas},
+        {"ResumenParcelas", "Resumen por parcelas", ClaseResumen::Parcelas},
+        {"ResumenCultivos", "Resumen por cultivos", ClaseResumen::Cultivos},
+        {"ResumenDest", "Resumen por destinatarios", ClaseResumen::Destinatarios},
     };
-    for (const auto& [nombre, texto] : vistas)
-        c->addWidget(BotonRegistro(this, nombre, QString::fromUtf8(texto), false));
+    for (const auto& r : resumenes) {
+        QPushButton* b = BotonRegistro(this, r.nombre, QString::fromUtf8(r.texto));
+        c->addWidget(b);
+        const ClaseResumen clase = r.clase;
+        connect(b, &QPushButton::clicked, this, [this, clase] { Resume(clase); });
+    }
+    QPushButton* generales = BotonRegistro(this, "ResumenGenerales", QStringLiteral("Resumen por G/I generales"));
+    c->addWidget(generales);
+    connect(generales, &QPushButton::clicked, this, &FormGesGastosIngresos::ResumeGenerales);
     listadoCompleto_ = BotonRegistro(this, "ListadoCompleto", QStringLiteral("Listado completo"));
     c->addWidget(listadoCompleto_);
     c->addStretch(1);
@@ -139,9 +149,13 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     imageSubir_->setToolTip(QStringLiteral("Ir al primer apunte"));
     imageSubir_->setFlat(true);
     c->addWidget(imageSubir_, 0, Qt::AlignHCenter);
-    c->addWidget(BotonRegistro(this, "Exportar", QStringLiteral("Exportar"), false));
+    QPushButton* exportar = BotonRegistro(this, "Exportar", QStringLiteral("Exportar"));
+    c->addWidget(exportar);
+    connect(exportar, &QPushButton::clicked, this, &FormGesGastosIngresos::Exporta);
     c->addWidget(BotonRegistro(this, "Filtrar", QStringLiteral("Filtrar"), false));
-    c->addWidget(BotonRegistro(this, "ImprimirGI", QStringLiteral("Imprimir"), false));
+    imprimirGI_ = BotonRegistro(this, "ImprimirGI", QStringLiteral("Imprimir"), false);
+    c->addWidget(imprimirGI_);
+    connect(imprimirGI_, &QPushButton::clicked, this, &FormGesGastosIngresos::Imprime);
     salirGI_ = BotonRegistro(this, "SalirGI", QStringLiteral("Salir"));
     c->addWidget(salirGI_);
     return columna;
@@ -168,13 +182,24 @@ QWidget* FormGesGastosIngresos::CreaBarraFiltros()
     auto* ordenes = new QGridLayout(orden);
     optionOrden_ = OpcionRegistro(orden, "OptionOrden", QStringLiteral("Ordenar por orden"));
     ordenes->addWidget(optionOrden_, 0, 0);
-    ordenes->addWidget(OpcionRegistro(orden, "OptionFecha", QStringLiteral("Ordenar por fecha"), false), 1, 0);
-    ordenes->addWidget(OpcionRegistro(orden, "OptionCultivo", QStringLiteral("Ordenar por cultivo"), false), 2, 0);
-    ordenes->addWidget(OpcionRegistro(orden, "OptionFinca", QStringLiteral("Ordenar por finca"), false), 0, 1);
-    ordenes->addWidget(OpcionRegistro(orden, "OptionDestinatario", QStringLiteral("Ordenar por dest."), false), 1,
-                       1);
-    ordenes->addWidget(OpcionRegistro(orden, "OptionSubcategoria", QStringLiteral("Ordenar por subc."), false), 2,
-                       1);
+    const struct {
+        const char* nombre;
+        const char* texto;
+        ClaveOrden clave;
+        int fila, columna;
+    } claves[] = {
+        {"OptionFecha", "Ordenar por fecha", ClaveOrden::Fecha, 1, 0},
+        {"OptionCultivo", "Ordenar por cultivo", ClaveOrden::Cultivo, 2, 0},
+        {"OptionFinca", "Ordenar por finca", ClaveOrden::Finca, 0, 1},
+        {"OptionDestinatario", "Ordenar por dest.", ClaveOrden::Destinatario, 1, 1},
+        {"OptionSubcategoria", "Ordenar por subc.", ClaveOrden::Subcategoria, 2, 1},
+    };
+    for (const auto& c : claves) {
+        QRadioButton* o = OpcionRegistro(orden, c.nombre, QString::fromUtf8(c.texto));
+        ordenes->addWidget(o, c.fila, c.columna);
+        const ClaveOrden clave = c.clave;
+        connect(o, &QRadioButton::clicked, this, [this, clave] { Ordena(clave); });
+    }
     b->addWidget(orden);
 
     auto* listas = new QGridLayout;
@@ -315,10 +340,27 @@ void FormGesGastosIngresos::Lista()
     const QString cuenta = filtros_.cuenta > 0 && filtros_.cuenta < comboCuentas_->count()
                                ? comboCuentas_->itemText(filtros_.cuenta)
                                : QString();
-    listado_ = ListaApuntes(m_, FiltroListado{filtros_.Clase(), cuenta, filtros_.campaña});
+    listado_ = filtros_.vistaOrdenada ? ListaOrdenada()
+                                      : ListaApuntes(m_, FiltroListado{filtros_.Clase(), cuenta, filtros_.campaña});
+    if (listado_.filaFinal)
+        filaFinal_ = listado_.filaFinal;
     m_.TotalIngresos = listado_.ingresos;
     m_.TotalGastos = listado_.gastos;
 
+    resumenGrupos_ = false;
+    PreparaGrid();
+    const int filas = listado_.mapa.Num();
+    grid_->EstableceFilas(qMax(30, filas + 1));
+    grid_->EstableceTextos(
+        filas, [this](int f, int c) { return TextoCeldaListado(m_, listado_, f, c); },
+        [this](int f, int c) { return ColoresCeldaListado(m_, listado_, f, c); });
+    grid_->scrollToBottom();
+    TrasListar();
+}
+
+// The grid cleared, with the listing's titles, widths and alignments.
+void FormGesGastosIngresos::PreparaGrid()
+{
     grid_->LimpiaTextos();
     grid_->QuitaColores();
     for (int c = 0; c < kColumnasListado; ++c) {
@@ -326,13 +368,12 @@ void FormGesGastosIngresos::Lista()
         grid_->AnchoColumna(c, AnchoColumnaListado(c));
         grid_->AlineaColumna(c, AlineacionColumnaListado(c));
     }
-    const int filas = listado_.mapa.Num();
-    grid_->EstableceFilas(qMax(30, filas + 1));
-    grid_->EstableceTextos(
-        filas, [this](int f, int c) { return TextoCeldaListado(m_, listado_, f, c); },
-        [this](int f, int c) { return ColoresCeldaListado(m_, listado_, f, c); });
-    grid_->scrollToBottom();
+}
 
+// What every listing and summary ends with: no row selected, the totals
+// and the bar shown, the stamps an unchanged activation compares.
+void FormGesGastosIngresos::TrasListar()
+{
     filaResaltada_ = 1;
     QuitaSeleccion();
     MuestraTotales();
@@ -340,6 +381,68 @@ void FormGesGastosIngresos::Lista()
     sellos_ = SellosActuales();
     listado1_ = true;
     ++listados_;
+}
+
+Listado FormGesGastosIngresos::ListaOrdenada()
+{
+    EstadoCopia e;
+    e.generales = filtros_.resumenGenerales;
+    e.campaña = filtros_.campaña;
+    e.cuenta = filtros_.cuenta;
+    e.nombreCuenta = filtros_.cuenta < comboCuentas_->count() ? comboCuentas_->itemText(filtros_.cuenta) : QString();
+    e.sinTransferencias = filtros_.sinTransferencias;
+    copia_ = EligeCopiaApuntes(m_, e);
+    OrdenaCopiaApuntes(m_, copia_, orden_);
+    return ListaCopiaOrdenada(m_, copia_, filtros_.tipo, filtros_.campaña);
+}
+
+void FormGesGastosIngresos::Ordena(ClaveOrden clave)
+{
+    orden_ = clave;
+    filtros_.EligeOrdenacion();
+    Lista();
+}
+
+// A grouping summary: every account (the list shows "Todas"), the campaign
+// chosen, no row selected.
+void FormGesGastosIngresos::Resume(ClaseResumen clase)
+{
+    filtros_.Resumen(false);
+    resumen_ = ResumeLibro(m_, clase, filtros_.campaña);
+    listado_ = Listado{};
+    listado_.ingresos = resumen_.ingresos;
+    listado_.gastos = resumen_.gastos;
+    m_.TotalIngresos = resumen_.ingresos;
+    m_.TotalGastos = resumen_.gastos;
+    filaFinal_ = int(resumen_.filas.size()) + 1;
+    resumenGrupos_ = true;
+
+    PreparaGrid();
+    const int filas = int(resumen_.filas.size());
+    if (filas > 0 && !TituloResumen(clase).isEmpty())
+        grid_->EstableceTexto(0, 2, TituloResumen(clase));
+    grid_->EstableceFilas(qMax(30, filas + 1));
+    grid_->EstableceTextos(
+        filas, [this](int f, int c) { return TextoCeldaResumen(resumen_, f, c); },
+        [this](int f, int c) { return ColoresCeldaResumen(resumen_, f, c); });
+    grid_->scrollToBottom();
+    TrasListar();
+}
+
+// The general entries of every campaign and account, listed as entries.
+void FormGesGastosIngresos::ResumeGenerales()
+{
+    filtros_.Resumen(true);
+    Lista();
+}
+
+void FormGesGastosIngresos::Imprime()
+{
+    if (!resumenGrupos_)
+        return;
+    m_.EdicionApunte.Imprimiendo = -1;
+    ImprimeResumen(this, m_, resumen_.clase, filtros_.campaña);
+    m_.EdicionApunte.Imprimiendo = 0;
 }
 
 void FormGesGastosIngresos::MuestraTotales()
@@ -405,6 +508,7 @@ void FormGesGastosIngresos::HabilitaBotones()
     eliminarGI_->setEnabled(libre && e && (!deFacturas || EsPierna(m_.Apuntes[e])));
     copiarTodo_->setEnabled(libre && e && m_.EntradaPorFacturas != -1);
     optionEntradaConceptos_->setEnabled(libre);
+    imprimirGI_->setEnabled(resumenGrupos_);
 }
 
 void FormGesGastosIngresos::PulsaFila(int fila)

@@ -8,14 +8,17 @@
 // this window: each shows in GridGI and ends, as the filter handlers do,
 // with a book-order listing when the bar is used again.
 
+#include "book/copia_apuntes.h"
 #include "book/filtros_registro.h"
 #include "book/listado_libro.h"
+#include "book/resumen_libro.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class FormGesGastoIngreso;
+struct HojaCalculo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,6 +26,10 @@ class QPushButton;
 class QRadioButton;
 class Rejilla;
 struct Modelo;
+
+// The sheet of the register's export: widths, the header centred over
+// "A1:M1", the ranges down to `filaFinal`.
+HojaCalculo HojaDelRegistro(const Rejilla& grid, int filaFinal);
 
 class FormGesGastosIngresos : public QWidget {
     Q_OBJECT
@@ -40,6 +47,9 @@ public:
     // The listing shown and how many listings the window has made.
     const Listado& ListadoMostrado() const { return listado_; }
     const FiltrosRegistro& Filtros() const { return filtros_; }
+    // The working copy the last sorted view listed.
+    const CopiaApuntes& CopiaOrdenada() const { return copia_; }
+    int FilaFinalRegistro() const { return filaFinal_; }
     int Listados() const { return listados_; }
     Rejilla* Grid() const { return grid_; }
     // The book row of the grid row selected; 0 when none is.
@@ -51,6 +61,16 @@ public:
     void Copia();
     void Elimina();
     void Salir();
+    // The grid as shown to a new spreadsheet file, opened by the desktop.
+    void Exporta();
+    // The print button; while a grouping summary is shown, that summary.
+    void Imprime();
+    // A sort option: the copy of what the bar takes, sorted by `clave`.
+    void Ordena(ClaveOrden clave);
+    // The summary buttons.
+    void Resume(ClaseResumen clase);
+    void ResumeGenerales();
+    const ResumenLibro& ResumenMostrado() const { return resumen_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -70,6 +90,9 @@ private:
     // One listing of what the bar's state names; the grid, totals,
     // selection and buttons follow.
     void Lista();
+    Listado ListaOrdenada();
+    void PreparaGrid();
+    void TrasListar();
     // The bar's controls show its state (no handler runs).
     void MuestraFiltros();
     void MuestraTotales();
@@ -96,6 +119,11 @@ private:
     QPointer<QWidget> principal_;
     FiltrosRegistro filtros_;
     Listado listado_;
+    CopiaApuntes copia_;
+    ResumenLibro resumen_;
+    bool resumenGrupos_ = false;   // the grid shows resumen_
+    ClaveOrden orden_ = ClaveOrden::Fecha;
+    int filaFinal_ = 0;
     Sellos sellos_;
     bool listado1_ = false;   // a listing was made since the load
     int listados_ = 0;
@@ -128,4 +156,5 @@ private:
     QPushButton* listadoCompleto_ = nullptr;
     QPushButton* salirGI_ = nullptr;
     QPushButton* imageSubir_ = nullptr;
+    QPushButton* imprimirGI_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
+#include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "ventanas/servicios.h"
 
@@ -123,4 +124,30 @@ void FormGesGastosIngresos::closeEvent(QCloseEvent* e)
     m_.FilaGridApunte = 0;
     m_.EdicionApunte.Seleccion = 0;
     QWidget::closeEvent(e);
+}
+
+// Whatever the grid shows, header and empty rows included, as text; the
+// formatted ranges end at the row mark of the listing or summary shown.
+HojaCalculo HojaDelRegistro(const Rejilla& grid, int filaFinal)
+{
+    using A = HojaCalculo::Alineacion;
+    HojaCalculo hoja;
+    hoja.Anchos = {8, 12, 30, 12, 12, 12, 12, 12, 30, 30, 30, 30, 30, 30};
+    const QString n = QString::number(filaFinal);
+    hoja.Alineaciones.push_back({QStringLiteral("A1:M1"), A::Centro});
+    auto rango = [&](char columna) {
+        return QLatin1Char(columna) + QStringLiteral("2:") + QLatin1Char(columna) + n;
+    };
+    for (char c : {'A', 'B'})
+        hoja.Alineaciones.push_back({rango(c), A::Centro});
+    for (char c : {'D', 'E', 'F', 'G', 'H'})
+        hoja.Alineaciones.push_back({rango(c), A::Derecha});
+    hoja.Filas = FilasDeRejilla(grid);
+    return hoja;
+}
+
+void FormGesGastosIngresos::Exporta()
+{
+    ExportaHojaCalculo(this, HojaDelRegistro(*grid_, filaFinal_), m_.RutaPrograma + QStringLiteral("Exportaciones"),
+                       QStringLiteral("Gastos e ingresos"));
 }

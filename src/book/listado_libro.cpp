@@ -77,6 +77,8 @@ bool TomaPorClase(const FiltroListado& f, const Apunte& a, VistaFila* vista)
         return a.GastoApunte == 0 && conCantidad && !pierna && EsDeCuenta(a, f.cuenta);
     case ClaseListado::GastosCuenta:
         return a.GastoApunte == -1 && conCantidad && !pierna && EsDeCuenta(a, f.cuenta);
+    case ClaseListado::Generales:
+        return a.GeneralApunte == -1;
     }
     return false;
 }
@@ -141,6 +143,9 @@ Listado ListaApuntes(Modelo& m, const FiltroListado& f)
         else if (a.GastoApunte == 0)
             l.ingresos += Finito(a.TotalApunte);
     }
+    // The export's ranges end past the book, or past the rows of one
+    // campaign's listing.
+    l.filaFinal = f.campaña >= 1 ? r : m.Apuntes.Num() + 2;
     return l;
 }
 
@@ -197,9 +202,9 @@ QString TextoImporteLibro(double valor)
 
 namespace {
 
-QString TextoEntero(const Apunte& a, int columna)
+QString TextoEntero(const Apunte& a, int columna, bool completo)
 {
-    const bool pierna = EsPierna(a);
+    const bool pierna = EsPierna(a) && !completo;
     const float importe = a.PrecioApunte * a.CantidadApunte;
     switch (columna) {
     case 3:
@@ -211,7 +216,7 @@ QString TextoEntero(const Apunte& a, int columna)
     case 6:
         return pierna ? QString() : TextoImporteLibro(importe * a.IvaApunte / 100);
     case 9:
-        return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && pierna ? a.CuentaFinalApunte
+        return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && EsPierna(a) ? a.CuentaFinalApunte
                                                                                          : a.CuentaOrigenApunte);
     case 10:
         return QLatin1Char(' ') + QString(a.CultivoApunte);
@@ -255,7 +260,7 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
         return TextoImporteLibro(d.saldo);
     }
     if (d.vista == VistaFila::Entera)
-        return TextoEntero(a, columna);
+        return TextoEntero(a, columna, l.completo);
     if (columna == 9)
         return QLatin1Char(' ') + QString(d.vista == VistaFila::SaleDeCuenta ? a.CuentaOrigenApunte : a.CuentaFinalApunte);
     return {};

@@ -26,6 +26,7 @@ enum class ClaseListado {
     Gastos,
     IngresosCuenta,
     GastosCuenta,
+    Generales,                 // the general entries, of every campaign
 };
 
 struct FiltroListado {
@@ -49,6 +50,12 @@ struct Listado {
     std::vector<FilaListada> filas;  // grid row r is filas[r - 1]
     double ingresos = 0;
     double gastos = 0;
+    // A sorted view shows quantity, price, amount and tax on every row,
+    // transfer legs included.
+    bool completo = false;
+    // The last sheet row + 1 of the export's formatted ranges; 0 when the
+    // listing leaves it as it was.
+    int filaFinal = 0;
 };
 
 // True when the listing takes the entry, and how its row shows it.

@@ -24,6 +24,12 @@ bool EsPierna(const Apunte& a)
     return a.TransferenciaApunte == -1;
 }
 
+QString CuentaDeApunte(const Apunte& a)
+{
+    const bool destino = a.TransferenciaApunte == -1 && a.SentidoTransferenciaApunte == 2;
+    return destino ? a.CuentaFinalApunte : a.CuentaOrigenApunte;
+}
+
 bool CabenApuntes(const Modelo& m, int filas)
 {
     return m.Apuntes.Num() + filas <= Tabla<Apunte>::MaxFilas;

@@ -1,6 +1,7 @@
 #include "masters/form_ges_cuentas.h"
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "core/modelo.h"
 #include "masters/seccion_maestro.h"
 #include "platform/dialogos.h"
@@ -49,8 +50,7 @@ QString LimpiaSaldo(const QString& texto)
 
 QString FormGesCuentas::CuentaDeApunte(const Apunte& a)
 {
-    const bool destino = a.TransferenciaApunte == -1 && a.SentidoTransferenciaApunte == 2;
-    return destino ? a.CuentaFinalApunte : a.CuentaOrigenApunte;
+    return ::CuentaDeApunte(a);
 }
 
 FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionCuenta, kAmarilloMaestros, padre)

@@ -1,7 +1,10 @@
 #include "printing/ayudas_impresion.h"
 
 #include "core/modelo.h"
+#include "platform/dialogos.h"
 #include "platform/impresora.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -61,6 +64,21 @@ void CompruebaSaltoPagina(Impresora& p)
     p.FinLinea();
     p.NewPage();
     p.CurrentY = kInicioPagina;
+}
+
+bool PideFicheroPdfActual(QWidget* padre)
+{
+    AjustesImpresora& a = ImpresoraActual();
+    if (!a.Pdf)
+        return true;
+    QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), a.FicheroPdf,
+                                              QStringLiteral("Documentos PDF (*.pdf)"));
+    if (fichero.isEmpty())
+        return false;
+    if (QFileInfo(fichero).suffix().isEmpty())
+        fichero += QStringLiteral(".pdf");
+    a.FicheroPdf = fichero;
+    return true;
 }
 
 bool CierraDocumentoImpreso(Impresora& p)

@@ -19,6 +19,11 @@ inline constexpr double kLimiteNormativa = 290;   // the same for the regulation
 // column 58, in the font in effect; a new page; the cursor at 20 mm.
 void CompruebaSaltoPagina(Impresora& p);
 
+// A printout made without the print dialog on a current printer that
+// writes PDF asks for its file first ("Guardar como PDF"); false when the
+// user cancels. True at once for a real printer.
+bool PideFicheroPdfActual(QWidget* padre);
+
 // The last page's number at 280 mm, column 65; the end of the document.
 // False when the document could not be delivered.
 bool CierraDocumentoImpreso(Impresora& p);

@@ -18,23 +18,6 @@ constexpr double kTwipsPorMm = 1440.0 / 25.4;
 constexpr int kTwipsPorPixel = 15;
 constexpr double kSeparacionCeldas = 10;
 
-// The PDF file of this printout, asked for when the current printer writes
-// one; false when the user cancels.
-bool PideFicheroRejilla(QWidget* padre)
-{
-    AjustesImpresora& a = ImpresoraActual();
-    if (!a.Pdf)
-        return true;
-    QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), a.FicheroPdf,
-                                              QStringLiteral("Documentos PDF (*.pdf)"));
-    if (fichero.isEmpty())
-        return false;
-    if (QFileInfo(fichero).suffix().isEmpty())
-        fichero += QStringLiteral(".pdf");
-    a.FicheroPdf = fichero;
-    return true;
-}
-
 class ImpresionRejilla {
 public:
     ImpresionRejilla(Impresora& p, const Rejilla& g) : p_(p), g_(g) {}
@@ -121,7 +104,7 @@ private:
 
 bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
 {
-    if (!PideFicheroRejilla(padre))
+    if (!PideFicheroPdfActual(padre))
         return false;
     Impresora p;
     const QSizeF area = AreaImprimible(p.Ajustes());

@@ -2,9 +2,13 @@
 #include "book/form_ges_gasto_ingreso.h"
 #include "book/form_ges_gastos_ingresos.h"
 #include "core/modelo.h"
+#include "platform/archivo_zip.h"
 #include "platform/dialogos.h"
+#include "platform/escritorio.h"
+#include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -376,6 +380,372 @@ TEST(FormGesGastosIngresos, OtraCampañaCancelaElEditorYElRegistroQueda)
         EXPECT_TRUE(w.isVisible()) << vez;
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && Boton(w, "NewGI")->isEnabled(); })) << vez;
     }
+}
+
+namespace {
+
+Apunte Fechado(double fecha, float total, const char* cultivo = "")
+{
+    Apunte a = Plano(true, total);
+    a.FechaApunte = fecha;
+    a.CultivoApunte = QString::fromUtf8(cultivo);
+    return a;
+}
+
+} // namespace
+
+// Equal dates come out from the latest entry of the book to the earliest;
+// the Nº column shows the book row and a sort clears the selection.
+TEST(FormGesGastosIngresos, FechasIgualesEnOrdenInversoDelLibro)
+{
+    Registro r({Fechado(46010, 1), Fechado(46000, 2), Fechado(46010, 3), Fechado(46005, 4), Fechado(46010, 5)});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    PulsaFila(w.Grid(), 2);
+    ASSERT_EQ(w.ApunteSeleccionado(), 2);
+    Pulsa(w, "OptionFecha");
+    EXPECT_EQ(r.Columna(0), (QStringList{"2", "4", "5", "3", "1"}));
+    EXPECT_EQ(w.ApunteSeleccionado(), 0);
+    EXPECT_EQ(r.m.EdicionApunte.Seleccion, 0);
+    EXPECT_FALSE(Boton(w, "EditaGI")->isEnabled());
+    EXPECT_FALSE(Hijo<QRadioButton>(w, "OptionOrden")->isChecked());
+    // Twice in a row: the same entries, none twice.
+    Pulsa(w, "OptionFecha");
+    EXPECT_EQ(r.Columna(0), (QStringList{"2", "4", "5", "3", "1"}));
+    Pulsa(w, "OptionOrden");
+    EXPECT_EQ(r.Columna(0), (QStringList{"1", "2", "3", "4", "5"}));
+}
+
+// Texts sort by their stored codes: the empty text first, capitals before
+// small letters, accented letters and ñ after every plain letter.
+TEST(FormGesGastosIngresos, LosTextosSeOrdenanPorSusCodigos)
+{
+    Registro r({Fechado(46000, 1, "ñame"), Fechado(46000, 2, "alfa"), Fechado(46000, 3, ""),
+                Fechado(46000, 4, "Árbol"), Fechado(46000, 5, "Zeta")});
+    r.m.CampañaActual = 0;
+    r.Abre();
+    Pulsa(*r.w, "OptionCultivo");
+    EXPECT_EQ(r.Columna(10), (QStringList{" ", " Zeta", " alfa", " Árbol", " ñame"}));
+    EXPECT_EQ(r.Columna(0), (QStringList{"3", "5", "2", "4", "1"}));
+}
+
+// A sorted "Ambos" view: transfer legs show their zero quantities, a stored
+// total of 0 shows 0, a pending entry counts in the totals but not in the
+// balance; the export's last row is the copy's rows + 2.
+TEST(FormGesGastosIngresos, LaVistaOrdenadaConTransferenciasYPendientes)
+{
+    Apunte cero = Plano(true, 0);
+    cero.PrecioApunte = 10;
+    Registro r({Plano(false, 50, 1, "Caja", true), Pierna(1, 100), Pierna(2, 100), cero});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    Pulsa(w, "OptionSubcategoria");
+    EXPECT_EQ(r.Columna(0), (QStringList{"4", "3", "2", "1"}));
+    EXPECT_EQ(r.Columna(3), (QStringList{"1,00", "0,00", "0,00", "1,00"}));
+    EXPECT_EQ(r.Columna(7), (QStringList{"0,00", "100,00", "-100,00", "50,00"}));
+    EXPECT_EQ(r.Columna(8), (QStringList{"0,00", "100,00", "0,00", "0,00"}));
+    EXPECT_EQ(r.Columna(9), (QStringList{" Caja", " Banco", " Caja", " Caja"}));
+    EXPECT_EQ(w.Grid()->ColorDeFila(4), FondoPendiente());
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("50,00"));
+    EXPECT_EQ(w.FilaFinalRegistro(), 6);
+}
+
+// "Solo ingresos" then a sort: incomes with a quantity and no leg only, the
+// total with tax from price and quantity, no expense total, no selection.
+TEST(FormGesGastosIngresos, SoloIngresosOrdenados)
+{
+    Apunte venta = Plano(false, 999);
+    venta.PrecioApunte = 100;
+    venta.CantidadApunte = 2;
+    venta.IvaApunte = 10;
+    Apunte sinCantidad = Plano(false, 30);
+    sinCantidad.CantidadApunte = 0;
+    Registro r({Plano(true, 10), venta, Pierna(2, 100), sinCantidad, Plano(false, 5)});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    Pulsa(w, "OptionIngresos");
+    Pulsa(w, "OptionFecha");
+    EXPECT_EQ(r.Columna(0), (QStringList{"5", "2"}));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("225,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QString());
+    EXPECT_EQ(w.FilaFinalRegistro(), 3);
+    PulsaFila(w.Grid(), 1);
+    EXPECT_EQ(w.ApunteSeleccionado(), 0);
+}
+
+// In a sorted view a row leads to the entry its Nº shows: Delete on row 3
+// removes that entry; an empty row below selects nothing.
+TEST(FormGesGastosIngresos, EliminarEnLaVistaOrdenadaQuitaElApunteDeLaFila)
+{
+    Registro r({Fechado(46004, 1), Fechado(46001, 2), Fechado(46003, 3), Fechado(46002, 4)});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    Pulsa(w, "OptionFecha");
+    ASSERT_EQ(r.Columna(0), (QStringList{"2", "4", "3", "1"}));
+    PulsaFila(w.Grid(), 6);
+    EXPECT_EQ(w.ApunteSeleccionado(), 0);
+    PulsaFila(w.Grid(), 3);
+    ASSERT_EQ(w.CopiaOrdenada().ApunteCopia(3), 3);
+    EXPECT_EQ(w.ApunteSeleccionado(), 3);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"),
+                 Dialogo::Respuesta::Aceptar);
+        Pulsa(w, "EliminarGI");
+    }
+    ASSERT_EQ(r.m.Apuntes.Num(), 3);
+    EXPECT_EQ(r.Columna(7), (QStringList{"-1,00", "-2,00", "-4,00"}));
+}
+
+// An account picked first and then a sort: the account's own entries and,
+// of its transfer, only the leg on its side; a pick while sorted is refused.
+TEST(FormGesGastosIngresos, LaCuentaElegidaAntesDeOrdenar)
+{
+    Registro r({Plano(true, 10), Pierna(1, 100), Pierna(2, 100), Plano(false, 5, 1, "Banco")});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    Elige(w, "ComboCuentas", QStringLiteral("Banco"));
+    Pulsa(w, "OptionFinca");
+    // The leg has no farm: the empty text comes first.
+    EXPECT_EQ(r.Columna(0), (QStringList{"3", "4"}));
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Elige la cuenta sin tener activado el ordenamiento"));
+        Elige(w, "ComboCuentas", QStringLiteral("Caja"));
+    }
+    EXPECT_EQ(r.Columna(0), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_TRUE(Hijo<QRadioButton>(w, "OptionOrden")->isChecked());
+}
+
+
+// A grouping summary: the title over column 2, one row per crop of the open
+// campaign, the net signed; the account list back to "Todas", the campaign
+// kept, and a click selects nothing. "Resumen por G/I generales" lists the
+// general entries of every campaign.
+TEST(FormGesGastosIngresos, LosResumenesEnLaRejilla)
+{
+    Apunte olivo = Plano(true, 121);
+    olivo.PrecioApunte = 100;
+    olivo.IvaApunte = 21;
+    olivo.CultivoApunte = QStringLiteral("Olivo");
+    Apunte venta = Plano(false, 55, 1, "Banco");
+    venta.PrecioApunte = 50;
+    venta.IvaApunte = 10;
+    venta.CultivoApunte = QStringLiteral("Olivo");
+    venta.GeneralApunte = -1;
+    Apunte otra = Plano(true, 10, 2);
+    otra.CultivoApunte = QStringLiteral("Almendro");
+    otra.GeneralApunte = -1;
+    Registro r({olivo, venta, otra});
+    auto& w = r.Abre();
+    ASSERT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->currentText(), QStringLiteral("2025"));
+    Elige(w, "ComboCuentas", QStringLiteral("Banco"));
+    const int campañas = Hijo<QComboBox>(w, "ComboCampaña")->count();
+    Pulsa(w, "ResumenCultivos");
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboCuentas")->currentText(), QStringLiteral("Todas"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->currentText(), QStringLiteral("2025"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->count(), campañas);
+    EXPECT_EQ(w.Grid()->Texto(0, 2), QStringLiteral("                   Cultivo"));
+    EXPECT_EQ(w.Grid()->Texto(1, 2), QStringLiteral(" Olivo"));
+    EXPECT_EQ(w.Grid()->Texto(1, 5), QStringLiteral("150,00"));
+    EXPECT_EQ(w.Grid()->Texto(1, 7), QStringLiteral("-66,00"));
+    EXPECT_EQ(w.Grid()->Texto(2, 2), QString());
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("55,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-121,00"));
+    EXPECT_EQ(w.FilaFinalRegistro(), 2);
+    PulsaFila(w.Grid(), 1);
+    EXPECT_EQ(w.ApunteSeleccionado(), 0);
+    EXPECT_FALSE(Boton(w, "EditaGI")->isEnabled());
+
+    // The subcategories keep the listing's title.
+    Pulsa(w, "ResumenSub");
+    EXPECT_EQ(w.Grid()->Texto(0, 2), QStringLiteral("                 Subategoría"));
+    EXPECT_EQ(w.Grid()->Texto(1, 2), QStringLiteral(" Nitrato"));
+
+    Pulsa(w, "ResumenGenerales");
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->currentText(), QStringLiteral("Todas"));
+    EXPECT_EQ(r.Columna(0), (QStringList{"2", "3"}));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-10,00"));
+    // A sort now takes the general entries only.
+    Pulsa(w, "OptionFecha");
+    EXPECT_EQ(r.Columna(0), (QStringList{"3", "2"}));
+}
+
+
+// The export read back: every grid cell as text at (row + 1, column + 1),
+// leading blanks kept, a text like a formula stays text, the widths of A … N,
+// the header centred and the ranges down to the listing's row mark.
+TEST(FormGesGastosIngresos, ExportarLaRejillaComoSeVe)
+{
+    Apunte formula = Plano(true, 10);
+    formula.AnotacionesApunte = QStringLiteral("=1+1");
+    Registro r({formula, Plano(false, 20), Plano(true, 5)});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    ASSERT_EQ(w.FilaFinalRegistro(), 5);
+    const HojaCalculo hoja = HojaDelRegistro(*w.Grid(), w.FilaFinalRegistro());
+    ASSERT_GE(hoja.Alineaciones.size(), 3u);
+    EXPECT_EQ(hoja.Alineaciones[0].direccion, QStringLiteral("A1:M1"));
+    EXPECT_EQ(hoja.Alineaciones[1].direccion, QStringLiteral("A2:A5"));
+    EXPECT_EQ(hoja.Alineaciones.back().direccion, QStringLiteral("H2:H5"));
+
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
+        abiertos << ruta;
+        return true;
+    });
+    Pulsa(w, "Exportar");
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_TRUE(abiertos[0].startsWith(r.m.RutaPrograma + QStringLiteral("Exportaciones/Gastos e ingresos ")));
+    const QByteArray xml = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray cadenas = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(cadenas.contains("<t xml:space=\"preserve\"> =1+1</t>")) << cadenas.toStdString();
+    EXPECT_TRUE(cadenas.contains("<t xml:space=\"preserve\">                 Subategoría</t>"));
+    EXPECT_TRUE(cadenas.contains("<t>-10,00</t>")) << cadenas.toStdString();
+    EXPECT_FALSE(xml.contains("<f>"));
+    EXPECT_TRUE(xml.contains("<col min=\"1\" max=\"1\" width=\"8.7")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<col min=\"14\" max=\"14\" width=\"30.7")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("min=\"15\""));
+    // Row 5 is empty but inside the ranges; row 6 is outside them.
+    EXPECT_TRUE(xml.contains("<c r=\"A5\" s=")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"H5\" s=")) << xml.toStdString();
+    EXPECT_FALSE(xml.contains("<c r=\"A6\""));
+    EXPECT_FALSE(xml.contains("<c r=\"N1\" s="));
+}
+
+
+namespace {
+
+Apunte DeCultivo(bool gasto, float precio, float cantidad, float iva, const QString& cultivo)
+{
+    Apunte a = Plano(gasto, precio * cantidad * (100 + iva) / 100);
+    a.PrecioApunte = precio;
+    a.CantidadApunte = cantidad;
+    a.IvaApunte = iva;
+    a.CultivoApunte = cultivo;
+    return a;
+}
+
+} // namespace
+
+// A printed summary: the title, the headings and one line per grid row with
+// the grid's number and figures, each number ending before its heading's
+// column; portrait even after a landscape printout; the shared totals left
+// at 0; the print button only while a grouping summary is shown.
+TEST(FormGesGastosIngresos, ElResumenImpresoEsElDeLaRejilla)
+{
+    Registro r({DeCultivo(true, 100, 1, 21, QStringLiteral("Olivo")), DeCultivo(false, 50, 1, 10, QStringLiteral("Olivo")),
+                DeCultivo(false, 1000, 2, 10, QStringLiteral("Almendro"))});
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    ImpresoraActual().Orientacion = QPageLayout::Landscape;
+    auto& w = r.Abre();
+    EXPECT_FALSE(Boton(w, "ImprimirGI")->isEnabled());
+    Pulsa(w, "ResumenCultivos");
+    ASSERT_TRUE(Boton(w, "ImprimirGI")->isEnabled());
+    Pulsa(w, "ImprimirGI");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    EXPECT_EQ(doc.ajustes.Orientacion, QPageLayout::Portrait);
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("RESUMEN POR CULTIVOS DE LA CAMPAÑA: 2025"))) << T(textos);
+    for (const char* cabecera : {"Nº", "Cultivo", "Cantidad", "Precio", "Importe", "Iva", "Total"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(cabecera))) << cabecera << T(textos);
+    // The crop plan's order: Olivo first, then Almendro, as in the grid.
+    for (int fila = 1; fila <= 2; ++fila) {
+        EXPECT_NE(Busca(doc, w.Grid()->Texto(fila, 2).mid(1) + QStringLiteral("   ")), nullptr) << fila << T(textos);
+        for (int c = 3; c <= 7; ++c)
+            EXPECT_NE(Busca(doc, w.Grid()->Texto(fila, c) + QStringLiteral("   ")), nullptr)
+                << fila << " " << c << T(textos);
+    }
+    // 10 points: 2 mm a column. "-66,00" ends before column 125.
+    const OperacionImpresa* total = Busca(doc, QStringLiteral("-66,00   "));
+    ASSERT_NE(total, nullptr);
+    EXPECT_NEAR(total->x, (125 - 6 - 1) * 2.0, 1e-6);
+    const OperacionImpresa* numero = Busca(doc, QStringLiteral(" 1 "));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_NEAR(numero->y, 282, 1e-6);
+    EXPECT_EQ(r.m.TotalIngresos, 0);
+    EXPECT_EQ(r.m.TotalGastos, 0);
+    EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("2.255,00"));
+    Pulsa(w, "ListadoCompleto");
+    EXPECT_FALSE(Boton(w, "ImprimirGI")->isEnabled());
+}
+
+// A long summary breaks past 265 mm: the number at 282 mm, column 68, and
+// the lines go on at 20 mm without a heading.
+TEST(FormGesGastosIngresos, UnResumenLargoPasaDePagina)
+{
+    Registro r;
+    for (int k = 1; k <= 60; ++k) {
+        const QString nombre = QStringLiteral("Cat %1").arg(k, 2, 10, QLatin1Char('0'));
+        r.m.Categorias.Crece();
+        r.m.Categorias.Ultima().NombreCategoria = nombre;
+        Apunte a = Plano(true, 10);
+        a.CategoriaApunte = nombre;
+        r.m.Apuntes.Crece();
+        r.m.Apuntes.Ultima() = a;
+    }
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto& w = r.Abre();
+    Pulsa(w, "ResumenCat");
+    Pulsa(w, "ImprimirGI");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    ASSERT_GE(doc.paginas.size(), 2u);
+    const auto primera = TextosDePagina(doc.paginas[0]);
+    ASSERT_FALSE(primera.empty());
+    EXPECT_EQ(primera.back().texto, QStringLiteral(" 1 "));
+    EXPECT_NEAR(primera.back().y, 282, 1e-6);
+    EXPECT_NEAR(primera.back().x, 67 * 2.0, 1e-6);
+    const auto segunda = TextosDePagina(doc.paginas[1]);
+    ASSERT_FALSE(segunda.empty());
+    // 20 mm, and the 1 mm after every line.
+    EXPECT_NEAR(segunda.front().y, 21, 1e-6);
+    for (const OperacionImpresa& o : segunda)
+        EXPECT_NE(o.texto, QStringLiteral("Cantidad"));
+    EXPECT_EQ(TextosDePagina(doc.paginas.back()).back().texto, QStringLiteral(" %1 ").arg(doc.paginas.size()));
+}
+
+// After a PDF printout the summary asks for its file (Cancel prints
+// nothing); a printer that fails says so and nothing went out.
+TEST(FormGesGastosIngresos, ElResumenPreguntaElPdfYAvisaDelFallo)
+{
+    Registro r({DeCultivo(true, 100, 1, 21, QStringLiteral("Olivo"))});
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto& w = r.Abre();
+    Pulsa(w, "ResumenCultivos");
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = r.m.RutaPrograma + QStringLiteral("antes.pdf");
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Cancelar);
+        Pulsa(w, "ImprimirGI");
+    }
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
+
+    ImpresoraActual().Pdf = false;
+    ImpresoraActual().Impresora = QStringLiteral("Oficina");
+    int entregas = 0;
+    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
+        ++entregas;
+        return false;
+    });
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
+        Pulsa(w, "ImprimirGI");
+    }
+    EXPECT_EQ(entregas, 1);
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
 }
 
 } // namespace prueba_form_ges_gastos_ingresos_test

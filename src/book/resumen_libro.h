@@ -1,0 +1,61 @@
+#pragma once
+// The book summarised by a master: one row per name of the master that
+// entries name, in the master's order, with quantity, average price,
+// amount, tax and total. Grid and printout read the same rows.
+
+#include "platform/rejilla.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+struct Apunte;
+struct Modelo;
+
+enum class ClaseResumen { Categorias, Subcategorias, Fincas, Parcelas, Cultivos, Destinatarios };
+
+struct FilaResumen {
+    QString nombre;
+    double cantidad = 0;
+    double importe = 0;   // price × quantity, expenses and incomes alike
+    double iva = 0;       // each entry's tax at its own rate
+    double total = 0;     // incomes with tax less expenses with tax
+    // Column 4: the amount over the quantity.
+    double Precio() const { return cantidad != 0 ? importe / cantidad : 0; }
+};
+
+struct ResumenLibro {
+    ClaseResumen clase = ClaseResumen::Categorias;
+    std::vector<FilaResumen> filas;
+    // The stored totals of the entries that some row's name gathers, by
+    // kind, rows of no quantity included.
+    double ingresos = 0;
+    double gastos = 0;
+};
+
+// The groups' names in the master's order: the plots and crops of the
+// campaign open in the program.
+QStringList NombresResumen(const Modelo& m, ClaseResumen clase);
+// The column of the entry the groups' names are compared with.
+QString CampoResumen(const Apunte& a, ClaseResumen clase);
+
+// One pass over the book (with `campaña` ≥ 1, that campaign's entries only).
+// A name repeated in the master counts once, on its first row; a group
+// whose quantity is not above 0 gets no row.
+ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña);
+
+// The title over grid column 2 once a row is written; empty for the
+// subcategories, whose listing title stays.
+QString TituloResumen(ClaseResumen clase);
+
+// The texts and colours of grid row `fila` (1 …).
+QString TextoCeldaResumen(const ResumenLibro& r, int fila, int columna);
+Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenLibro& r, int fila, int columna);
+
+// The summary printed as the grid shows it (made again from the book), in
+// portrait on the current printer, its PDF file asked for first when the
+// last print dialog chose one; no dialog. The shared totals are left at 0.
+// False when nothing was printed (cancelled, or the printer failed: told).
+bool ImprimeResumen(QWidget* padre, Modelo& m, ClaseResumen clase, int campaña);

@@ -1,0 +1,107 @@
+#include "book/listado_libro.h"
+#include "book/resumen_libro.h"
+#include "core/modelo.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace prueba_resumen_libro_test {
+
+namespace {
+
+Apunte EntradaResumen(bool gasto, float precio, float cantidad, float iva, const char* cultivo, qint16 campaña = 1)
+{
+    Apunte a;
+    a.GastoApunte = gasto ? -1 : 0;
+    a.PrecioApunte = precio;
+    a.CantidadApunte = cantidad;
+    a.IvaApunte = iva;
+    a.TotalApunte = precio * cantidad * (100 + iva) / 100;
+    a.CultivoApunte = QString::fromUtf8(cultivo);
+    a.FincaApunte = QString::fromUtf8(cultivo);
+    a.CampañaApunte = campaña;
+    return a;
+}
+
+struct LibroResumen {
+    Entorno e;
+    Modelo& m = *e.m;
+    explicit LibroResumen(const QList<Apunte>& libro)
+    {
+        LlenaSectoresFincasCultivos(m, 2.5f);
+        for (const Apunte& a : libro) {
+            m.Apuntes.Crece();
+            m.Apuntes.Ultima() = a;
+        }
+    }
+};
+
+} // namespace
+
+// Expenses and incomes of one crop: quantity and amount add both kinds,
+// tax and total are each entry's at its own rate, the total the net signed
+// (income +, expense −).
+TEST(ResumenLibro, UnCultivoConGastosEIngresosDaElNetoFirmado)
+{
+    LibroResumen l({EntradaResumen(true, 100, 1, 21, "Olivo"), EntradaResumen(false, 50, 1, 10, "Olivo")});
+    const ResumenLibro r = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
+    ASSERT_EQ(r.filas.size(), 1u);
+    const FilaResumen& f = r.filas[0];
+    EXPECT_EQ(f.nombre, QStringLiteral("Olivo"));
+    EXPECT_DOUBLE_EQ(f.cantidad, 2);
+    EXPECT_DOUBLE_EQ(f.importe, 150);
+    EXPECT_DOUBLE_EQ(f.Precio(), 75);
+    EXPECT_NEAR(f.iva, 26, 1e-4);
+    EXPECT_NEAR(f.total, -66, 1e-4);
+    EXPECT_NEAR(r.gastos, 121, 1e-4);
+    EXPECT_NEAR(r.ingresos, 55, 1e-4);
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 7), TextoImporteLibro(-66));
+    EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(255, 0, 0));
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 0), QStringLiteral("1"));
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 2), QStringLiteral(" Olivo"));
+}
+
+// A group of one kind and one rate: the figures of amount × rate.
+TEST(ResumenLibro, UnGrupoDeUnaClaseYUnTipo)
+{
+    LibroResumen l({EntradaResumen(false, 10, 3, 10, "Almendro"), EntradaResumen(false, 20, 1, 10, "Almendro")});
+    const ResumenLibro r = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
+    ASSERT_EQ(r.filas.size(), 1u);
+    EXPECT_NEAR(r.filas[0].iva, 5, 1e-5);
+    EXPECT_NEAR(r.filas[0].total, 55, 1e-5);
+    EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(0, 192, 0));
+}
+
+// What takes part: a repeated master name once; an entry naming no row
+// ("Explotación") in no row and out of the totals; a group of quantity 0
+// no row but its totals counted; another campaign left out when one is
+// chosen; an amount that is not a number adds nothing.
+TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Apunte cero = EntradaResumen(true, 5, 0, 0, "Olivo");
+    cero.TotalApunte = 7;
+    LibroResumen l({EntradaResumen(true, 10, 1, 0, "Finca Norte"), EntradaResumen(true, 1000, 1, 0, "Explotación"),
+                    cero, EntradaResumen(true, 20, 1, 0, "Finca Norte", 2), EntradaResumen(true, nan, 1, 0, "Finca Norte")});
+    l.m.Fincas.Crece();
+    l.m.Fincas.Ultima().NombreFinca = QStringLiteral("Finca Norte");
+
+    const ResumenLibro fincas = ResumeLibro(l.m, ClaseResumen::Fincas, 0);
+    ASSERT_EQ(fincas.filas.size(), 1u);
+    EXPECT_EQ(fincas.filas[0].nombre, QStringLiteral("Finca Norte"));
+    EXPECT_DOUBLE_EQ(fincas.filas[0].importe, 30);
+    EXPECT_DOUBLE_EQ(fincas.gastos, 30);
+
+    const ResumenLibro unaCampaña = ResumeLibro(l.m, ClaseResumen::Fincas, 1);
+    ASSERT_EQ(unaCampaña.filas.size(), 1u);
+    EXPECT_DOUBLE_EQ(unaCampaña.filas[0].importe, 10);
+    EXPECT_DOUBLE_EQ(unaCampaña.gastos, 10);
+
+    const ResumenLibro cultivos = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
+    EXPECT_TRUE(cultivos.filas.empty());
+    EXPECT_DOUBLE_EQ(cultivos.gastos, 7);
+}
+
+} // namespace prueba_resumen_libro_test
