@@ -13,12 +13,14 @@
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
+#include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "holding/form_ges_explotacion.h"
 #include "ventanas/seccion_hub.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -313,6 +315,55 @@ void ActivaLibroSinCambios(benchmark::State& estado)
     estado.counters["listados"] = l.registro.Listados() - antes;
 }
 BENCHMARK(ActivaLibroSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A button of the register clicked and the grid painted, timed.
+void PulsaEnLibro(benchmark::State& estado, const char* boton)
+{
+    auto& l = LibroGrande::Uno();
+    auto* b = l.registro.findChild<QAbstractButton*>(QString::fromUtf8(boton));
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        b->click();
+        l.Pinta();
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
+}
+
+// The five sorted views of the whole book.
+void OrdenaLibro(benchmark::State& estado)
+{
+    static const char* const opciones[] = {"OptionFecha", "OptionCultivo", "OptionSubcategoria", "OptionFinca",
+                                           "OptionDestinatario"};
+    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    PulsaEnLibro(estado, opciones[estado.range(0)]);
+}
+BENCHMARK(OrdenaLibro)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The seven summaries of the whole book.
+void ResumeLibroGrande(benchmark::State& estado)
+{
+    static const char* const botones[] = {"ResumenCat",      "ResumenSub",  "ResumenFincas",   "ResumenParcelas",
+                                          "ResumenCultivos", "ResumenDest", "ResumenGenerales"};
+    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    PulsaEnLibro(estado, botones[estado.range(0)]);
+}
+BENCHMARK(ResumeLibroGrande)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The whole book's listing exported (the workbook written; the desktop
+// opens nothing).
+void ExportaLibro(benchmark::State& estado)
+{
+    auto& l = LibroGrande::Uno();
+    l.registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    for (auto _ : estado)
+        l.registro.Exporta();
+    SustituyeAbreDocumento(nullptr);
+    estado.counters["filas"] = l.registro.Grid()->Filas();
+}
+BENCHMARK(ExportaLibro)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

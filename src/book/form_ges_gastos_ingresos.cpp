@@ -425,7 +425,8 @@ void FormGesGastosIngresos::Resume(ClaseResumen clase)
     grid_->EstableceTextos(
         filas, [this](int f, int c) { return TextoCeldaResumen(resumen_, f, c); },
         [this](int f, int c) { return ColoresCeldaResumen(resumen_, f, c); });
-    grid_->scrollToBottom();
+    // Its last row in view at the foot, not the blank rows under it.
+    grid_->MuestraArriba(qMax(1, filas - grid_->FilasQueCaben() + 1));
     TrasListar();
 }
 
