@@ -25,15 +25,20 @@ namespace {
 const QColor kGrisAlmacen(210, 210, 210);
 
 const QString kTituloPestaña[] = {QString(), QStringLiteral("ENTRADAS Y SALIDAS DE MATERIAS PRIMAS"),
-                                   QStringLiteral("ENTRADAS Y SALIDAS DE PRODUCTOS COSECHADOS")};
+                                   QStringLiteral("ENTRADAS Y SALIDAS DE PRODUCTOS COSECHADOS"),
+                                   QStringLiteral("FACTURACIÓN DE PRODUCTOS PRODUCIDOS EN LA EXPLOTACIÓN")};
 const QString kHojaPestaña[] = {QString(), QStringLiteral("Almacén de materias primas"),
-                                 QStringLiteral("Almacén de cosechas")};
+                                 QStringLiteral("Almacén de cosechas"), QStringLiteral("Facturación de ventas")};
+constexpr int kPestañaFacturas = 3;
 
-// The tab shown for a stored number: the sales invoices are not offered
-// yet, and a holding that never chose one opens on the raw-material store.
+const QString kSoloCobradas = QStringLiteral("Solo facturas cobradas");
+const QString kSoloNoCobradas = QStringLiteral("Solo facturas no cobradas");
+
+// The tab shown for a stored number: a holding that never chose one opens
+// on the raw-material store.
 int PestañaMostrable(int pestaña)
 {
-    return pestaña == 2 ? 2 : 1;
+    return pestaña == 2 || pestaña == kPestañaFacturas ? pestaña : 1;
 }
 
 QString NombreExplotacionActual(const Modelo& m)
@@ -61,9 +66,7 @@ void FormGesAlmacen::CreaControles()
     tabStrip_->setObjectName(QStringLiteral("TabStrip"));
     tabStrip_->addTab(kHojaPestaña[1]);
     tabStrip_->addTab(kHojaPestaña[2]);
-    tabStrip_->addTab(QStringLiteral("Facturación de ventas"));
-    // The sales invoices come with their own windows.
-    tabStrip_->setTabEnabled(2, false);
+    tabStrip_->addTab(kHojaPestaña[kPestañaFacturas]);
     tabStrip_->setExpanding(false);
     labelExplotaciones_ = Etiqueta(this, "LabelExplotaciones");
     QFont negrita = labelExplotaciones_->font();
@@ -137,8 +140,17 @@ void FormGesAlmacen::Coloca()
 void FormGesAlmacen::Conecta()
 {
     connect(tabStrip_, &QTabBar::tabBarClicked, this, [this](int i) { PulsaPestaña(i); });
-    connect(grid_, &Rejilla::FilaPulsada, this, [this](int fila) { PulsaLista(fila); });
+    connect(grid_, &Rejilla::FilaPulsada, this, [this](int fila) {
+        if (pestaña_ == kPestañaFacturas)
+            PulsaFactura(fila);
+        else
+            PulsaLista(fila);
+    });
     connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
+        if (pestaña_ == kPestañaFacturas) {
+            PulsaFactura(fila);
+            return;
+        }
         PulsaLista(fila);
         ModificaMovimiento();
     });
@@ -146,12 +158,27 @@ void FormGesAlmacen::Conecta()
     connect(entrada_, &QPushButton::clicked, this, [this] { NuevoMovimiento(true); });
     connect(salida_, &QPushButton::clicked, this, [this] { NuevoMovimiento(false); });
     connect(modificar_, &QPushButton::clicked, this, [this] { ModificaMovimiento(); });
-    connect(eliminar_, &QPushButton::clicked, this, [this] { EliminaMovimiento(); });
+    connect(eliminar_, &QPushButton::clicked, this, [this] {
+        if (pestaña_ == kPestañaFacturas)
+            EliminaFactura();
+        else
+            EliminaMovimiento();
+    });
     connect(imprimir_, &QPushButton::clicked, this, [this] { Imprime(); });
     connect(exportar_, &QPushButton::clicked, this, [this] { Exporta(); });
-    connect(resumenProductos_, &QPushButton::clicked, this, [this] { MuestraExistencias(false); });
+    connect(resumenProductos_, &QPushButton::clicked, this, [this] {
+        if (pestaña_ == kPestañaFacturas)
+            AlternaCobradas();
+        else
+            MuestraExistencias(false);
+    });
     connect(resumenCategorias_, &QPushButton::clicked, this, [this] { MuestraExistencias(true); });
-    connect(botonListado_, &QPushButton::clicked, this, [this] { MuestraMovimientos(); });
+    connect(botonListado_, &QPushButton::clicked, this, [this] {
+        if (pestaña_ == kPestañaFacturas)
+            MuestraFacturas(FiltroFacturas::Todas);
+        else
+            MuestraMovimientos();
+    });
     connect(salir_, &QPushButton::clicked, this, &QDialog::close);
     EscuchaSoltar();
 }
@@ -178,19 +205,23 @@ void FormGesAlmacen::Carga()
     textNumero_->hide();
     gridDetalle_->hide();
     PreparaGridAlmacen(*grid_);
+    m_.EdicionFacturaCosecha.Seleccion = m_.FacturasCosecha.Num();
+    m_.EdicionFacturaCosecha.Fila = m_.FacturasCosecha.Num();
     m_.Seccion = 31;
     Activa();
 }
 
 EstadoEdicion& FormGesAlmacen::Edicion()
 {
+    if (pestaña_ == kPestañaFacturas)
+        return m_.EdicionFacturaCosecha;
     return Almacen() == TipoAlmacen::MateriasPrimas ? m_.EdicionMovimientoAlmacen : m_.EdicionMovimientoCosecha;
 }
 
-std::array<quint64, 4> FormGesAlmacen::SelloDatos() const
+std::array<quint64, 5> FormGesAlmacen::SelloDatos() const
 {
     return {m_.MovimientosAlmacen.Cambios(), m_.MovimientosCosecha.Cambios(), m_.Subcategorias.Cambios(),
-            m_.Categorias.Cambios()};
+            m_.Categorias.Cambios(), m_.FacturasCosecha.Cambios()};
 }
 
 bool FormGesAlmacen::event(QEvent* e)
@@ -205,8 +236,12 @@ void FormGesAlmacen::Activa()
     const int pestaña = PestañaMostrable(m_.PestañaAlmacen);
     m_.PestañaAlmacen = qint16(pestaña);
     PreparaPestaña(pestaña);
-    if (pestaña != pestañaSellada_ || SelloDatos() != sello_)
-        MuestraMovimientos();
+    if (pestaña != pestañaSellada_ || SelloDatos() != sello_) {
+        if (pestaña == kPestañaFacturas)
+            MuestraFacturas(FiltroFacturas::Todas);
+        else
+            MuestraMovimientos();
+    }
     ResaltaSeleccion();
     ActivaBotonesAlmacen();
 }
@@ -216,15 +251,30 @@ void FormGesAlmacen::PreparaPestaña(int pestaña)
     pestaña_ = pestaña;
     tabStrip_->setCurrentIndex(pestaña - 1);
     labelExplotaciones_->setText(kTituloPestaña[pestaña]);
+    const bool facturas = pestaña == kPestañaFacturas;
+    entrada_->setVisible(!facturas);
+    salida_->setVisible(!facturas);
+    resumenCategorias_->setVisible(!facturas);
+    nuevaFactura_->setVisible(facturas);
+    textNumero_->setVisible(facturas);
+    gridDetalle_->setVisible(facturas);
+    resumenProductos_->setText(facturas ? kSoloCobradas : QStringLiteral("Stock por productos"));
+    botonListado_->setText(facturas ? QStringLiteral("Listar todas las facturas")
+                                    : QStringLiteral("Todas las entradas y salidas"));
 }
 
 void FormGesAlmacen::PulsaPestaña(int indice)
 {
-    if (indice < 0 || indice > 1)
+    if (indice < 0 || indice > 2)
         return;
     PreparaPestaña(indice + 1);
     m_.PestañaAlmacen = qint16(indice + 1);
-    MuestraMovimientos();
+    if (pestaña_ == kPestañaFacturas) {
+        MuestraFacturas(FiltroFacturas::Todas);
+        ResaltaSeleccion();
+    } else {
+        MuestraMovimientos();
+    }
     ActivaBotonesAlmacen();
 }
 
@@ -271,6 +321,13 @@ void FormGesAlmacen::PulsaLista(int fila)
 
 void FormGesAlmacen::ResaltaSeleccion()
 {
+    if (pestaña_ == kPestañaFacturas) {
+        const int fila = FilaDeFactura(Edicion().Seleccion);
+        if (fila > 0)
+            grid_->setCurrentCell(fila - 1, 0);
+        PulsaFactura(fila);
+        return;
+    }
     const int seleccion = Edicion().Seleccion;
     if (seleccion < 1 || seleccion >= grid_->Filas() || listado_ != ListadoAlmacen::Movimientos)
         return;
@@ -283,6 +340,17 @@ void FormGesAlmacen::ResaltaSeleccion()
 // list is shown, whose rows are no movements.
 void FormGesAlmacen::ActivaBotonesAlmacen()
 {
+    if (pestaña_ == kPestañaFacturas) {
+        const int seleccion = m_.EdicionFacturaCosecha.Seleccion;
+        const bool elegida = seleccion > 0 && seleccion <= m_.FacturasCosecha.Num();
+        // The invoice window is not part of the program yet: an invoice can
+        // be listed and deleted here, not created or edited.
+        nuevaFactura_->setEnabled(false);
+        modificar_->setEnabled(false);
+        eliminar_->setEnabled(elegida);
+        imprimir_->setEnabled(m_.FacturasCosecha.Num() > 0);
+        return;
+    }
     const int n = NumMovimientos(m_, Almacen());
     const int seleccion = Edicion().Seleccion;
     const bool elegida = listado_ == ListadoAlmacen::Movimientos && seleccion > 0 && seleccion <= n;
@@ -309,7 +377,8 @@ void FormGesAlmacen::NuevoMovimiento(bool entrada)
 void FormGesAlmacen::ModificaMovimiento()
 {
     EstadoEdicion& ed = Edicion();
-    if (listado_ != ListadoAlmacen::Movimientos || ed.Seleccion < 1 || ed.Seleccion > NumMovimientos(m_, Almacen()))
+    if (pestaña_ == kPestañaFacturas || listado_ != ListadoAlmacen::Movimientos || ed.Seleccion < 1
+        || ed.Seleccion > NumMovimientos(m_, Almacen()))
         return;
     if (anterior_[pestaña_] > 0)
         grid_->ColorFila(anterior_[pestaña_], kGrisAlmacen);
@@ -333,6 +402,88 @@ void FormGesAlmacen::EliminaMovimiento()
     MuestraMovimientos();
 }
 
+// The list of the third tab; the lines grid, the number box and the total
+// show the selected invoice when it is listed.
+void FormGesAlmacen::MuestraFacturas(FiltroFacturas filtro)
+{
+    busqueda_.Olvida();
+    filtro_ = filtro;
+    listado_ = ListadoAlmacen::Movimientos;
+    RecalculaBasesCero(m_);
+    PreparaGridFacturasCosecha(*grid_, m_);
+    mapaFacturas_ = RellenaGridFacturasCosecha(*grid_, m_, filtro);
+    if (filtro == FiltroFacturas::Todas)
+        resumenProductos_->setText(kSoloCobradas);
+    anterior_[kPestañaFacturas] = 0;
+    MuestraDetalleFactura();
+    sello_ = SelloDatos();
+    pestañaSellada_ = pestaña_;
+    ActivaBotonesAlmacen();
+}
+
+// The caption names the list the next click shows.
+void FormGesAlmacen::AlternaCobradas()
+{
+    const bool cobradas = resumenProductos_->text() == kSoloCobradas;
+    MuestraFacturas(cobradas ? FiltroFacturas::Cobradas : FiltroFacturas::NoCobradas);
+    resumenProductos_->setText(cobradas ? kSoloNoCobradas : kSoloCobradas);
+}
+
+void FormGesAlmacen::MuestraDetalleFactura()
+{
+    PreparaGridDetalleAlmacen(*gridDetalle_, m_);
+    const int k = m_.EdicionFacturaCosecha.Seleccion;
+    const bool listada = FilaDeFactura(k) > 0;
+    textNumero_->setText(listada ? QStringLiteral("Nº: ") + m_.FacturasCosecha[k].NumeroFacturaCosecha : QString());
+    textSaldo_->setText(listada ? TextoTotalFactura(m_, k) : QString());
+    if (listada)
+        RellenaGridDetalleFactura(*gridDetalle_, m_, k);
+}
+
+// The grid row that shows invoice `factura`; 0 when the list leaves it out.
+int FormGesAlmacen::FilaDeFactura(int factura) const
+{
+    if (factura < 1 || factura > m_.FacturasCosecha.Num())
+        return 0;
+    for (int fila = 1; fila <= mapaFacturas_.Num(); ++fila)
+        if (mapaFacturas_.Registro(fila) == factura)
+            return fila;
+    return 0;
+}
+
+// A click selects the invoice the row shows; below the list, its last row.
+void FormGesAlmacen::PulsaFactura(int fila)
+{
+    const int elegida = qMax(0, qMin(fila, mapaFacturas_.Num()));
+    const FilaTabla* f = mapaFacturas_.De(elegida);
+    m_.EdicionFacturaCosecha.Seleccion = f ? f->registro : 0;
+    grid_->setUpdatesEnabled(false);
+    grid_->ColorFila(qMax(1, anterior_[kPestañaFacturas]), kGrisAlmacen);
+    if (f)
+        grid_->ColorFila(elegida, QApplication::palette().color(QPalette::Highlight));
+    anterior_[kPestañaFacturas] = f ? elegida : 0;
+    grid_->setUpdatesEnabled(true);
+    MuestraDetalleFactura();
+    ActivaBotonesAlmacen();
+}
+
+// The later invoices move up; the selection keeps its number and so names
+// the invoice that followed. The exits of the lines and the income entry
+// stay where they are.
+void FormGesAlmacen::EliminaFactura()
+{
+    if (anterior_[kPestañaFacturas] > 0)
+        grid_->ColorFila(anterior_[kPestañaFacturas], kGrisAlmacen);
+    const int k = m_.EdicionFacturaCosecha.Seleccion;
+    if (k < 1 || k > m_.FacturasCosecha.Num())
+        return;
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este apunte de factura ")))
+        return;
+    BorraFacturaCosecha(m_, k);
+    MuestraFacturas(filtro_);
+    ResaltaSeleccion();
+}
+
 void FormGesAlmacen::Filtra(const QString& texto)
 {
     busqueda_.Busca(*grid_, texto, kGrisAlmacen);
@@ -347,7 +498,8 @@ void FormGesAlmacen::Imprime()
 // the store's last movement, whatever list is shown.
 void FormGesAlmacen::Exporta()
 {
-    const QString n = QString::number(NumMovimientos(m_, Almacen()) + 1);
+    const int filas = pestaña_ == kPestañaFacturas ? mapaFacturas_.Num() : NumMovimientos(m_, Almacen());
+    const QString n = QString::number(filas + 1);
     using A = HojaCalculo::Alineacion;
     HojaCalculo hoja;
     hoja.Anchos = {7, 12, 56, 12, 12, 12};
@@ -360,12 +512,14 @@ void FormGesAlmacen::Exporta()
 
 bool FormGesAlmacen::GrabaPendiente()
 {
-    if (m_.EdicionMovimientoAlmacen.Modificado != -1 && m_.EdicionMovimientoCosecha.Modificado != -1)
+    if (m_.EdicionMovimientoAlmacen.Modificado != -1 && m_.EdicionMovimientoCosecha.Modificado != -1
+        && m_.EdicionFacturaCosecha.Modificado != -1)
         return true;
     if (!GrabaAlmacen(m_))
         return false;
     m_.EdicionMovimientoAlmacen.Modificado = 0;
     m_.EdicionMovimientoCosecha.Modificado = 0;
+    m_.EdicionFacturaCosecha.Modificado = 0;
     return true;
 }
 
@@ -388,5 +542,6 @@ void FormGesAlmacen::Suelta()
         GrabaPendiente();
     m_.EdicionMovimientoAlmacen.Modificado = 0;
     m_.EdicionMovimientoCosecha.Modificado = 0;
+    m_.EdicionFacturaCosecha.Modificado = 0;
     close();
 }

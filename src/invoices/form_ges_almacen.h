@@ -6,6 +6,8 @@
 // when the window is left, and before another holding is opened.
 
 #include "invoices/lista_almacen.h"
+#include "invoices/lista_facturas.h"
+#include "ventanas/filas_lista.h"
 #include "ventanas/busqueda_lista.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ class FormGesAlmacen : public QDialog {
 public:
     explicit FormGesAlmacen(Modelo& m, QWidget* padre = nullptr);
 
-    // The tab shown, 1 or 2, and what its grid lists.
+    // The tab shown, 1 to 3, and what its grid lists.
     int Pestaña() const { return pestaña_; }
     ListadoAlmacen Listado() const { return listado_; }
 
@@ -58,6 +60,12 @@ private:
     void NuevoMovimiento(bool entrada);
     void ModificaMovimiento();
     void EliminaMovimiento();
+    void MuestraFacturas(FiltroFacturas filtro);
+    void AlternaCobradas();
+    void MuestraDetalleFactura();
+    int FilaDeFactura(int factura) const;
+    void PulsaFactura(int fila);
+    void EliminaFactura();
     void Filtra(const QString& texto);
     void Imprime();
     void Exporta();
@@ -68,7 +76,7 @@ private:
     // holding's file, then the window closes.
     void Suelta();
     void EscuchaSoltar();
-    std::array<quint64, 4> SelloDatos() const;
+    std::array<quint64, 5> SelloDatos() const;
 
     Modelo& m_;
     QTabBar* tabStrip_ = nullptr;
@@ -94,11 +102,14 @@ private:
     int pestaña_ = 0;
     ListadoAlmacen listado_ = ListadoAlmacen::Movimientos;
     // Per store, the grid row last highlighted.
-    int anterior_[3] = {0, 1, 1};
+    int anterior_[4] = {0, 1, 1, 1};
+    // The invoices the third tab lists and which invoice each row shows.
+    FiltroFacturas filtro_ = FiltroFacturas::Todas;
+    MapaFilas mapaFacturas_;
     // The cell the find box marked last.
     BusquedaLista busqueda_;
     // The tables' stamps and the tab when the list was last built.
-    std::array<quint64, 4> sello_{};
+    std::array<quint64, 5> sello_{};
     int pestañaSellada_ = 0;
     // The holding whose stores the window shows.
     QString explotacion_;

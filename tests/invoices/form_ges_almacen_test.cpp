@@ -127,7 +127,6 @@ TEST_F(VentanaAlmacen, ListaDeMovimientosConSusColoresYElTotal)
     EXPECT_EQ(m.PestañaAlmacen, 2);
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "", "Trigo", "Kg.", "1", "100", "100,00"}));
     EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 100,00 €"));
-    EXPECT_FALSE(Hijo<QTabBar>(ventana.data(), "TabStrip")->isTabEnabled(2)) << "the sales invoices come later";
 }
 
 TEST_F(VentanaAlmacen, UnNombreLargoEnsanchaSoloLaColumnaDeMateriasPrimas)
@@ -143,7 +142,7 @@ TEST_F(VentanaAlmacen, UnNombreLargoEnsanchaSoloLaColumnaDeMateriasPrimas)
 
 TEST_F(VentanaAlmacen, UnaPestañaSinElegirAbreLasMateriasPrimas)
 {
-    for (qint16 guardada : {0, 3}) {
+    for (qint16 guardada : {0, 4}) {
         m.PestañaAlmacen = guardada;
         Abre();
         EXPECT_EQ(ventana->Pestaña(), 1) << guardada;

@@ -72,6 +72,9 @@ struct DatosAlmacen {
     // is the program's NuevoMovimientoAlmacen, SeleccionMovimientoAlmacen …
     EstadoEdicion EdicionMovimientoAlmacen;
     EstadoEdicion EdicionMovimientoCosecha;
+    // The harvest sales invoices' editor state: Seleccion is the invoice
+    // selected in the stores window's third tab.
+    EstadoEdicion EdicionFacturaCosecha;
     // The direction the stores window's last "Entrada" (1) or "Salida" (2)
     // chose for a movement entered by hand; 0 before either.
     qint16 SentidoMovimiento = 0;

@@ -1,0 +1,253 @@
+#include "invoices/lista_facturas.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/rejilla.h"
+#include "ventanas/filas_lista.h"
+#include "ventanas/seccion_tabla.h"
+
+#include <memory>
+
+namespace {
+
+constexpr Qt::Alignment kCentroFactura = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kIzquierdaFactura = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kDerechaFactura = Qt::AlignRight | Qt::AlignVCenter;
+
+const ColumnaLista kColumnasFacturas[] = {
+    {"    Nº", 700, 0, kCentroFactura},
+    {"     Fecha", 1200, 0, kCentroFactura},
+    {" Serie", 700, 0, kCentroFactura},
+    {"    Número", 1200, 0, kCentroFactura},
+    {"", 4820, 0, kIzquierdaFactura},
+    {"Cobrada", 920, 0, kCentroFactura},
+    {"", 1600, 0, kDerechaFactura},
+};
+
+const ColumnaLista kColumnasDetalle[] = {
+    {"", 4540, 0, kIzquierdaFactura},
+    {"  Cantidad", 1200, 0, kCentroFactura},
+    {"Unidad", 800, 0, kCentroFactura},
+    {"    Precio", 1200, 0, kCentroFactura},
+    {"      Base", 1300, 0, kDerechaFactura},
+    {"", 800, 0, kCentroFactura},
+    {"   Importe", 1300, 0, kDerechaFactura},
+};
+
+enum class Impuesto { Iva, Igic, Otro };
+
+Impuesto ImpuestoDe(const Modelo& m)
+{
+    const QString& n = m.NombreImpuesto;
+    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
+        return Impuesto::Iva;
+    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
+        return Impuesto::Igic;
+    return Impuesto::Otro;
+}
+
+void TitulaFacturas(Rejilla& g, const ColumnaLista* columnas, int n, int columnaVariable, const QString& variable,
+                    int columnaImpuesto, const QString& impuesto)
+{
+    g.LimpiaTextos();
+    g.QuitaColores();
+    g.EstableceColumnas(n);
+    for (int c = 0; c < n; ++c) {
+        QString titulo = QString::fromUtf8(columnas[c].cabecera);
+        if (c == columnaVariable)
+            titulo = variable;
+        else if (c == columnaImpuesto)
+            titulo = impuesto;
+        g.EstableceTexto(0, c, titulo);
+        g.AnchoColumna(c, columnas[c].ancho);
+        g.AlineaColumna(c, columnas[c].alineacion);
+    }
+}
+
+QString NumeroFactura(double valor)
+{
+    return TextoNumero(float(valor)).trimmed();
+}
+
+QString TextoCobrada(qint16 cobrada)
+{
+    return cobrada == 1 ? QStringLiteral("Si") : cobrada == 0 ? QStringLiteral("No") : QString();
+}
+
+QString TextoFactura(const FacturaCosecha& f, int k, int columna)
+{
+    switch (columna) {
+    case 0:
+        return QString::number(k);
+    case 1:
+        return TextoFechaLocalOVacia(f.FechaFacturaCosecha);
+    case 2:
+        return f.SerieFacturaCosecha;
+    case 3:
+        return f.NumeroFacturaCosecha;
+    case 4:
+        return f.PerceptorFacturaCosecha;
+    case 5:
+        return TextoCobrada(f.CobradaFacturaCosecha);
+    default:
+        return TextoImporte(BaseLineasFactura(f));
+    }
+}
+
+double BaseLinea(const LineaFacturaCosecha& l)
+{
+    return double(l.CantidadLineaFacturaCosecha) * double(l.PrecioLineaFacturaCosecha);
+}
+
+QString TextoLinea(const LineaFacturaCosecha& l, int columna)
+{
+    switch (columna) {
+    case 0:
+        return l.ProductoLineaFacturaCosecha + QStringLiteral(" Calidad: ") + l.CalidadLineaFacturaCosecha;
+    case 1:
+        return NumeroFactura(double(l.CantidadLineaFacturaCosecha));
+    case 2:
+        return l.UnidadLineaFacturaCosecha;
+    case 3:
+        return NumeroFactura(double(l.PrecioLineaFacturaCosecha));
+    case 4:
+        return TextoImporte(BaseLinea(l));
+    case 5:
+        return NumeroFactura(double(l.IvaLineaFacturaCosecha));
+    default:
+        return TextoImporte(BaseLinea(l) * (1 + double(l.IvaLineaFacturaCosecha) / 100));
+    }
+}
+
+int NumLineas(const FacturaCosecha& f)
+{
+    return qBound(0, int(f.NumLineasFacturaCosecha), FacturaCosecha::MaxLineas);
+}
+
+bool EnFiltro(const FacturaCosecha& f, FiltroFacturas filtro)
+{
+    switch (filtro) {
+    case FiltroFacturas::Cobradas:
+        return f.CobradaFacturaCosecha == 1;
+    case FiltroFacturas::NoCobradas:
+        return f.CobradaFacturaCosecha == 0;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+double BaseLineasFactura(const FacturaCosecha& f)
+{
+    double base = 0;
+    for (int i = 1; i <= NumLineas(f); ++i)
+        base += BaseLinea(f.LineasFacturaCosecha[i]);
+    return base;
+}
+
+double ImpuestoLineasFactura(const FacturaCosecha& f)
+{
+    double impuesto = 0;
+    for (int i = 1; i <= NumLineas(f); ++i)
+        impuesto += BaseLinea(f.LineasFacturaCosecha[i]) * double(f.LineasFacturaCosecha[i].IvaLineaFacturaCosecha) / 100;
+    return impuesto;
+}
+
+bool TipoComunFactura(const FacturaCosecha& f, float& tipo)
+{
+    if (NumLineas(f) == 0)
+        return false;
+    tipo = f.LineasFacturaCosecha[1].IvaLineaFacturaCosecha;
+    for (int i = 2; i <= NumLineas(f); ++i)
+        if (f.LineasFacturaCosecha[i].IvaLineaFacturaCosecha != tipo)
+            return false;
+    return true;
+}
+
+void RecalculaBasesCero(Modelo& m)
+{
+    for (int k = 1; k <= m.FacturasCosecha.Num(); ++k) {
+        FacturaCosecha& f = m.FacturasCosecha[k];
+        if (f.BaseFacturaCosecha == 0 && f.NumLineasFacturaCosecha > 0)
+            f.BaseFacturaCosecha = float(BaseLineasFactura(f));
+    }
+}
+
+void PreparaGridFacturasCosecha(Rejilla& g, const Modelo& m)
+{
+    const Impuesto i = ImpuestoDe(m);
+    const QString titulo = i == Impuesto::Iva    ? QStringLiteral("Importe sin Iva")
+                           : i == Impuesto::Igic ? QStringLiteral("Importe sin Igic")
+                                                 : QString();
+    const QString destinatario = QString(18, QLatin1Char(' ')) + QStringLiteral("Destinatario (comprador)")
+                                 + QString(15, QLatin1Char(' '));
+    TitulaFacturas(g, kColumnasFacturas, int(std::size(kColumnasFacturas)), 4, destinatario, 6, titulo);
+}
+
+void PreparaGridDetalleAlmacen(Rejilla& g, const Modelo& m)
+{
+    const Impuesto i = ImpuestoDe(m);
+    const QString titulo = i == Impuesto::Iva    ? QStringLiteral("    Iva")
+                           : i == Impuesto::Igic ? QStringLiteral("   Igic")
+                                                 : QString();
+    TitulaFacturas(g, kColumnasDetalle, int(std::size(kColumnasDetalle)), 0,
+                   QString(30, QLatin1Char(' ')) + QStringLiteral("Producto"), 5, titulo);
+}
+
+MapaFilas RellenaGridFacturasCosecha(Rejilla& g, const Modelo& m, FiltroFacturas filtro)
+{
+    auto mapa = std::make_shared<MapaFilas>();
+    for (int k = 1; k <= m.FacturasCosecha.Num(); ++k)
+        if (EnFiltro(m.FacturasCosecha[k], filtro))
+            mapa->Agrega({k, 0, k});
+    const int n = mapa->Num();
+    if (g.Filas() < n + 1) {
+        g.CreceHasta(n + 1);
+        g.setCurrentCell(n - 1, 0);
+        g.MuestraArriba(n);
+    }
+    const Modelo* modelo = &m;
+    g.EstableceTextos(g.Filas() - 1, [modelo, mapa](int fila, int columna) {
+        const FilaTabla* f = mapa->De(fila);
+        if (!f || f->registro > modelo->FacturasCosecha.Num())
+            return QString();
+        return TextoFactura(modelo->FacturasCosecha[f->registro], f->registro, columna);
+    });
+    return *mapa;
+}
+
+void RellenaGridDetalleFactura(Rejilla& g, const Modelo& m, int k)
+{
+    if (k < 1 || k > m.FacturasCosecha.Num())
+        return;
+    const int n = NumLineas(m.FacturasCosecha[k]);
+    if (g.Filas() < n + 1) {
+        g.CreceHasta(n + 1);
+        g.MuestraArriba(n);
+    }
+    const Modelo* modelo = &m;
+    g.EstableceTextos(g.Filas() - 1, [modelo, k](int fila, int columna) {
+        if (k > modelo->FacturasCosecha.Num())
+            return QString();
+        const FacturaCosecha& f = modelo->FacturasCosecha[k];
+        return fila <= NumLineas(f) ? TextoLinea(f.LineasFacturaCosecha[fila], columna) : QString();
+    });
+}
+
+QString TextoTotalFactura(const Modelo& m, int k)
+{
+    if (k < 1 || k > m.FacturasCosecha.Num())
+        return {};
+    const FacturaCosecha& f = m.FacturasCosecha[k];
+    return QStringLiteral("Importe total = ") + TextoImporte(BaseLineasFactura(f) + ImpuestoLineasFactura(f))
+           + QLatin1Char(' ') + m.SignoMoneda;
+}
+
+void BorraFacturaCosecha(Modelo& m, int k)
+{
+    if (k < 1 || k > m.FacturasCosecha.Num())
+        return;
+    m.FacturasCosecha.Borra(k);
+    m.EdicionFacturaCosecha.Modificado = -1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The harvest sales invoices as the stores window's third tab lists them:
+// the invoice list (all, paid or unpaid), the lines of one invoice, the
+// invoice's figures and the deletion of an invoice.
+
+#include <QString>
+
+class MapaFilas;
+class Rejilla;
+struct FacturaCosecha;
+struct Modelo;
+
+// The invoices a list shows.
+enum class FiltroFacturas { Todas, Cobradas, NoCobradas };
+
+// The sum of the lines' quantity × price.
+double BaseLineasFactura(const FacturaCosecha& f);
+// The sum of each line's base × the line's own tax rate / 100.
+double ImpuestoLineasFactura(const FacturaCosecha& f);
+// The common tax rate of the lines; false when they differ (or there is no line).
+bool TipoComunFactura(const FacturaCosecha& f, float& tipo);
+
+// Every invoice whose stored base is 0 stores the sum of its own lines.
+void RecalculaBasesCero(Modelo& m);
+
+// Clears the grid's texts and colours and writes the seven titles, widths
+// and alignments of the invoice list; the tax title follows NombreImpuesto.
+void PreparaGridFacturasCosecha(Rejilla& g, const Modelo& m);
+void PreparaGridDetalleAlmacen(Rejilla& g, const Modelo& m);
+
+// The invoices of `filtro`, one grid row each in table order (column 0 the
+// invoice's position): the map says which invoice each row shows. The grid
+// grows to the list, then shows its last row.
+MapaFilas RellenaGridFacturasCosecha(Rejilla& g, const Modelo& m, FiltroFacturas filtro);
+
+// The lines of invoice `k`.
+void RellenaGridDetalleFactura(Rejilla& g, const Modelo& m, int k);
+
+// "Importe total = " and the invoice's base plus tax, the currency after.
+QString TextoTotalFactura(const Modelo& m, int k);
+
+// Deletes invoice `k`: the later ones move up with all their lines.
+void BorraFacturaCosecha(Modelo& m, int k);
