@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/form_numeros.h"
 #include "work/form_programacion_abonado.h"
@@ -259,37 +260,23 @@ struct AlLimite : ConAbonos {
     }
 };
 
-// The fastest of three runs of `f`, in ms: a loaded machine slows some runs,
-// a slow window all of them.
-qint64 MejorDeTres(const std::function<void()>& f)
-{
-    qint64 mejor = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        f();
-        mejor = qMin(mejor, reloj.elapsed());
-    }
-    return mejor;
-}
-
 TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
 {
     AlLimite e;
-    EXPECT_LE(MejorDeTres([&] {
+    EXPECT_LE(MejorTiempo(3, [&] {
                   FormProgramacionAbonado f(*e.m, {false, 1});
                   f.show();
                   QCoreApplication::processEvents();
               }),
               100);
-    EXPECT_LE(MejorDeTres([&] {
+    EXPECT_LE(MejorTiempo(3, [&] {
                   FormSeleccionarAbono s(*e.m, {false, 1}, 5);
                   s.show();
                   QCoreApplication::processEvents();
                   EXPECT_EQ(Hijo<QListWidget>(s, "ListaAbonos")->count(), Tabla<Parcela>::MaxFilas);
               }),
               100);
-    EXPECT_LE(MejorDeTres([&] {
+    EXPECT_LE(MejorTiempo(3, [&] {
                   FormProgramacionRiegos r(*e.m, {false, 1});
                   r.show();
                   QCoreApplication::processEvents();
@@ -302,7 +289,7 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
     EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->count(), Tabla<Parcela>::MaxFilas);
     e.m->SemanaProgramaAbonado = 5;
     QEvent activacion(QEvent::ActivationChange);
-    EXPECT_LE(MejorDeTres([&] { QApplication::sendEvent(&f, &activacion); }), 10);
+    EXPECT_LE(MejorTiempo(3, [&] { QApplication::sendEvent(&f, &activacion); }), 10);
     // What the activation redraws: a week carried meanwhile turns grey.
     e.m->Abonados[2].FincaAbonado = QStringLiteral("A");
     e.m->Abonados[2].PorParcelaAbonado = -1;
