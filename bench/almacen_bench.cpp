@@ -1,6 +1,7 @@
 // The stores window on the large holding, both stores at the row limit
-// (32767 movements each): the movement list and the two stock lists of each
-// store up to the grid painted, an activation with nothing changed, the
+// (32767 movements each) and the sales invoices too: the movement list and
+// the two stock lists of each store, the invoice lists (all, paid, unpaid),
+// each up to the grid painted, an activation with nothing changed, the
 // window's opening, and the export and the printout of the whole list
 // (figures to read, not limits checked here).
 
@@ -60,10 +61,12 @@ void AbreAlmacenBench(benchmark::State& estado)
         v->repaint();
         estado.SetIterationTime(SegundosAlmacen(reloj));
     }
-    estado.counters["movimientos"] = pestaña == 1 ? ModeloAlmacen()->MovimientosAlmacen.Num()
-                                                  : ModeloAlmacen()->MovimientosCosecha.Num();
+    const Modelo& m = *ModeloAlmacen();
+    estado.counters["filas"] = pestaña == 1   ? m.MovimientosAlmacen.Num()
+                               : pestaña == 2 ? m.MovimientosCosecha.Num()
+                                              : m.FacturasCosecha.Num();
 }
-BENCHMARK(AbreAlmacenBench)->DenseRange(1, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(AbreAlmacenBench)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Range 0: store (1 raw materials, 2 harvest); range 1: the list (0 the
 // movements, 1 stock by product, 2 stock by category), each reached from
@@ -91,6 +94,27 @@ BENCHMARK(MuestraListaAlmacen)
     ->UseManualTime()
     ->Iterations(10);
 
+// Range 0: the invoice list (0 all, 1 paid, 2 unpaid), each reached from
+// the full list, the unpaid one through the paid one (the toggle's order).
+void MuestraListaFacturas(benchmark::State& estado)
+{
+    const int lista = int(estado.range(0));
+    auto v = VentanaAbierta(3);
+    for (auto _ : estado) {
+        PulsaAlmacen(*v, lista == 0 ? "ResumenProductos" : "BotonListado");
+        if (lista == 2)
+            PulsaAlmacen(*v, "ResumenProductos");
+        v->repaint();
+        QElapsedTimer reloj;
+        reloj.start();
+        PulsaAlmacen(*v, lista == 0 ? "BotonListado" : "ResumenProductos");
+        v->repaint();
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+    estado.counters["facturas"] = ModeloAlmacen()->FacturasCosecha.Num();
+}
+BENCHMARK(MuestraListaFacturas)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 void ActivaAlmacenSinCambios(benchmark::State& estado)
 {
     auto v = VentanaAbierta(int(estado.range(0)));
@@ -102,7 +126,7 @@ void ActivaAlmacenSinCambios(benchmark::State& estado)
         estado.SetIterationTime(SegundosAlmacen(reloj));
     }
 }
-BENCHMARK(ActivaAlmacenSinCambios)->DenseRange(1, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(ActivaAlmacenSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 // Range 0: the export (the workbook written into a temporary program
 // folder, nothing opened); range 1: the printout of the whole grid (the
