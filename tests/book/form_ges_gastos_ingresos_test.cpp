@@ -2,12 +2,12 @@
 #include "book/form_ges_gasto_ingreso.h"
 #include "book/form_ges_gastos_ingresos.h"
 #include "core/modelo.h"
-#include "platform/archivo_zip.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
@@ -599,8 +599,9 @@ TEST(FormGesGastosIngresos, ExportarLaRejillaComoSeVe)
     SustituyeAbreDocumento(nullptr);
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(r.m.RutaPrograma + QStringLiteral("Exportaciones/Gastos e ingresos ")));
-    const QByteArray xml = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/worksheets/sheet1.xml"));
-    const QByteArray cadenas = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/sharedStrings.xml"));
+    const HojaLeida leida = LeeHojaLeida(abiertos[0]);
+    const QByteArray& xml = leida.hojaXml;
+    const QByteArray& cadenas = leida.cadenasXml;
     EXPECT_TRUE(cadenas.contains("<t xml:space=\"preserve\"> =1+1</t>")) << cadenas.toStdString();
     EXPECT_TRUE(cadenas.contains("<t xml:space=\"preserve\">                 Subategoría</t>"));
     EXPECT_TRUE(cadenas.contains("<t>-10,00</t>")) << cadenas.toStdString();

@@ -6,12 +6,12 @@
 #include "core/modelo.h"
 #include "base/textos.h"
 #include "core/rutas.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/ventanas.h"
 #include "shell/form_ges_general.h"
 #include "ventanas/seccion_hub.h"
@@ -29,7 +29,6 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace prueba_form_ges_pi_test {
 
@@ -177,36 +176,16 @@ TEST(FormGesPI, ExportarLosAgentes)
     Pulsa(*h.hub, "BotonExcelPlagas");
     SustituyeAbreDocumento(nullptr);
     ASSERT_EQ(abiertos.size(), 1);
-    QStringList compartidas;
-    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/sharedStrings.xml")));
-    while (!cadenas.atEnd())
-        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
-            compartidas << cadenas.readElementText();
-    QMap<QString, QString> celdas;
-    bool formulas = false;
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString celda;
-    int ultimaFila = 0;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (x.name() == QLatin1String("row"))
-            ultimaFila = x.attributes().value(QStringLiteral("r")).toInt();
-        else if (x.name() == QLatin1String("c"))
-            celda = x.attributes().value(QStringLiteral("r")).toString();
-        else if (x.name() == QLatin1String("v"))
-            celdas[celda] = compartidas.value(x.readElementText().toInt());
-        else if (x.name() == QLatin1String("f"))
-            formulas = true;
-    }
+    const HojaLeida hoja = LeeHojaLeida(abiertos[0]);
+    const QMap<QString, QString>& celdas = hoja.textos;
     EXPECT_EQ(celdas.value("A1"), QStringLiteral("   Nº"));
     EXPECT_EQ(celdas.value("C1"), QStringLiteral("            Nombre común"));
     EXPECT_EQ(celdas.value("B2"), QStringLiteral("Plaga"));
     EXPECT_EQ(celdas.value("C2"), QStringLiteral("=1+1"));
     EXPECT_EQ(celdas.value("B3"), QStringLiteral("Fauna auxiliar"));
     EXPECT_FALSE(celdas.contains("A4"));
-    EXPECT_FALSE(formulas);
-    EXPECT_EQ(ultimaFila, h.Grid("GridPlagas")->Filas()) << "the empty grid rows go too";
+    EXPECT_FALSE(hoja.formulas);
+    EXPECT_EQ(hoja.ultimaFila, h.Grid("GridPlagas")->Filas()) << "the empty grid rows go too";
 }
 
 TEST(FormGesPI, EnlacesWeb)

@@ -3,73 +3,19 @@
 
 #include "costs/costs.h"
 #include "costs/form_ges_coste.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/ventanas.h"
 
 #include <QCheckBox>
 #include <QLocale>
 #include <QMap>
 #include <QPointer>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace prueba_exportacion_costes_test {
-
-namespace {
-
-// Each cell's text and type, the alignment of its style, by address; the
-// column widths by column number.
-struct HojaCostes {
-    QMap<QString, QString> textos;
-    QMap<QString, QString> tipos;
-    QMap<QString, QString> alineaciones;
-    QMap<int, double> anchos;
-};
-
-HojaCostes LeeHojaCostes(const QString& ruta)
-{
-    HojaCostes h;
-    QStringList compartidas;
-    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
-    while (!cadenas.atEnd())
-        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
-            compartidas << cadenas.readElementText();
-    QStringList estilos;
-    QXmlStreamReader e(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
-    bool enCeldas = false;
-    while (!e.atEnd()) {
-        e.readNext();
-        if (e.name() == QLatin1String("cellXfs"))
-            enCeldas = e.isStartElement();
-        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("xf"))
-            estilos << QString();
-        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("alignment"))
-            estilos.last() = e.attributes().value(QStringLiteral("horizontal")).toString();
-    }
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString celda;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.name() == QLatin1String("col")) {
-            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
-        } else if (x.name() == QLatin1String("c")) {
-            celda = a.value(QStringLiteral("r")).toString();
-            h.textos[celda] = QString();
-            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
-            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
-        } else if (x.name() == QLatin1String("v")) {
-            h.textos[celda] = compartidas.value(x.readElementText().toInt());
-        }
-    }
-    return h;
-}
-
-} // namespace
 
 class ExportacionCostes : public ::testing::Test {
 protected:
@@ -95,7 +41,7 @@ protected:
         delete ventana.data();
         QLocale::setDefault(QLocale::c());
     }
-    HojaCostes Exporta()
+    HojaLeida Exporta()
     {
         QStringList abiertos;
         SustituyeAbreDocumento([&abiertos](const QString& r) {
@@ -111,7 +57,7 @@ protected:
         if (abiertos.isEmpty())
             return {};
         EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Costes de tratamientos 20"))));
-        return LeeHojaCostes(abiertos[0]);
+        return LeeHojaLeida(abiertos[0]);
     }
 
     Entorno e;
@@ -121,7 +67,7 @@ protected:
 
 TEST_F(ExportacionCostes, ListaDeApuntesConTodasLasFilasComoTexto)
 {
-    const HojaCostes h = Exporta();
+    const HojaLeida h = Exporta();
     EXPECT_EQ(h.anchos.value(1), 12 + 0.7109375) << "12 characters, with the sheet's padding";
     EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("     Fecha"));
     EXPECT_EQ(h.textos.value(QStringLiteral("B5")), QStringLiteral("=1+1"));
@@ -138,7 +84,7 @@ TEST_F(ExportacionCostes, ListaDeApuntesConTodasLasFilasComoTexto)
 TEST_F(ExportacionCostes, SumasHastaLaUltimaClaveConSuma)
 {
     Pulsa(Hijo<QCheckBox>(ventana.data(), "CheckSumarTratamientos"));
-    const HojaCostes h = Exporta();
+    const HojaLeida h = Exporta();
     EXPECT_EQ(h.textos.value(QStringLiteral("B2")), QStringLiteral("Finca Norte"));
     EXPECT_EQ(h.textos.value(QStringLiteral("C2")), QStringLiteral("4,00"));
     EXPECT_EQ(h.textos.value(QStringLiteral("B3")), QStringLiteral("Finca Este"));

@@ -9,10 +9,10 @@
 #include "costs/costs.h"
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_gastos_resumen.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -35,28 +34,6 @@ namespace prueba_form_ges_gastos_cultivos_test {
 namespace {
 
 double Dia(int y, int mes, int d) { return DiaOle(QDate(y, mes, d)); }
-
-// The text of every cell of the first sheet, by address.
-QMap<QString, QString> CeldasHoja(const QString& ruta)
-{
-    QStringList compartidas;
-    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
-    while (!cadenas.atEnd())
-        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
-            compartidas << cadenas.readElementText();
-    QMap<QString, QString> celdas;
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString celda;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (x.name() == QLatin1String("c"))
-            celda = x.attributes().value(QStringLiteral("r")).toString();
-        else if (x.name() == QLatin1String("v"))
-            celdas[celda] = compartidas.value(x.readElementText().toInt());
-    }
-    return celdas;
-}
 
 } // namespace
 
@@ -246,7 +223,7 @@ TEST_F(GastosCultivos, ListadoDefinitivoYSuExportacion)
         Pulsa(r, "ExportarGastos");
         SustituyeAbreDocumento(nullptr);
         ASSERT_EQ(abiertos.size(), 1);
-        const auto celdas = CeldasHoja(abiertos[0]);
+        const auto celdas = LeeHojaLeida(abiertos[0]).textos;
         EXPECT_EQ(celdas.value(QStringLiteral("B1")), QStringLiteral("  Fecha"));
         EXPECT_EQ(celdas.value(QStringLiteral("F1")), QStringLiteral("          Gastos"));
         EXPECT_EQ(celdas.value(QStringLiteral("C2")), QStringLiteral("           TOTAL GASTOS PARA EL CULTIVO:"));

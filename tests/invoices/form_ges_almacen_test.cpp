@@ -7,12 +7,12 @@
 #include "holding/form_ges_explotacion.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/invoices.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "core/rutas.h"
@@ -28,7 +28,6 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QToolButton>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -439,56 +438,6 @@ TEST_F(VentanaAlmacen, CancelarElFicheroPdfNoImprime)
 
 // ------------------------------------------------------------------ export
 
-namespace {
-
-struct HojaAlmacen {
-    QMap<QString, QString> textos;
-    QMap<QString, QString> tipos;
-    QMap<QString, QString> alineaciones;
-    QMap<int, double> anchos;
-};
-
-HojaAlmacen LeeHojaAlmacen(const QString& ruta)
-{
-    HojaAlmacen h;
-    QStringList compartidas;
-    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
-    while (!cadenas.atEnd())
-        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
-            compartidas << cadenas.readElementText();
-    QStringList estilos;
-    QXmlStreamReader e(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
-    bool enCeldas = false;
-    while (!e.atEnd()) {
-        e.readNext();
-        if (e.name() == QLatin1String("cellXfs"))
-            enCeldas = e.isStartElement();
-        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("xf"))
-            estilos << QString();
-        else if (enCeldas && e.isStartElement() && e.name() == QLatin1String("alignment"))
-            estilos.last() = e.attributes().value(QStringLiteral("horizontal")).toString();
-    }
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString celda;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.name() == QLatin1String("col")) {
-            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
-        } else if (x.name() == QLatin1String("c")) {
-            celda = a.value(QStringLiteral("r")).toString();
-            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
-            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
-        } else if (x.name() == QLatin1String("v")) {
-            h.textos[celda] = compartidas.value(x.readElementText().toInt());
-        }
-    }
-    return h;
-}
-
-} // namespace
-
 TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
 {
     Subcategoria_("Urea", "Abonos", "Kg.");
@@ -508,7 +457,7 @@ TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
     SustituyeAbreDocumento(nullptr);
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Almacén de materias primas 20"))));
-    const HojaAlmacen h = LeeHojaAlmacen(abiertos[0]);
+    const HojaLeida h = LeeHojaLeida(abiertos[0]);
     const double relleno = 0.7109375;
     EXPECT_EQ(h.anchos.value(1), 7 + relleno);
     EXPECT_EQ(h.anchos.value(2), 12 + relleno);

@@ -1,7 +1,7 @@
 #include "masters/apoyo_maestros.h"
 #include "masters/impresion_maestros.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
+#include "support/hoja_leida.h"
 #include "support/impresion.h"
 
 #include <gtest/gtest.h>
@@ -246,8 +246,9 @@ TEST(ExportarFitosanitarios, HojaLeidaDeVuelta)
     ASSERT_EQ(abiertos.size(), 2);
     EXPECT_NE(abiertos[0], abiertos[1]);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Fitosanitarios "))));
-    const QByteArray hoja = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/worksheets/sheet1.xml"));
-    const QByteArray cadenas = ArchivoZip::LeeEntrada(abiertos[0], QStringLiteral("xl/sharedStrings.xml"));
+    const HojaLeida leida = LeeHojaLeida(abiertos[0]);
+    const QByteArray& hoja = leida.hojaXml;
+    const QByteArray& cadenas = leida.cadenasXml;
     EXPECT_TRUE(cadenas.contains("<t xml:space=\"preserve\">         Nombre comercial</t>")) << cadenas.toStdString();
     EXPECT_TRUE(cadenas.contains("<t>=1+1</t>")) << cadenas.toStdString();
     EXPECT_FALSE(hoja.contains("<f>")) << hoja.toStdString();

@@ -4,17 +4,16 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "platform/archivo_zip.h"
 #include "platform/escritorio.h"
 #include "reports/form_historial.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "support/filas.h"
+#include "support/hoja_leida.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 
 namespace prueba_form_historial_salidas_test {
 
@@ -52,65 +51,6 @@ struct ConSalidas : Entorno {
         return w;
     }
 };
-
-// A sheet read back: each cell's text ("" for a blank cell), its type
-// attribute and its horizontal alignment, by address; column widths by
-// column number.
-struct HojaExportada {
-    QMap<QString, QString> textos;
-    QMap<QString, QString> tipos;
-    QMap<QString, QString> alineaciones;
-    QMap<int, double> anchos;
-    bool formulas = false;
-};
-
-QStringList AlineacionesDeEstilos(const QString& ruta)
-{
-    QStringList alineaciones;
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/styles.xml")));
-    bool enCeldas = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.name() == QLatin1String("cellXfs"))
-            enCeldas = x.isStartElement();
-        else if (enCeldas && x.isStartElement() && x.name() == QLatin1String("xf"))
-            alineaciones << QString();
-        else if (enCeldas && x.isStartElement() && x.name() == QLatin1String("alignment"))
-            alineaciones.last() = x.attributes().value(QStringLiteral("horizontal")).toString();
-    }
-    return alineaciones;
-}
-
-HojaExportada LeeExportacion(const QString& ruta)
-{
-    HojaExportada h;
-    QStringList compartidas;
-    QXmlStreamReader cadenas(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/sharedStrings.xml")));
-    while (!cadenas.atEnd())
-        if (cadenas.readNext() == QXmlStreamReader::StartElement && cadenas.name() == QLatin1String("t"))
-            compartidas << cadenas.readElementText();
-    const QStringList estilos = AlineacionesDeEstilos(ruta);
-    QXmlStreamReader x(ArchivoZip::LeeEntrada(ruta, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString celda;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto a = x.attributes();
-        if (x.name() == QLatin1String("col")) {
-            h.anchos[a.value(QStringLiteral("min")).toInt()] = a.value(QStringLiteral("width")).toDouble();
-        } else if (x.name() == QLatin1String("c")) {
-            celda = a.value(QStringLiteral("r")).toString();
-            h.textos[celda] = QString();
-            h.tipos[celda] = a.value(QStringLiteral("t")).toString();
-            h.alineaciones[celda] = estilos.value(a.value(QStringLiteral("s")).toInt());
-        } else if (x.name() == QLatin1String("v")) {
-            h.textos[celda] = compartidas.value(x.readElementText().toInt());
-        } else if (x.name() == QLatin1String("f")) {
-            h.formulas = true;
-        }
-    }
-    return h;
-}
 
 } // namespace
 
@@ -256,7 +196,7 @@ TEST(SalidasHistorial, ExportaLaRejillaEntera)
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Historial 20"))));
     EXPECT_TRUE(abiertos[0].endsWith(QStringLiteral(".xlsx")));
-    const HojaExportada h = LeeExportacion(abiertos[0]);
+    const HojaLeida h = LeeHojaLeida(abiertos[0]);
 
     EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("     Fecha"));
     EXPECT_TRUE(h.textos.value(QStringLiteral("B1")).endsWith(QStringLiteral("  Actuación realizada")));
@@ -268,12 +208,12 @@ TEST(SalidasHistorial, ExportaLaRejillaEntera)
     // Rows 4 and 5 are the grid's empty rows: blank, still centred in A;
     // the ranges end at row NumHistoriales + 1 = 5.
     for (const QString& celda : {QStringLiteral("A4"), QStringLiteral("A5")}) {
-        ASSERT_TRUE(h.textos.contains(celda)) << celda.toStdString();
+        ASSERT_TRUE(h.celdas.contains(celda)) << celda.toStdString();
         EXPECT_EQ(h.textos.value(celda), QString()) << celda.toStdString();
         EXPECT_EQ(h.alineaciones.value(celda), QStringLiteral("center")) << celda.toStdString();
     }
-    EXPECT_FALSE(h.textos.contains(QStringLiteral("A6")));
-    EXPECT_FALSE(h.textos.contains(QStringLiteral("B4")));
+    EXPECT_FALSE(h.celdas.contains(QStringLiteral("A6")));
+    EXPECT_FALSE(h.celdas.contains(QStringLiteral("B4")));
     EXPECT_EQ(h.alineaciones.value(QStringLiteral("B1")), QStringLiteral("center"));
     EXPECT_EQ(h.alineaciones.value(QStringLiteral("B2")), QString());
     // The file stores a width with the cell margins added.
