@@ -1,6 +1,7 @@
 #include "invoices/invoices.h"
 
 #include "core/modelo.h"
+#include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
 #include "platform/dialogos.h"
 #include "ventanas/ventanas.h"
@@ -25,6 +26,20 @@ QWidget* AbreAlmacen(Modelo& m, QWidget* padre)
         Ventanas::Registra(ventana);
     } else {
         ventana->Activa();
+    }
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+    return ventana;
+}
+
+QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre)
+{
+    auto* ventana = Ventanas::Busca<FormFacturasGastos>(QStringLiteral("FormFacturasGastos"));
+    if (!ventana) {
+        ventana = new FormFacturasGastos(m, padre);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        Ventanas::Registra(ventana);
     }
     ventana->show();
     ventana->raise();

@@ -10,3 +10,7 @@ class QWidget;
 // is open only comes forward. With no current holding (none, or a number
 // past the holdings) it says so and opens nothing: nullptr then.
 QWidget* AbreAlmacen(Modelo& m, QWidget* padre);
+
+// The account-book invoice list, modeless over `padre`; one that is open
+// comes forward.
+QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre);

@@ -52,6 +52,7 @@
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_gastos_resumen.h"
 #include "costs/form_ges_inversiones.h"
+#include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_inventario.h"
 #include "notebook/form_ges_laboreo.h"
@@ -209,6 +210,7 @@ const std::vector<Ventana>& Ventanas()
              m.SignoMoneda = QStringLiteral("€");
              return std::make_unique<FormGesInversiones>(m);
          }},
+        {"FormFacturasGastos", Simple<FormFacturasGastos>()},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
         {"FormGesInventario",
          [](Modelo& m) -> std::unique_ptr<QWidget> {

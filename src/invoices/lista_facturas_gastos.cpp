@@ -1,0 +1,254 @@
+#include "invoices/lista_facturas_gastos.h"
+
+#include "base/textos.h"
+#include "core/modelo.h"
+#include "platform/rejilla.h"
+#include "ventanas/seccion_hub.h"
+
+namespace {
+
+constexpr Qt::Alignment kCentroGastos = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kIzquierdaGastos = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kDerechaGastos = Qt::AlignRight | Qt::AlignVCenter;
+
+const ColumnaLista kColumnasGastos[] = {
+    {"    Nº", 700, 0, kCentroGastos},
+    {"     Fecha", 1200, 0, kCentroGastos},
+    {" Serie", 700, 0, kCentroGastos},
+    {"      Número", 1500, 0, kCentroGastos},
+    {"                  Destinatario (comprador)               ", 4820, 0, kIzquierdaGastos},
+    {"Pagada", 920, 0, kCentroGastos},
+    {"   Importe", 1200, 0, kDerechaGastos},
+    {"  Impuesto", 1200, 0, kDerechaGastos},
+    {"     Total", 1200, 0, kDerechaGastos},
+    {" Forma de pago", 1660, 0, kCentroGastos},
+    {"      Cuenta asociada", 2500, 0, kCentroGastos},
+};
+
+const ColumnaLista kColumnasDesglose[] = {
+    {"           Categoría", 2500, 0, kIzquierdaGastos},
+    {"                 Subategoría", 3500, 0, kIzquierdaGastos},
+    {"         Finca asociada", 2600, 0, kIzquierdaGastos},
+    {"                 Cultivo", 2600, 0, kIzquierdaGastos},
+    {"  Cantidad", 1200, 0, kDerechaGastos},
+    {"    Precio", 1200, 0, kDerechaGastos},
+    {"   Importe", 1200, 0, kDerechaGastos},
+    {"", 1200, 0, kDerechaGastos},
+    {"     Total", 1200, 0, kDerechaGastos},
+};
+constexpr int kColumnaImpuestoDesglose = 7;
+
+// One reading of both invoice kinds: pointers into the row, so that a cell
+// asked for costs no copy of the invoice's 51 lines.
+struct VistaCabecera {
+    double fecha;
+    qint16 pendiente;
+    float importe, impuesto, total;
+    const QString *serie, *numero, *destinatario, *formaPago, *cuenta;
+};
+
+struct VistaLinea {
+    const QString *categoria, *subcategoria, *finca, *cultivo;
+    float cantidad, precio, importe, impuesto, total;
+};
+
+VistaCabecera Cabecera(const FacturaCompra& f)
+{
+    return {f.FechaFacturaCompra, f.PendienteFacturaCompra, f.ImporteFacturaCompra, f.ImporteIvaFacturaCompra,
+            f.TotalFacturaCompra, &f.SerieFacturaCompra, &f.NumeroFacturaCompra, &f.DestinatarioFacturaCompra,
+            &f.FormaPagoFacturaCompra, &f.CuentaFacturaCompra};
+}
+
+VistaCabecera Cabecera(const FacturaVenta& f)
+{
+    return {f.FechaFacturaVenta, f.PendienteFacturaVenta, f.ImporteFacturaVenta, f.ImporteIvaFacturaVenta,
+            f.TotalFacturaVenta, &f.SerieFacturaVenta, &f.NumeroFacturaVenta, &f.DestinatarioFacturaVenta,
+            &f.FormaPagoFacturaVenta, &f.CuentaFacturaVenta};
+}
+
+VistaLinea Linea(const LineaFacturaCompra& l)
+{
+    return {&l.CategoriaLineaFacturaCompra, &l.SubcategoriaLineaFacturaCompra, &l.FincaLineaFacturaCompra,
+            &l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
+            l.ImporteLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra, l.TotalLineaFacturaCompra};
+}
+
+VistaLinea Linea(const LineaFacturaVenta& l)
+{
+    return {&l.CategoriaLineaFacturaVenta, &l.SubcategoriaLineaFacturaVenta, &l.FincaLineaFacturaVenta,
+            &l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
+            l.ImporteLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta, l.TotalLineaFacturaVenta};
+}
+
+int LineasEnUsoGastos(const FacturaCompra& f) { return qBound(0, LineasDeCuenta(f.NumLineasFacturaCompra), FacturaCompra::MaxLineas); }
+int LineasEnUsoGastos(const FacturaVenta& f) { return qBound(0, LineasDeCuenta(f.NumLineasFacturaVenta), FacturaVenta::MaxLineas); }
+const LineaFacturaCompra& LineaDe(const FacturaCompra& f, int i) { return f.LineasFacturaCompra[size_t(i)]; }
+const LineaFacturaVenta& LineaDe(const FacturaVenta& f, int i) { return f.LineasFacturaVenta[size_t(i)]; }
+
+QString TextoPagada(qint16 pendiente)
+{
+    return pendiente == -1 ? QStringLiteral("No") : pendiente == 0 ? QStringLiteral("Si") : QString();
+}
+
+QString TextoCabecera(const VistaCabecera& f, int k, int columna)
+{
+    switch (columna) {
+    case 0: return QString::number(k);
+    case 1: return TextoFechaLocalOVacia(f.fecha);
+    case 2: return *f.serie;
+    case 3: return *f.numero;
+    case 4: return *f.destinatario;
+    case 5: return TextoPagada(f.pendiente);
+    case 6: return TextoImporte(double(f.importe));
+    case 7: return TextoImporte(double(f.impuesto));
+    case 8: return TextoImporte(double(f.total));
+    case 9: return *f.formaPago;
+    default: return *f.cuenta;
+    }
+}
+
+QString TextoDesglose(const VistaLinea& l, int columna)
+{
+    switch (columna) {
+    case 0: return *l.categoria;
+    case 1: return *l.subcategoria;
+    case 2: return *l.finca;
+    case 3: return *l.cultivo;
+    case 4: return TextoImporte(double(l.cantidad));
+    case 5: return TextoImporte(double(l.precio));
+    case 6: return TextoImporte(double(l.importe));
+    case 7: return TextoImporte(double(l.impuesto));
+    default: return TextoImporte(double(l.total));
+    }
+}
+
+QString CabeceraImpuestoGastos(const Modelo& m)
+{
+    const QString& n = m.NombreImpuesto;
+    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
+        return QStringLiteral("       Iva");
+    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
+        return QStringLiteral("      Igic");
+    return {};
+}
+
+void TitulaGastos(Rejilla& g, const ColumnaLista* columnas, int n)
+{
+    g.LimpiaTextos();
+    g.QuitaColores();
+    g.EstableceColumnas(n);
+    for (int c = 0; c < n; ++c) {
+        g.EstableceTexto(0, c, QString::fromUtf8(columnas[c].cabecera));
+        g.AnchoColumna(c, columnas[c].ancho);
+        g.AlineaColumna(c, columnas[c].alineacion);
+    }
+}
+
+void CreceGrid(Rejilla& g, int n, bool alUltimo)
+{
+    if (g.Filas() >= n + 1)
+        return;
+    g.CreceHasta(n + 1);
+    if (alUltimo && n > 0)
+        g.setCurrentCell(n - 1, 0);
+    g.MuestraArriba(n);
+}
+
+template <class Factura>
+void RellenaFacturasDe(Rejilla& g, const Tabla<Factura>& t)
+{
+    CreceGrid(g, t.Num(), true);
+    const Tabla<Factura>* tabla = &t;
+    g.EstableceTextos(g.Filas() - 1, [tabla](int fila, int columna) {
+        if (fila < 1 || fila > tabla->Num())
+            return QString();
+        return TextoCabecera(Cabecera((*tabla)[fila]), fila, columna);
+    });
+}
+
+template <class Factura>
+void RellenaDesgloseDe(Rejilla& g, const Tabla<Factura>& t, int k)
+{
+    if (k < 1 || k > t.Num())
+        return;
+    CreceGrid(g, LineasEnUsoGastos(t[k]), false);
+    const Tabla<Factura>* tabla = &t;
+    g.EstableceTextos(g.Filas() - 1, [tabla, k](int fila, int columna) {
+        if (k > tabla->Num() || fila < 1 || fila > LineasEnUsoGastos((*tabla)[k]))
+            return QString();
+        return TextoDesglose(Linea(LineaDe((*tabla)[k], fila)), columna);
+    });
+}
+
+template <class Factura>
+ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&), Modelo& m)
+{
+    if (k < 1 || k > t.Num())
+        return {QStringLiteral("La factura no existe."), {}};
+    if (LineasEnUsoGastos(t[k]) > 0)
+        return {QStringLiteral("Eliminar primero el desglose de facturas"), {}};
+    t.Borra(k);
+    if (!graba(m))
+        return {QStringLiteral("No se ha podido grabar el fichero de facturas."), {}};
+    return {};
+}
+
+} // namespace
+
+int NumFacturas(const Modelo& m, TipoFactura tipo)
+{
+    return tipo == TipoFactura::Compra ? m.FacturasCompra.Num() : m.FacturasVenta.Num();
+}
+
+int NumLineasFactura(const Modelo& m, TipoFactura tipo, int k)
+{
+    if (k < 1 || k > NumFacturas(m, tipo))
+        return 0;
+    return tipo == TipoFactura::Compra ? LineasEnUsoGastos(m.FacturasCompra[k]) : LineasEnUsoGastos(m.FacturasVenta[k]);
+}
+
+QString TituloFacturas(TipoFactura tipo)
+{
+    return tipo == TipoFactura::Compra ? QStringLiteral("FACTURAS DE GASTOS O COMPRAS")
+                                       : QStringLiteral("FACTURAS DE VENTAS O INGRESOS");
+}
+
+QString TituloDesglose(TipoFactura tipo)
+{
+    return tipo == TipoFactura::Compra ? QStringLiteral("DESGLOSE DE FACTURAS DE COMPRAS")
+                                       : QStringLiteral("DESGLOSE DE FACTURAS DE VENTAS");
+}
+
+void PreparaGridFacturas(Rejilla& g)
+{
+    TitulaGastos(g, kColumnasGastos, int(std::size(kColumnasGastos)));
+}
+
+void PreparaGridDesglose(Rejilla& g, const Modelo& m)
+{
+    TitulaGastos(g, kColumnasDesglose, int(std::size(kColumnasDesglose)));
+    g.EstableceTexto(0, kColumnaImpuestoDesglose, CabeceraImpuestoGastos(m));
+}
+
+void RellenaGridFacturas(Rejilla& g, const Modelo& m, TipoFactura tipo)
+{
+    if (tipo == TipoFactura::Compra)
+        RellenaFacturasDe(g, m.FacturasCompra);
+    else
+        RellenaFacturasDe(g, m.FacturasVenta);
+}
+
+void RellenaGridDesglose(Rejilla& g, const Modelo& m, TipoFactura tipo, int k)
+{
+    if (tipo == TipoFactura::Compra)
+        RellenaDesgloseDe(g, m.FacturasCompra, k);
+    else
+        RellenaDesgloseDe(g, m.FacturasVenta, k);
+}
+
+ResultadoEspejo QuitaFactura(Modelo& m, TipoFactura tipo, int k)
+{
+    if (tipo == TipoFactura::Compra)
+        return QuitaFacturaDe(m.FacturasCompra, k, &GrabaFicheroFacturasCompra, m);
+    return QuitaFacturaDe(m.FacturasVenta, k, &GrabaFicheroFacturasVenta, m);
+}

@@ -1,0 +1,260 @@
+// The account-book invoice list: both kinds with their titles and headers,
+// the selection and its lines, the find box, and the deletion of an invoice
+// (refused while it has lines; the later ones renumbered and the file written).
+
+#include "core/ficheros/facturas.h"
+#include "invoices/form_facturas_gastos.h"
+#include "invoices/invoices.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/ventanas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_facturas_gastos_test {
+
+namespace {
+
+using Tipo = Dialogo::Tipo;
+using Respuesta = Dialogo::Respuesta;
+
+const QString kConfirma = QStringLiteral("Confirmar la eliminación de esta factura  ¿Esta seguro?");
+const QString kConLineas = QStringLiteral("Eliminar primero el desglose de facturas");
+const QString kDestinatario = QStringLiteral("                  Destinatario (comprador)               ");
+
+QString FicheroCompras(const Modelo& m)
+{
+    return m.RutaExplotacion + QStringLiteral("Facturas compras ") + m.SufijoExplotacion;
+}
+
+} // namespace
+
+class ListaFacturasGastos : public ::testing::Test {
+protected:
+    ListaFacturasGastos()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"));
+        m.NombreImpuesto = QStringLiteral("IVA");
+    }
+    ~ListaFacturasGastos() override
+    {
+        delete ventana.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+    FormFacturasGastos& Abre()
+    {
+        ventana = qobject_cast<FormFacturasGastos*>(AbreFacturasGastos(m, nullptr));
+        EXPECT_TRUE(ventana);
+        return *ventana;
+    }
+    FacturaCompra& Compra(const char* proveedor, const char* numero, float importe, qint16 pendiente = 0)
+    {
+        m.FacturasCompra.Crece();
+        FacturaCompra& f = m.FacturasCompra.Ultima();
+        f.DestinatarioFacturaCompra = QString::fromUtf8(proveedor);
+        f.NumeroFacturaCompra = QString::fromUtf8(numero);
+        f.SerieFacturaCompra = QStringLiteral("A");
+        f.ImporteFacturaCompra = importe;
+        f.ImporteIvaFacturaCompra = importe * 0.21f;
+        f.TotalFacturaCompra = importe * 1.21f;
+        f.PendienteFacturaCompra = pendiente;
+        f.FormaPagoFacturaCompra = QStringLiteral("Efectivo");
+        f.CuentaFacturaCompra = QStringLiteral("Caja");
+        return f;
+    }
+    static void Linea(FacturaCompra& f, const char* subcategoria, float cantidad, float precio)
+    {
+        const int n = LineasDeCuenta(f.NumLineasFacturaCompra) + 1;
+        LineaFacturaCompra& l = f.LineasFacturaCompra[size_t(n)];
+        l.CategoriaLineaFacturaCompra = QStringLiteral("Abonos");
+        l.SubcategoriaLineaFacturaCompra = QString::fromUtf8(subcategoria);
+        l.FincaLineaFacturaCompra = QStringLiteral("Explotación");
+        l.CultivoLineaFacturaCompra = QStringLiteral("Explotación");
+        l.CantidadLineaFacturaCompra = cantidad;
+        l.PrecioLineaFacturaCompra = precio;
+        l.ImporteLineaFacturaCompra = cantidad * precio;
+        l.IvaLineaFacturaCompra = 21;
+        l.ImporteIvaLineaFacturaCompra = cantidad * precio * 0.21f;
+        l.TotalLineaFacturaCompra = cantidad * precio * 1.21f;
+        f.NumLineasFacturaCompra = float(n);
+    }
+    Rejilla* Facturas() { return Hijo<Rejilla>(ventana.data(), "GridFacturas"); }
+    Rejilla* Desglose() { return Hijo<Rejilla>(ventana.data(), "GridDesglose"); }
+    QString Titulo(const char* nombre) { return Hijo<QLabel>(ventana.data(), nombre)->text(); }
+    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormFacturasGastos> ventana;
+};
+
+TEST_F(ListaFacturasGastos, AbreEnComprasConLaUltimaElegidaYSusLineas)
+{
+    Compra("Abonos del Sur", "F-1", 1000, -1);
+    Linea(Compra("Semillas Norte", "F-2", 1234.5f), "Urea", 4, 2.5f);
+    m.FacturasVenta.Crece();
+    m.FacturasVenta.Ultima().DestinatarioFacturaVenta = QStringLiteral("Cooperativa");
+    Abre();
+
+    EXPECT_TRUE(Hijo<QRadioButton>(ventana.data(), "OptionFacturasCompra")->isChecked());
+    EXPECT_EQ(Titulo("LabelExplotaciones"), QStringLiteral("FACTURAS DE GASTOS O COMPRAS"));
+    EXPECT_EQ(Titulo("Label1"), QStringLiteral("DESGLOSE DE FACTURAS DE COMPRAS"));
+    EXPECT_EQ(Fila(Facturas(), 0),
+              (QStringList{"    Nº", "     Fecha", " Serie", "      Número", kDestinatario, "Pagada", "   Importe",
+                           "  Impuesto", "     Total", " Forma de pago", "      Cuenta asociada"}));
+    EXPECT_EQ(Fila(Facturas(), 1), (QStringList{"1", "", "A", "F-1", "Abonos del Sur", "No", "1.000,00", "210,00",
+                                                "1.210,00", "Efectivo", "Caja"}));
+    EXPECT_EQ(Fila(Facturas(), 2).mid(4, 3), (QStringList{"Semillas Norte", "Si", "1.234,50"}));
+    EXPECT_EQ(m.EdicionFactura.Seleccion, 2);
+    EXPECT_EQ(FilasResaltadas(Facturas()), QList<int>{2});
+    EXPECT_EQ(Fila(Desglose(), 0),
+              (QStringList{"           Categoría", "                 Subategoría", "         Finca asociada",
+                           "                 Cultivo", "  Cantidad", "    Precio", "   Importe", "       Iva",
+                           "     Total"}));
+    EXPECT_EQ(Fila(Desglose(), 1), (QStringList{"Abonos", "Urea", "Explotación", "Explotación", "4,00", "2,50",
+                                                "10,00", "2,10", "12,10"}));
+    EXPECT_TRUE(B("EliminarGI")->isEnabled());
+    EXPECT_FALSE(B("NewGI")->isEnabled()) << "the header window is not there yet";
+    EXPECT_FALSE(B("EditaGI")->isEnabled());
+
+    // A click on the first invoice shows it has no lines.
+    PulsaFila(Facturas(), 1);
+    EXPECT_EQ(m.FilaFactura, 1);
+    EXPECT_EQ(FilasResaltadas(Facturas()), QList<int>{1});
+    EXPECT_EQ(Desglose()->Texto(1, 1), QString());
+
+    // Sales: same headers, their own titles, the last sale selected.
+    Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionFacturasVenta"));
+    EXPECT_EQ(ventana->Tipo(), TipoFactura::Venta);
+    EXPECT_EQ(Titulo("LabelExplotaciones"), QStringLiteral("FACTURAS DE VENTAS O INGRESOS"));
+    EXPECT_EQ(Titulo("Label1"), QStringLiteral("DESGLOSE DE FACTURAS DE VENTAS"));
+    EXPECT_EQ(Facturas()->Texto(0, 4), kDestinatario);
+    EXPECT_EQ(Facturas()->Texto(1, 4), QStringLiteral("Cooperativa"));
+    EXPECT_EQ(Facturas()->Texto(2, 4), QString()) << "the purchases are gone from the grid";
+    EXPECT_EQ(m.EdicionFactura.Seleccion, 1);
+}
+
+TEST_F(ListaFacturasGastos, SinFacturasNadaQueEliminarNiImprimir)
+{
+    Abre();
+    PulsaFila(Facturas(), 1);
+    EXPECT_EQ(m.EdicionFactura.Seleccion, 0);
+    for (const char* b : {"EditaGI", "EliminarGI", "ImprimirAlmacenCosecha"})
+        EXPECT_FALSE(B(b)->isEnabled()) << b;
+}
+
+TEST_F(ListaFacturasGastos, UnaFacturaConLineasNoSeElimina)
+{
+    Linea(Compra("Abonos del Sur", "F-1", 10), "Urea", 4, 2.5f);
+    Abre();
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kConLineas);
+        Pulsa(B("EliminarGI"));
+    }
+    EXPECT_EQ(m.FacturasCompra.Num(), 1);
+    EXPECT_FALSE(QFile::exists(FicheroCompras(m)));
+}
+
+TEST_F(ListaFacturasGastos, EliminarLaSegundaRenumeraLaTerceraConSusLineasYPlazos)
+{
+    Compra("Uno", "F-1", 1);
+    Compra("Dos", "F-2", 2);
+    FacturaCompra& tercera = Compra("Tres", "F-3", 3);
+    Linea(tercera, "Urea", 4, 2.5f);
+    Linea(tercera, "Azufre", 1, 7);
+    tercera.DiasFacturaCompra = 30;
+    tercera.VencimientoFacturaCompra = 46000;
+    tercera.AutomaticoFacturaCompra = -1;
+    tercera.LineasFacturaCompra[1].ApunteLineaFacturaCompra = 5;
+    tercera.LineasFacturaCompra[2].ApunteLineaFacturaCompra = 6;
+    Abre();
+    PulsaFila(Facturas(), 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma, Respuesta::Cancelar);
+        Pulsa(B("EliminarGI"));
+    }
+    EXPECT_EQ(m.FacturasCompra.Num(), 3);
+    EXPECT_FALSE(QFile::exists(FicheroCompras(m)));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        Pulsa(B("EliminarGI"));
+    }
+    ASSERT_EQ(m.FacturasCompra.Num(), 2);
+    EXPECT_EQ(Fila(Facturas(), 2).mid(0, 5), (QStringList{"2", "", "A", "F-3", "Tres"}));
+    EXPECT_EQ(Fila(Facturas(), 3), QStringList(11, QString())) << "the grid keeps a blank row";
+    EXPECT_EQ(m.EdicionFactura.Seleccion, 2) << "the invoice that followed";
+    EXPECT_EQ(Desglose()->Texto(2, 1), QStringLiteral("Azufre"));
+
+    // What another run reads back: two invoices, the third now second with
+    // its lines, their links and its terms.
+    ASSERT_TRUE(QFile::exists(FicheroCompras(m)));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    ASSERT_EQ(otra->FacturasCompra.Num(), 2);
+    const FacturaCompra& f = otra->FacturasCompra[2];
+    EXPECT_EQ(f.NumeroFacturaCompra, QStringLiteral("F-3"));
+    EXPECT_EQ(LineasDeCuenta(f.NumLineasFacturaCompra), 2);
+    EXPECT_EQ(f.LineasFacturaCompra[2].SubcategoriaLineaFacturaCompra, QStringLiteral("Azufre"));
+    EXPECT_EQ(f.LineasFacturaCompra[1].ApunteLineaFacturaCompra, 5);
+    EXPECT_EQ(f.LineasFacturaCompra[2].ApunteLineaFacturaCompra, 6);
+    EXPECT_EQ(f.DiasFacturaCompra, 30);
+    EXPECT_EQ(f.VencimientoFacturaCompra, 46000);
+    EXPECT_EQ(f.AutomaticoFacturaCompra, -1);
+    EXPECT_EQ(otra->FacturasCompra[1].NumeroFacturaCompra, QStringLiteral("F-1"));
+
+    // The file is exactly what the table writes: nothing of the old third row left.
+    QFile fichero(FicheroCompras(m));
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    const QByteArray escritos = fichero.readAll();
+    fichero.close();
+    otra->RutaExplotacion = e.carpeta.path() + QStringLiteral("/copia/");
+    QDir().mkpath(otra->RutaExplotacion);
+    ASSERT_TRUE(GrabaFicheroFacturasCompra(*otra));
+    QFile copia(FicheroCompras(*otra));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), escritos);
+}
+
+TEST_F(ListaFacturasGastos, BuscaPorPrincipioSinMayusculasYNuncaEnElNumero)
+{
+    Compra("Abonos del Sur", "21", 1000);
+    Compra("Semillas Norte", "F-2", 1000);
+    Compra("semillas del este", "F-3", 1000);
+    Abre();
+    const QColor amarillo(255, 255, 192), gris(210, 210, 210);
+    struct Caso {
+        const char* texto;
+        int fila, columna;
+        QColor color;
+    };
+    const Caso casos[] = {
+        {"SEm", 2, 4, amarillo},   // any case; "Si" of row 1 matched "S" only
+        {"3", 3, 0, QColor()},     // only the number column begins with "3": never searched
+        {"f-3", 3, 3, amarillo},
+        {"zz", 3, 3, gris},        // nothing found: the last find stays, in grey
+    };
+    for (const Caso& c : casos) {
+        Escribe(Caja(ventana.data(), "TextFiltro"), QString::fromUtf8(c.texto));
+        if (c.color.isValid())
+            EXPECT_EQ(Facturas()->ColorDeCelda(c.fila, c.columna), c.color) << c.texto;
+        else
+            EXPECT_NE(Facturas()->ColorDeCelda(c.fila, c.columna), amarillo) << c.texto;
+    }
+    EXPECT_EQ(Facturas()->ColorDeCelda(2, 4), gris) << "an earlier find goes back to grey";
+}
+
+} // namespace prueba_form_facturas_gastos_test
