@@ -10,6 +10,7 @@
 #include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -94,8 +95,14 @@ void FormGesGastosIngresos::CreaControles()
     fondo.setColor(QPalette::Base, FondoListado());
     grid_->setPalette(fondo);
 
+    // The grid and the chart share one place; the chart, when shown, lies
+    // over the grid.
+    auto* lugar = new QGridLayout;
+    lugar->addWidget(grid_, 0, 0);
+    lugar->addWidget(CreaGrafico(), 0, 0);
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(grid_, 1);
+    izquierda->addLayout(lugar, 1);
+    izquierda->addWidget(CreaPieGrafico());
     izquierda->addWidget(CreaTotales());
     auto* centro = new QHBoxLayout;
     centro->addLayout(izquierda, 1);
@@ -118,9 +125,11 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     for (QWidget* w : {newGI_, editaGI_, eliminarGI_, copiarTodo_})
         c->addWidget(w);
     c->addSpacing(8);
-    // The chart and the movement filter are still to come: their buttons
-    // are there, greyed; the print button prints the summaries for now.
-    c->addWidget(BotonRegistro(this, "GraficoGI", QStringLiteral("Gráfico"), false));
+    // The movement filter is still to come: its button is there, greyed;
+    // the print button prints the summaries for now.
+    QPushButton* graficoGI = BotonRegistro(this, "GraficoGI", QStringLiteral("Gráfico"));
+    c->addWidget(graficoGI);
+    connect(graficoGI, &QPushButton::clicked, this, &FormGesGastosIngresos::DibujaGraficoMensual);
     const struct {
         const char* nombre;
         const char* texto;
@@ -361,6 +370,7 @@ void FormGesGastosIngresos::Lista()
 // The grid cleared, with the listing's titles, widths and alignments.
 void FormGesGastosIngresos::PreparaGrid()
 {
+    OcultaGrafico();
     grid_->LimpiaTextos();
     grid_->QuitaColores();
     for (int c = 0; c < kColumnasListado; ++c) {
@@ -439,6 +449,10 @@ void FormGesGastosIngresos::ResumeGenerales()
 
 void FormGesGastosIngresos::Imprime()
 {
+    if (GraficoVisible()) {
+        GuardaImagenGrafico();
+        return;
+    }
     if (!resumenGrupos_)
         return;
     m_.EdicionApunte.Imprimiendo = -1;
@@ -509,7 +523,7 @@ void FormGesGastosIngresos::HabilitaBotones()
     eliminarGI_->setEnabled(libre && e && (!deFacturas || EsPierna(m_.Apuntes[e])));
     copiarTodo_->setEnabled(libre && e && m_.EntradaPorFacturas != -1);
     optionEntradaConceptos_->setEnabled(libre);
-    imprimirGI_->setEnabled(resumenGrupos_);
+    imprimirGI_->setEnabled(resumenGrupos_ || GraficoVisible());
 }
 
 void FormGesGastosIngresos::PulsaFila(int fila)

@@ -13,12 +13,15 @@
 #include "book/listado_libro.h"
 #include "book/resumen_libro.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class FormGesGastoIngreso;
 struct HojaCalculo;
+struct DatosGrafico;
+class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -71,16 +74,24 @@ public:
     void Resume(ClaseResumen clase);
     void ResumeGenerales();
     const ResumenLibro& ResumenMostrado() const { return resumen_; }
+    // The monthly chart in the grid's place ("Gráfico", the period options
+    // and the arrows).
+    void DibujaGraficoMensual();
+    // The day the chart counts from; today unless set (tests).
+    void EstableceHoy(QDate hoy) { hoy_ = hoy; }
 
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void CreaControles();
     QWidget* CreaBarraFiltros();
     QWidget* CreaColumnaBotones();
     QWidget* CreaTotales();
+    QChartView* CreaGrafico();
+    QWidget* CreaPieGrafico();
     void Conecta();
     void ConectaFiltros();
     void AvisaAlSoltarLibro();
@@ -92,6 +103,11 @@ private:
     void Lista();
     Listado ListaOrdenada();
     void PreparaGrid();
+    void MuestraGrafico(const DatosGrafico& d);
+    void OcultaGrafico();
+    bool GraficoVisible() const;
+    void GuardaImagenGrafico();
+    QDate Hoy() const;
     void TrasListar();
     // The bar's controls show its state (no handler runs).
     void MuestraFiltros();
@@ -134,6 +150,12 @@ private:
     bool cargada_ = false;
     bool saliendo_ = false;
     QPointer<FormGesGastoIngreso> editor_;
+    // Years added to the current campaign's start year for the chart's
+    // first year, kept while the window stays; its bound, set by each
+    // drawing and applied by the next forward arrow.
+    int desfaseAño_ = 0;
+    int desfaseMaximo_ = 0;
+    QDate hoy_;
 
     QLabel* labelExplotaciones_ = nullptr;
     Rejilla* grid_ = nullptr;
@@ -157,4 +179,11 @@ private:
     QPushButton* salirGI_ = nullptr;
     QPushButton* imageSubir_ = nullptr;
     QPushButton* imprimirGI_ = nullptr;
+    QChartView* grafico_ = nullptr;
+    QWidget* picture1_ = nullptr;
+    QLabel* periodo_ = nullptr;
+    QPushButton* flechaAtras_ = nullptr;
+    QPushButton* flechaAdelante_ = nullptr;
+    QRadioButton* optionAnual_ = nullptr;
+    QRadioButton* optionBianual_ = nullptr;
 };

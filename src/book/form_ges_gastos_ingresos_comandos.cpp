@@ -148,6 +148,7 @@ HojaCalculo HojaDelRegistro(const Rejilla& grid, int filaFinal)
 
 void FormGesGastosIngresos::Exporta()
 {
+    OcultaGrafico();
     ExportaHojaCalculo(this, HojaDelRegistro(*grid_, filaFinal_), m_.RutaPrograma + QStringLiteral("Exportaciones"),
                        QStringLiteral("Gastos e ingresos"));
 }
