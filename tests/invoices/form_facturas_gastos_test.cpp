@@ -5,6 +5,8 @@
 #include "core/ficheros/facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/invoices.h"
+#include "platform/escritorio.h"
+#include "platform/impresora.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
@@ -15,8 +17,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +259,34 @@ TEST_F(ListaFacturasGastos, BuscaPorPrincipioSinMayusculasYNuncaEnElNumero)
             EXPECT_NE(Facturas()->ColorDeCelda(c.fila, c.columna), amarillo) << c.texto;
     }
     EXPECT_EQ(Facturas()->ColorDeCelda(2, 4), gris) << "an earlier find goes back to grey";
+}
+
+// The list goes to a PDF file asked for first, an earlier printout left alone.
+TEST_F(ListaFacturasGastos, LaListaImpresaEnPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Compra("Abonos del Sur", "F-1", 1000, -1);
+    Abre();
+    const QString fichero = m.RutaPrograma + QStringLiteral("Facturas.pdf");
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = m.RutaPrograma + QStringLiteral("Anterior.pdf");
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
+        Pulsa(B("ImprimirAlmacenCosecha"));
+    }
+    SustituyeAbreDocumento(nullptr);
+    ImpresoraActual() = AjustesImpresora{};
+    EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
+    QProcess proceso;
+    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
+    ASSERT_TRUE(proceso.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Abonos del Sur"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pagada"))) << texto.toStdString();
 }
 
 } // namespace prueba_form_facturas_gastos_test
