@@ -197,6 +197,34 @@ TEST(GraficoMensual, CampañaExcesiva)
     }
 }
 
+// The years follow the current campaign at each drawing: another campaign
+// that starts later does not pull the year back until the forward arrow;
+// one that starts after this month leaves the chart as it was, over the
+// grid.
+TEST(GraficoMensual, OtraCampañaActual)
+{
+    Grafico g(QDate(2024, 1, 1), QDate(2026, 5, 10));
+    Pulsa(*g.w, "GraficoGI");
+    Pulsa(*g.w, "FlechaAdelante");
+    Pulsa(*g.w, "FlechaAdelante");
+    Pulsa(*g.w, "FlechaAdelante");
+    EXPECT_EQ(g.TituloEje(), QStringLiteral("AÑO:  2026"));
+
+    g.m.Campañas.Fila(g.m.ExplotacionActual, 2).FechaInicioCampaña = DiaOle(QDate(2026, 5, 1));
+    g.m.CampañaActual = 2;
+    Pulsa(*g.w, "GraficoGI");
+    EXPECT_EQ(g.TituloEje(), QStringLiteral("AÑO:  2028"));
+    Pulsa(*g.w, "FlechaAdelante");
+    EXPECT_EQ(g.TituloEje(), QStringLiteral("AÑO:  2026"));
+
+    g.m.Campañas.Fila(g.m.ExplotacionActual, 2).FechaInicioCampaña = DiaOle(QDate(2026, 7, 1));
+    QTest::mouseClick(g.Vista()->viewport(), Qt::LeftButton);
+    Pulsa(*g.w, "GraficoGI");
+    EXPECT_TRUE(g.Vista()->isVisible());
+    EXPECT_TRUE(g.w->Grid()->isVisible());
+    EXPECT_EQ(g.TituloEje(), QStringLiteral("AÑO:  2026"));
+}
+
 // The print button while the chart shows saves the window's picture under
 // a name with a blank before each number; a folder that cannot take it is
 // reported and nothing is said to be saved.
