@@ -289,4 +289,20 @@ TEST_F(ListaFacturasGastos, LaListaImpresaEnPdf)
     EXPECT_TRUE(texto.contains(QStringLiteral("Pagada"))) << texto.toStdString();
 }
 
+// The list holds nothing unwritten: another holding or campaign closes it,
+// and no invoice file is written for the holding being left.
+TEST_F(ListaFacturasGastos, OtraExplotacionOCampañaLaCierra)
+{
+    for (void (*suelta)() : {&LimpiaGridsExplotacion, &LimpiaGridsCampaña}) {
+        Compra("Uno", "F-1", 1);
+        Abre();
+        ASSERT_TRUE(ventana->isVisible());
+        suelta();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ventana.isNull() || !ventana->isVisible());
+        EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormFacturasGastos")));
+        EXPECT_FALSE(QFile::exists(FicheroCompras(m)));
+    }
+}
+
 } // namespace prueba_form_facturas_gastos_test
