@@ -217,14 +217,6 @@ void FormGesCuentas::Rellena()
     grid_->setUpdatesEnabled(true);
 }
 
-void FormGesCuentas::ActivaBotones()
-{
-    const bool elegida = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
-    modificar_->setEnabled(elegida);
-    eliminar_->setEnabled(elegida);
-    nuevo_->setEnabled(!elegida);
-}
-
 bool FormGesCuentas::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == nombre_ || objeto == saldo_ || objeto == comentario_) {

@@ -23,7 +23,6 @@ protected:
     int NumFilas() const override;
     void Cabecera() override;
     void Rellena() override;
-    void ActivaBotones() override;
     void RellenaLlamador() override;
     bool Graba() override;
     void VaciaCajas() override;
@@ -50,9 +49,6 @@ private:
     QLabel* moneda_;
     QLabel* inicial_;
     QLabel* final_;
-    QPushButton* nuevo_;
-    QPushButton* modificar_;
-    QPushButton* eliminar_;
     QPushButton* borrar_;
     QPushButton* salir_;
 };

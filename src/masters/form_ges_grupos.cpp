@@ -132,29 +132,11 @@ void FormGesGrupos::Rellena()
     grid_->setUpdatesEnabled(true);
 }
 
-void FormGesGrupos::ActivaBotones()
-{
-    const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
-    modificar_->setEnabled(elegido);
-    eliminar_->setEnabled(elegido);
-    nuevo_->setEnabled(!elegido);
-}
-
 bool FormGesGrupos::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == nombre_) {
-        if (e->type() == QEvent::FocusIn) {
-            nuevo_->setEnabled(true);
-            eliminar_->setEnabled(false);
-        } else if (EsIntro(e)) {
-            salir_->setFocus();
+        if (FiltraCajaNombre(pista_, salir_, e))
             return true;
-        } else if (EsTeclaDeEscritura(e)) {
-            pista_->show();
-            ed_.Modificado = -1;
-        } else if (e->type() == QEvent::MouseButtonPress) {
-            ed_.Modificado = -1;
-        }
     }
     return ListaEditable::eventFilter(objeto, e);
 }

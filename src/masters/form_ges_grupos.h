@@ -16,7 +16,6 @@ protected:
     int NumFilas() const override;
     void Cabecera() override;
     void Rellena() override;
-    void ActivaBotones() override;
     void RellenaLlamador() override;
     bool Graba() override;
     void VaciaCajas() override;
@@ -31,8 +30,5 @@ private:
 
     QLineEdit* nombre_;
     QLabel* pista_;
-    QPushButton* nuevo_;
-    QPushButton* modificar_;
-    QPushButton* eliminar_;
     QPushButton* salir_;
 };

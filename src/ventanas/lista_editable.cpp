@@ -2,8 +2,12 @@
 
 #include "core/estado.h"
 #include "platform/rejilla.h"
+#include "ventanas/teclas.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPalette>
 
 ListaEditable::ListaEditable(Modelo& m, EstadoEdicion& ed, const QColor& claro, QWidget* padre)
@@ -68,4 +72,29 @@ void ListaEditable::Cancela()
     ed_.Seleccion = 0;
     saliendo_ = true;
     QDialog::reject();
+}
+
+void ListaEditable::ActivaBotones()
+{
+    const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
+    modificar_->setEnabled(elegido);
+    eliminar_->setEnabled(elegido);
+    nuevo_->setEnabled(!elegido);
+}
+
+bool ListaEditable::FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        nuevo_->setEnabled(true);
+        eliminar_->setEnabled(false);
+    } else if (EsIntro(e)) {
+        siguiente->setFocus();
+        return true;
+    } else if (EsTeclaDeEscritura(e)) {
+        pista->show();
+        ed_.Modificado = -1;
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        ed_.Modificado = -1;
+    }
+    return false;
 }

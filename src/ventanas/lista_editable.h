@@ -32,6 +32,11 @@ protected:
     // The close box cancels instead of exiting.
     void CierreCancela() { cierreCancela_ = true; }
 
+    // The name box's keys: entering it offers Nuevo, Enter moves on to
+    // `siguiente`, typing shows the hint; typing or a click marks the list
+    // changed. True when the key was taken.
+    bool FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* e);
+
     // The grid's rows: the selection painted, the previous row light again.
     void Resalta(int fila);
     // Paints the grid's current row light (after each command).
@@ -40,7 +45,8 @@ protected:
     virtual int NumFilas() const = 0;
     virtual void Cabecera() = 0;
     virtual void Rellena() = 0;
-    virtual void ActivaBotones() = 0;
+    // Modificar and Eliminar with a row picked, Nuevo without.
+    virtual void ActivaBotones();
     // The caller's list, by the caller number.
     virtual void RellenaLlamador() = 0;
     // Writes the table; false when the write failed (the window stays open).
@@ -50,6 +56,9 @@ protected:
     Modelo& m_;
     EstadoEdicion& ed_;
     Rejilla* grid_ = nullptr;
+    QPushButton* nuevo_ = nullptr;
+    QPushButton* modificar_ = nullptr;
+    QPushButton* eliminar_ = nullptr;
     int filaAnterior_ = 1;
 
 private:

@@ -157,29 +157,11 @@ QString FormGesOperaciones::GrupoElegido() const
     return EsIndicacionGrupo(texto) ? QString() : texto;
 }
 
-void FormGesOperaciones::ActivaBotones()
-{
-    const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
-    modificar_->setEnabled(elegido);
-    eliminar_->setEnabled(elegido);
-    nuevo_->setEnabled(!elegido);
-}
-
 bool FormGesOperaciones::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == nombre_) {
-        if (e->type() == QEvent::FocusIn) {
-            nuevo_->setEnabled(true);
-            eliminar_->setEnabled(false);
-        } else if (EsIntro(e)) {
-            grupo_->setFocus();
+        if (FiltraCajaNombre(pista_, grupo_, e))
             return true;
-        } else if (EsTeclaDeEscritura(e)) {
-            pista_->show();
-            ed_.Modificado = -1;
-        } else if (e->type() == QEvent::MouseButtonPress) {
-            ed_.Modificado = -1;
-        }
     } else if (objeto == grupo_ && EsIntro(e)) {
         nombre_->setFocus();
         return true;

@@ -18,7 +18,6 @@ protected:
     int NumFilas() const override;
     void Cabecera() override;
     void Rellena() override;
-    void ActivaBotones() override;
     void RellenaLlamador() override;
     bool Graba() override;
     void VaciaCajas() override;
@@ -36,8 +35,5 @@ private:
     QLineEdit* nombre_;
     ComboElegir* grupo_;
     QLabel* pista_;
-    QPushButton* nuevo_;
-    QPushButton* modificar_;
-    QPushButton* eliminar_;
     QPushButton* aceptar_;
 };

@@ -108,29 +108,11 @@ void FormGruposOperaciones::Rellena()
         grid_->MuestraArriba(n);
 }
 
-void FormGruposOperaciones::ActivaBotones()
-{
-    const bool elegido = ed_.Seleccion >= 1 && ed_.Seleccion <= NumFilas();
-    modificar_->setEnabled(elegido);
-    eliminar_->setEnabled(elegido);
-    nuevo_->setEnabled(!elegido);
-}
-
 bool FormGruposOperaciones::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == nombre_) {
-        if (e->type() == QEvent::FocusIn) {
-            nuevo_->setEnabled(true);
-            eliminar_->setEnabled(false);
-        } else if (EsIntro(e)) {
-            salir_->setFocus();
+        if (FiltraCajaNombre(pista_, salir_, e))
             return true;
-        } else if (EsTeclaDeEscritura(e)) {
-            pista_->show();
-            ed_.Modificado = -1;
-        } else if (e->type() == QEvent::MouseButtonPress) {
-            ed_.Modificado = -1;
-        }
     }
     return ListaEditable::eventFilter(objeto, e);
 }
