@@ -216,20 +216,8 @@ void FormGesGrupos::Elimina()
                                             "primero los destinatarios asociados."));
         return;
     }
-    if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este grupo "))) {
-        m_.Grupos.Borra(fila);
-        ed_.Modificado = -1;
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        nombre_->clear();
-        Cabecera();
-        Rellena();
-    } else {
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        nombre_->clear();
-        nombre_->setFocus();
-    }
+    BorraElegida(QStringLiteral("Confirmar la eliminación de este grupo "), nombre_,
+                 [this, fila] { m_.Grupos.Borra(fila); });
     AclaraActual();
 }
 

@@ -1,6 +1,7 @@
 #include "ventanas/lista_editable.h"
 
 #include "core/estado.h"
+#include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "ventanas/teclas.h"
 
@@ -97,4 +98,22 @@ bool ListaEditable::FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* 
         ed_.Modificado = -1;
     }
     return false;
+}
+
+void ListaEditable::BorraElegida(const QString& pregunta, QLineEdit* nombre, const std::function<void()>& borra)
+{
+    const bool borrar = Dialogo::Confirma(this, pregunta);
+    if (borrar) {
+        borra();
+        ed_.Modificado = -1;
+    }
+    ed_.Seleccion = 0;
+    ActivaBotones();
+    nombre->clear();
+    if (borrar) {
+        Cabecera();
+        Rellena();
+    } else {
+        nombre->setFocus();
+    }
 }

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +38,11 @@ protected:
     // `siguiente`, typing shows the hint; typing or a click marks the list
     // changed. True when the key was taken.
     bool FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* e);
+
+    // Deletes the picked row after the user's OK (`borra` takes it out); the
+    // list is then marked changed and refilled. Either way nothing stays
+    // picked and the name box is emptied; after a No it takes the focus.
+    void BorraElegida(const QString& pregunta, QLineEdit* nombre, const std::function<void()>& borra);
 
     // The grid's rows: the selection painted, the previous row light again.
     void Resalta(int fila);

@@ -222,20 +222,8 @@ void FormGesOperaciones::Elimina()
     const int fila = ed_.Seleccion;
     if (fila < 1 || fila > NumFilas())
         return;
-    if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este producto "))) {
-        m_.OperacionesTrabajo.Borra(fila);
-        ed_.Modificado = -1;
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        Cabecera();
-        Rellena();
-        nombre_->clear();
-    } else {
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        nombre_->clear();
-        nombre_->setFocus();
-    }
+    BorraElegida(QStringLiteral("Confirmar la eliminación de este producto "), nombre_,
+                 [this, fila] { m_.OperacionesTrabajo.Borra(fila); });
 }
 
 void FormGesOperaciones::RellenaLlamador()

@@ -183,20 +183,8 @@ void FormGruposOperaciones::Elimina()
     const int fila = ed_.Seleccion;
     if (fila < 1 || fila > NumFilas())
         return;
-    if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este grupo "))) {
-        m_.GruposOperaciones.Borra(fila);
-        ed_.Modificado = -1;
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        Cabecera();
-        Rellena();
-        nombre_->clear();
-    } else {
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        nombre_->clear();
-        nombre_->setFocus();
-    }
+    BorraElegida(QStringLiteral("Confirmar la eliminación de este grupo "), nombre_,
+                 [this, fila] { m_.GruposOperaciones.Borra(fila); });
     AclaraActual();
 }
 
