@@ -1,6 +1,7 @@
 #include "invoices/invoices.h"
 
 #include "core/modelo.h"
+#include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
 #include "platform/dialogos.h"
@@ -45,4 +46,16 @@ QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre)
     ventana->raise();
     ventana->activateWindow();
     return ventana;
+}
+
+bool AbreDesgloseFacturas(Modelo& m, QWidget* padre, TipoFactura tipo, int factura, int linea)
+{
+    const int n = tipo == TipoFactura::Compra ? m.FacturasCompra.Num() : m.FacturasVenta.Num();
+    if (factura < 1 || factura > n) {
+        Dialogo::Aviso(padre, QStringLiteral("La factura no existe: no hay desglose que mostrar."));
+        return false;
+    }
+    FormDesgloseFacturas ventana(m, tipo, factura, linea, padre);
+    ventana.exec();
+    return ventana.Modificado();
 }

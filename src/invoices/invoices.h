@@ -3,6 +3,7 @@
 
 #include "invoices/almacen_movimientos.h"
 #include "invoices/espejo_facturas.h"
+#include "invoices/lineas_factura.h"
 
 class QWidget;
 
@@ -14,3 +15,10 @@ QWidget* AbreAlmacen(Modelo& m, QWidget* padre);
 // The account-book invoice list, modeless over `padre`; one that is open
 // comes forward.
 QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre);
+
+// The lines of invoice `factura` of the kind, modal over `padre` until it
+// is left (the header's "Desglose"); with `linea`, that line shown. True
+// when lines, their book entries or their store marks changed (the book
+// and the invoice file are then written). An invoice that does not exist
+// opens nothing.
+bool AbreDesgloseFacturas(Modelo& m, QWidget* padre, TipoFactura tipo, int factura, int linea = 0);

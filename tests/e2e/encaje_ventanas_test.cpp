@@ -52,6 +52,7 @@
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_gastos_resumen.h"
 #include "costs/form_ges_inversiones.h"
+#include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_inventario.h"
@@ -211,6 +212,15 @@ const std::vector<Ventana>& Ventanas()
              return std::make_unique<FormGesInversiones>(m);
          }},
         {"FormFacturasGastos", Simple<FormFacturasGastos>()},
+        {"FormDesgloseFacturas",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.TipoIvaCompras = 21;
+             m.TipoIvaVentas = 12;
+             m.SignoMoneda = QStringLiteral("€");
+             if (m.FacturasCompra.Num() == 0)
+                 m.FacturasCompra.Crece();
+             return std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1);
+         }},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
         {"FormGesInventario",
          [](Modelo& m) -> std::unique_ptr<QWidget> {

@@ -1,0 +1,288 @@
+#include "invoices/lineas_factura.h"
+
+#include "core/modelo.h"
+#include "invoices/almacen_movimientos.h"
+
+#include <algorithm>
+
+namespace {
+
+LineaDesglose DesgloseDe(const LineaFacturaCompra& l)
+{
+    return {l.GeneralLineaFacturaCompra, l.OpcionParcelaLineaFacturaCompra, l.AgregadoAlmacenLineaFacturaCompra,
+            l.CategoriaLineaFacturaCompra, l.SubcategoriaLineaFacturaCompra, l.FincaLineaFacturaCompra,
+            l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
+            l.ImporteLineaFacturaCompra, l.IvaLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra,
+            l.TotalLineaFacturaCompra, l.IndiceFacturaLineaFacturaCompra, l.ApunteLineaFacturaCompra};
+}
+
+LineaDesglose DesgloseDe(const LineaFacturaVenta& l)
+{
+    return {l.GeneralLineaFacturaVenta, l.OpcionParcelaLineaFacturaVenta, l.AgregadoAlmacenLineaFacturaVenta,
+            l.CategoriaLineaFacturaVenta, l.SubcategoriaLineaFacturaVenta, l.FincaLineaFacturaVenta,
+            l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
+            l.ImporteLineaFacturaVenta, l.IvaLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta,
+            l.TotalLineaFacturaVenta, l.IndiceFacturaLineaFacturaVenta, l.ApunteLineaFacturaVenta};
+}
+
+void PonDesglose(LineaFacturaCompra& l, const LineaDesglose& d)
+{
+    l.GeneralLineaFacturaCompra = d.general;
+    l.OpcionParcelaLineaFacturaCompra = d.opcionParcela;
+    l.AgregadoAlmacenLineaFacturaCompra = d.agregado;
+    l.CategoriaLineaFacturaCompra = d.categoria;
+    l.SubcategoriaLineaFacturaCompra = d.subcategoria;
+    l.FincaLineaFacturaCompra = d.finca;
+    l.CultivoLineaFacturaCompra = d.cultivo;
+    l.CantidadLineaFacturaCompra = d.cantidad;
+    l.PrecioLineaFacturaCompra = d.precio;
+    l.ImporteLineaFacturaCompra = d.importe;
+    l.IvaLineaFacturaCompra = d.iva;
+    l.ImporteIvaLineaFacturaCompra = d.importeIva;
+    l.TotalLineaFacturaCompra = d.total;
+    l.IndiceFacturaLineaFacturaCompra = d.indiceFactura;
+    l.ApunteLineaFacturaCompra = d.apunte;
+}
+
+void PonDesglose(LineaFacturaVenta& l, const LineaDesglose& d)
+{
+    l.GeneralLineaFacturaVenta = d.general;
+    l.OpcionParcelaLineaFacturaVenta = d.opcionParcela;
+    l.AgregadoAlmacenLineaFacturaVenta = d.agregado;
+    l.CategoriaLineaFacturaVenta = d.categoria;
+    l.SubcategoriaLineaFacturaVenta = d.subcategoria;
+    l.FincaLineaFacturaVenta = d.finca;
+    l.CultivoLineaFacturaVenta = d.cultivo;
+    l.CantidadLineaFacturaVenta = d.cantidad;
+    l.PrecioLineaFacturaVenta = d.precio;
+    l.ImporteLineaFacturaVenta = d.importe;
+    l.IvaLineaFacturaVenta = d.iva;
+    l.ImporteIvaLineaFacturaVenta = d.importeIva;
+    l.TotalLineaFacturaVenta = d.total;
+    l.IndiceFacturaLineaFacturaVenta = d.indiceFactura;
+    l.ApunteLineaFacturaVenta = d.apunte;
+}
+
+float& CuentaDe(FacturaCompra& f) { return f.NumLineasFacturaCompra; }
+float& CuentaDe(FacturaVenta& f) { return f.NumLineasFacturaVenta; }
+float CuentaDe(const FacturaCompra& f) { return f.NumLineasFacturaCompra; }
+float CuentaDe(const FacturaVenta& f) { return f.NumLineasFacturaVenta; }
+auto& LineasDeDesglose(FacturaCompra& f) { return f.LineasFacturaCompra; }
+auto& LineasDeDesglose(FacturaVenta& f) { return f.LineasFacturaVenta; }
+const auto& LineasDeDesglose(const FacturaCompra& f) { return f.LineasFacturaCompra; }
+const auto& LineasDeDesglose(const FacturaVenta& f) { return f.LineasFacturaVenta; }
+double FechaDe(const FacturaCompra& f) { return f.FechaFacturaCompra; }
+double FechaDe(const FacturaVenta& f) { return f.FechaFacturaVenta; }
+
+void PonSumas(FacturaCompra& f, const SumasFactura& s)
+{
+    f.ImporteFacturaCompra = s.importe;
+    f.ImporteIvaFacturaCompra = s.impuesto;
+    f.TotalFacturaCompra = s.total;
+}
+
+void PonSumas(FacturaVenta& f, const SumasFactura& s)
+{
+    f.ImporteFacturaVenta = s.importe;
+    f.ImporteIvaFacturaVenta = s.impuesto;
+    f.TotalFacturaVenta = s.total;
+}
+
+template <class Factura>
+int EnUsoDesglose(const Factura& f)
+{
+    return std::clamp(LineasDeCuenta(CuentaDe(f)), 0, Factura::MaxLineas);
+}
+
+template <class Factura>
+bool ExisteFactura(const Tabla<Factura>& t, int factura)
+{
+    return factura >= 1 && factura <= t.Num();
+}
+
+template <class Factura>
+LineaDesglose LeeDe(const Tabla<Factura>& t, int factura, int linea)
+{
+    if (!ExisteFactura(t, factura) || linea < 1 || linea > EnUsoDesglose(t[factura]))
+        return {};
+    return DesgloseDe(LineasDeDesglose(t[factura])[size_t(linea)]);
+}
+
+template <class Factura>
+SumasFactura SumaDe(Tabla<Factura>& t, int factura)
+{
+    if (!ExisteFactura(t, factura))
+        return {};
+    Factura& f = t[factura];
+    SumasFactura s;
+    const auto& lineas = LineasDeDesglose(std::as_const(f));
+    for (int k = 1; k <= EnUsoDesglose(f); ++k) {
+        const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
+        s.importe += l.importe;
+        s.impuesto += l.importeIva;
+        s.total += l.total;
+    }
+    PonSumas(f, s);
+    t.AnotaCambio();
+    return s;
+}
+
+template <class Factura>
+ResultadoEspejo AgregaDe(Modelo& m, Tabla<Factura>& t, TipoFactura tipo, int factura, LineaDesglose l)
+{
+    if (!ExisteFactura(t, factura))
+        return {QStringLiteral("La factura no existe."), {}};
+    Factura& f = t[factura];
+    const int n = EnUsoDesglose(f);
+    if (n >= Factura::MaxLineas)
+        return {TextoFacturaLlena(), {}};
+    CalculaImportesLinea(l);
+    l.indiceFactura = qint16(factura);
+    l.apunte = 0;
+    PonDesglose(LineasDeDesglose(f)[size_t(n + 1)], l);
+    CuentaDe(f) = float(n + 1);
+    t.AnotaCambio();
+    ResultadoEspejo r = CreaApunteLinea(m, tipo, factura, n + 1);
+    if (!r.Hecho()) {
+        LineasDeDesglose(f).Vacia(size_t(n + 1));
+        CuentaDe(f) = float(n);
+    }
+    return r;
+}
+
+template <class Factura>
+ResultadoEspejo ModificaDe(Modelo& m, Tabla<Factura>& t, int factura, int linea, LineaDesglose l)
+{
+    if (!ExisteFactura(t, factura) || linea < 1 || linea > EnUsoDesglose(t[factura]))
+        return {QStringLiteral("La línea de factura no existe."), {}};
+    auto& celda = LineasDeDesglose(t[factura])[size_t(linea)];
+    const auto antes = celda;
+    CalculaImportesLinea(l);
+    l.indiceFactura = qint16(factura);
+    l.apunte = DesgloseDe(antes).apunte;
+    l.agregado = DesgloseDe(antes).agregado;
+    PonDesglose(celda, l);
+    t.AnotaCambio();
+    ResultadoEspejo r = ActualizaApunteLinea(m, factura, linea, antes);
+    if (!r.Hecho())
+        celda = antes;
+    return r;
+}
+
+template <class Factura>
+void MarcaEntregada(Tabla<Factura>& t, int factura, int linea)
+{
+    auto& celda = LineasDeDesglose(t[factura])[size_t(linea)];
+    LineaDesglose l = DesgloseDe(celda);
+    l.agregado = -1;
+    PonDesglose(celda, l);
+    t.AnotaCambio();
+}
+
+// The unit of the first subcategory of that name; none when there is none.
+QString UnidadDeSubcategoria(const Modelo& m, const QString& nombre)
+{
+    for (const Subcategoria& s : m.Subcategorias)
+        if (s.NombreSubcategoria == nombre)
+            return s.UnidadSubcategoria;
+    return {};
+}
+
+} // namespace
+
+int MaxLineasFactura()
+{
+    return FacturaCompra::MaxLineas;
+}
+
+int LineasDeFactura(const Modelo& m, TipoFactura tipo, int factura)
+{
+    if (tipo == TipoFactura::Compra)
+        return ExisteFactura(m.FacturasCompra, factura) ? EnUsoDesglose(m.FacturasCompra[factura]) : 0;
+    return ExisteFactura(m.FacturasVenta, factura) ? EnUsoDesglose(m.FacturasVenta[factura]) : 0;
+}
+
+LineaDesglose LeeLinea(const Modelo& m, TipoFactura tipo, int factura, int linea)
+{
+    return tipo == TipoFactura::Compra ? LeeDe(m.FacturasCompra, factura, linea)
+                                       : LeeDe(m.FacturasVenta, factura, linea);
+}
+
+double FechaFactura(const Modelo& m, TipoFactura tipo, int factura)
+{
+    if (tipo == TipoFactura::Compra)
+        return ExisteFactura(m.FacturasCompra, factura) ? FechaDe(m.FacturasCompra[factura]) : 0;
+    return ExisteFactura(m.FacturasVenta, factura) ? FechaDe(m.FacturasVenta[factura]) : 0;
+}
+
+void CalculaImportesLinea(LineaDesglose& l)
+{
+    const double base = double(l.cantidad) * double(l.precio);
+    l.importe = float(base);
+    l.importeIva = float(base * double(l.iva) / 100.0);
+    l.total = float(base * (100.0 + double(l.iva)) / 100.0);
+}
+
+SumasFactura SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura)
+{
+    return tipo == TipoFactura::Compra ? SumaDe(m.FacturasCompra, factura) : SumaDe(m.FacturasVenta, factura);
+}
+
+QString TextoFacturaLlena()
+{
+    return QStringLiteral("La factura ya tiene %1 artículos, los que admite como máximo. Consulte al distribuidor "
+                          "del programa")
+        .arg(MaxLineasFactura());
+}
+
+ResultadoEspejo AgregaLineaFactura(Modelo& m, TipoFactura tipo, int factura, LineaDesglose l)
+{
+    return tipo == TipoFactura::Compra ? AgregaDe(m, m.FacturasCompra, tipo, factura, std::move(l))
+                                       : AgregaDe(m, m.FacturasVenta, tipo, factura, std::move(l));
+}
+
+ResultadoEspejo ModificaLineaFactura(Modelo& m, TipoFactura tipo, int factura, int linea, LineaDesglose l)
+{
+    return tipo == TipoFactura::Compra ? ModificaDe(m, m.FacturasCompra, factura, linea, std::move(l))
+                                       : ModificaDe(m, m.FacturasVenta, factura, linea, std::move(l));
+}
+
+EntregaAlmacen EntregaLineaAlmacen(Modelo& m, TipoFactura tipo, int factura, int linea)
+{
+    EntregaAlmacen e;
+    if (linea < 1 || linea > LineasDeFactura(m, tipo, factura)) {
+        e.error = QStringLiteral("Elija primero en la lista el artículo que quiere agregar al almacén.");
+        return e;
+    }
+    const LineaDesglose l = LeeLinea(m, tipo, factura, linea);
+    if (l.agregado == -1) {
+        e.error = QStringLiteral("Este artículo ya se agregó al almacén.");
+        return e;
+    }
+    const bool compra = tipo == TipoFactura::Compra;
+    const TipoAlmacen almacen = compra ? TipoAlmacen::MateriasPrimas : TipoAlmacen::Cosechas;
+    // A sale takes its harvest out of the store, where the harvest editor
+    // put it: it is an exit, and the stock must cover it.
+    if (!compra && !CabeSalida(m, almacen, l.subcategoria, l.cantidad)) {
+        e.error = TextoRetiradaExcesivaFactura();
+        return e;
+    }
+    const QString unidad = UnidadDeSubcategoria(m, l.subcategoria);
+    if (!AgregaMovimiento(m, almacen,
+                          {FechaFactura(m, tipo, factura), l.subcategoria, l.cantidad, l.precio, compra, unidad})) {
+        e.error = compra ? QStringLiteral("El almacén de materias primas está lleno. Consulte al distribuidor del "
+                                          "programa")
+                         : QStringLiteral("El almacén de cosechas está lleno. Consulte al distribuidor del programa");
+        return e;
+    }
+    if (unidad.isEmpty())
+        e.avisos << QStringLiteral("La casilla de unidades en el apartado de subcategorías se encuentra vacía");
+    if (compra)
+        MarcaEntregada(m.FacturasCompra, factura, linea);
+    else
+        MarcaEntregada(m.FacturasVenta, factura, linea);
+    GrabaAlmacen(m);
+    e.avisos << (compra ? QStringLiteral("Agregado el producto en almacén de materias primas")
+                        : QStringLiteral("Producto descontado de almacén de cosechas"));
+    return e;
+}

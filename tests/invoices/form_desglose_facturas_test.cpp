@@ -1,0 +1,471 @@
+// The invoice lines window: a line's figures in the line, the preview and
+// the grid; the invoice's sums; the bound of 51 lines; no prompt stored; the
+// place kind stored each time; a line handed to the store once; a sales
+// line taken out of the harvest store, never beyond its stock; and what is
+// written when the window is left.
+
+#include "core/ficheros/almacen.h"
+#include "core/ficheros/facturas.h"
+#include "core/ficheros/libro.h"
+#include "invoices/form_desglose_facturas.h"
+#include "invoices/invoices.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace prueba_form_desglose_facturas_test {
+
+namespace {
+
+using Tipo = Dialogo::Tipo;
+using Respuesta = Dialogo::Respuesta;
+
+const QString kFalta = QStringLiteral("Falta rellenar algún dato");
+const QString kAgregado = QStringLiteral("Agregado el producto en almacén de materias primas");
+const QString kDescontado = QStringLiteral("Producto descontado de almacén de cosechas");
+const QString kYaAgregado = QStringLiteral("Este artículo ya se agregó al almacén.");
+const QString kConfirma = QStringLiteral("Confirmar la eliminación de este desglose de factura  ¿Esta seguro?");
+
+// A text as the data files hold it: 16-bit little-endian Windows-1252 codes
+// (the prompts' letters are all in Latin-1).
+QByteArray Codigos(const QString& texto)
+{
+    QByteArray b;
+    for (QChar c : texto) {
+        b.append(char(c.unicode() & 0xFF));
+        b.append(char(0));
+    }
+    return b;
+}
+
+} // namespace
+
+class DesgloseFacturas : public ::testing::Test {
+protected:
+    DesgloseFacturas()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
+        m.NombreImpuesto = QStringLiteral("IVA");
+        m.TipoIvaCompras = 21;
+        m.TipoIvaVentas = 21;
+        m.SignoMoneda = QStringLiteral("€");
+        Maestros();
+        Campo();
+        m.FacturasCompra.Crece();
+        FacturaCompra& c = m.FacturasCompra.Ultima();
+        c.FechaFacturaCompra = 46000;
+        c.DestinatarioFacturaCompra = QStringLiteral("Agrosur");
+        c.CuentaFacturaCompra = QStringLiteral("Caja");
+        m.FacturasVenta.Crece();
+        FacturaVenta& v = m.FacturasVenta.Ultima();
+        v.FechaFacturaVenta = 46010;
+        v.DestinatarioFacturaVenta = QStringLiteral("Cooperativa");
+    }
+    ~DesgloseFacturas() override
+    {
+        ventana.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void Maestros()
+    {
+        for (const char* c : {"Abonos", "Cosechas"}) {
+            m.Categorias.Crece();
+            m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
+        }
+        struct {
+            const char *nombre, *categoria, *unidad;
+        } subcategorias[] = {{"Urea", "Abonos", "Kg."}, {"Azufre", "Abonos", ""}, {"Trigo grano", "Cosechas", "Kg."}};
+        for (const auto& s : subcategorias) {
+            m.Subcategorias.Crece();
+            Subcategoria& x = m.Subcategorias.Ultima();
+            x.NombreSubcategoria = QString::fromUtf8(s.nombre);
+            x.CategoriaSubcategoria = QString::fromUtf8(s.categoria);
+            x.UnidadSubcategoria = QString::fromUtf8(s.unidad);
+        }
+    }
+
+    void Campo()
+    {
+        for (const char* p : {"Norte", "Sur"}) {
+            m.Parcelas.Crece();
+            m.Parcelas.Ultima().NombreParcela = QString::fromUtf8(p);
+            m.Parcelas.Ultima().TerminoParcela = QStringLiteral("Écija");
+        }
+        m.Fincas.Crece();
+        Finca& f = m.Fincas.Ultima();
+        f.NombreFinca = QStringLiteral("Cortijo");
+        f.NumParcelasFinca = 1;
+        f.ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("Norte");
+        m.CultivosCampaña.Crece();
+        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Trigo");
+    }
+
+    FormDesgloseFacturas& Abre(TipoFactura tipo = TipoFactura::Compra, int factura = 1)
+    {
+        ventana = std::make_unique<FormDesgloseFacturas>(m, tipo, factura);
+        Activa(*ventana);
+        return *ventana;
+    }
+
+    // A line typed into the boxes and added.
+    void Agrega(const char* subcategoria, const char* cantidad, const char* precio, const char* lugar = "Norte")
+    {
+        FormDesgloseFacturas& w = *ventana;
+        Elige(w, "ComboSubcategoriaGI", QString::fromUtf8(subcategoria));
+        if (lugar)
+            Elige(w, "ComboFincaGI", QString::fromUtf8(lugar));
+        Escribe(Caja(w, "TextCantidad"), QString::fromUtf8(cantidad));
+        Escribe(Caja(w, "TextPrecio"), QString::fromUtf8(precio));
+        Pulsa(w, "BotonAgregar");
+    }
+
+    void Nuevo() { Pulsa(*ventana, "BotonNuevo"); }
+    QString Texto(const char* caja) { return Caja(*ventana, caja)->text(); }
+    QString Etiqueta(const char* nombre) { return Hijo<QLabel>(*ventana, nombre)->text(); }
+    Rejilla* Grid() { return Hijo<Rejilla>(*ventana, "GridDesglose"); }
+    QPushButton* B(const char* nombre) { return Boton(*ventana, nombre); }
+    const FacturaCompra& Compra() const { return std::as_const(m.FacturasCompra)[1]; }
+    const LineaFacturaCompra& LineaCompra(int l) const { return Compra().LineasFacturaCompra[size_t(l)]; }
+    const FacturaVenta& Venta() const { return std::as_const(m.FacturasVenta)[1]; }
+    const LineaFacturaVenta& LineaVenta(int l) const { return Venta().LineasFacturaVenta[size_t(l)]; }
+    QString Fichero(const char* nombre) const
+    {
+        return m.RutaExplotacion + QString::fromUtf8(nombre) + m.SufijoExplotacion;
+    }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    std::unique_ptr<FormDesgloseFacturas> ventana;
+};
+
+TEST_F(DesgloseFacturas, CuatroPorDosYMedioAlVeintiunoEnLineaVistaPreviaYGrid)
+{
+    Abre();
+    EXPECT_EQ(Etiqueta("Label1"), QStringLiteral("DESGLOSE DE FACTURAS DE COMPRAS POR CONCEPTOS"));
+    EXPECT_EQ(Texto("TextIva"), QStringLiteral("21"));
+    Elige(*ventana, "ComboSubcategoriaGI", QStringLiteral("Urea"));
+    Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("4"));
+    Escribe(Caja(*ventana, "TextPrecio"), QStringLiteral("2.5"));
+    EXPECT_EQ(Texto("TextImporte"), QStringLiteral("10"));
+    EXPECT_EQ(Texto("TextImporteIva"), QStringLiteral("2.1"));
+    EXPECT_EQ(Texto("TextTotal"), QStringLiteral("12.1"));
+    Pulsa(*ventana, "BotonAgregar");
+
+    ASSERT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 1);
+    EXPECT_EQ(LineaCompra(1).ImporteLineaFacturaCompra, 10.0f);
+    EXPECT_EQ(LineaCompra(1).ImporteIvaLineaFacturaCompra, 2.1f);
+    EXPECT_EQ(LineaCompra(1).TotalLineaFacturaCompra, 12.1f);
+    EXPECT_EQ(LineaCompra(1).IndiceFacturaLineaFacturaCompra, 1);
+    EXPECT_EQ(Fila(Grid(), 0),
+              (QStringList{"     Categoría", "          Subcategoría", "           Finca", "         Cultivo",
+                           "  Cantidad", "    Precio", "   Importe", "       Iva", "     Total"}));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"Abonos", "Urea", "", "", "4,00", "2,50", "10,00", "2,10", "12,10"}));
+    // Its mirror: the line's figures, the invoice's header, an expense.
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    const Apunte& a = std::as_const(m.Apuntes)[1];
+    EXPECT_EQ(a.TotalApunte, 12.1f);
+    EXPECT_EQ(a.GastoApunte, -1);
+    EXPECT_EQ(a.FacturaApunte, -1);
+    EXPECT_EQ(QString(a.DestinatarioApunte), QStringLiteral("Agrosur"));
+    EXPECT_EQ(LineaCompra(1).ApunteLineaFacturaCompra, 1);
+    // The boxes are ready for the next line; Add waits for "Nuevo".
+    EXPECT_EQ(Texto("TextCantidad"), QString());
+    EXPECT_EQ(Texto("TextIva"), QStringLiteral("21"));
+    EXPECT_EQ(Hijo<QComboBox>(*ventana, "ComboCultivo")->currentText(), QStringLiteral("SELECCIÓN DE CUTIVO"));
+    EXPECT_FALSE(B("BotonAgregar")->isEnabled());
+    Nuevo();
+    EXPECT_TRUE(B("BotonAgregar")->isEnabled());
+}
+
+TEST_F(DesgloseFacturas, LasSumasDeTresLineasEnLaVentanaLaFacturaYLosFicheros)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    Nuevo();
+    Agrega("Azufre", "2", "10");
+    Nuevo();
+    Agrega("Urea", "1", "0.6");
+    // 10 + 20 + 0.6, their taxes at 21 %.
+    EXPECT_EQ(Etiqueta("Label13"), QStringLiteral("30,60 €"));
+    EXPECT_EQ(Etiqueta("Label15"), QStringLiteral("6,43 €"));
+    EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("37,03 €"));
+    EXPECT_FLOAT_EQ(Compra().ImporteFacturaCompra, 30.6f);
+    EXPECT_FLOAT_EQ(Compra().ImporteIvaFacturaCompra, 6.426f);
+    EXPECT_FLOAT_EQ(Compra().TotalFacturaCompra, 37.026f);
+    EXPECT_EQ(m.Apuntes.Num(), 3);
+    EXPECT_FALSE(QFile::exists(Fichero("GI "))) << "written when the window is left";
+
+    Pulsa(*ventana, "BotonAceptar");
+    EXPECT_FALSE(ventana->isVisible());
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    ASSERT_EQ(otra->FacturasCompra.Num(), 1);
+    const FacturaCompra& f = std::as_const(otra->FacturasCompra)[1];
+    EXPECT_EQ(LineasDeCuenta(f.NumLineasFacturaCompra), 3);
+    EXPECT_FLOAT_EQ(f.TotalFacturaCompra, 37.026f);
+    EXPECT_EQ(f.LineasFacturaCompra[3].ApunteLineaFacturaCompra, 3);
+    ASSERT_EQ(otra->Apuntes.Num(), 3);
+    EXPECT_EQ(QString(std::as_const(otra->Apuntes)[2].SubcategoriaApunte), QStringLiteral("Azufre"));
+}
+
+TEST_F(DesgloseFacturas, LaLinea51SeAdmiteYLa52SeRechaza)
+{
+    FacturaCompra& f = m.FacturasCompra[1];
+    for (int l = 1; l <= 50; ++l) {
+        f.NumLineasFacturaCompra = float(l);
+        f.LineasFacturaCompra[size_t(l)].CantidadLineaFacturaCompra = 1;
+        f.LineasFacturaCompra[size_t(l)].PrecioLineaFacturaCompra = 1;
+        f.LineasFacturaCompra[size_t(l)].TotalLineaFacturaCompra = 1;
+        ASSERT_TRUE(CreaApunteLinea(m, TipoFactura::Compra, 1, l).Hecho());
+    }
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    EXPECT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 51);
+    EXPECT_EQ(LineaCompra(51).SubcategoriaLineaFacturaCompra, QStringLiteral("Urea"));
+    EXPECT_EQ(m.Apuntes.Num(), 51);
+    Nuevo();
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, TextoFacturaLlena());
+        Agrega("Azufre", "1", "1");
+    }
+    EXPECT_TRUE(TextoFacturaLlena().endsWith(QStringLiteral(" Consulte al distribuidor del programa")));
+    EXPECT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 51);
+    EXPECT_EQ(m.Apuntes.Num(), 51) << "no entry for the refused line";
+    EXPECT_EQ(Grid()->Texto(52, 1), QString());
+}
+
+TEST_F(DesgloseFacturas, SinDatosNoSeAgrega)
+{
+    Abre();
+    GuionTest guion;
+    guion.Espera(Tipo::Aviso, kFalta);
+    Pulsa(*ventana, "BotonAgregar");
+    guion.Espera(Tipo::Aviso, kFalta);
+    Agrega("Urea", "4", "0");
+    EXPECT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 0);
+    EXPECT_EQ(m.Apuntes.Num(), 0);
+}
+
+// A box left on its prompt stores nothing, in the line, its entry and the
+// files.
+TEST_F(DesgloseFacturas, NingunAvisoSeGuarda)
+{
+    Abre();
+    Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("3"));
+    Escribe(Caja(*ventana, "TextPrecio"), QStringLiteral("2"));
+    Pulsa(*ventana, "BotonAgregar");
+    ASSERT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 1);
+    const LineaFacturaCompra& l = LineaCompra(1);
+    EXPECT_EQ(l.CategoriaLineaFacturaCompra, QString());
+    EXPECT_EQ(l.SubcategoriaLineaFacturaCompra, QString());
+    EXPECT_EQ(l.FincaLineaFacturaCompra, QString());
+    EXPECT_EQ(l.CultivoLineaFacturaCompra, QString());
+    const Apunte& a = std::as_const(m.Apuntes)[1];
+    for (const QString& campo : {QString(a.CategoriaApunte), QString(a.SubcategoriaApunte), QString(a.FincaApunte),
+                                 QString(a.CultivoApunte)})
+        EXPECT_EQ(campo, QString());
+    Pulsa(*ventana, "BotonAceptar");
+    for (const char* fichero : {"GI ", "Facturas compras "}) {
+        const QByteArray bytes = LeeBytes(Fichero(fichero));
+        ASSERT_FALSE(bytes.isEmpty()) << fichero;
+        EXPECT_FALSE(bytes.contains(Codigos(QStringLiteral("SELECCI")))) << fichero;
+    }
+}
+
+// The kind of place is the option chosen when the line is stored, also when
+// a sector line becomes a farm line.
+TEST_F(DesgloseFacturas, ElTipoDeLugarSeGuardaCadaVez)
+{
+    Abre();
+    EXPECT_TRUE(Hijo<QRadioButton>(*ventana, "OptionParcela")->isChecked());
+    Agrega("Urea", "4", "2.5", "Norte");
+    EXPECT_EQ(LineaCompra(1).OpcionParcelaLineaFacturaCompra, -1);
+    EXPECT_EQ(LineaCompra(1).FincaLineaFacturaCompra, QStringLiteral("Norte"));
+
+    PulsaFila(Grid(), 1);
+    EXPECT_EQ(Etiqueta("Label3"), QStringLiteral("Con los botones de la izquierda puede modificar o eliminar el "
+                                                "artículo. Pulse el botón nuevo para eliminar la selección"));
+    EXPECT_EQ(Texto("TextCantidad"), QStringLiteral("4"));
+    Pulsa(Hijo<QRadioButton>(*ventana, "OptionFinca"));
+    Elige(*ventana, "ComboFincaGI", QStringLiteral("Cortijo"));
+    Pulsa(*ventana, "BotonModificar");
+    EXPECT_EQ(LineaCompra(1).OpcionParcelaLineaFacturaCompra, 0);
+    EXPECT_EQ(LineaCompra(1).FincaLineaFacturaCompra, QStringLiteral("Cortijo"));
+    const Apunte& a = std::as_const(m.Apuntes)[1];
+    EXPECT_EQ(a.OpcionParcelaApunte, 0);
+    EXPECT_EQ(QString(a.FincaApunte), QStringLiteral("Cortijo"));
+    EXPECT_EQ(m.ModoParcela, 0) << "the next entry window opens by farms";
+}
+
+TEST_F(DesgloseFacturas, UnaLineaSeAgregaAlAlmacenUnaSolaVez)
+{
+    Abre();
+    Agrega("Urea", "10", "4.2");
+    ASSERT_TRUE(B("BotonAgregarAlmacen")->isEnabled()) << "the line just added";
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kAgregado);
+        Pulsa(*ventana, "BotonAgregarAlmacen");
+    }
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
+    const MovimientoAlmacen& mv = std::as_const(m.MovimientosAlmacen)[1];
+    EXPECT_EQ(mv.ProductoMovimientoAlmacen, QStringLiteral("Urea"));
+    EXPECT_EQ(mv.CantidadMovimientoAlmacen, 10.0f);
+    EXPECT_EQ(mv.PrecioMovimientoAlmacen, 4.2f);
+    EXPECT_EQ(mv.EntradaMovimientoAlmacen, -1);
+    EXPECT_EQ(mv.UnidadMovimientoAlmacen, QStringLiteral("Kg."));
+    EXPECT_EQ(mv.FechaMovimientoAlmacen, 46000.0);
+    EXPECT_EQ(LineaCompra(1).AgregadoAlmacenLineaFacturaCompra, -1);
+    EXPECT_FALSE(B("BotonAgregarAlmacen")->isEnabled());
+    const QByteArray almacen = LeeBytes(Fichero("Almacen "));
+    EXPECT_TRUE(almacen.contains(Codigos(QStringLiteral("Urea")))) << "written at once";
+
+    // Neither "Nuevo" nor a click on the line brings the button back.
+    Nuevo();
+    EXPECT_FALSE(B("BotonAgregarAlmacen")->isEnabled());
+    PulsaFila(Grid(), 1);
+    EXPECT_FALSE(B("BotonAgregarAlmacen")->isEnabled());
+    // Nor does the hand-over itself take the line twice.
+    const EntregaAlmacen otra = EntregaLineaAlmacen(m, TipoFactura::Compra, 1, 1);
+    EXPECT_EQ(otra.error, kYaAgregado);
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(LeeBytes(Fichero("Almacen ")), almacen);
+
+    // A second line is its own.
+    Nuevo();
+    Agrega("Azufre", "1", "3");
+    EXPECT_TRUE(B("BotonAgregarAlmacen")->isEnabled());
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("La casilla de unidades en el apartado de subcategorías se "
+                                                 "encuentra vacía"));
+        guion.Espera(Tipo::Aviso, kAgregado);
+        Pulsa(*ventana, "BotonAgregarAlmacen");
+    }
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 2);
+    EXPECT_EQ(std::as_const(m.MovimientosAlmacen)[2].UnidadMovimientoAlmacen, QString());
+}
+
+// A sale takes its harvest out of the store: an exit, within the stock.
+TEST_F(DesgloseFacturas, UnaVentaDescuentaDelAlmacenDeCosechasSinPasarDeLasExistencias)
+{
+    ASSERT_TRUE(AgregaMovimiento(m, TipoAlmacen::Cosechas, {45990, QStringLiteral("Trigo grano"), 100, 0.2f, true,
+                                                           QStringLiteral("Kg.")}));
+    Abre(TipoFactura::Venta);
+    EXPECT_EQ(Etiqueta("Label1"), QStringLiteral("DESGLOSE DE FACTURAS DE VENTAS POR CONCEPTOS"));
+    Agrega("Trigo grano", "120", "0.25");
+    ASSERT_EQ(LineasDeCuenta(Venta().NumLineasFacturaVenta), 1);
+    EXPECT_EQ(std::as_const(m.Apuntes)[1].GastoApunte, 0) << "an income";
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, TextoRetiradaExcesivaFactura());
+        Pulsa(*ventana, "BotonAgregarAlmacen");
+    }
+    EXPECT_EQ(m.MovimientosCosecha.Num(), 1) << "120 is more than the 100 in store";
+    EXPECT_EQ(LineaVenta(1).AgregadoAlmacenLineaFacturaVenta, 0);
+    EXPECT_FALSE(QFile::exists(Fichero("Almacen ")));
+
+    PulsaFila(Grid(), 1);
+    Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("100"));
+    Pulsa(*ventana, "BotonModificar");
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kDescontado);
+        Pulsa(*ventana, "BotonAgregarAlmacen");
+    }
+    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
+    const MovimientoCosecha& mv = std::as_const(m.MovimientosCosecha)[2];
+    EXPECT_EQ(mv.EntradaMovimientoCosecha, 0) << "an exit";
+    EXPECT_EQ(mv.ProductoMovimientoCosecha, QStringLiteral("Trigo grano"));
+    EXPECT_EQ(mv.CantidadMovimientoCosecha, 100.0f);
+    EXPECT_EQ(mv.PrecioMovimientoCosecha, 0.25f);
+    EXPECT_EQ(mv.FechaMovimientoCosecha, 46010.0);
+    EXPECT_EQ(Existencias(m, TipoAlmacen::Cosechas, QStringLiteral("Trigo grano")), 0.0f);
+    EXPECT_EQ(LineaVenta(1).AgregadoAlmacenLineaFacturaVenta, -1);
+    EXPECT_FALSE(B("BotonAgregarAlmacen")->isEnabled());
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAlmacen(*otra);
+    ASSERT_EQ(otra->MovimientosCosecha.Num(), 2);
+    EXPECT_EQ(std::as_const(otra->MovimientosCosecha)[2].EntradaMovimientoCosecha, 0);
+}
+
+TEST_F(DesgloseFacturas, EliminarLaPrimeraDeDosQuitaSuApunteYSubeLaSegunda)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    Nuevo();
+    Agrega("Azufre", "2", "10");
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma, Respuesta::Cancelar);
+        Pulsa(*ventana, "BotonEliminar");
+    }
+    EXPECT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 2);
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        Pulsa(*ventana, "BotonEliminar");
+    }
+    ASSERT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 1);
+    EXPECT_EQ(LineaCompra(1).SubcategoriaLineaFacturaCompra, QStringLiteral("Azufre"));
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_EQ(QString(std::as_const(m.Apuntes)[1].SubcategoriaApunte), QStringLiteral("Azufre"));
+    EXPECT_EQ(LineaCompra(1).ApunteLineaFacturaCompra, 1) << "the link follows its entry";
+    EXPECT_EQ(Fila(Grid(), 1).mid(1, 1), QStringList{"Azufre"});
+    EXPECT_EQ(Fila(Grid(), 2), QStringList(9, QString()));
+    EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("24,20 €"));
+}
+
+TEST_F(DesgloseFacturas, UnaLineaGeneralEsDeLaExplotacion)
+{
+    Abre();
+    Pulsa(Hijo<QCheckBox>(*ventana, "CheckGeneral"));
+    EXPECT_FALSE(Hijo<QComboBox>(*ventana, "ComboFincaGI")->isEnabled());
+    Agrega("Urea", "1", "1", nullptr);
+    EXPECT_EQ(LineaCompra(1).GeneralLineaFacturaCompra, -1);
+    EXPECT_EQ(LineaCompra(1).FincaLineaFacturaCompra, QStringLiteral("Explotación"));
+    EXPECT_EQ(LineaCompra(1).CultivoLineaFacturaCompra, QStringLiteral("Explotación"));
+}
+
+// The close box leaves as "Aceptar y salir" does; the opener is modal.
+TEST_F(DesgloseFacturas, LaCajaDeCierreAceptaYGraba)
+{
+    bool cambiado = false;
+    EnModal<FormDesgloseFacturas>([&](FormDesgloseFacturas& w) {
+        ventana.reset();
+        Elige(w, "ComboSubcategoriaGI", QStringLiteral("Urea"));
+        Escribe(Caja(w, "TextCantidad"), QStringLiteral("4"));
+        Escribe(Caja(w, "TextPrecio"), QStringLiteral("2.5"));
+        Pulsa(w, "BotonAgregar");
+        w.close();
+    });
+    cambiado = AbreDesgloseFacturas(m, nullptr, TipoFactura::Compra, 1);
+    EXPECT_TRUE(cambiado);
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    EXPECT_EQ(LineasDeCuenta(std::as_const(otra->FacturasCompra)[1].NumLineasFacturaCompra), 1);
+    EXPECT_EQ(otra->Apuntes.Num(), 1);
+}
+
+} // namespace prueba_form_desglose_facturas_test
