@@ -3,6 +3,7 @@
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -63,6 +64,61 @@ QString CabeceraImpuesto(const QString& nombreImpuesto)
     return {};
 }
 
+void ImprimeCabeceraListado(Impresora& p, const std::vector<CabeceraColumna>& cabeceras)
+{
+    p.CurrentX = 0;
+    p.FontUnderline = true;
+    for (const CabeceraColumna& c : cabeceras)
+        if (!c.texto.isEmpty())
+            p.Imprime(c.columna, c.texto, false);
+    p.FontUnderline = false;
+    p.CurrentY += 1;
+}
+
+void ImprimeCabeceraImportesApuntes(Impresora& p, const QString& nombreImpuesto)
+{
+    ImprimeCabeceraListado(p, {{6, QStringLiteral("Nº")},
+                               {15, QStringLiteral("Fecha")},
+                               {25, QStringLiteral("G/I")},
+                               {31, QStringLiteral("Subcategoría")},
+                               {52, QStringLiteral("Cantidad")},
+                               {69, QStringLiteral("Precio")},
+                               {82, QStringLiteral("Importe")},
+                               {98, CabeceraImpuesto(nombreImpuesto)},
+                               {110, QStringLiteral("Total")},
+                               {127, QStringLiteral("Saldo")}});
+}
+
+void ImprimeCabeceraApuntes(Impresora& p)
+{
+    ImprimeCabeceraListado(p, {{8, QStringLiteral("Nº")},
+                               {16, QStringLiteral("Fecha")},
+                               {28, QStringLiteral("Subcategoría")},
+                               {53, QStringLiteral("Finca")},
+                               {72, QStringLiteral("Cultivo")},
+                               {91, QStringLiteral("Destinatario")},
+                               {117, QStringLiteral("Cuenta")}});
+}
+
+int ColumnaCampoListado(int k)
+{
+    return 119 + 15 * k;
+}
+
+void ImprimeCabeceraCamposApuntes(Impresora& p, const QString& nombreImpuesto, const QStringList& campos)
+{
+    std::vector<CabeceraColumna> c = {{6, QStringLiteral("Nº")},       {16, QStringLiteral("Fecha")},
+                                      {26, QStringLiteral("G/I")},     {33, QStringLiteral("Cantidad")},
+                                      {50, QStringLiteral("Precio")},  {63, QStringLiteral("Importe")},
+                                      {80, CabeceraImpuesto(nombreImpuesto)},
+                                      {93, QStringLiteral("Total")},   {109, QStringLiteral("Saldo")}};
+    for (int k = 0; k < campos.size(); ++k) {
+        const QString& campo = campos[k];
+        c.push_back({ColumnaCampoListado(k), campo == QStringLiteral("Finca afectada") ? QStringLiteral("Finca") : campo});
+    }
+    ImprimeCabeceraListado(p, c);
+}
+
 void ImprimeHastaColumna(Impresora& p, int columna, const QString& texto, const QString& tras)
 {
     p.Imprime(columna - int(texto.size()), texto + tras, false);
@@ -74,4 +130,58 @@ bool PreparaImpresoraVertical(QWidget* padre)
         return false;
     ImpresoraActual().Orientacion = QPageLayout::Portrait;
     return true;
+}
+
+QString NombreAbreviado(const QString& nombre, int n)
+{
+    if (nombre.isEmpty() || n < 1)
+        return {};
+    return nombre.left(1) + nombre.mid(1, n - 1).toLower();
+}
+
+std::vector<QString> RecogeNombresDistintos(std::vector<QString> nombres)
+{
+    QSet<QString> vistos;
+    for (QString& nombre : nombres) {
+        if (nombre.isEmpty())
+            continue;
+        if (vistos.contains(nombre))
+            nombre.clear();
+        else
+            vistos.insert(nombre);
+    }
+    return nombres;
+}
+
+bool HayNombresLargos(const std::vector<QString>& nombres, int corte)
+{
+    for (const QString& nombre : nombres)
+        if (nombre.size() > corte)
+            return true;
+    return false;
+}
+
+void ImprimeTituloLeyenda(Impresora& p, const QString& titulo)
+{
+    p.CurrentY += 1;
+    p.FontSize = 10;
+    p.FontUnderline = true;
+    p.Imprime(12, titulo);
+    p.FontUnderline = false;
+    p.FontSize = 8;
+}
+
+QString LineaLeyenda(const QString& nombre, int corte)
+{
+    return QStringLiteral("Nota: ") + NombreAbreviado(nombre, corte) + QStringLiteral("...  = ")
+           + NombreAbreviado(nombre, int(nombre.size()));
+}
+
+void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int corte, SaltoListado salto)
+{
+    for (const QString& nombre : nombres) {
+        if (nombre.size() > corte)
+            p.Imprime(12, LineaLeyenda(nombre, corte));
+        CompruebaSaltoListado(p, salto);
+    }
 }

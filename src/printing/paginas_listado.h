@@ -1,12 +1,42 @@
 #pragma once
 // The page frame of the listings of book entries (the register's listing
 // and summaries, the movement listing): the four page-break checks with
-// the page number at the foot, the tax heading, numbers set to end before
-// a column, and the printer settings such a listing starts from.
+// the page number at the foot, the heading lines, the tax heading, numbers
+// set to end before a column, the abbreviated names with their legends,
+// and the printer settings such a listing starts from.
+//
+// How a listing uses it, in millimetres on a portrait page:
+//
+//     Impresora p;
+//     p.EscalaMilimetros();
+//     ... the title block ...
+//     p.FontSize = 10;
+//     const auto cabecera = [&] { ImprimeCabeceraApuntes(p); };
+//     cabecera();
+//     for (each row to print) {
+//         ImprimeHastaColumna(p, 10, QLatin1Char(' ') + QString::number(n), QStringLiteral("  "));
+//         p.Imprime(28, NombreAbreviado(subcategoria, 21) + QStringLiteral("  "), false);
+//         ...
+//         CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);   // heading again on a new page
+//         p.CurrentY += 1;
+//     }
+//     PiePaginaListado(p, SaltoListado::Listado);
+//     p.NewPage();
+//     p.CurrentY = kInicioPagina;
+//     // A legend: the names of one column, each long name once, at its
+//     // first row, in the rows' order.
+//     ImprimeTituloLeyenda(p, QStringLiteral("Nombre de subcategorías"));
+//     ImprimeLineasLeyenda(p, RecogeNombresDistintos(subcategorias), 16, SaltoListado::ListadoFuente10);
+//     ... end the document (TerminaDocumento without its page number) ...
+//
+// The rows are printed item by item without ending the line: an item placed
+// left of where the last one ended starts the next line (Impresora::Tab).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class Impresora;
 class QWidget;
@@ -29,9 +59,52 @@ void PiePaginaListado(Impresora& p, SaltoListado salto);
 // nothing for any other tax name.
 QString CabeceraImpuesto(const QString& nombreImpuesto);
 
+// One heading of a heading line.
+struct CabeceraColumna {
+    int columna;
+    QString texto;
+};
+// A heading line: from the left edge, underlined, each heading at its
+// column without ending the line; then underline off and 1 mm down. An
+// empty heading prints nothing and moves no other.
+void ImprimeCabeceraListado(Impresora& p, const std::vector<CabeceraColumna>& cabeceras);
+
+// The book's three heading lines: the amounts of the two-part listing, the
+// places and names of its second part, and the one-part listing with the
+// fields chosen in the print dialog ("Categoría", "Subcategoría", "Finca
+// afectada", "Cultivo", "Destinatario", "Cuenta"), each at its field
+// column.
+void ImprimeCabeceraImportesApuntes(Impresora& p, const QString& nombreImpuesto);
+void ImprimeCabeceraApuntes(Impresora& p);
+void ImprimeCabeceraCamposApuntes(Impresora& p, const QString& nombreImpuesto, const QStringList& campos);
+// The column of the k-th chosen field (from 0): 119, then 15 apart, the
+// account like every other field.
+int ColumnaCampoListado(int k);
+
 // `texto` printed so that it ends just before column `columna`, followed by
 // `tras`, without ending the line.
 void ImprimeHastaColumna(Impresora& p, int columna, const QString& texto, const QString& tras);
+
+// A name cut to `n` characters: its first character as stored, the next
+// ones lower-cased; a shorter name whole, with the same treatment.
+QString NombreAbreviado(const QString& nombre, int n);
+
+// The names of one legend: `nombres` with every name blanked where it is not
+// its first occurrence (exact comparison), so each distinct name stays
+// once, at its first position. Blank names stay blank.
+std::vector<QString> RecogeNombresDistintos(std::vector<QString> nombres);
+// True when some name is longer than `corte` characters.
+bool HayNombresLargos(const std::vector<QString>& nombres, int corte);
+
+// A legend's title: 1 mm down, 10 points underlined at column 12, ending
+// the line; its lines follow in 8 points.
+void ImprimeTituloLeyenda(Impresora& p, const QString& titulo);
+// "Nota: " + the name cut to `corte` + "...  = " + the whole name (first
+// character as stored, the rest lower-cased).
+QString LineaLeyenda(const QString& nombre, int corte);
+// One legend line at column 12 for each name longer than `corte`, in the
+// list's order, with the page-break check `salto` after each position.
+void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int corte, SaltoListado salto);
 
 // A listing printed without the print dialog prints in portrait on the
 // printer the last dialog chose; when that printer was the PDF entry, the
