@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QList>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace Ventanas {
@@ -19,6 +21,7 @@ QList<QPointer<QWidget>>& Abiertas()
 struct Soltador {
     QPointer<QWidget> ventana;
     std::function<void(bool)> suelta;
+    TurnoSoltar turno;
 };
 
 QList<Soltador>& Soltadores()
@@ -30,7 +33,9 @@ QList<Soltador>& Soltadores()
 void Suelta(bool explotacion)
 {
     // Each is told once: a window that stays open asks again.
-    const QList<Soltador> copia = std::exchange(Soltadores(), {});
+    QList<Soltador> copia = std::exchange(Soltadores(), {});
+    std::stable_sort(copia.begin(), copia.end(),
+                     [](const Soltador& a, const Soltador& b) { return a.turno < b.turno; });
     for (const Soltador& s : copia)
         if (s.ventana)
             s.suelta(explotacion);
@@ -38,9 +43,9 @@ void Suelta(bool explotacion)
 
 } // namespace
 
-void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta)
+void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta, TurnoSoltar turno)
 {
-    Soltadores().append({ventana, std::move(suelta)});
+    Soltadores().append({ventana, std::move(suelta), turno});
 }
 
 void Registra(QWidget* ventana)

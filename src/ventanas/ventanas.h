@@ -86,12 +86,20 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
 // left alone.
 bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos);
 
+// When a window lets go, against the others: an editor opened from a window
+// before that window, and a window before the list it was opened from, so
+// that what each one settles (a row dropped, a file written) is settled
+// before the window under it stores its table.
+enum class TurnoSoltar { Editor, Ventana, Lista };
+
 // A window that is no hub but works on the holding's or the campaign's data
 // is told, while that data is still current, that another holding
 // (`explotacion` true) or another campaign is about to be loaded: it lets
 // go (stores what it must and closes). It is told once, and never after it
-// is destroyed.
-void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta);
+// is destroyed. The windows are told turn by turn, in the order they asked
+// within a turn.
+void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta,
+                   TurnoSoltar turno = TurnoSoltar::Lista);
 
 } // namespace Ventanas
 
