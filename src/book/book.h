@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Apunte;
 struct Modelo;
 class QDialog;
@@ -20,6 +22,15 @@ QWidget* AbreGastosIngresos(Modelo& m, QWidget* principal);
 // right corner; nothing it shows is written. A row the book does not have
 // opens nothing.
 QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre);
+
+// The income entry of a harvest sales invoice: the book grows by one row
+// with the date, notes and recipient of `datos`, as an income at the sales
+// rate, and the entry editor opens on it modeless, deleted when closed, for
+// the user to give the amount and the rest. `alAceptar` runs once the entry
+// is stored in "GI "; Cancel, the close box, an Accept with quantity 0 and
+// another holding or campaign remove the row again. nullptr, having said
+// why, when an entry editor is open already or the book is full.
+QDialog* AbreApunteIngreso(Modelo& m, const Apunte& datos, std::function<void()> alAceptar, QWidget* padre);
 
 // The four kinds of entry.
 enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };

@@ -103,8 +103,10 @@ bool TextosApunte::EsAviso(const QString& texto)
     return false;
 }
 
-FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, QWidget* padre)
-    : EditorTabla<Apunte>(m, m.EdicionApunte, m.Apuntes, padre)
+FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, QWidget* padre) : FormGesGastoIngreso(m, {}, padre) {}
+
+FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, std::function<void()> alAceptar, QWidget* padre)
+    : EditorTabla<Apunte>(m, m.EdicionApunte, m.Apuntes, padre), ingresoFactura_(std::move(alAceptar))
 {
     setObjectName(QStringLiteral("FormGesGastoIngreso"));
     setWindowTitle(QStringLiteral("Gastos e ingresos"));
@@ -646,6 +648,8 @@ void FormGesGastoIngreso::AlAbrir()
         return;
     if (!EsNueva() || EsCopia()) {
         MuestraApunte();
+    } else if (ingresoFactura_) {
+        MuestraIngresoFactura();
     } else {
         Registro().IvaApunte = m_.TipoIvaCompras;
         textIva_->EstableceTexto(TextoCaja(m_.TipoIvaCompras));
@@ -810,6 +814,27 @@ void FormGesGastoIngreso::MuestraApunte()
     if (!pierna)
         MuestraGrupo();
     MuestraUnidad();
+}
+
+// The invoice gave the date, notes and buyer; the buyer's group is that of
+// the first recipient of the name, the group list left as it is for a name
+// no recipient has.
+void FormGesGastoIngreso::MuestraIngresoFactura()
+{
+    Apunte& a = Registro();
+    a.GastoApunte = 0;
+    a.IvaApunte = m_.TipoIvaVentas;
+    fecha_->Muestra(a.FechaApunte);
+    EligeTipo(Tipo::Ingreso, false);
+    textIva_->EstableceTexto(TextoCaja(a.IvaApunte));
+    textAnotaciones_->setText(a.AnotacionesApunte);
+    destinatario_->Persona()->EstableceTexto(a.DestinatarioApunte);
+    for (const Destinatario& d : m_.Destinatarios)
+        if (d.NombreDestinatario == a.DestinatarioApunte) {
+            destinatario_->Grupo()->EstableceTexto(d.GrupoDestinatario);
+            break;
+        }
+    MuestraImportes();
 }
 
 void FormGesGastoIngreso::MuestraImportes()

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class CajaDecimal;
 class CajaEntera;
 class CajaImporte;
@@ -32,6 +34,10 @@ class FormGesGastoIngreso : public EditorTabla<Apunte> {
     Q_OBJECT
 public:
     explicit FormGesGastoIngreso(Modelo& m, QWidget* padre = nullptr);
+    // On the income entry of a harvest sales invoice, a new last row that
+    // holds the invoice's date, notes and buyer: shown as an income at the
+    // sales rate. `alAceptar` runs once the entry is stored.
+    FormGesGastoIngreso(Modelo& m, std::function<void()> alAceptar, QWidget* padre);
 
     // Accept: the entry's checks in order, then the kit's accept.
     void AceptaApunte();
@@ -51,6 +57,7 @@ protected:
     void AlAbrir() override;
     void CopiaSeleccion() override;
     void Graba() override;
+    void AlGrabar() override;
     void AlCerrar() override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -70,6 +77,7 @@ private:
     void RellenaListas(bool conAvisos);
     void RellenaCuentas();
     void MuestraApunte();
+    void MuestraIngresoFactura();
     void MuestraImportes();
     void MuestraGrupo();
     void MuestraUnidad();
@@ -162,4 +170,7 @@ private:
     // The entry was a transfer leg when it opened (an edited entry keeps its
     // kind).
     bool eraPierna_ = false;
+    // Opened for a harvest sales invoice's income entry: what marks the
+    // invoice once the entry is stored.
+    std::function<void()> ingresoFactura_;
 };

@@ -228,6 +228,13 @@ bool FormGesGastoIngreso::AñadePiernaDestino()
     return true;
 }
 
+// The entry is in "GI ": the invoice it was made for is marked.
+void FormGesGastoIngreso::AlGrabar()
+{
+    if (ingresoFactura_)
+        ingresoFactura_();
+}
+
 void FormGesGastoIngreso::AlCerrar()
 {
     m_.IndiceLugarElegido = 0;

@@ -165,3 +165,40 @@ QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre)
     return AbreSoloVista<FormGesGastoIngreso>(m, m.EdicionApunte, fila, m.Apuntes.Num(), padre,
                                               {"BotonCancelar", "VerArchivo"});
 }
+
+QDialog* AbreApunteIngreso(Modelo& m, const Apunte& datos, std::function<void()> alAceptar, QWidget* padre)
+{
+    // One entry editor at a time: a second new row would leave the first
+    // one's Cancel dropping the wrong row.
+    if (auto* abierto = Ventanas::Busca(QStringLiteral("FormGesGastoIngreso"))) {
+        Dialogo::Aviso(padre, QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o cancélelo "
+                                             "antes de realizar el apunte de ingreso en caja."));
+        abierto->raise();
+        abierto->activateWindow();
+        return nullptr;
+    }
+    if (!AñadeApunte(m)) {
+        Dialogo::Aviso(padre, QString::fromUtf8(MensajeLibroLleno()));
+        return nullptr;
+    }
+    Apunte& a = m.Apuntes.Ultima();
+    a.FechaApunte = datos.FechaApunte;
+    a.GastoApunte = 0;
+    a.IvaApunte = m.TipoIvaVentas;
+    a.AnotacionesApunte = datos.AnotacionesApunte;
+    a.DestinatarioApunte = datos.DestinatarioApunte;
+    EstadoEdicion& ed = m.EdicionApunte;
+    ed.Imprimiendo = 0;
+    ed.Nuevo = -1;
+    ed.Copiando = 0;
+    ed.Editando = 0;
+    ed.Seleccion = 0;
+    auto* editor = new FormGesGastoIngreso(m, std::move(alAceptar), padre);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setModal(false);
+    // Another holding or campaign: the entry is dropped before the windows
+    // under it store anything.
+    Ventanas::AvisaAlSoltar(editor, [editor](bool) { editor->reject(); }, Ventanas::TurnoSoltar::Editor);
+    editor->show();
+    return editor;
+}

@@ -12,6 +12,7 @@
 #include "book/filtros_registro.h"
 #include "book/listado_libro.h"
 #include "book/resumen_libro.h"
+#include "ventanas/ventanas.h"
 
 #include <QDate>
 #include <QPointer>
@@ -120,7 +121,12 @@ private:
     // modeless; on the selected entry, modal.
     void AbreNuevo(bool copia);
     void AlCerrarEditor();
-    bool EditorAbierto() const { return !editor_.isNull(); }
+    // Its own modeless editor, or the one a harvest sales invoice opened on
+    // its income entry: the rows stay as they are until it closes.
+    bool EditorAbierto() const
+    {
+        return !editor_.isNull() || Ventanas::Busca(QStringLiteral("FormGesGastoIngreso"));
+    }
 
     // What an unchanged activation compares.
     struct Sellos {

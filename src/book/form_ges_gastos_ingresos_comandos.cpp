@@ -105,14 +105,17 @@ void FormGesGastosIngresos::Salir()
     close();
 }
 
-// Leaving, by Salir or the close box: an open modeless editor is cancelled
-// first; a book changed here is stored and the operations history made
-// again.
+// Leaving, by Salir or the close box: an open modeless editor, this
+// window's or the one a harvest sales invoice opened, is cancelled first, so
+// that its new row is not stored; a book changed here is stored and the
+// operations history made again.
 void FormGesGastosIngresos::closeEvent(QCloseEvent* e)
 {
     saliendo_ = true;
     if (editor_)
         editor_->reject();
+    else if (auto* ingreso = Ventanas::Busca<QDialog>(QStringLiteral("FormGesGastoIngreso")))
+        ingreso->reject();
     m_.EdicionApunte.Imprimiendo = 0;
     if (modificado_ || m_.EdicionApunte.Modificado == -1) {
         PreparaRutaExplotacion(m_);
