@@ -183,10 +183,22 @@ void RecortaAlmacen(Modelo& m)
     RecortaTabla(m.FacturasCosecha);
 }
 
+namespace {
+int grabacionesAlmacen = 0;
+} // namespace
+
 bool GrabaAlmacen(Modelo& m)
 {
     PreparaRutaExplotacion(m);
-    return GrabaFicheroAlmacen(m);
+    if (!GrabaFicheroAlmacen(m))
+        return false;
+    ++grabacionesAlmacen;
+    return true;
+}
+
+int NumGrabacionesAlmacen()
+{
+    return grabacionesAlmacen;
 }
 
 float Existencias(const Modelo& m, TipoAlmacen a, const QString& producto)

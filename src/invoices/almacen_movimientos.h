@@ -38,6 +38,9 @@ void BorraMovimiento(Modelo& m, TipoAlmacen a, int fila);
 void RecortaAlmacen(Modelo& m);
 // Writes "Almacen " of the current holding; false when it could not be written.
 bool GrabaAlmacen(Modelo& m);
+// How often "Almacen " was written in this run: a window that compares the
+// count knows whether the file took what it holds in memory meanwhile.
+int NumGrabacionesAlmacen();
 
 // Entries less exits of the product (exact name) over the whole store.
 float Existencias(const Modelo& m, TipoAlmacen a, const QString& producto);

@@ -1,6 +1,7 @@
 #include "invoices/form_ges_almacen.h"
 
 #include "core/modelo.h"
+#include "invoices/form_ges_factura.h"
 #include "invoices/form_ges_inventario.h"
 #include "platform/dialogos.h"
 #include "platform/hoja_calculo.h"
@@ -149,6 +150,7 @@ void FormGesAlmacen::Conecta()
     connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
         if (pestaña_ == kPestañaFacturas) {
             PulsaFactura(fila);
+            AbreFactura(false);
             return;
         }
         PulsaLista(fila);
@@ -157,7 +159,13 @@ void FormGesAlmacen::Conecta()
     connect(textFiltro_, &QLineEdit::textChanged, this, [this](const QString& t) { Filtra(t); });
     connect(entrada_, &QPushButton::clicked, this, [this] { NuevoMovimiento(true); });
     connect(salida_, &QPushButton::clicked, this, [this] { NuevoMovimiento(false); });
-    connect(modificar_, &QPushButton::clicked, this, [this] { ModificaMovimiento(); });
+    connect(nuevaFactura_, &QPushButton::clicked, this, [this] { AbreFactura(true); });
+    connect(modificar_, &QPushButton::clicked, this, [this] {
+        if (pestaña_ == kPestañaFacturas)
+            AbreFactura(false);
+        else
+            ModificaMovimiento();
+    });
     connect(eliminar_, &QPushButton::clicked, this, [this] {
         if (pestaña_ == kPestañaFacturas)
             EliminaFactura();
@@ -343,11 +351,12 @@ void FormGesAlmacen::ActivaBotonesAlmacen()
     if (pestaña_ == kPestañaFacturas) {
         const int seleccion = m_.EdicionFacturaCosecha.Seleccion;
         const bool elegida = seleccion > 0 && seleccion <= m_.FacturasCosecha.Num();
-        // The invoice window is not part of the program yet: an invoice can
-        // be listed and deleted here, not created or edited.
-        nuevaFactura_->setEnabled(false);
-        modificar_->setEnabled(false);
-        eliminar_->setEnabled(elegida);
+        // The invoice window works on its row: no other invoice is opened,
+        // and no row moves, while it is open.
+        const bool libre = !FacturaCosechaAbierta();
+        nuevaFactura_->setEnabled(libre);
+        modificar_->setEnabled(libre && elegida);
+        eliminar_->setEnabled(libre && elegida);
         imprimir_->setEnabled(m_.FacturasCosecha.Num() > 0);
         return;
     }
@@ -467,6 +476,26 @@ void FormGesAlmacen::PulsaFactura(int fila)
     ActivaBotonesAlmacen();
 }
 
+// "Añadir" on a new last invoice, "Modificar" and a double click on the
+// invoice selected; the window runs beside this one, which lists again
+// once it is closed.
+void FormGesAlmacen::AbreFactura(bool nueva)
+{
+    const int k = m_.EdicionFacturaCosecha.Seleccion;
+    if (FacturaCosechaAbierta() || (!nueva && (k < 1 || k > m_.FacturasCosecha.Num())))
+        return;
+    if (anterior_[kPestañaFacturas] > 0)
+        grid_->ColorFila(anterior_[kPestañaFacturas], kGrisAlmacen);
+    FormGesFactura* factura = AbreFacturaCosecha(m_, nueva, this);
+    if (!factura)
+        return;
+    connect(factura, &QDialog::finished, this, [this] {
+        if (!soltando_)
+            Activa();
+    });
+    ActivaBotonesAlmacen();
+}
+
 // The later invoices move up; the selection keeps its number and so names
 // the invoice that followed. The exits of the lines and the income entry
 // stay where they are.
@@ -523,9 +552,18 @@ bool FormGesAlmacen::GrabaPendiente()
     return true;
 }
 
-// A failed write keeps the window open with the changes, to be tried again.
+// An open invoice window closes first, as its Cancel; one that stays (its
+// income entry still open) keeps this window open too. A failed write keeps
+// the window open with the changes, to be tried again.
 void FormGesAlmacen::closeEvent(QCloseEvent* e)
 {
+    if (FormGesFactura* factura = FacturaCosechaAbierta(); factura && !soltando_) {
+        factura->close();
+        if (factura->isVisible()) {
+            e->ignore();
+            return;
+        }
+    }
     if (!soltando_ && !GrabaPendiente()) {
         e->ignore();
         return;

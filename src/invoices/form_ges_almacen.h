@@ -65,6 +65,7 @@ private:
     void MuestraDetalleFactura();
     int FilaDeFactura(int factura) const;
     void PulsaFactura(int fila);
+    void AbreFactura(bool nueva);
     void EliminaFactura();
     void Filtra(const QString& texto);
     void Imprime();

@@ -55,6 +55,7 @@
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_factura.h"
 #include "invoices/form_ges_inventario.h"
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/form_ges_listado_campo.h"
@@ -222,6 +223,7 @@ const std::vector<Ventana>& Ventanas()
              return std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1);
          }},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
+        {"FormGesFactura", Editor<FormGesFactura>(&Modelo::EdicionFacturaCosecha)},
         {"FormGesInventario",
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");

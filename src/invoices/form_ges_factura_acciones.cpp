@@ -1,0 +1,301 @@
+// What the invoice window does: its opening, the totals, the paid lock, the
+// buyer and group lists, the logo, the income entry, Accept and Cancel.
+
+#include "invoices/form_ges_factura.h"
+
+#include "base/textos.h"
+#include "book/book.h"
+#include "core/modelo.h"
+#include "invoices/almacen_movimientos.h"
+#include "invoices/enlaces_factura.h"
+#include "invoices/lista_facturas.h"
+#include "platform/cajas.h"
+#include "platform/dialogos.h"
+#include "ventanas/fecha_campo.h"
+#include "ventanas/filtro_destinatario.h"
+#include "ventanas/ventanas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QString kSeleccionaDestinatarioFactura = QStringLiteral("Selecciona el destinatario");
+const QString kUnDestinatarioFactura = QStringLiteral("Selecciona un destinatario");
+const QString kApunteHecho = QStringLiteral("Apunte de ingreso en caja realizado");
+const QString kApuntePorHacer = QStringLiteral("Realizar el apunte de ingreso en caja");
+
+// The buyer as stored: a prompt of the buyer list is no buyer.
+QString CompradorDeLista(const QString& texto)
+{
+    return texto == kSeleccionaDestinatarioFactura || texto == kUnDestinatarioFactura ? QString() : texto;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ opening
+
+void FormGesFactura::AlAbrir()
+{
+    labelIva_->setText(m_.NombreImpuesto + QLatin1Char(':'));
+    labelFila_->setText(QStringLiteral("Nº ") + QString::number(Fila()));
+    comboSerie_->clear();
+    comboSerie_->addItems(Series());
+    comboSerie_->EstableceTexto(Series().first());
+    destinatario_->Rellena(true, kSeleccionaDestinatarioFactura);
+    comboPago_->clear();
+    comboPago_->addItems(FormasPago());
+    if (!Fila())
+        return;
+    FacturaCosecha& f = Registro();
+    if (EsNueva())
+        f.SerieFacturaCosecha = Series().first();
+    if (f.FormaPagoFacturaCosecha.isEmpty())
+        f.FormaPagoFacturaCosecha = FormasPago().first();
+    comboPago_->EstableceTexto(f.FormaPagoFacturaCosecha);
+    if (!EsNueva())
+        MuestraFactura();
+    MuestraBotonApunte();
+    MuestraAnagrama();
+    MuestraTotales();
+}
+
+// An invoice that exists shows its header; a paid one opens locked, and
+// counts as changed, as a tick of the paid box does.
+void FormGesFactura::MuestraFactura()
+{
+    const FacturaCosecha& f = Registro();
+    fecha_->Muestra(f.FechaFacturaCosecha);
+    comboSerie_->EstableceTexto(f.SerieFacturaCosecha);
+    destinatario_->Persona()->EstableceTexto(f.PerceptorFacturaCosecha);
+    if (f.CobradaFacturaCosecha == 1) {
+        checkCobrada_->setChecked(true);
+        BloqueaCobrada(true);
+        ed_.Modificado = -1;
+    }
+}
+
+void FormGesFactura::MuestraBotonApunte()
+{
+    const bool hecho = Fila() && Registro().ApunteIngresoFacturaCosecha == -1;
+    botonApunteIngreso_->setText(hecho ? kApunteHecho : kApuntePorHacer);
+    botonApunteIngreso_->setEnabled(!hecho && !ApunteAbierto());
+}
+
+// ------------------------------------------------------------ totals
+
+// The base shown is always the sum of the lines, and the tax the sum of
+// each line's base at the line's own rate. A stored base of 0 takes the
+// sum; another stored base is left for the lines window to set.
+void FormGesFactura::MuestraTotales()
+{
+    if (!Fila())
+        return;
+    FacturaCosecha& f = Registro();
+    const double base = BaseLineasFactura(f);
+    if (f.BaseFacturaCosecha == 0)
+        f.BaseFacturaCosecha = float(base);
+    const double impuesto = ImpuestoLineasFactura(f);
+    textBase_->setText(TextoImporte(base));
+    textIva_->setText(TextoImporte(impuesto));
+    textImporte_->setText(TextoImporte(base + impuesto));
+}
+
+bool FormGesFactura::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && Abierto())
+        MuestraTotales();
+    return EditorTabla<FacturaCosecha>::event(e);
+}
+
+// ------------------------------------------------------------ paid lock
+
+void FormGesFactura::BloqueaCobrada(bool cobrada)
+{
+    for (QWidget* w : {static_cast<QWidget*>(botonDesglose_), static_cast<QWidget*>(fecha_->Caja()),
+                       static_cast<QWidget*>(fecha_->Boton()), static_cast<QWidget*>(comboSerie_),
+                       static_cast<QWidget*>(textNumero_), static_cast<QWidget*>(destinatario_->Grupo()),
+                       static_cast<QWidget*>(destinatario_->Persona()), static_cast<QWidget*>(comboPago_),
+                       static_cast<QWidget*>(textNotas_)})
+        w->setEnabled(!cobrada);
+    fecha_->Oculta();
+}
+
+// The paid flag stores 1, not -1.
+void FormGesFactura::PulsaCobrada(bool cobrada)
+{
+    BloqueaCobrada(cobrada);
+    Apunta(&FacturaCosecha::CobradaFacturaCosecha, qint16(cobrada ? 1 : 0));
+}
+
+// ------------------------------------------------------------ buyer
+
+// A group lists its recipients; nothing of the invoice changes.
+void FormGesFactura::EligeGrupo()
+{
+    destinatario_->FiltraPorGrupo();
+    destinatario_->Persona()->EstableceTexto(kSeleccionaDestinatarioFactura);
+}
+
+void FormGesFactura::EligePerceptor(const QString& nombre)
+{
+    Apunta(&FacturaCosecha::PerceptorFacturaCosecha, nombre);
+    destinatario_->MuestraGrupo();
+}
+
+// ------------------------------------------------------------ logo
+
+// One logo for every invoice of the holding. A picture Qt cannot read (a
+// metafile among them) leaves the box empty, without a message.
+void FormGesFactura::MuestraAnagrama()
+{
+    QPixmap imagen;
+    if (m_.RutaAnagrama.isEmpty() || !imagen.load(m_.RutaAnagrama)) {
+        imagenAnagrama_->clear();
+        return;
+    }
+    imagenAnagrama_->setPixmap(
+        imagen.scaled(imagenAnagrama_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void FormGesFactura::InsertaAnagrama()
+{
+    const QString ruta = Dialogo::AbrirFichero(
+        this, QStringLiteral("Abrir Archivo de dibujo"), m_.RutaPrograma,
+        QStringLiteral("Archivos de Imágenes (*.Bmp *.Ico *.Wmf *.Jpg *.Gif *.bmp *.ico *.wmf *.jpg *.gif "
+                       "*.BMP *.ICO *.WMF *.JPG *.GIF)"));
+    if (ruta.isEmpty() || !Abierto())
+        return;
+    m_.RutaAnagrama = ruta;
+    Modifica();
+    MuestraAnagrama();
+}
+
+void FormGesFactura::QuitaAnagrama()
+{
+    if (!Abierto())
+        return;
+    m_.RutaAnagrama.clear();
+    Modifica();
+    MuestraAnagrama();
+}
+
+// ------------------------------------------------------------ income entry
+
+// The entry is made once per invoice. While the entry editor is open this
+// window can be neither accepted nor cancelled: the entry belongs to this
+// invoice, whatever else is opened meanwhile.
+void FormGesFactura::ApunteIngreso()
+{
+    if (!Abierto() || ApunteAbierto() || Registro().ApunteIngresoFacturaCosecha == -1)
+        return;
+    const FacturaCosecha& f = Registro();
+    Apunte datos;
+    datos.FechaApunte = f.FechaFacturaCosecha;
+    datos.AnotacionesApunte = f.NotasFacturaCosecha;
+    datos.DestinatarioApunte = f.PerceptorFacturaCosecha;
+    QPointer<FormGesFactura> yo(this);
+    apunte_ = AbreApunteIngreso(m_, datos, [yo] {
+        if (yo)
+            yo->MarcaApunteIngreso();
+    }, this);
+    if (!apunte_)
+        return;
+    connect(apunte_, &QDialog::finished, this, [this] {
+        apunte_ = nullptr;
+        SigueApunte();
+    });
+    SigueApunte();
+}
+
+void FormGesFactura::MarcaApunteIngreso()
+{
+    if (!Abierto())
+        return;
+    Registro().ApunteIngresoFacturaCosecha = -1;
+    ingresoMarcado_ = true;
+    ed_.Modificado = -1;
+    MuestraBotonApunte();
+}
+
+void FormGesFactura::SigueApunte()
+{
+    botonAceptar_->setEnabled(!ApunteAbierto());
+    botonCancelar_->setEnabled(!ApunteAbierto());
+    MuestraBotonApunte();
+}
+
+// ------------------------------------------------------------ lines and print
+
+void FormGesFactura::Desglose()
+{
+    if (!Abierto())
+        return;
+    AbreDesgloseFactura(m_, Fila(), this);
+    MuestraTotales();
+}
+
+void FormGesFactura::Imprime()
+{
+    if (Fila())
+        ImprimeFacturaCosecha(m_, Fila(), this);
+}
+
+// ------------------------------------------------------------ accept and cancel
+
+void FormGesFactura::Graba()
+{
+    Registro().PerceptorFacturaCosecha = CompradorDeLista(destinatario_->Persona()->currentText());
+    GrabaAlmacen(m_);
+}
+
+// Cancel gives back the header the invoice had when the window opened. The
+// lines stay as the lines window stored them (and with them the base), and
+// so does the mark of an income entry made meanwhile: that entry is in the
+// book.
+void FormGesFactura::RestauraFila()
+{
+    const FacturaCosecha& g = Guardado();
+    FacturaCosecha& f = Registro();
+    f.FechaFacturaCosecha = g.FechaFacturaCosecha;
+    f.SerieFacturaCosecha = g.SerieFacturaCosecha;
+    f.NumeroFacturaCosecha = g.NumeroFacturaCosecha;
+    f.PerceptorFacturaCosecha = g.PerceptorFacturaCosecha;
+    f.FormaPagoFacturaCosecha = g.FormaPagoFacturaCosecha;
+    f.NotasFacturaCosecha = g.NotasFacturaCosecha;
+    f.CobradaFacturaCosecha = g.CobradaFacturaCosecha;
+}
+
+// The file took the invoice as it stood when "Almacen " was written while
+// the window was open (by the lines window, or any other): written again
+// after Cancel, it agrees with what is kept. So is an income entry's mark.
+void FormGesFactura::reject()
+{
+    if (ApunteAbierto()) {
+        apunte_->raise();
+        apunte_->activateWindow();
+        return;
+    }
+    if (Cerrado()) {
+        EditorTabla<FacturaCosecha>::reject();
+        return;
+    }
+    const bool grabar = NumGrabacionesAlmacen() != grabacionesAlAbrir_ || (ingresoMarcado_ && !EsNueva());
+    EditorTabla<FacturaCosecha>::reject();
+    if (grabar)
+        GrabaAlmacen(m_);
+}
+
+// The stores window selects the invoice (one past the last one when a new
+// invoice was dropped). A closed window is no longer the open invoice
+// window, though it waits to be deleted.
+void FormGesFactura::AlCerrar()
+{
+    ed_.Seleccion = Fila();
+    fecha_->Oculta();
+    Ventanas::Retira(this);
+}

@@ -1,0 +1,564 @@
+// The harvest sales invoice window opened from the stores window's third
+// tab: its lists, what Accept and Cancel leave in memory and in "Almacen ",
+// the totals from the lines' own rates, the paid lock, the logo, and a
+// holding switch while it is open.
+
+#include "base/textos.h"
+#include "book/form_ges_gasto_ingreso.h"
+#include "core/ficheros/almacen.h"
+#include "core/ficheros/libro.h"
+#include "core/rutas.h"
+#include "invoices/almacen_movimientos.h"
+#include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_factura.h"
+#include "invoices/invoices.h"
+#include "platform/cajas.h"
+#include "platform/rejilla.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/sesion.h"
+#include "ventanas/ventanas.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace prueba_form_ges_factura_test {
+
+namespace {
+
+using Tipo = Dialogo::Tipo;
+
+struct LineaPrueba {
+    const char* producto;
+    float cantidad;
+    float precio;
+    float iva;
+};
+
+const char* const kBloqueadosCobrada[] = {"BotonDesglose", "TextFecha",      "BotonFecha", "ComboSerie", "TextNumero",
+                                          "ComboGrupos",   "ComboPerceptor", "ComboPago",  "TextNotas"};
+
+} // namespace
+
+class FacturaCosechaVentana : public ::testing::Test {
+protected:
+    FacturaCosechaVentana()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        PreparaExplotacion(m, QStringLiteral("Sur"));
+        m.SignoMoneda = QStringLiteral("€");
+        m.NombreImpuesto = QStringLiteral("Iva");
+        m.TipoIvaCompras = 21;
+        m.TipoIvaVentas = 10;
+        m.PestañaAlmacen = 3;
+        m.Grupos.Crece();
+        m.Grupos.Ultima().NombreGrupo = QStringLiteral("Clientes");
+        for (const char* nombre : {"Cooperativa", "Frutas SA"}) {
+            m.Destinatarios.Crece();
+            m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
+            m.Destinatarios.Ultima().GrupoDestinatario = QStringLiteral("Clientes");
+        }
+    }
+    ~FacturaCosechaVentana() override
+    {
+        if (FormGesFactura* f = FacturaCosechaAbierta())
+            delete f;
+        delete almacen.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(QLocale::c());
+    }
+    FacturaCosecha& Factura(const char* numero, const char* comprador, qint16 cobrada, float base,
+                            std::initializer_list<LineaPrueba> lineas)
+    {
+        m.FacturasCosecha.Crece();
+        FacturaCosecha& f = m.FacturasCosecha.Ultima();
+        f.FechaFacturaCosecha = DiaOle(QDate(2026, 2, 10));
+        f.SerieFacturaCosecha = QStringLiteral(" B");
+        f.NumeroFacturaCosecha = QString::fromUtf8(numero);
+        f.PerceptorFacturaCosecha = QString::fromUtf8(comprador);
+        f.FormaPagoFacturaCosecha = QStringLiteral("Cheque");
+        f.NotasFacturaCosecha = QStringLiteral("Entrega en muelle");
+        f.CobradaFacturaCosecha = cobrada;
+        f.BaseFacturaCosecha = base;
+        for (const LineaPrueba& l : lineas) {
+            LineaFacturaCosecha& lf = f.LineasFacturaCosecha[++f.NumLineasFacturaCosecha];
+            lf.ProductoLineaFacturaCosecha = QString::fromUtf8(l.producto);
+            lf.CalidadLineaFacturaCosecha = QStringLiteral("Extra");
+            lf.CantidadLineaFacturaCosecha = l.cantidad;
+            lf.UnidadLineaFacturaCosecha = QStringLiteral("Kg.");
+            lf.PrecioLineaFacturaCosecha = l.precio;
+            lf.IvaLineaFacturaCosecha = l.iva;
+        }
+        return f;
+    }
+    FormGesAlmacen& Almacen()
+    {
+        if (!almacen)
+            almacen = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
+        EXPECT_TRUE(almacen);
+        return *almacen;
+    }
+    Rejilla* Grid() { return Hijo<Rejilla>(almacen.data(), "GridAlmacen"); }
+    QPushButton* B(const char* nombre) { return Boton(almacen.data(), nombre); }
+    // The invoice window that a button of the tab opened.
+    FormGesFactura& Ventana()
+    {
+        FormGesFactura* f = FacturaCosechaAbierta();
+        EXPECT_TRUE(f);
+        return *f;
+    }
+    FormGesFactura& Nueva()
+    {
+        Almacen();
+        Pulsa(B("NewFactura"));
+        return Ventana();
+    }
+    FormGesFactura& Edita(int fila)
+    {
+        Almacen();
+        PulsaFila(Grid(), fila);
+        Pulsa(B("EditaAlmacenCosecha"));
+        return Ventana();
+    }
+    QString Fichero() const { return m.RutaExplotacion + QStringLiteral("Almacen ") + m.SufijoExplotacion; }
+    // The invoices as another run of the program reads them.
+    std::unique_ptr<Modelo> Releido() const
+    {
+        auto otro = OtraEjecucion(m);
+        LeeFicheroAlmacen(*otro);
+        return otro;
+    }
+
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<FormGesAlmacen> almacen;
+};
+
+TEST_F(FacturaCosechaVentana, UnaFacturaNuevaTecleadaSeGuardaEnAlmacen)
+{
+    FormGesFactura& w = Nueva();
+    ASSERT_EQ(m.FacturasCosecha.Num(), 1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gestión de facturas"));
+    EXPECT_EQ(Hijo<QLabel>(w, "LabelFila")->text(), QStringLiteral("Nº 1"));
+    const QStringList series = Entradas(Hijo<QComboBox>(w, "ComboSerie"));
+    ASSERT_EQ(series.size(), 27);
+    EXPECT_EQ(series.mid(13, 3), (QStringList{" N", " Ñ", " O"}));
+    EXPECT_EQ(series.last(), QStringLiteral(" Z"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboSerie")->currentText(), QStringLiteral(" A"));
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(w, "ComboPago")), FormGesFactura::FormasPago());
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboPago")->currentText(), QStringLiteral("Efectivo"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboGrupos")->currentText(), QStringLiteral("Selecciona un Grupo"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboPerceptor")->currentText(), QStringLiteral("Selecciona el destinatario"));
+    EXPECT_FALSE(B("NewFactura")->isEnabled()) << "one invoice window at a time";
+
+    Elige(w, "ComboSerie", QStringLiteral(" Ñ"));
+    Teclea(w, "TextNumero", QStringLiteral("2026-7"));
+    EligeFecha(w, "BotonFecha", QDate(2026, 3, 5));
+    Elige(w, "ComboPerceptor", QStringLiteral("Frutas SA"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboGrupos")->currentText(), QStringLiteral("Clientes"));
+    Elige(w, "ComboPago", QStringLiteral("Pagaré a 60 días"));
+    Teclea(w, "TextNotas", QStringLiteral("Camion 2"));
+    Pulsa(w, "BotonAceptar");
+
+    EXPECT_FALSE(FacturaCosechaAbierta());
+    EXPECT_EQ(m.EdicionFacturaCosecha.Seleccion, 1);
+    EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
+    EXPECT_TRUE(B("NewFactura")->isEnabled());
+    EXPECT_EQ(Grid()->Texto(1, 3), QStringLiteral("2026-7"));
+    auto otro = Releido();
+    ASSERT_EQ(otro->FacturasCosecha.Num(), 1);
+    const FacturaCosecha& f = otro->FacturasCosecha[1];
+    EXPECT_EQ(f.SerieFacturaCosecha, QStringLiteral(" Ñ"));
+    EXPECT_EQ(f.NumeroFacturaCosecha, QStringLiteral("2026-7"));
+    EXPECT_EQ(f.FechaFacturaCosecha, DiaOle(QDate(2026, 3, 5)));
+    EXPECT_EQ(f.PerceptorFacturaCosecha, QStringLiteral("Frutas SA"));
+    EXPECT_EQ(f.FormaPagoFacturaCosecha, QStringLiteral("Pagaré a 60 días"));
+    EXPECT_EQ(f.NotasFacturaCosecha, QStringLiteral("Camion 2"));
+    EXPECT_EQ(f.CobradaFacturaCosecha, 0);
+    // The series as the file holds it: two characters, " " and "Ñ" (0xD1).
+    EXPECT_TRUE(LeeBytes(Fichero()).contains(Hex("02 00 20 00 D1 00"))) << HexDe(LeeBytes(Fichero()));
+}
+
+TEST_F(FacturaCosechaVentana, UnaNuevaAceptadaSinCambiosDesapareceYLaSiguienteEmpiezaVacia)
+{
+    Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+    FormGesFactura& w = Nueva();
+    ASSERT_EQ(m.FacturasCosecha.Num(), 2);
+    // What a lines window would have left in the row without marking it.
+    m.FacturasCosecha[2].NumeroFacturaCosecha = QStringLiteral("resto");
+    m.FacturasCosecha[2].NumLineasFacturaCosecha = 1;
+    m.FacturasCosecha[2].LineasFacturaCosecha[1].CantidadLineaFacturaCosecha = 3;
+    Pulsa(w, "BotonAceptar");
+    EXPECT_EQ(m.FacturasCosecha.Num(), 1);
+    EXPECT_FALSE(QFileInfo::exists(Fichero())) << "nothing to write";
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+
+    Nueva();
+    const FacturaCosecha& f = m.FacturasCosecha[2];
+    EXPECT_TRUE(f.NumeroFacturaCosecha.isEmpty());
+    EXPECT_EQ(f.NumLineasFacturaCosecha, 0);
+    EXPECT_EQ(f.LineasFacturaCosecha[1].CantidadLineaFacturaCosecha, 0);
+    EXPECT_EQ(f.BaseFacturaCosecha, 0);
+    EXPECT_EQ(f.SerieFacturaCosecha, QStringLiteral(" A"));
+}
+
+// The lines window writes "Almacen " itself: after Cancel the file agrees
+// with what memory keeps, for a new invoice (dropped) and an existing one
+// (its header given back, its lines kept).
+TEST_F(FacturaCosechaVentana, CancelarTrasGrabarseAlmacenDejaFicheroYMemoriaDeAcuerdo)
+{
+    for (const bool nueva : {true, false}) {
+        SCOPED_TRACE(nueva ? "nueva" : "existente");
+        m.FacturasCosecha.Limpia();
+        Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+        ASSERT_TRUE(GrabaAlmacen(m));
+        FormGesFactura& w = nueva ? Nueva() : Edita(1);
+        const int fila = m.EdicionFacturaCosecha.Fila;
+        Escribe(Caja(w, "TextNumero"), QStringLiteral("99"));
+        // The lines window adds a line and writes the file.
+        FacturaCosecha& f = m.FacturasCosecha[fila];
+        LineaFacturaCosecha& l = f.LineasFacturaCosecha[++f.NumLineasFacturaCosecha];
+        l.ProductoLineaFacturaCosecha = QStringLiteral("Uva");
+        l.CantidadLineaFacturaCosecha = 5;
+        l.PrecioLineaFacturaCosecha = 4;
+        ASSERT_TRUE(GrabaAlmacen(m));
+        Pulsa(w, "BotonCancelar");
+        EXPECT_FALSE(FacturaCosechaAbierta());
+
+        auto otro = Releido();
+        ASSERT_EQ(m.FacturasCosecha.Num(), 1);
+        ASSERT_EQ(otro->FacturasCosecha.Num(), 1);
+        const FacturaCosecha& enMemoria = m.FacturasCosecha[1];
+        const FacturaCosecha& enFichero = otro->FacturasCosecha[1];
+        EXPECT_EQ(enMemoria.NumeroFacturaCosecha, QStringLiteral("1"));
+        EXPECT_EQ(enFichero.NumeroFacturaCosecha, QStringLiteral("1"));
+        EXPECT_EQ(enFichero.NumLineasFacturaCosecha, enMemoria.NumLineasFacturaCosecha);
+        EXPECT_EQ(enMemoria.NumLineasFacturaCosecha, nueva ? 1 : 2) << "the lines window's line stays";
+        delete almacen.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The tax is each line's base at the line's own rate, as the tab's total:
+// the program-wide sales rate changes nothing of an invoice.
+TEST_F(FacturaCosechaVentana, ElTipoDeVentasNoCambiaElImpuestoDeUnaFactura)
+{
+    Factura("7", "Cooperativa", 0, 40, {{"Trigo", 10, 2, 10}, {"Cebada", 5, 4, 4}});
+    FormGesFactura& w = Edita(1);
+    EXPECT_EQ(Hijo<QLabel>(w, "LabelIva")->text(), QStringLiteral("Iva:"));
+    auto totales = [&] {
+        return QStringList{Caja(w, "TextBase")->text(), Caja(w, "TextIva")->text(), Caja(w, "TextImporte")->text()};
+    };
+    EXPECT_EQ(totales(), (QStringList{"40,00", "2,80", "42,80"}));
+    m.TipoIvaVentas = 21;
+    Activa(*almacen);
+    Activa(w);
+    EXPECT_EQ(totales(), (QStringList{"40,00", "2,80", "42,80"}));
+    EXPECT_EQ(Hijo<QLineEdit>(almacen.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 42,80 €"));
+}
+
+// A stored base of 0 takes the sum of the lines; another stale base is
+// shown as the sum all the same.
+TEST_F(FacturaCosechaVentana, LaBaseMostradaEsSiempreLaSumaDeLasLineas)
+{
+    Factura("1", "A", 0, 0, {{"Trigo", 10, 3, 0}});
+    Factura("2", "B", 0, 7, {{"Trigo", 10, 5, 0}});
+    for (const auto& [fila, guardada, mostrada] : {std::tuple{1, 30.f, "30,00"}, std::tuple{2, 7.f, "50,00"}}) {
+        FormGesFactura& w = Edita(fila);
+        EXPECT_EQ(Caja(w, "TextBase")->text(), QString::fromUtf8(mostrada)) << fila;
+        EXPECT_FLOAT_EQ(m.FacturasCosecha[fila].BaseFacturaCosecha, guardada) << fila;
+        Pulsa(w, "BotonCancelar");
+    }
+}
+
+TEST_F(FacturaCosechaVentana, LaFacturaCobradaBloqueaSusNueveControles)
+{
+    Factura("1", "Cooperativa", 1, 20, {{"Trigo", 10, 2, 10}});
+    FormGesFactura& w = Edita(1);
+    EXPECT_TRUE(Hijo<QCheckBox>(w, "CheckCobrada")->isChecked());
+    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, -1) << "a paid invoice opens marked";
+    for (const char* nombre : kBloqueadosCobrada)
+        EXPECT_FALSE(Hijo<QWidget>(w, nombre)->isEnabled()) << nombre;
+    for (const char* nombre : {"CheckCobrada", "BotonApunteIngreso", "BotonInsertar", "BotonQuitar", "BotonPerceptor",
+                               "BotonGrupos", "BotonAceptar", "BotonCancelar"})
+        EXPECT_TRUE(Hijo<QWidget>(w, nombre)->isEnabled()) << nombre;
+
+    Pulsa(w, "CheckCobrada");
+    EXPECT_EQ(m.FacturasCosecha[1].CobradaFacturaCosecha, 0);
+    for (const char* nombre : kBloqueadosCobrada)
+        EXPECT_TRUE(Hijo<QWidget>(w, nombre)->isEnabled()) << nombre;
+    Pulsa(w, "BotonCancelar");
+    EXPECT_EQ(m.FacturasCosecha[1].CobradaFacturaCosecha, 1) << "Cancel keeps it paid";
+
+    // Ticked again and accepted, the flag stores 1.
+    FormGesFactura& otra = Edita(1);
+    Pulsa(otra, "CheckCobrada");
+    Pulsa(otra, "CheckCobrada");
+    Pulsa(otra, "BotonAceptar");
+    EXPECT_EQ(Releido()->FacturasCosecha[1].CobradaFacturaCosecha, 1);
+}
+
+// A group lists its recipients and puts the prompt in the buyer box; a
+// prompt is no buyer.
+TEST_F(FacturaCosechaVentana, ElDestinatarioDeAvisoSeGuardaVacio)
+{
+    Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+    m.Grupos.Crece();
+    m.Grupos.Ultima().NombreGrupo = QStringLiteral("Otros");
+    FormGesFactura& w = Edita(1);
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboPerceptor")->currentText(), QStringLiteral("Cooperativa"));
+    Elige(w, "ComboGrupos", QStringLiteral("Otros"));
+    EXPECT_EQ(Hijo<QComboBox>(w, "ComboPerceptor")->currentText(), QStringLiteral("Selecciona el destinatario"));
+    EXPECT_TRUE(Entradas(Hijo<QComboBox>(w, "ComboPerceptor")).isEmpty());
+    Teclea(w, "TextNumero", QStringLiteral("b"));
+    Pulsa(w, "BotonAceptar");
+    EXPECT_TRUE(m.FacturasCosecha[1].PerceptorFacturaCosecha.isEmpty());
+    EXPECT_TRUE(Releido()->FacturasCosecha[1].PerceptorFacturaCosecha.isEmpty());
+}
+
+TEST_F(FacturaCosechaVentana, ElAnagramaSeEligeSeQuitaYUnoIlegibleDejaLaCajaVacia)
+{
+    Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+    const QString bmp = m.RutaPrograma + QStringLiteral("logo.bmp");
+    QImage imagen(60, 40, QImage::Format_RGB32);
+    imagen.fill(Qt::darkGreen);
+    ASSERT_TRUE(imagen.save(bmp, "BMP"));
+    const QString wmf = m.RutaPrograma + QStringLiteral("logo.wmf");
+    EscribeBytes(wmf, QByteArray("\xD7\xCD\xC6\x9A metafile", 14));
+
+    FormGesFactura& w = Edita(1);
+    auto* caja = Hijo<QLabel>(w, "ImagenAnagrama");
+    EXPECT_TRUE(caja->pixmap().isNull());
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::AbrirFichero, QStringLiteral("Abrir Archivo de dibujo"), Dialogo::Respuesta::Cancelar);
+        Pulsa(w, "BotonInsertar");
+    }
+    EXPECT_TRUE(m.RutaAnagrama.isEmpty());
+    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, 0) << "a cancelled dialog changes nothing";
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::AbrirFichero, QStringLiteral("Abrir Archivo de dibujo"), Dialogo::Respuesta::Aceptar, bmp);
+        Pulsa(w, "BotonInsertar");
+    }
+    EXPECT_EQ(m.RutaAnagrama, bmp);
+    EXPECT_FALSE(caja->pixmap().isNull());
+    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, -1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::AbrirFichero, QStringLiteral("Abrir Archivo de dibujo"), Dialogo::Respuesta::Aceptar, wmf);
+        Pulsa(w, "BotonInsertar");
+    }
+    EXPECT_EQ(m.RutaAnagrama, wmf);
+    EXPECT_TRUE(caja->pixmap().isNull());
+    Pulsa(w, "BotonQuitar");
+    EXPECT_TRUE(m.RutaAnagrama.isEmpty());
+    Pulsa(w, "BotonAceptar");
+    EXPECT_TRUE(Releido()->RutaAnagrama.isEmpty());
+}
+
+// In the unpaid list a row stands for the invoice of its column 0; the
+// tab's commands wait while an invoice window is open.
+TEST_F(FacturaCosechaVentana, EnLaListaDeNoCobradasModificarAbreLaFacturaDeLaColumna0)
+{
+    Factura("1", "A", 1, 1, {});
+    Factura("2", "B", 0, 1, {});
+    Factura("3", "C", 0, 1, {});
+    Almacen();
+    Pulsa(B("ResumenProductos"));
+    Pulsa(B("ResumenProductos"));
+    ASSERT_EQ(Grid()->Texto(2, 0), QStringLiteral("3"));
+    FormGesFactura& w = Edita(2);
+    EXPECT_EQ(Hijo<QLabel>(w, "LabelFila")->text(), QStringLiteral("Nº 3"));
+    EXPECT_EQ(Caja(w, "TextNumero")->text(), QStringLiteral("3"));
+    for (const char* b : {"NewFactura", "EditaAlmacenCosecha", "EliminarAlmacenCosecha"})
+        EXPECT_FALSE(B(b)->isEnabled()) << b;
+    Pulsa(w, "BotonCancelar");
+    for (const char* b : {"NewFactura", "EditaAlmacenCosecha", "EliminarAlmacenCosecha"})
+        EXPECT_TRUE(B(b)->isEnabled()) << b;
+
+    // A double click on a row opens its invoice too (each invoice here is
+    // numbered as its position).
+    const QString primera = Grid()->Texto(1, 0);
+    PulsaFila(Grid(), 1, true);
+    EXPECT_EQ(Caja(Ventana(), "TextNumero")->text(), primera);
+}
+
+// Leaving the stores window closes the invoice window first, as its Cancel.
+TEST_F(FacturaCosechaVentana, SalirDelAlmacenCancelaLaFacturaAbierta)
+{
+    Factura("1", "A", 0, 1, {});
+    FormGesFactura& w = Nueva();
+    Teclea(w, "TextNumero", QStringLiteral("nueva"));
+    almacen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FacturaCosechaAbierta());
+    EXPECT_FALSE(almacen);
+    EXPECT_EQ(m.FacturasCosecha.Num(), 1);
+    EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
+}
+
+// ------------------------------------------------------------ income entry
+
+class ApunteIngresoFactura : public FacturaCosechaVentana {
+protected:
+    ApunteIngresoFactura()
+    {
+        LlenaSectoresFincasCultivos(m, 2.5f);
+        m.Subcategorias.Crece();
+        m.Subcategorias.Ultima().NombreSubcategoria = QStringLiteral("Venta de trigo");
+        m.Subcategorias.Ultima().TipoSubcategoria = 1;
+        Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+        Factura("2", "Frutas SA", 0, 8, {{"Uva", 2, 4, 10}});
+    }
+    // The entry editor the invoice's button opened.
+    FormGesGastoIngreso* Editor()
+    {
+        auto* e = Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+        EXPECT_TRUE(e && e->isVisible());
+        return e;
+    }
+    QString Libro() const { return m.RutaExplotacion + QStringLiteral("GI ") + m.SufijoExplotacion; }
+};
+
+TEST_F(ApunteIngresoFactura, ElApunteEsUnIngresoConLaFechaElTipoDeVentasLasNotasYElComprador)
+{
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    const Apunte& a = m.Apuntes[1];
+    EXPECT_EQ(a.FechaApunte, DiaOle(QDate(2026, 2, 10)));
+    EXPECT_EQ(a.GastoApunte, 0);
+    EXPECT_FLOAT_EQ(a.IvaApunte, 10);
+    EXPECT_EQ(QString(a.AnotacionesApunte), QStringLiteral("Entrega en muelle"));
+    EXPECT_EQ(QString(a.DestinatarioApunte), QStringLiteral("Cooperativa"));
+    EXPECT_EQ(a.CantidadApunte, 0);
+    EXPECT_EQ(a.PrecioApunte, 0);
+    FormGesGastoIngreso* e = Editor();
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->isModal());
+    EXPECT_TRUE(Hijo<QRadioButton>(e, "OptionIngreso")->isChecked());
+    EXPECT_EQ(Caja(e, "TextIva")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Caja(e, "TextFechaGI")->text(), QStringLiteral("10/02/2026"));
+    EXPECT_EQ(Caja(e, "TextAnotaciones")->text(), QStringLiteral("Entrega en muelle"));
+    EXPECT_EQ(Hijo<QComboBox>(e, "ComboDestinatarioGI")->currentText(), QStringLiteral("Cooperativa"));
+    EXPECT_EQ(Hijo<QComboBox>(e, "ComboGruposGI")->currentText(), QStringLiteral("Clientes"));
+
+    // Meanwhile the invoice stays: no Accept, no Cancel, no close box.
+    for (const char* b : {"BotonAceptar", "BotonCancelar", "BotonApunteIngreso"})
+        EXPECT_FALSE(Boton(w, b)->isEnabled()) << b;
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(FacturaCosechaAbierta(), &w);
+    almacen->close();
+    EXPECT_TRUE(almacen->isVisible()) << "the stores window waits for it too";
+    e->reject();
+}
+
+// Cancel, and Accept with no quantity, take the entry out of the book and
+// leave the invoice as it was; then the invoice window closes as ever.
+TEST_F(ApunteIngresoFactura, SinCantidadOCanceladoElApunteSeQuitaYLaFacturaQuedaSinMarcar)
+{
+    for (const char* cierre : {"BotonCancelar", "BotonAceptar"}) {
+        SCOPED_TRACE(cierre);
+        FormGesFactura& w = Edita(1);
+        Pulsa(w, "BotonApunteIngreso");
+        FormGesGastoIngreso* e = Editor();
+        ASSERT_TRUE(e);
+        Pulsa(*e, cierre);
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(m.Apuntes.Num(), 0);
+        EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
+        EXPECT_EQ(Boton(w, "BotonApunteIngreso")->text(), QStringLiteral("Realizar el apunte de ingreso en caja"));
+        for (const char* b : {"BotonAceptar", "BotonCancelar", "BotonApunteIngreso"})
+            EXPECT_TRUE(Boton(w, b)->isEnabled()) << b;
+        Pulsa(w, "BotonCancelar");
+        EXPECT_FALSE(FacturaCosechaAbierta());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Libro()));
+}
+
+// The entry marks the invoice it was made for, whatever the stores window
+// selected meanwhile; the mark reaches "Almacen " with the invoice.
+TEST_F(ApunteIngresoFactura, AceptarMarcaLaFacturaQueLoAbrio)
+{
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    FormGesGastoIngreso* e = Editor();
+    ASSERT_TRUE(e);
+    // Another invoice selected in the tab; none can be opened meanwhile.
+    PulsaFila(Grid(), 2);
+    ASSERT_EQ(m.EdicionFacturaCosecha.Seleccion, 2);
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_EQ(AbreFacturaCosecha(m, false, almacen.data()), &w);
+
+    Elige(*e, "ComboFincaGI", QStringLiteral("S1"));
+    Elige(*e, "ComboSubcategoriaGI", QStringLiteral("Venta de trigo"));
+    Teclea(*e, "TextCantidad", QStringLiteral("10"));
+    Teclea(*e, "TextPrecio", QStringLiteral("2"));
+    Pulsa(*e, "BotonAceptar");
+    EXPECT_FALSE(e->isVisible());
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_FLOAT_EQ(m.Apuntes[1].TotalApunte, 22);
+    EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
+    EXPECT_EQ(m.FacturasCosecha[2].ApunteIngresoFacturaCosecha, 0);
+    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, -1);
+    QPushButton* boton = Boton(w, "BotonApunteIngreso");
+    EXPECT_EQ(boton->text(), QStringLiteral("Apunte de ingreso en caja realizado"));
+    EXPECT_FALSE(boton->isEnabled());
+
+    auto otro = OtraEjecucion(m);
+    LeeFicheroApuntes(*otro);
+    ASSERT_EQ(otro->Apuntes.Num(), 1);
+    EXPECT_EQ(QString(otro->Apuntes[1].DestinatarioApunte), QStringLiteral("Cooperativa"));
+
+    // Cancel keeps the mark, in memory and in the file.
+    Pulsa(w, "BotonCancelar");
+    EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
+    EXPECT_EQ(Releido()->FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
+}
+
+// Another holding: the income entry goes first, then the invoice as its
+// Cancel, and only then the stores window stores its table; nothing that
+// was being typed reaches the files.
+TEST_F(ApunteIngresoFactura, OtraExplotacionCierraElApunteLaFacturaYElAlmacenPorEseOrden)
+{
+    FormGesFactura& w = Edita(1);
+    Escribe(Caja(w, "TextNumero"), QStringLiteral("cambiado"));
+    Pulsa(w, "BotonApunteIngreso");
+    ASSERT_TRUE(Editor());
+    Teclea(*Editor(), "TextCantidad", QStringLiteral("3"));
+    // A pending change of the stores, which the stores window writes as it
+    // lets go.
+    m.EdicionMovimientoCosecha.Modificado = -1;
+    const QString almacenSur = Fichero();
+    const QString libroSur = Libro();
+
+    Sesion::CierraExplotacion(m);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FacturaCosechaAbierta());
+    EXPECT_FALSE(almacen);
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesGastoIngreso")));
+
+    m.ExplotacionActual = 1;
+    PreparaRutaExplotacion(m);
+    LeeFicheroAlmacen(m);
+    ASSERT_EQ(m.FacturasCosecha.Num(), 2);
+    EXPECT_EQ(m.FacturasCosecha[1].NumeroFacturaCosecha, QStringLiteral("1"));
+    EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
+    EXPECT_EQ(almacenSur, Fichero());
+    EXPECT_FALSE(QFileInfo::exists(libroSur)) << "the entry never reached the book's file";
+}
+
+} // namespace prueba_form_ges_factura_test
