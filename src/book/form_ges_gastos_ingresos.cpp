@@ -3,6 +3,7 @@
 #include "book/book.h"
 #include "book/form_ges_gasto_ingreso.h"
 #include "core/modelo.h"
+#include "filters/filters.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
@@ -125,8 +126,7 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     for (QWidget* w : {newGI_, editaGI_, eliminarGI_, copiarTodo_})
         c->addWidget(w);
     c->addSpacing(8);
-    // The movement filter is still to come: its button is there, greyed;
-    // the print button prints the summaries for now.
+    // The print button prints the summaries for now.
     QPushButton* graficoGI = BotonRegistro(this, "GraficoGI", QStringLiteral("Gráfico"));
     c->addWidget(graficoGI);
     connect(graficoGI, &QPushButton::clicked, this, &FormGesGastosIngresos::DibujaGraficoMensual);
@@ -161,7 +161,9 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     QPushButton* exportar = BotonRegistro(this, "Exportar", QStringLiteral("Exportar"));
     c->addWidget(exportar);
     connect(exportar, &QPushButton::clicked, this, &FormGesGastosIngresos::Exporta);
-    c->addWidget(BotonRegistro(this, "Filtrar", QStringLiteral("Filtrar"), false));
+    QPushButton* filtrar = BotonRegistro(this, "Filtrar", QStringLiteral("Filtrar"));
+    c->addWidget(filtrar);
+    connect(filtrar, &QPushButton::clicked, this, [this] { AbreFiltro(m_, this); });
     imprimirGI_ = BotonRegistro(this, "ImprimirGI", QStringLiteral("Imprimir"), false);
     c->addWidget(imprimirGI_);
     connect(imprimirGI_, &QPushButton::clicked, this, &FormGesGastosIngresos::Imprime);

@@ -21,6 +21,7 @@
 #include "compliance/form_ges_orden.h"
 #include "compliance/form_ges_residuos.h"
 #include "core/modelo.h"
+#include "filters/form_ges_filtro.h"
 #include "holding/form_cultivos_campana.h"
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_decreto.h"
@@ -286,6 +287,13 @@ const std::vector<Ventana>& Ventanas()
              return w;
          }},
         {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
+        {"FormGesFiltro",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             auto w = std::make_unique<FormGesFiltro>(m, nullptr);
+             w->Carga();
+             w->Activa();
+             return w;
+         }},
     };
     return ventanas;
 }

@@ -1,0 +1,104 @@
+#pragma once
+// A small holding for the filter and summary tests: campaigns "2025" and
+// "2026" (the first current), the sectors, farms and crops of the shared
+// structure, accounts "Caja" and "Banco", a recipient, a category and two
+// subcategories, and the entries given.
+
+#include "core/modelo.h"
+#include "support/ayuda.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <initializer_list>
+
+namespace libro_filtros {
+
+struct LocaleEspañol {
+    LocaleEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~LocaleEspañol() { QLocale::setDefault(QLocale::c()); }
+};
+
+// An expense or income of price `total` × 1 without tax, booked on "Caja"
+// in campaign 1, on farm "Finca Norte", crop "Olivo", recipient "Agro SL",
+// category "Abonos".
+inline Apunte Movimiento(bool gasto, float total, qint16 campaña = 1, bool pendiente = false)
+{
+    Apunte a;
+    a.FechaApunte = 46000;
+    a.GastoApunte = gasto ? -1 : 0;
+    a.PrecioApunte = total;
+    a.CantidadApunte = 1;
+    a.TotalApunte = total;
+    a.CampañaApunte = campaña;
+    a.PendienteApunte = pendiente ? -1 : 0;
+    a.CuentaOrigenApunte = QStringLiteral("Caja");
+    a.FincaApunte = QStringLiteral("Finca Norte");
+    a.CultivoApunte = QStringLiteral("Olivo");
+    a.DestinatarioApunte = QStringLiteral("Agro SL");
+    a.CategoriaApunte = QStringLiteral("Abonos");
+    a.SubcategoriaApunte = gasto ? QStringLiteral("Nitrato") : QStringLiteral("Venta");
+    return a;
+}
+
+inline Apunte Gasto(float total, qint16 campaña = 1) { return Movimiento(true, total, campaña); }
+inline Apunte Ingreso(float total, qint16 campaña = 1) { return Movimiento(false, total, campaña); }
+
+// A leg of a transfer of `importe` from "Caja" to "Banco": 1 the origin
+// leg, 2 the destination leg.
+inline Apunte Pierna(int sentido, float importe, qint16 campaña = 1)
+{
+    Apunte a;
+    a.FechaApunte = 46000;
+    a.TransferenciaApunte = -1;
+    a.GastoApunte = sentido == 1 ? -1 : 0;
+    a.SentidoTransferenciaApunte = qint16(sentido);
+    a.ImporteTransferenciaApunte = importe;
+    a.CantidadApunte = sentido == 1 ? 1 : 0;
+    a.CampañaApunte = campaña;
+    a.SubcategoriaApunte = QStringLiteral("Transferencia");
+    a.CuentaOrigenApunte = QStringLiteral("Caja");
+    a.CuentaFinalApunte = QStringLiteral("Banco");
+    return a;
+}
+
+struct Libro {
+    LocaleEspañol locale;
+    Entorno e;
+    Modelo& m = *e.m;
+
+    explicit Libro(std::initializer_list<Apunte> libro = {})
+    {
+        PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
+        LlenaSectoresFincasCultivos(m, 2.5f);
+        m.NombreImpuesto = QStringLiteral("Iva");
+        for (const char* nombre : {"Caja", "Banco"})
+            Cuenta(nombre);
+        m.Destinatarios.Crece();
+        m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Agro SL");
+        m.Categorias.Crece();
+        m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
+        for (const char* nombre : {"Nitrato", "Venta"}) {
+            m.Subcategorias.Crece();
+            m.Subcategorias.Ultima().NombreSubcategoria = QString::fromUtf8(nombre);
+        }
+        for (const Apunte& a : libro)
+            Añade(a);
+    }
+    ::Cuenta& Cuenta(const char* nombre, float saldoInicial = 0, bool oculta = false)
+    {
+        m.Cuentas.Crece();
+        ::Cuenta& c = m.Cuentas.Ultima();
+        c.NombreCuenta = QString::fromUtf8(nombre);
+        c.SaldoInicialCuenta = saldoInicial;
+        c.OcultaCuenta = oculta ? -1 : 0;
+        return c;
+    }
+    void Añade(const Apunte& a)
+    {
+        m.Apuntes.Crece();
+        m.Apuntes.Ultima() = a;
+    }
+};
+
+} // namespace libro_filtros
