@@ -1,6 +1,8 @@
 #include "filters/filters.h"
 
 #include "filters/form_ges_filtro.h"
+#include "filters/form_resumen.h"
+#include "ventanas/ventanas.h"
 
 void AbreFiltro(Modelo& m, QWidget* padre)
 {
@@ -10,3 +12,16 @@ void AbreFiltro(Modelo& m, QWidget* padre)
     filtro.exec();
 }
 
+QWidget* AbreResumen(Modelo& m, QWidget* principal)
+{
+    auto* w = Ventanas::Busca<FormResumen>(QStringLiteral("FormResumen"));
+    if (!w) {
+        w = new FormResumen(m, principal);
+        w->Carga();
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->Activa();
+    return w;
+}

@@ -9,3 +9,6 @@ struct Modelo;
 // once it is closed.
 void AbreFiltro(Modelo& m, QWidget* padre);
 
+// "Resumen de Gastos e ingresos" of the current campaign, modeless over
+// `principal`; an open one comes forward and is brought up to date.
+QWidget* AbreResumen(Modelo& m, QWidget* principal);

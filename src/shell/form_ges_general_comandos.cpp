@@ -5,6 +5,7 @@
 
 #include "book/book.h"
 #include "compliance/compliance.h"
+#include "filters/filters.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -206,6 +207,9 @@ void FormGesGeneral::ConectaHubs()
         AbreGastosIngresos(m_, this);
     };
     entrada("MenuIrGastosIngresos", abreLibro);
+    // "Resumen de gastos e ingresos" and the toolbar's "Informes": the
+    // current campaign's summary.
+    entrada("MenuResumen", [this] { AbreResumen(m_, this); });
     if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonGI"))) {
         boton->setEnabled(true);
         connect(boton, &QPushButton::clicked, this, abreLibro);

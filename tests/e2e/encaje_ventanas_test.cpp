@@ -22,6 +22,7 @@
 #include "compliance/form_ges_residuos.h"
 #include "core/modelo.h"
 #include "filters/form_ges_filtro.h"
+#include "filters/form_resumen.h"
 #include "holding/form_cultivos_campana.h"
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_decreto.h"
@@ -292,6 +293,15 @@ const std::vector<Ventana>& Ventanas()
              auto w = std::make_unique<FormGesFiltro>(m, nullptr);
              w->Carga();
              w->Activa();
+             return w;
+         }},
+        {"FormResumen",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             // A sign set, so that the opening asks for none.
+             m.SignoMoneda = QStringLiteral("€");
+             auto w = std::make_unique<FormResumen>(m, nullptr);
+             w->setAttribute(Qt::WA_DeleteOnClose, false);
+             w->Carga();
              return w;
          }},
     };

@@ -1,0 +1,428 @@
+#include "filters/form_resumen.h"
+#include "filters/libro_filtros.h"
+#include "platform/dialogos.h"
+#include "printing/frm_prt_dlg.h"
+#include "platform/escritorio.h"
+#include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
+#include "support/hoja_leida.h"
+#include "support/impresion.h"
+#include "support/ventanas.h"
+#include "ventanas/ventanas.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace prueba_form_resumen_test {
+
+using namespace libro_filtros;
+
+namespace {
+
+struct Resumen : Libro {
+    std::unique_ptr<FormResumen> w;
+
+    using Libro::Libro;
+    FormResumen& Abre()
+    {
+        if (m.SignoMoneda.isEmpty())
+            m.SignoMoneda = QStringLiteral("€");
+        w = std::make_unique<FormResumen>(m, nullptr);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->Carga();
+        w->show();
+        return *w;
+    }
+    QStringList Fila(int f) const
+    {
+        QStringList l;
+        for (int c = 0; c < kColumnasResumen; ++c)
+            l << w->Grid()->Texto(f, c);
+        return l;
+    }
+    QString Etiqueta(const char* nombre) const { return Hijo<QLabel>(*w, nombre)->text(); }
+    // Categories named as given, in that order.
+    void Categorias(std::initializer_list<const char*> nombres)
+    {
+        m.Categorias.Limpia();
+        for (const char* n : nombres) {
+            m.Categorias.Crece();
+            m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(n);
+        }
+    }
+    void EnCategoria(const char* categoria, bool gasto, float precio, float iva = 0, qint16 campaña = 1)
+    {
+        Apunte a = Movimiento(gasto, 0, campaña);
+        a.PrecioApunte = precio;
+        a.IvaApunte = iva;
+        a.TotalApunte = 99999;   // never read
+        a.CategoriaApunte = QString::fromUtf8(categoria);
+        Añade(a);
+    }
+};
+
+const QString kBlancos = QString(5, QLatin1Char(' '));
+
+} // namespace
+
+// By category: each row the member's income, share, expenses, share and
+// balance in the "###,###.00" pattern; "--" where a value is 0; a member
+// without entries keeps its blank row; other campaigns count nowhere;
+// every amount is price × quantity with tax, never the stored total.
+TEST(FormResumen, LasFilasDeUnaAgrupacion)
+{
+    Resumen r;
+    r.Categorias({"Abonos", "Vacía", "Ventas", "Mitad", "Iguales"});
+    r.EnCategoria("Abonos", true, 10, 21);        // 12,10
+    r.EnCategoria("Ventas", false, 1234.5f);
+    r.EnCategoria("Mitad", false, 0.5f);
+    r.EnCategoria("Iguales", true, 20);
+    r.EnCategoria("Iguales", false, 20);
+    r.EnCategoria("Ventas", false, 500, 0, 2);    // another campaign
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    EXPECT_EQ(w.Grid()->Filas(), 6);
+    EXPECT_EQ(w.Grid()->Texto(0, 0), QStringLiteral("        Categoría asociada"));
+    EXPECT_EQ(r.Fila(1), (QStringList{" Abonos", "--", "  --", "-12,10", "-37,69", "-12,10"}));
+    EXPECT_EQ(r.Fila(2), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_EQ(r.Fila(3), (QStringList{" Ventas", "1.234,50", "98,37", "--", "  --", "1.234,50"}));
+    EXPECT_EQ(r.Fila(4), (QStringList{" Mitad", ",50", ",04", "--", "  --", ",50"}));
+    EXPECT_EQ(r.Fila(5), (QStringList{" Iguales", "20,00", "1,59", "-20,00", "-62,31", ",00"}));
+    EXPECT_EQ(w.Grid()->ColorTextoDeCelda(1, 5), RojoResumen());
+    EXPECT_EQ(w.Grid()->ColorTextoDeCelda(3, 5), VerdeResumen());
+    EXPECT_EQ(w.Grid()->ColorTextoDeCelda(1, 2), VerdeResumen());
+    EXPECT_EQ(r.Etiqueta("LabelIn"), QStringLiteral("1.255,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-32,10"));
+    EXPECT_EQ(r.Etiqueta("LabelSa"), QStringLiteral("1.222,90"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("1.255,00 €"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-32,10 €"));
+    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("1.222,90 €"));
+    EXPECT_EQ(r.m.TotalIngresos, 1255);
+}
+
+// Entries naming no member count in the campaign's totals and in the
+// shares' denominators only; two members of one name are summed once.
+TEST(FormResumen, NombresSinMiembroYRepetidos)
+{
+    Resumen r;
+    r.Categorias({"Abonos", "Abonos"});
+    r.EnCategoria("Abonos", false, 100);
+    r.EnCategoria("Otra", false, 300);
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    EXPECT_EQ(r.Fila(1), (QStringList{" Abonos", "100,00", "25,00", "--", "  --", "100,00"}));
+    EXPECT_EQ(r.Fila(2), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_EQ(r.Etiqueta("LabelIn"), QStringLiteral("100,00"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("400,00 €"));
+    // No entry at all: formatted zeros.
+    r.m.Apuntes.Limpia();
+    Pulsa(w, "OptionFincas");
+    EXPECT_EQ(r.Fila(1), (QStringList{"", "", "", "", "", ""}));
+    EXPECT_EQ(r.Etiqueta("LabelSa"), QStringLiteral(",00"));
+    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral(",00 €"));
+}
+
+// Each option shows its grouping: farms at load, plots by the place, crops,
+// recipients, subcategories; general entries in no farm or crop row.
+TEST(FormResumen, CadaOpcionSuAgrupacion)
+{
+    Apunte sector = Gasto(10);
+    sector.FincaApunte = QStringLiteral("S2");
+    Apunte general = Gasto(7);
+    general.FincaApunte = QStringLiteral("Explotación");
+    general.CultivoApunte = QStringLiteral("Explotación");
+    Resumen r({Ingreso(100), sector, general});
+    auto& w = r.Abre();
+    EXPECT_TRUE(Hijo<QRadioButton>(w, "OptionFincas")->isChecked());
+    EXPECT_EQ(w.Grid()->Texto(0, 0), QStringLiteral("           Finca asociada"));
+    EXPECT_EQ(w.Grid()->Texto(1, 0), QStringLiteral(" Finca Norte"));
+    EXPECT_EQ(w.Grid()->Texto(2, 0), QString());
+    const struct {
+        const char* opcion;
+        int fila;
+        QStringList texto;
+    } casos[] = {
+        {"OptionParcelas", 2, {" S2", "--", "  --", "-10,00", "-58,82", "-10,00"}},
+        {"OptionCultivos", 1, {" Olivo", "100,00", "100,00", "-10,00", "-58,82", "90,00"}},
+        {"OptionDestinatario", 1, {" Agro SL", "100,00", "100,00", "-17,00", "-100,00", "83,00"}},
+        {"OptionSubcategoria", 1, {" Nitrato", "--", "  --", "-17,00", "-100,00", "-17,00"}},
+    };
+    for (const auto& c : casos) {
+        Pulsa(w, c.opcion);
+        EXPECT_EQ(r.Fila(c.fila), c.texto) << c.opcion;
+    }
+}
+
+// A stored amount that is no number adds 0.
+TEST(FormResumen, UnImporteQueNoEsNumeroSuma0)
+{
+    Resumen r;
+    r.Categorias({"Abonos"});
+    r.EnCategoria("Abonos", false, std::numeric_limits<float>::quiet_NaN());
+    r.EnCategoria("Abonos", false, 5);
+    r.Abre();
+    Pulsa(*r.w, "OptionCategorias");
+    EXPECT_EQ(r.Fila(1)[1], QStringLiteral("5,00"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("5,00 €"));
+}
+
+// With no currency sign "€" is offered: an empty answer keeps it for this
+// run and writes nothing; an answer is stored.
+TEST(FormResumen, ElSignoDeMoneda)
+{
+    Resumen r({Ingreso(10)});
+    const QString general = r.m.RutaPrograma + QStringLiteral("General .Ges");
+    QFile::remove(general);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Entrada,
+                 QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
+                 Dialogo::Respuesta::Cancelar);
+        FormResumen w(r.m, nullptr);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.Carga();
+        EXPECT_EQ(Hijo<QLabel>(w, "LabelExplotacion")->text(), QStringLiteral("RESUMEN DE GASTOS E INGRESOS EN €"));
+        EXPECT_EQ(Hijo<QLabel>(w, "Label4")->text(), QStringLiteral("Explotación: Granja   Campaña: 2025"));
+    }
+    EXPECT_EQ(r.m.SignoMoneda, QStringLiteral("€"));
+    EXPECT_FALSE(QFile::exists(general));
+    r.m.SignoMoneda.clear();
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Entrada,
+                 QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
+                 Dialogo::Respuesta::Aceptar, QStringLiteral("$"));
+        FormResumen w(r.m, nullptr);
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.Carga();
+        EXPECT_EQ(Hijo<QLabel>(w, "LabelIngresos")->text(), QStringLiteral("10,00 $"));
+    }
+    EXPECT_TRUE(QFile::exists(general));
+}
+
+// An entry changed elsewhere while the window is open shows when it is
+// active again; an activation with nothing changed computes nothing.
+TEST(FormResumen, LaActivacionTrasUnCambioRecalcula)
+{
+    Resumen r({Ingreso(100)});
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCultivos");
+    const int antes = w.Calculos();
+    w.Activa();
+    EXPECT_EQ(w.Calculos(), antes);
+    r.m.Apuntes[1].PrecioApunte = 250;
+    r.m.Apuntes.AnotaCambio();
+    w.Activa();
+    EXPECT_EQ(r.Fila(1)[1], QStringLiteral("250,00"));
+    EXPECT_TRUE(Hijo<QRadioButton>(w, "OptionCultivos")->isChecked());
+}
+
+// The export by plots with 20 plots: the header and 20 member rows, blank
+// ones included, the body ranges down to row 21.
+TEST(FormResumen, LaExportacionPorParcelas)
+{
+    Resumen r;
+    r.m.Parcelas.Limpia();
+    for (int k = 1; k <= 20; ++k) {
+        r.m.Parcelas.Crece();
+        r.m.Parcelas.Ultima().NombreParcela = QStringLiteral("P%1").arg(k);
+    }
+    for (int k : {3, 20}) {
+        Apunte a = Ingreso(float(k));
+        a.FincaApunte = QStringLiteral("P%1").arg(k);
+        r.Añade(a);
+    }
+    auto& w = r.Abre();
+    Pulsa(w, "OptionParcelas");
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
+        abiertos << ruta;
+        return true;
+    });
+    Pulsa(w, "Exportar");
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_EQ(abiertos.size(), 1);
+    const HojaLeida h = LeeHojaLeida(abiertos[0]);
+    EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("          Parcela asociada"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("A4")), QStringLiteral(" P3"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("C4")), QStringLiteral("13,04"));
+    EXPECT_EQ(h.textos.value(QStringLiteral("A21")), QStringLiteral(" P20"));
+    EXPECT_FALSE(h.textos.contains(QStringLiteral("A2")));
+    EXPECT_EQ(h.ultimaFila, 21);
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("A1")), QStringLiteral("center"));
+    EXPECT_TRUE(h.alineaciones.value(QStringLiteral("F1")).isEmpty());
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("B21")), QStringLiteral("right"));
+    EXPECT_EQ(h.alineaciones.value(QStringLiteral("E2")), QStringLiteral("center"));
+    EXPECT_EQ(h.anchos.size(), 6);
+}
+
+namespace {
+
+// 120 categories, each with an income of 10 and, every third, an expense
+// of 5.
+void CientoVeinte(Resumen& r)
+{
+    r.m.Categorias.Limpia();
+    for (int k = 1; k <= 120; ++k) {
+        const QString nombre = QStringLiteral("C%1").arg(k, 3, 10, QLatin1Char('0'));
+        r.m.Categorias.Crece();
+        r.m.Categorias.Ultima().NombreCategoria = nombre;
+        const QByteArray n = nombre.toUtf8();
+        r.EnCategoria(n.constData(), false, 10);
+        if (k % 3 == 0)
+            r.EnCategoria(n.constData(), true, 5);
+    }
+}
+
+} // namespace
+
+// The printout: title, header, one line per member with entries, values
+// ending before their columns and "--" at 60, 70, 84, 94, 108; the pages
+// break by position in portrait and landscape, each with the header.
+TEST(FormResumen, ElResumenImpresoPasaDePaginaEnAmbasOrientaciones)
+{
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Resumen r;
+        CientoVeinte(r);
+        UnaImpresora impresora;
+        CapturaImpresion captura;
+        auto& w = r.Abre();
+        Pulsa(w, "OptionCategorias");
+        // Landscape is chosen in the printer's own dialog.
+        frmPrtDlg::SustituyePropiedades([](QWidget*, AjustesImpresora& a) {
+            a.Orientacion = QPageLayout::Landscape;
+            return frmPrtDlg::ResultadoPropiedades::Aceptadas;
+        });
+        RespondeImpresion("CmdOk", [horizontal](QDialog* d) {
+            if (horizontal)
+                Pulsa(*d, "cmdPropert");
+        });
+        Pulsa(w, "Imprimir");
+        frmPrtDlg::SustituyePropiedades(nullptr);
+        ASSERT_EQ(captura.documentos.size(), 1u);
+        const DocumentoImpreso& doc = captura.documentos[0];
+        EXPECT_EQ(doc.ajustes.Orientacion, horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_GE(doc.paginas.size(), horizontal ? 3u : 2u);
+        const double alto = AreaImprimible(doc.ajustes).height();
+        int miembros = 0;
+        for (size_t p = 0; p < doc.paginas.size(); ++p) {
+            const auto textos = TextosDePagina(doc.paginas[p]);
+            bool cabecera = false;
+            for (const OperacionImpresa& o : textos) {
+                EXPECT_LE(o.y + 4, alto) << o.texto.toStdString();
+                if (o.texto == QStringLiteral("Categoría asociada")) {
+                    cabecera = true;
+                    EXPECT_NEAR(o.x, 14 * 2.0, 1e-6);
+                    // A new page: the header one line under 20 mm.
+                    if (p > 0) {
+                        EXPECT_NEAR(o.y, 20 + 4, 1e-6);
+                    }
+                }
+                if (o.texto.startsWith(QLatin1Char('C')) && o.texto.size() == 4)
+                    ++miembros;
+            }
+            EXPECT_TRUE(cabecera) << p;
+        }
+        EXPECT_EQ(miembros, 120);
+        EXPECT_TRUE(captura.Textos().contains(QStringLiteral("RESUMEN DE GASTOS E INGRESOS EN €")));
+        // C001: income only; C003: both.
+        const OperacionImpresa* nombre = Busca(doc, QStringLiteral("C001"));
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_NEAR(nombre->x, 9 * 2.0, 1e-6);
+        const auto linea = [&](const OperacionImpresa* o) {
+            std::vector<std::pair<double, QString>> l;
+            for (const OperacionImpresa& t : TextosDePagina(doc.paginas[0]))
+                if (std::abs(t.y - o->y) < 1e-6)
+                    l.emplace_back(t.x / 2.0 + 1, t.texto);
+            return l;
+        };
+        const std::vector<std::pair<double, QString>> esperada = {
+            {10, QStringLiteral("C001")}, {63 - 5, QStringLiteral("10,00")}, {73 - 3, QStringLiteral(",83")},
+            {84, QStringLiteral("--")},   {94, QStringLiteral("--")},        {111 - 5, QStringLiteral("10,00")}};
+        EXPECT_EQ(linea(nombre), esperada);
+    }
+}
+
+// A member whose income equals its expenses prints "--" for its balance;
+// a campaign without income prints "--" for every income and share.
+TEST(FormResumen, LosGuionesImpresos)
+{
+    Resumen r;
+    r.Categorias({"Abonos"});
+    r.EnCategoria("Abonos", true, 20);
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    RespondeImpresion("CmdOk");
+    Pulsa(w, "Imprimir");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("--")), 2) << T(textos);
+    const OperacionImpresa* guiones = Busca(captura.documentos[0], QStringLiteral("--"));
+    ASSERT_NE(guiones, nullptr);
+    EXPECT_NEAR(guiones->x, 59 * 2.0, 1e-6);
+    EXPECT_NE(Busca(captura.documentos[0], QStringLiteral("-20,00")), nullptr);
+    EXPECT_NE(Busca(captura.documentos[0], QStringLiteral("-100,00")), nullptr);
+
+    r.EnCategoria("Abonos", false, 20);
+    RespondeImpresion("CmdOk");
+    Pulsa(w, "Imprimir");
+    ASSERT_EQ(captura.documentos.size(), 2u);
+    const OperacionImpresa* saldo = Busca(captura.documentos[1], QStringLiteral("--"));
+    ASSERT_NE(saldo, nullptr);
+    EXPECT_NEAR(saldo->x, 107 * 2.0, 1e-6);
+    // The window shows what was printed.
+    EXPECT_EQ(r.Fila(1)[5], QStringLiteral(",00"));
+}
+
+// Cancel prints nothing; a printer that fails says so and sends nothing.
+TEST(FormResumen, CancelarYFalloDeImpresora)
+{
+    Resumen r({Ingreso(10)});
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto& w = r.Abre();
+    RespondeImpresion("CmdCancel");
+    Pulsa(w, "Imprimir");
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(r.m.ImpresionCancelada, 0);
+    SustituyeSalidaImpresion([](const DocumentoImpreso&) { return false; });
+    RespondeImpresion("CmdOk");
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
+        Pulsa(w, "Imprimir");
+    }
+    EXPECT_TRUE(captura.documentos.empty());
+}
+
+// The main window's "Resumen de gastos e ingresos" opens the window; asked
+// again, the same one comes forward.
+TEST(FormResumen, SeAbreDesdeLaVentanaPrincipal)
+{
+    Resumen r({Ingreso(10)});
+    r.m.SignoMoneda = QStringLiteral("€");
+    FormGesGeneral principal(r.m);
+    auto* entrada = principal.findChild<QAction*>(QStringLiteral("MenuResumen"));
+    ASSERT_TRUE(entrada);
+    ASSERT_TRUE(entrada->isEnabled());
+    entrada->trigger();
+    QPointer<QWidget> w = Ventanas::Busca(QStringLiteral("FormResumen"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    principal.findChild<QAction*>(QStringLiteral("BarraBotonesInformes"))->trigger();
+    EXPECT_EQ(Ventanas::Busca(QStringLiteral("FormResumen")), w.data());
+    Pulsa(*w, "SalirUsuario");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+} // namespace prueba_form_resumen_test
