@@ -2,6 +2,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 #include "platform/rejilla.h"
 
 #include <QDateTime>
@@ -39,8 +40,14 @@ Alineacion AlineacionDe(const std::vector<RangoCeldas>& rangos, int fila, int co
     return a;
 }
 
-// Writes the workbook at `ruta`; false with `error` when it failed.
-bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error)
+// The share of an export's steps that closing the workbook takes: the
+// packing of its parts after the last row.
+qint64 PasosCierreLibro(const HojaCalculo& hoja) { return qint64(hoja.Filas.size()) / 4 + 1; }
+
+// Writes the workbook at `ruta`; false with `error` when it failed, and
+// false with `error` left empty when `progreso` was cancelled: the workbook is
+// then dropped before it is written out.
+bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, Progreso* progreso)
 {
     lxw_workbook* libro = workbook_new(QFile::encodeName(ruta).constData());
     if (!libro) {
@@ -60,6 +67,13 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error)
     for (const HojaCalculo::Rango& r : hoja.Alineaciones)
         rangos.push_back(LeeRango(r));
     for (size_t f = 0; f < hoja.Filas.size(); ++f) {
+        if (progreso) {
+            if (progreso->Cancelado()) {
+                lxw_workbook_free(libro);
+                return false;
+            }
+            progreso->Avanza();
+        }
         const QStringList& fila = hoja.Filas[f];
         for (int c = 0; c < fila.size(); ++c) {
             lxw_format* formato = formatos[int(AlineacionDe(rangos, int(f), c))];
@@ -70,6 +84,8 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error)
         }
     }
     const lxw_error e = workbook_close(libro);
+    if (progreso)
+        progreso->Avanza(PasosCierreLibro(hoja));
     if (e != LXW_NO_ERROR) {
         *error = QString::fromUtf8(lxw_strerror(e));
         return false;
@@ -91,8 +107,11 @@ std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla)
     return filas;
 }
 
-QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error)
+QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error,
+                         Progreso* progreso)
 {
+    if (progreso)
+        progreso->Total(qint64(hoja.Filas.size()) + PasosCierreLibro(hoja));
     if (!QDir().mkpath(carpeta)) {
         *error = QStringLiteral("no se puede crear la carpeta ") + carpeta;
         return QString();
@@ -104,7 +123,7 @@ QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const 
         return QString();
     }
     temporal.close();
-    if (!EscribeLibro(hoja, temporal.fileName(), error))
+    if (!EscribeLibro(hoja, temporal.fileName(), error, progreso) || (progreso && progreso->Cancelado()))
         return QString();
     const QString base =
         carpeta + QLatin1Char('/') + nombre + QLatin1Char(' ')
@@ -124,8 +143,17 @@ QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const 
 
 QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre)
 {
-    QString error;
-    const QString ruta = GrabaHojaCalculo(hoja, carpeta, nombre, &error);
+    QString error, ruta;
+    const bool completa = TrabajoConProgreso(padre, QStringLiteral("Exportando la hoja de cálculo..."),
+                                             [&](Progreso& progreso) {
+                                                 ruta = GrabaHojaCalculo(hoja, carpeta, nombre, &error, &progreso);
+                                             });
+    if (!completa) {
+        // A cancel that came as the last row was written still leaves no file.
+        if (!ruta.isEmpty())
+            QFile::remove(ruta);
+        return QString();
+    }
     if (ruta.isEmpty()) {
         Dialogo::Aviso(padre, QStringLiteral("No se pudo guardar la hoja de cálculo en ") + carpeta
                                   + QStringLiteral(": ") + error);

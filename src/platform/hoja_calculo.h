@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class Progreso;
 class QWidget;
 class Rejilla;
 
@@ -38,10 +39,15 @@ std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla);
 // `nombre` with the date and time ("Fitosanitarios 2026-12-14 10.05.31.xlsx",
 // then " (2)" … when that name is taken): an existing file is never
 // overwritten. Its path, or "" with `error` saying why; a workbook that
-// could not be written leaves no file behind.
-QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error);
+// could not be written leaves no file behind. Given `progreso`, it counts the
+// rows written and stops at a cancel, returning "" with `error` empty and
+// leaving no file.
+QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error,
+                         Progreso* progreso = nullptr);
 
-// GrabaHojaCalculo, a failure told over `padre`; the workbook written is then
+// GrabaHojaCalculo on a thread of its own (TrabajoConProgreso: past a second
+// a progress dialog that can cancel it, and a cancelled export leaves no
+// file and says nothing), a failure told over `padre`; the workbook written is then
 // opened (AbreDocumentoEscrito): with no spreadsheet program on the desktop
 // the user is told where it was saved, and a program that does not start is
 // not reported. Its path, or "".

@@ -58,16 +58,23 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     QObject::connect(&pulso, &QTimer::timeout, &dialogo, [&] {
         if (terminado.load(std::memory_order_acquire))
             return;
-        if (!dialogo.isVisible() && !progreso.Cancelado() && reloj.elapsed() >= esperaDialogo)
+        if (!dialogo.isVisible() && !progreso.Cancelado() && reloj.elapsed() >= esperaDialogo) {
             dialogo.show();
+            // The wait goes on taking the user's input, now that the modal
+            // dialog is what receives it.
+            bucle.quit();
+        }
         if (dialogo.isVisible())
             dialogo.setValue(ValorBarra(progreso));
     });
     pulso.start();
     if (esperaDialogo == 0)
         dialogo.show();
-    if (!terminado.load(std::memory_order_acquire))
-        bucle.exec();
+    // Until the dialog shows, the windows repaint but the user's clicks and
+    // keys wait: the window that started the work could otherwise be closed
+    // or changed under it. They are handled once the work is done.
+    while (!terminado.load(std::memory_order_acquire))
+        bucle.exec(dialogo.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     hilo.join();
     pulso.stop();
     dialogo.hide();

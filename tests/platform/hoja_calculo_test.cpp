@@ -1,12 +1,17 @@
 #include "platform/escritorio.h"
 #include "platform/hoja_calculo.h"
+#include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QMap>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace prueba_hoja_calculo_test {
@@ -102,6 +107,78 @@ TEST(HojaCalculo, SeAbreYUnProgramaQueNoArrancaNoSeAvisa)
     const QString ruta = ExportaHojaCalculo(nullptr, Ejemplo(), carpeta.path(), QStringLiteral("Fitosanitarios"));
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(abiertos, QStringList{ruta});
+}
+
+// Every file under `carpeta`, hidden ones and those in subfolders included.
+QStringList FicherosBajo(const QString& carpeta)
+{
+    QStringList rutas;
+    for (QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        rutas << it.next();
+    return rutas;
+}
+
+// An export long enough to show its progress, cancelled there: no workbook
+// and no temporary file are left, nothing is opened and nothing is said.
+TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
+{
+    QTemporaryDir carpeta;
+    HojaCalculo hoja = Ejemplo();
+    for (int k = 0; k < 200000; ++k)
+        hoja.Filas.push_back({QString::number(k), QStringLiteral("Producto %1").arg(k), QStringLiteral("12,5")});
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos](const QString& r) {
+        abiertos << r;
+        return true;
+    });
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    AlAbrirseModal([&](QDialog* d) {
+        auto* progreso = qobject_cast<QProgressDialog*>(d);
+        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+        texto = progreso->labelText();
+        Pulsa(progreso->findChild<QPushButton*>());
+    });
+    QString ruta;
+    {
+        GuionTest sinAvisos;
+        ruta = ExportaHojaCalculo(nullptr, hoja, carpeta.path() + QStringLiteral("/Exportaciones"),
+                                  QStringLiteral("Fitosanitarios"));
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    SustituyeAbreDocumento(nullptr);
+
+    EXPECT_EQ(texto, QStringLiteral("Exportando la hoja de cálculo..."));
+    EXPECT_TRUE(ruta.isEmpty());
+    EXPECT_TRUE(abiertos.isEmpty());
+    EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
+}
+
+// Written with a progress that is never cancelled, the workbook is the same
+// and every row counted.
+TEST(HojaCalculo, ProgresoCuentaLasFilas)
+{
+    QTemporaryDir carpeta;
+    Progreso progreso;
+    QString error;
+    const QString ruta = GrabaHojaCalculo(Ejemplo(), carpeta.path(), QStringLiteral("Cultivos"), &error, &progreso);
+    ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
+    EXPECT_EQ(LeeHojaLeida(ruta).textos.value(QStringLiteral("B2")), QStringLiteral("=1+1"));
+    EXPECT_GT(progreso.TotalPasos(), 3);
+    EXPECT_EQ(progreso.Hechos(), progreso.TotalPasos());
+}
+
+// A progress cancelled before the first row: "" with no error and no file.
+TEST(HojaCalculo, ProgresoYaCanceladoNoEscribe)
+{
+    QTemporaryDir carpeta;
+    Progreso progreso;
+    progreso.Cancela();
+    QString error;
+    EXPECT_TRUE(GrabaHojaCalculo(Ejemplo(), carpeta.path(), QStringLiteral("Cultivos"), &error, &progreso).isEmpty());
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }
 
 } // namespace prueba_hoja_calculo_test
