@@ -8,6 +8,8 @@
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/libro.h"
 #include "core/rutas.h"
+#include "masters/form_ges_destinatarios1.h"
+#include "masters/form_ges_grupos.h"
 #include "invoices/almacen_movimientos.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_factura.h"
@@ -367,6 +369,39 @@ TEST_F(FacturaCosechaVentana, ElAnagramaSeEligeSeQuitaYUnoIlegibleDejaLaCajaVaci
     EXPECT_TRUE(Releido()->RutaAnagrama.isEmpty());
 }
 
+// The "+" buttons: the new recipient or group joins its list, which shows
+// the invoice window's own prompt.
+TEST_F(FacturaCosechaVentana, LosMasRellenanSusListasConSusAvisos)
+{
+    FormGesFactura& w = Nueva();
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        Teclea(f, "TextNombreDestinatario", QStringLiteral("Hortalizas SL"));
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(w, "BotonPerceptor");
+    auto* perceptor = Hijo<QComboBox>(w, "ComboPerceptor");
+    EXPECT_EQ(Entradas(perceptor), (QStringList{"Cooperativa", "Frutas SA", "Hortalizas SL"}));
+    EXPECT_EQ(perceptor->currentText(), QStringLiteral("Selecciona un destinatario"));
+
+    EnModal<FormGesGrupos>([](FormGesGrupos& f) {
+        Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Mayoristas"));
+        Pulsa(f, "BotonNuevo");
+        Pulsa(f, "BotonAgregar");
+    });
+    Pulsa(w, "BotonGrupos");
+    auto* grupos = Hijo<QComboBox>(w, "ComboGrupos");
+    EXPECT_EQ(Entradas(grupos), (QStringList{"Clientes", "Mayoristas"}));
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("FILTRO GRUPO DE DESTINATARIO"));
+
+    // The prompt is no buyer.
+    Teclea(w, "TextNumero", QStringLiteral("8"));
+    Pulsa(w, "BotonAceptar");
+    ASSERT_EQ(m.FacturasCosecha.Num(), 1);
+    EXPECT_TRUE(m.FacturasCosecha[1].PerceptorFacturaCosecha.isEmpty());
+}
+
 // In the unpaid list a row stands for the invoice of its column 0; the
 // tab's commands wait while an invoice window is open.
 TEST_F(FacturaCosechaVentana, EnLaListaDeNoCobradasModificarAbreLaFacturaDeLaColumna0)
@@ -527,6 +562,24 @@ TEST_F(ApunteIngresoFactura, AceptarMarcaLaFacturaQueLoAbrio)
     Pulsa(w, "BotonCancelar");
     EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
     EXPECT_EQ(Releido()->FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
+}
+
+// One entry editor at a time: with the register's own open, the invoice's
+// button says so and the book keeps its rows.
+TEST_F(ApunteIngresoFactura, ConOtroApunteAbiertoNoSeAbreElDeIngreso)
+{
+    auto registro = EditorNuevo<FormGesGastoIngreso>(m, m.Apuntes, m.EdicionApunte);
+    FormGesFactura& w = Edita(1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o "
+                                                 "cancélelo antes de realizar el apunte de ingreso en caja."));
+        Pulsa(w, "BotonApunteIngreso");
+    }
+    EXPECT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_FALSE(w.ApunteAbierto());
+    EXPECT_TRUE(Boton(w, "BotonAceptar")->isEnabled());
+    registro->reject();
 }
 
 // Another holding: the income entry goes first, then the invoice as its
