@@ -25,9 +25,9 @@
 
 namespace {
 
-const QString kSeleccionaGrupoFactura = QStringLiteral("Selecciona un Grupo");
+const QString kSeleccionaGrupoCosecha = QStringLiteral("Selecciona un Grupo");
 
-QLineEdit* CajaTotalFactura(QWidget* padre, const char* nombre)
+QLineEdit* CajaTotalCosecha(QWidget* padre, const char* nombre)
 {
     QLineEdit* c = Caja(padre, nombre);
     c->setReadOnly(true);
@@ -37,7 +37,7 @@ QLineEdit* CajaTotalFactura(QWidget* padre, const char* nombre)
     return c;
 }
 
-QLabel* EtiquetaFactura(QWidget* padre, const QString& texto, QWidget* compañero)
+QLabel* EtiquetaCosecha(QWidget* padre, const QString& texto, QWidget* compañero)
 {
     auto* l = new QLabel(texto, padre);
     l->setBuddy(compañero);
@@ -93,10 +93,10 @@ void FormGesFactura::CreaControles()
     textNotas_ = Caja(this, "TextNotas");
     checkCobrada_ = new QCheckBox(QStringLiteral("Factura cobrada"), this);
     checkCobrada_->setObjectName(QStringLiteral("CheckCobrada"));
-    labelIva_ = Etiqueta(this, "LabelIva", QStringLiteral("Iva:"));
-    textBase_ = CajaTotalFactura(this, "TextBase");
-    textIva_ = CajaTotalFactura(this, "TextIva");
-    textImporte_ = CajaTotalFactura(this, "TextImporte");
+    labelIva_ = Etiqueta(this, "LabelIva", QStringLiteral("Iva"));
+    textBase_ = CajaTotalCosecha(this, "TextBase");
+    textIva_ = CajaTotalCosecha(this, "TextIva");
+    textImporte_ = CajaTotalCosecha(this, "TextImporte");
     botonApunteIngreso_ = Boton(this, "BotonApunteIngreso", QStringLiteral("Realizar el apunte de ingreso en caja"));
     botonDesglose_ = Boton(this, "BotonDesglose", QStringLiteral("Desglose"));
     botonImprimir_ = Boton(this, "BotonImprimir", QStringLiteral("Imprimir"));
@@ -117,14 +117,14 @@ void FormGesFactura::Coloca()
 {
     auto* datos = new QGridLayout;
     int f = 0;
-    datos->addWidget(EtiquetaFactura(this, QStringLiteral("Serie"), comboSerie_), f, 0);
+    datos->addWidget(EtiquetaCosecha(this, QStringLiteral("Serie"), comboSerie_), f, 0);
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(comboSerie_);
     cabecera->addSpacing(12);
-    cabecera->addWidget(EtiquetaFactura(this, QStringLiteral("Nº de factura"), textNumero_));
+    cabecera->addWidget(EtiquetaCosecha(this, QStringLiteral("Nº de factura"), textNumero_));
     cabecera->addWidget(textNumero_, 1);
     cabecera->addSpacing(12);
-    cabecera->addWidget(EtiquetaFactura(this, QStringLiteral("Fecha"), fecha_->Caja()));
+    cabecera->addWidget(EtiquetaCosecha(this, QStringLiteral("Fecha"), fecha_->Caja()));
     cabecera->addWidget(fecha_->Caja());
     cabecera->addWidget(fecha_->Boton());
     datos->addLayout(cabecera, f++, 1, 1, 3);
@@ -136,9 +136,9 @@ void FormGesFactura::Coloca()
     // The invoice names its buyer; it offers no view of the recipient.
     destinatario_->BotonVer()->hide();
     f += 2;
-    datos->addWidget(EtiquetaFactura(this, QStringLiteral("Forma de pago:"), comboPago_), f, 0);
+    datos->addWidget(EtiquetaCosecha(this, QStringLiteral("Forma de pago:"), comboPago_), f, 0);
     datos->addWidget(comboPago_, f++, 1, Qt::AlignLeft);
-    datos->addWidget(EtiquetaFactura(this, QStringLiteral("Anotaciones"), textNotas_), f, 0);
+    datos->addWidget(EtiquetaCosecha(this, QStringLiteral("Anotaciones"), textNotas_), f, 0);
     datos->addWidget(textNotas_, f++, 1, 1, 3);
     datos->addWidget(checkCobrada_, f++, 1);
     datos->setColumnStretch(1, 1);
@@ -158,13 +158,13 @@ void FormGesFactura::Coloca()
     cuerpo->addWidget(marco);
 
     auto* totales = new QHBoxLayout;
-    totales->addWidget(EtiquetaFactura(this, QStringLiteral("Base:"), textBase_));
+    totales->addWidget(EtiquetaCosecha(this, QStringLiteral("Base:"), textBase_));
     totales->addWidget(textBase_);
     totales->addSpacing(12);
     totales->addWidget(labelIva_);
     totales->addWidget(textIva_);
     totales->addSpacing(12);
-    totales->addWidget(EtiquetaFactura(this, QStringLiteral("Importe:"), textImporte_));
+    totales->addWidget(EtiquetaCosecha(this, QStringLiteral("Importe:"), textImporte_));
     totales->addWidget(textImporte_);
     totales->addStretch();
     totales->addWidget(botonDesglose_);
@@ -217,7 +217,7 @@ void FormGesFactura::ConectaListas()
             [this](int, const QString& t) { EligePerceptor(t); });
     connect(destinatario_->BotonPersona(), &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 15, this); });
     connect(destinatario_->BotonGrupo(), &QPushButton::clicked, this, [this] { AbreGrupos(m_, 3, this); });
-    destinatario_->EstableceAvisos(kSeleccionaGrupoFactura, FiltroDestinatario::kGruposDestinatario);
+    destinatario_->EstableceAvisos(kSeleccionaGrupoCosecha, FiltroDestinatario::kGruposDestinatario);
 }
 
 // Another holding: the invoice is cancelled while its holding is still the

@@ -24,15 +24,15 @@
 
 namespace {
 
-const QString kSeleccionaDestinatarioFactura = QStringLiteral("Selecciona el destinatario");
-const QString kUnDestinatarioFactura = QStringLiteral("Selecciona un destinatario");
-const QString kApunteHecho = QStringLiteral("Apunte de ingreso en caja realizado");
-const QString kApuntePorHacer = QStringLiteral("Realizar el apunte de ingreso en caja");
+const QString kSeleccionaDestinatarioCosecha = QStringLiteral("Selecciona el destinatario");
+const QString kUnDestinatarioCosecha = QStringLiteral("Selecciona un destinatario");
+const QString kApunteHechoCosecha = QStringLiteral("Apunte de ingreso en caja realizado");
+const QString kApuntePorHacerCosecha = QStringLiteral("Realizar el apunte de ingreso en caja");
 
 // The buyer as stored: a prompt of the buyer list is no buyer.
-QString CompradorDeLista(const QString& texto)
+QString CompradorDeListaCosecha(const QString& texto)
 {
-    return texto == kSeleccionaDestinatarioFactura || texto == kUnDestinatarioFactura ? QString() : texto;
+    return texto == kSeleccionaDestinatarioCosecha || texto == kUnDestinatarioCosecha ? QString() : texto;
 }
 
 } // namespace
@@ -41,12 +41,12 @@ QString CompradorDeLista(const QString& texto)
 
 void FormGesFactura::AlAbrir()
 {
-    labelIva_->setText(m_.NombreImpuesto + QLatin1Char(':'));
+    labelIva_->setText(m_.NombreImpuesto);
     labelFila_->setText(QStringLiteral("Nº ") + QString::number(Fila()));
     comboSerie_->clear();
     comboSerie_->addItems(Series());
     comboSerie_->EstableceTexto(Series().first());
-    destinatario_->Rellena(true, kSeleccionaDestinatarioFactura);
+    destinatario_->Rellena(true, kSeleccionaDestinatarioCosecha);
     comboPago_->clear();
     comboPago_->addItems(FormasPago());
     if (!Fila())
@@ -82,7 +82,7 @@ void FormGesFactura::MuestraFactura()
 void FormGesFactura::MuestraBotonApunte()
 {
     const bool hecho = Fila() && Registro().ApunteIngresoFacturaCosecha == -1;
-    botonApunteIngreso_->setText(hecho ? kApunteHecho : kApuntePorHacer);
+    botonApunteIngreso_->setText(hecho ? kApunteHechoCosecha : kApuntePorHacerCosecha);
     botonApunteIngreso_->setEnabled(!hecho && !ApunteAbierto());
 }
 
@@ -138,7 +138,7 @@ void FormGesFactura::PulsaCobrada(bool cobrada)
 void FormGesFactura::EligeGrupo()
 {
     destinatario_->FiltraPorGrupo();
-    destinatario_->Persona()->EstableceTexto(kSeleccionaDestinatarioFactura);
+    destinatario_->Persona()->EstableceTexto(kSeleccionaDestinatarioCosecha);
 }
 
 void FormGesFactura::EligePerceptor(const QString& nombre)
@@ -249,7 +249,7 @@ void FormGesFactura::Imprime()
 
 void FormGesFactura::Graba()
 {
-    Registro().PerceptorFacturaCosecha = CompradorDeLista(destinatario_->Persona()->currentText());
+    Registro().PerceptorFacturaCosecha = CompradorDeListaCosecha(destinatario_->Persona()->currentText());
     GrabaAlmacen(m_);
 }
 

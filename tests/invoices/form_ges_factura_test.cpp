@@ -256,8 +256,9 @@ TEST_F(FacturaCosechaVentana, CancelarTrasGrabarseAlmacenDejaFicheroYMemoriaDeAc
 TEST_F(FacturaCosechaVentana, ElTipoDeVentasNoCambiaElImpuestoDeUnaFactura)
 {
     Factura("7", "Cooperativa", 0, 40, {{"Trigo", 10, 2, 10}, {"Cebada", 5, 4, 4}});
+    m.NombreImpuesto = QStringLiteral("Igic");
     FormGesFactura& w = Edita(1);
-    EXPECT_EQ(Hijo<QLabel>(w, "LabelIva")->text(), QStringLiteral("Iva:"));
+    EXPECT_EQ(Hijo<QLabel>(w, "LabelIva")->text(), QStringLiteral("Igic"));
     auto totales = [&] {
         return QStringList{Caja(w, "TextBase")->text(), Caja(w, "TextIva")->text(), Caja(w, "TextImporte")->text()};
     };
@@ -266,7 +267,8 @@ TEST_F(FacturaCosechaVentana, ElTipoDeVentasNoCambiaElImpuestoDeUnaFactura)
     Activa(*almacen);
     Activa(w);
     EXPECT_EQ(totales(), (QStringList{"40,00", "2,80", "42,80"}));
-    EXPECT_EQ(Hijo<QLineEdit>(almacen.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 42,80 €"));
+    EXPECT_EQ(Hijo<QLineEdit>(almacen.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 42,80 €"))
+        << "the tab's total agrees";
 }
 
 // A stored base of 0 takes the sum of the lines; another stale base is
