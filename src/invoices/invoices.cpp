@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
+#include "invoices/form_ges_desglose.h"
 #include "invoices/form_ges_almacen.h"
 #include "platform/dialogos.h"
 #include "ventanas/ventanas.h"
@@ -58,4 +59,13 @@ bool AbreDesgloseFacturas(Modelo& m, QWidget* padre, TipoFactura tipo, int factu
     FormDesgloseFacturas ventana(m, tipo, factura, linea, padre);
     ventana.exec();
     return ventana.Modificado();
+}
+
+bool AbreDesgloseCosecha(Modelo& m, QWidget* padre, int factura)
+{
+    if (factura < 1 || factura > m.FacturasCosecha.Num())
+        return false;
+    FormGesDesglose ventana(m, factura, padre);
+    ventana.exec();
+    return ventana.AlmacenGrabado();
 }

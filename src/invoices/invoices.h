@@ -22,3 +22,16 @@ QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre);
 // and the invoice file are then written). An invoice that does not exist
 // opens nothing.
 bool AbreDesgloseFacturas(Modelo& m, QWidget* padre, TipoFactura tipo, int factura, int linea = 0);
+
+// The article lines of harvest invoice `factura` (1..NumFacturasCosecha),
+// modal over `padre` (the invoice window's "Desglose"). Lines added,
+// modified or deleted stay in the invoice whatever way the window is left;
+// its Accept stores the invoice's base and writes "Almacen " when the lines
+// changed. True when "Almacen " was written; false too for an invoice that
+// is not there (nothing opens).
+bool AbreDesgloseCosecha(Modelo& m, QWidget* padre, int factura);
+
+// The printed harvest invoice `factura` (the invoice window's "Imprimir"):
+// the print dialog, then the invoice on A4, its articles going on to
+// further pages when they do not fit in one table.
+void ImprimeFacturaCosecha(Modelo& m, QWidget* padre, int factura);

@@ -161,7 +161,8 @@ QString FamiliaImpresa(const QString& familia)
     if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0
         || f.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Mono");
-    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+    if (f.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0
+        || f.compare(QLatin1String("Perpetua"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Serif");
     return f;
 }

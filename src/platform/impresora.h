@@ -33,7 +33,8 @@ struct FuenteImpresa {
 // The face a routine names, mapped to one this system has with the same
 // metrics ("Arial" -> "Liberation Sans", "Arial Narrow" -> "Liberation Sans
 // Narrow", "Courier New" -> "Liberation Mono"), or the nearest ("Tahoma" ->
-// "Liberation Sans"), in any case; "" gives the default face.
+// "Liberation Sans", "Perpetua" -> "Liberation Serif"), in any case; "" gives
+// the default face.
 QString FamiliaImpresa(const QString& familia);
 // The narrower face of the same family, or "" when the family has none.
 QString FamiliaEstrecha(const QString& familia);

@@ -20,6 +20,8 @@ TEST(FamiliaImpresa, CaraInstaladaDeCadaNombre)
         {"courier new", "Liberation Mono"},
         {"Arial Narrow", "Liberation Sans Narrow"},
         {"Times New Roman", "Liberation Serif"},
+        {"Perpetua", "Liberation Serif"},
+        {"perpetua", "Liberation Serif"},
         {"DejaVu Sans", "DejaVu Sans"},
     };
     for (const auto& c : casos)
