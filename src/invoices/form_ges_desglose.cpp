@@ -29,27 +29,27 @@
 
 namespace {
 
-const QString kCategoriaDesglose = QStringLiteral("SELECC. DE CATEGORÍA");
-const QString kArticuloDesglose = QStringLiteral("SELECCIÓN DE SUBCATEGORÍA");
-const QString kAvisoCortoDesglose = QStringLiteral("Seleccione el siguiente artículo");
-const QString kAvisoLargoDesglose =
+const QString kCategoriaDesgloseCosecha = QStringLiteral("SELECC. DE CATEGORÍA");
+const QString kArticuloDesgloseCosecha = QStringLiteral("SELECCIÓN DE SUBCATEGORÍA");
+const QString kAvisoCortoDesgloseCosecha = QStringLiteral("Seleccione el siguiente artículo");
+const QString kAvisoLargoDesgloseCosecha =
     QStringLiteral("A continuación pulse el botón -Agregar artículo a la lista- o -Modificar artículo de la lista- "
                    "si el producto ya ha sido seleccionado");
-const QString kCalidadDesglose = QStringLiteral("Media");
-const QString kUnidadDesglose = QStringLiteral("Kilos");
-const QColor kVerdeDesglose(179, 255, 179);
-constexpr int kFilasGridDesglose = 12;
+const QString kCalidadDesgloseCosecha = QStringLiteral("Media");
+const QString kUnidadDesgloseCosecha = QStringLiteral("Kilos");
+const QColor kVerdeDesgloseCosecha(179, 255, 179);
+constexpr int kFilasGridDesgloseCosecha = 12;
 
-const char* const kCalidadesDesglose[] = {"Extra", "Media", "Baja", "Destrio"};
-const char* const kUnidadesDesglose[] = {"Unidades", "Kilos", "Tn.", "Litros", "M3",
+const char* const kCalidadesDesgloseCosecha[] = {"Extra", "Media", "Baja", "Destrio"};
+const char* const kUnidadesDesgloseCosecha[] = {"Unidades", "Kilos", "Tn.", "Litros", "M3",
                                          "Sacos",    "Cajas", "Libras", "Arrobas"};
 
-struct ColumnaDesglose {
+struct ColumnaDesgloseCosecha {
     const char* titulo;
     int twips;
     Qt::Alignment alineacion;
 };
-const ColumnaDesglose kColumnasDesglose[] = {
+const ColumnaDesgloseCosecha kColumnasDesgloseCosecha[] = {
     {"                         Descripción del artículo", 5415, Qt::AlignLeft | Qt::AlignVCenter},
     {" Calidad", 885, Qt::AlignCenter},
     {"Cantidad", 930, Qt::AlignCenter},
@@ -58,22 +58,22 @@ const ColumnaDesglose kColumnasDesglose[] = {
     {"", 600, Qt::AlignCenter},
 };
 
-bool EsIgicDesglose(const QString& n)
+bool EsIgicDesgloseCosecha(const QString& n)
 {
     return n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC");
 }
 
-bool EsIvaDesglose(const QString& n)
+bool EsIvaDesgloseCosecha(const QString& n)
 {
     return n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA");
 }
 
-QString NumeroDesglose(float valor)
+QString NumeroDesgloseCosecha(float valor)
 {
     return TextoNumero(valor).trimmed();
 }
 
-QString CeldaDesglose(const LineaFacturaCosecha& l, int columna)
+QString CeldaDesgloseCosecha(const LineaFacturaCosecha& l, int columna)
 {
     switch (columna) {
     case 0:
@@ -81,19 +81,19 @@ QString CeldaDesglose(const LineaFacturaCosecha& l, int columna)
     case 1:
         return l.CalidadLineaFacturaCosecha;
     case 2:
-        return NumeroDesglose(l.CantidadLineaFacturaCosecha);
+        return NumeroDesgloseCosecha(l.CantidadLineaFacturaCosecha);
     case 3:
         return l.UnidadLineaFacturaCosecha;
     case 4:
-        return NumeroDesglose(l.PrecioLineaFacturaCosecha);
+        return NumeroDesgloseCosecha(l.PrecioLineaFacturaCosecha);
     default:
-        return NumeroDesglose(l.IvaLineaFacturaCosecha);
+        return NumeroDesgloseCosecha(l.IvaLineaFacturaCosecha);
     }
 }
 
 // The quantity box: the keypad's decimal key and the comma are taken, the
 // main keyboard's period is refused like any other key the box refuses.
-class CajaCantidadDesglose : public CajaDecimal {
+class CajaCantidadDesgloseCosecha : public CajaDecimal {
 public:
     using CajaDecimal::CajaDecimal;
 
@@ -107,7 +107,7 @@ protected:
 };
 
 // The answer to the rate prompt as a numeric box keeps it when left.
-double TipoRespondidoDesglose(const QString& respuesta)
+double TipoRespondidoDesgloseCosecha(const QString& respuesta)
 {
     QString limpio;
     for (QChar c : respuesta) {
@@ -135,8 +135,8 @@ FormGesDesglose::FormGesDesglose(Modelo& m, int factura, QWidget* padre) : QDial
     f.NumLineasFacturaCosecha = qint16(qBound(0, int(f.NumLineasFacturaCosecha), FacturaCosecha::MaxLineas));
     LlenaArticulos(QString());
     LlenaCategorias();
-    comboCategoria_->EstableceTexto(kCategoriaDesglose);
-    comboArticulo_->EstableceTexto(kArticuloDesglose);
+    comboCategoria_->EstableceTexto(kCategoriaDesgloseCosecha);
+    comboArticulo_->EstableceTexto(kArticuloDesgloseCosecha);
     LimpiaCajas();
     AvisoCorto();
     TitulaGrid();
@@ -163,18 +163,18 @@ void FormGesDesglose::CreaControles()
         BotonIcono(this, "BotonSubcategoria", QStringLiteral("+"), QStringLiteral("Agregar una nueva subcategoría"), 20);
     descripcion_ = Caja(this, "TextNombreProductosCosecha");
     calidad_ = CreaComboElegir(this, "ComboCalidad", 8);
-    for (const char* c : kCalidadesDesglose)
+    for (const char* c : kCalidadesDesgloseCosecha)
         calidad_->addItem(QString::fromUtf8(c));
-    cantidad_ = new CajaCantidadDesglose(this);
+    cantidad_ = new CajaCantidadDesgloseCosecha(this);
     cantidad_->setObjectName(QStringLiteral("TextCantidad"));
     unidad_ = CreaComboElegir(this, "ComboUnidadesProducto", 9);
-    for (const char* u : kUnidadesDesglose)
+    for (const char* u : kUnidadesDesgloseCosecha)
         unidad_->addItem(QString::fromUtf8(u));
     precio_ = new CajaDecimal(this);
     precio_->setObjectName(QStringLiteral("TextPrecio"));
     iva_ = new CajaDecimal(this);
     iva_->setObjectName(QStringLiteral("TextIva"));
-    etiquetaIva_ = Etiqueta(this, "LabelIva", EsIgicDesglose(m_.NombreImpuesto) ? QStringLiteral("Igic")
+    etiquetaIva_ = Etiqueta(this, "LabelIva", EsIgicDesgloseCosecha(m_.NombreImpuesto) ? QStringLiteral("Igic")
                                                                                  : QStringLiteral("Iva"));
     descontar_ = new QCheckBox(QStringLiteral("Descontar artículo de almacén"), this);
     descontar_->setObjectName(QStringLiteral("CheckDescontar"));
@@ -242,7 +242,7 @@ void FormGesDesglose::Coloca()
     capa->addLayout(FilaPartida({}, {aceptar_, cancelar_}));
     // The grid's columns whole, and room for a dozen lines.
     int twips = 0;
-    for (const ColumnaDesglose& col : kColumnasDesglose)
+    for (const ColumnaDesgloseCosecha& col : kColumnasDesgloseCosecha)
         twips += col.twips;
     grid_->setMinimumWidth(twips / 15 + 40);
     grid_->setMinimumHeight(grid_->verticalHeader()->defaultSectionSize() * 8);
@@ -317,7 +317,7 @@ void FormGesDesglose::PideTipoImpuesto()
         QStringLiteral("Tipo de impuesto"), QStringLiteral("12"));
     if (respuesta.isEmpty())
         return;
-    m_.TipoIvaVentas = float(TipoRespondidoDesglose(respuesta));
+    m_.TipoIvaVentas = float(TipoRespondidoDesgloseCosecha(respuesta));
     GrabaFicheroGeneral(m_);
 }
 
@@ -350,7 +350,7 @@ void FormGesDesglose::LlenaArticulos(const QString& categoria)
 void FormGesDesglose::EligeCategoria(const QString& categoria)
 {
     LlenaArticulos(categoria);
-    comboArticulo_->EstableceTexto(kArticuloDesglose);
+    comboArticulo_->EstableceTexto(kArticuloDesgloseCosecha);
 }
 
 void FormGesDesglose::EligeArticulo(const QString& articulo)
@@ -368,15 +368,15 @@ void FormGesDesglose::EligeArticulo(const QString& articulo)
 
 void FormGesDesglose::TitulaGrid()
 {
-    grid_->EstableceColumnas(int(std::size(kColumnasDesglose)));
-    for (int c = 0; c < int(std::size(kColumnasDesglose)); ++c) {
-        grid_->EstableceTexto(0, c, QString::fromUtf8(kColumnasDesglose[c].titulo));
-        grid_->AnchoColumna(c, kColumnasDesglose[c].twips);
-        grid_->AlineaColumna(c, kColumnasDesglose[c].alineacion);
+    grid_->EstableceColumnas(int(std::size(kColumnasDesgloseCosecha)));
+    for (int c = 0; c < int(std::size(kColumnasDesgloseCosecha)); ++c) {
+        grid_->EstableceTexto(0, c, QString::fromUtf8(kColumnasDesgloseCosecha[c].titulo));
+        grid_->AnchoColumna(c, kColumnasDesgloseCosecha[c].twips);
+        grid_->AlineaColumna(c, kColumnasDesgloseCosecha[c].alineacion);
     }
     const QString& impuesto = m_.NombreImpuesto;
-    grid_->EstableceTexto(0, 5, EsIvaDesglose(impuesto)    ? QStringLiteral("  Iva")
-                                : EsIgicDesglose(impuesto) ? QStringLiteral(" Igic")
+    grid_->EstableceTexto(0, 5, EsIvaDesgloseCosecha(impuesto)    ? QStringLiteral("  Iva")
+                                : EsIgicDesgloseCosecha(impuesto) ? QStringLiteral(" Igic")
                                                            : QString());
 }
 
@@ -385,8 +385,8 @@ void FormGesDesglose::TitulaGrid()
 void FormGesDesglose::RellenaGrid()
 {
     const int n = Factura().NumLineasFacturaCosecha;
-    if (grid_->Filas() < kFilasGridDesglose + 1)
-        grid_->CreceHasta(kFilasGridDesglose + 1);
+    if (grid_->Filas() < kFilasGridDesgloseCosecha + 1)
+        grid_->CreceHasta(kFilasGridDesgloseCosecha + 1);
     const bool crece = grid_->Filas() < n + 1;
     if (crece)
         grid_->CreceHasta(n + 1);
@@ -394,7 +394,7 @@ void FormGesDesglose::RellenaGrid()
     const int k = factura_;
     grid_->EstableceTextos(grid_->Filas() - 1, [m, k](int fila, int columna) {
         const FacturaCosecha& f = m->FacturasCosecha[k];
-        return fila <= f.NumLineasFacturaCosecha ? CeldaDesglose(f.LineasFacturaCosecha[fila], columna) : QString();
+        return fila <= f.NumLineasFacturaCosecha ? CeldaDesgloseCosecha(f.LineasFacturaCosecha[fila], columna) : QString();
     });
     if (crece) {
         // The last line current and on top, once the grid has its size.
@@ -407,7 +407,7 @@ void FormGesDesglose::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     const int n = Factura().NumLineasFacturaCosecha;
-    if (n > kFilasGridDesglose)
+    if (n > kFilasGridDesgloseCosecha)
         QTimer::singleShot(0, grid_, [g = grid_, n] { g->MuestraArriba(n); });
 }
 
@@ -440,7 +440,7 @@ void FormGesDesglose::Resalta(int fila)
 void FormGesDesglose::ApagaResaltado()
 {
     if (resaltada_ > 0 && resaltada_ < grid_->Filas())
-        grid_->ColorFila(resaltada_, kVerdeDesglose);
+        grid_->ColorFila(resaltada_, kVerdeDesgloseCosecha);
 }
 
 void FormGesDesglose::BotonesSegunSeleccion()
@@ -476,9 +476,9 @@ LineaFacturaCosecha FormGesDesglose::LineaDeCajas() const
 void FormGesDesglose::LimpiaCajas()
 {
     descripcion_->clear();
-    calidad_->EstableceTexto(kCalidadDesglose);
+    calidad_->EstableceTexto(kCalidadDesgloseCosecha);
     cantidad_->EstableceTexto(QString());
-    unidad_->EstableceTexto(kUnidadDesglose);
+    unidad_->EstableceTexto(kUnidadDesgloseCosecha);
     precio_->EstableceTexto(QString());
     iva_->EstableceTexto(TextoCaja(m_.TipoIvaVentas));
 }
@@ -572,8 +572,8 @@ void FormGesDesglose::Elimina()
         for (int i = seleccion_; i < f.NumLineasFacturaCosecha; ++i)
             f.LineasFacturaCosecha[i] = f.LineasFacturaCosecha[i + 1];
         LineaFacturaCosecha vacia;
-        vacia.CalidadLineaFacturaCosecha = kCalidadDesglose;
-        vacia.UnidadLineaFacturaCosecha = kUnidadDesglose;
+        vacia.CalidadLineaFacturaCosecha = kCalidadDesgloseCosecha;
+        vacia.UnidadLineaFacturaCosecha = kUnidadDesgloseCosecha;
         f.LineasFacturaCosecha[f.NumLineasFacturaCosecha] = vacia;
         f.NumLineasFacturaCosecha -= 1;
         cambiadas_ = true;
@@ -633,10 +633,10 @@ void FormGesDesglose::reject()
 
 void FormGesDesglose::AvisoCorto()
 {
-    aviso_->setText(kAvisoCortoDesglose);
+    aviso_->setText(kAvisoCortoDesgloseCosecha);
 }
 
 void FormGesDesglose::AvisoLargo()
 {
-    aviso_->setText(kAvisoLargoDesglose);
+    aviso_->setText(kAvisoLargoDesgloseCosecha);
 }

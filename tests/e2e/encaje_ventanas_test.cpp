@@ -57,6 +57,7 @@
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_desglose.h"
 #include "invoices/form_ges_factura.h"
 #include "invoices/form_ges_inventario.h"
 #include "notebook/form_ges_laboreo.h"
@@ -226,6 +227,13 @@ const std::vector<Ventana>& Ventanas()
          }},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
         {"FormGesFactura", Editor<FormGesFactura>(&Modelo::EdicionFacturaCosecha)},
+        {"FormGesDesglose",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.TipoIvaVentas = 12;
+             if (m.FacturasCosecha.Num() == 0)
+                 m.FacturasCosecha.Crece();
+             return std::make_unique<FormGesDesglose>(m, 1);
+         }},
         {"FormGesInventario",
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
