@@ -5,7 +5,6 @@
 #include "invoices/form_ges_factura.h"
 
 #include "core/modelo.h"
-#include "invoices/enlaces_factura.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -100,8 +99,6 @@ void FormGesFactura::CreaControles()
     botonApunteIngreso_ = Boton(this, "BotonApunteIngreso", QStringLiteral("Realizar el apunte de ingreso en caja"));
     botonDesglose_ = Boton(this, "BotonDesglose", QStringLiteral("Desglose"));
     botonImprimir_ = Boton(this, "BotonImprimir", QStringLiteral("Imprimir"));
-    botonDesglose_->setVisible(kHayDesgloseFactura);
-    botonImprimir_->setVisible(kHayImpresionFactura);
     imagenAnagrama_ = Etiqueta(this, "ImagenAnagrama");
     imagenAnagrama_->setAlignment(Qt::AlignCenter);
     imagenAnagrama_->setFrameShape(QFrame::StyledPanel);

@@ -7,7 +7,7 @@
 #include "book/book.h"
 #include "core/modelo.h"
 #include "invoices/almacen_movimientos.h"
-#include "invoices/enlaces_factura.h"
+#include "invoices/invoices.h"
 #include "invoices/lista_facturas.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -235,14 +235,14 @@ void FormGesFactura::Desglose()
 {
     if (!Abierto())
         return;
-    AbreDesgloseFactura(m_, Fila(), this);
+    AbreDesgloseCosecha(m_, this, Fila());
     MuestraTotales();
 }
 
 void FormGesFactura::Imprime()
 {
     if (Fila())
-        ImprimeFacturaCosecha(m_, Fila(), this);
+        ImprimeFacturaCosecha(m_, this, Fila());
 }
 
 // ------------------------------------------------------------ accept and cancel

@@ -12,11 +12,13 @@
 #include "masters/form_ges_grupos.h"
 #include "invoices/almacen_movimientos.h"
 #include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_desglose.h"
 #include "invoices/form_ges_factura.h"
 #include "invoices/invoices.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
@@ -250,6 +252,56 @@ TEST_F(FacturaCosechaVentana, CancelarTrasGrabarseAlmacenDejaFicheroYMemoriaDeAc
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// "Desglose" opens the lines of this invoice: a line booked out of the store
+// shows in the totals at once; Cancel of the new invoice then drops it from
+// memory and file alike, while the exit stays in the store.
+TEST_F(FacturaCosechaVentana, DesgloseYCancelarDejanLaSalidaYQuitanLaFactura)
+{
+    m.MovimientosCosecha.Crece();
+    m.MovimientosCosecha.Ultima().ProductoMovimientoCosecha = QStringLiteral("Uva");
+    m.MovimientosCosecha.Ultima().CantidadMovimientoCosecha = 50;
+    m.MovimientosCosecha.Ultima().EntradaMovimientoCosecha = -1;
+    FormGesFactura& w = Nueva();
+    EnModal<FormGesDesglose>([&](FormGesDesglose& d) {
+        Pulsa(d, "CheckDescontar");
+        Escribe(Caja(d, "TextNombreProductosCosecha"), QStringLiteral("Uva"));
+        Escribe(Caja(d, "TextCantidad"), QStringLiteral("5"));
+        Escribe(Caja(d, "TextPrecio"), QStringLiteral("4"));
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Producto descontado de almacén de cosechas"));
+        Pulsa(d, "BotonAgregar");
+        Pulsa(d, "BotonAceptar");
+    });
+    Pulsa(w, "BotonDesglose");
+    EXPECT_EQ(Caja(w, "TextBase")->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(Caja(w, "TextImporte")->text(), QStringLiteral("22,00"));
+    Pulsa(w, "BotonCancelar");
+    EXPECT_EQ(m.FacturasCosecha.Num(), 0);
+    auto otro = Releido();
+    EXPECT_EQ(otro->FacturasCosecha.Num(), 0);
+    ASSERT_EQ(otro->MovimientosCosecha.Num(), 2);
+    EXPECT_EQ(otro->MovimientosCosecha[2].CantidadMovimientoCosecha, 5.0f);
+}
+
+// "Imprimir" prints the invoice the window shows.
+TEST_F(FacturaCosechaVentana, ImprimirImprimeLaFacturaDeLaVentana)
+{
+    Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+    Factura("2", "Frutas SA", 0, 8, {{"Uva", 2, 4, 10}});
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    FormGesFactura& w = Edita(2);
+    RespondeImpresion("CmdOk");
+    Pulsa(w, "BotonImprimir");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Frutas SA"))) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Uva"))) << T(textos);
+    EXPECT_FALSE(textos.contains(QStringLiteral("Trigo"))) << T(textos);
+    Pulsa(w, "BotonCancelar");
+}
+
 
 // The tax is each line's base at the line's own rate, as the tab's total:
 // the program-wide sales rate changes nothing of an invoice.

@@ -1,5 +1,0 @@
-#include "invoices/enlaces_factura.h"
-
-void AbreDesgloseFactura(Modelo&, int, QWidget*) {}
-
-void ImprimeFacturaCosecha(Modelo&, int, QWidget*) {}
