@@ -275,11 +275,16 @@ void FormDesgloseFacturas::EliminaLinea()
     PistaInicial();
 }
 
+// The boxes no longer show the current line: a change or a delete waits for
+// the line to be picked again, so that empty boxes never overwrite it.
 void FormDesgloseFacturas::Nuevo()
 {
     LimpiaCajas();
     ApagaResaltada();
     botonAgregar_->setEnabled(true);
+    botonModificar_->setEnabled(false);
+    botonEliminar_->setEnabled(false);
+    PistaInicial();
 }
 
 void FormDesgloseFacturas::AgregaAlmacen()

@@ -447,6 +447,105 @@ TEST_F(DesgloseFacturas, UnaLineaGeneralEsDeLaExplotacion)
     EXPECT_EQ(LineaCompra(1).CultivoLineaFacturaCompra, QStringLiteral("Explotación"));
 }
 
+// "Nuevo" empties the boxes for another line: the line shown before can no
+// longer be changed into an empty one, nor deleted unseen.
+TEST_F(DesgloseFacturas, NuevoNoDejaModificarLaLineaConLasCajasVacias)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    PulsaFila(Grid(), 1);
+    EXPECT_TRUE(B("BotonModificar")->isEnabled());
+    Nuevo();
+    EXPECT_FALSE(B("BotonModificar")->isEnabled());
+    EXPECT_FALSE(B("BotonEliminar")->isEnabled());
+    EXPECT_EQ(LineaCompra(1).CantidadLineaFacturaCompra, 4.0f);
+}
+
+// A line whose book entry was changed elsewhere is not changed, nor is the
+// entry that now stands at its link.
+TEST_F(DesgloseFacturas, UnaLineaCuyoApunteCambioNoSeModifica)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    m.Apuntes[1].PrecioApunte = 3;
+    PulsaFila(Grid(), 1);
+    Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("7"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("El apunte del libro que refleja esta línea de factura ha cambiado. "
+                                                 "No se ha modificado nada."));
+        Pulsa(*ventana, "BotonModificar");
+    }
+    EXPECT_EQ(LineaCompra(1).CantidadLineaFacturaCompra, 4.0f);
+    EXPECT_EQ(LineaCompra(1).TotalLineaFacturaCompra, 12.1f);
+    EXPECT_EQ(std::as_const(m.Apuntes)[1].CantidadApunte, 4.0f);
+}
+
+// By farms, a term lists the farms with a sector in it; by sectors the
+// filter is off.
+TEST_F(DesgloseFacturas, ElTerminoFiltraLasFincas)
+{
+    m.Parcelas[2].TerminoParcela = QStringLiteral("Osuna");
+    m.Fincas.Crece();
+    m.Fincas.Ultima().NombreFinca = QStringLiteral("Cerro");
+    m.Fincas.Ultima().NumParcelasFinca = 1;
+    m.Fincas.Ultima().ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("Sur");
+    Abre();
+    EXPECT_EQ(m.ModoParcela, -1);
+    EXPECT_FALSE(Hijo<QComboBox>(*ventana, "ComboTermino")->isEnabled());
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*ventana, "ComboTermino")), (QStringList{"Écija", "Osuna"}));
+    Pulsa(Hijo<QRadioButton>(*ventana, "OptionFinca"));
+    EXPECT_EQ(m.ModoParcela, 0);
+    Elige(*ventana, "ComboTermino", QStringLiteral("Osuna"));
+    auto* lugares = Hijo<QComboBox>(*ventana, "ComboFincaGI");
+    EXPECT_EQ(Entradas(lugares), QStringList{"Cerro"});
+    EXPECT_EQ(lugares->currentText(), QStringLiteral("SELECCIÓN DE FINCA"));
+}
+
+// Each "+" opens its master's editor on a new row, whose Accept refills this
+// window's list by name with the new entry in it; by sectors the place's
+// "+" opens the plot editor.
+TEST_F(DesgloseFacturas, CadaMasRellenaSuLista)
+{
+    struct Caso {
+        const char* opcion;
+        const char* boton;
+        const char* editor;
+        const char* nombre;
+        const char* aceptar;
+        const char* lista;
+        const char* categoria;
+    } casos[] = {
+        {nullptr, "BotonCategoria", "FormGesCategorias", "TextNombreCategoria", "AceptarCategoria", "ComboCategoriaGI",
+         nullptr},
+        {nullptr, "BotonSubcategoria", "FormGesSubcategorias", "TextNombreSubcategoria", "AceptarSubcategoria",
+         "ComboSubcategoriaGI", "Abonos"},
+        {"OptionFinca", "BotonParcela", "FormGesFinca", "TextNombreFinca", "AceptarFinca", "ComboFincaGI", nullptr},
+    };
+    Abre();
+    GuionTest guion;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.editor);
+        if (c.opcion)
+            Pulsa(Hijo<QRadioButton>(*ventana, c.opcion));
+        EnModal<QDialog>([&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QString::fromUtf8(c.editor));
+            Escribe(Caja(d, c.nombre), QStringLiteral("Nuevo"));
+            if (c.categoria)
+                Elige(d, "ComboSubcategoria", QString::fromUtf8(c.categoria));
+            Pulsa(d, c.aceptar);
+        });
+        Pulsa(*ventana, c.boton);
+        EXPECT_TRUE(Entradas(Hijo<QComboBox>(*ventana, c.lista)).contains(QStringLiteral("Nuevo")));
+    }
+    Pulsa(Hijo<QRadioButton>(*ventana, "OptionParcela"));
+    EnModal<QDialog>([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FormGesParcelas"));
+        d.reject();
+    });
+    Pulsa(*ventana, "BotonParcela");
+}
+
 // The close box leaves as "Aceptar y salir" does; the opener is modal.
 TEST_F(DesgloseFacturas, LaCajaDeCierreAceptaYGraba)
 {
