@@ -59,6 +59,7 @@ protected:
     void Graba() override;
     void AlGrabar() override;
     void AlCerrar() override;
+    void QuitaFilaNueva() override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 

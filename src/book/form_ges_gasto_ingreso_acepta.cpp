@@ -235,6 +235,20 @@ void FormGesGastoIngreso::AlGrabar()
         ingresoFactura_();
 }
 
+// An invoice's income entry stays open beside other windows, which may add
+// entries to the book meanwhile (an account-book invoice's lines): the
+// entry's own row goes, by the book's one removal, so that what points at
+// the later rows follows them.
+void FormGesGastoIngreso::QuitaFilaNueva()
+{
+    if (!ingresoFactura_ || Fila() >= m_.Apuntes.Num()) {
+        EditorTabla<Apunte>::QuitaFilaNueva();
+        return;
+    }
+    PreparaRutaExplotacion(m_);
+    QuitaApunte(m_, Fila());
+}
+
 void FormGesGastoIngreso::AlCerrar()
 {
     m_.IndiceLugarElegido = 0;

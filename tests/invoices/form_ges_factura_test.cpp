@@ -4,6 +4,7 @@
 // holding switch while it is open.
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "book/form_ges_gasto_ingreso.h"
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/libro.h"
@@ -616,6 +617,23 @@ TEST_F(ApunteIngresoFactura, AceptarMarcaLaFacturaQueLoAbrio)
     Pulsa(w, "BotonCancelar");
     EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
     EXPECT_EQ(Releido()->FacturasCosecha[1].ApunteIngresoFacturaCosecha, -1);
+}
+
+// Entries added to the book while the income entry is open stay when it is
+// cancelled: only its own row goes.
+TEST_F(ApunteIngresoFactura, CancelarQuitaSoloSuApunteAunqueElLibroCrecieraDespues)
+{
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    FormGesGastoIngreso* e = Editor();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(AñadeApunte(m));
+    m.Apuntes.Ultima().AnotacionesApunte = QStringLiteral("otra ventana");
+    m.Apuntes.Ultima().NumeroApunte = 2;
+    Pulsa(*e, "BotonCancelar");
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_EQ(QString(m.Apuntes[1].AnotacionesApunte), QStringLiteral("otra ventana"));
+    EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
 }
 
 // One entry editor at a time: with the register's own open, the invoice's
