@@ -35,6 +35,9 @@ void PiePaginaListado(Impresora& p, SaltoListado salto)
     const PieListado pie = PieDe(salto);
     if (salto == SaltoListado::ListadoFuente10)
         p.FontSize = 10;
+    // From the left edge: after a row that did not end its line, the number
+    // would go one line lower, past the foot of the printable area.
+    p.CurrentX = 0;
     p.CurrentY = pie.pie;
     p.Tab(pie.columna);
     p.Numero(p.Page());

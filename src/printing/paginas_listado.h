@@ -52,7 +52,8 @@ enum class SaltoListado {
 
 // True when the page broke.
 bool CompruebaSaltoListado(Impresora& p, SaltoListado salto, const std::function<void()>& cabecera = {});
-// The page number at the foot the check puts it, ending the line.
+// The page number at the foot the check puts it, ending the line; at the
+// foot position itself, wherever the last row ended.
 void PiePaginaListado(Impresora& p, SaltoListado salto);
 
 // The heading of the tax column: "Iva" or "Igic" for their three spellings,

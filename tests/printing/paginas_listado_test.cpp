@@ -22,7 +22,9 @@ double XDeColumna(int columna, double ancho = kColumnaListado10)
 } // namespace
 
 // Each check past its limit: the number at its foot and column, a new page
-// at 20 mm, the heading when one is given; at the limit itself nothing.
+// at 20 mm, the heading when one is given; at the limit itself nothing. The
+// row before ended right of the number's column without ending its line:
+// the number stays at the foot all the same, not a line lower.
 TEST(PaginasListado, LosCuatroSaltosDePagina)
 {
     struct Caso {
@@ -42,7 +44,7 @@ TEST(PaginasListado, LosCuatroSaltosDePagina)
         CapturaImpresion captura;
         Impresora p;
         p.EscalaMilimetros();
-        p.Imprime(1, QStringLiteral("fila"), false);
+        p.Imprime(120, QStringLiteral("fila"), false);
         int cabeceras = 0;
         const auto cabecera = [&] { ++cabeceras; };
         p.CurrentY = c.limite;
