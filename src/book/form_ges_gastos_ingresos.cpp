@@ -2,6 +2,7 @@
 
 #include "book/book.h"
 #include "book/form_ges_gasto_ingreso.h"
+#include "book/impresion_listado.h"
 #include "core/modelo.h"
 #include "filters/filters.h"
 #include "platform/dialogos.h"
@@ -16,12 +17,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -164,7 +167,7 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     QPushButton* filtrar = BotonRegistro(this, "Filtrar", QStringLiteral("Filtrar"));
     c->addWidget(filtrar);
     connect(filtrar, &QPushButton::clicked, this, [this] { AbreFiltro(m_, this); });
-    imprimirGI_ = BotonRegistro(this, "ImprimirGI", QStringLiteral("Imprimir"), false);
+    imprimirGI_ = BotonRegistro(this, "ImprimirGI", QStringLiteral("Imprimir"));
     c->addWidget(imprimirGI_);
     connect(imprimirGI_, &QPushButton::clicked, this, &FormGesGastosIngresos::Imprime);
     salirGI_ = BotonRegistro(this, "SalirGI", QStringLiteral("Salir"));
@@ -395,7 +398,8 @@ void FormGesGastosIngresos::TrasListar()
     ++listados_;
 }
 
-Listado FormGesGastosIngresos::ListaOrdenada()
+// What the bar says the working copy takes.
+EstadoCopia FormGesGastosIngresos::EstadoDeCopia() const
 {
     EstadoCopia e;
     e.generales = filtros_.resumenGenerales;
@@ -403,7 +407,12 @@ Listado FormGesGastosIngresos::ListaOrdenada()
     e.cuenta = filtros_.cuenta;
     e.nombreCuenta = filtros_.cuenta < comboCuentas_->count() ? comboCuentas_->itemText(filtros_.cuenta) : QString();
     e.sinTransferencias = filtros_.sinTransferencias;
-    copia_ = EligeCopiaApuntes(m_, e);
+    return e;
+}
+
+Listado FormGesGastosIngresos::ListaOrdenada()
+{
+    copia_ = EligeCopiaApuntes(m_, EstadoDeCopia());
     OrdenaCopiaApuntes(m_, copia_, orden_);
     return ListaCopiaOrdenada(m_, copia_, filtros_.tipo, filtros_.campaña);
 }
@@ -449,17 +458,45 @@ void FormGesGastosIngresos::ResumeGenerales()
     Lista();
 }
 
+// The chart is saved as a picture; a grouping summary prints itself; any
+// other view prints as the book listing, a sorted view in its order.
 void FormGesGastosIngresos::Imprime()
 {
     if (GraficoVisible()) {
         GuardaImagenGrafico();
         return;
     }
-    if (!resumenGrupos_)
-        return;
     m_.EdicionApunte.Imprimiendo = -1;
-    ImprimeResumen(this, m_, resumen_.clase, filtros_.campaña);
+    if (resumenGrupos_) {
+        ImprimeResumen(this, m_, resumen_.clase, filtros_.campaña);
+    } else {
+        if (!filtros_.vistaOrdenada)
+            copia_ = EligeCopiaApuntes(m_, EstadoDeCopia());
+        const QString cuenta = filtros_.cuenta > 0 && filtros_.cuenta < comboCuentas_->count()
+                                   ? comboCuentas_->itemText(filtros_.cuenta)
+                                   : QString();
+        ImprimeListadoApuntes(this, m_, copia_, cuenta);
+    }
+    TrasImprimir();
+}
+
+// The printout is over: the request goes back to 0. Closing the print
+// dialog activates the register again, later, unless it is active already;
+// that activation keeps the view printed.
+void FormGesGastosIngresos::TrasImprimir()
+{
     m_.EdicionApunte.Imprimiendo = 0;
+    esperaActivacion_ = !isActiveWindow();
+}
+
+// The activation after a printout keeps the view unless the book, the
+// accounts or the campaigns changed meanwhile.
+bool FormGesGastosIngresos::ActivacionTrasImprimir()
+{
+    if (!esperaActivacion_)
+        return false;
+    esperaActivacion_ = false;
+    return cargada_ && !saliendo_ && SellosActuales() == sellos_;
 }
 
 void FormGesGastosIngresos::MuestraTotales()
@@ -525,7 +562,7 @@ void FormGesGastosIngresos::HabilitaBotones()
     eliminarGI_->setEnabled(libre && e && (!deFacturas || EsPierna(m_.Apuntes[e])));
     copiarTodo_->setEnabled(libre && e && m_.EntradaPorFacturas != -1);
     optionEntradaConceptos_->setEnabled(libre);
-    imprimirGI_->setEnabled(resumenGrupos_ || GraficoVisible());
+    imprimirGI_->setEnabled(libre);
 }
 
 void FormGesGastosIngresos::PulsaFila(int fila)
@@ -586,6 +623,13 @@ void FormGesGastosIngresos::ConectaFiltros()
 
 void FormGesGastosIngresos::Conecta()
 {
+    // After a printout, another window of the program taking the focus
+    // means the print dialog's activation went there: the register's next
+    // activation is a return like any other.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w && w != window()->windowHandle())
+            esperaActivacion_ = false;
+    });
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGesGastosIngresos::PulsaFila);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { PulsaFila(0); });
     connect(grid_, &Rejilla::FilaDobleClic, this, [this](int fila) {
@@ -611,7 +655,7 @@ void FormGesGastosIngresos::Conecta()
 
 bool FormGesGastosIngresos::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate && !ActivacionTrasImprimir())
         Activa();
     return QWidget::event(e);
 }

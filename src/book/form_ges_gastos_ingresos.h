@@ -67,7 +67,8 @@ public:
     void Salir();
     // The grid as shown to a new spreadsheet file, opened by the desktop.
     void Exporta();
-    // The print button; while a grouping summary is shown, that summary.
+    // The print button: the chart's picture, the grouping summary shown, or
+    // the book listing of the view shown.
     void Imprime();
     // A sort option: the copy of what the bar takes, sorted by `clave`.
     void Ordena(ClaveOrden clave);
@@ -103,6 +104,9 @@ private:
     // selection and buttons follow.
     void Lista();
     Listado ListaOrdenada();
+    EstadoCopia EstadoDeCopia() const;
+    void TrasImprimir();
+    bool ActivacionTrasImprimir();
     void PreparaGrid();
     void MuestraGrafico(const DatosGrafico& d);
     void OcultaGrafico();
@@ -154,6 +158,9 @@ private:
     // again: done when the register is left.
     bool modificado_ = false;
     bool cargada_ = false;
+    // A printout ended before the print dialog's closing activated the
+    // register again.
+    bool esperaActivacion_ = false;
     bool saliendo_ = false;
     QPointer<FormGesGastoIngreso> editor_;
     // Years added to the current campaign's start year for the chart's

@@ -634,7 +634,8 @@ Apunte DeCultivo(bool gasto, float precio, float cantidad, float iva, const QStr
 // A printed summary: the title, the headings and one line per grid row with
 // the grid's number and figures, each number ending before its heading's
 // column; portrait even after a landscape printout; the shared totals left
-// at 0; the print button only while a grouping summary is shown.
+// at 0; the print button in every view (a listing prints as the book
+// listing).
 TEST(FormGesGastosIngresos, ElResumenImpresoEsElDeLaRejilla)
 {
     Registro r({DeCultivo(true, 100, 1, 21, QStringLiteral("Olivo")), DeCultivo(false, 50, 1, 10, QStringLiteral("Olivo")),
@@ -643,7 +644,7 @@ TEST(FormGesGastosIngresos, ElResumenImpresoEsElDeLaRejilla)
     CapturaImpresion captura;
     ImpresoraActual().Orientacion = QPageLayout::Landscape;
     auto& w = r.Abre();
-    EXPECT_FALSE(Boton(w, "ImprimirGI")->isEnabled());
+    EXPECT_TRUE(Boton(w, "ImprimirGI")->isEnabled());
     Pulsa(w, "ResumenCultivos");
     ASSERT_TRUE(Boton(w, "ImprimirGI")->isEnabled());
     Pulsa(w, "ImprimirGI");
@@ -674,7 +675,7 @@ TEST(FormGesGastosIngresos, ElResumenImpresoEsElDeLaRejilla)
     EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
     EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("2.255,00"));
     Pulsa(w, "ListadoCompleto");
-    EXPECT_FALSE(Boton(w, "ImprimirGI")->isEnabled());
+    EXPECT_TRUE(Boton(w, "ImprimirGI")->isEnabled());
 }
 
 // A long summary breaks past 265 mm: the number at 282 mm, column 68, and

@@ -1,0 +1,374 @@
+// The printed book listing: the title, the one-part listing of the chosen
+// fields or the two-part listing of all six, and the legends.
+
+#include "book/impresion_listado.h"
+
+#include "base/textos.h"
+#include "book/book.h"
+#include "book/copia_apuntes.h"
+#include "book/listado_libro.h"
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+#include "printing/paginas_listado.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const QString kDosBlancos = QStringLiteral("  ");
+
+// The six fields the dialog offers, with the column each prints and the
+// title of its legend.
+enum class CampoListado { Categoria, Subcategoria, Finca, Cultivo, Destinatario, Cuenta, Ninguno };
+
+CampoListado CampoDeNombre(const QString& nombre)
+{
+    static const char* const nombres[] = {"Categoría", "Subcategoría", "Finca afectada",
+                                          "Cultivo",   "Destinatario", "Cuenta"};
+    for (int k = 0; k < 6; ++k)
+        if (nombre == QString::fromUtf8(nombres[k]))
+            return CampoListado(k);
+    return CampoListado::Ninguno;
+}
+
+QString TextoCampoListado(const Apunte& a, CampoListado campo)
+{
+    switch (campo) {
+    case CampoListado::Categoria:
+        return a.CategoriaApunte;
+    case CampoListado::Subcategoria:
+        return a.SubcategoriaApunte;
+    case CampoListado::Finca:
+        return a.FincaApunte;
+    case CampoListado::Cultivo:
+        return a.CultivoApunte;
+    case CampoListado::Destinatario:
+        return a.DestinatarioApunte;
+    case CampoListado::Cuenta:
+        return CuentaDeApunte(a);
+    case CampoListado::Ninguno:
+        break;
+    }
+    return {};
+}
+
+QString TituloLeyendaCampo(CampoListado campo)
+{
+    switch (campo) {
+    case CampoListado::Categoria:
+        return QStringLiteral("Nombre de categorías");
+    case CampoListado::Subcategoria:
+        return QStringLiteral("Nombre de subcategorías");
+    case CampoListado::Finca:
+        return QStringLiteral("Nombre de finca");
+    case CampoListado::Cultivo:
+        return QStringLiteral("Nombre de cultivo");
+    case CampoListado::Destinatario:
+        return QStringLiteral("Nombre de destinatario");
+    case CampoListado::Cuenta:
+        return QStringLiteral("Nombre de cuenta");
+    case CampoListado::Ninguno:
+        break;
+    }
+    return {};
+}
+
+// The row's amount: a transfer leg's amount, out of its origin and into its
+// destination; any other entry's stored total, negative for an expense.
+double ImporteConSignoListado(const Apunte& a)
+{
+    float t = 0;
+    if (a.TransferenciaApunte == -1)
+        t = a.SentidoTransferenciaApunte == 1   ? -a.ImporteTransferenciaApunte
+            : a.SentidoTransferenciaApunte == 2 ? a.ImporteTransferenciaApunte
+                                                : 0.0f;
+    else
+        t = a.GastoApunte == -1 ? -a.TotalApunte : a.GastoApunte == 0 ? a.TotalApunte : 0.0f;
+    return std::isfinite(t) ? double(t) : 0.0;
+}
+
+double BaseListado(const Apunte& a)
+{
+    return double(a.PrecioApunte * a.CantidadApunte);
+}
+
+double ImpuestoListado(const Apunte& a)
+{
+    return double(a.PrecioApunte * a.CantidadApunte * a.IvaApunte / 100);
+}
+
+// The printout under way: the printer, the rows of the period and the
+// running balance.
+class ListadoImpreso {
+public:
+    ListadoImpreso(const Modelo& m, Impresora& p, const CopiaApuntes& copia)
+        : m_(m), p_(p), copia_(copia)
+    {
+        for (int j : copia.Filas()) {
+            const double dia = std::floor(m.Apuntes[j].FechaApunte);
+            if (dia >= m.FechaDesdeImpresion && dia <= m.FechaHastaImpresion)
+                periodo_.push_back(j);
+        }
+    }
+
+    void Titulo(bool horizontal, const QString& cuenta);
+    void UnaParte(bool horizontal, const QStringList& campos);
+    void DosPartes(QWidget* padre);
+
+private:
+    // The text forms of the row items.
+    void Numero(int columna, int fila);
+    void Fecha(int columna, double dia);
+    void FormaA(int columna, double valor);
+    void FormaB(int columna, double valor);
+    void Nombre(int columna, const QString& nombre, int corte);
+    // The running balance after row `a`: a pending entry leaves it.
+    double Saldo(const Apunte& a, double importe);
+
+    void FilaCampos(const Apunte& a, int fila, const std::vector<CampoListado>& campos);
+    void FilaImportes(const Apunte& a, int fila);
+    void FilaNombres(const Apunte& a, int fila);
+    // One legend; true when it was needed (a name past `corte` in the rows
+    // it looks at: every row of the copy, or those of the period).
+    bool Leyenda(CampoListado campo, int corte, SaltoListado salto, bool todasLasFilas);
+
+    const Modelo& m_;
+    Impresora& p_;
+    const CopiaApuntes& copia_;
+    std::vector<int> periodo_;   // the book rows of the period, in the copy's order
+    double saldo_ = 0;
+};
+
+void ListadoImpreso::Numero(int columna, int fila)
+{
+    ImprimeHastaColumna(p_, columna, QLatin1Char(' ') + QString::number(fila), kDosBlancos);
+}
+
+void ListadoImpreso::Fecha(int columna, double dia)
+{
+    if (dia != 0)
+        p_.Imprime(columna, TextoFechaLocalOVacia(dia) + kDosBlancos, false);
+}
+
+// Form A ends one column before form B; a text of 9 characters or more
+// starts one column further left in both.
+void ListadoImpreso::FormaA(int columna, double valor)
+{
+    const QString t = TextoImporteLibro(valor);
+    const int l = int(t.size());
+    p_.Imprime(columna - (l >= 9 ? l + 2 : l + 1), t, false);
+}
+
+void ListadoImpreso::FormaB(int columna, double valor)
+{
+    const QString t = TextoImporteLibro(valor);
+    const int l = int(t.size());
+    p_.Imprime(columna - (l >= 9 ? l + 1 : l), t + kDosBlancos, false);
+}
+
+void ListadoImpreso::Nombre(int columna, const QString& nombre, int corte)
+{
+    if (!nombre.isEmpty())
+        p_.Imprime(columna, NombreAbreviado(nombre, corte) + kDosBlancos, false);
+}
+
+double ListadoImpreso::Saldo(const Apunte& a, double importe)
+{
+    if (a.PendienteApunte == 0)
+        saldo_ += importe;
+    return saldo_;
+}
+
+void ListadoImpreso::Titulo(bool horizontal, const QString& cuenta)
+{
+    const QString titulo = QStringLiteral("INFORME DE GASTOS E INGRESOS");
+    p_.EscalaMilimetros();
+    p_.FontUnderline = true;
+    p_.FontSize = 12;
+    p_.FinLinea();
+    p_.LineaVacia();
+    if (horizontal) {
+        p_.Imprime(60, titulo);
+    } else {
+        p_.Imprime(40, titulo);
+        if (!cuenta.isEmpty())
+            p_.Imprime(20, QStringLiteral("LISTADO DE GASTOS E INGRESOS DE LA CUENTA: ") + cuenta);
+    }
+    p_.LineaVacia();
+    // Underlined still: the first heading line turns it off.
+    p_.FontSize = 10;
+}
+
+// ------------------------------------------------------------ one part
+
+void ListadoImpreso::FilaCampos(const Apunte& a, int fila, const std::vector<CampoListado>& campos)
+{
+    const bool pierna = a.TransferenciaApunte == -1;
+    const bool gasto = a.GastoApunte == -1;
+    Numero(8, fila);
+    Fecha(12, a.FechaApunte);
+    p_.Imprime(27, pierna ? (gasto ? QStringLiteral("-") : QStringLiteral("+"))
+                          : (gasto ? QStringLiteral("G") : QStringLiteral("I")),
+               false);
+    if (!pierna) {
+        FormaA(43, a.CantidadApunte);
+        FormaA(57, a.PrecioApunte);
+        FormaA(71, RedondeaPar(BaseListado(a), 2));
+        FormaA(84, ImpuestoListado(a));
+    }
+    const double importe = ImporteConSignoListado(a);
+    const double saldo = Saldo(a, importe);
+    FormaA(99, importe);
+    FormaA(115, saldo);
+    // Every field takes its 15 columns, the account too, so none prints
+    // over another whatever their order.
+    for (size_t k = 0; k < campos.size(); ++k)
+        Nombre(ColumnaCampoListado(int(k)), TextoCampoListado(a, campos[k]), 11);
+}
+
+void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
+{
+    std::vector<CampoListado> campos;
+    for (const QString& n : nombres)
+        campos.push_back(CampoDeNombre(n));
+    const auto cabecera = [&] { ImprimeCabeceraCamposApuntes(p_, m_.NombreImpuesto, nombres); };
+    const SaltoListado salto = horizontal ? SaltoListado::ListadoHorizontal : SaltoListado::Listado;
+    cabecera();
+    for (int j : periodo_) {
+        FilaCampos(m_.Apuntes[j], j, campos);
+        CompruebaSaltoListado(p_, salto, cabecera);
+    }
+    PiePaginaListado(p_, salto);
+    if (campos.empty())
+        return;
+    p_.NewPage();
+    p_.CurrentY = kInicioPagina;
+    const SaltoListado saltoLeyenda = horizontal ? SaltoListado::Horizontal : SaltoListado::ListadoFuente10;
+    bool ultima = false;
+    for (CampoListado campo : campos)
+        ultima = Leyenda(campo, 11, saltoLeyenda, true);
+    // The last legend page is numbered when the last legend was needed.
+    if (ultima) {
+        p_.FontSize = 10;
+        PiePaginaListado(p_, saltoLeyenda);
+    }
+}
+
+// ------------------------------------------------------------ two parts
+
+void ListadoImpreso::FilaImportes(const Apunte& a, int fila)
+{
+    Numero(8, fila);
+    Fecha(11, a.FechaApunte);
+    p_.Imprime(26, (a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I")) + kDosBlancos, false);
+    Nombre(31, a.SubcategoriaApunte, 16);
+    FormaB(61, a.CantidadApunte);
+    FormaB(75, a.PrecioApunte);
+    FormaB(89, RedondeaPar(BaseListado(a), 2));
+    FormaB(101, RedondeaPar(ImpuestoListado(a), 2));
+    const double importe = ImporteConSignoListado(a);
+    const double saldo = Saldo(a, importe);
+    FormaA(116, importe);
+    ImprimeHastaColumna(p_, 132, TextoImporteLibro(RedondeaPar(saldo, 2)), kDosBlancos);
+}
+
+void ListadoImpreso::FilaNombres(const Apunte& a, int fila)
+{
+    Numero(10, fila);
+    Fecha(14, a.FechaApunte);
+    Nombre(28, a.SubcategoriaApunte, 21);
+    Nombre(53, a.FincaApunte, 16);
+    Nombre(72, a.CultivoApunte, 16);
+    Nombre(91, a.DestinatarioApunte, 22);
+    const QString cuenta = NombreAbreviado(CuentaDeApunte(a), 16);
+    qsizetype fin = cuenta.size();
+    while (fin > 0 && cuenta.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    if (fin > 0)
+        p_.Imprime(117, cuenta.left(fin));
+}
+
+void ListadoImpreso::DosPartes(QWidget* padre)
+{
+    const auto importes = [&] { ImprimeCabeceraImportesApuntes(p_, m_.NombreImpuesto); };
+    importes();
+    for (int j : periodo_) {
+        FilaImportes(m_.Apuntes[j], j);
+        CompruebaSaltoListado(p_, SaltoListado::Listado, importes);
+        p_.CurrentY += 1;
+    }
+    const bool segunda = Dialogo::Confirma(
+        padre, QStringLiteral("Confirmar imprimir la segunda parte de datos, donde podrá imprimir nº orden, fecha, "
+                              "subcategoría, finca, cultivo, destinatario y cuenta "));
+    if (segunda) {
+        PiePaginaListado(p_, SaltoListado::Listado);
+        p_.NewPage();
+        p_.CurrentY = kInicioPagina;
+        const auto nombres = [&] { ImprimeCabeceraApuntes(p_); };
+        nombres();
+        for (int j : periodo_) {
+            FilaNombres(m_.Apuntes[j], j);
+            CompruebaSaltoListado(p_, SaltoListado::Listado, nombres);
+            p_.CurrentY += 1;
+        }
+    }
+    PiePaginaListado(p_, SaltoListado::Listado);
+    p_.NewPage();
+    p_.CurrentY = kInicioPagina;
+    const SaltoListado salto = SaltoListado::ListadoFuente10;
+    bool ultima = Leyenda(CampoListado::Subcategoria, 16, salto, true);
+    if (segunda) {
+        Leyenda(CampoListado::Finca, 16, salto, false);
+        Leyenda(CampoListado::Cultivo, 16, salto, false);
+        ultima = Leyenda(CampoListado::Destinatario, 22, salto, false);
+    }
+    if (ultima)
+        PiePaginaListado(p_, salto);
+}
+
+// ------------------------------------------------------------ legends
+
+bool ListadoImpreso::Leyenda(CampoListado campo, int corte, SaltoListado salto, bool todasLasFilas)
+{
+    const std::vector<int>& miradas = todasLasFilas ? copia_.Filas() : periodo_;
+    bool necesaria = false;
+    for (int j : miradas)
+        if (TextoCampoListado(m_.Apuntes[j], campo).size() > corte) {
+            necesaria = true;
+            break;
+        }
+    if (!necesaria)
+        return false;
+    ImprimeTituloLeyenda(p_, TituloLeyendaCampo(campo));
+    std::vector<QString> nombres;
+    nombres.reserve(periodo_.size());
+    for (int j : periodo_)
+        nombres.push_back(TextoCampoListado(m_.Apuntes[j], campo));
+    ImprimeLineasLeyenda(p_, RecogeNombresDistintos(std::move(nombres)), corte, salto);
+    return true;
+}
+
+} // namespace
+
+bool ImprimeListadoApuntes(QWidget* padre, Modelo& m, const CopiaApuntes& copia, const QString& cuenta)
+{
+    if (!PideImpresion(padre, m))
+        return false;
+    Impresora p;
+    const bool horizontal = p.Ajustes().Orientacion == QPageLayout::Landscape;
+    ListadoImpreso listado(m, p, copia);
+    const QStringList campos = m.CampoElegidoImpresion;
+    listado.Titulo(horizontal, cuenta);
+    // Six fields print in two parts, always in the portrait positions (the
+    // dialog allows no other orientation for them).
+    if (campos.size() == 6)
+        listado.DosPartes(padre);
+    else
+        listado.UnaParte(horizontal, campos);
+    return TerminaDocumento(padre, m, p, false);
+}
