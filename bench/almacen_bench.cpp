@@ -2,24 +2,29 @@
 // (32767 movements each) and the sales invoices too: the movement list and
 // the two stock lists of each store, the invoice lists (all, paid, unpaid),
 // each up to the grid painted, an activation with nothing changed, the
-// window's opening, and the export and the printout of the whole list
-// (figures to read, not limits checked here).
+// window's opening, the export and the printout of the whole list, and one
+// harvest invoice of 51 lines printed (figures to read, not limits checked
+// here).
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "invoices/form_ges_almacen.h"
+#include "invoices/invoices.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
+#include "printing/frm_prt_dlg.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -157,6 +162,62 @@ void SalidaAlmacen(benchmark::State& estado)
     m.RutaPrograma = ruta;
 }
 BENCHMARK(SalidaAlmacen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// A harvest invoice of 51 lines printed, the print dialog answered as soon
+// as it shows. Range 0: the document drawn and kept in memory; range 1: also
+// rendered into a PDF file, as a user's printout to a file is.
+void ImprimeFacturaCosechaBench(benchmark::State& estado)
+{
+    Modelo& m = *ModeloAlmacen();
+    if (m.FacturasCosecha.Num() == 0)
+        m.FacturasCosecha.Crece();
+    const FacturaCosecha guardada = m.FacturasCosecha[1];
+    FacturaCosecha& f = m.FacturasCosecha[1];
+    f.PerceptorFacturaCosecha = m.Destinatarios.Num() > 0 ? m.Destinatarios[1].NombreDestinatario : QString();
+    f.NumLineasFacturaCosecha = FacturaCosecha::MaxLineas;
+    for (int i = 1; i <= FacturaCosecha::MaxLineas; ++i) {
+        LineaFacturaCosecha& l = f.LineasFacturaCosecha[i];
+        l.ProductoLineaFacturaCosecha = QStringLiteral("Naranja navelina lote %1").arg(i);
+        l.CalidadLineaFacturaCosecha = QStringLiteral("Extra");
+        l.CantidadLineaFacturaCosecha = 1250.5f + float(i);
+        l.UnidadLineaFacturaCosecha = QStringLiteral("Kilos");
+        l.PrecioLineaFacturaCosecha = 0.45f;
+        l.IvaLineaFacturaCosecha = 10;
+    }
+    QTemporaryDir carpeta;
+    const bool pdf = estado.range(0) == 1;
+    int paginas = 0;
+    SustituyeSalidaImpresion([&](const DocumentoImpreso& d) {
+        paginas = int(d.paginas.size());
+        if (!pdf)
+            return true;
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Factura.pdf")));
+        return RenderizaDocumento(d, impresora);
+    });
+    frmPrtDlg::SustituyeImpresoras([] {
+        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
+    });
+    QWidget padre;
+    for (auto _ : estado) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* d = QApplication::activeModalWidget())
+                if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
+                    ok->click();
+        });
+        QElapsedTimer reloj;
+        reloj.start();
+        ImprimeFacturaCosecha(m, &padre, 1);
+        estado.SetIterationTime(SegundosAlmacen(reloj));
+    }
+    frmPrtDlg::SustituyeImpresoras(nullptr);
+    SustituyeSalidaImpresion(nullptr);
+    m.FacturasCosecha[1] = guardada;
+    estado.counters["lineas"] = FacturaCosecha::MaxLineas;
+    estado.counters["paginas"] = paginas;
+}
+BENCHMARK(ImprimeFacturaCosechaBench)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 
