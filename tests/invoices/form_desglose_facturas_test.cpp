@@ -6,6 +6,7 @@
 
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/facturas.h"
+#include "core/ficheros/general.h"
 #include "core/ficheros/libro.h"
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/invoices.h"
@@ -544,6 +545,50 @@ TEST_F(DesgloseFacturas, CadaMasRellenaSuLista)
         d.reject();
     });
     Pulsa(*ventana, "BotonParcela");
+}
+
+// A sales invoice's window asks for the sales rate not yet set, shows it and
+// keeps it in "General .Ges".
+TEST_F(DesgloseFacturas, SinTipoDeVentasLoPreguntaYLoGuarda)
+{
+    m.TipoIvaVentas = 0;
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Entrada,
+                     QStringLiteral("Todavía no ha configurado el impuesto para sus facturas de venta, introduce el "
+                                    "tipo de impuesto válido en %"),
+                     Respuesta::Aceptar, QStringLiteral("10,5"));
+        Abre(TipoFactura::Venta);
+    }
+    EXPECT_FLOAT_EQ(m.TipoIvaVentas, 10.5f);
+    EXPECT_EQ(Texto("TextIva"), QStringLiteral("10.5"));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroGeneral(*otra);
+    EXPECT_FLOAT_EQ(otra->TipoIvaVentas, 10.5f);
+}
+
+// Opened on a line (from a book entry), the window shows it as a click
+// does; the crop list's button refills with its own prompt.
+TEST_F(DesgloseFacturas, AbiertaEnUnaLineaLaMuestra)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5", "Norte");
+    Nuevo();
+    Agrega("Azufre", "2", "10", "Sur");
+    Pulsa(*ventana, "BotonAceptar");
+    ventana = std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1, 2);
+    Activa(*ventana);
+    EXPECT_EQ(ventana->LineaActual(), 2);
+    EXPECT_EQ(FilasResaltadas(Grid()), QList<int>{2});
+    EXPECT_EQ(Hijo<QComboBox>(*ventana, "ComboSubcategoriaGI")->currentText(), QStringLiteral("Azufre"));
+    EXPECT_EQ(Hijo<QComboBox>(*ventana, "ComboFincaGI")->currentText(), QStringLiteral("Sur"));
+    EXPECT_EQ(Texto("TextTotal"), QStringLiteral("24.2"));
+    EXPECT_FALSE(B("BotonAgregar")->isEnabled());
+    EXPECT_TRUE(B("BotonModificar")->isEnabled());
+    Pulsa(*ventana, "DespliegaCultivo");
+    auto* cultivo = Hijo<QComboBox>(*ventana, "ComboCultivo");
+    cultivo->hidePopup();
+    EXPECT_EQ(cultivo->currentText(), QStringLiteral("SELECCIÓN DE CULTIVO"));
 }
 
 // The close box leaves as "Aceptar y salir" does; the opener is modal.
