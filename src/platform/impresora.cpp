@@ -2,6 +2,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,10 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,37 +53,83 @@ public:
     // columns off the sheet.
     double AnchoMedio(const FuenteImpresa& f) const override
     {
-        static constexpr int kPeso[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                          56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
-        const QFontMetricsF& medidas = Metricas(f);
-        double suma = 0;
-        for (int i = 0; i < 26; ++i)
-            suma += kPeso[i] * medidas.horizontalAdvance(QChar(u'a' + i));
-        suma += kPeso[26] * medidas.horizontalAdvance(QLatin1Char(' '));
-        return Mm(suma / 1000.0);
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        Medidas& m = Metricas(f);
+        if (m.anchoMedio < 0) {
+            static constexpr int kPeso[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                              56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+            double suma = 0;
+            for (int i = 0; i < 26; ++i)
+                suma += kPeso[i] * m.medidas.horizontalAdvance(QChar(u'a' + i));
+            suma += kPeso[26] * m.medidas.horizontalAdvance(QLatin1Char(' '));
+            m.anchoMedio = Mm(suma / 1000.0);
+        }
+        return m.anchoMedio;
     }
-    double AltoLinea(const FuenteImpresa& f) const override { return Mm(Metricas(f).lineSpacing()); }
+    double AltoLinea(const FuenteImpresa& f) const override
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        return Mm(Metricas(f).medidas.lineSpacing());
+    }
     double AnchoTexto(const FuenteImpresa& f, const QString& texto) const override
     {
-        return Mm(Metricas(f).horizontalAdvance(texto)) * f.Ancho / 100.0;
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        Medidas& m = Metricas(f);
+        // A long printout measures the same few texts (labels, dates,
+        // names, figures) over and over; shaping them is what costs.
+        auto it = m.anchos.constFind(texto);
+        if (it == m.anchos.cend()) {
+            if (m.anchos.size() >= kTextosRecordados)
+                m.anchos.clear();
+            it = m.anchos.insert(texto, Mm(m.medidas.horizontalAdvance(texto)));
+        }
+        return *it * f.Ancho / 100.0;
     }
 
 private:
     static constexpr double kPpp = 1200.0;
+    static constexpr qsizetype kTextosRecordados = 200000;
     static double Mm(double puntos) { return puntos * kMmPorPulgada / kPpp; }
 
-    const QFontMetricsF& Metricas(const FuenteImpresa& f) const
+    // What a face measures: its metrics, its average width once asked for,
+    // and the widths of the texts measured in it.
+    struct Medidas {
+        explicit Medidas(const QFontMetricsF& m) : medidas(m) {}
+        QFontMetricsF medidas;
+        double anchoMedio = -1;
+        QHash<QString, double> anchos;
+    };
+    struct Cara {
+        QString familia;
+        double puntos;
+        bool negrita, cursiva;
+        bool operator==(const Cara&) const = default;
+    };
+
+    Medidas& Metricas(const FuenteImpresa& f) const
     {
-        const QString clave = QStringLiteral("%1|%2|%3%4").arg(f.Familia).arg(f.Puntos).arg(int(f.Negrita)).arg(
-            int(f.Cursiva));
-        auto it = cache_.find(clave);
-        if (it == cache_.end())
-            it = cache_.insert(clave, QFontMetricsF(FuenteQt(f), &referencia_));
-        return *it;
+        const Cara cara{f.Familia, f.Puntos, f.Negrita, f.Cursiva};
+        // Most measures come in the face of the one before.
+        if (ultima_ && ultimaCara_ == cara)
+            return *ultima_;
+        for (auto& [c, m] : caras_)
+            if (c == cara) {
+                ultimaCara_ = cara;
+                ultima_ = m.get();
+                return *m;
+            }
+        caras_.emplace_back(cara, std::make_unique<Medidas>(QFontMetricsF(FuenteQt(f), &referencia_)));
+        ultimaCara_ = cara;
+        ultima_ = caras_.back().second.get();
+        return *ultima_;
     }
 
     QImage referencia_;
-    mutable QHash<QString, QFontMetricsF> cache_;
+    // Printing may run on a thread of its own while the windows go on.
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<Cara, std::unique_ptr<Medidas>>> caras_;
+    mutable Cara ultimaCara_;
+    mutable Medidas* ultima_ = nullptr;
 };
 
 std::shared_ptr<const MetricasImpresion>& MetricasSustitutas()
@@ -280,7 +331,11 @@ void Impresora::EscalaUsuario(double ancho, double alto)
 FuenteImpresa Impresora::Fuente() const
 {
     FuenteImpresa f;
-    f.Familia = FamiliaImpresa(FontName);
+    if (FontName != nombreFuente_) {
+        nombreFuente_ = FontName;
+        familiaFuente_ = FamiliaImpresa(FontName);
+    }
+    f.Familia = familiaFuente_;
     f.Puntos = FontSize;
     f.Negrita = FontBold;
     f.Cursiva = FontItalic;
@@ -395,8 +450,18 @@ void Impresora::LineaVacia()
     Imprime(10, QString(), true);
 }
 
+void Impresora::Cuenta(qint64 pasos)
+{
+    if (!progreso_)
+        return;
+    progreso_->Avanza(pasos);
+    if (progreso_->Cancelado())
+        throw ImpresionCancelada{};
+}
+
 void Impresora::NewPage()
 {
+    Cuenta(0);
     doc_.paginas.emplace_back();
     paginaNueva_ = true;
     CurrentX = 0;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class Progreso;
 class QPrinter;
 
 struct FuenteImpresa {
@@ -128,6 +129,10 @@ bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora);
 // PDF file and opened with the desktop's viewer.
 bool EnviaDocumento(const DocumentoImpreso& doc);
 
+// Thrown out of a printing routine whose progress was cancelled (see
+// Impresora::SigueProgreso); the pages recorded go with the Impresora.
+struct ImpresionCancelada {};
+
 // One printed document, as the printing routines see the printer. The
 // settings of ImpresoraActual() are taken when it is made.
 class Impresora {
@@ -174,6 +179,11 @@ public:
     void LineaVacia();
 
     void NewPage();
+    // A long document counts its work on `progreso` (its rows, through
+    // Cuenta, and its pages); from a cancel seen there on, the next count or
+    // page throws ImpresionCancelada. Null: nothing counted.
+    void SigueProgreso(Progreso* progreso) { progreso_ = progreso; }
+    void Cuenta(qint64 pasos = 1);
     // Ends the document and hands it to the output; a NewPage right before
     // it leaves no empty page. False when the output failed.
     bool EndDoc();
@@ -210,4 +220,8 @@ private:
     double escalaY_ = 1;
     bool paginaNueva_ = false;   // NewPage called and nothing drawn since
     bool terminado_ = false;
+    Progreso* progreso_ = nullptr;
+    // FontName and the face it maps to, as last asked for.
+    mutable QString nombreFuente_;
+    mutable QString familiaFuente_ = FamiliaImpresa(QString());
 };
