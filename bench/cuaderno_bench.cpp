@@ -24,6 +24,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -107,8 +109,18 @@ BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalidad)
 {
     int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
+    double pdf = 0;
+    SustituyeSalidaImpresion([&paginas, &pdf](const DocumentoImpreso& d) {
         paginas = int(d.paginas.size());
+        // What a PDF file of it then costs, timed apart.
+        QElapsedTimer reloj;
+        reloj.start();
+        QTemporaryDir carpeta;
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Cuaderno.pdf")));
+        RenderizaDocumento(d, impresora);
+        pdf = Segundos(reloj);
         return true;
     });
     for (auto _ : estado) {
@@ -127,9 +139,10 @@ int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalid
         if (condicionalidad)
             m.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(nullptr, m);
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(Segundos(reloj) - pdf);
     }
     SustituyeSalidaImpresion(nullptr);
+    estado.counters["pdf_ms"] = pdf * 1000;
     return paginas;
 }
 

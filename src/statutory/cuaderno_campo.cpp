@@ -6,6 +6,7 @@
 
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "statutory/cuaderno.h"
@@ -79,6 +80,18 @@ void ImprimeCierreCuaderno(Impresora& p)
     p.FinLinea();
 }
 
+// About as many steps as the registers have rows (Impresora::Cuenta): the
+// treatments are printed in several tables, and the harvests in two.
+qint64 PasosCuadernoCampo(const Modelo& m)
+{
+    qint64 pasos = 6 * qint64(m.Tratamientos.Num()) + m.Analisis.Num() + 2 * qint64(m.Cosechas.Num())
+        + m.Abonados.Num() + m.Riegos.Num() + m.Labores.Num() + m.Revisiones.Num();
+    if (m.CuadernoConCondicionalidad == -1)
+        pasos += qint64(m.Plantaciones.Num()) + m.Desinfecciones.Num() + m.Residuos.Num() + m.Estructurales.Num()
+            + m.Rastrojos.Num() + m.Mantenimientos.Num() + m.Actuaciones.Num();
+    return pasos;
+}
+
 void ImprimeSeccionesCuaderno(Modelo& m, Impresora& p)
 {
     ImprimePortadaCuaderno(m, p);
@@ -119,12 +132,24 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
         return;
 
     // The pages are only handed over when the document ends, so a notebook
-    // that fails to go out leaves no half of it behind.
+    // that fails to go out, or is cancelled, leaves no half of it behind. A
+    // notebook at its limits takes a while: its pages are laid out on a
+    // thread of their own while the windows keep answering.
     Impresora p;
     p.EscalaMilimetros();
     p.FontName = QStringLiteral("Arial");
     p.CurrentY = kInicioCuaderno;
-    ImprimeSeccionesCuaderno(m, p);
-    ImprimeCierreCuaderno(p);
-    TerminaDocumento(padre, m, p, false);
+    const bool completo =
+        TrabajoConProgreso(padre, QStringLiteral("Preparando el cuaderno de explotación..."), [&](Progreso& progreso) {
+            progreso.Total(PasosCuadernoCampo(m));
+            p.SigueProgreso(&progreso);
+            try {
+                ImprimeSeccionesCuaderno(m, p);
+                ImprimeCierreCuaderno(p);
+            } catch (const ImpresionCancelada&) {
+            }
+            p.SigueProgreso(nullptr);
+        });
+    if (completo)
+        TerminaDocumento(padre, m, p, false);
 }

@@ -89,6 +89,7 @@ void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             FilaTablaCuaderno(p, d.Rejilla);
             primera = false;
         }
+        p.Cuenta();
     }
 }
 

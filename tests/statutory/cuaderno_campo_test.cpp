@@ -6,10 +6,14 @@
 
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/progreso.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/impresion.h"
 
 #include <QDialog>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,40 @@ TEST_F(CuadernoCampo, LosSieteDocumentosEnLaColumna16)
     EXPECT_EQ(documentos, 7);
     EXPECT_TRUE(captura.Textos().contains(
         QStringLiteral("*  Albaranes de entrega o facturas de venta de la cosecha.")));
+}
+
+// A notebook that takes a while shows its progress; cancelled there, nothing
+// reaches the printer, nothing is said, and its flags are down.
+TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
+{
+    CapturaImpresion captura;
+    for (int k = 0; k < 20000; ++k) {
+        Tratamiento& t = NuevaFila(m.Tratamientos);
+        t.FechaTratamiento = 45000 + k % 300;
+        t.FincaTratamiento = QStringLiteral("Norte");
+        t.CultivoTratamiento = QStringLiteral("Olivo");
+    }
+    TodasLasMarcas(m);
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            texto = progreso->labelText();
+            progreso->findChild<QPushButton*>()->click();
+        });
+    });
+    {
+        GuionTest sinAvisos;
+        ImprimeCuadernoCampo(nullptr, m);
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_EQ(texto, QStringLiteral("Preparando el cuaderno de explotación..."));
+    EXPECT_TRUE(captura.documentos.empty());
+    ExpectSinMarcas(m);
+    EXPECT_EQ(m.Tratamientos.Num(), 20000);
 }
 
 } // namespace
