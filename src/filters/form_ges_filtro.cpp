@@ -202,8 +202,7 @@ void FormGesFiltro::Conecta()
     connect(optionGenerales_, &QRadioButton::clicked, this, [this] { EligeModo(ModoFiltro::Generales); });
     connect(exportar_, &QPushButton::clicked, this, &FormGesFiltro::Exporta);
     connect(salir_, &QPushButton::clicked, this, &QDialog::accept);
-    // The printout of the listing comes with the listing's print frame.
-    imprimir_->setEnabled(false);
+    connect(imprimir_, &QPushButton::clicked, this, &FormGesFiltro::Imprime);
 }
 
 // Enter walks farm → plot → crop → recipient → category → subcategory →
@@ -410,7 +409,13 @@ void FormGesFiltro::MuestraTotales()
     ColorTextoFiltro(labelSaldo_, t.colorSaldo);
 }
 
-// ------------------------------------------------------------ export
+// ------------------------------------------------------------ printout and export
+
+// What the window lists is printed: the same selection, the same rows.
+void FormGesFiltro::Imprime()
+{
+    ImprimeListadoMovimientos(this, m_, CopiaMovimientos(m_, seleccion_), seleccion_.nombreCuenta);
+}
 
 void FormGesFiltro::Exporta()
 {

@@ -40,6 +40,8 @@ public:
 
     // The grid as shown to a new spreadsheet file, opened by the desktop.
     void Exporta();
+    // The printed listing of what the grid lists.
+    void Imprime();
 
 protected:
     bool event(QEvent* e) override;

@@ -146,6 +146,15 @@ ListadoMovimientos ListaMovimientos(const Modelo& m, const SeleccionFiltro& s)
     return l;
 }
 
+std::vector<int> CopiaMovimientos(const Modelo& m, const SeleccionFiltro& s)
+{
+    std::vector<int> copia;
+    for (int j = 1; j <= m.Apuntes.Num(); ++j)
+        if (TomaMovimiento(s, m.Apuntes[j]))
+            copia.push_back(j);
+    return copia;
+}
+
 QString TituloColumnaFiltro(int columna, const QString& nombreImpuesto)
 {
     static const char* const titulos[kColumnasFiltro] = {

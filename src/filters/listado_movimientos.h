@@ -19,6 +19,7 @@
 struct Apunte;
 struct HojaCalculo;
 struct Modelo;
+class QWidget;
 
 enum class ModoFiltro { Todos, Pendientes, Generales };
 
@@ -61,6 +62,18 @@ struct ListadoMovimientos {
 
 // Lists the book for the selection, in book order.
 ListadoMovimientos ListaMovimientos(const Modelo& m, const SeleccionFiltro& s);
+
+// The working copy of a printout: the book rows the selection lists, in
+// book order, the same rows the grid shows.
+std::vector<int> CopiaMovimientos(const Modelo& m, const SeleccionFiltro& s);
+
+// The printed listing of the rows of `copia`, through the print dialog:
+// dates, amounts and a running balance; after a confirmation the places,
+// crops, recipients and accounts; then the legends of the names cut short.
+// `cuenta`, when not empty, names the account in the title. Every row of
+// the copy is printed, whatever period an earlier printout left. False
+// when nothing was printed.
+bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>& copia, const QString& cuenta);
 
 constexpr int kColumnasFiltro = 14;
 QString TituloColumnaFiltro(int columna, const QString& nombreImpuesto);

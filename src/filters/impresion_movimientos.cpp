@@ -1,0 +1,205 @@
+// The printed movement listing, on the page frame of the book's listings:
+// a first part with dates, amounts and a running balance; after a
+// confirmation a second part with places, crops, recipients and accounts;
+// then the legends that spell out the names the columns cut short. Each row
+// is one line, ended after its last value.
+
+#include "filters/listado_movimientos.h"
+
+#include "base/textos.h"
+#include "book/book.h"
+#include "core/modelo.h"
+#include "platform/dialogos.h"
+#include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
+#include "printing/frm_prt_dlg.h"
+#include "printing/informe_registros.h"
+#include "printing/paginas_listado.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kSegundaParteMovimientos = QStringLiteral(
+    "Confirmar imprimir la segunda parte de datos, donde podrá imprimir nº orden, fecha, subcategoría, finca, "
+    "cultivo, destinatario y cuenta ");
+
+// The cut lengths of the names and their legends.
+constexpr int kCorteSubcategoriaMovimientos = 16;
+constexpr int kCorteSegundaParteMovimientos = 21;
+constexpr int kCorteNombreMovimientos = 16;
+constexpr int kCorteDestinatarioMovimientos = 22;
+
+void ImprimeCabeceraMovimientos(Impresora& p, const QString& nombreImpuesto)
+{
+    ImprimeCabeceraListado(p, {{4, QStringLiteral("Nº")},
+                               {13, QStringLiteral("Fecha")},
+                               {23, QStringLiteral("G/I")},
+                               {29, QStringLiteral("Subcategoría")},
+                               {50, QStringLiteral("Cantidad")},
+                               {67, QStringLiteral("Precio")},
+                               {80, QStringLiteral("Importe")},
+                               {97, CabeceraImpuesto(nombreImpuesto)},
+                               {110, QStringLiteral("Total")},
+                               {127, QStringLiteral("Saldo")}});
+}
+
+double FinitoMovimientos(double valor)
+{
+    return std::isfinite(valor) ? valor : 0.0;
+}
+
+// The signed amount of a printed row: a leg's transfer amount, any other
+// entry's price × quantity with tax.
+double ImporteMovimiento(const Apunte& a)
+{
+    const ClaseApunte clase = ClaseDe(a);
+    if (EsPierna(a)) {
+        const double importe = FinitoMovimientos(a.ImporteTransferenciaApunte);
+        return clase == ClaseApunte::Origen ? -importe : importe;
+    }
+    const double importe = FinitoMovimientos(double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100);
+    return clase == ClaseApunte::Gasto ? -importe : importe;
+}
+
+// A value right-aligned at `columna`, followed by one blank; nothing when
+// it is 0 and `siNoCero`.
+void ValorMovimiento(Impresora& p, int columna, double valor, bool siNoCero = true)
+{
+    valor = RedondeaPar(FinitoMovimientos(valor), 2);
+    if (siNoCero && valor == 0)
+        return;
+    ImprimeHastaColumna(p, columna, TextoImporteEstandar(valor), QStringLiteral(" "));
+}
+
+void NumeroMovimiento(Impresora& p, int columna, int fila)
+{
+    ImprimeHastaColumna(p, columna, QLatin1Char(' ') + QString::number(fila), QStringLiteral(" "));
+}
+
+void TextoMovimiento(Impresora& p, int columna, const QString& texto, int corte)
+{
+    if (!texto.isEmpty())
+        p.Imprime(columna, NombreAbreviado(texto, corte), false);
+}
+
+void FechaMovimiento(Impresora& p, int columna, double fecha)
+{
+    if (fecha != 0)
+        p.Imprime(columna, TextoFechaCorta(fecha), false);
+}
+
+void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
+{
+    const auto cabecera = [&] { ImprimeCabeceraMovimientos(p, m.NombreImpuesto); };
+    cabecera();
+    double saldo = 0;
+    for (int j : copia) {
+        const Apunte& a = m.Apuntes[j];
+        const double importe = ImporteMovimiento(a);
+        if (a.PendienteApunte == 0)
+            saldo += importe;
+        const double base = double(a.PrecioApunte) * a.CantidadApunte;
+        NumeroMovimiento(p, 6, j);
+        FechaMovimiento(p, 9, a.FechaApunte);
+        p.Imprime(24, a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I"), false);
+        TextoMovimiento(p, 29, a.SubcategoriaApunte, kCorteSubcategoriaMovimientos);
+        ValorMovimiento(p, 59, a.CantidadApunte);
+        ValorMovimiento(p, 73, a.PrecioApunte);
+        ValorMovimiento(p, 87, base);
+        ValorMovimiento(p, 100, base * a.IvaApunte / 100);
+        ValorMovimiento(p, 115, importe, false);
+        ValorMovimiento(p, 132, saldo);
+        p.FinLinea();
+        CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
+        p.CurrentY += 1;
+    }
+}
+
+void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
+{
+    PiePaginaListado(p, SaltoListado::Listado);
+    p.NewPage();
+    p.CurrentY = kInicioPagina;
+    const auto cabecera = [&] { ImprimeCabeceraApuntes(p); };
+    cabecera();
+    for (int j : copia) {
+        const Apunte& a = m.Apuntes[j];
+        NumeroMovimiento(p, 10, j);
+        FechaMovimiento(p, 14, a.FechaApunte);
+        TextoMovimiento(p, 28, a.SubcategoriaApunte, kCorteSegundaParteMovimientos);
+        TextoMovimiento(p, 53, a.FincaApunte, kCorteNombreMovimientos);
+        TextoMovimiento(p, 72, a.CultivoApunte, kCorteNombreMovimientos);
+        TextoMovimiento(p, 91, a.DestinatarioApunte, kCorteDestinatarioMovimientos);
+        TextoMovimiento(p, 117, CuentaDeApunte(a), kCorteNombreMovimientos);
+        p.FinLinea();
+        CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
+        p.CurrentY += 1;
+    }
+}
+
+// One legend: its title, and its lines when some name is longer than the
+// cut. True when it had lines.
+bool LeyendaMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia, const QString& titulo,
+                        const TextoFila Apunte::*columna, int corte)
+{
+    ImprimeTituloLeyenda(p, titulo);
+    std::vector<QString> nombres;
+    nombres.reserve(copia.size());
+    for (int j : copia)
+        nombres.push_back(m.Apuntes[j].*columna);
+    if (!HayNombresLargos(nombres, corte))
+        return false;
+    ImprimeLineasLeyenda(p, RecogeNombresDistintos(std::move(nombres)), corte, SaltoListado::ListadoFuente10);
+    return true;
+}
+
+void TituloMovimientos(Impresora& p, const QString& cuenta)
+{
+    p.FontUnderline = true;
+    p.FontSize = 12;
+    p.FinLinea();
+    p.LineaVacia();
+    if (cuenta.isEmpty())
+        p.Imprime(40, QStringLiteral("LISTADO DE GASTOS E INGRESOS"));
+    else
+        p.Imprime(20, QStringLiteral("LISTADO DE GASTOS E INGRESOS DE LA CUENTA: ") + cuenta);
+    p.LineaVacia();
+    p.FontUnderline = false;
+    p.FontSize = 10;
+}
+
+} // namespace
+
+bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>& copia, const QString& cuenta)
+{
+    // The listing prints what the window lists: a period an earlier
+    // printout chose does not cut it, and the days picked are kept for the
+    // next book printout.
+    m.PeriodoImpresion = 0;
+    if (!PideImpresion(padre, m))
+        return false;
+    Impresora p;
+    p.EscalaMilimetros();
+    TituloMovimientos(p, cuenta);
+    PrimeraParteMovimientos(p, m, copia);
+    const bool segunda = Dialogo::Confirma(padre, kSegundaParteMovimientos);
+    if (segunda)
+        SegundaParteMovimientos(p, m, copia);
+    PiePaginaListado(p, SaltoListado::Listado);
+    p.NewPage();
+    p.CurrentY = kInicioPagina;
+    bool lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de subcategorías"), &Apunte::SubcategoriaApunte,
+                                     kCorteSubcategoriaMovimientos);
+    if (segunda) {
+        LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de finca"), &Apunte::FincaApunte, kCorteNombreMovimientos);
+        LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de cultivo"), &Apunte::CultivoApunte,
+                           kCorteNombreMovimientos);
+        lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de destinatario"), &Apunte::DestinatarioApunte,
+                                    kCorteDestinatarioMovimientos);
+    }
+    // The last page is numbered when the last legend looked at had lines.
+    if (lineas)
+        PiePaginaListado(p, SaltoListado::ListadoFuente10);
+    return TerminaDocumento(padre, m, p, false);
+}
