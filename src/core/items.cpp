@@ -20,6 +20,11 @@ qint64 LectorBinario::Entero(int bytes)
         Rellena(bytes);
     if (base_ + pos_ + bytes > n_)
         FaltanBytes();
+    // Wholly past the end, as every item of a short file's later tables.
+    if (base_ + pos_ >= n_) {
+        pos_ += bytes;
+        return 0;
+    }
     quint64 v = 0;
     for (int k = 0; k < bytes; ++k) {
         const qsizetype p = pos_ + k;

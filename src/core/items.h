@@ -219,8 +219,14 @@ public:
     {
         const auto it = subcuentas_.find(&cuenta);
         const int n = it == subcuentas_.end() ? cuenta : it->second;
-        for (int j = 1; j <= n; ++j)
+        for (int j = 1; j <= n; ++j) {
+            // Past the end the spare element would only read zeros.
+            if (j > cuenta && AlFinal()) {
+                FaltanBytes();
+                break;
+            }
             f(j <= cuenta ? j : 0);
+        }
     }
 
 private:

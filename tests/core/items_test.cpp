@@ -310,6 +310,36 @@ TEST(Items, SubcuentaPorEncimaDeLaCapacidadSeDescartaYLoDemasSigueAlineado)
               HexDe(Hex("01 00 01 00 02 00 03 00 03 00 00 00 80 3F 00 00 00 40 00 00 40 40 02 00 4F 00 4B 00")));
 }
 
+TEST(Items, SubfilasSobrantesQueElFicheroCortadoNoTraeSonDaño)
+{
+    // Five sub-rows stored while three fit, the file cut before or among the
+    // surplus: the kept sub-rows hold what the bytes have (zero past them),
+    // the string after them reads empty and the file is damaged.
+    const struct {
+        const char* caso;
+        const char* hex;
+        std::array<float, 3> sub;
+    } casos[] = {
+        {"cut after the kept ones", "01 00 01 00 02 00 03 00 05 00 00 00 80 3F 00 00 00 40 00 00 40 40", {1, 2, 3}},
+        {"cut in the first surplus",
+         "01 00 01 00 02 00 03 00 05 00 00 00 80 3F 00 00 00 40 00 00 40 40 00 00", {1, 2, 3}},
+        {"cut after one surplus",
+         "01 00 01 00 02 00 03 00 05 00 00 00 80 3F 00 00 00 40 00 00 40 40 00 00 80 40", {1, 2, 3}},
+        {"cut among the kept ones", "01 00 01 00 02 00 03 00 05 00 00 00 80 3F 00 00", {1, 0, 0}},
+        {"a count far beyond the bytes", "01 00 01 00 02 00 03 00 FF 7F 00 00 80 3F 00 00 00 40", {1, 2, 0}},
+    };
+    for (const auto& c : casos) {
+        Tabla<Fila> t;
+        EXPECT_TRUE(LeeItems(Hex(c.hex), [&](LectorBinario& a) { ItemsPrueba(a, t); })) << c.caso;
+        ASSERT_EQ(t.Num(), 1) << c.caso;
+        EXPECT_EQ(t[1].c, 3) << c.caso;
+        EXPECT_EQ(t[1].numSub, 3) << c.caso;
+        for (size_t j = 1; j <= 3; ++j)
+            EXPECT_EQ(t[1].sub[j], c.sub[j - 1]) << c.caso << ", sub-row " << j;
+        EXPECT_EQ(t[1].texto, QString()) << c.caso;
+    }
+}
+
 TEST(Items, CapacidadDeTablaDescartaFilasSobrantes)
 {
     struct Tabla2 {
