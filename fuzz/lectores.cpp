@@ -9,46 +9,21 @@
 #include "core/disco.h"
 #include "core/items.h"
 #include "core/modelo.h"
+#include "modelo_prueba.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 namespace {
-
-// The model every input starts from: one holding with one campaign, so that
-// the campaign list is read too. It lives as long as the fuzzer and is built
-// again in place for each input: a fresh 400 KB model from the allocator for
-// each input cost more than the reading itself, in new pages, and copying a
-// clean one over it cost as much again.
-Modelo& ModeloDePrueba()
-{
-    static auto* memoria = static_cast<Modelo*>(::operator new(sizeof(Modelo)));
-    static bool construido = false;
-    if (construido)
-        memoria->~Modelo();
-    Modelo* m = new (memoria) Modelo();
-    construido = true;
-    m->RutaPrograma = QStringLiteral("/memoria/");
-    m->RutaExplotacion = m->RutaPrograma;
-    m->SufijoExplotacion = QStringLiteral("F.Exp");
-    m->SufijoCampaña = QStringLiteral("F Ejercicio 1.Cam");
-    m->AvisoErrorGrabacion = [](const QString&) {};
-    m->Explotaciones.Crece();
-    m->Explotaciones[1].NombreExplotacion = QStringLiteral("F");
-    m->ExplotacionActual = 1;
-    m->CampañaActual = 1;
-    return *m;
-}
 
 // Reads the bytes as file `f` and gives back what its writer writes.
 QByteArray LeeYGraba(const FicheroDatos& f, const QByteArray& bytes)
 {
     QHash<QString, QByteArray> ficheros;
     UsaFicherosEnMemoria(&ficheros);
-    Modelo* m = &ModeloDePrueba();
+    Modelo* m = &ModeloDePrueba(QStringLiteral("/memoria/"));
     const QString ruta = RutaFicheroDatos(*m, f);
     ficheros.insert(ruta, bytes);
     f.lee(*m);

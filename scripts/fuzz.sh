@@ -44,6 +44,10 @@ declare -A tiempo=(
 declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_catalogos]=catalogos
                      [fuzz_lectores_ficheros]=lectores)
 
+# Leaks are not looked for (Qt keeps some memory to the end on purpose):
+# -detect_leaks=0 also spares libFuzzer running again every input that ended
+# with more allocations than frees, as each reader input does, since the
+# model read into lives on to the next.
 # Each reader input touches tens of thousands of coverage features; the
 # entropic schedule's bookkeeping over them cost the readers most of their
 # speed, so they run without it.
@@ -51,7 +55,7 @@ declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]= [fuzz_catalogos]= [
 
 for objetivo in fuzz_lectores fuzz_rtf fuzz_catalogos fuzz_lectores_ficheros; do
   echo "== $objetivo: ${tiempo[$objetivo]} s en $jobs procesos"
-  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" ${opciones[$objetivo]} -fork="$jobs" -ignore_crashes=1 \
+  ASAN_OPTIONS=detect_leaks=0 "build-fuzz/fuzz/$objetivo" ${opciones[$objetivo]} -detect_leaks=0 -fork="$jobs" -ignore_crashes=1 \
       -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="${tiempo[$objetivo]}" -max_len=65536 \
       -artifact_prefix="$hallazgos/$objetivo-" "$corpus/${semillas[$objetivo]}" 2>&1 \
       | grep -E '^#[0-9]+.*DONE|^#[0-9]+: cov|INFO: fuzzed|==ERROR|SUMMARY' | tail -n 3 || true

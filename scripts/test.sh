@@ -49,10 +49,10 @@ else
   build-fuzz/tools/genera_datos --pequeno "$corpus/programa" >/dev/null
   build-fuzz/fuzz/semillas_lectores "$corpus/programa" "$corpus/semillas" >/dev/null
   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores -entropic=0 -max_total_time="${FUZZ_SECONDS:-15}" \
-      -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
+      -max_len=65536 -detect_leaks=0 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
   # The same readers through real files and the atomic save, a few seconds.
   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_lectores_ficheros -entropic=0 -max_total_time=5 \
-      -max_len=65536 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
+      -max_len=65536 -detect_leaks=0 -print_final_stats=0 "$corpus/semillas" 2>&1 | tail -n 3
   rm -rf "$corpus"
 
   # The authorised-products list and the catalogue files, seeded with small
@@ -60,7 +60,7 @@ else
   corpus=$(mktemp -d)
   cp fuzz/semillas_catalogos/* "$corpus"/
   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_catalogos -max_total_time=5 \
-      -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+      -max_len=65536 -detect_leaks=0 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 
   # The RTF reader, seeded with what the program writes and what word
@@ -68,7 +68,7 @@ else
   corpus=$(mktemp -d)
   cp fuzz/semillas_rtf/*.rtf "$corpus"/
   ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/fuzz_rtf -max_total_time=10 \
-      -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+      -max_len=65536 -detect_leaks=0 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
   rm -rf "$corpus"
 fi
 
