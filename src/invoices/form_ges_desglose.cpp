@@ -425,8 +425,6 @@ void FormGesDesglose::PulsaFila(int fila)
         const LineaFacturaCosecha& l = Factura().LineasFacturaCosecha[seleccion_];
         descontar_->setEnabled(l.DescontadoLineaFacturaCosecha == 0);
         MuestraLinea(l);
-    } else {
-        descontar_->setEnabled(true);
     }
 }
 
@@ -443,12 +441,15 @@ void FormGesDesglose::ApagaResaltado()
         grid_->ColorFila(resaltada_, kVerdeDesgloseCosecha);
 }
 
+// With no line picked, the next line may be booked out of the store.
 void FormGesDesglose::BotonesSegunSeleccion()
 {
     const bool linea = seleccion_ >= 1 && seleccion_ <= Factura().NumLineasFacturaCosecha;
     modificar_->setEnabled(linea);
     eliminar_->setEnabled(linea);
     agregar_->setEnabled(!linea);
+    if (!linea)
+        descontar_->setEnabled(true);
 }
 
 void FormGesDesglose::MuestraLinea(const LineaFacturaCosecha& l)
@@ -593,7 +594,6 @@ void FormGesDesglose::Nuevo()
 {
     LimpiaCajas();
     descontar_->setChecked(false);
-    descontar_->setEnabled(true);
     if (seleccion_ > 0)
         ApagaResaltado();
     seleccion_ = 0;

@@ -13,6 +13,8 @@
 #include "support/ventanas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -343,6 +345,7 @@ TEST_F(DesgloseCosecha, ModificarYEliminarDejanLasSalidas)
     EXPECT_EQ(F().LineasFacturaCosecha[1].DescontadoLineaFacturaCosecha, -1);
     EXPECT_EQ(m.MovimientosCosecha.Num(), 2);
     EXPECT_FALSE(B("BotonModificar")->isEnabled());
+    EXPECT_TRUE(Descontar()->isEnabled()) << "the next line may be booked";
     EXPECT_EQ(Grid()->ColorDeFila(1), QColor(179, 255, 179));
 
     PulsaFila(Grid(), 2);
@@ -437,6 +440,32 @@ TEST_F(DesgloseCosecha, IntroRecorreLasCajas)
         ASSERT_TRUE(foco);
         EXPECT_EQ(foco->objectName(), QString::fromUtf8(siguiente));
     }
+}
+
+// The "+" buttons open the category and subcategory editors; their Accept
+// refills this window's lists with every category, every subcategory.
+TEST_F(DesgloseCosecha, LosMasRellenanCategoriasYArticulos)
+{
+    Abre();
+    EnModal<QDialog>([](QDialog& d) {
+        Escribe(Caja(d, "TextNombreCategoria"), QStringLiteral("Cereal"));
+        Pulsa(d, "AceptarCategoria");
+    });
+    Pulsa(B("BotonCategoria"));
+    auto* categorias = Hijo<QComboBox>(ventana.get(), "ComboCategoria");
+    EXPECT_EQ(Entradas(categorias), (QStringList{"Insumos", "Fruta", "Hortaliza", "Cereal"}));
+    EXPECT_EQ(categorias->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
+
+    EnModal<QDialog>([](QDialog& d) {
+        Escribe(Caja(d, "TextNombreSubcategoria"), QStringLiteral("Trigo"));
+        Elige(d, "ComboSubcategoria", QStringLiteral("Cereal"));
+        Pulsa(d, "OptionIngreso");
+        Pulsa(d, "AceptarSubcategoria");
+    });
+    Pulsa(B("BotonSubcategoria"));
+    auto* articulos = Hijo<QComboBox>(ventana.get(), "ComboArticulo");
+    EXPECT_EQ(Entradas(articulos), (QStringList{"Abono", "Naranja", "Caja vacía", "Limón", "Trigo"}));
+    EXPECT_EQ(articulos->currentText(), QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"));
 }
 
 // The invoice window's opener: modal, and nothing for an invoice that is
