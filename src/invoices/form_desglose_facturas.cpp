@@ -381,6 +381,8 @@ void FormDesgloseFacturas::MuestraLineas()
         return ColumnasLineas()[size_t(columna)].texto(LeeLinea(*m, tipo, factura, fila));
     });
     grid_->setUpdatesEnabled(true);
+    // The rows may have moved up: no colour stays on a row it no longer marks.
+    grid_->QuitaColores();
     resaltada_ = 0;
     if (linea_ >= 1 && linea_ <= n)
         Resalta(linea_);

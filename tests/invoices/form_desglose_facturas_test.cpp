@@ -14,6 +14,7 @@
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -434,6 +436,8 @@ TEST_F(DesgloseFacturas, EliminarLaPrimeraDeDosQuitaSuApunteYSubeLaSegunda)
     EXPECT_EQ(LineaCompra(1).ApunteLineaFacturaCompra, 1) << "the link follows its entry";
     EXPECT_EQ(Fila(Grid(), 1).mid(1, 1), QStringList{"Azufre"});
     EXPECT_EQ(Fila(Grid(), 2), QStringList(9, QString()));
+    EXPECT_EQ(Grid()->ColorDeFila(1), QColor(179, 255, 179)) << "the current line, now the last";
+    EXPECT_FALSE(Grid()->ColorDeFila(2).isValid()) << "no colour left on the row emptied";
     EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("24,20 €"));
 }
 
@@ -589,6 +593,28 @@ TEST_F(DesgloseFacturas, AbiertaEnUnaLineaLaMuestra)
     auto* cultivo = Hijo<QComboBox>(*ventana, "ComboCultivo");
     cultivo->hidePopup();
     EXPECT_EQ(cultivo->currentText(), QStringLiteral("SELECCIÓN DE CULTIVO"));
+}
+
+// Enter walks place → category → subcategory → crop → quantity → price →
+// amount, and rate → tax amount; a general line's crop box is passed over.
+TEST_F(DesgloseFacturas, EnterRecorreLasCajasEnSuOrden)
+{
+    Abre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    const std::pair<const char*, const char*> saltos[] = {
+        {"ComboFincaGI", "ComboCategoriaGI"}, {"ComboCategoriaGI", "ComboSubcategoriaGI"},
+        {"ComboSubcategoriaGI", "ComboCultivo"}, {"ComboCultivo", "TextCantidad"},
+        {"TextCantidad", "TextPrecio"},          {"TextPrecio", "TextImporte"},
+        {"TextIva", "TextImporteIva"}};
+    for (const auto& [desde, hacia] : saltos) {
+        Hijo<QWidget>(*ventana, desde)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(*ventana, hacia)) << desde;
+    }
+    Pulsa(Hijo<QCheckBox>(*ventana, "CheckGeneral"));
+    Hijo<QWidget>(*ventana, "ComboSubcategoriaGI")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(*ventana, "TextCantidad"));
 }
 
 // The close box leaves as "Aceptar y salir" does; the opener is modal.
