@@ -108,6 +108,8 @@ FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, QWidget* padre) : FormGesGas
 FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, std::function<void()> alAceptar, QWidget* padre)
     : EditorTabla<Apunte>(m, m.EdicionApunte, m.Apuntes, padre), ingresoFactura_(std::move(alAceptar))
 {
+    if (m.ExplotacionActual >= 1 && m.ExplotacionActual <= m.Explotaciones.Num())
+        explotacionIngreso_ = m.Explotaciones[m.ExplotacionActual].NombreExplotacion;
     setObjectName(QStringLiteral("FormGesGastoIngreso"));
     setWindowTitle(QStringLiteral("Gastos e ingresos"));
     Ventanas::Registra(this);

@@ -174,4 +174,6 @@ private:
     // Opened for a harvest sales invoice's income entry: what marks the
     // invoice once the entry is stored.
     std::function<void()> ingresoFactura_;
+    // The holding it was opened in: one deleted meanwhile gets no write.
+    QString explotacionIngreso_;
 };

@@ -245,6 +245,13 @@ void FormGesGastoIngreso::QuitaFilaNueva()
         EditorTabla<Apunte>::QuitaFilaNueva();
         return;
     }
+    // A holding deleted under the editor: its number names another holding
+    // now, whose files must not take this book; its tables go next.
+    const int h = m_.ExplotacionActual;
+    if (h < 1 || h > m_.Explotaciones.Num() || m_.Explotaciones[h].NombreExplotacion != explotacionIngreso_) {
+        m_.Apuntes.Borra(Fila());
+        return;
+    }
     PreparaRutaExplotacion(m_);
     QuitaApunte(m_, Fila());
 }

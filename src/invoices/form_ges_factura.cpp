@@ -78,6 +78,7 @@ FormGesFactura::FormGesFactura(Modelo& m, QWidget* padre)
     ConectaListas();
     EscuchaSoltar();
     grabacionesAlAbrir_ = NumGrabacionesAlmacen();
+    explotacion_ = ExplotacionDeFactura(m);
     Inicia();
     CentraEnPantalla(this);
 }

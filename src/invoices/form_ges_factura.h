@@ -49,6 +49,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // The name of the current holding; empty for none.
+    static QString ExplotacionDeFactura(const Modelo& m);
+
     void CreaControles();
     void Coloca();
     void Conecta();
@@ -98,6 +101,9 @@ private:
     // entry was made during this opening: Cancel then writes again.
     int grabacionesAlAbrir_ = 0;
     bool ingresoMarcado_ = false;
+    // The holding whose invoice it is: a holding deleted under the window
+    // takes what Cancel would write with it.
+    QString explotacion_;
 };
 
 // The stores window's "Añadir" (a new last invoice) and "Modificar" (the

@@ -37,6 +37,12 @@ QString CompradorDeListaCosecha(const QString& texto)
 
 } // namespace
 
+QString FormGesFactura::ExplotacionDeFactura(const Modelo& m)
+{
+    const int h = m.ExplotacionActual;
+    return h >= 1 && h <= m.Explotaciones.Num() ? m.Explotaciones[h].NombreExplotacion : QString();
+}
+
 // ------------------------------------------------------------ opening
 
 void FormGesFactura::AlAbrir()
@@ -273,6 +279,8 @@ void FormGesFactura::RestauraFila()
 // The file took the invoice as it stood when "Almacen " was written while
 // the window was open (by the lines window, or any other): written again
 // after Cancel, it agrees with what is kept. So is an income entry's mark.
+// A holding deleted meanwhile has no file to agree with: the number it had
+// names another holding by now.
 void FormGesFactura::reject()
 {
     if (ApunteAbierto()) {
@@ -284,7 +292,8 @@ void FormGesFactura::reject()
         EditorTabla<FacturaCosecha>::reject();
         return;
     }
-    const bool grabar = NumGrabacionesAlmacen() != grabacionesAlAbrir_ || (ingresoMarcado_ && !EsNueva());
+    const bool grabar = (NumGrabacionesAlmacen() != grabacionesAlAbrir_ || (ingresoMarcado_ && !EsNueva()))
+                        && !explotacion_.isEmpty() && ExplotacionDeFactura(m_) == explotacion_;
     EditorTabla<FacturaCosecha>::reject();
     if (grabar)
         GrabaAlmacen(m_);

@@ -654,6 +654,33 @@ TEST_F(ApunteIngresoFactura, ConOtroApunteAbiertoNoSeAbreElDeIngreso)
     registro->reject();
 }
 
+// The current holding deleted while its invoice is open, after its file was
+// written: the holding that takes its number keeps its own files.
+TEST_F(ApunteIngresoFactura, UnaExplotacionBorradaNoDejaSuFacturaEnOtra)
+{
+    PreparaExplotacion(m, QStringLiteral("Norte"));
+    const QString almacenNorte = Fichero();
+    const QString libroNorte = Libro();
+    m.ExplotacionActual = 1;
+    PreparaRutaExplotacion(m);
+    FormGesFactura& w = Edita(1);
+    Escribe(Caja(w, "TextNumero"), QStringLiteral("99"));
+    ASSERT_TRUE(GrabaAlmacen(m));
+    Pulsa(w, "BotonApunteIngreso");
+    ASSERT_TRUE(Editor());
+    // An entry another window added after the income entry.
+    ASSERT_TRUE(AñadeApunte(m));
+
+    // What deleting the current holding does: its row goes, then the
+    // holding that took its number is opened.
+    m.Explotaciones.Borra(1);
+    Sesion::AbreExplotacion(m, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FacturaCosechaAbierta());
+    EXPECT_FALSE(QFileInfo::exists(almacenNorte));
+    EXPECT_FALSE(QFileInfo::exists(libroNorte));
+}
+
 // Another holding: the income entry goes first, then the invoice as its
 // Cancel, and only then the stores window stores its table; nothing that
 // was being typed reaches the files.
