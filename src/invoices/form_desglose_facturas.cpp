@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "invoices/lista_facturas_gastos.h"
 #include "invoices/textos_desglose.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -54,16 +55,6 @@ const std::vector<ColumnaTabla<LineaDesglose>>& ColumnasLineas()
         {{"     Total", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.total); }},
     };
     return columnas;
-}
-
-// The tax column's header follows the tax's name; another name leaves it empty.
-QString CabeceraImpuestoLineas(const QString& n)
-{
-    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
-        return QStringLiteral("       Iva");
-    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
-        return QStringLiteral("      Igic");
-    return {};
 }
 
 QPushButton* BotonDesglose(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda)
@@ -127,7 +118,7 @@ FormDesgloseFacturas::FormDesgloseFacturas(Modelo& m, TipoFactura tipo, int fact
     botonModificar_->setEnabled(false);
     botonEliminar_->setEnabled(false);
     ActivaAlmacen();
-    if (linea >= 1 && linea <= LineasDeFactura(m_, tipo_, factura_))
+    if (linea >= 1 && linea <= NumLineasFactura(m_, tipo_, factura_))
         PulsaLinea(linea);
     // Another holding or campaign about to load: what was done here is
     // written to this holding's files first.
@@ -359,14 +350,14 @@ void FormDesgloseFacturas::PreparaGrid()
         grid_->AnchoColumna(c, columnas[size_t(c)].columna.ancho);
         grid_->AlineaColumna(c, columnas[size_t(c)].columna.alineacion);
     }
-    grid_->EstableceTexto(0, kColumnaImpuestoLineas, CabeceraImpuestoLineas(m_.NombreImpuesto));
+    grid_->EstableceTexto(0, kColumnaImpuestoLineas, CabeceraImpuestoLineas(m_));
 }
 
 // The grid grows to the lines (then shows its last row) and never shrinks:
 // rows past the last line are blank.
 void FormDesgloseFacturas::MuestraLineas()
 {
-    const int n = LineasDeFactura(m_, tipo_, factura_);
+    const int n = NumLineasFactura(m_, tipo_, factura_);
     grid_->setUpdatesEnabled(false);
     if (grid_->Filas() < n + 1) {
         grid_->CreceHasta(n + 1);
@@ -376,7 +367,7 @@ void FormDesgloseFacturas::MuestraLineas()
     const TipoFactura tipo = tipo_;
     const int factura = factura_;
     grid_->EstableceTextos(grid_->Filas() - 1, [m, tipo, factura](int fila, int columna) {
-        if (fila < 1 || fila > LineasDeFactura(*m, tipo, factura))
+        if (fila < 1 || fila > NumLineasFactura(*m, tipo, factura))
             return QString();
         return ColumnasLineas()[size_t(columna)].texto(LeeLinea(*m, tipo, factura, fila));
     });
@@ -476,7 +467,7 @@ void FormDesgloseFacturas::LimpiaCajas()
 // A line goes to the store once: the button follows the current line's mark.
 void FormDesgloseFacturas::ActivaAlmacen()
 {
-    const bool enUso = linea_ >= 1 && linea_ <= LineasDeFactura(m_, tipo_, factura_);
+    const bool enUso = linea_ >= 1 && linea_ <= NumLineasFactura(m_, tipo_, factura_);
     botonAgregarAlmacen_->setEnabled(enUso && LeeLinea(m_, tipo_, factura_, linea_).agregado != -1);
 }
 

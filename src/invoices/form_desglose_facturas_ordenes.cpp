@@ -7,6 +7,7 @@
 #include "core/rutas.h"
 #include "holding/holding.h"
 #include "invoices/form_desglose_facturas.h"
+#include "invoices/lista_facturas_gastos.h"
 #include "invoices/textos_desglose.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
@@ -180,7 +181,7 @@ bool FormDesgloseFacturas::eventFilter(QObject* objeto, QEvent* e)
 // A click below the last line takes the last one.
 void FormDesgloseFacturas::PulsaLinea(int fila)
 {
-    const int n = LineasDeFactura(m_, tipo_, factura_);
+    const int n = NumLineasFactura(m_, tipo_, factura_);
     if (n < 1)
         return;
     PistaSeleccion();
@@ -222,7 +223,7 @@ void FormDesgloseFacturas::Agrega()
         Dialogo::Aviso(this, r.error);
         return;
     }
-    linea_ = LineasDeFactura(m_, tipo_, factura_);
+    linea_ = NumLineasFactura(m_, tipo_, factura_);
     modificado_ = true;
     MuestraLineas();
     MuestraSumas();
@@ -233,7 +234,7 @@ void FormDesgloseFacturas::Agrega()
 
 void FormDesgloseFacturas::ModificaLinea()
 {
-    if (linea_ >= 1 && linea_ <= LineasDeFactura(m_, tipo_, factura_)) {
+    if (linea_ >= 1 && linea_ <= NumLineasFactura(m_, tipo_, factura_)) {
         const ResultadoEspejo r = ModificaLineaFactura(m_, tipo_, factura_, linea_, LeeCajas());
         if (r.Hecho()) {
             modificado_ = true;
@@ -253,13 +254,13 @@ void FormDesgloseFacturas::ModificaLinea()
 
 void FormDesgloseFacturas::EliminaLinea()
 {
-    const int n = LineasDeFactura(m_, tipo_, factura_);
+    const int n = NumLineasFactura(m_, tipo_, factura_);
     if (linea_ < 1 || linea_ > n)
         return;
     if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este desglose de factura "))) {
         const ResultadoEspejo r = QuitaLineaFactura(m_, tipo_, factura_, linea_);
         if (r.Hecho()) {
-            linea_ = LineasDeFactura(m_, tipo_, factura_);
+            linea_ = NumLineasFactura(m_, tipo_, factura_);
             modificado_ = true;
             MuestraLineas();
             MuestraSumas();
@@ -289,7 +290,7 @@ void FormDesgloseFacturas::Nuevo()
 
 void FormDesgloseFacturas::AgregaAlmacen()
 {
-    const int n = LineasDeFactura(m_, tipo_, factura_);
+    const int n = NumLineasFactura(m_, tipo_, factura_);
     if (linea_ < 1 || linea_ > n)
         return;
     if (LeeLinea(m_, tipo_, factura_, linea_).subcategoria.isEmpty()) {

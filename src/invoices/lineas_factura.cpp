@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "invoices/almacen_movimientos.h"
+#include "invoices/lista_facturas_gastos.h"
 
 #include <algorithm>
 
@@ -195,13 +196,6 @@ int MaxLineasFactura()
     return FacturaCompra::MaxLineas;
 }
 
-int LineasDeFactura(const Modelo& m, TipoFactura tipo, int factura)
-{
-    if (tipo == TipoFactura::Compra)
-        return ExisteFactura(m.FacturasCompra, factura) ? EnUsoDesglose(m.FacturasCompra[factura]) : 0;
-    return ExisteFactura(m.FacturasVenta, factura) ? EnUsoDesglose(m.FacturasVenta[factura]) : 0;
-}
-
 LineaDesglose LeeLinea(const Modelo& m, TipoFactura tipo, int factura, int linea)
 {
     return tipo == TipoFactura::Compra ? LeeDe(m.FacturasCompra, factura, linea)
@@ -250,7 +244,7 @@ ResultadoEspejo ModificaLineaFactura(Modelo& m, TipoFactura tipo, int factura, i
 EntregaAlmacen EntregaLineaAlmacen(Modelo& m, TipoFactura tipo, int factura, int linea)
 {
     EntregaAlmacen e;
-    if (linea < 1 || linea > LineasDeFactura(m, tipo, factura)) {
+    if (linea < 1 || linea > NumLineasFactura(m, tipo, factura)) {
         e.error = QStringLiteral("Elija primero en la lista el artículo que quiere agregar al almacén.");
         return e;
     }

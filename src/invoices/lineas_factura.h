@@ -36,9 +36,7 @@ struct LineaDesglose {
 // The most lines an invoice holds.
 int MaxLineasFactura();
 
-// The lines in use of invoice `factura` (0 when there is no such invoice).
-int LineasDeFactura(const Modelo& m, TipoFactura tipo, int factura);
-// Line `linea` of the invoice; an empty line outside 1..LineasDeFactura.
+// Line `linea` of the invoice; an empty line outside 1..NumLineasFactura.
 LineaDesglose LeeLinea(const Modelo& m, TipoFactura tipo, int factura, int linea);
 // The invoice's date, the day its store movements take.
 double FechaFactura(const Modelo& m, TipoFactura tipo, int factura);

@@ -122,15 +122,6 @@ QString TextoDesglose(const VistaLinea& l, int columna)
     }
 }
 
-QString CabeceraImpuestoGastos(const Modelo& m)
-{
-    const QString& n = m.NombreImpuesto;
-    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
-        return QStringLiteral("       Iva");
-    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
-        return QStringLiteral("      Igic");
-    return {};
-}
 
 void TitulaGastos(Rejilla& g, const ColumnaLista* columnas, int n)
 {
@@ -195,6 +186,16 @@ ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&),
 
 } // namespace
 
+QString CabeceraImpuestoLineas(const Modelo& m)
+{
+    const QString& n = m.NombreImpuesto;
+    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
+        return QStringLiteral("       Iva");
+    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
+        return QStringLiteral("      Igic");
+    return {};
+}
+
 int NumFacturas(const Modelo& m, TipoFactura tipo)
 {
     return tipo == TipoFactura::Compra ? m.FacturasCompra.Num() : m.FacturasVenta.Num();
@@ -227,7 +228,7 @@ void PreparaGridFacturas(Rejilla& g)
 void PreparaGridDesglose(Rejilla& g, const Modelo& m)
 {
     TitulaGastos(g, kColumnasDesglose, int(std::size(kColumnasDesglose)));
-    g.EstableceTexto(0, kColumnaImpuestoDesglose, CabeceraImpuestoGastos(m));
+    g.EstableceTexto(0, kColumnaImpuestoDesglose, CabeceraImpuestoLineas(m));
 }
 
 void RellenaGridFacturas(Rejilla& g, const Modelo& m, TipoFactura tipo)

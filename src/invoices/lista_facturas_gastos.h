@@ -15,6 +15,10 @@ int NumFacturas(const Modelo& m, TipoFactura tipo);
 // The lines in use of invoice `k` of the kind; 0 when there is no such invoice.
 int NumLineasFactura(const Modelo& m, TipoFactura tipo, int k);
 
+// The header of the lines' tax column: "       Iva" or "      Igic" by the
+// tax's name, empty for another name.
+QString CabeceraImpuestoLineas(const Modelo& m);
+
 // The titles above the two grids.
 QString TituloFacturas(TipoFactura tipo);
 QString TituloDesglose(TipoFactura tipo);
