@@ -4,16 +4,21 @@
 // treatments list at the row limit, shown; the seven cross-compliance lists
 // at the row limit, shown and activated; the work-report list at the row
 // limit in its three layouts, shown and activated; the book's register at
-// the row limit, listed and activated.
+// the row limit, listed and activated, sorted, summarised, exported, its
+// book listing printed and its monthly chart drawn.
 
 #include "bench/datos_bench.h"
 #include "bench/ventanas_bench.h"
+#include "book/copia_apuntes.h"
 #include "book/form_ges_gastos_ingresos.h"
+#include "book/impresion_listado.h"
 #include "compliance/form_ges_condicionalidad.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_campo.h"
 #include "notebook/seccion_campo.h"
+#include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/impresora.h"
 #include "platform/rejilla.h"
 #include "holding/form_ges_explotacion.h"
 #include "ventanas/seccion_hub.h"
@@ -25,8 +30,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -364,6 +372,70 @@ void ExportaLibro(benchmark::State& estado)
     estado.counters["filas"] = l.registro.Grid()->Filas();
 }
 BENCHMARK(ExportaLibro)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The book listing of the whole book printed (every entry in the period):
+// in one part with five fields (landscape) and in two parts with the
+// second part confirmed (portrait); arg 1 = 0 the document made and caught,
+// 1 the document drawn into a PDF file as well.
+void ImprimeListadoLibroGrande(benchmark::State& estado)
+{
+    auto& l = LibroGrande::Uno();
+    Modelo& m = *l.m;
+    const bool dosPartes = estado.range(0) == 1;
+    const bool pdf = estado.range(1) == 1;
+    const CopiaApuntes copia = EligeCopiaApuntes(m, EstadoCopia{});
+    m.FechaDesdeImpresion = 1;
+    m.FechaHastaImpresion = 2958465;   // 31 December 9999
+    m.CampoElegidoImpresion = {QStringLiteral("Categoría"), QStringLiteral("Subcategoría"),
+                               QStringLiteral("Finca afectada"), QStringLiteral("Cultivo"),
+                               QStringLiteral("Destinatario")};
+    if (dosPartes)
+        m.CampoElegidoImpresion << QStringLiteral("Cuenta");
+    ImpresoraActual() = AjustesImpresora{};
+    ImpresoraActual().Orientacion = dosPartes ? QPageLayout::Portrait : QPageLayout::Landscape;
+    QTemporaryDir carpeta;
+    int paginas = 0;
+    if (pdf) {
+        ImpresoraActual().Pdf = true;
+        ImpresoraActual().FicheroPdf = carpeta.filePath(QStringLiteral("Libro.pdf"));
+        SustituyeAbreDocumento([](const QString&) { return true; });
+    } else {
+        SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& doc) {
+            paginas = int(doc.paginas.size());
+            return true;
+        });
+    }
+    Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
+    for (auto _ : estado) {
+        if (dosPartes)
+            guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar imprimir la segunda parte"));
+        QElapsedTimer reloj;
+        reloj.start();
+        ImprimeListadoPedido(&l.registro, m, copia, QString());
+        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeAbreDocumento(nullptr);
+    ImpresoraActual() = AjustesImpresora{};
+    estado.counters["filas"] = copia.Num();
+    if (pdf)
+        estado.counters["MB_pdf"] = double(QFileInfo(carpeta.filePath(QStringLiteral("Libro.pdf"))).size()) / 1e6;
+    else
+        estado.counters["paginas"] = paginas;
+}
+BENCHMARK(ImprimeListadoLibroGrande)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The monthly chart of the whole book drawn in the grid's place.
+void GraficoLibroGrande(benchmark::State& estado)
+{
+    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    PulsaEnLibro(estado, "GraficoGI");
+}
+BENCHMARK(GraficoLibroGrande)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

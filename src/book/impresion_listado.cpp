@@ -357,8 +357,11 @@ bool ListadoImpreso::Leyenda(CampoListado campo, int corte, SaltoListado salto, 
 
 bool ImprimeListadoApuntes(QWidget* padre, Modelo& m, const CopiaApuntes& copia, const QString& cuenta)
 {
-    if (!PideImpresion(padre, m))
-        return false;
+    return PideImpresion(padre, m) && ImprimeListadoPedido(padre, m, copia, cuenta);
+}
+
+bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, const QString& cuenta)
+{
     Impresora p;
     const bool horizontal = p.Ajustes().Orientacion == QPageLayout::Landscape;
     ListadoImpreso listado(m, p, copia);

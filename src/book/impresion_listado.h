@@ -16,3 +16,6 @@ class QWidget;
 // named under the portrait title; empty for every account. False when
 // nothing was printed: cancelled, or the printer failed (told).
 bool ImprimeListadoApuntes(QWidget* padre, Modelo& m, const CopiaApuntes& copia, const QString& cuenta);
+// The same once the print request is made: the period, the fields and the
+// current printer's orientation as the dialog left them.
+bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, const QString& cuenta);
