@@ -260,6 +260,34 @@ TEST(ImpresionListado, SaltoDePaginaConCabeceraYLeyendasSinElla)
     EXPECT_EQ(TextosDePagina(doc.paginas.back()).back().texto, QStringLiteral(" %1 ").arg(doc.paginas.size()));
 }
 
+// A pending entry prints its amount beside the balance of the row before;
+// an empty period still prints the title, the heading and the page number.
+TEST(ImpresionListado, UnPendienteYUnPeriodoVacio)
+{
+    Apunte pendiente = Entrada(Dia(2025, 3, 11), false, 30);
+    pendiente.PendienteApunte = -1;
+    LibroImpreso l({Entrada(Dia(2025, 3, 10), true, 5), pendiente, Entrada(Dia(2025, 3, 12), false, 8)});
+    l.Abre();
+    l.Imprime(QStringList{});
+    ASSERT_TRUE(l.Terminada());
+    const QStringList textos = l.captura.Textos();
+    // A row: number, date, kind, quantity, price, base, tax, amount, balance.
+    const qsizetype fila = textos.indexOf(QStringLiteral(" 2  "));
+    ASSERT_GE(fila, 0) << T(textos);
+    ASSERT_LT(fila + 8, textos.size()) << T(textos);
+    EXPECT_EQ(textos.at(fila + 7), QStringLiteral("30,00")) << T(textos);
+    EXPECT_EQ(textos.at(fila + 8), QStringLiteral("-5,00")) << T(textos);
+    EXPECT_EQ(textos.at(textos.size() - 2), QStringLiteral("3,00")) << T(textos);
+
+    l.captura.documentos.clear();
+    l.m.FechaDesdeImpresion = l.m.FechaHastaImpresion = Dia(2025, 6, 1);
+    l.Imprime(QStringList{QStringLiteral("Destinatario")});
+    ASSERT_TRUE(l.Terminada());
+    EXPECT_EQ(l.captura.Textos(), (QStringList{"INFORME DE GASTOS E INGRESOS", "Nº", "Fecha", "G/I", "Cantidad", "Precio",
+                                              "Importe", "Iva", "Total", "Saldo", "Destinatario", " 1 "}))
+        << T(l.captura.Textos());
+}
+
 // Declining the second part leaves out its pages and the farm, crop and
 // recipient legends; the subcategory legend still prints.
 TEST(ImpresionListado, SinSegundaParteSoloLaLeyendaDeSubcategorias)
