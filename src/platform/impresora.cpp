@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -13,8 +14,10 @@
 #include <QMarginsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -264,14 +267,21 @@ void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metrica
     MetricasSustitutas() = std::move(metricas);
 }
 
-bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora)
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora, Progreso* progreso)
 {
     QPainter p;
     if (!p.begin(&impresora))
         return false;
+    if (progreso)
+        progreso->Total(qint64(doc.paginas.size()));
     const double pxPorMm = impresora.resolution() / kMmPorPulgada;
     bool primera = true;
     for (const auto& pagina : doc.paginas) {
+        if (progreso && progreso->Cancelado()) {
+            impresora.abort();
+            p.end();
+            return false;
+        }
         if (!primera && !impresora.newPage()) {
             p.end();
             return false;
@@ -279,27 +289,56 @@ bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora)
         primera = false;
         for (const auto& op : pagina.operaciones)
             DibujaOperacion(p, op, pxPorMm, &impresora);
+        if (progreso)
+            progreso->Avanza();
     }
     return p.end();
 }
 
-bool EnviaDocumento(const DocumentoImpreso& doc)
+ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
 {
     if (Salida())
-        return Salida()(doc);
+        return Salida()(doc) ? ResultadoEnvio::Enviado : ResultadoEnvio::Fallido;
     const AjustesImpresora& a = doc.ajustes;
     if (a.Pdf && a.FicheroPdf.isEmpty())
-        return false;
+        return ResultadoEnvio::Fallido;
+    // A PDF file is written beside its name and takes it only once complete:
+    // a cancel or a failure leaves the file that was there, if any, as it was.
+    QTemporaryFile temporal;
+    if (a.Pdf) {
+        temporal.setFileTemplate(QFileInfo(a.FicheroPdf).absolutePath() + QStringLiteral("/.impresion-XXXXXX.pdf"));
+        if (!temporal.open())
+            return ResultadoEnvio::Fallido;
+        temporal.close();
+    }
     QPrinter impresora(QPrinter::HighResolution);
     PreparaImpresora(impresora, a);
-    if (!a.Pdf && !impresora.isValid())
-        return false;
-    if (!RenderizaDocumento(doc, impresora))
-        return false;
-    // Without a viewer the user still learns where the document went.
     if (a.Pdf)
+        impresora.setOutputFileName(temporal.fileName());
+    if (!a.Pdf && !impresora.isValid())
+        return ResultadoEnvio::Fallido;
+    // A long document is drawn on a thread of its own while the windows keep
+    // answering, with its progress and a cancel past a second.
+    bool dibujado = false;
+    const bool completo = TrabajoConProgreso(QApplication::activeWindow(), QStringLiteral("Imprimiendo..."),
+                                             [&](Progreso& progreso) {
+                                                 dibujado = RenderizaDocumento(doc, impresora, &progreso);
+                                             });
+    if (!completo)
+        return ResultadoEnvio::Cancelado;
+    if (!dibujado)
+        return ResultadoEnvio::Fallido;
+    if (a.Pdf) {
+        // As a file written in place would be, not private to its owner.
+        temporal.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(a.FicheroPdf).constData())
+            != 0)
+            return ResultadoEnvio::Fallido;
+        temporal.setAutoRemove(false);
+        // Without a viewer the user still learns where the document went.
         AbreDocumentoEscrito(QApplication::activeWindow(), a.FicheroPdf, true);
-    return true;
+    }
+    return ResultadoEnvio::Enviado;
 }
 
 // --- Impresora ---
@@ -475,7 +514,9 @@ bool Impresora::EndDoc()
     terminado_ = true;
     if (paginaNueva_ && doc_.paginas.size() > 1 && doc_.paginas.back().operaciones.empty())
         doc_.paginas.pop_back();
-    return EnviaDocumento(doc_);
+    const ResultadoEnvio envio = EnviaDocumento(doc_);
+    cancelado_ = envio == ResultadoEnvio::Cancelado;
+    return envio == ResultadoEnvio::Enviado;
 }
 
 void Impresora::Linea(double x1, double y1, double x2, double y2, const QColor& color)

@@ -123,11 +123,15 @@ void SustituyeSalidaImpresion(SalidaImpresion salida);
 void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metricas);
 
 // Draws a document on a printer already set up (paper, orientation, output);
-// false when the printer could not be started.
-bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora);
+// false when the printer could not be started. Given `progreso`, it counts
+// the pages drawn and at a cancel aborts the job and returns false.
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora, Progreso* progreso = nullptr);
+enum class ResultadoEnvio { Enviado, Fallido, Cancelado };
 // The system output: the document on the current printer, or written to its
-// PDF file and opened with the desktop's viewer.
-bool EnviaDocumento(const DocumentoImpreso& doc);
+// PDF file and opened with the desktop's viewer. Drawn on a thread of its own
+// (TrabajoConProgreso); cancelled, no job is printed and the PDF file is
+// left as it was.
+ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc);
 
 // Thrown out of a printing routine whose progress was cancelled (see
 // Impresora::SigueProgreso); the pages recorded go with the Impresora.
@@ -188,6 +192,9 @@ public:
     // it leaves no empty page. False when the output failed.
     bool EndDoc();
     bool Terminado() const { return terminado_; }
+    // The user cancelled the output while EndDoc drew it: nothing went out,
+    // and there is no failure to tell.
+    bool EnvioCancelado() const { return cancelado_; }
 
     void Linea(double x1, double y1, double x2, double y2, const QColor& color = Qt::black);
     void Caja(double x1, double y1, double x2, double y2, const QColor& color = Qt::black,
@@ -220,6 +227,7 @@ private:
     double escalaY_ = 1;
     bool paginaNueva_ = false;   // NewPage called and nothing drawn since
     bool terminado_ = false;
+    bool cancelado_ = false;
     Progreso* progreso_ = nullptr;
     // FontName and the face it maps to, as last asked for.
     mutable QString nombreFuente_;

@@ -40,6 +40,8 @@ bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p, bool numeroPagina
     if (numeroPagina ? CierraDocumentoImpreso(p) : p.EndDoc())
         return true;
     m.ImpresionCancelada = 0;
+    if (p.EnvioCancelado())
+        return false;
     // The pages only leave at the end of the document, so nothing of it went
     // out; said plainly, a missing or cut printout cannot pass for printed.
     const AjustesImpresora& a = p.Ajustes();

@@ -1,0 +1,102 @@
+// A document sent to a PDF file: written whole under its name, or, when the
+// user cancels it on its progress, no file changed and none left beside it.
+
+#include "platform/escritorio.h"
+#include "platform/impresora.h"
+#include "platform/progreso.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace envio_impresion_test {
+
+DocumentoImpreso Documento(const QString& pdf, int paginas)
+{
+    DocumentoImpreso doc;
+    doc.ajustes.Pdf = true;
+    doc.ajustes.FicheroPdf = pdf;
+    for (int k = 1; k <= paginas; ++k) {
+        PaginaImpresa pagina;
+        OperacionImpresa texto;
+        texto.x = 20;
+        texto.y = 20;
+        texto.texto = QStringLiteral("Página %1 del cuaderno").arg(k);
+        pagina.operaciones.push_back(texto);
+        OperacionImpresa linea;
+        linea.tipo = OperacionImpresa::Tipo::Linea;
+        linea.x = 20;
+        linea.y = 30;
+        linea.x2 = 180;
+        linea.y2 = 30;
+        pagina.operaciones.push_back(linea);
+        doc.paginas.push_back(pagina);
+    }
+    return doc;
+}
+
+class EnvioImpresion : public ::testing::Test {
+protected:
+    EnvioImpresion()
+    {
+        SustituyeAbreDocumento([this](const QString& ruta) {
+            abiertos << ruta;
+            return true;
+        });
+    }
+    ~EnvioImpresion() override { SustituyeAbreDocumento(nullptr); }
+
+    QStringList Ficheros() const { return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir carpeta;
+    QString pdf = carpeta.filePath(QStringLiteral("Cuaderno.pdf"));
+    QStringList abiertos;
+};
+
+TEST_F(EnvioImpresion, PdfCompletoConSuNombreYSinRestos)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    EXPECT_EQ(EnviaDocumento(Documento(pdf, 3)), ResultadoEnvio::Enviado);
+    EXPECT_TRUE(LeeBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+    EXPECT_EQ(abiertos, QStringList{pdf});
+}
+
+// Cancelled on its progress: the file that was there stays as it was, and
+// no part of the new one is left.
+TEST_F(EnvioImpresion, CanceladoDejaElFicheroComoEstaba)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    AlAbrirseModal([&](QDialog* d) {
+        auto* progreso = qobject_cast<QProgressDialog*>(d);
+        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+        texto = progreso->labelText();
+        progreso->findChild<QPushButton*>()->click();
+    });
+    const ResultadoEnvio envio = EnviaDocumento(Documento(pdf, 20000));
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_EQ(envio, ResultadoEnvio::Cancelado);
+    EXPECT_EQ(texto, QStringLiteral("Imprimiendo..."));
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+    EXPECT_TRUE(abiertos.isEmpty());
+}
+
+// A folder that cannot be written to fails without leaving anything.
+TEST_F(EnvioImpresion, CarpetaInexistenteFalla)
+{
+    const QString otro = carpeta.filePath(QStringLiteral("no/existe/Cuaderno.pdf"));
+    EXPECT_EQ(EnviaDocumento(Documento(otro, 1)), ResultadoEnvio::Fallido);
+    EXPECT_TRUE(Ficheros().isEmpty());
+    EXPECT_TRUE(abiertos.isEmpty());
+}
+
+} // namespace envio_impresion_test
