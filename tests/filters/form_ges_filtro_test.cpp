@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 
 #include <limits>
 
@@ -334,6 +336,26 @@ TEST(FormGesFiltro, SeAbreDesdeElRegistro)
     });
     Pulsa(registro, "Filtrar");
     EXPECT_TRUE(visto);
+}
+
+// Enter walks the lists: farm → plot → crop → recipient → category →
+// subcategory → "Salir", and from the account list to "Salir".
+TEST(FormGesFiltro, IntroRecorreLasListas)
+{
+    Filtro f({Gasto(100)});
+    auto& w = f.Abre();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QStringList orden = {"ComboFincaGI",     "ComboParcelas",       "ComboCultivoGI", "ComboDestinatarioGI",
+                               "ComboCategoriaGI", "ComboSubcategoriaGI", "SalirGI"};
+    for (int k = 0; k + 1 < orden.size(); ++k) {
+        Hijo<QWidget>(w, orden[k])->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(w, orden[k + 1])) << orden[k].toStdString();
+    }
+    Hijo<QWidget>(w, "ComboCuentas")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(w, "SalirGI"));
+    EXPECT_TRUE(w.isVisible());
 }
 
 } // namespace prueba_form_ges_filtro_test

@@ -369,6 +369,9 @@ TEST(FormResumen, LosGuionesImpresos)
     const OperacionImpresa* guiones = Busca(captura.documentos[0], QStringLiteral("--"));
     ASSERT_NE(guiones, nullptr);
     EXPECT_NEAR(guiones->x, 59 * 2.0, 1e-6);
+    const OperacionImpresa* parte = Busca(captura.documentos[0], QStringLiteral("--"), 1);
+    ASSERT_NE(parte, nullptr);
+    EXPECT_NEAR(parte->x, 69 * 2.0, 1e-6);
     EXPECT_NE(Busca(captura.documentos[0], QStringLiteral("-20,00")), nullptr);
     EXPECT_NE(Busca(captura.documentos[0], QStringLiteral("-100,00")), nullptr);
 
