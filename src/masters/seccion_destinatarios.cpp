@@ -1,19 +1,13 @@
-// The recipients of the window "Maestros": grouped under their groups, flat
-// in table order, or only those of the group picked in the filter; the delete
-// check (a recipient named by an entry of the current holding's book stays)
-// and the editor.
+// The recipients of the window "Maestros", grouped under their groups: their
+// columns, the editor and the printout.
 
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/impresion_maestros.h"
-#include "masters/seccion_maestro.h"
+#include "masters/seccion_agrupada.h"
 #include "platform/cajas.h"
-#include "platform/dialogos.h"
-#include "platform/rejilla.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -67,87 +61,24 @@ SeccionHub::Controles ControlesDestinatarios()
     return c;
 }
 
-class SeccionDestinatarios : public SeccionDeMaestros<Destinatario, FormGesDestinatarios1> {
+class SeccionDestinatarios : public SeccionAgrupada<Destinatario, Grupo, FormGesDestinatarios1> {
 public:
     SeccionDestinatarios(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionDeMaestros(hub, m, m.EdicionDestinatario, m.Destinatarios, ControlesDestinatarios(),
-                            kColumnasListaDestinatarios, GrabaFicheroDestinatarios,
-                            QStringLiteral("Confirmar la eliminación de este destinatario "))
+        : SeccionAgrupada(hub, m, m.EdicionDestinatario, m.Destinatarios, ControlesDestinatarios(),
+                          kColumnasListaDestinatarios, GrabaFicheroDestinatarios,
+                          QStringLiteral("Confirmar la eliminación de este destinatario "),
+                          {hub.ComboGrupos(), &m.Grupos, &Grupo::NombreGrupo, &Dst::GrupoDestinatario,
+                           &Dst::NombreDestinatario, &Apunte::DestinatarioApunte, QStringLiteral("Nº"),
+                           QStringLiteral("No se puede eliminar este destinatario porque existen gastos "
+                                          "e ingresos asociados. Elimine primero los apuntes de gastos e "
+                                          "ingresos asociados.")})
     {
-        conModos_ = true;
-        connect(hub.ComboGrupos(), &ComboElegir::Elegido, this, [this](int, const QString& texto) {
-            MuestraModo(texto == QStringLiteral("Listar todos") ? 1 : 3);
-        });
         AlImprimir = [this] {
             const ComboElegir* grupos = hub_.ComboGrupos();
             ImprimeDestinatarios(ventana_, m_, Modo(), grupos->currentText(),
                                  grupos->findText(grupos->currentText(), Qt::MatchExactly));
             hub_.Activa();
         };
-    }
-
-    // The headings name the groups.
-    quint64 EstadoDatos() const override { return qMax(m_.Destinatarios.Cambios(), m_.Grupos.Cambios()); }
-
-    void Rellena() override
-    {
-        m_.ModoListado = qint16(Modo());
-        SeccionDeMaestros::Rellena();
-        Grid()->DesplazaArriba();
-    }
-
-protected:
-    void TrasEliminar() override { MuestraModo(1); }
-
-    bool PuedeEliminar(int fila) override
-    {
-        const QString& nombre = m_.Destinatarios[fila].NombreDestinatario;
-        const auto& libro = m_.Apuntes;
-        if (std::any_of(libro.begin(), libro.end(),
-                        [&](const Apunte& a) { return a.DestinatarioApunte == nombre; })) {
-            Dialogo::Aviso(ventana_, QStringLiteral("No se puede eliminar este destinatario porque existen gastos "
-                                                    "e ingresos asociados. Elimine primero los apuntes de gastos e "
-                                                    "ingresos asociados."));
-            return false;
-        }
-        return true;
-    }
-
-    std::vector<FilaTabla> FilasLista() const override
-    {
-        return Modo() == 1 ? FilasAgrupadas() : FilasPlanas(Modo() == 3);
-    }
-
-    void EscribeEncabezado(int fila, int grupo) override
-    {
-        Rejilla* g = Grid();
-        g->EstableceTexto(fila, 0, QStringLiteral("Nº") + TextoNumero(grupo));
-        g->EstableceTexto(fila, 1, m_.Grupos[grupo].NombreGrupo);
-        g->NegritaFila(fila, true);
-    }
-
-private:
-    // The groups that have recipients, each under its heading, a blank row
-    // between them; a group without any still counts its two rows, left
-    // empty after the list. A recipient of no group, or of a group that is
-    // gone, is not listed here.
-    std::vector<FilaTabla> FilasAgrupadas() const
-    {
-        return ::FilasAgrupadas(m_.Grupos.Num(), m_.Destinatarios.Num(), [this](int k, int j) {
-            return m_.Destinatarios[j].GrupoDestinatario == m_.Grupos[k].NombreGrupo;
-        });
-    }
-
-    // Flat: every recipient in table order; filtered: those of the group
-    // the filter names, each showing its row in the table.
-    std::vector<FilaTabla> FilasPlanas(bool filtrados) const
-    {
-        const QString grupo = hub_.ComboGrupos()->currentText();
-        std::vector<FilaTabla> filas;
-        for (int j = 1; j <= m_.Destinatarios.Num(); ++j)
-            if (!filtrados || m_.Destinatarios[j].GrupoDestinatario == grupo)
-                filas.push_back({j});
-        return filas;
     }
 };
 
