@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -457,6 +458,28 @@ TEST_F(FacturaCosechaVentana, LosMasRellenanSusListasConSusAvisos)
     EXPECT_TRUE(m.FacturasCosecha[1].PerceptorFacturaCosecha.isEmpty());
 }
 
+// Enter walks the header from the series to "Desglose"; from the notes it
+// goes back to the buyer.
+TEST_F(FacturaCosechaVentana, IntroRecorreLaCabecera)
+{
+    FormGesFactura& w = Nueva();
+    Activa(w);
+    auto enFoco = [] {
+        QWidget* foco = QApplication::focusWidget();
+        while (foco && foco->objectName().isEmpty())
+            foco = foco->parentWidget();
+        return foco ? foco->objectName() : QString();
+    };
+    Hijo<QWidget>(w, "ComboSerie")->setFocus();
+    for (const char* siguiente : {"TextNumero", "ComboPerceptor", "ComboPago", "BotonDesglose"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(enFoco(), QString::fromUtf8(siguiente));
+    }
+    Hijo<QWidget>(w, "TextNotas")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(enFoco(), QStringLiteral("ComboPerceptor"));
+}
+
 // In the unpaid list a row stands for the invoice of its column 0; the
 // tab's commands wait while an invoice window is open.
 TEST_F(FacturaCosechaVentana, EnLaListaDeNoCobradasModificarAbreLaFacturaDeLaColumna0)
@@ -634,6 +657,23 @@ TEST_F(ApunteIngresoFactura, CancelarQuitaSoloSuApunteAunqueElLibroCrecieraDespu
     ASSERT_EQ(m.Apuntes.Num(), 1);
     EXPECT_EQ(QString(m.Apuntes[1].AnotacionesApunte), QStringLiteral("otra ventana"));
     EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
+}
+
+// Another campaign: the income entry is dropped, the invoice stays open
+// and unmarked.
+TEST_F(ApunteIngresoFactura, OtraCampañaQuitaElApunteYDejaLaFactura)
+{
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    ASSERT_TRUE(Editor());
+    Sesion::SueltaCampaña(m);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesGastoIngreso")));
+    EXPECT_EQ(m.Apuntes.Num(), 0);
+    EXPECT_EQ(FacturaCosechaAbierta(), &w);
+    EXPECT_TRUE(Boton(w, "BotonApunteIngreso")->isEnabled());
+    EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
+    Pulsa(w, "BotonCancelar");
 }
 
 // One entry editor at a time: with the register's own open, the invoice's
