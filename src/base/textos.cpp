@@ -205,3 +205,15 @@ QString TextoImporteEstandar(double valor)
 {
     return TextoImporteAgrupado(valor, true);
 }
+
+double NumeroDeRespuesta(const QString& respuesta)
+{
+    QString numero;
+    for (QChar c : respuesta) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            numero += QLatin1Char('.');
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            numero += c;
+    }
+    return NumeroInicial(numero);
+}

@@ -39,6 +39,9 @@ QString NombreDeRuta(const QString& ruta);
 // feeds are passed over; a text without a leading number reads 0
 // ("3,60" reads 3, "12.5.3" reads 12.5, "abc" reads 0).
 double NumeroInicial(const QString& texto);
+// A rate typed into a prompt: its digits and points in order, each ","
+// read as a point, everything else dropped; 0 when nothing is left.
+double NumeroDeRespuesta(const QString& respuesta);
 
 // Rounding with a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RedondeaPar(double valor);

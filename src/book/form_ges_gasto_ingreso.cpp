@@ -123,14 +123,7 @@ FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, std::function<void()> alAcep
 
 float FormGesGastoIngreso::TipoDeRespuesta(const QString& respuesta)
 {
-    QString numero;
-    for (QChar c : respuesta) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            numero += QLatin1Char('.');
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            numero += c;
-    }
-    return float(NumeroInicial(numero));
+    return float(NumeroDeRespuesta(respuesta));
 }
 
 // ------------------------------------------------------------ controls

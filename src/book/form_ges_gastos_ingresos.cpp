@@ -236,9 +236,7 @@ QWidget* FormGesGastosIngresos::CreaBarraFiltros()
     auto* picture3 = new QGroupBox(barra);
     picture3->setObjectName(QStringLiteral("Picture3"));
     auto* modos = new QVBoxLayout(picture3);
-    // Entry by invoices comes with the account-book invoices.
-    optionEntradaFacturas_ = OpcionRegistro(picture3, "OptionEntradaFacturas", QStringLiteral("Entrada por facturas"),
-                                            false);
+    optionEntradaFacturas_ = OpcionRegistro(picture3, "OptionEntradaFacturas", QStringLiteral("Entrada por facturas"));
     optionEntradaConceptos_ =
         OpcionRegistro(picture3, "OptionEntradaConceptos", QStringLiteral("Entrada por conceptos"));
     modos->addWidget(optionEntradaFacturas_);
@@ -556,12 +554,12 @@ void FormGesGastosIngresos::HabilitaBotones()
 {
     const int e = ApunteSeleccionado();
     const bool libre = !EditorAbierto();
-    const bool deFacturas = e && ApunteDeFacturas(m_, e);
     newGI_->setEnabled(libre);
-    editaGI_->setEnabled(libre && e && !deFacturas);
-    eliminarGI_->setEnabled(libre && e && (!deFacturas || EsPierna(m_.Apuntes[e])));
+    editaGI_->setEnabled(libre && e);
+    eliminarGI_->setEnabled(libre && e);
     copiarTodo_->setEnabled(libre && e && m_.EntradaPorFacturas != -1);
     optionEntradaConceptos_->setEnabled(libre);
+    optionEntradaFacturas_->setEnabled(libre);
     imprimirGI_->setEnabled(libre);
 }
 
@@ -644,13 +642,14 @@ void FormGesGastosIngresos::Conecta()
     connect(copiarTodo_, &QPushButton::clicked, this, &FormGesGastosIngresos::Copia);
     connect(eliminarGI_, &QPushButton::clicked, this, &FormGesGastosIngresos::Elimina);
     connect(salirGI_, &QPushButton::clicked, this, &FormGesGastosIngresos::Salir);
-    connect(optionEntradaConceptos_, &QRadioButton::clicked, this, [this] {
-        if (EditorAbierto())
-            return;
-        m_.EntradaPorFacturas = 0;
-        GrabaFicheroGeneral(m_);
-        HabilitaBotones();
-    });
+    for (QRadioButton* o : {optionEntradaFacturas_, optionEntradaConceptos_})
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            if (EditorAbierto())
+                return;
+            m_.EntradaPorFacturas = o == optionEntradaFacturas_ ? -1 : 0;
+            GrabaFicheroGeneral(m_);
+            HabilitaBotones();
+        });
 }
 
 bool FormGesGastosIngresos::event(QEvent* e)

@@ -1,6 +1,8 @@
 // The register's commands: New and Copy open the entry editor modeless on
 // a new row, Edit modal on the selected entry, Delete removes it (and its
 // other leg) through the book's one removal; Leave stores what is pending.
+// A holding that books from invoices adds its entries through the invoice
+// list, and the invoice windows edit and delete the entries they made.
 // While a modeless editor is open the commands that move rows wait for it.
 
 #include "book/book.h"
@@ -8,6 +10,7 @@
 #include "book/form_ges_gastos_ingresos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "invoices/invoices.h"
 #include "platform/dialogos.h"
 #include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
@@ -21,6 +24,10 @@ void FormGesGastosIngresos::Nuevo()
 {
     if (EditorAbierto())
         return;
+    if (m_.EntradaPorFacturas == -1) {
+        AbreFacturasGastos(m_, this);
+        return;
+    }
     AbreNuevo(false);
 }
 
@@ -66,9 +73,14 @@ void FormGesGastosIngresos::AlCerrarEditor()
 void FormGesGastosIngresos::Edita()
 {
     const int e = ApunteSeleccionado();
-    if (EditorAbierto() || !e || ApunteDeFacturas(m_, e))
+    if (EditorAbierto() || !e)
         return;
     grid_->ColorFila(filaResaltada_, QColor());
+    if (ApunteDeFacturas(m_, e)) {
+        AbreFacturaDeApunte(m_, e, this);
+        Activa();
+        return;
+    }
     EstadoEdicion& ed = m_.EdicionApunte;
     ed.Imprimiendo = 0;
     ed.Nuevo = 0;
@@ -89,8 +101,14 @@ void FormGesGastosIngresos::Elimina()
     const int e = ApunteSeleccionado();
     if (EditorAbierto() || !e)
         return;
-    if (ApunteDeFacturas(m_, e) && !EsPierna(m_.Apuntes[e]))
+    // An invoice line's entry goes with its line, in the lines window of
+    // its invoice.
+    if (ApunteDeFacturas(m_, e) && !EsPierna(m_.Apuntes[e])) {
+        Dialogo::Aviso(this, QStringLiteral("Ejecute la función eliminar en la pantalla de desglose de facturas"));
+        AbreFacturaDeApunte(m_, e, this);
+        Activa();
         return;
+    }
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso ")))
         return;
     PreparaRutaExplotacion(m_);

@@ -273,6 +273,11 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
     return AvisaFalloGrabacion(m, ruta, error);
 }
 
+bool RechazaGrabacion(Modelo& m, const QString& ruta, const QString& motivo)
+{
+    return AvisaFalloGrabacion(m, ruta, motivo);
+}
+
 namespace {
 
 bool AvisaFalloGrabacion(Modelo& m, const QString& ruta, const QString& error)

@@ -92,6 +92,10 @@ void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos
 bool GrabaFicheroItems(Modelo& m, const QString& ruta,
                        const std::function<void(EscritorBinario&)>& declaracion);
 
+// A write refused before it starts, told and counted as a failed write:
+// `motivo` says why the file `ruta` was not written. Gives false.
+bool RechazaGrabacion(Modelo& m, const QString& ruta, const QString& motivo);
+
 QByteArray CodificaItems(const std::function<void(EscritorBinario&)>& declaracion);
 
 // Writes bytes atomically and reports a failure as every writer does.

@@ -340,6 +340,10 @@ void SeccionExplotaciones::EliminaRegistro(int fila)
     // The holding Abrir pointed at may have moved.
     explotacionPorAbrir_ = 0;
     abrir_->setEnabled(false);
+    // The windows holding the current holding's data let go of it while its
+    // row still names it: what they store reaches its own folder.
+    if (fila == m_.ExplotacionActual)
+        ::LimpiaGridsExplotacion();
     SeccionTabla::EliminaRegistro(fila);
     if (Sesion::ExplotacionEliminada(m_, fila))
         QuitaExplotacionActual();

@@ -1,6 +1,7 @@
 #include "invoices/form_facturas_gastos.h"
 
 #include "core/modelo.h"
+#include "invoices/aperturas_cabecera.h"
 #include "invoices/lista_facturas_gastos.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
@@ -55,9 +56,6 @@ void FormFacturasGastos::CreaControles()
     optionVentas_->setObjectName(QStringLiteral("OptionFacturasVenta"));
     optionTransferencia_ = new QRadioButton(QStringLiteral("Transferencia"), this);
     optionTransferencia_->setObjectName(QStringLiteral("OptionTransferencia"));
-    // A transfer is recorded in the invoice header window, not yet part of
-    // the program; so are new and edited invoices.
-    optionTransferencia_->setEnabled(false);
     auto* grupo = new QButtonGroup(this);
     for (QRadioButton* o : {optionCompras_, optionVentas_, optionTransferencia_})
         grupo->addButton(o);
@@ -113,6 +111,9 @@ void FormFacturasGastos::Conecta()
     connect(optionVentas_, &QRadioButton::clicked, this, [this] { EligeTipo(TipoFactura::Venta); });
     connect(gridFacturas_, &Rejilla::FilaPulsada, this, [this](int fila) { PulsaFactura(fila); });
     connect(textFiltro_, &QLineEdit::textChanged, this, [this](const QString& t) { Filtra(t); });
+    connect(optionTransferencia_, &QRadioButton::clicked, this, [this] { Transferencia(); });
+    connect(nuevo_, &QPushButton::clicked, this, [this] { Nuevo(); });
+    connect(edita_, &QPushButton::clicked, this, [this] { Edita(); });
     connect(elimina_, &QPushButton::clicked, this, [this] { Elimina(); });
     connect(imprime_, &QPushButton::clicked, this, [this] { Imprime(); });
     connect(salir_, &QPushButton::clicked, this, &QDialog::close);
@@ -195,10 +196,9 @@ void FormFacturasGastos::PulsaFactura(int fila)
 void FormFacturasGastos::ActivaBotones()
 {
     const int k = m_.EdicionFactura.Seleccion;
-    const bool elegida = k >= 1 && k <= NumFacturas(m_, tipo_);
-    // The invoice header window is not part of the program yet.
-    nuevo_->setEnabled(false);
-    edita_->setEnabled(false);
+    const bool elegida = !optionTransferencia_->isChecked() && k >= 1 && k <= NumFacturas(m_, tipo_);
+    nuevo_->setEnabled(true);
+    edita_->setEnabled(elegida);
     elimina_->setEnabled(elegida);
     imprime_->setEnabled(NumFacturas(m_, tipo_) > 0);
 }
@@ -211,6 +211,41 @@ int FormFacturasGastos::fgigrid(int fila, int columna) const
 int FormFacturasGastos::fgidet(int fila, int columna) const
 {
     return columna + fila * gridDesglose_->Columnas();
+}
+
+// A transfer is no invoice: with its option chosen, Añadir records one.
+// A new invoice kept by its window becomes the selection.
+void FormFacturasGastos::Nuevo()
+{
+    if (optionTransferencia_->isChecked()) {
+        Transferencia();
+        return;
+    }
+    const int antes = NumFacturas(m_, tipo_);
+    if (!AbreFacturaNueva(m_, tipo_, this))
+        return;
+    if (NumFacturas(m_, tipo_) > antes) {
+        m_.EdicionFactura.Seleccion = NumFacturas(m_, tipo_);
+        m_.FilaFactura = m_.EdicionFactura.Seleccion;
+    }
+    Activa();
+}
+
+void FormFacturasGastos::Edita()
+{
+    const int k = m_.EdicionFactura.Seleccion;
+    if (optionTransferencia_->isChecked() || k < 1 || k > NumFacturas(m_, tipo_))
+        return;
+    AbreFactura(m_, tipo_, k, this);
+    Activa();
+}
+
+// The transfer window is modeless and no child of the list, which its
+// acceptance closes.
+void FormFacturasGastos::Transferencia()
+{
+    ActivaBotones();
+    AbreTransferenciaNueva(m_, parentWidget());
 }
 
 // The later invoices move up and are numbered one less; the selection keeps

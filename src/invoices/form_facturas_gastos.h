@@ -43,6 +43,9 @@ private:
     void PulsaFactura(int fila);
     void ResaltaSeleccion();
     void ActivaBotones();
+    void Nuevo();
+    void Edita();
+    void Transferencia();
     void Elimina();
     void Filtra(const QString& texto);
     void Imprime();

@@ -5,6 +5,7 @@
 #include "invoices/form_ges_factura.h"
 
 #include "core/modelo.h"
+#include "invoices/almacen_movimientos.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"

@@ -2,6 +2,7 @@
 // What the rest of the program uses of the invoices and stores.
 
 #include "invoices/almacen_movimientos.h"
+#include "invoices/aperturas_cabecera.h"
 #include "invoices/espejo_facturas.h"
 #include "invoices/lineas_factura.h"
 

@@ -68,6 +68,10 @@ void SueltaExplotacion(Modelo& m)
     LimpiaGridsCampaña();
     BorraTablasExplotacion(m);
     BorraTablasCampaña(m);
+    // The invoice files are read when the book opens, not with the holding:
+    // until then the empty tables are no holding's to write.
+    m.FacturasCompraPorLeer = true;
+    m.FacturasVentaPorLeer = true;
 }
 
 void SueltaCampaña(Modelo& m)

@@ -311,7 +311,7 @@ TEST(FormGesGastosIngresos, EditarAbreLaEntradaDeLaFilaElegida)
 }
 
 // An entry of the invoice windows is not edited or deleted here.
-TEST(FormGesGastosIngresos, LosApuntesDeFacturasNoSeEditanAqui)
+TEST(FormGesGastosIngresos, LosApuntesDeFacturasSeEditanYEliminanDesdeLasFacturas)
 {
     Apunte factura = Plano(true, 10);
     factura.FacturaApunte = -1;
@@ -319,10 +319,11 @@ TEST(FormGesGastosIngresos, LosApuntesDeFacturasNoSeEditanAqui)
     r.m.CampañaActual = 0;
     auto& w = r.Abre();
     PulsaFila(w.Grid(), 1);
-    EXPECT_FALSE(Boton(w, "EditaGI")->isEnabled());
-    EXPECT_FALSE(Boton(w, "EliminarGI")->isEnabled());
+    // The invoice windows take them: both commands are there for them.
+    EXPECT_TRUE(Boton(w, "EditaGI")->isEnabled());
+    EXPECT_TRUE(Boton(w, "EliminarGI")->isEnabled());
     EXPECT_TRUE(Boton(w, "CopiarTodo")->isEnabled());
-    EXPECT_FALSE(Hijo<QRadioButton>(w, "OptionEntradaFacturas")->isEnabled());
+    EXPECT_TRUE(Hijo<QRadioButton>(w, "OptionEntradaFacturas")->isEnabled());
     PulsaFila(w.Grid(), 2);
     EXPECT_TRUE(Boton(w, "EditaGI")->isEnabled());
 }

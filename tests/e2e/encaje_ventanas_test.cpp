@@ -54,6 +54,7 @@
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_gastos_resumen.h"
 #include "costs/form_ges_inversiones.h"
+#include "invoices/form_agregar_factura.h"
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/form_ges_almacen.h"
@@ -224,6 +225,13 @@ const std::vector<Ventana>& Ventanas()
              if (m.FacturasCompra.Num() == 0)
                  m.FacturasCompra.Crece();
              return std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1);
+         }},
+        {"FormAgregarFactura",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             m.TipoIvaCompras = 21;
+             DimensionaFacturaCompra(m);
+             return std::make_unique<FormAgregarFactura<FacturaCompra>>(m, ModoCabecera::Nueva, 0);
          }},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
         {"FormGesFactura", Editor<FormGesFactura>(&Modelo::EdicionFacturaCosecha)},

@@ -9,6 +9,7 @@
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -489,6 +490,39 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     EXPECT_EQ(Nombres(m), QStringList({"Vega", "Sierra"}));
     EXPECT_EQ(m.ExplotacionActual, 2);
     EXPECT_EQ(m.Fincas[1].NombreFinca, QStringLiteral("Finca sierra"));
+    CierraHub(hub);
+}
+
+// A window that holds the current holding's data (an invoice being typed)
+// lets go of it while the holding's number still names it: what it stores
+// then goes to its own folder, not to the holding that took the number.
+TEST(ExplotacionesHub, BorrarLaActualSueltaSusVentanasAntesDeQuitarla)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Explotaciones(m, {QStringLiteral("Olivar"), QStringLiteral("Vega"), QStringLiteral("Sierra")});
+    GrabaDatosExplotacion(m, 2, QStringLiteral("Finca vega"), true, {QStringLiteral("2020")},
+                          QStringLiteral("Parcela vega"));
+    CargaComoAlArrancar(m, 2);
+    QWidget ventana;
+    QString soltadaEn;
+    Ventanas::AvisaAlSoltar(&ventana, [&](bool) {
+        soltadaEn = m.Explotaciones[m.ExplotacionActual].NombreExplotacion;
+    });
+
+    FormGesGeneral principal(m);
+    auto hub = AbreHub(m, &principal);
+    PulsaFila(Grid(hub), 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kBorrar);
+        guion.Espera(Tipo::Aviso, QStringLiteral("Al ser una explotación nueva se le recuerda que posteriormente "
+                                                 "deberá entrar un ejercicio o campaña desde el menú general del "
+                                                 "programa"));
+        guion.Espera(Tipo::Aviso, kCargada + QStringLiteral("Sierra"));
+        Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
+    }
+    EXPECT_EQ(soltadaEn, QStringLiteral("Vega"));
     CierraHub(hub);
 }
 

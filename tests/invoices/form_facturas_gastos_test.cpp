@@ -129,8 +129,8 @@ TEST_F(ListaFacturasGastos, AbreEnComprasConLaUltimaElegidaYSusLineas)
     EXPECT_EQ(Fila(Desglose(), 1), (QStringList{"Abonos", "Urea", "Explotación", "Explotación", "4,00", "2,50",
                                                 "10,00", "2,10", "12,10"}));
     EXPECT_TRUE(B("EliminarGI")->isEnabled());
-    EXPECT_FALSE(B("NewGI")->isEnabled()) << "the header window is not there yet";
-    EXPECT_FALSE(B("EditaGI")->isEnabled());
+    EXPECT_TRUE(B("NewGI")->isEnabled());
+    EXPECT_TRUE(B("EditaGI")->isEnabled());
 
     // A click on the first invoice shows it has no lines.
     PulsaFila(Facturas(), 1);

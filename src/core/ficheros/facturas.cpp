@@ -169,7 +169,43 @@ int LineasDeCuenta(float cuenta)
     return int(std::nearbyint(cuenta));
 }
 
-LABRANTIS_FICHERO(FacturasCompra, RutaFicheroExplotacion(m, QStringLiteral("Facturas compras ")),
+LABRANTIS_FICHERO(TablaFacturasCompra, RutaFicheroExplotacion(m, QStringLiteral("Facturas compras ")),
                   ItemsFacturasCompra)
-LABRANTIS_FICHERO(FacturasVenta, RutaFicheroExplotacion(m, QStringLiteral("Facturas Ventas ")),
+LABRANTIS_FICHERO(TablaFacturasVenta, RutaFicheroExplotacion(m, QStringLiteral("Facturas Ventas ")),
                   ItemsFacturasVenta)
+
+namespace {
+
+bool RechazaFacturasPorLeer(Modelo& m, const QString& palabra)
+{
+    return RechazaGrabacion(m, RutaFicheroExplotacion(m, palabra),
+                            QStringLiteral("Las facturas en memoria no son de la explotación actual."));
+}
+
+} // namespace
+
+void LeeFicheroFacturasCompra(Modelo& m)
+{
+    LeeFicheroTablaFacturasCompra(m);
+    m.FacturasCompraPorLeer = false;
+}
+
+bool GrabaFicheroFacturasCompra(Modelo& m)
+{
+    if (m.FacturasCompraPorLeer)
+        return RechazaFacturasPorLeer(m, QStringLiteral("Facturas compras "));
+    return GrabaFicheroTablaFacturasCompra(m);
+}
+
+void LeeFicheroFacturasVenta(Modelo& m)
+{
+    LeeFicheroTablaFacturasVenta(m);
+    m.FacturasVentaPorLeer = false;
+}
+
+bool GrabaFicheroFacturasVenta(Modelo& m)
+{
+    if (m.FacturasVentaPorLeer)
+        return RechazaFacturasPorLeer(m, QStringLiteral("Facturas Ventas "));
+    return GrabaFicheroTablaFacturasVenta(m);
+}

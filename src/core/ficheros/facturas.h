@@ -105,6 +105,13 @@ struct DatosFacturas {
     int FilaFactura = 0;
     qint16 EligiendoFicheroFacturaCompra = 0;
     qint16 EligiendoFicheroFacturaVenta = 0;
+
+    // Another holding was chosen (the session let go of the old one) and
+    // the tables emptied: until its files are read they stand for no
+    // holding, and writing them would empty the files of the holding now
+    // current. The writers refuse them.
+    bool FacturasCompraPorLeer = false;
+    bool FacturasVentaPorLeer = false;
 };
 
 // The number of lines a stored line count stands for: the nearest whole
@@ -113,7 +120,9 @@ struct DatosFacturas {
 int LineasDeCuenta(float cuenta);
 
 // Holding files "Facturas compras " and "Facturas Ventas ". They are not read
-// with the holding: the book reads both each time it opens.
+// with the holding: the book reads both each time it opens. A table emptied
+// by a holding switch and not read since is not written (false, told as a
+// failed write).
 void LeeFicheroFacturasCompra(Modelo& m);
 bool GrabaFicheroFacturasCompra(Modelo& m);
 void LeeFicheroFacturasVenta(Modelo& m);
