@@ -58,11 +58,7 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     setObjectName(QStringLiteral("FormGesCuentas"));
     setWindowTitle(QStringLiteral("Cuentas bancarias"));
 
-    auto* titulo = new QLabel(QStringLiteral("CUENTAS BANCARIAS Y DE EFECTIVO"), this);
-    titulo->setObjectName(QStringLiteral("Label1"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
+    QLabel* titulo = CreaTitulo(QStringLiteral("CUENTAS BANCARIAS Y DE EFECTIVO"));
     auto caja = [this](const char* nombre) {
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromUtf8(nombre));
@@ -90,9 +86,7 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     modificar_ = BotonIcono(this, "BotonModificar", QStringLiteral("Mo"), QStringLiteral("Modificar nombre de cuenta"));
     eliminar_ = BotonIcono(this, "EliminarCuentas", QStringLiteral("El"), QStringLiteral("Eliminar cuenta"));
     borrar_ = BotonIcono(this, "BotonBorrar", QStringLiteral("Bo"), QStringLiteral("Borrar todas las cuentas"));
-    salir_ = new QPushButton(QStringLiteral("Salir"), this);
-    salir_->setObjectName(QStringLiteral("BotonAgregar"));
-    salir_->setAutoDefault(false);
+    salir_ = CreaSalida(QStringLiteral("Salir"));
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
     auto* datos = new QGridLayout;
@@ -130,13 +124,7 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
 
     CentraEnPantalla(this);
     PideMoneda();
-    const Qt::Alignment alineacion[5] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                                         Qt::AlignLeft};
-    for (int c = 0; c < 5; ++c)
-        grid_->AlineaColumna(c, alineacion[c]);
-    Cabecera();
-    Rellena();
-    ActivaBotones();
+    AbreLista({Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft});
     moneda_->setText(m_.SignoMoneda);
     pista_->setText(kPistaInicio);
 }
@@ -162,20 +150,11 @@ int FormGesCuentas::NumFilas() const
 
 void FormGesCuentas::Cabecera()
 {
-    grid_->LimpiaTextos();
-    grid_->EstableceColumnas(5);
-    const struct {
-        const char* texto;
-        int ancho;
-    } columnas[] = {{"   Nº", 700},
-                    {"                      Nombre cuenta", 4260},
-                    {" Saldo inicial", 1300},
-                    {" Saldo total", 1300},
-                    {"                           Comentarios", 5000}};
-    for (int c = 0; c < 5; ++c) {
-        grid_->EstableceTexto(0, c, QString::fromUtf8(columnas[c].texto));
-        grid_->AnchoColumna(c, columnas[c].ancho);
-    }
+    CabeceraColumnas({{"   Nº", 700},
+                      {"                      Nombre cuenta", 4260},
+                      {" Saldo inicial", 1300},
+                      {" Saldo total", 1300},
+                      {"                           Comentarios", 5000}});
 }
 
 void FormGesCuentas::Rellena()
@@ -250,15 +229,9 @@ void FormGesCuentas::Pista(bool escribiendo)
 void FormGesCuentas::Pulsa(int fila)
 {
     Pista(true);
-    ed_.Seleccion = qMin(fila, NumFilas());
-    if (ed_.Seleccion <= 0) {
-        ed_.Seleccion = 0;
+    if (!EligeFila(fila)) {
         filaAnterior_ = 1;
     } else {
-        Resalta(ed_.Seleccion);
-    }
-    ActivaBotones();
-    if (ed_.Seleccion > 0) {
         const Cuenta& c = m_.Cuentas[ed_.Seleccion];
         nombre_->setText(c.NombreCuenta);
         saldo_->setText(TextoCaja(c.SaldoInicialCuenta));
@@ -269,13 +242,8 @@ void FormGesCuentas::Pulsa(int fila)
 
 bool FormGesCuentas::NombreUsado(const QString& nombre, int propia)
 {
-    for (int k = 1; k <= NumFilas(); ++k)
-        if (k != propia && m_.Cuentas[k].NombreCuenta == nombre) {
-            Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
-            nombre_->setFocus();
-            return true;
-        }
-    return false;
+    return ListaEditable::NombreUsado(
+        nombre, propia, [this](int k) { return m_.Cuentas[k].NombreCuenta; }, nombre_);
 }
 
 void FormGesCuentas::Nuevo()

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kTemaGrupos = 1;
+constexpr int kAnchoNombreGrupo = 4260;
 
 const QString kFiltroGrupo = QStringLiteral("FILTRO GRUPO DE DESTINATARIO");
 
@@ -53,30 +54,20 @@ FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.Edi
     setObjectName(QStringLiteral("FormGesGrupos"));
     setWindowTitle(QStringLiteral("Agregar grupo de destinatario"));
 
-    auto* titulo = new QLabel(QStringLiteral("GRUPOS DE DESTINATARIOS"), this);
-    titulo->setObjectName(QStringLiteral("Label1"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
+    QLabel* titulo = CreaTitulo(QStringLiteral("GRUPOS DE DESTINATARIOS"));
     nombre_ = new QLineEdit(this);
     nombre_->setObjectName(QStringLiteral("TextNombreGrupos"));
     nombre_->setToolTip(QStringLiteral("Introducir un nombre de grupo"));
     nombre_->installEventFilter(this);
-    pista_ = new QLabel(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombe de grupo\" o \"Modificar "
-                                       "nombre de grupo\" si ya ha sido seleccionado"),
-                        this);
-    pista_->setObjectName(QStringLiteral("Label3"));
-    pista_->setWordWrap(true);
-    pista_->hide();
+    pista_ = CreaPista(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombe de grupo\" o \"Modificar "
+                                      "nombre de grupo\" si ya ha sido seleccionado"));
     grid_->setObjectName(QStringLiteral("GridGrupos"));
     grid_->setToolTip(QStringLiteral(
         "Hacer clic para seleccionar un nombre de grupo, para a continuación eliminar o modificar"));
     nuevo_ = BotonIcono(this, "BotonNuevo", QStringLiteral("Nu"), QStringLiteral("Agregar nuevo nombre de grupo"));
     modificar_ = BotonIcono(this, "BotonModificar", QStringLiteral("Mo"), QStringLiteral("Modificar nombre de grupo"));
     eliminar_ = BotonIcono(this, "EliminarGrupos", QStringLiteral("El"), QStringLiteral("Eliminar elemento del grupo"));
-    salir_ = new QPushButton(QStringLiteral("Salir"), this);
-    salir_->setObjectName(QStringLiteral("BotonAgregar"));
-    salir_->setAutoDefault(false);
+    salir_ = CreaSalida(QStringLiteral("Salir"));
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
     auto* botones = FilaPartida({nuevo_, modificar_, eliminar_}, {ayuda, salir_});
@@ -97,11 +88,7 @@ FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.Edi
     connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaGrupos, this); });
 
     CentraEnPantalla(this);
-    grid_->AlineaColumna(0, Qt::AlignHCenter);
-    grid_->AlineaColumna(1, Qt::AlignLeft);
-    Cabecera();
-    Rellena();
-    ActivaBotones();
+    AbreLista({Qt::AlignHCenter, Qt::AlignLeft});
 }
 
 int FormGesGrupos::NumFilas() const
@@ -111,25 +98,14 @@ int FormGesGrupos::NumFilas() const
 
 void FormGesGrupos::Cabecera()
 {
-    grid_->LimpiaTextos();
-    grid_->EstableceColumnas(2);
-    grid_->EstableceTexto(0, 0, QStringLiteral("   Nº"));
-    grid_->EstableceTexto(0, 1, QStringLiteral("                      Nombre grupo"));
-    grid_->AnchoColumna(0, 700);
-    grid_->AnchoColumna(1, 4260);
+    CabeceraColumnas({{"   Nº", 700}, {"                      Nombre grupo", kAnchoNombreGrupo}});
 }
 
 void FormGesGrupos::Rellena()
 {
-    const int n = NumFilas();
-    grid_->CreceHasta(n + 1);
-    grid_->setUpdatesEnabled(false);
-    for (int i = 1; i <= n; ++i) {
-        grid_->EstableceTexto(i, 0, TextoNumero(i));
-        grid_->EstableceTexto(i, 1, m_.Grupos[i].NombreGrupo);
-    }
-    grid_->EnsanchaColumna(1, 4260);
-    grid_->setUpdatesEnabled(true);
+    const auto& grupos = m_.Grupos;
+    RellenaNumeradas(
+        NumFilas(), [&grupos](int fila, int) { return grupos[fila].NombreGrupo; }, {{1, kAnchoNombreGrupo}});
 }
 
 bool FormGesGrupos::eventFilter(QObject* objeto, QEvent* e)
@@ -144,63 +120,22 @@ bool FormGesGrupos::eventFilter(QObject* objeto, QEvent* e)
 void FormGesGrupos::Pulsa(int fila)
 {
     pista_->hide();
-    ed_.Seleccion = qMin(fila, NumFilas());
-    if (ed_.Seleccion <= 0) {
-        ed_.Seleccion = 0;
-        filaAnterior_ = 1;
-    } else {
-        Resalta(ed_.Seleccion);
-    }
-    ActivaBotones();
-    if (ed_.Seleccion > 0)
+    if (EligeFila(fila))
         nombre_->setText(m_.Grupos[ed_.Seleccion].NombreGrupo);
-}
-
-bool FormGesGrupos::NombreUsado(const QString& nombre)
-{
-    const auto& grupos = m_.Grupos;
-    if (std::none_of(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.NombreGrupo == nombre; }))
-        return false;
-    Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
-    nombre_->setFocus();
-    return true;
+    else
+        filaAnterior_ = 1;
 }
 
 void FormGesGrupos::Nuevo()
 {
-    const QString nombre = nombre_->text();
-    if (!nombre.isEmpty()) {
-        if (NombreUsado(nombre))
-            return;
-        if (m_.Grupos.Crece()) {
-            ed_.Nuevo = -1;
-            ed_.Seleccion = NumFilas();
-            m_.Grupos.Ultima().NombreGrupo = nombre;
-            Rellena();
-            ed_.Modificado = -1;
-            nombre_->clear();
-            pista_->hide();
-        }
-    }
-    AclaraActual();
+    if (AgregaNombre(m_.Grupos, &Grupo::NombreGrupo, nombre_, pista_))
+        AclaraActual();
 }
 
+// Its own name counts as used too.
 void FormGesGrupos::Modifica()
 {
-    pista_->hide();
-    if (NumFilas() > 0) {
-        // Its own name counts as used too.
-        if (NombreUsado(nombre_->text()))
-            return;
-        if (ed_.Seleccion > 0 && ed_.Seleccion <= NumFilas()) {
-            m_.Grupos[ed_.Seleccion].NombreGrupo = nombre_->text();
-            Rellena();
-            ed_.Modificado = -1;
-            nombre_->clear();
-            ed_.Seleccion = 0;
-        }
-    }
-    AclaraActual();
+    RenombraElegida(m_.Grupos, &Grupo::NombreGrupo, nombre_, pista_);
 }
 
 void FormGesGrupos::Elimina()

@@ -26,7 +26,6 @@ private:
     void Nuevo();
     void Modifica();
     void Elimina();
-    bool NombreUsado(const QString& nombre);
 
     QLineEdit* nombre_;
     QLabel* pista_;

@@ -3,6 +3,7 @@
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
+#include "base/textos.h"
 #include "ventanas/teclas.h"
 
 #include <QApplication>
@@ -116,4 +117,87 @@ void ListaEditable::BorraElegida(const QString& pregunta, QLineEdit* nombre, con
     } else {
         nombre->setFocus();
     }
+}
+
+QLabel* ListaEditable::CreaTitulo(const QString& texto)
+{
+    auto* titulo = new QLabel(texto, this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    QFont grande = titulo->font();
+    grande.setBold(true);
+    titulo->setFont(grande);
+    return titulo;
+}
+
+QLabel* ListaEditable::CreaPista(const QString& texto)
+{
+    auto* pista = new QLabel(texto, this);
+    pista->setObjectName(QStringLiteral("Label3"));
+    pista->setWordWrap(true);
+    pista->hide();
+    return pista;
+}
+
+QPushButton* ListaEditable::CreaSalida(const QString& texto)
+{
+    auto* salida = new QPushButton(texto, this);
+    salida->setObjectName(QStringLiteral("BotonAgregar"));
+    salida->setAutoDefault(false);
+    return salida;
+}
+
+void ListaEditable::AbreLista(std::initializer_list<Qt::Alignment> alineaciones)
+{
+    int c = 0;
+    for (const Qt::Alignment alineacion : alineaciones)
+        grid_->AlineaColumna(c++, alineacion);
+    Cabecera();
+    Rellena();
+    ActivaBotones();
+}
+
+void ListaEditable::CabeceraColumnas(std::initializer_list<ColumnaEditable> columnas)
+{
+    grid_->LimpiaTextos();
+    grid_->EstableceColumnas(int(columnas.size()));
+    int c = 0;
+    for (const ColumnaEditable& col : columnas) {
+        grid_->EstableceTexto(0, c, QString::fromUtf8(col.titulo));
+        grid_->AnchoColumna(c++, col.ancho);
+    }
+}
+
+bool ListaEditable::RellenaNumeradas(int filas, std::function<QString(int, int)> texto,
+                                     std::initializer_list<std::pair<int, int>> anchas)
+{
+    const bool crece = grid_->Filas() < filas + 1;
+    grid_->EstableceTextos(filas, [texto = std::move(texto)](int fila, int columna) {
+        return columna == 0 ? TextoNumero(fila) : texto(fila, columna);
+    });
+    for (const auto& [columna, ancho] : anchas)
+        grid_->EnsanchaColumna(columna, ancho);
+    return crece;
+}
+
+bool ListaEditable::EligeFila(int fila)
+{
+    ed_.Seleccion = qMin(fila, NumFilas());
+    if (ed_.Seleccion <= 0)
+        ed_.Seleccion = 0;
+    else
+        Resalta(ed_.Seleccion);
+    ActivaBotones();
+    return ed_.Seleccion > 0;
+}
+
+bool ListaEditable::NombreUsado(const QString& nombre, int propia, const std::function<QString(int)>& nombreDe,
+                                QLineEdit* caja)
+{
+    for (int k = 1; k <= NumFilas(); ++k)
+        if (k != propia && nombreDe(k) == nombre) {
+            Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
+            caja->setFocus();
+            return true;
+        }
+    return false;
 }

@@ -6,16 +6,20 @@
 // the same way, or, in an editor that asks for it, cancels: the changes stay
 // in memory, unwritten and still marked, and no caller is refilled.
 
+#include "core/estado.h"
+#include "core/tabla.h"
+
 #include <QColor>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class Rejilla;
-struct EstadoEdicion;
 struct Modelo;
 
 class ListaEditable : public QDialog {
@@ -33,6 +37,53 @@ protected:
 
     // The close box cancels instead of exiting.
     void CierreCancela() { cierreCancela_ = true; }
+
+    // The heading (`Label1`, bold), the hint (`Label3`, wrapped, hidden
+    // until the user types) and the exit button (`BotonAgregar`, never the
+    // default button).
+    QLabel* CreaTitulo(const QString& texto);
+    QLabel* CreaPista(const QString& texto);
+    QPushButton* CreaSalida(const QString& texto);
+
+    // The end of an editor's opening: the columns aligned, one alignment
+    // a column, then the header, the rows and the buttons.
+    void AbreLista(std::initializer_list<Qt::Alignment> alineaciones);
+
+    // The header row: the grid's texts forgotten, then each column's title
+    // and width in twips.
+    struct ColumnaEditable {
+        const char* titulo;
+        int ancho;
+    };
+    void CabeceraColumnas(std::initializer_list<ColumnaEditable> columnas);
+
+    // Rows 1 to `filas`, column 0 their number and the other cells from
+    // `texto`, made when shown; each free-text column of `anchas` (column,
+    // width in twips) widened to its longest text. True when the grid grew.
+    bool RellenaNumeradas(int filas, std::function<QString(int fila, int columna)> texto,
+                          std::initializer_list<std::pair<int, int>> anchas);
+
+    // A click on grid row `fila`: the selection (lowered to the count, 0
+    // without rows), the row highlighted and the buttons set. True when a
+    // row is picked.
+    bool EligeFila(int fila);
+
+    // "Nombre ya existente", and the focus back in `caja`, when a row other
+    // than `propia` (0: none, so a row's own name counts too) is called
+    // `nombre`.
+    bool NombreUsado(const QString& nombre, int propia, const std::function<QString(int)>& nombreDe, QLineEdit* caja);
+
+    // New on a list of names: the name in `caja`, when not empty nor used,
+    // becomes a new row, selected; the grid refilled, the box emptied and
+    // the hint hidden. False when the name was refused as used.
+    template <class T>
+    bool AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista);
+    // Modify on a list of names: a name already used (the selected row's own
+    // included) is refused; else the selected row takes it, the grid is
+    // refilled, the box emptied and nothing stays selected. True when the
+    // row was renamed.
+    template <class T>
+    bool RenombraElegida(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista);
 
     // The name box's keys: entering it offers Nuevo, Enter moves on to
     // `siguiente`, typing shows the hint; typing or a click marks the list
@@ -73,3 +124,44 @@ private:
     bool cierreCancela_ = false;
     bool saliendo_ = false;
 };
+
+template <class T>
+bool ListaEditable::AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista)
+{
+    const QString texto = caja->text();
+    if (texto.isEmpty())
+        return true;
+    if (NombreUsado(texto, 0, [&tabla, nombre](int k) { return tabla[k].*nombre; }, caja))
+        return false;
+    if (tabla.Crece()) {
+        ed_.Nuevo = -1;
+        ed_.Seleccion = NumFilas();
+        tabla.Ultima().*nombre = texto;
+        Rellena();
+        ed_.Modificado = -1;
+        caja->clear();
+        pista->hide();
+    }
+    return true;
+}
+
+template <class T>
+bool ListaEditable::RenombraElegida(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista)
+{
+    pista->hide();
+    bool renombrada = false;
+    if (NumFilas() > 0) {
+        if (NombreUsado(caja->text(), 0, [&tabla, nombre](int k) { return tabla[k].*nombre; }, caja))
+            return false;
+        if (ed_.Seleccion > 0 && ed_.Seleccion <= NumFilas()) {
+            tabla[ed_.Seleccion].*nombre = caja->text();
+            Rellena();
+            ed_.Modificado = -1;
+            caja->clear();
+            ed_.Seleccion = 0;
+            renombrada = true;
+        }
+    }
+    AclaraActual();
+    return renombrada;
+}

@@ -42,32 +42,22 @@ FormGesOperaciones::FormGesOperaciones(Modelo& m, QWidget* padre)
     setWindowTitle(QStringLiteral("Agregar operaciones de trabajo"));
     CierreCancela();
 
-    auto* titulo = new QLabel(QStringLiteral("LISTADO DE OPERACIONES DE TRABAJO"), this);
-    titulo->setObjectName(QStringLiteral("Label1"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
+    QLabel* titulo = CreaTitulo(QStringLiteral("LISTADO DE OPERACIONES DE TRABAJO"));
     nombre_ = new QLineEdit(this);
     nombre_->setObjectName(QStringLiteral("TextNombreOperaciones"));
     nombre_->installEventFilter(this);
     grupo_ = CreaComboElegir(this, "ComboCategoria", 30);
     grupo_->installEventFilter(this);
     auto* masGrupo = BotonIcono(this, "BotonGrupo", QStringLiteral("+"), QStringLiteral("Agregar grupo de operaciones"));
-    pista_ = new QLabel(QStringLiteral("A continuación pulse el botón \"Agregar nueva operación\" o \"Modificar "
-                                       "operación\" si ya ha sido seleccionada"),
-                        this);
-    pista_->setObjectName(QStringLiteral("Label3"));
-    pista_->setWordWrap(true);
-    pista_->hide();
+    pista_ = CreaPista(QStringLiteral("A continuación pulse el botón \"Agregar nueva operación\" o \"Modificar "
+                                      "operación\" si ya ha sido seleccionada"));
     grid_->setObjectName(QStringLiteral("GridOperaciones"));
     grid_->setToolTip(
         QStringLiteral("Hacer clic para seleccionar una operación, para a continuación eliminar o modificar"));
     nuevo_ = BotonIcono(this, "BotonNuevo", QStringLiteral("Nu"), QStringLiteral("Agregar nueva operación"));
     modificar_ = BotonIcono(this, "BotonModificar", QStringLiteral("Mo"), QStringLiteral("Modificar operación"));
     eliminar_ = BotonIcono(this, "EliminarOperaciones", QStringLiteral("El"), QStringLiteral("Eliminar operación"));
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("BotonAgregar"));
-    aceptar_->setAutoDefault(false);
+    aceptar_ = CreaSalida(QStringLiteral("Aceptar"));
     auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("Cancelar"));
     cancelar->setAutoDefault(false);
@@ -97,12 +87,7 @@ FormGesOperaciones::FormGesOperaciones(Modelo& m, QWidget* padre)
 
     Ventanas::Registra(this);
     CentraEnPantalla(this);
-    grid_->AlineaColumna(0, Qt::AlignHCenter);
-    grid_->AlineaColumna(1, Qt::AlignLeft);
-    grid_->AlineaColumna(2, Qt::AlignLeft);
-    Cabecera();
-    Rellena();
-    ActivaBotones();
+    AbreLista({Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft});
 }
 
 int FormGesOperaciones::NumFilas() const
@@ -112,33 +97,22 @@ int FormGesOperaciones::NumFilas() const
 
 void FormGesOperaciones::Cabecera()
 {
-    grid_->LimpiaTextos();
-    grid_->EstableceColumnas(3);
-    grid_->EstableceTexto(0, 0, QStringLiteral("   Nº"));
-    grid_->EstableceTexto(0, 1, QStringLiteral("Grupo de operaciones"));
-    grid_->EstableceTexto(0, 2, QStringLiteral("                  Nombre de la operación"));
-    grid_->AnchoColumna(0, 700);
-    grid_->AnchoColumna(1, kAnchoGrupoOperacion);
-    grid_->AnchoColumna(2, kAnchoNombreOperacion);
+    CabeceraColumnas({{"   Nº", 700},
+                      {"Grupo de operaciones", kAnchoGrupoOperacion},
+                      {"                  Nombre de la operación", kAnchoNombreOperacion}});
 }
 
+// A grid that grew shows its last row at the top.
 void FormGesOperaciones::Rellena()
 {
     const int n = NumFilas();
-    const bool crece = grid_->Filas() < n + 1;
     const auto& operaciones = m_.OperacionesTrabajo;
-    grid_->EstableceTextos(n, [&operaciones](int fila, int columna) {
-        switch (columna) {
-        case 0:
-            return TextoNumero(fila);
-        case 1:
-            return operaciones[fila].GrupoOperacionTrabajo;
-        default:
-            return operaciones[fila].NombreOperacionTrabajo;
-        }
-    });
-    grid_->EnsanchaColumna(1, kAnchoGrupoOperacion);
-    grid_->EnsanchaColumna(2, kAnchoNombreOperacion);
+    const bool crece = RellenaNumeradas(
+        n,
+        [&operaciones](int fila, int columna) {
+            return columna == 1 ? operaciones[fila].GrupoOperacionTrabajo : operaciones[fila].NombreOperacionTrabajo;
+        },
+        {{1, kAnchoGrupoOperacion}, {2, kAnchoNombreOperacion}});
     if (crece && n > 0)
         grid_->MuestraArriba(n);
     RellenaGrupos();
@@ -172,14 +146,8 @@ bool FormGesOperaciones::eventFilter(QObject* objeto, QEvent* e)
 void FormGesOperaciones::Pulsa(int fila)
 {
     pista_->hide();
-    ed_.Seleccion = qMin(fila, NumFilas());
-    if (ed_.Seleccion <= 0) {
-        ed_.Seleccion = 0;
-        ActivaBotones();
+    if (!EligeFila(fila))
         return;
-    }
-    Resalta(ed_.Seleccion);
-    ActivaBotones();
     const OperacionTrabajo& o = m_.OperacionesTrabajo[ed_.Seleccion];
     nombre_->setText(o.NombreOperacionTrabajo);
     grupo_->EstableceTexto(o.GrupoOperacionTrabajo);

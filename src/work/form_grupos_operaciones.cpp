@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 const QColor kClaroGruposOperaciones{192, 192, 255};
@@ -31,20 +29,12 @@ FormGruposOperaciones::FormGruposOperaciones(Modelo& m, QWidget* padre)
     setWindowTitle(QStringLiteral("Creación de grupos de operaciones de trabajo en la explotación"));
     CierreCancela();
 
-    auto* titulo = new QLabel(QStringLiteral("GRUPOS DE OPERACIONES DE CULTIVO"), this);
-    titulo->setObjectName(QStringLiteral("Label1"));
-    QFont grande = titulo->font();
-    grande.setBold(true);
-    titulo->setFont(grande);
+    QLabel* titulo = CreaTitulo(QStringLiteral("GRUPOS DE OPERACIONES DE CULTIVO"));
     nombre_ = new QLineEdit(this);
     nombre_->setObjectName(QStringLiteral("TextNombreGruposOperaciones"));
     nombre_->installEventFilter(this);
-    pista_ = new QLabel(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombre de grupo\" o \"Modificar "
-                                       "nombre de grupo\" si ya ha sido seleccionado"),
-                        this);
-    pista_->setObjectName(QStringLiteral("Label3"));
-    pista_->setWordWrap(true);
-    pista_->hide();
+    pista_ = CreaPista(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombre de grupo\" o \"Modificar "
+                                      "nombre de grupo\" si ya ha sido seleccionado"));
     grid_->setObjectName(QStringLiteral("GridGruposOperaciones"));
     grid_->setToolTip(QStringLiteral("Hacer clic para seleccionar un grupo, para a continuación eliminar o modificar"));
     nuevo_ = BotonIcono(this, "BotonNuevoOperaciones", QStringLiteral("Nu"),
@@ -52,9 +42,7 @@ FormGruposOperaciones::FormGruposOperaciones(Modelo& m, QWidget* padre)
     modificar_ = BotonIcono(this, "BotonModificarOperaciones", QStringLiteral("Mo"),
                             QStringLiteral("Modificar nombre de grupo"));
     eliminar_ = BotonIcono(this, "EliminarGruposOperaciones", QStringLiteral("El"), QStringLiteral("Eliminar grupo"));
-    salir_ = new QPushButton(QStringLiteral("Salir"), this);
-    salir_->setObjectName(QStringLiteral("BotonAgregar"));
-    salir_->setAutoDefault(false);
+    salir_ = CreaSalida(QStringLiteral("Salir"));
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(titulo, 0, Qt::AlignHCenter);
@@ -73,11 +61,7 @@ FormGruposOperaciones::FormGruposOperaciones(Modelo& m, QWidget* padre)
 
     Ventanas::Registra(this);
     CentraEnPantalla(this);
-    grid_->AlineaColumna(0, Qt::AlignHCenter);
-    grid_->AlineaColumna(1, Qt::AlignLeft);
-    Cabecera();
-    Rellena();
-    ActivaBotones();
+    AbreLista({Qt::AlignHCenter, Qt::AlignLeft});
 }
 
 int FormGruposOperaciones::NumFilas() const
@@ -87,23 +71,17 @@ int FormGruposOperaciones::NumFilas() const
 
 void FormGruposOperaciones::Cabecera()
 {
-    grid_->LimpiaTextos();
-    grid_->EstableceColumnas(2);
-    grid_->EstableceTexto(0, 0, QStringLiteral("   Nº"));
-    grid_->EstableceTexto(0, 1, QStringLiteral("                      Nombre grupo"));
-    grid_->AnchoColumna(0, 700);
-    grid_->AnchoColumna(1, kAnchoNombreGrupoOperaciones);
+    CabeceraColumnas({{"   Nº", 700}, {"                      Nombre grupo", kAnchoNombreGrupoOperaciones}});
 }
 
+// A grid that grew shows its last row at the top.
 void FormGruposOperaciones::Rellena()
 {
     const int n = NumFilas();
-    const bool crece = grid_->Filas() < n + 1;
     const auto& grupos = m_.GruposOperaciones;
-    grid_->EstableceTextos(n, [&grupos](int fila, int columna) {
-        return columna == 0 ? TextoNumero(fila) : grupos[fila].NombreGrupoOperaciones;
-    });
-    grid_->EnsanchaColumna(1, kAnchoNombreGrupoOperaciones);
+    const bool crece = RellenaNumeradas(
+        n, [&grupos](int fila, int) { return grupos[fila].NombreGrupoOperaciones; },
+        {{1, kAnchoNombreGrupoOperaciones}});
     if (crece && n > 0)
         grid_->MuestraArriba(n);
 }
@@ -120,60 +98,21 @@ bool FormGruposOperaciones::eventFilter(QObject* objeto, QEvent* e)
 void FormGruposOperaciones::Pulsa(int fila)
 {
     pista_->hide();
-    ed_.Seleccion = qMin(fila, NumFilas());
-    if (ed_.Seleccion <= 0) {
-        ed_.Seleccion = 0;
-        ActivaBotones();
-        return;
-    }
-    Resalta(ed_.Seleccion);
-    ActivaBotones();
-    nombre_->setText(m_.GruposOperaciones[ed_.Seleccion].NombreGrupoOperaciones);
-}
-
-bool FormGruposOperaciones::NombreUsado(const QString& nombre)
-{
-    const auto& grupos = m_.GruposOperaciones;
-    if (std::none_of(grupos.begin(), grupos.end(),
-                     [&](const GrupoOperaciones& g) { return g.NombreGrupoOperaciones == nombre; }))
-        return false;
-    Dialogo::Aviso(this, QStringLiteral("Nombre ya existente"));
-    nombre_->setFocus();
-    return true;
+    if (EligeFila(fila))
+        nombre_->setText(m_.GruposOperaciones[ed_.Seleccion].NombreGrupoOperaciones);
 }
 
 void FormGruposOperaciones::Nuevo()
 {
-    const QString nombre = nombre_->text();
-    if (!nombre.isEmpty() && !NombreUsado(nombre) && m_.GruposOperaciones.Crece()) {
-        ed_.Nuevo = -1;
-        ed_.Seleccion = NumFilas();
-        m_.GruposOperaciones.Ultima().NombreGrupoOperaciones = nombre;
-        Rellena();
-        ed_.Modificado = -1;
-        nombre_->clear();
-        pista_->hide();
-    }
+    AgregaNombre(m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, nombre_, pista_);
     AclaraActual();
 }
 
+// Its own name counts as used too.
 void FormGruposOperaciones::Modifica()
 {
-    pista_->hide();
-    if (NumFilas() > 0) {
-        // Its own name counts as used too.
-        if (NombreUsado(nombre_->text()))
-            return;
-        if (ed_.Seleccion > 0 && ed_.Seleccion <= NumFilas()) {
-            m_.GruposOperaciones[ed_.Seleccion].NombreGrupoOperaciones = nombre_->text();
-            Rellena();
-            ed_.Modificado = -1;
-            nombre_->clear();
-            ed_.Seleccion = 0;
-            ActivaBotones();
-        }
-    }
-    AclaraActual();
+    if (RenombraElegida(m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, nombre_, pista_))
+        ActivaBotones();
 }
 
 // A group's name is copied into its operations and reports, so deleting it
