@@ -5,9 +5,11 @@
 #include <QTextDocument>
 
 RedactorTexto::RedactorTexto(QTextDocument& documento, const QTextCharFormat& formato, Qt::Alignment alineacion)
-    : final_(&documento), formato_(formato), alineacion_(alineacion)
+    : final_(&documento), formato_(formato)
 {
     final_.movePosition(QTextCursor::End);
+    parrafo_ = final_.blockFormat();
+    parrafo_.setAlignment(alineacion);
 }
 
 void RedactorTexto::PreparaDocumento(QTextDocument& documento, const QTextCharFormat& base)
@@ -43,7 +45,8 @@ void RedactorTexto::Anade(const QString& texto)
 
 void RedactorTexto::SaltoLinea()
 {
-    QTextBlockFormat parrafo = final_.blockFormat();
-    parrafo.setAlignment(alineacion_);
-    final_.insertBlock(parrafo, formato_);
+    // Every paragraph after the first is one of ours, so the last one's
+    // format is the one this writer gave it: not asked of the document for
+    // each of a long report's lines.
+    final_.insertBlock(parrafo_, formato_);
 }

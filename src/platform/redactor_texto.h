@@ -4,6 +4,7 @@
 // does a report that writes a long document on a thread of its own, into a
 // document of no window, before a window shows it.
 
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -34,5 +35,7 @@ public:
 private:
     QTextCursor final_;
     QTextCharFormat formato_;
-    Qt::Alignment alineacion_;
+    // The last paragraph's format with the alignment in effect: that of
+    // every new paragraph.
+    QTextBlockFormat parrafo_;
 };
