@@ -9,6 +9,7 @@
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -303,6 +304,34 @@ TEST_F(ListaFacturasGastos, OtraExplotacionOCampañaLaCierra)
         EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormFacturasGastos")));
         EXPECT_FALSE(QFile::exists(FicheroCompras(m)));
     }
+}
+
+// At the row limit, 32767 purchase invoices: the list is made in a tenth
+// of a second, and an activation with nothing changed repaints it without
+// making it again.
+TEST_F(ListaFacturasGastos, AlLimiteLaListaSeMuestraPronto)
+{
+    Linea(Compra("Abonos del Sur", "F-1", 1000, -1), "Urea", 4, 2.5f);
+    const FacturaCompra modelo = m.FacturasCompra[1];
+    while (m.FacturasCompra.Crece())
+        m.FacturasCompra.Ultima() = modelo;
+    ASSERT_EQ(m.FacturasCompra.Num(), 32767);
+    m.FacturasVenta.Crece();
+    auto& w = Abre();
+    Activa(w);
+    const qint64 lista = MejorTiempo(3, [&] {
+        Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionFacturasVenta"));
+        Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionFacturasCompra"));
+        w.repaint();
+    });
+    EXPECT_LE(lista, 100);
+    EXPECT_EQ(Facturas()->Texto(32767, 4), QStringLiteral("Abonos del Sur"));
+    EXPECT_EQ(Desglose()->Texto(1, 1), QStringLiteral("Urea"));
+    const qint64 activacion = MejorTiempo(5, [&] {
+        w.Activa();
+        w.repaint();
+    });
+    EXPECT_LE(activacion, 10);
 }
 
 } // namespace prueba_form_facturas_gastos_test
