@@ -6,11 +6,9 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_fertilizantes.h"
 #include "masters/impresion_maestros.h"
-#include "masters/seccion_maestro.h"
+#include "masters/seccion_productos.h"
 #include "masters/textos_productos.h"
 #include "platform/rejilla.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -72,33 +70,17 @@ SeccionHub::Controles ControlesFertilizantes()
     return c;
 }
 
-class SeccionFertilizantes : public SeccionDeMaestros<Fertilizante, FormGesFertilizantes> {
+class SeccionFertilizantes : public SeccionProductos<Fertilizante, FormGesFertilizantes> {
 public:
     SeccionFertilizantes(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionDeMaestros(hub, m, m.EdicionFertilizante, m.Fertilizantes, ControlesFertilizantes(),
-                            kColumnasListaFertilizantes, GrabaFicheroFertilizantes,
-                            QStringLiteral("Confirmar la eliminación de este fertilizante"))
+        : SeccionProductos(hub, m, m.EdicionFertilizante, m.Fertilizantes, ControlesFertilizantes(),
+                           kColumnasListaFertilizantes, GrabaFicheroFertilizantes,
+                           QStringLiteral("Confirmar la eliminación de este fertilizante"),
+                           ImprimeRelacionFertilizantes,
+                           {"BotonExcelFert", QStringLiteral("Fertilizantes"),
+                            {8, 12, 25, 25, 12, 12, 12, 25, 22, 22, 22, 30, 35}, "ABEFGIJK"})
     {
-        tope_ = true;
-        excel_ = BotonExportar(*this, "BotonExcelFert");
-        AlImprimir = [this] {
-            ImprimeRelacionFertilizantes(ventana_, m_);
-            hub_.Activa();
-        };
-        connect(excel_, &QPushButton::clicked, this, [this] {
-            ExportaListaMaestros(*this, m_, QStringLiteral("Fertilizantes"),
-                                 {8, 12, 25, 25, 12, 12, 12, 25, 22, 22, 22, 30, 35}, "ABEFGIJK");
-        });
     }
-
-    void ActivaBotones() override
-    {
-        SeccionDeMaestros::ActivaBotones();
-        excel_->setEnabled(NumRegistros() > 0);
-    }
-
-private:
-    QPushButton* excel_;
 };
 
 } // namespace

@@ -6,12 +6,9 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_fitosanitarios.h"
 #include "masters/impresion_maestros.h"
-#include "masters/seccion_maestro.h"
+#include "masters/seccion_productos.h"
 #include "masters/textos_productos.h"
 #include "platform/rejilla.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
 
 namespace {
 
@@ -71,28 +68,21 @@ SeccionHub::Controles ControlesFitosanitarios()
     return c;
 }
 
-class SeccionFitosanitarios : public SeccionDeMaestros<Fitosanitario, FormGesFitosanitarios> {
+class SeccionFitosanitarios : public SeccionProductos<Fitosanitario, FormGesFitosanitarios> {
 public:
     SeccionFitosanitarios(FormGesDestinatarios& hub, Modelo& m)
-        : SeccionDeMaestros(hub, m, m.EdicionFitosanitario, m.Fitosanitarios, ControlesFitosanitarios(),
-                            kColumnasListaFitosanitarios, GrabaFicheroFitosanitarios,
-                            QStringLiteral("Confirmar la eliminación de este producto fitosanitario"))
+        : SeccionProductos(hub, m, m.EdicionFitosanitario, m.Fitosanitarios, ControlesFitosanitarios(),
+                           kColumnasListaFitosanitarios, GrabaFicheroFitosanitarios,
+                           QStringLiteral("Confirmar la eliminación de este producto fitosanitario"),
+                           ImprimeRelacionFitosanitarios,
+                           {"BotonExcelFito", QStringLiteral("Fitosanitarios"),
+                            {8, 12, 25, 25, 12, 12, 12, 25, 25, 12, 12, 30, 30}, "ABEFGK", "M"})
     {
-        tope_ = true;
-        excel_ = BotonExportar(*this, "BotonExcelFito");
-        AlImprimir = [this] {
-            ImprimeRelacionFitosanitarios(ventana_, m_);
-            hub_.Activa();
-        };
-        connect(excel_, &QPushButton::clicked, this, [this] {
-            ExportaListaMaestros(*this, m_, QStringLiteral("Fitosanitarios"),
-                                 {8, 12, 25, 25, 12, 12, 12, 25, 25, 12, 12, 30, 30}, "ABEFGK", "M");
-        });
     }
 
     void Rellena() override
     {
-        SeccionDeMaestros::Rellena();
+        SeccionProductos::Rellena();
         // The widths are this list's own rule, measured once per fill: a text
         // too long for its column's limit leaves the width alone.
         Rejilla* g = Grid();
@@ -108,15 +98,6 @@ public:
             g->AnchoColumna(c, ancho);
         }
     }
-
-    void ActivaBotones() override
-    {
-        SeccionDeMaestros::ActivaBotones();
-        excel_->setEnabled(NumRegistros() > 0);
-    }
-
-private:
-    QPushButton* excel_;
 };
 
 } // namespace
