@@ -194,17 +194,9 @@ QWidget* FormGesDecreto::CreaMarcoGestion()
 
 QLayout* FormGesDecreto::CreaOrdenes()
 {
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("AceptarRd"));
-    aceptar_->setAutoDefault(false);
-    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("Cancelar"));
-    cancelar_->setAutoDefault(false);
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar_);
-    return ordenes;
+    aceptar_ = Boton(this, "AceptarRd", QStringLiteral("Aceptar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    return FilaPartida({}, {aceptar_, cancelar_});
 }
 
 void FormGesDecreto::ConectaOpciones()

@@ -100,10 +100,6 @@ void FormGesMaquinaria::CreaControles()
 
 void FormGesMaquinaria::ColocaControles()
 {
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera_);
-    arriba->addStretch();
-    arriba->addWidget(label16_);
 
     auto* datos = new QGridLayout;
     int fila = 0;
@@ -135,16 +131,11 @@ void FormGesMaquinaria::ColocaControles()
     datos->setColumnStretch(1, 1);
     datos->setColumnStretch(3, 1);
 
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar_);
-
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
+    todo->addLayout(FilaPartida({cabecera_}, {label16_}));
     todo->addLayout(datos);
     todo->addStretch();
-    todo->addLayout(ordenes);
+    todo->addLayout(FilaPartida({}, {aceptar_, cancelar_}));
     resize(560, 440);
 }
 

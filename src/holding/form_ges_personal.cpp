@@ -103,22 +103,14 @@ void FormGesPersonal::CreaControles()
     textCuenta_ = Caja(this, "TextCuentaPersonal");
     textObservaciones_ = Caja(this, "TextObservacionesPersonal");
 
-    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("AceptarPersonal"));
-    aceptar_->setAutoDefault(false);
-    cancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar_->setObjectName(QStringLiteral("Cancelar"));
-    cancelar_->setAutoDefault(false);
+    aceptar_ = Boton(this, "AceptarPersonal", QStringLiteral("Aceptar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 }
 
 void FormGesPersonal::ColocaControles()
 {
     // Layout: the person with its filter, the contract, the rates, the bank.
     auto etiqueta = [this](const QString& texto) { return new QLabel(texto, this); };
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cabecera_);
-    arriba->addStretch();
-    arriba->addWidget(label16_);
 
     auto* datos = new QGridLayout;
     int f = 0;
@@ -159,16 +151,11 @@ void FormGesPersonal::ColocaControles()
     datos->addWidget(textObservaciones_, f++, 1, 1, 3);
     datos->setColumnStretch(3, 1);
 
-    auto* ordenes = new QHBoxLayout;
-    ordenes->addStretch();
-    ordenes->addWidget(aceptar_);
-    ordenes->addWidget(cancelar_);
-
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
+    todo->addLayout(FilaPartida({cabecera_}, {label16_}));
     todo->addLayout(datos);
     todo->addStretch();
-    todo->addLayout(ordenes);
+    todo->addLayout(FilaPartida({}, {aceptar_, cancelar_}));
 }
 
 void FormGesPersonal::Conecta()
