@@ -65,7 +65,7 @@ FormProgramacionAbonado::FormProgramacionAbonado(Modelo& m, LugarPrograma lugar,
     botonAyuda_ = Boton(this, "BotonAyuda", QStringLiteral("Ayuda"));
     botonSalir_ = Boton(this, "BotonSalir", QStringLiteral("Salir"));
     CreaTicks();
-    Dispone(CapaLugar());
+    Dispone(*semanas_, FilaInferior());
     for (Rejilla* g : {semanas_->Grid1(), semanas_->Grid2()}) {
         const int grid = g == semanas_->Grid1() ? 0 : 1;
         connect(g, &QAbstractItemView::clicked, this, [this, grid](const QModelIndex& i) { AbreSemana(grid, i); });
@@ -104,22 +104,14 @@ void FormProgramacionAbonado::CreaTicks()
         tick->setObjectName(QStringLiteral("Check"));
         tick->setProperty("semana", k);
         connect(tick, &QCheckBox::clicked, this, [this, k](bool marcada) { PulsaTick(k, marcada); });
-        auto* celda = new QWidget(this);
-        auto* centro = new QHBoxLayout(celda);
-        centro->setContentsMargins(0, 0, 0, 0);
-        centro->addWidget(tick, 0, Qt::AlignCenter);
-        semanas_->Coloca(k, kColumnaTerminadoAbonado, celda);
+        semanas_->ColocaCentrado(k, kColumnaTerminadoAbonado, tick);
         ticks_[size_t(k)] = tick;
     }
 }
 
-void FormProgramacionAbonado::Dispone(QLayout* lugar)
+// The total and the commands.
+QLayout* FormProgramacionAbonado::FilaInferior()
 {
-    auto* grids = new QHBoxLayout;
-    grids->addWidget(semanas_->Grid1());
-    grids->addWidget(semanas_->Grid2());
-    grids->addStretch();
-
     auto* abajo = new QHBoxLayout;
     abajo->addWidget(new QLabel(QStringLiteral("Coste total:"), this));
     abajo->addWidget(labelCosto_);
@@ -128,12 +120,7 @@ void FormProgramacionAbonado::Dispone(QLayout* lugar)
     abajo->addWidget(botonAñadir_);
     abajo->addWidget(botonAyuda_);
     abajo->addWidget(botonSalir_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(labelTitulo_);
-    todo->addLayout(lugar);
-    todo->addLayout(grids);
-    todo->addLayout(abajo);
+    return abajo;
 }
 
 // A week without fertilisers is not programmed; a week already in the

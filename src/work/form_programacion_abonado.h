@@ -29,7 +29,7 @@ protected:
 private:
     void PideMoneda();
     void CreaTicks();
-    void Dispone(QLayout* lugar);
+    QLayout* FilaInferior();
     // The grids, the ticks, the total and the mixes' colours.
     void Muestra();
     void PulsaTick(int tick, bool marcada);

@@ -59,7 +59,7 @@ FormProgramacionRiegos::FormProgramacionRiegos(Modelo& m, LugarPrograma lugar, Q
     botonAñadir_ = Boton(this, "BotonAñadir", QStringLiteral("Añadir riegos terminados al cuaderno de operaciones"));
     botonSalir_ = Boton(this, "BotonSalir", QStringLiteral("Salir"));
     CreaSemanas();
-    Dispone(CapaLugar());
+    Dispone(*semanas_, FilaInferior());
     connect(botonAñadir_, &QPushButton::clicked, this, &FormProgramacionRiegos::Pasa);
     connect(botonSalir_, &QPushButton::clicked, this, &FormProgramacionRiegos::Sal);
 
@@ -119,21 +119,13 @@ void FormProgramacionRiegos::CreaSemanas()
         semanas_->Coloca(k, kColumnaMinutos, s.minuto);
         semanas_->Coloca(k, kColumnaRiegos, s.riegos);
         semanas_->Coloca(k, kColumnaLitros, s.litros);
-        auto* celda = new QWidget(this);
-        auto* centro = new QHBoxLayout(celda);
-        centro->setContentsMargins(0, 0, 0, 0);
-        centro->addWidget(s.check, 0, Qt::AlignCenter);
-        semanas_->Coloca(k, kColumnaTerminadoRiego, celda);
+        semanas_->ColocaCentrado(k, kColumnaTerminadoRiego, s.check);
     }
 }
 
-void FormProgramacionRiegos::Dispone(QLayout* lugar)
+// The total and the commands.
+QLayout* FormProgramacionRiegos::FilaInferior()
 {
-    auto* grids = new QHBoxLayout;
-    grids->addWidget(semanas_->Grid1());
-    grids->addWidget(semanas_->Grid2());
-    grids->addStretch();
-
     auto* abajo = new QHBoxLayout;
     abajo->addWidget(new QLabel(QStringLiteral("Volumen total:"), this));
     abajo->addWidget(labelVolumen_);
@@ -141,12 +133,7 @@ void FormProgramacionRiegos::Dispone(QLayout* lugar)
     abajo->addStretch();
     abajo->addWidget(botonAñadir_);
     abajo->addWidget(botonSalir_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(labelTitulo_);
-    todo->addLayout(lugar);
-    todo->addLayout(grids);
-    todo->addLayout(abajo);
+    return abajo;
 }
 
 // Each week's boxes and tick show the programme of the place; a week

@@ -38,7 +38,7 @@ private:
     };
 
     void CreaSemanas();
-    void Dispone(QLayout* lugar);
+    QLayout* FilaInferior();
     void Muestra();
     void MuestraVolumen();
     void Deja(int semana, CampoRiego campo, double valor);

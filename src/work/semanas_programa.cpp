@@ -2,6 +2,7 @@
 
 #include "work/programa_semanal.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -64,6 +65,15 @@ void SemanasPrograma::Coloca(int semana, int columna, QWidget* control)
     Rejilla* grid = grids_[semana / kSemanasPorGrid];
     const int fila = semana % kSemanasPorGrid;
     grid->setIndexWidget(grid->model()->index(fila, columna), control);
+}
+
+void SemanasPrograma::ColocaCentrado(int semana, int columna, QWidget* control)
+{
+    auto* celda = new QWidget(control->parentWidget());
+    auto* centro = new QHBoxLayout(celda);
+    centro->setContentsMargins(0, 0, 0, 0);
+    centro->addWidget(control, 0, Qt::AlignCenter);
+    Coloca(semana, columna, celda);
 }
 
 void SemanasPrograma::Redibuja()

@@ -26,6 +26,8 @@ public:
     Rejilla* Grid2() const { return grids_[1]; }
     // Puts a week's control into its row, in column `columna`.
     void Coloca(int semana, int columna, QWidget* control);
+    // The same, centred in its cell (a week's tick).
+    void ColocaCentrado(int semana, int columna, QWidget* control);
     // Paints the computed columns again from the programme.
     void Redibuja();
     // The week (0..51) of a grid row (1..26).

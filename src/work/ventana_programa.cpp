@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 VentanaPrograma::VentanaPrograma(Modelo& m, LugarPrograma lugar, const QString& inicioParcela,
                                  const QString& inicioFinca, QWidget* padre)
@@ -50,6 +51,20 @@ void VentanaPrograma::Abre()
     RellenaLugares(lugar_.finca);
     if (lugar_.fila >= 1 && lugar_.fila <= comboFinca_->count())
         comboFinca_->EstableceTexto(comboFinca_->itemText(lugar_.fila - 1));
+}
+
+void VentanaPrograma::Dispone(const SemanasPrograma& semanas, QLayout* abajo)
+{
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(semanas.Grid1());
+    grids->addWidget(semanas.Grid2());
+    grids->addStretch();
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(labelTitulo_);
+    todo->addLayout(CapaLugar());
+    todo->addLayout(grids);
+    todo->addLayout(abajo);
 }
 
 QHBoxLayout* VentanaPrograma::CapaLugar()

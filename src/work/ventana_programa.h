@@ -5,12 +5,14 @@
 // programmes at closing, so that no campaign shows or stores another's.
 
 #include "work/programa_semanal.h"
+#include "work/semanas_programa.h"
 
 #include <QDialog>
 
 class ComboElegir;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QRadioButton;
 struct Modelo;
 
@@ -31,8 +33,9 @@ protected:
     // to other numbers of sectors and farms), makes the place the program's
     // place kind and refreshes a farm's crop; then the title and the list.
     void Abre();
-    // The options and the place list, in a row.
-    QHBoxLayout* CapaLugar();
+    // The window laid out: the title, the place's options and list in a
+    // row, the two grids of `semanas` side by side, then `abajo`.
+    void Dispone(const SemanasPrograma& semanas, QLayout* abajo);
     // Whether "Programacion " may be written: a file that did not match is
     // overwritten only once the user agrees.
     bool PuedeGrabarPrograma();
@@ -46,6 +49,8 @@ protected:
     QLabel* labelTitulo_;
 
 private:
+    // The options and the place list, in a row.
+    QHBoxLayout* CapaLugar();
     void EscribeTitulo();
     void RellenaLugares(bool fincas);
     void EligeLugar(int indice);
