@@ -23,6 +23,15 @@ constexpr int kMaxMediosPuntos = 3276;
 
 enum class Destino : std::uint8_t { Texto, Fuentes, Colores, Ignora };
 
+// The characters a text document keeps for its own structure (frames,
+// objects) and the byte-order mark: no text, in the body or in a font's
+// name. The writer leaves them out, so a name read with them would come
+// back as another (an empty one, the default font's) from its own file.
+bool MarcaDeEstructuraRtf(char16_t c)
+{
+    return c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFEFF;
+}
+
 // The character format as the file states it: numbers into the tables.
 struct FormatoCrudo {
     int fuente = -1;     // -1: the default font (\deff)
@@ -508,7 +517,7 @@ void Analizador::Caracter(char16_t c, bool literal)
     case Destino::Fuentes:
         if (literal && c == u';')
             CierraFuente();
-        else if (c >= 0x20 && nombreFuente_.size() < kMaxNombreFuente)
+        else if (c >= 0x20 && c != 0x2029 && !MarcaDeEstructuraRtf(c) && nombreFuente_.size() < kMaxNombreFuente)
             nombreFuente_ += QChar(c);
         return;
     case Destino::Colores:
@@ -529,9 +538,8 @@ void Analizador::AnadeTexto(char16_t c)
         CierraParrafo();
         return;
     }
-    // Controls other than the tab, and the characters a text document keeps
-    // for its own structure (frames, objects), are not text.
-    if ((c < 0x20 && c != u'\t') || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFEFF)
+    // Controls other than the tab are not text either.
+    if ((c < 0x20 && c != u'\t') || MarcaDeEstructuraRtf(c))
         return;
     const FormatoCrudo& f = Actual().car;
     if (f.oculto)

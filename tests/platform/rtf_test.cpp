@@ -311,6 +311,37 @@ TEST(RtfLector, TablasDeFuentesYColoresRaras)
     }
 }
 
+// A font's name with characters the writer leaves out (an object mark, a
+// paragraph mark, frame marks, a byte-order mark) reads without them, so
+// that what is written reads back to the same face and writes the same
+// bytes again.
+TEST(RtfLector, NombreDeFuenteSinLasMarcasQueNoSeEscriben)
+{
+    struct Caso {
+        QByteArray rtf;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"{\\rtf1{\\fonttbl{\\f0 \\u-4?Arial;}}\\f0 a}", "L:[Arial 12]a\n"},
+        {"{\\rtf1{\\fonttbl{\\f0 \\u-4? Arial;}}\\f0 a}", "L:[Arial 12]a\n"},
+        {"{\\rtf1{\\fonttbl{\\f0 Ari\\u8233?al\\u-257?;}}\\f0 a}", "L:[Arial 12]a\n"},
+        {"{\\rtf1{\\fonttbl{\\f0 \\u-560?Ari\\u-559?al;}}\\f0 a}", "L:[Arial 12]a\n"},
+        // Only marks: a name with nothing in it.
+        {"{\\rtf1{\\fonttbl{\\f0 \\u-4?;}}\\f0 a}", "L:[ 12]a\n"},
+        // As the fuzzer found it.
+        {QByteArray("{\\rtf\0a\\fonttbl\\f\\u-4N;", 23), "L:[ 12]a\n"},
+    };
+    for (const Caso& c : casos) {
+        QTextDocument doc;
+        ASSERT_TRUE(LeeRtf(c.rtf, doc)) << HexDe(c.rtf);
+        EXPECT_EQ(Describe(doc), c.esperado) << HexDe(c.rtf);
+        const QByteArray escrito = EscribeRtf(doc);
+        QTextDocument otra;
+        ASSERT_TRUE(LeeRtf(escrito, otra)) << escrito.toStdString();
+        EXPECT_EQ(EscribeRtf(otra).toStdString(), escrito.toStdString()) << HexDe(c.rtf);
+    }
+}
+
 TEST(RtfLector, LoQueNoEsRtfSeRechazaYElDocumentoQuedaComoEstaba)
 {
     const QByteArray casos[] = {
