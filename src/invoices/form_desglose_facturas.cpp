@@ -319,7 +319,7 @@ void FormDesgloseFacturas::PreguntaImpuestos()
                                                    TextoCaja(p.propuesta));
         if (respuesta.isEmpty())
             continue;
-        *p.tipo = TipoDeRespuestaImpuesto(respuesta);
+        *p.tipo = float(NumeroDeRespuesta(respuesta));
         GrabaFicheroGeneral(m_);
     }
 }

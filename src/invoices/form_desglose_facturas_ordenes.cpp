@@ -35,18 +35,6 @@ QString TextosDesglose::SinAvisoDesglose(const QString& texto)
     return texto;
 }
 
-float TextosDesglose::TipoDeRespuestaImpuesto(const QString& respuesta)
-{
-    QString numero;
-    for (QChar c : respuesta) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            numero += QLatin1Char('.');
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            numero += c;
-    }
-    return float(NumeroInicial(numero));
-}
-
 // ------------------------------------------------------------ connections
 
 void FormDesgloseFacturas::Conecta()

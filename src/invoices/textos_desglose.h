@@ -38,8 +38,4 @@ inline QString TituloLineas(TipoFactura tipo)
 // The text a box shows, empty when it is one of the prompts.
 QString SinAvisoDesglose(const QString& texto);
 
-// A tax rate as the rate prompt reads an answer: its digits and points in
-// order, each "," a point, everything else dropped; 0 when nothing is left.
-float TipoDeRespuestaImpuesto(const QString& respuesta);
-
 } // namespace TextosDesglose

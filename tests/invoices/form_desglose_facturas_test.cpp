@@ -128,7 +128,7 @@ protected:
     // A line typed into the boxes and added.
     void Agrega(const char* subcategoria, const char* cantidad, const char* precio, const char* lugar = "Norte")
     {
-        FormDesgloseFacturas& w = *ventana;
+        FormDesgloseFacturas& w = Actual();
         Elige(w, "ComboSubcategoriaGI", QString::fromUtf8(subcategoria));
         if (lugar)
             Elige(w, "ComboFincaGI", QString::fromUtf8(lugar));
@@ -137,7 +137,10 @@ protected:
         Pulsa(w, "BotonAgregar");
     }
 
-    void Nuevo() { Pulsa(*ventana, "BotonNuevo"); }
+    void Nuevo() { Pulsa(Actual(), "BotonNuevo"); }
+    // The window the helpers drive: one opened by another window, else the
+    // test's own.
+    FormDesgloseFacturas& Actual() { return abierta ? *abierta : *ventana; }
     QString Texto(const char* caja) { return Caja(*ventana, caja)->text(); }
     QString Etiqueta(const char* nombre) { return Hijo<QLabel>(*ventana, nombre)->text(); }
     Rejilla* Grid() { return Hijo<Rejilla>(*ventana, "GridDesglose"); }
@@ -154,6 +157,7 @@ protected:
     Entorno e;
     Modelo& m = *e.m;
     std::unique_ptr<FormDesgloseFacturas> ventana;
+    FormDesgloseFacturas* abierta = nullptr;
 };
 
 TEST_F(DesgloseFacturas, CuatroPorDosYMedioAlVeintiunoEnLineaVistaPreviaYGrid)
@@ -617,12 +621,62 @@ TEST_F(DesgloseFacturas, EnterRecorreLasCajasEnSuOrden)
     EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(*ventana, "TextCantidad"));
 }
 
+// The way a user goes: a new purchase invoice, "Desglose", three lines typed,
+// the first handed to the store, the close box; the header shows the sums
+// and its acceptance keeps them; another run finds invoice, entries and
+// store movement.
+TEST_F(DesgloseFacturas, DesdeLaCabeceraTresLineasYSusSumasVuelven)
+{
+    const int facturas = m.FacturasCompra.Num();
+    QStringList importes;
+    GuionTest guion;
+    EnModal<QDialog>([&](QDialog& cabecera) {
+        EXPECT_EQ(cabecera.objectName(), QStringLiteral("FormAgregarFactura"));
+        EnModal<FormDesgloseFacturas>([&](FormDesgloseFacturas& w) {
+            abierta = &w;
+            Agrega("Urea", "4", "2.5");
+            guion.Espera(Tipo::Aviso, kAgregado);
+            Pulsa(w, "BotonAgregarAlmacen");
+            Nuevo();
+            Agrega("Azufre", "2", "10");
+            Nuevo();
+            Agrega("Urea", "1", "0.6");
+            abierta = nullptr;
+            w.close();
+        });
+        Pulsa(cabecera, "BotonDesglose");
+        for (const char* caja : {"TextImporte", "TextImporteIva", "TextTotal"})
+            importes << Caja(cabecera, caja)->text();
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de destinatario"));
+        Pulsa(cabecera, "BotonAceptar");
+    });
+    ASSERT_TRUE(AbreFacturaNueva(m, TipoFactura::Compra, nullptr));
+    EXPECT_EQ(importes, (QStringList{"30,60", "6,43", "37,03"}));
+
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    LeeFicheroAlmacen(*otra);
+    ASSERT_EQ(otra->FacturasCompra.Num(), facturas + 1);
+    const FacturaCompra& f = std::as_const(otra->FacturasCompra)[facturas + 1];
+    EXPECT_EQ(LineasDeCuenta(f.NumLineasFacturaCompra), 3);
+    EXPECT_FLOAT_EQ(f.ImporteFacturaCompra, 30.6f);
+    EXPECT_FLOAT_EQ(f.TotalFacturaCompra, 37.03f);
+    EXPECT_EQ(f.LineasFacturaCompra[1].AgregadoAlmacenLineaFacturaCompra, -1);
+    ASSERT_EQ(otra->Apuntes.Num(), 3);
+    for (int l = 1; l <= 3; ++l)
+        EXPECT_EQ(std::as_const(otra->Apuntes)[f.LineasFacturaCompra[size_t(l)].ApunteLineaFacturaCompra].TotalApunte,
+                  f.LineasFacturaCompra[size_t(l)].TotalLineaFacturaCompra)
+            << l;
+    ASSERT_EQ(otra->MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(std::as_const(otra->MovimientosAlmacen)[1].ProductoMovimientoAlmacen, QStringLiteral("Urea"));
+}
+
 // The close box leaves as "Aceptar y salir" does; the opener is modal.
 TEST_F(DesgloseFacturas, LaCajaDeCierreAceptaYGraba)
 {
     bool cambiado = false;
     EnModal<FormDesgloseFacturas>([&](FormDesgloseFacturas& w) {
-        ventana.reset();
         Elige(w, "ComboSubcategoriaGI", QStringLiteral("Urea"));
         Escribe(Caja(w, "TextCantidad"), QStringLiteral("4"));
         Escribe(Caja(w, "TextPrecio"), QStringLiteral("2.5"));
