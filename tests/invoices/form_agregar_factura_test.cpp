@@ -13,6 +13,9 @@
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/invoices.h"
+#include "masters/form_ges_cuentas.h"
+#include "masters/form_ges_destinatarios1.h"
+#include "masters/form_ges_grupos.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
@@ -24,6 +27,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -691,6 +695,58 @@ TEST_F(CabeceraFactura, TrasElDesgloseLaCruzConservaLasLineas)
         EXPECT_EQ(QString(a.DestinatarioApunte), QStringLiteral("Agrosur")) << l;
         EXPECT_EQ(QString(a.SubcategoriaApunte), QStringLiteral("Urea %1").arg(l));
     }
+}
+
+// The "+" buttons open the master editors, whose acceptance refills this
+// window's lists by name: the recipient list with its prompt, the groups
+// and the accounts.
+TEST_F(CabeceraFactura, LosMasRellenanSusListas)
+{
+    ASSERT_TRUE(DimensionaFacturaCompra(m));
+    auto& w = Abre<Compras>(ModoCabecera::Nueva);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        Teclea(f, "TextNombreDestinatario", QStringLiteral("Gasóleos Vega"));
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(w, "BotonReceptor");
+    EXPECT_TRUE(Entradas(Combo("ComboDestinatarioGI")).contains(QStringLiteral("Gasóleos Vega")));
+    EXPECT_EQ(Combo("ComboDestinatarioGI")->currentText(), QStringLiteral("SELECCIÓN DE DESTINATARIO"));
+
+    EnModal<FormGesGrupos>([](FormGesGrupos& f) {
+        Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Talleres"));
+        Pulsa(f, "BotonNuevo");
+        Pulsa(f, "BotonAgregar");
+    });
+    Pulsa(w, "BotonGrupos");
+    EXPECT_EQ(Entradas(Combo("ComboGruposGI")), (QStringList{"Proveedores", "Clientes", "Talleres"}));
+
+    EnModal<FormGesCuentas>([](FormGesCuentas& f) {
+        Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja rural"));
+        Pulsa(f, "BotonNuevo");
+        Pulsa(f, "BotonAgregar");
+    });
+    Pulsa(w, "BotonCuenta");
+    EXPECT_EQ(Entradas(Combo("ComboCuentaOrigen")), (QStringList{"Caja", "Banco", "Caja rural"}));
+}
+
+// The attached document opens with the desktop's program; a stored name
+// without a folder opens nothing.
+TEST_F(CabeceraFactura, ElDocumentoSeAbreConElEscritorio)
+{
+    const int k = Compra(0);
+    const QString ruta = m.RutaExplotacion + QStringLiteral("factura 17.pdf");
+    EscribeBytes(ruta, QByteArray("%PDF-1.4"));
+    Escritorio escritorio;
+    for (const QString& fichero : {QStringLiteral("factura 17.pdf"), ruta}) {
+        m.FacturasCompra[k].FicheroFacturaCompra = fichero;
+        auto& w = Abre<Compras>(ModoCabecera::Edita, k);
+        EXPECT_EQ(Etiqueta("LabelNombreFichero"), QStringLiteral("Nombre fichero: factura 17.pdf"));
+        Pulsa(w, "VerArchivo");
+        Cierra();
+    }
+    EXPECT_EQ(escritorio.abiertos, QStringList{QFileInfo(ruta).canonicalFilePath()});
 }
 
 } // namespace prueba_form_agregar_factura_test
