@@ -10,12 +10,14 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "printing/paginas_listado.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -118,7 +120,11 @@ public:
 
     void Titulo(bool horizontal, const QString& cuenta);
     void UnaParte(bool horizontal, const QStringList& campos);
-    void DosPartes(QWidget* padre);
+    // The two-part listing: the amounts, then (`segunda`: when confirmed)
+    // the names, and the legends.
+    void ImportesDosPartes();
+    void NombresDosPartes(bool segunda);
+    int FilasPeriodo() const { return int(periodo_.size()); }
 
 private:
     // The text forms of the row items.
@@ -240,6 +246,7 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     const SaltoListado salto = horizontal ? SaltoListado::ListadoHorizontal : SaltoListado::Listado;
     cabecera();
     for (int j : periodo_) {
+        p_.Cuenta();
         FilaCampos(m_.Apuntes[j], j, campos);
         CompruebaSaltoListado(p_, salto, cabecera);
     }
@@ -293,18 +300,20 @@ void ListadoImpreso::FilaNombres(const Apunte& a, int fila)
         p_.Imprime(117, cuenta.left(fin));
 }
 
-void ListadoImpreso::DosPartes(QWidget* padre)
+void ListadoImpreso::ImportesDosPartes()
 {
     const auto importes = [&] { ImprimeCabeceraImportesApuntes(p_, m_.NombreImpuesto); };
     importes();
     for (int j : periodo_) {
+        p_.Cuenta();
         FilaImportes(m_.Apuntes[j], j);
         CompruebaSaltoListado(p_, SaltoListado::Listado, importes);
         p_.CurrentY += 1;
     }
-    const bool segunda = Dialogo::Confirma(
-        padre, QStringLiteral("Confirmar imprimir la segunda parte de datos, donde podrá imprimir nº orden, fecha, "
-                              "subcategoría, finca, cultivo, destinatario y cuenta "));
+}
+
+void ListadoImpreso::NombresDosPartes(bool segunda)
+{
     if (segunda) {
         PiePaginaListado(p_, SaltoListado::Listado);
         p_.NewPage();
@@ -312,6 +321,7 @@ void ListadoImpreso::DosPartes(QWidget* padre)
         const auto nombres = [&] { ImprimeCabeceraApuntes(p_); };
         nombres();
         for (int j : periodo_) {
+            p_.Cuenta();
             FilaNombres(m_.Apuntes[j], j);
             CompruebaSaltoListado(p_, SaltoListado::Listado, nombres);
             p_.CurrentY += 1;
@@ -366,12 +376,42 @@ bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, 
     const bool horizontal = p.Ajustes().Orientacion == QPageLayout::Landscape;
     ListadoImpreso listado(m, p, copia);
     const QStringList campos = m.CampoElegidoImpresion;
-    listado.Titulo(horizontal, cuenta);
+    // The listing of a large book takes a while: its pages are laid out on
+    // a thread of their own while the windows keep answering, and past a
+    // second a progress counts its rows and can cancel it. The pages only
+    // leave when the document ends, so a cancelled listing prints nothing.
+    const auto preparado = [&](qint64 filas, const std::function<void()>& parte) {
+        return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
+                                  [&](Progreso& progreso) {
+                                      progreso.Total(filas);
+                                      p.SigueProgreso(&progreso);
+                                      try {
+                                          parte();
+                                      } catch (const ImpresionCancelada&) {
+                                      }
+                                      p.SigueProgreso(nullptr);
+                                  });
+    };
+    const int filas = listado.FilasPeriodo();
     // Six fields print in two parts, always in the portrait positions (the
-    // dialog allows no other orientation for them).
-    if (campos.size() == 6)
-        listado.DosPartes(padre);
-    else
-        listado.UnaParte(horizontal, campos);
+    // dialog allows no other orientation for them); the second part is
+    // asked for once the first is laid out.
+    if (campos.size() == 6) {
+        if (!preparado(filas, [&] {
+                listado.Titulo(horizontal, cuenta);
+                listado.ImportesDosPartes();
+            }))
+            return false;
+        const bool segunda = Dialogo::Confirma(
+            padre, QStringLiteral("Confirmar imprimir la segunda parte de datos, donde podrá imprimir nº orden, fecha, "
+                                  "subcategoría, finca, cultivo, destinatario y cuenta "));
+        if (!preparado(segunda ? filas : 0, [&] { listado.NombresDosPartes(segunda); }))
+            return false;
+    } else if (!preparado(filas, [&] {
+                   listado.Titulo(horizontal, cuenta);
+                   listado.UnaParte(horizontal, campos);
+               })) {
+        return false;
+    }
     return TerminaDocumento(padre, m, p, false);
 }

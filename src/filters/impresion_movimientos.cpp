@@ -11,12 +11,14 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "printing/paginas_listado.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -95,6 +97,7 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
     cabecera();
     double saldo = 0;
     for (int j : copia) {
+        p.Cuenta();
         const Apunte& a = m.Apuntes[j];
         const double importe = ImporteMovimiento(a);
         if (a.PendienteApunte == 0)
@@ -124,6 +127,7 @@ void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
     const auto cabecera = [&] { ImprimeCabeceraApuntes(p); };
     cabecera();
     for (int j : copia) {
+        p.Cuenta();
         const Apunte& a = m.Apuntes[j];
         NumeroMovimiento(p, 10, j);
         FechaMovimiento(p, 14, a.FechaApunte);
@@ -180,26 +184,51 @@ bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>
     if (!PideImpresion(padre, m))
         return false;
     Impresora p;
-    p.EscalaMilimetros();
-    TituloMovimientos(p, cuenta);
-    PrimeraParteMovimientos(p, m, copia);
+    // A long listing takes a while: its pages are laid out on a thread of
+    // their own while the windows keep answering, and past a second a
+    // progress counts its rows and can cancel it. The pages only leave when
+    // the document ends, so a cancelled listing prints nothing.
+    const auto preparado = [&](qint64 filas, const std::function<void()>& parte) {
+        return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
+                                  [&](Progreso& progreso) {
+                                      progreso.Total(filas);
+                                      p.SigueProgreso(&progreso);
+                                      try {
+                                          parte();
+                                      } catch (const ImpresionCancelada&) {
+                                      }
+                                      p.SigueProgreso(nullptr);
+                                  });
+    };
+    const qint64 filas = qint64(copia.size());
+    if (!preparado(filas, [&] {
+            p.EscalaMilimetros();
+            TituloMovimientos(p, cuenta);
+            PrimeraParteMovimientos(p, m, copia);
+        }))
+        return false;
     const bool segunda = Dialogo::Confirma(padre, kSegundaParteMovimientos);
-    if (segunda)
-        SegundaParteMovimientos(p, m, copia);
-    PiePaginaListado(p, SaltoListado::Listado);
-    p.NewPage();
-    p.CurrentY = kInicioPagina;
-    bool lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de subcategorías"), &Apunte::SubcategoriaApunte,
-                                     kCorteSubcategoriaMovimientos);
-    if (segunda) {
-        LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de finca"), &Apunte::FincaApunte, kCorteNombreMovimientos);
-        LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de cultivo"), &Apunte::CultivoApunte,
-                           kCorteNombreMovimientos);
-        lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de destinatario"), &Apunte::DestinatarioApunte,
-                                    kCorteDestinatarioMovimientos);
-    }
-    // The last page is numbered when the last legend looked at had lines.
-    if (lineas)
-        PiePaginaListado(p, SaltoListado::ListadoFuente10);
+    const bool completo = preparado(segunda ? filas : 0, [&] {
+        if (segunda)
+            SegundaParteMovimientos(p, m, copia);
+        PiePaginaListado(p, SaltoListado::Listado);
+        p.NewPage();
+        p.CurrentY = kInicioPagina;
+        bool lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de subcategorías"),
+                                         &Apunte::SubcategoriaApunte, kCorteSubcategoriaMovimientos);
+        if (segunda) {
+            LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de finca"), &Apunte::FincaApunte,
+                               kCorteNombreMovimientos);
+            LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de cultivo"), &Apunte::CultivoApunte,
+                               kCorteNombreMovimientos);
+            lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de destinatario"),
+                                        &Apunte::DestinatarioApunte, kCorteDestinatarioMovimientos);
+        }
+        // The last page is numbered when the last legend looked at had lines.
+        if (lineas)
+            PiePaginaListado(p, SaltoListado::ListadoFuente10);
+    });
+    if (!completo)
+        return false;
     return TerminaDocumento(padre, m, p, false);
 }

@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -327,6 +330,43 @@ TEST(ImpresionListado, CancelarNoImprimeNada)
     ASSERT_TRUE(l.Terminada());
     EXPECT_TRUE(l.captura.documentos.empty());
     EXPECT_EQ(l.m.ImpresionCancelada, 0);
+}
+
+// A long listing shows its progress while its pages are laid out; cancelled
+// there, in one part or in the first of two, nothing is printed or asked or
+// said, and both flags are back at 0.
+TEST(ImpresionListado, CancelarElProgresoNoImprimeNada)
+{
+    std::vector<Apunte> libro(20000, Entrada(Dia(2025, 3, 10), true, 2));
+    LibroImpreso l(libro);
+    auto& w = l.Abre();
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    for (const std::optional<QStringList>& campos : {std::optional<QStringList>(QStringList{QStringLiteral("Cultivo")}),
+                                                      std::optional<QStringList>()}) {
+        SCOPED_TRACE(campos ? "una parte" : "dos partes");
+        QString texto;
+        RespondeImpresion("CmdOk", [&](QDialog* d) {
+            if (campos)
+                EligeCampos(*d, *campos);
+            AlAbrirseModal([&](QDialog* progreso) {
+                auto* barra = qobject_cast<QProgressDialog*>(progreso);
+                ASSERT_NE(barra, nullptr) << progreso->objectName().toStdString();
+                texto = barra->labelText();
+                barra->findChild<QPushButton*>()->click();
+            });
+        });
+        {
+            GuionTest sinPreguntas;
+            Pulsa(w, "ImprimirGI");
+        }
+        EXPECT_EQ(texto, QStringLiteral("Preparando el listado de gastos e ingresos..."));
+        EXPECT_TRUE(l.captura.documentos.empty());
+        EXPECT_TRUE(l.Terminada());
+        EXPECT_EQ(l.m.ImpresionCancelada, 0);
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_EQ(l.m.Apuntes.Num(), 20000);
 }
 
 // A sorted view prints in its order, numbered with the book's rows, and is

@@ -2,13 +2,17 @@
 #include "filters/libro_filtros.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace prueba_impresion_movimientos_test {
@@ -202,6 +206,35 @@ TEST(ImpresionMovimientos, CancelarNoImprime)
     auto& w = r.Abre();
     RespondeImpresion("CmdCancel");
     Pulsa(w, "Imprimir");
+    EXPECT_TRUE(r.captura.documentos.empty());
+    EXPECT_EQ(r.m.ImpresionCancelada, 0);
+}
+
+// A long listing shows its progress while its pages are laid out; cancelled
+// there, nothing is printed and the second part is not asked for.
+TEST(ImpresionMovimientos, CancelarElProgresoNoImprime)
+{
+    Impreso r;
+    for (int k = 0; k < 20000; ++k)
+        r.Añade(Gasto(10));
+    auto& w = r.Abre();
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* barra = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(barra, nullptr) << d->objectName().toStdString();
+            texto = barra->labelText();
+            barra->findChild<QPushButton*>()->click();
+        });
+    });
+    {
+        GuionTest sinPreguntas;
+        Pulsa(w, "Imprimir");
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_EQ(texto, QStringLiteral("Preparando el listado de gastos e ingresos..."));
     EXPECT_TRUE(r.captura.documentos.empty());
     EXPECT_EQ(r.m.ImpresionCancelada, 0);
 }
