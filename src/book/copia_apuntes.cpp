@@ -95,8 +95,12 @@ void OrdenaCopiaApuntes(const Modelo& m, CopiaApuntes& copia, ClaveOrden clave)
     if (clave == ClaveOrden::Fecha) {
         std::vector<double> fechas;
         fechas.reserve(filas.size());
-        for (int j : filas)
-            fechas.push_back(m.Apuntes[j].FechaApunte);
+        // A date that is not a number (a damaged file) sorts as no date: the
+        // sort needs an order in which every two keys compare.
+        for (int j : filas) {
+            const double fecha = m.Apuntes[j].FechaApunte;
+            fechas.push_back(std::isnan(fecha) ? 0.0 : fecha);
+        }
         OrdenaPosicionesCopia(copia, [&](size_t i, size_t j) { return fechas[i] < fechas[j]; });
         return;
     }

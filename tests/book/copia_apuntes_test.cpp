@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace prueba_copia_apuntes_test {
 
 namespace {
@@ -91,6 +95,34 @@ TEST(CopiaApuntes, OrdenDeTextosPorCodigos)
     EXPECT_EQ(Filas(copia), (std::vector<int>{4, 8, 7, 2, 6, 3, 5, 1}));
     EXPECT_EQ(copia.ApunteCopia(1), 4);
     EXPECT_EQ(copia.ApunteCopia(9), 0);
+}
+
+// The sort by date over a damaged book whose dates are partly not numbers:
+// those rows come first, as entries without a date, latest first, and the
+// dated ones follow in order, equal days latest first.
+TEST(CopiaApuntes, FechasQueNoSonNumerosSeOrdenanComoSinFecha)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<int> sinFecha;
+    std::vector<std::pair<double, int>> fechadas;
+    for (int k = 1; k <= 200; ++k) {
+        m.Apuntes.Crece();
+        const double fecha = k % 3 == 0 ? nan : 46000 + (k * 37) % 50;
+        m.Apuntes.Ultima().FechaApunte = fecha;
+        if (std::isnan(fecha))
+            sinFecha.insert(sinFecha.begin(), k);
+        else
+            fechadas.push_back({fecha, -k});
+    }
+    std::sort(fechadas.begin(), fechadas.end());
+    std::vector<int> esperadas = sinFecha;
+    for (const auto& [fecha, fila] : fechadas)
+        esperadas.push_back(-fila);
+    CopiaApuntes copia = EligeCopiaApuntes(m, {});
+    OrdenaCopiaApuntes(m, copia, ClaveOrden::Fecha);
+    EXPECT_EQ(Filas(copia), esperadas);
 }
 
 } // namespace prueba_copia_apuntes_test
