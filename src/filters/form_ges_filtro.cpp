@@ -1,6 +1,7 @@
 #include "filters/form_ges_filtro.h"
 
 #include "core/modelo.h"
+#include "filters/ancho_importes.h"
 #include "platform/cajas.h"
 #include "platform/hoja_calculo.h"
 #include "platform/iconos.h"
@@ -382,7 +383,8 @@ void FormGesFiltro::PreparaGridFiltro()
     grid_->LimpiaTextos();
     for (int c = 0; c < kColumnasFiltro; ++c) {
         grid_->EstableceTexto(0, c, TituloColumnaFiltro(c, m_.NombreImpuesto));
-        grid_->AnchoColumna(c, AnchoColumnaFiltro(c));
+        const bool importe = c >= 3 && c <= 8;
+        grid_->AnchoColumna(c, importe ? AnchoImporteVisible(*grid_, AnchoColumnaFiltro(c)) : AnchoColumnaFiltro(c));
     }
 }
 

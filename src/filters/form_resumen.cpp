@@ -1,6 +1,7 @@
 #include "filters/form_resumen.h"
 
 #include "core/modelo.h"
+#include "filters/ancho_importes.h"
 #include "platform/dialogos.h"
 #include "platform/hoja_calculo.h"
 #include "platform/iconos.h"
@@ -249,7 +250,8 @@ void FormResumen::PreparaGridResumen()
     for (int c = 0; c < kColumnasResumen; ++c) {
         grid_->EstableceTexto(0, c, c == 0 ? QStringLiteral("                  Denominación ")
                                            : TituloColumnaResumen(resumen_.tipo, c));
-        grid_->AnchoColumna(c, AnchoColumnaResumen(c));
+        const bool importe = c == 1 || c == 3 || c == 5;
+        grid_->AnchoColumna(c, importe ? AnchoImporteVisible(*grid_, AnchoColumnaResumen(c)) : AnchoColumnaResumen(c));
         grid_->AlineaColumna(c, AlineacionColumnaResumen(c));
     }
 }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 
 #include <limits>
@@ -272,6 +273,28 @@ TEST(FormGesFiltro, UnTotalQueNoEsNumeroSuma0)
     f.Abre();
     EXPECT_EQ(f.Columna(7), (QStringList{"0,00", "0,00", "20,00"}));
     EXPECT_EQ(f.Totales(), (QStringList{"20,00", "0,00", "", "20,00"}));
+}
+
+// Amounts, quantities and balances of a large farm show whole in their
+// columns, not cut.
+TEST(FormGesFiltro, LasCifrasGrandesSeVenEnteras)
+{
+    Apunte venta = Ingreso(1);
+    venta.CantidadApunte = 3456789.5f;
+    venta.PrecioApunte = 2.5f;
+    venta.IvaApunte = 10;
+    venta.TotalApunte = 9506171.f;
+    Apunte gasto = Gasto(4999999.f);
+    Filtro f({gasto, gasto, venta});
+    auto& w = f.Abre();
+    const Rejilla& g = *w.Grid();
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int fila = 1; fila <= 3; ++fila)
+        for (int c = 3; c <= 8; ++c) {
+            const QString texto = g.Texto(fila, c);
+            EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(texto)) << fila << " " << c;
+        }
+    EXPECT_EQ(g.Texto(2, 8), QStringLiteral("-9.999.998,00"));
 }
 
 // A tax other than "Iva" or "Igic" leaves its column untitled, filled.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <limits>
 
@@ -104,6 +105,30 @@ TEST(FormResumen, LasFilasDeUnaAgrupacion)
     EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-32,10 €"));
     EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("1.222,90 €"));
     EXPECT_EQ(r.m.TotalIngresos, 1255);
+}
+
+// A farm's figures in the hundreds of thousands or millions show whole in
+// their columns and in the grouping's totals under them, not cut.
+TEST(FormResumen, LasCifrasGrandesSeVenEnteras)
+{
+    Resumen r;
+    r.Categorias({"Aceituna", "Gasóleo"});
+    r.EnCategoria("Aceituna", false, 9876543.21f);
+    r.EnCategoria("Gasóleo", true, 8765432.1f);
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    const Rejilla& g = *w.Grid();
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int f = 1; f <= 2; ++f)
+        for (int c : {1, 3, 5}) {
+            const QString texto = g.Texto(f, c);
+            EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(texto)) << f << " " << c;
+        }
+    for (const char* nombre : {"LabelIn", "LabelGa", "LabelSa"}) {
+        const QLabel* l = Hijo<QLabel>(w, nombre);
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << nombre;
+    }
+    EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-8.765.432,00"));
 }
 
 // Entries naming no member count in the campaign's totals and in the
