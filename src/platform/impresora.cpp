@@ -163,22 +163,43 @@ void PreparaImpresora(QPrinter& impresora, const AjustesImpresora& a)
     impresora.setCopyCount(qBound(1, a.Copias, 99));
 }
 
-void DibujaOperacion(QPainter& p, const OperacionImpresa& op, double pxPorMm, QPaintDevice* dispositivo)
+// The face of the texts drawn last, kept while the next ones share it: a
+// long document draws thousands of texts in a handful of faces.
+struct FuenteDibujada {
+    FuenteImpresa fuente;   // its Ancho left at 100: the scale is applied apart
+    QFont qt;
+    double ascenso = 0;
+    bool lista = false;
+
+    void Toma(const FuenteImpresa& f, QPainter& p, QPaintDevice* dispositivo)
+    {
+        FuenteImpresa clave = f;
+        clave.Ancho = 100;
+        if (lista && clave == fuente)
+            return;
+        fuente = clave;
+        qt = QFont(FuenteQt(f), dispositivo);
+        ascenso = QFontMetricsF(qt, dispositivo).ascent();
+        lista = true;
+        p.setFont(qt);
+    }
+};
+
+void DibujaOperacion(QPainter& p, const OperacionImpresa& op, double pxPorMm, QPaintDevice* dispositivo,
+                     FuenteDibujada& dibujada)
 {
     const QPointF a(op.x * pxPorMm, op.y * pxPorMm);
     const QPointF b(op.x2 * pxPorMm, op.y2 * pxPorMm);
     switch (op.tipo) {
     case OperacionImpresa::Tipo::Texto: {
-        const QFont fuente(FuenteQt(op.fuente), dispositivo);
-        p.setFont(fuente);
+        dibujada.Toma(op.fuente, p, dispositivo);
         p.setPen(op.color);
-        const QFontMetricsF medidas(fuente, dispositivo);
         if (op.fuente.Ancho == 100) {
-            p.drawText(QPointF(a.x(), a.y() + medidas.ascent()), op.texto);
+            p.drawText(QPointF(a.x(), a.y() + dibujada.ascenso), op.texto);
             break;
         }
         p.save();
-        p.translate(a.x(), a.y() + medidas.ascent());
+        p.translate(a.x(), a.y() + dibujada.ascenso);
         p.scale(op.fuente.Ancho / 100.0, 1);
         p.drawText(QPointF(0, 0), op.texto);
         p.restore();
@@ -287,8 +308,10 @@ bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora, Progre
             return false;
         }
         primera = false;
+        // A new page starts with the painter's font as it was.
+        FuenteDibujada dibujada;
         for (const auto& op : pagina.operaciones)
-            DibujaOperacion(p, op, pxPorMm, &impresora);
+            DibujaOperacion(p, op, pxPorMm, &impresora, dibujada);
         if (progreso)
             progreso->Avanza();
     }
