@@ -3,8 +3,9 @@
 // record of a section.
 // Argument: the section, 1 (planting) to 7 (other actions).
 
-#include "bench/ventanas_bench.h"
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
+#include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "platform/texto_rico.h"
@@ -14,10 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -46,8 +45,6 @@ Modelo& Cargado()
     return *m;
 }
 
-double Segundos(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
-
 void TextoCondicionalidad(benchmark::State& estado)
 {
     Modelo& m = Cargado();
@@ -61,7 +58,7 @@ void TextoCondicionalidad(benchmark::State& estado)
         TextoRico texto;
         ContextoInforme c{m, texto, -1, 0, {}};
         EscribeInformeSeccion(c);
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         parrafos = texto.document()->blockCount();
     }
     estado.counters["filas"] = s.filas(m);
@@ -90,15 +87,11 @@ void ImprimeCondicionalidad(benchmark::State& estado)
     for (auto _ : estado) {
         (m.*s.edicion).Seleccion = 0;
         (m.*s.edicion).Imprimiendo = -1;
-        QTimer::singleShot(0, [] {
-            if (QWidget* d = QApplication::activeModalWidget())
-                if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                    ok->click();
-        });
+        AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         s.imprime(&padre, m);
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     frmPrtDlg::SustituyeImpresoras(nullptr);
     SustituyeSalidaImpresion(nullptr);

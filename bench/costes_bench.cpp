@@ -4,23 +4,17 @@
 // list (figures to read, not limits checked here).
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "costs/form_ges_coste.h"
-#include "platform/escritorio.h"
-#include "platform/impresora.h"
 #include "platform/rejilla.h"
-
-#include "printing/frm_prt_dlg.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,8 +27,6 @@ std::unique_ptr<Modelo>& ModeloCostes()
         m = ModeloCargado();
     return m;
 }
-
-double Segundos(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
 
 int FilasDe(const FormGesCoste& v)
 {
@@ -56,7 +48,7 @@ void AbreInforme(benchmark::State& estado)
         v.show();
         QApplication::processEvents();
         v.repaint();
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         filas = FilasDe(v);
     }
     estado.counters["filas"] = filas;
@@ -76,7 +68,7 @@ void SumaPorFincas(benchmark::State& estado)
         reloj.start();
         caja->setChecked(!caja->isChecked());
         v.repaint();
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
 }
 BENCHMARK(SumaPorFincas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -96,47 +88,26 @@ BENCHMARK(ActivaInforme)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The treatments entry list at the limit exported (the workbook written into
 // a temporary program folder, nothing opened), and (range 1) printed with
-// the print dialog answered as soon as it shows. The dialog is given one
-// printer: on a machine without printers it offers only the PDF file,
-// whose file dialog would wait for an answer nobody gives.
+// the print dialog answered as soon as it shows.
 void SalidaInforme(benchmark::State& estado)
 {
     Modelo& m = *ModeloCostes();
-    QTemporaryDir carpeta;
-    const QString ruta = m.RutaPrograma;
-    m.RutaPrograma = carpeta.path() + QLatin1Char('/');
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    SalidasRetenidas salidas(m);
     FormGesCoste v(m, DefinicionDe(InformeCostes::Tratamientos));
     v.show();
     QApplication::processEvents();
     const bool imprime = estado.range(0) == 1;
     auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirTratamientos")
                                                         : QStringLiteral("ExportarTratamientos"));
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
     for (auto _ : estado) {
         if (imprime)
-            QTimer::singleShot(0, [] {
-                if (QWidget* d = QApplication::activeModalWidget())
-                    if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                        ok->click();
-            });
+            AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         boton->click();
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
-    estado.counters["paginas"] = paginas;
-    frmPrtDlg::SustituyeImpresoras(nullptr);
-    SustituyeAbreDocumento(nullptr);
-    SustituyeSalidaImpresion(nullptr);
-    m.RutaPrograma = ruta;
+    estado.counters["paginas"] = salidas.paginas;
 }
 BENCHMARK(SalidaInforme)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

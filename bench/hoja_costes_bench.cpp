@@ -7,15 +7,13 @@
 // checked here).
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_gastos_resumen.h"
 #include "costs/form_ges_inversiones.h"
-#include "platform/escritorio.h"
-#include "platform/impresora.h"
 #include "platform/rejilla.h"
-#include "printing/frm_prt_dlg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,8 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -58,8 +54,6 @@ std::unique_ptr<Modelo>& ModeloHoja()
     return m;
 }
 
-double SegundosHoja(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
-
 int FilasHoja(const QWidget& v)
 {
     int filas = 0;
@@ -84,7 +78,7 @@ void AbreVentanaHoja(benchmark::State& estado)
         v->show();
         QApplication::processEvents();
         v->repaint();
-        estado.SetIterationTime(SegundosHoja(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         filas = FilasHoja(*v);
     }
     estado.counters["filas"] = filas;
@@ -106,7 +100,7 @@ void TodasLasCampañas(benchmark::State& estado)
         campaña->setCurrentIndex(0);
         emit campaña->activated(0);
         v.repaint();
-        estado.SetIterationTime(SegundosHoja(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         filas = FilasHoja(v);
     }
     estado.counters["filas"] = filas;
@@ -130,7 +124,7 @@ void ExcluyeFila(benchmark::State& estado)
         reloj.start();
         (fuera ? incluir : excluir)->click();
         v.repaint();
-        estado.SetIterationTime(SegundosHoja(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         fuera = !fuera;
     }
 }
@@ -154,18 +148,7 @@ BENCHMARK(ActivaHoja)->Unit(benchmark::kMillisecond)->Iterations(100);
 void SalidaListado(benchmark::State& estado)
 {
     Modelo& m = *ModeloHoja();
-    QTemporaryDir carpeta;
-    const QString ruta = m.RutaPrograma;
-    m.RutaPrograma = carpeta.path() + QLatin1Char('/');
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
+    SalidasRetenidas salidas(m);
     SeleccionCostes s;
     s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
     s.porcentaje = 25;
@@ -178,22 +161,14 @@ void SalidaListado(benchmark::State& estado)
                                                         : QStringLiteral("ExportarGastos"));
     for (auto _ : estado) {
         if (imprime)
-            QTimer::singleShot(0, [] {
-                if (QWidget* d = QApplication::activeModalWidget())
-                    if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                        ok->click();
-            });
+            AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         boton->click();
-        estado.SetIterationTime(SegundosHoja(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["lineas"] = int(v.Gastos().lineas.size());
-    estado.counters["paginas"] = paginas;
-    frmPrtDlg::SustituyeImpresoras(nullptr);
-    SustituyeAbreDocumento(nullptr);
-    SustituyeSalidaImpresion(nullptr);
-    m.RutaPrograma = ruta;
+    estado.counters["paginas"] = salidas.paginas;
 }
 BENCHMARK(SalidaListado)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

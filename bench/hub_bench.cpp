@@ -8,6 +8,7 @@
 // book listing printed and its monthly chart drawn.
 
 #include "bench/datos_bench.h"
+#include "bench/hub_grande.h"
 #include "bench/ventanas_bench.h"
 #include "book/copia_apuntes.h"
 #include "book/form_ges_gastos_ingresos.h"
@@ -42,58 +43,6 @@ namespace {
 constexpr int kParcelas = 2;
 constexpr int kExplotaciones = 1;
 
-// The grid of the section a hub shows.
-Rejilla* GridMostrada(const FormGesExplotacion& hub)
-{
-    SeccionHub* s = hub.Seccion(hub.SeccionMostrada());
-    return s ? s->Grid() : nullptr;
-}
-
-Rejilla* GridMostrada(const FormGesCampo& hub)
-{
-    SeccionCampo* s = hub.Seccion(hub.SeccionVisible());
-    return s ? s->Grid() : nullptr;
-}
-
-Rejilla* GridMostrada(const FormGesCondicionalidad& hub)
-{
-    SeccionHub* s = hub.Seccion(hub.SeccionMostrada());
-    return s ? s->Grid() : nullptr;
-}
-
-// A hub on the large data set, shown at a fixed size with its first section
-// painted; made on first use and gone before the application object.
-template <class Hub>
-struct HubGrande {
-    std::unique_ptr<Modelo> m = ModeloCargado();
-    Hub hub{*m, nullptr};
-    HubGrande()
-    {
-        hub.resize(1200, 800);
-        hub.Carga();
-        hub.show();
-        Pinta();
-    }
-    void Pinta()
-    {
-        QApplication::processEvents();
-        hub.repaint();
-        // The window's repaint does not reach into the grid's viewport.
-        if (Rejilla* grid = GridMostrada(hub))
-            grid->viewport()->repaint();
-    }
-    // The rows of a section's list, without its header.
-    int Filas(int seccion) const { return hub.Seccion(seccion)->Grid()->Filas() - 1; }
-
-    static inline std::unique_ptr<HubGrande> uno;
-    static HubGrande& Uno()
-    {
-        if (!uno)
-            uno = std::make_unique<HubGrande>();
-        return *uno;
-    }
-};
-
 HubGrande<FormGesExplotacion>& Hub() { return HubGrande<FormGesExplotacion>::Uno(); }
 HubGrande<FormGesCampo>& Cuaderno() { return HubGrande<FormGesCampo>::Uno(); }
 HubGrande<FormGesCondicionalidad>& Condicionalidad() { return HubGrande<FormGesCondicionalidad>::Uno(); }
@@ -108,7 +57,7 @@ void MuestraParcelas(benchmark::State& estado)
         reloj.start();
         h.hub.CambiaSeccion(kParcelas);
         h.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = h.Filas(kParcelas);
 }
@@ -147,7 +96,7 @@ void MuestraTratamientos(benchmark::State& estado)
         reloj.start();
         c.hub.CambiaSeccion(kTratamientos);
         c.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = c.Filas(kTratamientos);
 }
@@ -187,7 +136,7 @@ void MuestraCondicionalidad(benchmark::State& estado)
         reloj.start();
         c.hub.CambiaSeccion(seccion);
         c.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = c.Filas(seccion);
 }
@@ -241,7 +190,7 @@ void MuestraPartes(benchmark::State& estado)
         reloj.start();
         MuestraLayoutPartes(c.hub, layout);
         c.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["partes"] = c.m->Partes.Num();
     estado.counters["filas"] = c.Filas(kPartes);
@@ -303,7 +252,7 @@ void MuestraLibro(benchmark::State& estado)
         reloj.start();
         completo->click();
         l.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
 }
@@ -334,7 +283,7 @@ void PulsaEnLibro(benchmark::State& estado, const char* boton)
         reloj.start();
         b->click();
         l.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
 }
@@ -412,7 +361,7 @@ void ImprimeListadoLibroGrande(benchmark::State& estado)
         QElapsedTimer reloj;
         reloj.start();
         ImprimeListadoPedido(&l.registro, m, copia, QString());
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     SustituyeSalidaImpresion(nullptr);
     SustituyeAbreDocumento(nullptr);

@@ -5,6 +5,8 @@
 // the pages kept in memory); the text report of every order.
 
 #include "bench/datos_bench.h"
+#include "bench/hub_grande.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "compliance/form_ges_pi.h"
 #include "core/modelo.h"
@@ -18,48 +20,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-double SegundosOrdenes(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
+using HubOrdenesGrande = HubGrande<FormGesPI>;
 
-struct HubOrdenesGrande {
-    std::unique_ptr<Modelo> m = ModeloCargado();
-    FormGesPI hub{*m, nullptr};
-    int ordenes = 0;   // the list's place among the hub's sections
-
-    HubOrdenesGrande()
-    {
-        hub.resize(1200, 800);
-        hub.Carga();
-        hub.show();
-        ordenes = hub.NumSecciones();
-        Pinta();
-    }
-    void Pinta()
-    {
-        QApplication::processEvents();
-        hub.repaint();
-        if (SeccionHub* s = hub.Seccion(hub.SeccionMostrada()))
-            s->Grid()->viewport()->repaint();
-    }
-    int Filas() const { return hub.Seccion(ordenes)->Grid()->Filas() - 1; }
-
-    static inline std::unique_ptr<HubOrdenesGrande> uno;
-    static HubOrdenesGrande& Uno()
-    {
-        if (!uno)
-            uno = std::make_unique<HubOrdenesGrande>();
-        return *uno;
-    }
-};
+// The orders' list, the last of the hub's sections.
+int ListaOrdenes(const HubOrdenesGrande& h)
+{
+    return h.hub.NumSecciones();
+}
 
 void MuestraOrdenes(benchmark::State& estado)
 {
@@ -69,26 +44,26 @@ void MuestraOrdenes(benchmark::State& estado)
         h.Pinta();
         QElapsedTimer reloj;
         reloj.start();
-        h.hub.CambiaSeccion(h.ordenes);
+        h.hub.CambiaSeccion(ListaOrdenes(h));
         h.Pinta();
-        estado.SetIterationTime(SegundosOrdenes(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
-    estado.counters["filas"] = h.Filas();
+    estado.counters["filas"] = h.Filas(ListaOrdenes(h));
 }
 BENCHMARK(MuestraOrdenes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaOrdenesSinCambios(benchmark::State& estado)
 {
     auto& h = HubOrdenesGrande::Uno();
-    h.hub.CambiaSeccion(h.ordenes);
+    h.hub.CambiaSeccion(ListaOrdenes(h));
     h.Pinta();
-    const int antes = h.hub.Seccion(h.ordenes)->Reconstrucciones();
+    const int antes = h.hub.Seccion(ListaOrdenes(h))->Reconstrucciones();
     for (auto _ : estado) {
         h.hub.Activa();
         QApplication::processEvents();
     }
-    estado.counters["filas"] = h.Filas();
-    estado.counters["reconstrucciones"] = h.hub.Seccion(h.ordenes)->Reconstrucciones() - antes;
+    estado.counters["filas"] = h.Filas(ListaOrdenes(h));
+    estado.counters["reconstrucciones"] = h.hub.Seccion(ListaOrdenes(h))->Reconstrucciones() - antes;
 }
 BENCHMARK(ActivaOrdenesSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -108,15 +83,11 @@ void ImprimeOrdenesBench(benchmark::State& estado, void (*imprime)(QWidget*, Mod
         // is answered, and the document stays in memory all the same.
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
         guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Ordenes.pdf"), 1);
-        QTimer::singleShot(0, [] {
-            if (QWidget* dialogo = QApplication::activeModalWidget())
-                if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                    ok->click();
-        });
+        AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         imprime(&h.hub, *h.m);
-        estado.SetIterationTime(SegundosOrdenes(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     SustituyeSalidaImpresion(nullptr);
     estado.counters["ordenes"] = h.m->Ordenes.Num();
@@ -148,7 +119,7 @@ void TextoOrdenes(benchmark::State& estado)
         TextoRico texto;
         ContextoInforme c{*h.m, texto, -1, 0, {}};
         EscribeInformeSeccion(c);
-        estado.SetIterationTime(SegundosOrdenes(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         parrafos = texto.document()->blockCount();
     }
     estado.counters["ordenes"] = h.m->Ordenes.Num();

@@ -8,6 +8,8 @@
 // Argument: the list, 1 (stages) to 4 (pest counts).
 
 #include "bench/datos_bench.h"
+#include "bench/hub_grande.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "compliance/form_ges_pi.h"
 #include "compliance/impresion_pi.h"
@@ -21,17 +23,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-double SegundosPI(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
 
 // A master table grown to the row limit by repeating its rows.
 template <class T>
@@ -53,33 +51,7 @@ std::unique_ptr<Modelo> ModeloPI()
     return m;
 }
 
-struct HubPIGrande {
-    std::unique_ptr<Modelo> m = ModeloPI();
-    FormGesPI hub{*m, nullptr};
-    HubPIGrande()
-    {
-        hub.resize(1200, 800);
-        hub.Carga();
-        hub.show();
-        Pinta();
-    }
-    void Pinta()
-    {
-        QApplication::processEvents();
-        hub.repaint();
-        if (SeccionHub* s = hub.Seccion(hub.SeccionMostrada()))
-            s->Grid()->viewport()->repaint();
-    }
-    int Filas(int seccion) const { return hub.Seccion(seccion)->Grid()->Filas() - 1; }
-
-    static inline std::unique_ptr<HubPIGrande> uno;
-    static HubPIGrande& Uno()
-    {
-        if (!uno)
-            uno = std::make_unique<HubPIGrande>();
-        return *uno;
-    }
-};
+using HubPIGrande = HubGrande<FormGesPI, ModeloPI>;
 
 void MuestraPI(benchmark::State& estado)
 {
@@ -92,7 +64,7 @@ void MuestraPI(benchmark::State& estado)
         reloj.start();
         h.hub.CambiaSeccion(seccion);
         h.Pinta();
-        estado.SetIterationTime(SegundosPI(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     estado.counters["filas"] = h.Filas(seccion);
 }
@@ -132,15 +104,11 @@ void ImprimePI(benchmark::State& estado)
         // is answered, and the document stays in memory all the same.
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
         guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/PI.pdf"), 1);
-        QTimer::singleShot(0, [] {
-            if (QWidget* dialogo = QApplication::activeModalWidget())
-                if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                    ok->click();
-        });
+        AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         kImprime[estado.range(0) - 1](&h.hub, *h.m);
-        estado.SetIterationTime(SegundosPI(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
     SustituyeSalidaImpresion(nullptr);
     estado.counters["paginas"] = paginas;
@@ -161,7 +129,7 @@ void TextoPI(benchmark::State& estado)
         TextoRico texto;
         ContextoInforme c{*h.m, texto, 0, 0, {}};
         EscribeInformeSeccion(c);
-        estado.SetIterationTime(SegundosPI(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         parrafos = texto.document()->blockCount();
     }
     estado.counters["parrafos"] = parrafos;

@@ -1,8 +1,16 @@
 #pragma once
-// The main of the benchmarks of windows.
+// The main of the benchmarks of windows, and the seconds of a timed step.
+
+#include <QElapsedTimer>
 
 // Draws off screen unless a platform is named, keeps the application object
 // alive while the benchmarks named in the arguments run (the data folder
 // taken out first), and calls `alCerrar` before that object goes, to free the
 // windows the benchmarks kept. Returns the exit status.
 int CorreBenchmarksDeVentanas(int argc, char** argv, void (*alCerrar)());
+
+// A timer's time in seconds, for a benchmark that times its own step.
+inline double SegundosReloj(const QElapsedTimer& reloj)
+{
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
