@@ -288,6 +288,14 @@ TEST_F(DesgloseFacturas, NingunAvisoSeGuarda)
     for (const QString& campo : {QString(a.CategoriaApunte), QString(a.SubcategoriaApunte), QString(a.FincaApunte),
                                  QString(a.CultivoApunte)})
         EXPECT_EQ(campo, QString());
+    // A line without an article goes to no store.
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("Debe asignar un nombre de subcategoría"));
+        Pulsa(*ventana, "BotonAgregarAlmacen");
+    }
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
+    EXPECT_EQ(l.AgregadoAlmacenLineaFacturaCompra, 0);
     Pulsa(*ventana, "BotonAceptar");
     for (const char* fichero : {"GI ", "Facturas compras "}) {
         const QByteArray bytes = LeeBytes(Fichero(fichero));
