@@ -21,6 +21,6 @@ QWidget* AbreTransferenciaNueva(Modelo& m, QWidget* padre);
 
 // The book's entry at row `fila`, made by the invoice windows: a transfer
 // leg opens as a transfer, modal; an expense or income opens the invoice
-// whose line it mirrors, or, when no invoice has it, says so and opens
-// nothing (false).
+// whose line it mirrors ("Desglose" showing that line first), or, when no
+// invoice has it, says so and opens nothing (false).
 bool AbreFacturaDeApunte(Modelo& m, int fila, QWidget* padre);

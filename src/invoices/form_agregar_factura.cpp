@@ -546,7 +546,17 @@ void FormAgregarFactura<F>::Desglose()
     c_->fecha->Oculta();
     GuardaCajas();
     this->Modifica();
-    AbreDesgloseFacturas(this->m_, this, C::kTipo, this->Fila());
+    int linea = 0;
+    if (apunte_ > 0) {
+        const F& f = this->Registro();
+        for (int l = 1; l <= LineasCabecera(f); ++l)
+            if (LeeLinea(this->m_, C::kTipo, this->Fila(), l).apunte == apunte_)
+                linea = l;
+        // The lines move once the window changes them: the entry's line is
+        // shown the first time only.
+        apunte_ = 0;
+    }
+    AbreDesgloseFacturas(this->m_, this, C::kTipo, this->Fila(), linea);
     if (this->Cerrado())
         return;
     desglosada_ = true;
@@ -671,9 +681,10 @@ template class FormAgregarFactura<FacturaVenta>;
 namespace {
 
 template <class F>
-void AbreCabecera(Modelo& m, ModoCabecera modo, int objetivo, QWidget* padre)
+void AbreCabecera(Modelo& m, ModoCabecera modo, int objetivo, QWidget* padre, int apunte = 0)
 {
     FormAgregarFactura<F> ventana(m, modo, objetivo, padre);
+    ventana.DesdeApunte(apunte);
     ventana.exec();
 }
 
@@ -734,5 +745,9 @@ bool AbreFacturaDeApunte(Modelo& m, int fila, QWidget* padre)
         Dialogo::Aviso(padre, kSinFacturaCabecera);
         return false;
     }
-    return AbreFactura(m, tipo, factura, padre);
+    if (tipo == TipoFactura::Compra)
+        AbreCabecera<FacturaCompra>(m, ModoCabecera::Edita, factura, padre, fila);
+    else
+        AbreCabecera<FacturaVenta>(m, ModoCabecera::Edita, factura, padre, fila);
+    return true;
 }

@@ -41,6 +41,10 @@ public:
     // "Aceptar y salir".
     void AceptaCabecera();
 
+    // Opened from the book's entry at row `fila`: "Desglose" first shows the
+    // line that entry mirrors.
+    void DesdeApunte(int fila) { apunte_ = fila; }
+
 protected:
     void AlAbrir() override;
     void GuardaFila() override;
@@ -80,6 +84,7 @@ private:
     // stored it (the lines' entries were made with it).
     F cabecera_{};
     bool desglosada_ = false;
+    int apunte_ = 0;
 };
 
 extern template class FormAgregarFactura<FacturaCompra>;

@@ -528,6 +528,12 @@ TEST_F(CabeceraFactura, DesdeElLibroSeAbreLaFacturaDeSuApunte)
     ASSERT_EQ(m.Apuntes[3].NumeroApunte, 4);
     EnModal<Compras>([&](Compras& w) {
         EXPECT_EQ(Hijo<QLabel>(w, "Label19")->text(), QStringLiteral("Factura de compras nº: %1").arg(k));
+        // Its lines open on the line the entry mirrors.
+        EnModal<FormDesgloseFacturas>([](FormDesgloseFacturas& d) {
+            EXPECT_EQ(d.LineaActual(), 2);
+            d.Acepta();
+        });
+        Pulsa(w, "BotonDesglose");
         w.close();
     });
     EXPECT_TRUE(AbreFacturaDeApunte(m, 3, nullptr));
