@@ -406,6 +406,7 @@ void FormGesAlmacen::EliminaMovimiento()
         return;
     BorraMovimiento(m_, Almacen(), ed.Seleccion);
     ed.Modificado = -1;
+    borradoPendiente_ = true;
     ed.Seleccion = 0;
     anterior_[pestaña_] = 0;
     MuestraMovimientos();
@@ -509,6 +510,7 @@ void FormGesAlmacen::EliminaFactura()
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este apunte de factura ")))
         return;
     BorraFacturaCosecha(m_, k);
+    borradoPendiente_ = true;
     MuestraFacturas(filtro_);
     ResaltaSeleccion();
 }
@@ -541,11 +543,12 @@ void FormGesAlmacen::Exporta()
 
 bool FormGesAlmacen::GrabaPendiente()
 {
-    if (m_.EdicionMovimientoAlmacen.Modificado != -1 && m_.EdicionMovimientoCosecha.Modificado != -1
-        && m_.EdicionFacturaCosecha.Modificado != -1)
+    if (!borradoPendiente_ && m_.EdicionMovimientoAlmacen.Modificado != -1
+        && m_.EdicionMovimientoCosecha.Modificado != -1 && m_.EdicionFacturaCosecha.Modificado != -1)
         return true;
     if (!GrabaAlmacen(m_))
         return false;
+    borradoPendiente_ = false;
     m_.EdicionMovimientoAlmacen.Modificado = 0;
     m_.EdicionMovimientoCosecha.Modificado = 0;
     m_.EdicionFacturaCosecha.Modificado = 0;

@@ -115,4 +115,7 @@ private:
     // The holding whose stores the window shows.
     QString explotacion_;
     bool soltando_ = false;
+    // A deletion made here and not yet written: the editors share the
+    // tables' modified flags and clear them as they open.
+    bool borradoPendiente_ = false;
 };

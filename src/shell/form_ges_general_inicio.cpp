@@ -12,6 +12,7 @@
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
 #include "ventanas/sesion.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -200,6 +201,11 @@ void FormGesGeneral::Salir()
 {
     if (saliendo_)
         return;
+    // Editors first, then the windows that opened them, then the lists:
+    // each stores what it holds before the one under it stores its table. A
+    // window that stays open keeps the program open, nothing stored yet.
+    if (!Ventanas::CierraPorTurnos())
+        return;
     saliendo_ = true;
     GrabaUsuariosDelArranque();
     m_.BotonesExplotacionesVisible = GrupoMostrado(GrupoLateral::Explotacion) ? -1 : 0;
@@ -220,7 +226,10 @@ void FormGesGeneral::Salir()
 void FormGesGeneral::closeEvent(QCloseEvent* e)
 {
     // The close box leaves the program as "Salir" does, so the run's log row
-    // and the side groups are kept.
+    // and the side groups are kept; a window that would not close keeps it.
     Salir();
-    e->accept();
+    if (saliendo_)
+        e->accept();
+    else
+        e->ignore();
 }

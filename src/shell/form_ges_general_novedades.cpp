@@ -8,6 +8,7 @@
 #include "shell/form_ges_general.h"
 #include "shell/novedades.h"
 #include "ventanas/copia_seguridad.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QDate>
@@ -123,6 +124,8 @@ void FormGesGeneral::ActualizarAhora()
 void FormGesGeneral::SalirParaActualizar()
 {
     if (saliendo_)
+        return;
+    if (!Ventanas::CierraPorTurnos())
         return;
     // Set first, so that closing the window does not go through Salir and
     // store the settings, which an update leaves as they are.

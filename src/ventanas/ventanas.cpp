@@ -30,12 +30,17 @@ QList<Soltador>& Soltadores()
     return lista;
 }
 
+QList<Soltador> PorTurnos(QList<Soltador> lista)
+{
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const Soltador& a, const Soltador& b) { return a.turno < b.turno; });
+    return lista;
+}
+
 void Suelta(bool explotacion)
 {
     // Each is told once: a window that stays open asks again.
-    QList<Soltador> copia = std::exchange(Soltadores(), {});
-    std::stable_sort(copia.begin(), copia.end(),
-                     [](const Soltador& a, const Soltador& b) { return a.turno < b.turno; });
+    const QList<Soltador> copia = PorTurnos(std::exchange(Soltadores(), {}));
     for (const Soltador& s : copia)
         if (s.ventana)
             s.suelta(explotacion);
@@ -46,6 +51,20 @@ void Suelta(bool explotacion)
 void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta, TurnoSoltar turno)
 {
     Soltadores().append({ventana, std::move(suelta), turno});
+}
+
+bool CierraPorTurnos()
+{
+    Soltadores().removeIf([](const Soltador& s) { return s.ventana.isNull(); });
+    const QList<Soltador> copia = PorTurnos(Soltadores());
+    for (const Soltador& s : copia) {
+        if (!s.ventana || !s.ventana->isVisible())
+            continue;
+        s.ventana->close();
+        if (s.ventana && s.ventana->isVisible())
+            return false;
+    }
+    return true;
 }
 
 void Registra(QWidget* ventana)

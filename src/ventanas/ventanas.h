@@ -101,6 +101,13 @@ enum class TurnoSoltar { Editor, Ventana, Lista };
 void AvisaAlSoltar(QWidget* ventana, std::function<void(bool explotacion)> suelta,
                    TurnoSoltar turno = TurnoSoltar::Lista);
 
+// The program is ending: the windows that asked to be told close turn by
+// turn as above, each as its close box closes it, so that each stores what
+// it holds before the window under it does. False as soon as one stays open
+// (it has said why, or it keeps what it could not store): the windows after
+// it are left open too, and the program with them.
+bool CierraPorTurnos();
+
 } // namespace Ventanas
 
 // Empty the grids of the hubs that are open, and tell the other windows

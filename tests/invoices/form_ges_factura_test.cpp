@@ -18,6 +18,7 @@
 #include "invoices/invoices.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
@@ -26,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -137,6 +139,20 @@ protected:
         return Ventana();
     }
     QString Fichero() const { return m.RutaExplotacion + QStringLiteral("Almacen ") + m.SufijoExplotacion; }
+    // The tab's Eliminar on the second invoice: written when the stores
+    // window is left.
+    void EliminaSegunda()
+    {
+        Almacen();
+        PulsaFila(Grid(), 2);
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion,
+                     QStringLiteral("Confirmar la eliminación de este apunte de factura  ¿Esta seguro?"),
+                     Dialogo::Respuesta::Aceptar);
+        Pulsa(B("EliminarAlmacenCosecha"));
+        ASSERT_EQ(m.FacturasCosecha.Num(), 1);
+        ASSERT_EQ(m.EdicionFacturaCosecha.Modificado, -1);
+    }
     // The invoices as another run of the program reads them.
     std::unique_ptr<Modelo> Releido() const
     {
@@ -521,6 +537,22 @@ TEST_F(FacturaCosechaVentana, SalirDelAlmacenCancelaLaFacturaAbierta)
     EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
 }
 
+// An invoice deleted in the tab is written when the stores window is left,
+// though another invoice was opened and cancelled meanwhile.
+TEST_F(FacturaCosechaVentana, UnBorradoDeLaPestañaSeGrabaAunqueSeCanceleOtraFactura)
+{
+    Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+    Factura("2", "Frutas SA", 0, 8, {{"Uva", 2, 4, 10}});
+    EliminaSegunda();
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonCancelar");
+    Pulsa(B("SalirAlmacen"));
+    EXPECT_FALSE(almacen && almacen->isVisible());
+    auto otro = Releido();
+    ASSERT_EQ(otro->FacturasCosecha.Num(), 1);
+    EXPECT_EQ(otro->FacturasCosecha[1].NumeroFacturaCosecha, QStringLiteral("1"));
+}
+
 // ------------------------------------------------------------ income entry
 
 class ApunteIngresoFactura : public FacturaCosechaVentana {
@@ -751,6 +783,58 @@ TEST_F(ApunteIngresoFactura, OtraExplotacionCierraElApunteLaFacturaYElAlmacenPor
     EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
     EXPECT_EQ(almacenSur, Fichero());
     EXPECT_FALSE(QFileInfo::exists(libroSur)) << "the entry never reached the book's file";
+}
+
+// Leaving the program with an invoice's income entry open: the entry goes
+// first, then the invoice as its Cancel, and then the stores window writes
+// the deletion it held, whatever order the windows were opened in.
+TEST_F(ApunteIngresoFactura, SalirDelProgramaCierraElApunteLaFacturaYGrabaElAlmacen)
+{
+    FormGesGeneral principal(m);
+    principal.show();
+    EliminaSegunda();
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    ASSERT_TRUE(Editor());
+    Teclea(*Editor(), "TextCantidad", QStringLiteral("3"));
+
+    principal.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesGastoIngreso")));
+    EXPECT_FALSE(FacturaCosechaAbierta());
+    EXPECT_FALSE(almacen && almacen->isVisible());
+    EXPECT_EQ(m.Apuntes.Num(), 0);
+    auto otro = Releido();
+    ASSERT_EQ(otro->FacturasCosecha.Num(), 1);
+    EXPECT_EQ(otro->FacturasCosecha[1].NumeroFacturaCosecha, QStringLiteral("1"));
+}
+
+// A stores window that cannot write what it holds stays open, and the
+// program with it: its deletion is still there to be written.
+TEST_F(ApunteIngresoFactura, SiElAlmacenNoSePuedeGrabarElProgramaSigueAbierto)
+{
+    FormGesGeneral principal(m);
+    principal.show();
+    EliminaSegunda();
+    // A folder where the file goes: the write fails.
+    ASSERT_TRUE(QDir().mkpath(Fichero()));
+
+    principal.close();
+    EXPECT_TRUE(principal.isVisible());
+    ASSERT_TRUE(almacen);
+    EXPECT_TRUE(almacen->isVisible());
+    EXPECT_FALSE(e.errores.isEmpty());
+    EXPECT_EQ(m.FacturasCosecha.Num(), 1);
+    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, -1);
+    EXPECT_FALSE(QFileInfo::exists(m.RutaPrograma + QStringLiteral("General .Ges")))
+        << "the settings are stored only once the program really ends";
+
+    // With the folder gone, leaving stores the deletion and ends.
+    ASSERT_TRUE(QDir(Fichero()).removeRecursively());
+    principal.close();
+    EXPECT_FALSE(principal.isVisible());
+    ASSERT_EQ(Releido()->FacturasCosecha.Num(), 1);
 }
 
 } // namespace prueba_form_ges_factura_test
