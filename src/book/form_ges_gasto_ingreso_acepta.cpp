@@ -235,13 +235,15 @@ void FormGesGastoIngreso::AlGrabar()
         ingresoFactura_();
 }
 
-// An invoice's income entry stays open beside other windows, which may add
-// entries to the book meanwhile (an account-book invoice's lines): the
-// entry's own row goes, by the book's one removal, so that what points at
-// the later rows follows them.
+// A new entry stays open beside other windows, which may add entries to
+// the book meanwhile (an account-book invoice's lines, the register's own
+// editor as much as an invoice's income entry): the entry's own row goes,
+// by the book's one removal, so that what points at the later rows follows
+// them. It goes as the empty row it was, so that nothing typed into it
+// passes for a transfer leg whose other leg would go with it.
 void FormGesGastoIngreso::QuitaFilaNueva()
 {
-    if (!ingresoFactura_ || Fila() >= m_.Apuntes.Num()) {
+    if (Fila() >= m_.Apuntes.Num()) {
         EditorTabla<Apunte>::QuitaFilaNueva();
         return;
     }
@@ -252,6 +254,7 @@ void FormGesGastoIngreso::QuitaFilaNueva()
         m_.Apuntes.Borra(Fila());
         return;
     }
+    m_.Apuntes[Fila()] = Apunte{};
     PreparaRutaExplotacion(m_);
     QuitaApunte(m_, Fila());
 }

@@ -1,7 +1,10 @@
 #include "book/book.h"
 #include "book/form_ges_gasto_ingreso.h"
 #include "book/form_ges_gastos_ingresos.h"
+#include "core/ficheros/facturas.h"
+#include "core/ficheros/libro.h"
 #include "core/modelo.h"
+#include "invoices/invoices.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/hoja_calculo.h"
@@ -257,6 +260,42 @@ TEST(FormGesGastosIngresos, NuevoTecleadoYAceptadoSeListaYSeGraba)
     LeeFicheroApuntes(*otro);
     ASSERT_EQ(otro->Apuntes.Num(), 2);
     EXPECT_FLOAT_EQ(otro->Apuntes[2].TotalApunte, 12.1f);
+}
+
+// While New's editor is open an account-book invoice line adds its entry
+// after the new row: Cancel takes out the new row, not the last one, and
+// the line's link follows its entry down, in memory and in the files.
+TEST(FormGesGastosIngresos, CancelarNuevoQuitaSuFilaYNoElApunteAñadidoDespues)
+{
+    Registro r({Plano(true, 10)});
+    auto& w = r.Abre();
+    Pulsa(w, "NewGI");
+    QPointer<FormGesGastoIngreso> editor =
+        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    ASSERT_TRUE(editor);
+    Teclea(*editor, "TextCantidad", QStringLiteral("3"));
+    r.m.FacturasCompra.Crece();
+    FacturaCompra& f = r.m.FacturasCompra.Ultima();
+    f.NumLineasFacturaCompra = 1;
+    f.LineasFacturaCompra[1].CantidadLineaFacturaCompra = 4;
+    f.LineasFacturaCompra[1].SubcategoriaLineaFacturaCompra = QStringLiteral("Nitrato");
+    ASSERT_TRUE(CreaApunteLinea(r.m, TipoFactura::Compra, 1, 1).Hecho());
+    ASSERT_EQ(r.m.Apuntes.Num(), 3);
+    ASSERT_TRUE(GrabaFicheroApuntes(r.m));
+    ASSERT_TRUE(GrabaFicheroFacturasCompra(r.m));
+    Pulsa(*editor, "BotonCancelar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
+    ASSERT_EQ(r.m.Apuntes.Num(), 2);
+    EXPECT_EQ(r.m.Apuntes[2].FacturaApunte, -1);
+    EXPECT_FLOAT_EQ(r.m.Apuntes[2].CantidadApunte, 4);
+    EXPECT_EQ(r.m.FacturasCompra[1].LineasFacturaCompra[1].ApunteLineaFacturaCompra, 2);
+    auto otro = OtraEjecucion(r.m);
+    LeeFicheroApuntes(*otro);
+    LeeFicheroFacturasCompra(*otro);
+    ASSERT_EQ(otro->Apuntes.Num(), 2);
+    EXPECT_EQ(otro->Apuntes[2].FacturaApunte, -1);
+    ASSERT_EQ(otro->FacturasCompra.Num(), 1);
+    EXPECT_EQ(otro->FacturasCompra[1].LineasFacturaCompra[1].ApunteLineaFacturaCompra, 2);
 }
 
 // Delete asks first: Cancel leaves the book as it is, OK removes the entry
