@@ -24,21 +24,6 @@ namespace prueba_llamadores_test {
 
 namespace {
 
-// A window standing in for a caller of a later part of the program: its
-// list is found by name as the real one will be.
-struct Llamador {
-    Llamador(const char* ventana, const char* lista)
-    {
-        dialogo.setObjectName(QString::fromUtf8(ventana));
-        combo = new ComboElegir(&dialogo);
-        combo->setObjectName(QString::fromUtf8(lista));
-        combo->addItem(QStringLiteral("antes"));
-        Ventanas::Registra(&dialogo);
-    }
-    QWidget dialogo;
-    ComboElegir* combo;
-};
-
 // A holding with a recipient "Luis", who can be taken on as a worker.
 struct ConLuis : ConExplotacion {
     ConLuis()
@@ -104,9 +89,9 @@ TEST(MasDeOtraVentana, ElAceptarRellenaLaListaDeSuLlamador)
     for (const CasoMas& c : casos) {
         SCOPED_TRACE(c.caso);
         ConLuis e;
-        Llamador llamador(c.ventana, c.lista);
+        LlamadorSuplente llamador(c.ventana, c.lista);
         // Another window of the same list names no caller of this number.
-        Llamador otro("FormGesOrden", c.lista);
+        LlamadorSuplente otro("FormGesOrden", c.lista);
         c.abre(*e.m);
         EXPECT_EQ(Entradas(llamador.combo), c.entradas);
         EXPECT_EQ(llamador.combo->currentText(), c.mostrado);
@@ -122,7 +107,7 @@ TEST(MasDeOtraVentana, ElPersonalRellenaLosPartesYLaNuevaDelHubTambien)
     ConLuis e;
     e.m->Destinatarios.Crece();
     e.m->Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Eva");
-    Llamador partes("FormGesPartes", "ComboTrabajador");
+    LlamadorSuplente partes("FormGesPartes", "ComboTrabajador");
     AbrePersonal(*e.m);
     EXPECT_EQ(Entradas(partes.combo), QStringList{QStringLiteral("Luis")});
     EXPECT_EQ(e.m->EdicionPersona.Origen, 1);

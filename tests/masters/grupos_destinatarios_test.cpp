@@ -46,21 +46,6 @@ QStringList NombresGrupos(const Modelo& m)
     return n;
 }
 
-// A window standing in for a caller of a later part of the program: its
-// list is found by name as the real one will be.
-struct Llamador {
-    Llamador(const char* ventana, const char* lista)
-    {
-        dialogo.setObjectName(QString::fromUtf8(ventana));
-        combo = new ComboElegir(&dialogo);
-        combo->setObjectName(QString::fromUtf8(lista));
-        combo->addItem(QStringLiteral("antes"));
-        Ventanas::Registra(&dialogo);
-    }
-    QDialog dialogo;
-    ComboElegir* combo;
-};
-
 // ------------------------------------------------------------ groups
 
 TEST(Grupos, NombreRepetidoOElPropioSeNiegan)
@@ -123,7 +108,7 @@ TEST(Grupos, EliminarNegadoSiLoUsaUnDestinatario)
 TEST(Grupos, CerrarGrabaYRellenaElLlamador)
 {
     ConMaestros e;
-    Llamador llamador("FormGesDestinatarios1", "ComboGrupos");
+    LlamadorSuplente llamador("FormGesDestinatarios1", "ComboGrupos");
     e.m->EdicionGrupo.Origen = 1;
     FormGesGrupos f(*e.m);
     f.show();
@@ -362,7 +347,7 @@ TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
     for (const Caso& c : casos) {
         ConMaestros e;
         e.Destinatario(QStringLiteral("A"), QString());
-        Llamador llamador(c.ventana, c.lista);
+        LlamadorSuplente llamador(c.ventana, c.lista);
         EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
             Teclea(f, "TextNombreDestinatario", QStringLiteral("B"));
             GuionTest guion;

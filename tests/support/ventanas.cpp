@@ -1,10 +1,12 @@
 #include "support/ventanas.h"
 
 #include "core/rutas.h"
+#include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
+#include "ventanas/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -378,4 +380,13 @@ void Sale(QWidget* w)
 QColor ColorDe(QWidget* w)
 {
     return w->palette().color(QPalette::WindowText);
+}
+
+LlamadorSuplente::LlamadorSuplente(const char* ventana, const char* lista)
+{
+    dialogo.setObjectName(QString::fromUtf8(ventana));
+    combo = new ComboElegir(&dialogo);
+    combo->setObjectName(QString::fromUtf8(lista));
+    combo->addItem(QStringLiteral("antes"));
+    Ventanas::Registra(&dialogo);
 }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+class ComboElegir;
 class FormGesExplotacion;
 class FormGesGeneral;
 class QAbstractButton;
@@ -254,3 +255,12 @@ struct Red {
 void Entra(QWidget* w);
 void Sale(QWidget* w);
 QColor ColorDe(QWidget* w);
+
+// A window standing in for a caller of a list editor: registered under the
+// name `ventana`, with a pick list named `lista` that shows "antes" until
+// the editor refills it.
+struct LlamadorSuplente {
+    LlamadorSuplente(const char* ventana, const char* lista);
+    QDialog dialogo;
+    ComboElegir* combo;
+};

@@ -68,20 +68,6 @@ QStringList Operaciones(const Modelo& m)
     return t;
 }
 
-// A window standing in for a caller, its list found by name.
-struct Llamador {
-    Llamador(const char* ventana, const char* lista)
-    {
-        dialogo.setObjectName(QString::fromUtf8(ventana));
-        combo = new ComboElegir(&dialogo);
-        combo->setObjectName(QString::fromUtf8(lista));
-        combo->addItem(QStringLiteral("antes"));
-        Ventanas::Registra(&dialogo);
-    }
-    QDialog dialogo;
-    ComboElegir* combo;
-};
-
 // ------------------------------------------------------------ groups
 
 TEST(GruposOperaciones, NombreRepetidoOElPropioSeNieganYSalirGraba)
@@ -122,7 +108,7 @@ TEST(GruposOperaciones, NombreRepetidoOElPropioSeNieganYSalirGraba)
 TEST(GruposOperaciones, ElCierreNoGrabaNiRellenaYLaSiguienteSalidaGraba)
 {
     ConListas e;
-    Llamador partes("FormGesPartes", "ComboGruposOperaciones");
+    LlamadorSuplente partes("FormGesPartes", "ComboGruposOperaciones");
     e.m->EdicionGrupoOperaciones.Origen = 1;
     {
         FormGruposOperaciones f(*e.m);
@@ -210,7 +196,7 @@ TEST(OperacionesTrabajo, GrupoElegidoOVacioYNombresRepetidosAdmitidos)
 TEST(OperacionesTrabajo, CancelarGuardaEnMemoriaParaLaSiguienteEscritura)
 {
     ConListas e;
-    Llamador partes("FormGesPartes", "ComboOperacion");
+    LlamadorSuplente partes("FormGesPartes", "ComboOperacion");
     {
         FormGesOperaciones f(*e.m);
         f.show();
@@ -234,7 +220,7 @@ TEST(OperacionesTrabajo, AceptarRellenaAlLlamadorAbiertoYOlvidaSuNumero)
     e.Operacion(QStringLiteral("Poda"), QString());
     e.Operacion(QStringLiteral("Riego"), QString());
     {
-        auto partes = std::make_unique<Llamador>("FormGesPartes", "ComboOperacion");
+        auto partes = std::make_unique<LlamadorSuplente>("FormGesPartes", "ComboOperacion");
         e.m->EdicionOperacionTrabajo.Origen = 1;
         FormGesOperaciones f(*e.m);
         f.show();
