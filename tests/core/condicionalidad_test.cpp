@@ -1,5 +1,6 @@
 #include "core/ficheros/condicionalidad.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +14,7 @@ namespace prueba_condicionalidad_test {
 
 namespace {
 
-const QString Sufijo = QStringLiteral("Viña Ejercicio 2013.Cam");
-
-QString Fichero(const Entorno& e, const char* palabra)
-{
-    return e.m->RutaExplotacion + QString::fromUtf8(palabra) + Sufijo;
-}
-
-// A fresh model in a campaign, with `bytes` read from the campaign file.
-void LeeDe(Entorno& e, const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&))
-{
-    e.m->SufijoCampaña = Sufijo;
-    EscribeBytes(Fichero(e, palabra), bytes);
-    lee(*e.m);
-}
-
-void CompruebaGrabado(Entorno& e, const char* palabra, bool (*graba)(Modelo&), const QByteArray& esperado)
-{
-    QFile::remove(Fichero(e, palabra));
-    ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
-}
-
-template <class T>
-void CompruebaTextos(const T& fila, const std::vector<std::pair<QString T::*, const char*>>& textos)
-{
-    int columna = 0;
-    for (const auto& [campo, esperado] : textos) {
-        EXPECT_EQ(fila.*campo, QString::fromUtf8(esperado)) << "string column " << columna;
-        ++columna;
-    }
-}
+const CampañaDePrueba kCampaña{QStringLiteral("Viña Ejercicio 2013.Cam")};
 
 // Two rows dated 1 and 2 January 2013.
 const char* const Fechas = "00 00 00 00 60 27 E4 40  00 00 00 00 80 27 E4 40";
@@ -87,7 +58,7 @@ TEST(Condicionalidad, PlantacionByteExactoConLosDosCuadrosOgmMarcados)
     });
     ASSERT_EQ(fichero.size(), 2 + 58 * 2 + 2 * 11);
     Entorno e;
-    LeeDe(e, "Plantacion ", fichero, LeeFicheroPlantaciones);
+    kCampaña.LeeDe(e, "Plantacion ", fichero, LeeFicheroPlantaciones);
 
     ASSERT_EQ(e.m->Plantaciones.Num(), 2);
     const Plantacion& a = e.m->Plantaciones[1];
@@ -119,7 +90,7 @@ TEST(Condicionalidad, PlantacionByteExactoConLosDosCuadrosOgmMarcados)
     EXPECT_TRUE(b.FincaPlantacion.isEmpty());
     EXPECT_EQ(b.GrupoViveroPlantacion, QStringLiteral("z"));
 
-    CompruebaGrabado(e, "Plantacion ", GrabaFicheroPlantaciones, fichero);
+    kCampaña.CompruebaGrabado(e, "Plantacion ", GrabaFicheroPlantaciones, fichero);
 }
 
 TEST(Condicionalidad, MantenimientoByteExactoSinLugarNiCoste)
@@ -135,7 +106,7 @@ TEST(Condicionalidad, MantenimientoByteExactoSinLugarNiCoste)
     });
     ASSERT_EQ(fichero.size(), 2 + 20 * 2 + 2 * 6);
     Entorno e;
-    LeeDe(e, "Mantenimiento ", fichero, LeeFicheroMantenimientos);
+    kCampaña.LeeDe(e, "Mantenimiento ", fichero, LeeFicheroMantenimientos);
 
     ASSERT_EQ(e.m->Mantenimientos.Num(), 2);
     EXPECT_EQ(e.m->Mantenimientos[1].FechaMantenimiento, 41275);
@@ -149,7 +120,7 @@ TEST(Condicionalidad, MantenimientoByteExactoSinLugarNiCoste)
     EXPECT_EQ(e.m->Mantenimientos[2].FechaMantenimiento, 41276);
     EXPECT_TRUE(e.m->Mantenimientos[2].InstalacionMantenimiento.isEmpty());
 
-    CompruebaGrabado(e, "Mantenimiento ", GrabaFicheroMantenimientos, fichero);
+    kCampaña.CompruebaGrabado(e, "Mantenimiento ", GrabaFicheroMantenimientos, fichero);
 }
 
 TEST(Condicionalidad, DesinfeccionByteExacto)
@@ -167,7 +138,7 @@ TEST(Condicionalidad, DesinfeccionByteExacto)
     });
     ASSERT_EQ(fichero.size(), 2 + 24 * 2 + 2 * 8);
     Entorno e;
-    LeeDe(e, "Desinfeccion ", fichero, LeeFicheroDesinfecciones);
+    kCampaña.LeeDe(e, "Desinfeccion ", fichero, LeeFicheroDesinfecciones);
 
     ASSERT_EQ(e.m->Desinfecciones.Num(), 2);
     EXPECT_EQ(e.m->Desinfecciones[1].FechaDesinfeccion, 41275);
@@ -182,7 +153,7 @@ TEST(Condicionalidad, DesinfeccionByteExacto)
                                    {&Desinfeccion::GrupoPersonaDesinfeccion, "h"}});
     EXPECT_EQ(e.m->Desinfecciones[2].FechaDesinfeccion, 41276);
 
-    CompruebaGrabado(e, "Desinfeccion ", GrabaFicheroDesinfecciones, fichero);
+    kCampaña.CompruebaGrabado(e, "Desinfeccion ", GrabaFicheroDesinfecciones, fichero);
 }
 
 TEST(Condicionalidad, EstructuralesByteExactoConElNombreAntesDelLugar)
@@ -202,7 +173,7 @@ TEST(Condicionalidad, EstructuralesByteExactoConElNombreAntesDelLugar)
     });
     ASSERT_EQ(fichero.size(), 2 + 30 * 2 + 2 * 8);
     Entorno e;
-    LeeDe(e, "Estructurales ", fichero, LeeFicheroEstructurales);
+    kCampaña.LeeDe(e, "Estructurales ", fichero, LeeFicheroEstructurales);
 
     ASSERT_EQ(e.m->Estructurales.Num(), 2);
     const Estructural& a = e.m->Estructurales[1];
@@ -220,7 +191,7 @@ TEST(Condicionalidad, EstructuralesByteExactoConElNombreAntesDelLugar)
     EXPECT_EQ(e.m->Estructurales[2].FechaEstructural, 41276);
     EXPECT_EQ(e.m->Estructurales[2].CosteEstructural, 0.0f);
 
-    CompruebaGrabado(e, "Estructurales ", GrabaFicheroEstructurales, fichero);
+    kCampaña.CompruebaGrabado(e, "Estructurales ", GrabaFicheroEstructurales, fichero);
 }
 
 TEST(Condicionalidad, RastrojosByteExacto)
@@ -238,7 +209,7 @@ TEST(Condicionalidad, RastrojosByteExacto)
     });
     ASSERT_EQ(fichero.size(), 2 + 26 * 2 + 2 * 6);
     Entorno e;
-    LeeDe(e, "Rastrojos ", fichero, LeeFicheroRastrojos);
+    kCampaña.LeeDe(e, "Rastrojos ", fichero, LeeFicheroRastrojos);
 
     ASSERT_EQ(e.m->Rastrojos.Num(), 2);
     const Rastrojo& a = e.m->Rastrojos[1];
@@ -254,7 +225,7 @@ TEST(Condicionalidad, RastrojosByteExacto)
     EXPECT_EQ(e.m->Rastrojos[2].FechaRastrojo, 41276);
     EXPECT_EQ(e.m->Rastrojos[2].PorParcelaRastrojo, -1);
 
-    CompruebaGrabado(e, "Rastrojos ", GrabaFicheroRastrojos, fichero);
+    kCampaña.CompruebaGrabado(e, "Rastrojos ", GrabaFicheroRastrojos, fichero);
 }
 
 TEST(Condicionalidad, ResiduosByteExactoSinLugarNiCoste)
@@ -269,7 +240,7 @@ TEST(Condicionalidad, ResiduosByteExactoSinLugarNiCoste)
     });
     ASSERT_EQ(fichero.size(), 2 + 18 * 2 + 2 * 5);
     Entorno e;
-    LeeDe(e, "Residuos ", fichero, LeeFicheroResiduos);
+    kCampaña.LeeDe(e, "Residuos ", fichero, LeeFicheroResiduos);
 
     ASSERT_EQ(e.m->Residuos.Num(), 2);
     EXPECT_EQ(e.m->Residuos[1].FechaResiduo, 41275);
@@ -280,7 +251,7 @@ TEST(Condicionalidad, ResiduosByteExactoSinLugarNiCoste)
                                                 {&Residuo::GrupoEmpresaResiduo, "e"}});
     EXPECT_EQ(e.m->Residuos[2].FechaResiduo, 41276);
 
-    CompruebaGrabado(e, "Residuos ", GrabaFicheroResiduos, fichero);
+    kCampaña.CompruebaGrabado(e, "Residuos ", GrabaFicheroResiduos, fichero);
 }
 
 TEST(Condicionalidad, ActuacionesByteExacto)
@@ -294,7 +265,7 @@ TEST(Condicionalidad, ActuacionesByteExacto)
     });
     ASSERT_EQ(fichero.size(), 2 + 16 * 2 + 2 * 3);
     Entorno e;
-    LeeDe(e, "Actuaciones ", fichero, LeeFicheroActuaciones);
+    kCampaña.LeeDe(e, "Actuaciones ", fichero, LeeFicheroActuaciones);
 
     ASSERT_EQ(e.m->Actuaciones.Num(), 2);
     const Actuacion& a = e.m->Actuaciones[1];
@@ -306,16 +277,16 @@ TEST(Condicionalidad, ActuacionesByteExacto)
     EXPECT_EQ(e.m->Actuaciones[2].FechaActuacion, 41276);
     EXPECT_EQ(e.m->Actuaciones[2].PorParcelaActuacion, 0);
 
-    CompruebaGrabado(e, "Actuaciones ", GrabaFicheroActuaciones, fichero);
+    kCampaña.CompruebaGrabado(e, "Actuaciones ", GrabaFicheroActuaciones, fichero);
 }
 
 TEST(Condicionalidad, UnaActuacionSinTextosOcupaDieciochoBytes)
 {
     Entorno e;
-    e.m->SufijoCampaña = Sufijo;
+    e.m->SufijoCampaña = kCampaña.sufijo;
     e.m->Actuaciones.Crece();
     e.m->Actuaciones[1].FechaActuacion = 41275;
-    CompruebaGrabado(e, "Actuaciones ", GrabaFicheroActuaciones,
+    kCampaña.CompruebaGrabado(e, "Actuaciones ", GrabaFicheroActuaciones,
                      Hex("01 00  00 00 00 00 60 27 E4 40  00 00  00 00 00 00 00 00"));
 }
 
@@ -338,12 +309,12 @@ TEST(Condicionalidad, FicheroQueFaltaDejaLaTablaComoEstaba)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);
         Entorno e;
-        e.m->SufijoCampaña = Sufijo;
+        e.m->SufijoCampaña = kCampaña.sufijo;
         c.agrega(*e.m);
         c.lee(*e.m);
         EXPECT_EQ(c.filas(*e.m), 1);
         // A count of 0 in the right file does empty it: the name was right.
-        EscribeBytes(Fichero(e, c.palabra), Hex("00 00"));
+        EscribeBytes(kCampaña.Fichero(e, c.palabra), Hex("00 00"));
         c.lee(*e.m);
         EXPECT_EQ(c.filas(*e.m), 0);
     }
@@ -353,7 +324,7 @@ TEST(Condicionalidad, FicheroCortadoYCuentaCeroConColaAntigua)
 {
     // "Estructurales " cut after the cost column: places and texts are empty.
     Entorno e;
-    LeeDe(e, "Estructurales ",
+    kCampaña.LeeDe(e, "Estructurales ",
           Une({"02 00", Fechas, "FF FF FF FF", "00 00 C8 42 00 00 20 40"}),
           LeeFicheroEstructurales);
     // The count claims more rows than the bytes left can hold at the fewest
@@ -366,9 +337,9 @@ TEST(Condicionalidad, FicheroCortadoYCuentaCeroConColaAntigua)
     // behind it reads as no records.
     e.m->Estructurales.Borra(1);
     ASSERT_TRUE(GrabaFicheroEstructurales(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(Fichero(e, "Estructurales "))), HexDe(Hex("00 00")));
+    EXPECT_EQ(HexDe(LeeBytes(kCampaña.Fichero(e, "Estructurales "))), HexDe(Hex("00 00")));
     e.m->Estructurales.Crece();
-    LeeDe(e, "Estructurales ", Une({"00 00", Fechas, "FF FF"}), LeeFicheroEstructurales);
+    kCampaña.LeeDe(e, "Estructurales ", Une({"00 00", Fechas, "FF FF"}), LeeFicheroEstructurales);
     EXPECT_EQ(e.m->Estructurales.Num(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/ficheros/entradas_cuaderno.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -13,42 +14,11 @@ namespace prueba_entradas_cuaderno_test {
 
 namespace {
 
-const QString Sufijo = QStringLiteral("Olivar Ejercicio 2013.Cam");
-
-// The campaign file of `palabra` in the test's holding folder.
-QString Fichero(const Entorno& e, const char* palabra)
-{
-    return e.m->RutaExplotacion + QString::fromUtf8(palabra) + Sufijo;
-}
+const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
 
 void PreparaCampaña(Entorno& e)
 {
-    e.m->SufijoCampaña = Sufijo;
-}
-
-// Puts `bytes` in place as the campaign file and reads it.
-void LeeDe(Entorno& e, const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&))
-{
-    EscribeBytes(Fichero(e, palabra), bytes);
-    lee(*e.m);
-}
-
-// Writes the file afresh from memory and compares it with `esperado`.
-void CompruebaGrabado(Entorno& e, const char* palabra, bool (*graba)(Modelo&), const QByteArray& esperado)
-{
-    QFile::remove(Fichero(e, palabra));
-    ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
-}
-
-template <class T>
-void CompruebaTextos(const T& fila, const std::vector<std::pair<QString T::*, const char*>>& textos)
-{
-    int columna = 0;
-    for (const auto& [campo, esperado] : textos) {
-        EXPECT_EQ(fila.*campo, QString::fromUtf8(esperado)) << "string column " << columna;
-        ++columna;
-    }
+    e.m->SufijoCampaña = kCampaña.sufijo;
 }
 
 } // namespace
@@ -74,7 +44,7 @@ TEST(EntradasCuaderno, AnalisisByteExacto)
     ASSERT_EQ(fichero.size(), 2 + 36 * 2 + 2 * 13);
     Entorno e;
     PreparaCampaña(e);
-    LeeDe(e, "Analisis ", fichero, LeeFicheroAnalisis);
+    kCampaña.LeeDe(e, "Analisis ", fichero, LeeFicheroAnalisis);
 
     ASSERT_EQ(e.m->Analisis.Num(), 2);
     const Analisis& a = e.m->Analisis[1];
@@ -99,7 +69,7 @@ TEST(EntradasCuaderno, AnalisisByteExacto)
     EXPECT_TRUE(b.CultivoAnalisis.isEmpty());
     EXPECT_EQ(b.GrupoLaboratorioAnalisis, QStringLiteral("ñ€"));
 
-    CompruebaGrabado(e, "Analisis ", GrabaFicheroAnalisis, fichero);
+    kCampaña.CompruebaGrabado(e, "Analisis ", GrabaFicheroAnalisis, fichero);
 }
 
 TEST(EntradasCuaderno, RiegoByteExactoConModoParcelaTrasLaCuenta)
@@ -120,7 +90,7 @@ TEST(EntradasCuaderno, RiegoByteExactoConModoParcelaTrasLaCuenta)
     ASSERT_EQ(fichero.size(), 4 + 30 * 2 + 2 * 5);
     Entorno e;
     PreparaCampaña(e);
-    LeeDe(e, "Riego ", fichero, LeeFicheroRiegos);
+    kCampaña.LeeDe(e, "Riego ", fichero, LeeFicheroRiegos);
 
     EXPECT_EQ(e.m->ModoParcela, -1);
     ASSERT_EQ(e.m->Riegos.Num(), 2);
@@ -141,7 +111,7 @@ TEST(EntradasCuaderno, RiegoByteExactoConModoParcelaTrasLaCuenta)
     EXPECT_EQ(b.SemanaFincaRiego, 51);
     EXPECT_EQ(b.ObservacionesRiego, QStringLiteral("z"));
 
-    CompruebaGrabado(e, "Riego ", GrabaFicheroRiegos, fichero);
+    kCampaña.CompruebaGrabado(e, "Riego ", GrabaFicheroRiegos, fichero);
 }
 
 TEST(EntradasCuaderno, LaboresByteExactoConElCultivoTrasLaMaquina)
@@ -160,7 +130,7 @@ TEST(EntradasCuaderno, LaboresByteExactoConElCultivoTrasLaMaquina)
     ASSERT_EQ(fichero.size(), 2 + 28 * 2 + 2 * 5);
     Entorno e;
     PreparaCampaña(e);
-    LeeDe(e, "Labores ", fichero, LeeFicheroLabores);
+    kCampaña.LeeDe(e, "Labores ", fichero, LeeFicheroLabores);
 
     ASSERT_EQ(e.m->Labores.Num(), 2);
     const Labor& a = e.m->Labores[1];
@@ -177,7 +147,7 @@ TEST(EntradasCuaderno, LaboresByteExactoConElCultivoTrasLaMaquina)
     EXPECT_EQ(e.m->Labores[2].PorParcelaLabor, -1);
     EXPECT_TRUE(e.m->Labores[2].FincaLabor.isEmpty());
 
-    CompruebaGrabado(e, "Labores ", GrabaFicheroLabores, fichero);
+    kCampaña.CompruebaGrabado(e, "Labores ", GrabaFicheroLabores, fichero);
 }
 
 TEST(EntradasCuaderno, RevisionByteExacto)
@@ -195,7 +165,7 @@ TEST(EntradasCuaderno, RevisionByteExacto)
     ASSERT_EQ(fichero.size(), 2 + 24 * 2 + 2 * 6);
     Entorno e;
     PreparaCampaña(e);
-    LeeDe(e, "Revision ", fichero, LeeFicheroRevisiones);
+    kCampaña.LeeDe(e, "Revision ", fichero, LeeFicheroRevisiones);
 
     ASSERT_EQ(e.m->Revisiones.Num(), 2);
     const Revision& a = e.m->Revisiones[1];
@@ -210,7 +180,7 @@ TEST(EntradasCuaderno, RevisionByteExacto)
     EXPECT_EQ(e.m->Revisiones[2].FechaRevision, 41276);
     EXPECT_TRUE(e.m->Revisiones[2].MaquinariaRevision.isEmpty());
 
-    CompruebaGrabado(e, "Revision ", GrabaFicheroRevisiones, fichero);
+    kCampaña.CompruebaGrabado(e, "Revision ", GrabaFicheroRevisiones, fichero);
 }
 
 TEST(EntradasCuaderno, PartesByteExactoConHoraYMediaComoUnoCinco)
@@ -234,7 +204,7 @@ TEST(EntradasCuaderno, PartesByteExactoConHoraYMediaComoUnoCinco)
     ASSERT_EQ(fichero.size(), 2 + 44 * 2 + 2 * 7);
     Entorno e;
     PreparaCampaña(e);
-    LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
+    kCampaña.LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
 
     ASSERT_EQ(e.m->Partes.Num(), 2);
     const Parte& a = e.m->Partes[1];
@@ -256,7 +226,7 @@ TEST(EntradasCuaderno, PartesByteExactoConHoraYMediaComoUnoCinco)
     EXPECT_EQ(e.m->Partes[2].HorasNormalParte, 0.0f);
     EXPECT_EQ(e.m->Partes[2].PorParcelaParte, 0);
 
-    CompruebaGrabado(e, "Partes ", GrabaFicheroPartes, fichero);
+    kCampaña.CompruebaGrabado(e, "Partes ", GrabaFicheroPartes, fichero);
 }
 
 TEST(EntradasCuaderno, ElModoDeLugarViajaConElFicheroDeRiegos)
@@ -277,7 +247,7 @@ TEST(EntradasCuaderno, ElModoDeLugarViajaConElFicheroDeRiegos)
         PreparaCampaña(e);
         e.m->ModoParcela = c.modoPrevio;
         e.m->Riegos.Crece();
-        LeeDe(e, "Riego ", Hex(c.bytes), LeeFicheroRiegos);
+        kCampaña.LeeDe(e, "Riego ", Hex(c.bytes), LeeFicheroRiegos);
         EXPECT_EQ(e.m->ModoParcela, c.modoLeido);
         EXPECT_EQ(e.m->Riegos.Num(), 0);
     }
@@ -289,7 +259,7 @@ TEST(EntradasCuaderno, SinRiegosSeGrabanCuatroBytesConElModoActual)
         Entorno e;
         PreparaCampaña(e);
         e.m->ModoParcela = modo;
-        CompruebaGrabado(e, "Riego ", GrabaFicheroRiegos, modo ? Hex("00 00 FF FF") : Hex("00 00 00 00"));
+        kCampaña.CompruebaGrabado(e, "Riego ", GrabaFicheroRiegos, modo ? Hex("00 00 FF FF") : Hex("00 00 00 00"));
     }
 }
 
@@ -352,7 +322,7 @@ TEST(EntradasCuaderno, FicheroCortadoDejaVaciosLosDatosQueFaltan)
     PreparaCampaña(e);
     e.m->Partes.Redimensiona(3);
     e.m->Partes[1].TrabajadorParte = QStringLiteral("viejo");
-    LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
+    kCampaña.LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
     ASSERT_EQ(e.m->Partes.Num(), 2);
     EXPECT_EQ(e.m->Partes[1].CosteMaquinariaParte, 7.75f);
     EXPECT_EQ(e.m->Partes[1].PorParcelaParte, -1);
@@ -363,7 +333,7 @@ TEST(EntradasCuaderno, FicheroCortadoDejaVaciosLosDatosQueFaltan)
     }
 
     // Cut inside the date column: the first row's date is whole, the rest zero.
-    LeeDe(e, "Analisis ", Hex("02 00 00 00 00 00 60 27 E4 40 00 00"), LeeFicheroAnalisis);
+    kCampaña.LeeDe(e, "Analisis ", Hex("02 00 00 00 00 00 60 27 E4 40 00 00"), LeeFicheroAnalisis);
     // The count claims more rows than the bytes left can hold at the fewest
     // bytes a row takes: only the rows they hold are kept, the last in part,
     // each column still read from its own place.
@@ -381,7 +351,7 @@ TEST(EntradasCuaderno, CuentaNegativaOVaciaDaTablaVacia)
         Entorno e;
         PreparaCampaña(e);
         e.m->Labores.Crece();
-        LeeDe(e, "Labores ", Hex(bytes), LeeFicheroLabores);
+        kCampaña.LeeDe(e, "Labores ", Hex(bytes), LeeFicheroLabores);
         EXPECT_EQ(e.m->Labores.Num(), 0);
     }
 }
@@ -395,7 +365,7 @@ TEST(EntradasCuaderno, BorrarElUltimoAnalisisGrabaCuentaCero)
     ASSERT_TRUE(GrabaFicheroAnalisis(*e.m));
     e.m->Analisis.Borra(1);
     ASSERT_TRUE(GrabaFicheroAnalisis(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(Fichero(e, "Analisis "))), HexDe(Hex("00 00")));
+    EXPECT_EQ(HexDe(LeeBytes(kCampaña.Fichero(e, "Analisis "))), HexDe(Hex("00 00")));
     e.m->Analisis.Crece();
     LeeFicheroAnalisis(*e.m);
     EXPECT_EQ(e.m->Analisis.Num(), 0);

@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/ordenes.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +131,9 @@ TEST(Ordenes, FicheroDeDosOrdenesCampoACampoYDeVuelta)
     const Orden& r1 = e.m->Ordenes[1];
     EXPECT_EQ(r1.FechaOrden, 41275);
     EXPECT_EQ(r1.FincaOrden, QStringLiteral("Año"));
-    for (const auto& [campo, valor] : kReales)
-        EXPECT_EQ(r1.*campo, valor) << valor;
-    for (const auto& [campo, valor] : kEnteros)
-        EXPECT_EQ(r1.*campo, valor) << valor;
-    for (const auto& [campo, valor] : kTextos)
-        EXPECT_EQ(r1.*campo, QString::fromUtf8(valor)) << valor;
+    CompruebaCampos(r1, kReales);
+    CompruebaCampos(r1, kEnteros);
+    CompruebaCampos(r1, kTextos);
 
     const Orden& r2 = e.m->Ordenes[2];
     EXPECT_EQ(r2.FechaOrden, 41300.5);

@@ -2,6 +2,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/tratamientos.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,9 @@ TEST(Tratamientos, FicheroDeDosTratamientosCampoACampoYDeVuelta)
     ASSERT_EQ(e.m->Tratamientos.Num(), 2);
     const Tratamiento& r1 = e.m->Tratamientos[1];
     EXPECT_EQ(r1.FechaTratamiento, 41275);
-    for (const auto& [campo, valor] : kReales)
-        EXPECT_EQ(r1.*campo, valor) << valor;
-    for (const auto& [campo, valor] : kEnteros)
-        EXPECT_EQ(r1.*campo, valor) << valor;
-    for (const auto& [campo, valor] : kTextos)
-        EXPECT_EQ(r1.*campo, QString::fromUtf8(valor)) << valor;
+    CompruebaCampos(r1, kReales);
+    CompruebaCampos(r1, kEnteros);
+    CompruebaCampos(r1, kTextos);
     EXPECT_EQ(r1.FincaTratamiento, QStringLiteral("Año"));
     EXPECT_EQ(r1.DistanciaTratamiento, QStringLiteral("5º"));
 

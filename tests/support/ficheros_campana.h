@@ -1,0 +1,70 @@
+#pragma once
+// What the tests of the campaign files share: a file put in place and read,
+// a file written afresh and compared byte for byte, and a row's columns
+// compared with a table of (column, expected value).
+
+#include "core/modelo.h"
+#include "support/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// A campaign's files in the test's holding folder: "<palabra><sufijo>".
+struct CampañaDePrueba {
+    QString sufijo;
+
+    QString Fichero(const Entorno& e, const char* palabra) const
+    {
+        return e.m->RutaExplotacion + QString::fromUtf8(palabra) + sufijo;
+    }
+
+    // The model in this campaign, `bytes` put in place as the file of
+    // `palabra` and read by `lee`.
+    void LeeDe(Entorno& e, const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&)) const
+    {
+        e.m->SufijoCampaña = sufijo;
+        EscribeBytes(Fichero(e, palabra), bytes);
+        lee(*e.m);
+    }
+
+    // The file of `palabra` written afresh by `graba` from memory and
+    // compared byte for byte with `esperado`.
+    void CompruebaGrabado(Entorno& e, const char* palabra, bool (*graba)(Modelo&), const QByteArray& esperado) const
+    {
+        QFile::remove(Fichero(e, palabra));
+        ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
+    }
+};
+
+// Each column of `campos` holds its value in `fila`; a text is given in
+// UTF-8, and a failure names the value expected.
+template <class T, class Campo, class Valor, std::size_t N>
+void CompruebaCampos(const T& fila, const std::pair<Campo T::*, Valor> (&campos)[N])
+{
+    for (const auto& [campo, valor] : campos) {
+        if constexpr (std::is_same_v<Valor, const char*>)
+            EXPECT_EQ(fila.*campo, QString::fromUtf8(valor)) << valor;
+        else
+            EXPECT_EQ(fila.*campo, valor) << valor;
+    }
+}
+
+// The text columns of `fila`, in order; a failure names the column's place
+// in the list.
+template <class T>
+void CompruebaTextos(const T& fila, const std::vector<std::pair<QString T::*, const char*>>& textos)
+{
+    int columna = 0;
+    for (const auto& [campo, esperado] : textos) {
+        EXPECT_EQ(fila.*campo, QString::fromUtf8(esperado)) << "string column " << columna;
+        ++columna;
+    }
+}
