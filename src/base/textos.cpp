@@ -206,6 +206,14 @@ QString TextoImporteEstandar(double valor)
     return TextoImporteAgrupado(valor, true);
 }
 
+int SignoImporte(double valor)
+{
+    if (!std::isfinite(valor))
+        return 0;
+    const double centimos = std::round(valor * 100);
+    return centimos > 0 ? 1 : centimos < 0 ? -1 : 0;
+}
+
 double NumeroDeRespuesta(const QString& respuesta)
 {
     QString numero;

@@ -26,6 +26,9 @@ QString TextoImporte(double valor);
 // The same in the named form "Standard" of the crop cost sheet: a 0 before
 // the separator below 1 ("0,50").
 QString TextoImporteEstandar(double valor);
+// The sign of an amount as those two forms show it: -1, 0 or 1; what is
+// left below half a cent after sums of fractions shows as zero, so it is 0.
+int SignoImporte(double valor);
 // The "###.00" form: the whole part without leading zeros (none at all below
 // 1), the system's decimal separator and exactly two decimals (0 gives
 // ",00"), no grouping.

@@ -245,7 +245,7 @@ Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimient
     if (columna == 7)
         c.texto = EsSalidaFiltro(a) ? RojoFiltro() : VerdeFiltro();
     else if (columna == 8)
-        c.texto = l.filas[size_t(fila - 1)].saldo < 0 ? RojoFiltro() : QColor(Qt::black);
+        c.texto = SignoImporte(l.filas[size_t(fila - 1)].saldo) < 0 ? RojoFiltro() : QColor(Qt::black);
     return c;
 }
 
@@ -259,7 +259,9 @@ TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l)
     if (l.saldoInicial)
         t.saldoInicial = TextoImporteEstandar(inicial);
     t.saldo = TextoImporteEstandar(saldo);
-    t.colorSaldo = saldo > 0 ? VerdeFiltro() : saldo < 0 ? RojoFiltro() : QColor(Qt::black);
+    // Coloured as shown: a balance that reads 0,00 is black.
+    const int signo = SignoImporte(saldo);
+    t.colorSaldo = signo > 0 ? VerdeFiltro() : signo < 0 ? RojoFiltro() : QColor(Qt::black);
     return t;
 }
 

@@ -94,9 +94,11 @@ QString ValorOGuionesResumen(double valor)
     return valor == 0 ? QStringLiteral("--") : TextoImporte(valor);
 }
 
+// Coloured as shown: a balance that reads ,00 takes the colour of zero.
 QColor ColorSaldoResumen(double saldo, const QColor& cero)
 {
-    return saldo > 0 ? VerdeResumen() : saldo < 0 ? RojoResumen() : cero;
+    const int signo = SignoImporte(saldo);
+    return signo > 0 ? VerdeResumen() : signo < 0 ? RojoResumen() : cero;
 }
 
 } // namespace

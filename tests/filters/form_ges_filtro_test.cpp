@@ -297,6 +297,18 @@ TEST(FormGesFiltro, LasCifrasGrandesSeVenEnteras)
     EXPECT_EQ(g.Texto(2, 8), QStringLiteral("-9.999.998,00"));
 }
 
+// Amounts with cents that cancel leave a residue far below a cent: the
+// balance reads 0,00 and is black, in the grid and in "Saldo:".
+TEST(FormGesFiltro, UnSaldoQueSeLeeCeroEsNegro)
+{
+    Filtro f({Gasto(69.12f), Ingreso(12.34f), Ingreso(56.78f)});
+    auto& w = f.Abre();
+    EXPECT_EQ(f.Columna(8), (QStringList{"-69,12", "-56,78", "0,00"}));
+    EXPECT_EQ(w.Grid()->ColorTextoDeCelda(3, 8), kNegro);
+    EXPECT_EQ(f.Etiqueta("LabelSaldo"), QStringLiteral("0,00"));
+    EXPECT_EQ(f.ColorEtiqueta("LabelSaldo"), kNegro);
+}
+
 // A tax other than "Iva" or "Igic" leaves its column untitled, filled.
 TEST(FormGesFiltro, ElTituloDelImpuesto)
 {

@@ -131,6 +131,25 @@ TEST(FormResumen, LasCifrasGrandesSeVenEnteras)
     EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-8.765.432,00"));
 }
 
+// Income and expenses with cents that cancel: the balance reads ,00 and
+// takes the colour of zero in the row and in both balance labels.
+TEST(FormResumen, UnSaldoQueSeLeeCeroNoTomaColor)
+{
+    Resumen r;
+    r.Categorias({"Abonos"});
+    r.EnCategoria("Abonos", true, 69.12f);
+    r.EnCategoria("Abonos", false, 12.34f);
+    r.EnCategoria("Abonos", false, 56.78f);
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    EXPECT_EQ(r.Fila(1)[5], QStringLiteral(",00"));
+    EXPECT_FALSE(w.Grid()->ColorTextoDeCelda(1, 5).isValid());
+    for (const char* nombre : {"LabelSa", "LabelSaldo"}) {
+        EXPECT_EQ(r.Etiqueta(nombre).left(3), QStringLiteral(",00")) << nombre;
+        EXPECT_EQ(Hijo<QLabel>(w, nombre)->palette().color(QPalette::WindowText), QColor(Qt::black)) << nombre;
+    }
+}
+
 // Entries naming no member count in the campaign's totals and in the
 // shares' denominators only; two members of one name are summed once.
 TEST(FormResumen, NombresSinMiembroYRepetidos)
