@@ -173,11 +173,14 @@ void CompradorFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     campo(65, QStringLiteral("Provincia: "), d.ProvinciaDestinatario, true);
 }
 
-// "ARTÍCULOS" and the column headings; the rows start below them.
+// "ARTÍCULOS" and the column headings; the rows start below them. The
+// buyer's last line may be left open (no province): the head starts a line
+// of its own all the same, not one line lower over the first row.
 void CabeceraArticulosFactura(Impresora& p)
 {
     p.FontName = kValorFacturaImpresa;
     p.FontSize = 11;
+    p.CurrentX = 0;
     p.CurrentY = 102.5;
     p.Imprime(55, QStringLiteral("ARTÍCULOS"));
     p.FontSize = 10;

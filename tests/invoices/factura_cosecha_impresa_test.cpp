@@ -286,6 +286,21 @@ TEST_F(FacturaImpresa, CuarentaLineasSiguenEnOtraPagina)
     EXPECT_FALSE(Busca(Doc(), QStringLiteral("CLIENTE"), 1));
 }
 
+// The table's head stands where it belongs whatever the buyer's last line
+// holds: a buyer without a province leaves no heading over the first row.
+TEST_F(FacturaImpresa, LaCabeceraDeArticulosNoBajaSinProvincia)
+{
+    Linea(QStringLiteral("Naranja"), 10, 2, 21);
+    m.Destinatarios[1].PoblacionDestinatario = QStringLiteral("San Isidro de Níjar y Campohermoso");
+    for (const char* provincia : {"Almería", ""}) {
+        SCOPED_TRACE(provincia);
+        m.Destinatarios[1].ProvinciaDestinatario = QString::fromUtf8(provincia);
+        ASSERT_TRUE(Imprime());
+        EXPECT_NEAR(Op(QStringLiteral("ARTÍCULOS")).y / EscalaY(), 102.5, 1e-9);
+        EXPECT_LE(Op(QStringLiteral("PRODUCTO")).y + kLinea10Factura, Op(QStringLiteral("Naranja")).y + 1e-9);
+    }
+}
+
 // The logo of the holding fills (135, 40) to (180, 70); none without a path
 // or with a picture that cannot be read.
 TEST_F(FacturaImpresa, Anagrama)
