@@ -1,5 +1,6 @@
 #include "core/ficheros/operaciones_historial.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,7 @@ namespace prueba_operaciones_historial_test {
 
 namespace {
 
-const QString Sufijo = QStringLiteral("Huerta Ejercicio 2013.Cam");
-
-QString Fichero(const Entorno& e, const char* palabra)
-{
-    return e.m->RutaExplotacion + QString::fromUtf8(palabra) + Sufijo;
-}
-
-void LeeDe(Entorno& e, const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&))
-{
-    e.m->SufijoCampaña = Sufijo;
-    EscribeBytes(Fichero(e, palabra), bytes);
-    lee(*e.m);
-}
-
-void CompruebaGrabado(Entorno& e, const char* palabra, bool (*graba)(Modelo&), const QByteArray& esperado)
-{
-    e.m->SufijoCampaña = Sufijo;
-    QFile::remove(Fichero(e, palabra));
-    ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
-}
+const CampañaDePrueba kCampaña{QStringLiteral("Huerta Ejercicio 2013.Cam")};
 
 std::vector<int> Marcas(const Tabla<qint16>& lista)
 {
@@ -57,7 +38,7 @@ TEST(Operaciones, ByteExactoConLaSegundaDeTresExcluida)
     ASSERT_EQ(fichero.size(), 6 + 2 * (3 + 0 + 2));
     Entorno e;
     Tablas(*e.m, 3, 2);
-    LeeDe(e, "Operaciones ", fichero, LeeFicheroOperaciones);
+    kCampaña.LeeDe(e, "Operaciones ", fichero, LeeFicheroOperaciones);
 
     EXPECT_EQ(e.m->NumGastosGeneralesOperacion, 3);
     EXPECT_EQ(e.m->NumGastosComunesOperacion, 0);
@@ -67,7 +48,7 @@ TEST(Operaciones, ByteExactoConLaSegundaDeTresExcluida)
     EXPECT_EQ(Marcas(e.m->ExcluidoGastoComunOperacion), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Marcas(e.m->ExcluidoGastoCultivoOperacion), (std::vector<int>{-1, 0}));
 
-    CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones, fichero);
+    kCampaña.CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones, fichero);
 }
 
 TEST(Operaciones, CuentasMayoresQueLasListasEnMemoriaSeRecortanSinDesalinear)
@@ -82,7 +63,7 @@ TEST(Operaciones, CuentasMayoresQueLasListasEnMemoriaSeRecortanSinDesalinear)
     Entorno e;
     Tablas(*e.m, 2, 0);
     e.m->Tratamientos.Crece();
-    LeeDe(e, "Operaciones ", fichero, LeeFicheroOperaciones);
+    kCampaña.LeeDe(e, "Operaciones ", fichero, LeeFicheroOperaciones);
 
     EXPECT_EQ(Marcas(e.m->ExcluidoGastoGeneralOperacion), (std::vector<int>{-1, 0}));
     EXPECT_EQ(Marcas(e.m->ExcluidoGastoComunOperacion), (std::vector<int>{0, -1}));
@@ -91,7 +72,7 @@ TEST(Operaciones, CuentasMayoresQueLasListasEnMemoriaSeRecortanSinDesalinear)
     EXPECT_EQ(e.m->NumGastosComunesOperacion, 2);
     EXPECT_EQ(e.m->NumGastosCultivoOperacion, 1);
 
-    CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones,
+    kCampaña.CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones,
                      Hex("02 00 02 00 01 00  FF FF 00 00  00 00 FF FF  00 00"));
 }
 
@@ -103,7 +84,7 @@ TEST(Operaciones, LasFilasQueElFicheroNoAlcanzaQuedanIncluidas)
     for (qint16& marca : e.m->ExcluidoGastoGeneralOperacion)
         marca = -1;
     e.m->NumGastosComunesOperacion = 7;
-    LeeDe(e, "Operaciones ", Hex("01 00 00 00 00 00 FF FF"), LeeFicheroOperaciones);
+    kCampaña.LeeDe(e, "Operaciones ", Hex("01 00 00 00 00 00 FF FF"), LeeFicheroOperaciones);
     EXPECT_EQ(Marcas(e.m->ExcluidoGastoGeneralOperacion), (std::vector<int>{-1, 0, 0, 0}));
     EXPECT_EQ(e.m->NumGastosComunesOperacion, 0);
     EXPECT_EQ(e.m->ExcluidoGastoCultivoOperacion.Num(), 0);
@@ -124,7 +105,7 @@ TEST(Operaciones, CuentasNegativasYFicheroCortado)
         SCOPED_TRACE(c.bytes);
         Entorno e;
         Tablas(*e.m, 2, 1);
-        LeeDe(e, "Operaciones ", Hex(c.bytes), LeeFicheroOperaciones);
+        kCampaña.LeeDe(e, "Operaciones ", Hex(c.bytes), LeeFicheroOperaciones);
         EXPECT_EQ(e.m->NumGastosGeneralesOperacion, c.generales);
         EXPECT_EQ(e.m->NumGastosComunesOperacion, c.comunes);
         EXPECT_EQ(e.m->NumGastosCultivoOperacion, c.cultivo);
@@ -136,7 +117,7 @@ TEST(Operaciones, CuentasNegativasYFicheroCortado)
 TEST(Operaciones, SinFicheroLasMarcasQuedanComoEstaban)
 {
     Entorno e;
-    e.m->SufijoCampaña = Sufijo;
+    e.m->SufijoCampaña = kCampaña.sufijo;
     Tablas(*e.m, 1, 0);
     DimensionaMarcasOperacion(*e.m);
     e.m->NumGastosGeneralesOperacion = 1;
@@ -159,7 +140,8 @@ TEST(Operaciones, ElEscritorNoPasaDelFinalDeLasListas)
     e.m->NumGastosGeneralesOperacion = 3;
     e.m->NumGastosComunesOperacion = -4;
     e.m->NumGastosCultivoOperacion = 1;
-    CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones,
+    e.m->SufijoCampaña = kCampaña.sufijo;
+    kCampaña.CompruebaGrabado(e, "Operaciones ", GrabaFicheroOperaciones,
                      Hex("03 00 00 00 01 00  FF FF 00 00 00 00  00 00"));
 }
 
@@ -203,7 +185,7 @@ TEST(Historial, ByteExactoConDosEntradasDeLaMismaFecha)
         "07 00 4C 00 61 00 62 00 6F 00 72 00 65 00 6F 00");   // "Laboreo"
     ASSERT_EQ(fichero.size(), 2 + 12 * 3 + 2 * (2 + 5 + 7));
     Entorno e;
-    LeeDe(e, "Historial ", fichero, LeeFicheroHistorial);
+    kCampaña.LeeDe(e, "Historial ", fichero, LeeFicheroHistorial);
 
     ASSERT_EQ(e.m->Historiales.Num(), 3);
     EXPECT_EQ(e.m->Historiales[1].FechaHistorial, 41275);
@@ -216,7 +198,7 @@ TEST(Historial, ByteExactoConDosEntradasDeLaMismaFecha)
     EXPECT_EQ(e.m->Historiales[3].TipoHistorial, QStringLiteral("Laboreo"));
     EXPECT_EQ(e.m->Historiales[3].IndiceHistorial, 1);
 
-    CompruebaGrabado(e, "Historial ", GrabaFicheroHistorial, fichero);
+    kCampaña.CompruebaGrabado(e, "Historial ", GrabaFicheroHistorial, fichero);
 }
 
 TEST(Historial, IndiceVacioSeGrabaConCuentaCero)
@@ -224,13 +206,14 @@ TEST(Historial, IndiceVacioSeGrabaConCuentaCero)
     // A campaign loaded without an index, stored before the history window
     // was ever opened.
     Entorno e;
-    CompruebaGrabado(e, "Historial ", GrabaFicheroHistorial, Hex("00 00"));
+    e.m->SufijoCampaña = kCampaña.sufijo;
+    kCampaña.CompruebaGrabado(e, "Historial ", GrabaFicheroHistorial, Hex("00 00"));
 }
 
 TEST(Historial, SinFicheroOCortado)
 {
     Entorno e;
-    e.m->SufijoCampaña = Sufijo;
+    e.m->SufijoCampaña = kCampaña.sufijo;
     e.m->Historiales.Crece();
     e.m->Historiales[1].TipoHistorial = QStringLiteral("Cosecha");
     LeeFicheroHistorial(*e.m);
@@ -238,7 +221,7 @@ TEST(Historial, SinFicheroOCortado)
     EXPECT_EQ(e.m->Historiales[1].TipoHistorial, QStringLiteral("Cosecha"));
 
     // Cut inside the position column: the dates are whole, the kinds empty.
-    LeeDe(e, "Historial ", Hex("02 00  00 00 00 00 60 27 E4 40  00 00 00 00 80 27 E4 40  09 00 03"),
+    kCampaña.LeeDe(e, "Historial ", Hex("02 00  00 00 00 00 60 27 E4 40  00 00 00 00 80 27 E4 40  09 00 03"),
           LeeFicheroHistorial);
     ASSERT_EQ(e.m->Historiales.Num(), 2);
     EXPECT_EQ(e.m->Historiales[2].FechaHistorial, 41276);
