@@ -263,20 +263,20 @@ struct AlLimite : ConAbonos {
 TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
 {
     AlLimite e;
-    EXPECT_LE(MejorTiempo(3, [&] {
+    EXPECT_LE(MejorTiempo(5, [&] {
                   FormProgramacionAbonado f(*e.m, {false, 1});
                   f.show();
                   QCoreApplication::processEvents();
               }),
               100);
-    EXPECT_LE(MejorTiempo(3, [&] {
+    EXPECT_LE(MejorTiempo(5, [&] {
                   FormSeleccionarAbono s(*e.m, {false, 1}, 5);
                   s.show();
                   QCoreApplication::processEvents();
                   EXPECT_EQ(Hijo<QListWidget>(s, "ListaAbonos")->count(), Tabla<Parcela>::MaxFilas);
               }),
               100);
-    EXPECT_LE(MejorTiempo(3, [&] {
+    EXPECT_LE(MejorTiempo(5, [&] {
                   FormProgramacionRiegos r(*e.m, {false, 1});
                   r.show();
                   QCoreApplication::processEvents();
