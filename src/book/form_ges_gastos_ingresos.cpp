@@ -366,7 +366,7 @@ void FormGesGastosIngresos::Lista()
     grid_->EstableceTextos(
         filas, [this](int f, int c) { return TextoCeldaListado(m_, listado_, f, c); },
         [this](int f, int c) { return ColoresCeldaListado(m_, listado_, f, c); });
-    grid_->scrollToBottom();
+    MuestraUltimaFila(filas);
     TrasListar();
 }
 
@@ -381,6 +381,16 @@ void FormGesGastosIngresos::PreparaGrid()
         grid_->AnchoColumna(c, AnchoColumnaListado(c));
         grid_->AlineaColumna(c, AlineacionColumnaListado(c));
     }
+}
+
+// The last of the `filas` rows listed in view at the foot, not the blank
+// rows under it: a listing shorter than the view shows from its first row.
+void FormGesGastosIngresos::MuestraUltimaFila(int filas)
+{
+    // Rows just added reach the scroll bar's range only at the grid's next
+    // layout: without it the scroll would stop at the old last row.
+    grid_->doItemsLayout();
+    grid_->MuestraArriba(qMax(1, filas - grid_->FilasQueCaben() + 1));
 }
 
 // What every listing and summary ends with: no row selected, the totals
@@ -444,8 +454,7 @@ void FormGesGastosIngresos::Resume(ClaseResumen clase)
     grid_->EstableceTextos(
         filas, [this](int f, int c) { return TextoCeldaResumen(resumen_, f, c); },
         [this](int f, int c) { return ColoresCeldaResumen(resumen_, f, c); });
-    // Its last row in view at the foot, not the blank rows under it.
-    grid_->MuestraArriba(qMax(1, filas - grid_->FilasQueCaben() + 1));
+    MuestraUltimaFila(filas);
     TrasListar();
 }
 

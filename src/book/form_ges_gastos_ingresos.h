@@ -113,6 +113,7 @@ private:
     bool GraficoVisible() const;
     void GuardaImagenGrafico();
     QDate Hoy() const;
+    void MuestraUltimaFila(int filas);
     void TrasListar();
     // The bar's controls show its state (no handler runs).
     void MuestraFiltros();

@@ -232,6 +232,43 @@ TEST(FormGesGastosIngresos, UnLibroLargoSoloHaceLosTextosQueSeVen)
     EXPECT_EQ(w.Grid()->TextosPedidos(3), antes);
 }
 
+// A listing, sorted view or summary shorter than the grid's view shows its
+// rows from the first, not the blank rows under them; a longer one ends with
+// its last row at the foot.
+TEST(FormGesGastosIngresos, CadaListadoTerminaConSuUltimaFilaALaVista)
+{
+    Apunte general = Plano(true, 7);
+    general.GeneralApunte = -1;
+    Registro r({Plano(true, 10), Plano(false, 20), general});
+    auto& w = r.Abre();
+    Rejilla& grid = *w.Grid();
+    // The grid's row at the top of its view (1 …), and whether a row is
+    // wholly in view.
+    const auto arriba = [&grid] { return grid.rowAt(0) + 1; };
+    const auto aLaVista = [&grid](int fila) {
+        const QRect celda = grid.RectanguloCelda(fila, 0);
+        return celda.top() >= 0 && celda.bottom() < grid.viewport()->height();
+    };
+    EXPECT_EQ(arriba(), 1);
+    for (const char* boton : {"OptionFecha", "OptionIngresos", "ResumenGenerales", "ResumenCat", "ListadoCompleto"}) {
+        Pulsa(w, boton);
+        EXPECT_EQ(arriba(), 1) << boton;
+        EXPECT_TRUE(aLaVista(1)) << boton;
+    }
+    const int caben = grid.FilasQueCaben();
+    for (int k = 0; k < caben + 20; ++k) {
+        r.m.Apuntes.Crece();
+        r.m.Apuntes.Ultima() = Plano(k % 2, 1);
+    }
+    Pulsa(w, "ListadoCompleto");
+    const int filas = w.ListadoMostrado().mapa.Num();
+    ASSERT_EQ(filas, caben + 23);
+    EXPECT_TRUE(aLaVista(filas));
+    EXPECT_GT(arriba(), 1);
+    Pulsa(w, "OptionFecha");
+    EXPECT_TRUE(aLaVista(filas));
+}
+
 // New opens the editor modeless on a new row, with the commands that move
 // rows greyed while it is open; its Accept stores the entry, and the
 // register lists it.
