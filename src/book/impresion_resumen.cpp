@@ -4,6 +4,7 @@
 
 #include "book/resumen_libro.h"
 
+#include "base/textos.h"
 #include "book/listado_libro.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
@@ -74,8 +75,8 @@ void ImprimeFilaResumen(Impresora& p, int n, const FilaResumen& f)
         p.Imprime(14, f.nombre.left(31) + tres, false);
     const std::pair<int, double> valores[] = {{68, f.cantidad}, {81, f.Precio()}, {97, f.importe}, {108, f.iva}};
     for (const auto& [columna, valor] : valores)
-        ImprimeHastaColumna(p, columna, TextoImporteLibro(valor), tres);
-    ImprimeHastaColumna(p, 125, TextoImporteLibro(f.total), tres);
+        ImprimeHastaColumna(p, columna, TextoImporteEstandar(valor), tres);
+    ImprimeHastaColumna(p, 125, TextoImporteEstandar(f.total), tres);
     p.FinLinea();
 }
 

@@ -186,20 +186,6 @@ Qt::Alignment AlineacionColumnaListado(int columna)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString TextoImporteLibro(double valor)
-{
-    if (!std::isfinite(valor))
-        valor = 0;
-    const QLocale local;
-    const QString digitos = QString::number(std::fabs(valor), 'f', 2);
-    const qsizetype punto = digitos.indexOf(QLatin1Char('.'));
-    QString entero = digitos.left(punto);
-    for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
-        entero.insert(k, local.groupSeparator());
-    const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
-    return valor <= -0.005 ? local.negativeSign() + texto : texto;
-}
-
 namespace {
 
 QString TextoEntero(const Apunte& a, int columna, bool completo)
@@ -208,13 +194,13 @@ QString TextoEntero(const Apunte& a, int columna, bool completo)
     const float importe = a.PrecioApunte * a.CantidadApunte;
     switch (columna) {
     case 3:
-        return pierna ? QString() : TextoImporteLibro(a.CantidadApunte);
+        return pierna ? QString() : TextoImporteEstandar(a.CantidadApunte);
     case 4:
-        return pierna ? QString() : TextoImporteLibro(a.PrecioApunte);
+        return pierna ? QString() : TextoImporteEstandar(a.PrecioApunte);
     case 5:
-        return pierna ? QString() : TextoImporteLibro(importe);
+        return pierna ? QString() : TextoImporteEstandar(importe);
     case 6:
-        return pierna ? QString() : TextoImporteLibro(importe * a.IvaApunte / 100);
+        return pierna ? QString() : TextoImporteEstandar(importe * a.IvaApunte / 100);
     case 9:
         return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && EsPierna(a) ? a.CuentaFinalApunte
                                                                                          : a.CuentaOrigenApunte);
@@ -255,9 +241,9 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
     case 2:
         return QLatin1Char(' ') + QString(a.SubcategoriaApunte);
     case 7:
-        return TextoImporteLibro(d.total);
+        return TextoImporteEstandar(d.total);
     case 8:
-        return TextoImporteLibro(d.saldo);
+        return TextoImporteEstandar(d.saldo);
     }
     if (d.vista == VistaFila::Entera)
         return TextoEntero(a, columna, l.completo);
@@ -291,10 +277,10 @@ TotalesListado TextosTotales(double ingresos, double gastos)
     const double diferencia = ingresos - gastos;
     t.colorSaldo = diferencia > 0 ? VerdeListado() : diferencia < 0 ? RojoListado() : QColor(Qt::black);
     if (ingresos != 0)
-        t.ingresos = TextoImporteLibro(ingresos);
+        t.ingresos = TextoImporteEstandar(ingresos);
     if (gastos != 0)
-        t.gastos = TextoImporteLibro(-gastos);
+        t.gastos = TextoImporteEstandar(-gastos);
     if (diferencia != 0)
-        t.saldo = TextoImporteLibro(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
+        t.saldo = TextoImporteEstandar(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
     return t;
 }

@@ -77,8 +77,6 @@ Qt::Alignment AlineacionColumnaListado(int columna);
 QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
-// An amount as the listings show it: digits grouped, two decimals.
-QString TextoImporteLibro(double valor);
 
 // The three labels under the grid: income, expense (negative), and the
 // balance of the totals rounded to cents, coloured by the unrounded

@@ -1,5 +1,6 @@
 #include "book/resumen_libro.h"
 
+#include "base/textos.h"
 #include "book/listado_libro.h"
 #include "core/importes.h"
 #include "core/modelo.h"
@@ -134,15 +135,15 @@ QString TextoCeldaResumen(const ResumenLibro& r, int fila, int columna)
     case 2:
         return QLatin1Char(' ') + f.nombre;
     case 3:
-        return TextoImporteLibro(f.cantidad);
+        return TextoImporteEstandar(f.cantidad);
     case 4:
-        return TextoImporteLibro(f.Precio());
+        return TextoImporteEstandar(f.Precio());
     case 5:
-        return TextoImporteLibro(f.importe);
+        return TextoImporteEstandar(f.importe);
     case 6:
-        return TextoImporteLibro(f.iva);
+        return TextoImporteEstandar(f.iva);
     case 7:
-        return TextoImporteLibro(f.total);
+        return TextoImporteEstandar(f.total);
     }
     return {};
 }
