@@ -1,6 +1,7 @@
 #include "base/textos.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -80,6 +81,17 @@ double NumeroInicial(const QString& texto)
     }
     const double v = std::strtod(numero.constData(), nullptr);
     return std::isfinite(v) ? v : 0.0;
+}
+
+QString CabeceraImpuesto(const QString& nombreImpuesto)
+{
+    static const QStringList iva = {QStringLiteral("Iva"), QStringLiteral("iva"), QStringLiteral("IVA")};
+    static const QStringList igic = {QStringLiteral("Igic"), QStringLiteral("igic"), QStringLiteral("IGIC")};
+    if (iva.contains(nombreImpuesto))
+        return QStringLiteral("Iva");
+    if (igic.contains(nombreImpuesto))
+        return QStringLiteral("Igic");
+    return {};
 }
 
 QString TextoDecimalesFijos(double valor)

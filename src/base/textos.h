@@ -34,6 +34,11 @@ int SignoImporte(double valor);
 // ",00"), no grouping.
 QString TextoDecimalesFijos(double valor);
 
+// The tax a holding's tax name stands for: "Iva" or "Igic" when the name is
+// one of their three spellings ("Iva", "iva", "IVA"), nothing for any other
+// name, whose tax headings stay blank.
+QString CabeceraImpuesto(const QString& nombreImpuesto);
+
 // The file name of a stored path: the text after its last "/" or "\" (older
 // files wrote "\"); the whole text when it has neither.
 QString NombreDeRuta(const QString& ruta);

@@ -165,13 +165,8 @@ QString TituloColumnaFiltro(int columna, const QString& nombreImpuesto)
     if (columna < 0 || columna >= kColumnasFiltro)
         return {};
     if (columna == 6) {
-        static const QStringList iva = {QStringLiteral("Iva"), QStringLiteral("iva"), QStringLiteral("IVA")};
-        static const QStringList igic = {QStringLiteral("Igic"), QStringLiteral("igic"), QStringLiteral("IGIC")};
-        if (iva.contains(nombreImpuesto))
-            return QStringLiteral("       Iva");
-        if (igic.contains(nombreImpuesto))
-            return QStringLiteral("      Igic");
-        return {};
+        const QString impuesto = CabeceraImpuesto(nombreImpuesto);
+        return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
     }
     return QString::fromUtf8(titulos[columna]);
 }

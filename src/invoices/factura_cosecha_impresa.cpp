@@ -285,9 +285,9 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.CurrentY = 235;
     p.FontName = kTotalesFacturaImpresa;
     p.FontSize = 10;
-    const QString& n = m.NombreImpuesto;
-    const bool iva = n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA");
-    const bool igic = n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC");
+    const QString clase = CabeceraImpuesto(m.NombreImpuesto);
+    const bool iva = clase == QLatin1String("Iva");
+    const bool igic = clase == QLatin1String("Igic");
     if (iva || igic) {
         p.Imprime(65, QStringLiteral("Base imponible"), false);
         p.Imprime(85, iva ? QStringLiteral("% de Iva") : QStringLiteral("% de Igic"), false);

@@ -60,7 +60,7 @@ const ColumnaDesgloseCosecha kColumnasDesgloseCosecha[] = {
 
 bool EsIgicDesgloseCosecha(const QString& n)
 {
-    return n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC");
+    return CabeceraImpuesto(n) == QLatin1String("Igic");
 }
 
 bool EsIvaDesgloseCosecha(const QString& n)

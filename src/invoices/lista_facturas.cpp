@@ -38,10 +38,10 @@ enum class Impuesto { Iva, Igic, Otro };
 
 Impuesto ImpuestoDe(const Modelo& m)
 {
-    const QString& n = m.NombreImpuesto;
-    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
+    const QString impuesto = CabeceraImpuesto(m.NombreImpuesto);
+    if (impuesto == QLatin1String("Iva"))
         return Impuesto::Iva;
-    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
+    if (impuesto == QLatin1String("Igic"))
         return Impuesto::Igic;
     return Impuesto::Otro;
 }

@@ -188,12 +188,8 @@ ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&),
 
 QString CabeceraImpuestoLineas(const Modelo& m)
 {
-    const QString& n = m.NombreImpuesto;
-    if (n == QLatin1String("Iva") || n == QLatin1String("iva") || n == QLatin1String("IVA"))
-        return QStringLiteral("       Iva");
-    if (n == QLatin1String("Igic") || n == QLatin1String("igic") || n == QLatin1String("IGIC"))
-        return QStringLiteral("      Igic");
-    return {};
+    const QString impuesto = CabeceraImpuesto(m.NombreImpuesto);
+    return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
 }
 
 int NumFacturas(const Modelo& m, TipoFactura tipo)

@@ -56,17 +56,6 @@ bool CompruebaSaltoListado(Impresora& p, SaltoListado salto, const std::function
     return true;
 }
 
-QString CabeceraImpuesto(const QString& nombreImpuesto)
-{
-    static const QStringList iva = {QStringLiteral("Iva"), QStringLiteral("iva"), QStringLiteral("IVA")};
-    static const QStringList igic = {QStringLiteral("Igic"), QStringLiteral("igic"), QStringLiteral("IGIC")};
-    if (iva.contains(nombreImpuesto))
-        return QStringLiteral("Iva");
-    if (igic.contains(nombreImpuesto))
-        return QStringLiteral("Igic");
-    return {};
-}
-
 void ImprimeCabeceraListado(Impresora& p, const std::vector<CabeceraColumna>& cabeceras)
 {
     p.CurrentX = 0;

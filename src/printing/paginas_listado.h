@@ -32,6 +32,8 @@
 // The rows are printed item by item without ending the line: an item placed
 // left of where the last one ended starts the next line (Impresora::Tab).
 
+#include "base/textos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -56,9 +58,6 @@ bool CompruebaSaltoListado(Impresora& p, SaltoListado salto, const std::function
 // foot position itself, wherever the last row ended.
 void PiePaginaListado(Impresora& p, SaltoListado salto);
 
-// The heading of the tax column: "Iva" or "Igic" for their three spellings,
-// nothing for any other tax name.
-QString CabeceraImpuesto(const QString& nombreImpuesto);
 
 // One heading of a heading line.
 struct CabeceraColumna {

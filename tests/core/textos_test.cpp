@@ -21,6 +21,20 @@ TEST(Textos, ReglaDeNumeroATexto)
     EXPECT_EQ(TextoNumero(-7), QStringLiteral("-7"));
 }
 
+// Only the three spellings of each tax name give its heading; any other
+// name, however close, leaves the tax columns without one.
+TEST(Textos, CabeceraDelImpuesto)
+{
+    const struct {
+        const char* nombre;
+        const char* cabecera;
+    } casos[] = {{"Iva", "Iva"},   {"iva", "Iva"},   {"IVA", "Iva"}, {"Igic", "Igic"}, {"igic", "Igic"},
+                 {"IGIC", "Igic"}, {"iVA", ""},      {"Iva ", ""},   {" IGIC", ""},    {"", ""},
+                 {"Tva", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CabeceraImpuesto(QString::fromUtf8(c.nombre)), QString::fromUtf8(c.cabecera)) << c.nombre;
+}
+
 TEST(Textos, NumeroInicial)
 {
     const struct {
