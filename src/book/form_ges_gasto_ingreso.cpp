@@ -118,6 +118,10 @@ FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, std::function<void()> alAcep
     ConectaImportes();
     ConectaOrdenEnter();
     ConectaEnlaces();
+    // New and Copy leave it open beside the invoice windows, which add and
+    // remove entries meanwhile.
+    SigueSuFila(QStringLiteral("El apunte de este formulario ha sido eliminado desde otra ventana. No se ha grabado "
+                               "nada."));
     Inicia();
 }
 
@@ -654,6 +658,7 @@ void FormGesGastoIngreso::AlAbrir()
         VenceApuntesAutomaticos(m_, HoyOle());
     MuestraFichero();
     MuestraPagare(Registro().DiasApunte != 0);
+    cambiosAlAbrir_ = m_.Apuntes.Cambios();
 }
 
 void FormGesGastoIngreso::PreguntaTipos()

@@ -60,6 +60,7 @@ protected:
     void AlGrabar() override;
     void AlCerrar() override;
     void QuitaFilaNueva() override;
+    void RestauraFila() override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
@@ -100,7 +101,10 @@ private:
     // What Accept stores besides what the picks wrote.
     void CompletaFila(double dia);
     void CompletaPiernaEditada();
-    bool AñadePiernaDestino();
+    bool PonPiernas();
+    // Another window changed the book since the editor opened, and may have
+    // written it with this entry half typed.
+    bool LibroTocado() const;
 
     // The links.
     void AgregaAlmacen();
@@ -176,4 +180,9 @@ private:
     std::function<void()> ingresoFactura_;
     // The holding it was opened in: one deleted meanwhile gets no write.
     QString explotacionIngreso_;
+    // The book's change stamp once the editor had opened.
+    quint64 cambiosAlAbrir_ = 0;
+    // A new transfer's two legs are in the book (a write that failed keeps
+    // the editor open on them).
+    bool piernas_ = false;
 };

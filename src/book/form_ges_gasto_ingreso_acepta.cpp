@@ -119,9 +119,8 @@ void FormGesGastoIngreso::AceptaApunte()
         return;
     if (transferencia && !CompruebaTransferencia())
         return;
-    // A new transfer needs room for its second leg before the first is
-    // stored.
-    if (transferencia && EsNueva() && !CabenApuntes(m_, 1)) {
+    // A new transfer needs room for its legs before the first is stored.
+    if (transferencia && EsNueva() && !piernas_ && !CabenApuntes(m_, Fila() < m_.Apuntes.Num() ? 2 : 1)) {
         Dialogo::Aviso(this, QString::fromUtf8(MensajeLibroLleno()));
         return;
     }
@@ -132,17 +131,20 @@ void FormGesGastoIngreso::AceptaApunte()
 
 void FormGesGastoIngreso::Graba()
 {
-    if (TipoElegido() == Tipo::Transferir) {
-        if (EsNueva())
-            AñadePiernaDestino();
-        else
-            CompletaPiernaEditada();
-    } else {
+    const bool transferenciaNueva = TipoElegido() == Tipo::Transferir && EsNueva();
+    if (transferenciaNueva)
+        PonPiernas();
+    else if (TipoElegido() == Tipo::Transferir)
+        CompletaPiernaEditada();
+    else
         CompletaFila(Registro().FechaApunte);
-    }
     PreparaRutaExplotacion(m_);
     if (GrabaFicheroApuntes(m_))
         GrabaOperaciones(m_);
+    else if (transferenciaNueva && piernas_)
+        // The editor stays open on the first leg, whose quantity box shows
+        // the amount moved again.
+        Registro().CantidadApunte = Registro().ImporteTransferenciaApunte;
 }
 
 // A plain entry: what the boxes show, the kind chosen, and no transfer.
@@ -198,15 +200,19 @@ void FormGesGastoIngreso::CompletaPiernaEditada()
     }
 }
 
-// A new transfer: the row becomes the leg leaving the origin account and a
-// row added after it the leg reaching the destination.
-bool FormGesGastoIngreso::AñadePiernaDestino()
+// A new transfer: two legs side by side at the end of the book, the one
+// leaving the origin account first. The editor's row becomes the first leg
+// while it is still the book's last row. When other windows added entries
+// after it meanwhile, both legs go to the end, and the row, emptied, goes by
+// the book's one removal (which the legs and whatever points at the entries
+// after it follow), so that the legs are found, edited and removed together.
+// A second try after a failed write gives the legs made the boxes' values.
+bool FormGesGastoIngreso::PonPiernas()
 {
-    Apunte& a = Registro();
-    const float importe = a.CantidadApunte;
+    const Apunte& a = Registro();
     Apunte pierna;
     pierna.FechaApunte = a.FechaApunte;
-    pierna.ImporteTransferenciaApunte = importe;
+    pierna.ImporteTransferenciaApunte = a.CantidadApunte;
     pierna.TransferenciaApunte = -1;
     pierna.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
     pierna.CuentaFinalApunte = SinAviso(comboCuentaFinal_);
@@ -216,15 +222,32 @@ bool FormGesGastoIngreso::AñadePiernaDestino()
     Apunte origen = pierna;
     origen.GastoApunte = -1;
     origen.SentidoTransferenciaApunte = 1;
-    origen.NumeroApunte = qint16(Fila());
-    a = origen;
-    if (!AñadeApunte(m_))
-        return false;
     Apunte destino = pierna;
     destino.GastoApunte = 0;
     destino.SentidoTransferenciaApunte = 2;
-    destino.NumeroApunte = qint16(m_.Apuntes.Num());
-    m_.Apuntes.Ultima() = destino;
+
+    const int fila = Fila();
+    const bool alFinal = fila == m_.Apuntes.Num();
+    if (!piernas_) {
+        if (!CabenApuntes(m_, alFinal ? 1 : 2))
+            return false;
+        if (!alFinal) {
+            AñadeApunte(m_);
+            CambiaFila(m_.Apuntes.Num());
+        }
+        AñadeApunte(m_);
+        piernas_ = true;
+    }
+    Registro() = origen;
+    m_.Apuntes[Fila() + 1] = destino;
+    if (!alFinal && fila < Fila()) {
+        m_.Apuntes[fila] = Apunte{};
+        PreparaRutaExplotacion(m_);
+        QuitaApunte(m_, fila);
+    }
+    m_.FilaApunte = Fila();
+    Registro().NumeroApunte = qint16(Fila());
+    m_.Apuntes[Fila() + 1].NumeroApunte = qint16(Fila() + 1);
     return true;
 }
 
@@ -235,15 +258,22 @@ void FormGesGastoIngreso::AlGrabar()
         ingresoFactura_();
 }
 
+bool FormGesGastoIngreso::LibroTocado() const
+{
+    return m_.Apuntes.Cambios() != cambiosAlAbrir_;
+}
+
 // A new entry stays open beside other windows, which may add entries to
 // the book meanwhile (an account-book invoice's lines, the register's own
-// editor as much as an invoice's income entry): the entry's own row goes,
-// by the book's one removal, so that what points at the later rows follows
-// them. It goes as the empty row it was, so that nothing typed into it
-// passes for a transfer leg whose other leg would go with it.
+// editor as much as an invoice's income entry) or remove them, and write
+// "GI " with this row in it: the row then goes by the book's one removal,
+// which writes the book without it and has what points at the later rows
+// follow them. It goes as the empty row it was, so that nothing typed into
+// it passes for a transfer leg whose other leg would go with it; legs this
+// editor made go together.
 void FormGesGastoIngreso::QuitaFilaNueva()
 {
-    if (Fila() >= m_.Apuntes.Num()) {
+    if (!LibroTocado() && Fila() == m_.Apuntes.Num()) {
         EditorTabla<Apunte>::QuitaFilaNueva();
         return;
     }
@@ -254,9 +284,21 @@ void FormGesGastoIngreso::QuitaFilaNueva()
         m_.Apuntes.Borra(Fila());
         return;
     }
-    m_.Apuntes[Fila()] = Apunte{};
+    if (!piernas_)
+        m_.Apuntes[Fila()] = Apunte{};
     PreparaRutaExplotacion(m_);
     QuitaApunte(m_, Fila());
+}
+
+// A correction cancelled: the entry as it was, in "GI " too when another
+// window wrote the book meanwhile, with the correction half typed.
+void FormGesGastoIngreso::RestauraFila()
+{
+    EditorTabla<Apunte>::RestauraFila();
+    if (!LibroTocado())
+        return;
+    PreparaRutaExplotacion(m_);
+    GrabaFicheroApuntes(m_);
 }
 
 void FormGesGastoIngreso::AlCerrar()

@@ -28,14 +28,19 @@ public:
     static constexpr int MaxFilas = 32767;
 
     Tabla() : filas_(1) {}
-    // A copy is a change of the table it lands in.
+    // A copy is a change of the table it lands in. The rows followed in a
+    // table (Sigue) stay with it: a copy follows none.
     Tabla(const Tabla& o) : filas_(o.filas_.begin(), o.filas_.begin() + (o.num_ + 1)), num_(o.num_) {}
-    Tabla(Tabla&& o) noexcept : filas_(std::move(o.filas_)), num_(std::exchange(o.num_, -1)) {}
+    Tabla(Tabla&& o) noexcept
+        : filas_(std::move(o.filas_)), num_(std::exchange(o.num_, -1)), seguidas_(std::move(o.seguidas_))
+    {
+    }
     Tabla& operator=(const Tabla& o)
     {
         if (&o != this) {
             filas_.assign(o.filas_.begin(), o.filas_.begin() + (o.num_ + 1));
             num_ = o.num_;
+            SiguenHasta(num_);
         }
         AnotaCambio();
         return *this;
@@ -55,9 +60,18 @@ public:
             filas_ = std::move(o.filas_);
             num_ = std::exchange(o.num_, -1);
         }
+        SiguenHasta(num_);
         AnotaCambio();
         return *this;
     }
+
+    // Follows the row whose number `fila` holds while the table changes
+    // under whoever holds it (a window left open on a row while others
+    // remove rows): a row removed before it lowers the number; its own row
+    // removed, or the table cut short before it, makes it 0. Rows are only
+    // ever added at the end, so nothing raises it. The table lets go of it
+    // once its last holder does.
+    void Sigue(const std::shared_ptr<int>& fila) { seguidas_.push_back(fila); }
 
     // A stamp that differs after every change of the rows that is told
     // here: adding, deleting, clearing, resizing or assigning the table,
@@ -101,6 +115,12 @@ public:
         std::move(filas_.begin() + (k + 1), filas_.begin() + (num_ + 1), filas_.begin() + k);
         VaciaFilas(num_, num_);
         --num_;
+        CadaSeguida([k](int& fila) {
+            if (fila == k)
+                fila = 0;
+            else if (fila > k)
+                --fila;
+        });
         AnotaCambio();
     }
 
@@ -112,6 +132,7 @@ public:
             VaciaFilas(0, num_);
         }
         num_ = 0;
+        SiguenHasta(0);
         AnotaCambio();
     }
 
@@ -124,6 +145,7 @@ public:
         if (filas_.size() < size_t(n) + 1)
             filas_.resize(size_t(n) + 1);
         num_ = n;
+        SiguenHasta(n);
         AnotaCambio();
     }
 
@@ -137,6 +159,26 @@ public:
 
 private:
     static quint64 SiguienteCambio() { return SiguienteCambioTabla(); }
+
+    // Runs `f` on each row number followed, forgetting those let go.
+    template <class F>
+    void CadaSeguida(F&& f)
+    {
+        std::erase_if(seguidas_, [&](const std::weak_ptr<int>& s) {
+            const std::shared_ptr<int> fila = s.lock();
+            if (fila)
+                f(*fila);
+            return !fila;
+        });
+    }
+    // The rows past `n` are gone.
+    void SiguenHasta(int n)
+    {
+        CadaSeguida([n](int& fila) {
+            if (fila > n)
+                fila = 0;
+        });
+    }
 
     // Rows desde..hasta back to empty, each emptied and made anew while it
     // is in the cache: a large table cleared and read again is walked once
@@ -170,4 +212,5 @@ private:
     std::vector<T> filas_;
     int num_ = 0;
     quint64 cambio_ = SiguienteCambio();
+    std::vector<std::weak_ptr<int>> seguidas_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/disco.h"
 #include "core/modelo.h"
+#include "platform/dialogos.h"
 #include "ventanas/teclas.h"
 
 #include <QAbstractButton>
@@ -39,20 +40,26 @@ void EditorRegistro::Inicia()
 {
     nueva_ = ed_.Nuevo == -1 || ed_.Copiando == -1;
     copia_ = ed_.Copiando == -1;
+    int fila = 0;
     if (nueva_)
-        fila_ = NumFilas();
+        fila = NumFilas();
     else if (ed_.Editando == -1)
-        fila_ = ed_.Seleccion;
-    if (fila_ < 1 || fila_ > NumFilas())
-        fila_ = 0;
+        fila = ed_.Seleccion;
+    if (fila < 1 || fila > NumFilas())
+        fila = 0;
     // A copy needs a source row that is not the new row itself.
-    if (copia_ && (ed_.Seleccion < 1 || ed_.Seleccion >= fila_))
+    if (copia_ && (ed_.Seleccion < 1 || ed_.Seleccion >= fila))
         copia_ = false;
-    ed_.Fila = fila_;
+    *fila_ = fila;
+    ed_.Fila = fila;
     ed_.Modificado = 0;
-    if (fila_ && nueva_)
+    if (!fila)
+        sigue_ = false;
+    if (sigue_)
+        SigueFila(fila_);
+    if (fila && nueva_)
         FilaNuevaAbierta();
-    if (fila_) {
+    if (fila) {
         if (copia_)
             CopiaSeleccion();
         else if (!nueva_)
@@ -113,7 +120,7 @@ void EditorRegistro::SinMarcar(const std::function<void()>& f)
 
 void EditorRegistro::Muestra()
 {
-    if (!fila_)
+    if (!Fila())
         return;
     SinMarcar([this] {
         for (const auto& f : mostrar_)
@@ -123,7 +130,7 @@ void EditorRegistro::Muestra()
 
 void EditorRegistro::Modifica()
 {
-    if (!Rellenando() && fila_ && !Cerrado())
+    if (!Rellenando() && Fila() && !Cerrado())
         ed_.Modificado = -1;
 }
 
@@ -135,12 +142,17 @@ void EditorRegistro::Acepta()
         Cancela();
         return;
     }
-    if (fila_ && nueva_ && ed_.Modificado != -1) {
+    if (FilaPerdida()) {
+        CierraSinFila();
+        return;
+    }
+    const int fila = Fila();
+    if (fila && nueva_ && ed_.Modificado != -1) {
         QuitaFilaNueva();
         Cierra(true);
         return;
     }
-    if (fila_ && ed_.Modificado == -1) {
+    if (fila && ed_.Modificado == -1) {
         if (!Comprueba())
             return;
         // A file that was not written keeps the editor open with what the
@@ -168,13 +180,26 @@ void EditorRegistro::Cancela()
         QDialog::reject();
         return;
     }
+    if (FilaPerdida()) {
+        CierraSinFila();
+        return;
+    }
     ed_.Modificado = 0;
-    if (fila_) {
+    if (Fila()) {
         if (nueva_)
             QuitaFilaNueva();
         else
             RestauraFila();
     }
+    Cierra(false);
+}
+
+// Nothing to store or to put back: the record is no longer in the table,
+// and whatever now stands at its former row belongs to someone else.
+void EditorRegistro::CierraSinFila()
+{
+    ed_.Modificado = 0;
+    Dialogo::Aviso(this, avisoPerdida_);
     Cierra(false);
 }
 

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 struct Modelo;
@@ -39,7 +40,7 @@ class EditorRegistro : public QDialog {
     Q_OBJECT
 public:
     // The row the editor works on (0 when it was opened without one).
-    int Fila() const { return fila_; }
+    int Fila() const { return *fila_; }
     bool EsNueva() const { return nueva_; }
     bool EsCopia() const { return copia_; }
     bool Modificado() const { return ed_.Modificado == -1; }
@@ -98,16 +99,36 @@ protected:
     // opening is settled from the start: every guard of a write holds.
     bool Cerrado() const { return cerrado_ || soloVista_; }
     // A row is shown and still takes what the controls write.
-    bool Abierto() const { return fila_ && !Cerrado(); }
+    bool Abierto() const { return Fila() && !Cerrado(); }
 
     // The row is gone (a command of the editor emptied the whole table): from
     // here on the bound controls write nothing, nothing is marked, and Accept
     // and Cancel only close with the flags cleared.
     void SueltaFila()
     {
-        fila_ = 0;
+        *fila_ = 0;
+        sigue_ = false;
         ed_.Fila = 0;
         ed_.Modificado = 0;
+    }
+
+    // For an editor left open beside windows that remove rows of its table
+    // (called before Inicia): its row follows its record as rows before it
+    // go, so that Accept and Cancel act on the record it opened on. When
+    // the record itself goes, Accept and Cancel show `aviso`, write
+    // nothing and close.
+    void SigueSuFila(const QString& aviso)
+    {
+        sigue_ = true;
+        avisoPerdida_ = aviso;
+    }
+    // The record the editor opened on was removed under it.
+    bool FilaPerdida() const { return sigue_ && !Fila(); }
+    // The editor's record now stands at row `fila` (the editor moved it).
+    void CambiaFila(int fila)
+    {
+        *fila_ = fila;
+        ed_.Fila = fila;
     }
 
     // Shows every bound control from the row.
@@ -142,6 +163,8 @@ protected:
     virtual void RestauraFila() = 0;
     virtual void QuitaFilaNueva() = 0;
     virtual void CopiaSeleccion() = 0;
+    // The table follows the editor's row from now on.
+    virtual void SigueFila(const std::shared_ptr<int>& fila) = 0;
     // The editor opened on a new row the table took for it.
     virtual void FilaNuevaAbierta() {}
 
@@ -164,8 +187,13 @@ protected:
 
 private:
     void Cierra(bool aceptado);
+    // Accept or Cancel of an editor whose record is gone.
+    void CierraSinFila();
 
-    int fila_ = 0;
+    // Shared with the table while it follows the row (SigueSuFila).
+    std::shared_ptr<int> fila_ = std::make_shared<int>(0);
+    bool sigue_ = false;
+    QString avisoPerdida_;
     bool nueva_ = false;
     bool copia_ = false;
     bool cerrado_ = false;
@@ -218,6 +246,7 @@ protected:
         MarcasTrasCambioCuaderno(m_, &t_, fila, -1);
     }
     void CopiaSeleccion() override { t_[Fila()] = t_[ed_.Seleccion]; }
+    void SigueFila(const std::shared_ptr<int>& fila) override { t_.Sigue(fila); }
 
     // A text box writes its column at every change and marks the row.
     template <TextoDeColumna S>

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace prueba_tabla_test {
 
@@ -112,6 +113,61 @@ TEST(Tabla, LasFilasQueVuelvenLleganVaciasYElSelloCambia)
         for (int k = c.primeraVacia; k <= 5; ++k)
             EXPECT_TRUE(Vacia(t[k])) << "row " << k;
     }
+}
+
+// A followed row number keeps naming its record: a row removed before it
+// lowers it, one after it or a row grown leaves it, and its own row gone
+// (removed, cut off, the table cleared or replaced by a shorter one) makes
+// it 0. A copy of the table follows nothing, and a number let go is no
+// longer touched.
+TEST(Tabla, UnaFilaSeguidaSigueASuRegistro)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Tabla<Fila>&)> cambio;
+        int queda;
+    };
+    const Caso casos[] = {
+        {"an earlier row removed", [](Tabla<Fila>& t) { t.Borra(1); }, 2},
+        {"two earlier rows removed", [](Tabla<Fila>& t) { t.Borra(2); t.Borra(1); }, 1},
+        {"a later row removed", [](Tabla<Fila>& t) { t.Borra(4); }, 3},
+        {"a row grown", [](Tabla<Fila>& t) { ASSERT_TRUE(t.Crece()); }, 3},
+        {"its own row removed", [](Tabla<Fila>& t) { t.Borra(3); }, 0},
+        {"its own row removed, then an earlier one", [](Tabla<Fila>& t) { t.Borra(3); t.Borra(1); }, 0},
+        {"cut before it", [](Tabla<Fila>& t) { t.Redimensiona(2); }, 0},
+        {"cut after it", [](Tabla<Fila>& t) { t.Redimensiona(4); }, 3},
+        {"cleared", [](Tabla<Fila>& t) { t.Limpia(); }, 0},
+        {"a fresh table moved in", [](Tabla<Fila>& t) { t = Tabla<Fila>{}; }, 0},
+        {"a shorter table copied in",
+         [](Tabla<Fila>& t) {
+             Tabla<Fila> corta;
+             Llena(corta, 2);
+             t = corta;
+         },
+         0},
+        {"a copy changed", [](Tabla<Fila>& t) { Tabla<Fila> copia(t); copia.Borra(1); copia.Limpia(); }, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Tabla<Fila> t;
+        Llena(t, 5);
+        auto fila = std::make_shared<int>(3);
+        t.Sigue(fila);
+        c.cambio(t);
+        EXPECT_EQ(*fila, c.queda);
+        if (*fila) {
+            EXPECT_EQ(t[*fila].s, QStringLiteral("fila 3"));
+        }
+    }
+    Tabla<Fila> t;
+    Llena(t, 5);
+    auto fila = std::make_shared<int>(3);
+    t.Sigue(fila);
+    std::weak_ptr<int> suelta = fila;
+    fila.reset();
+    t.Borra(1);
+    EXPECT_TRUE(suelta.expired());
+    EXPECT_EQ(t.Num(), 4);
 }
 
 TEST(Tabla, BorrarSubeLasFilasYLaUltimaVuelveVacia)
