@@ -38,13 +38,19 @@ const QString kAvisoFauna2 = QStringLiteral("Selecciona beneficioso 2");
 const QString kAvisoEficacia = QStringLiteral("Eficacia");
 const QString kDistancia = QStringLiteral("> 50");
 
-// A numeric box of the narrow width the treatment's figures take.
+// A numeric box of the narrow width the treatment's figures take, never
+// narrower than `cifras` digits: a narrow window squeezes the product names,
+// not the figures.
 template <class C>
-C* CajaCorta(QWidget* padre, const QString& nombre)
+C* CajaCorta(QWidget* padre, const QString& nombre, int cifras = 7)
 {
     auto* c = new C(padre);
     c->setObjectName(nombre);
     c->setMaximumWidth(PixelesDeTwips(1100));
+    // A box's own hint holds 17 "x"; the digits take their place.
+    const QFontMetrics& fm = c->fontMetrics();
+    const int marco = c->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    c->setMinimumWidth(qMin(c->maximumWidth(), marco + cifras * fm.horizontalAdvance(QLatin1Char('0')) + 4));
     return c;
 }
 
@@ -134,8 +140,8 @@ void FormGesTratamientos::CreaControles()
     botonFauna1_ = Boton(this, "BotonFauna1", QStringLiteral("+"));
     comboFauna2_ = CreaComboElegir(this, "ComboFauna2");
     botonFauna2_ = Boton(this, "BotonFauna2", QStringLiteral("+"));
-    textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"));
-    textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"));
+    textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"), 4);
+    textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"), 4);
     textVolumenCaldo_ = CajaCorta<CajaDecimal>(this, QStringLiteral("TextVolumenCaldo"));
     textCosteProducto_ = Caja(this, "TextCosteProducto");
     textCosteProducto_->setReadOnly(true);
@@ -271,7 +277,7 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.precio = CajaCorta<CajaDecimal>(this, QStringLiteral("TextPrecio") + k);
         l.dosis = CajaCorta<CajaDecimal>(this, QStringLiteral("TextDosis") + k);
         l.unidadDosis = CreaComboElegir(this, ("ComboUnidadDosis" + k).toUtf8().constData(), 7);
-        l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k);
+        l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k, 4);
         l.filtro = Boton(this, ("Filtro" + k).toUtf8().constData(), QStringLiteral("Plaga"));
         l.todo = Boton(this, ("Todo" + k).toUtf8().constData(), QStringLiteral("Todo"));
         QWidget* fila[] = {l.check, l.producto, l.boton, l.cantidad, l.unidad, l.precio,

@@ -424,4 +424,34 @@ TEST(EditorTratamientos, LaFechaQueMuestraLaCajaEsLaQueSeGuarda)
     }
 }
 
+// The figures of a large treatment show whole in their boxes, even with the
+// window as narrow as it goes (a 1024-pixel screen).
+TEST(EditorTratamientos, LasCifrasCabenEnSusCajasConLaVentanaEstrecha)
+{
+    Banco b;
+    Tratamiento t = Guardado();
+    t.BloquearPrecioTratamiento = -1;   // the prices typed stay
+    t.Cantidad1Tratamiento = 1250.5f;
+    t.Precio1Tratamiento = 135.97f;
+    t.Dosis1Tratamiento = 41.37f;
+    t.PlazoSeguridad1Tratamiento = 120;
+    t.VolumenCaldoTratamiento = 1500;
+    t.CosteMOTratamiento = 116.13f;
+    t.Trampas1Tratamiento = 250;
+    b.Guarda(t);
+    auto w = b.Edita(1);
+    w->resize(w->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* nombre : {"TextCantidad1", "TextPrecio1", "TextDosis1", "TextPs1", "TextVolumenCaldo",
+                               "TextCosteMO", "TextTrampas1"}) {
+        QLineEdit* c = Caja(*w, nombre);
+        QStyleOptionFrame o;
+        o.initFrom(c);
+        const int dentro = c->style()->subElementRect(QStyle::SE_LineEditContents, &o, c).width();
+        EXPECT_GE(dentro, c->fontMetrics().horizontalAdvance(c->text()) + 4)
+            << nombre << " «" << c->text().toStdString() << "»";
+    }
+    Pulsa(*w, "Cancelar");
+}
+
 }  // namespace prueba_form_ges_tratamientos_test
