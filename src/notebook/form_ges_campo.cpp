@@ -18,6 +18,34 @@ namespace {
 
 const QString kAyudaGastos = QStringLiteral("Gastos por cultivos y fincas y/o parcelas");
 
+// What the cost button's tip names once the pointer has gone over it, by the
+// kind shown; the inspections have no cost report and keep the tip it had.
+QString AyudaGastosSeccion(int tipo)
+{
+    const QString riego = QStringLiteral(
+        "Gastos generales por el concepto de labores y riego por parcelas/fincas o cultivo");
+    const QString tratamientos = QStringLiteral("Gastos generales por el concepto de tratamientos fitosanitarios y "
+                                                "fertilización por parcelas/fincas o cultivo");
+    const QString cosecha = QStringLiteral(
+        "Gastos generales por el concepto de análisis y cosecha comercializada por parcelas/fincas o cultivo");
+    switch (tipo) {
+    case 1:
+    case 5:
+        return riego;
+    case 2:
+    case 4:
+        return tratamientos;
+    case 3:
+    case 6:
+        return cosecha;
+    case 8:
+        return QStringLiteral(
+            "Gastos generales por el concepto de mano de obra y maquinaria por parcelas/fincas o cultivo");
+    default:
+        return {};
+    }
+}
+
 // The sections by kind (SeccionVisible).
 using CreaSeccion = SeccionCampo* (*)(FormGesCampo&, Modelo&);
 const CreaSeccion kCreaSeccionesCampo[kNumSeccionesCampo + 1] = {
@@ -56,6 +84,7 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
 {
     gastosGenerales_ = BotonHub("GastosGenerales", QString(), kAyudaGastos, QStringLiteral("€"));
     connect(gastosGenerales_, &QPushButton::clicked, this, [this] { AbreGastosGenerales(); });
+    gastosGenerales_->installEventFilter(this);
     for (int k = 1; k <= kNumSeccionesCampo; ++k) {
         SeccionCampo* s = kCreaSeccionesCampo[k](*this, m_);
         s->BotonSeccion()->setMinimumHeight(48);
@@ -124,6 +153,16 @@ void FormGesCampo::AbreGastosGenerales()
     const int tipo = SeccionMostrada();
     if (tipo >= 1 && tipo <= kNumSeccionesCampo && informes[tipo])
         AbreInformeCostes(m_, *informes[tipo], this);
+}
+
+bool FormGesCampo::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == gastosGenerales_ && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)) {
+        const QString ayuda = AyudaGastosSeccion(SeccionMostrada());
+        if (!ayuda.isEmpty())
+            gastosGenerales_->setToolTip(ayuda);
+    }
+    return VentanaHub::eventFilter(objeto, e);
 }
 
 void FormGesCampo::AlMostrar(int tipo)

@@ -31,6 +31,9 @@ protected:
     void MuestraLista(SeccionHub& s) override;
     int FilasMinimas(const SeccionHub& s) const override;
     void closeEvent(QCloseEvent* e) override;
+    // The cost button's tip follows the section shown once the pointer is
+    // over it.
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     // The sections' Print (their printed report) and Text buttons.

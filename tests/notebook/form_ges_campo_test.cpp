@@ -298,4 +298,38 @@ TEST(Cuaderno, GastosGeneralesAbreElInformeDeLaSeccion)
     delete ingresos;
 }
 
+// The cost button names the costs of the section shown once the pointer
+// goes over it.
+TEST(Cuaderno, LaAyudaDeGastosGeneralesEsLaDeLaSeccion)
+{
+    const QString riego = QStringLiteral(
+        "Gastos generales por el concepto de labores y riego por parcelas/fincas o cultivo");
+    const QString tratamientos = QStringLiteral("Gastos generales por el concepto de tratamientos fitosanitarios y "
+                                                "fertilización por parcelas/fincas o cultivo");
+    const QString cosecha = QStringLiteral(
+        "Gastos generales por el concepto de análisis y cosecha comercializada por parcelas/fincas o cultivo");
+    const QString partes = QStringLiteral(
+        "Gastos generales por el concepto de mano de obra y maquinaria por parcelas/fincas o cultivo");
+    const struct {
+        int seccion;
+        QString ayuda;
+    } casos[] = {{12, riego},   {13, tratamientos}, {14, cosecha}, {15, tratamientos},
+                 {16, riego},   {17, cosecha},      {33, partes}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.seccion);
+        ConCampaña e;
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        QPushButton* gastos = Boton(hub, "GastosGenerales");
+        EXPECT_EQ(gastos->toolTip().toStdString(), "Gastos por cultivos y fincas y/o parcelas");
+        QTest::mouseMove(gastos);
+        EXPECT_EQ(gastos->toolTip().toStdString(), c.ayuda.toStdString());
+        // Another section's button names that section's costs.
+        Pulsa(Boton(hub, c.seccion == 33 ? "BotonLabores" : "BotonPartes"));
+        QTest::mouseMove(hub, QPoint(1, 1));
+        QTest::mouseMove(gastos);
+        EXPECT_EQ(gastos->toolTip().toStdString(), (c.seccion == 33 ? riego : partes).toStdString());
+        QTest::mouseMove(hub, QPoint(1, 1));
+    }
+}
+
 } // namespace prueba_form_ges_campo_test
