@@ -12,6 +12,7 @@
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/form_ges_grupos.h"
 #include "invoices/almacen_movimientos.h"
+#include "invoices/form_desglose_facturas.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_desglose.h"
 #include "invoices/form_ges_factura.h"
@@ -689,6 +690,75 @@ TEST_F(ApunteIngresoFactura, CancelarQuitaSoloSuApunteAunqueElLibroCrecieraDespu
     ASSERT_EQ(m.Apuntes.Num(), 1);
     EXPECT_EQ(QString(m.Apuntes[1].AnotacionesApunte), QStringLiteral("otra ventana"));
     EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, 0);
+}
+
+// The income entry keeps its own row while the account-book invoice lines
+// window takes out the entry of an earlier line: Accept stores the income
+// there and marks the invoice; Cancel takes that row out of the book and of
+// "GI ", which the lines window had written with it, and leaves the invoice
+// unmarked. The other line's entry stays as it was either way.
+TEST_F(ApunteIngresoFactura, ElApunteSigueSuFilaSiOtraVentanaQuitaUnaAnterior)
+{
+    for (const char* cierre : {"BotonAceptar", "BotonCancelar"}) {
+        SCOPED_TRACE(cierre);
+        m.Apuntes.Limpia();
+        m.FacturasCompra.Limpia();
+        m.FacturasCosecha[1].ApunteIngresoFacturaCosecha = 0;
+        m.FacturasCompra.Crece();
+        FacturaCompra& compra = m.FacturasCompra.Ultima();
+        compra.DestinatarioFacturaCompra = QStringLiteral("Frutas SA");
+        compra.NumLineasFacturaCompra = 2;
+        for (int l = 1; l <= 2; ++l) {
+            LineaFacturaCompra& linea = compra.LineasFacturaCompra[size_t(l)];
+            linea.CantidadLineaFacturaCompra = float(l);
+            linea.PrecioLineaFacturaCompra = 3;
+            linea.IvaLineaFacturaCompra = 21;
+            linea.TotalLineaFacturaCompra = TotalDeApunte(3, float(l), 21);
+            linea.SubcategoriaLineaFacturaCompra = QStringLiteral("Venta de trigo");
+            ASSERT_TRUE(CreaApunteLinea(m, TipoFactura::Compra, 1, l).Hecho());
+        }
+        FormGesFactura& w = Edita(1);
+        Pulsa(w, "BotonApunteIngreso");
+        FormGesGastoIngreso* e = Editor();
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->Fila(), 3);
+        Elige(*e, "ComboFincaGI", QStringLiteral("S1"));
+        Elige(*e, "ComboSubcategoriaGI", QStringLiteral("Venta de trigo"));
+        Teclea(*e, "TextCantidad", QStringLiteral("10"));
+        Teclea(*e, "TextPrecio", QStringLiteral("2"));
+        {
+            FormDesgloseFacturas lineas(m, TipoFactura::Compra, 1);
+            Activa(lineas);
+            PulsaFila(Hijo<Rejilla>(lineas, "GridDesglose"), 1);
+            {
+                GuionTest guion;
+                guion.Espera(Tipo::Confirmacion,
+                             QStringLiteral("Confirmar la eliminación de este desglose de factura  ¿Esta seguro?"));
+                Pulsa(lineas, "BotonEliminar");
+            }
+            Pulsa(lineas, "BotonAceptar");
+        }
+        ASSERT_EQ(e->Fila(), 2);
+        Pulsa(*e, cierre);
+        EXPECT_FALSE(e->isVisible());
+
+        const bool acepta = QByteArray(cierre) == "BotonAceptar";
+        auto otro = OtraEjecucion(m);
+        LeeFicheroApuntes(*otro);
+        for (const Modelo* libro : {static_cast<const Modelo*>(&m), static_cast<const Modelo*>(otro.get())}) {
+            ASSERT_EQ(libro->Apuntes.Num(), acepta ? 2 : 1);
+            EXPECT_FLOAT_EQ(libro->Apuntes[1].CantidadApunte, 2);
+            EXPECT_EQ(libro->Apuntes[1].FacturaApunte, -1);
+            if (acepta) {
+                EXPECT_FLOAT_EQ(libro->Apuntes[2].TotalApunte, 22);
+                EXPECT_EQ(QString(libro->Apuntes[2].DestinatarioApunte), QStringLiteral("Cooperativa"));
+            }
+        }
+        EXPECT_EQ(std::as_const(m.FacturasCompra)[1].LineasFacturaCompra[1].ApunteLineaFacturaCompra, 1);
+        EXPECT_EQ(m.FacturasCosecha[1].ApunteIngresoFacturaCosecha, acepta ? -1 : 0);
+        Pulsa(w, "BotonCancelar");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Another campaign: the income entry is dropped, the invoice stays open
