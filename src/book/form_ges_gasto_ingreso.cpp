@@ -7,10 +7,13 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
+#include "ventanas/concepto_entrada.h"
+#include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/filtro_destinatario.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/teclas.h"
+#include "ventanas/tipos_impuesto.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -28,38 +31,9 @@ using namespace TextosApunte;
 
 namespace {
 
-const QStringList kFormasPagoApunte = {QStringLiteral("Efectivo"), QStringLiteral("Pagaré"),
-                                       QStringLiteral("Transferencia"), QStringLiteral("Recibo bancario"),
-                                       QStringLiteral("Cheque")};
 const QStringList kUnidadesApunte = {QStringLiteral("Ud."), QStringLiteral("Tn."), QStringLiteral("Kg."),
                                      QStringLiteral("Gr."), QStringLiteral("M3."), QStringLiteral("Lt."),
                                      QStringLiteral("Cc.")};
-
-QPushButton* BotonApunte(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = {})
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setAutoDefault(false);
-    if (!ayuda.isEmpty())
-        b->setToolTip(ayuda);
-    return b;
-}
-
-// A list button beside its list: drops the refilled list open.
-QPushButton* BotonDespliegaApunte(QWidget* padre, const char* nombre)
-{
-    auto* b = BotonApunte(padre, nombre, QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
-    b->setFixedWidth(PixelesDeTwips(400));
-    return b;
-}
-
-// A "+" beside its list: a new record of the list's master.
-QPushButton* BotonMasApunte(QWidget* padre, const char* nombre, const QString& ayuda)
-{
-    auto* b = BotonApunte(padre, nombre, QStringLiteral("+"), ayuda);
-    b->setFixedWidth(PixelesDeTwips(400));
-    return b;
-}
 
 QLineEdit* CajaCalculadaApunte(QWidget* padre, const char* nombre)
 {
@@ -125,11 +99,6 @@ FormGesGastoIngreso::FormGesGastoIngreso(Modelo& m, std::function<void()> alAcep
     Inicia();
 }
 
-float FormGesGastoIngreso::TipoDeRespuesta(const QString& respuesta)
-{
-    return float(NumeroDeRespuesta(respuesta));
-}
-
 // ------------------------------------------------------------ controls
 
 void FormGesGastoIngreso::CreaControles()
@@ -148,8 +117,8 @@ void FormGesGastoIngreso::CreaControles()
     fecha_ = new FechaCampo(this, "TextFechaGI");
 
     comboCuentaOrigen_ = CreaComboElegir(this, "ComboCuentaOrigen", 22);
-    despliegaCuenta_ = BotonDespliegaApunte(this, "DespliegaCuenta");
-    botonCuenta_ = BotonMasApunte(this, "BotonCuenta", QStringLiteral("Nueva cuenta"));
+    despliegaCuenta_ = BotonDespliegue(this, "DespliegaCuenta");
+    botonCuenta_ = BotonAlta(this, "BotonCuenta", QStringLiteral("Nueva cuenta"));
     label16_ = EtiquetaApunte(this, QStringLiteral("A la cuenta:"), "Label16");
     comboCuentaFinal_ = CreaComboElegir(this, "ComboCuentaFinal", 22);
 
@@ -160,21 +129,12 @@ void FormGesGastoIngreso::CreaControles()
     lugar_->FiltroEnModo(0);
     lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Filtrar finca por término municipal"));
     lugar_->BotonFinca()->setFixedWidth(PixelesDeTwips(400));
-    despliegaFinca_ = BotonDespliegaApunte(this, "DespliegaFinca");
+    despliegaFinca_ = BotonDespliegue(this, "DespliegaFinca");
     checkGeneral_ = new QCheckBox(QStringLiteral("Marcar si es un gasto/ingreso general de la explotación"), this);
     checkGeneral_->setObjectName(QStringLiteral("CheckGeneral"));
 
-    comboCategoria_ = CreaComboElegir(this, "ComboCategoriaGI", 24);
-    despliegaCategoria_ = BotonDespliegaApunte(this, "DespliegaCategoria");
-    botonCategoria_ = BotonMasApunte(this, "BotonCategoria", QStringLiteral("Nueva categoría"));
-    comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoriaGI", 24);
-    despliegaSubcategoria_ = BotonDespliegaApunte(this, "DespliegaSubcategoria");
-    botonSubcategoria_ =
-        BotonMasApunte(this, "BotonSubcategoria", QStringLiteral("Nueva subcategoría"));
+    concepto_ = new ConceptoEntrada(m_, this);
     labelUnidad_ = EtiquetaApunte(this, QStringLiteral("Unidad"), "LabelUnidad");
-    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 24);
-    despliegaCultivo_ = BotonDespliegaApunte(this, "DespliegaCultivo");
-    botonCultivo_ = BotonMasApunte(this, "BotonCultivo", QStringLiteral("Cultivos de la campaña"));
 
     textCantidad_ = new CajaImporte(this);
     textCantidad_->setObjectName(QStringLiteral("TextCantidad"));
@@ -201,7 +161,7 @@ void FormGesGastoIngreso::CreaControles()
     textDias_ = new CajaEntera(this);
     textDias_->setObjectName(QStringLiteral("TextDias"));
     textDias_->setMaximumWidth(PixelesDeTwips(800));
-    numeros1_ = BotonApunte(this, "Numeros1", QStringLiteral("Confirmar"), QStringLiteral("Confirmar los días"));
+    numeros1_ = Boton(this, "Numeros1", QStringLiteral("Confirmar"), QStringLiteral("Confirmar los días"));
     label23_ = EtiquetaApunte(this, QStringLiteral("Vencimiento pagaré:"), "Label23");
     label18_ = EtiquetaApunte(this, {}, "Label18");
     checkApunte_ = new QCheckBox(QStringLiteral("Realizar apunte automático al vencimiento"), this);
@@ -215,15 +175,15 @@ void FormGesGastoIngreso::CreaControles()
     textAlbaran_->setObjectName(QStringLiteral("TextAlbaran"));
     textAnotaciones_ = new QLineEdit(this);
     textAnotaciones_->setObjectName(QStringLiteral("TextAnotaciones"));
-    agregarArchivo_ = BotonApunte(this, "AgregarArchivo", QStringLiteral("Adjuntar documento"));
-    verArchivo_ = BotonApunte(this, "VerArchivo", QStringLiteral("Ver documento"));
+    agregarArchivo_ = Boton(this, "AgregarArchivo", QStringLiteral("Adjuntar documento"));
+    verArchivo_ = Boton(this, "VerArchivo", QStringLiteral("Ver documento"));
     labelNombreFichero_ = EtiquetaApunte(this, {}, "LabelNombreFichero");
     labelNombreFichero_->setToolTip(QStringLiteral("Nombre del fichero digital"));
-    botonAgregarAlmacen_ = BotonApunte(this, "BotonAgregarAlmacen", QStringLiteral("Agregar a almacén"),
+    botonAgregarAlmacen_ = Boton(this, "BotonAgregarAlmacen", QStringLiteral("Agregar a almacén"),
                                        QStringLiteral("Agregar el producto al almacén de materias primas"));
-    botonAceptar_ = BotonApunte(this, "BotonAceptar", QStringLiteral("Aceptar"));
-    botonCancelar_ = BotonApunte(this, "BotonCancelar", QStringLiteral("Cancelar"));
-    botonAyuda_ = BotonApunte(this, "BotonAyuda", QStringLiteral("Ayuda"));
+    botonAceptar_ = Boton(this, "BotonAceptar", QStringLiteral("Aceptar"));
+    botonCancelar_ = Boton(this, "BotonCancelar", QStringLiteral("Cancelar"));
+    botonAyuda_ = Boton(this, "BotonAyuda", QStringLiteral("Ayuda"));
 
     auto* tipo = new QGroupBox(QStringLiteral("Tipo apunte"), this);
     auto* capaTipo = new QHBoxLayout(tipo);
@@ -285,17 +245,18 @@ QGridLayout* FormGesGastoIngreso::CapaDatos()
     destinatario_->BotonVer()->hide();
     for (QPushButton* b : {destinatario_->BotonGrupo(), destinatario_->BotonPersona()})
         b->setFixedWidth(PixelesDeTwips(400));
-    despliegaGrupos_ = BotonDespliegaApunte(this, "DespliegaGrupos");
-    despliegaDestinatario_ = BotonDespliegaApunte(this, "DespliegaDestinatario");
+    despliegaGrupos_ = BotonDespliegue(this, "DespliegaGrupos");
+    despliegaDestinatario_ = BotonDespliegue(this, "DespliegaDestinatario");
     g->addWidget(despliegaGrupos_, f, 3);
     g->addWidget(despliegaDestinatario_, f + 1, 3);
     label3_ = qobject_cast<QLabel*>(g->itemAtPosition(f + 1, 0)->widget());
     label3_->setObjectName(QStringLiteral("Label3"));
     f += 2;
-    fila(EtiquetaApunte(this, QStringLiteral("Categoría")), comboCategoria_, despliegaCategoria_, botonCategoria_);
-    fila(EtiquetaApunte(this, QStringLiteral("Subcategoría")), comboSubcategoria_, despliegaSubcategoria_,
-         botonSubcategoria_);
-    fila(EtiquetaApunte(this, QStringLiteral("Cultivo")), comboCultivo_, despliegaCultivo_, botonCultivo_);
+    const ConceptoEntrada& c = *concepto_;
+    fila(EtiquetaApunte(this, QStringLiteral("Categoría")), c.ComboCategoria(), c.DespliegaCategoria(), c.BotonCategoria());
+    fila(EtiquetaApunte(this, QStringLiteral("Subcategoría")), c.ComboSubcategoria(), c.DespliegaSubcategoria(),
+         c.BotonSubcategoria());
+    fila(EtiquetaApunte(this, QStringLiteral("Cultivo")), c.ComboCultivo(), c.DespliegaCultivo(), c.BotonCultivo());
 
     // Three pairs a row: label, box and what it is counted in.
     auto* importes = new QGridLayout;
@@ -368,10 +329,10 @@ void FormGesGastoIngreso::Conecta()
     connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString& l, const QString& cultivo, qint16 porParcela) {
         if (!Abierto())
             return;
-        comboCultivo_->EstableceTexto(cultivo);
+        concepto_->ComboCultivo()->EstableceTexto(cultivo);
         Registro().FincaApunte = l;
         Registro().OpcionParcelaApunte = porParcela;
-        Registro().CultivoApunte = SinAviso(comboCultivo_);
+        Registro().CultivoApunte = SinAviso(concepto_->ComboCultivo());
         Modifica();
     });
     connect(checkGeneral_, &QCheckBox::toggled, this, [this](bool g) { MarcaGeneral(g, !Rellenando()); });
@@ -384,28 +345,16 @@ void FormGesGastoIngreso::Conecta()
         Apunta(&Apunte::DestinatarioApunte, t);
         MuestraGrupo();
     });
-    connect(comboCategoria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
+    connect(concepto_->ComboCategoria(), &ComboElegir::Elegido, this, [this](int, const QString& t) {
         Apunta(&Apunte::CategoriaApunte, t);
-        QStringList suyas;
-        for (const Subcategoria& s : m_.Subcategorias)
-            if (s.CategoriaSubcategoria == t)
-                suyas << s.NombreSubcategoria;
-        comboSubcategoria_->clear();
-        comboSubcategoria_->addItems(suyas);
-        comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
+        concepto_->FiltraSubcategorias(t);
     });
-    connect(comboSubcategoria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
+    connect(concepto_->ComboSubcategoria(), &ComboElegir::Elegido, this, [this](int, const QString& t) {
         Apunta(&Apunte::SubcategoriaApunte, t);
-        QString categoria = kSeleccionCategoria;
-        for (const Subcategoria& s : m_.Subcategorias)
-            if (s.NombreSubcategoria == t) {
-                categoria = s.CategoriaSubcategoria;
-                break;
-            }
-        comboCategoria_->EstableceTexto(categoria);
+        concepto_->MuestraCategoria(t);
         MuestraUnidad();
     });
-    connect(comboCultivo_, &ComboElegir::Elegido, this, [this](int i, const QString& t) {
+    connect(concepto_->ComboCultivo(), &ComboElegir::Elegido, this, [this](int i, const QString& t) {
         if (!Abierto())
             return;
         Registro().CultivoApunte = t;
@@ -482,11 +431,14 @@ void FormGesGastoIngreso::ConectaOrdenEnter()
     QWidget* lugar = lugar_->ComboFinca();
     QWidget* grupos = destinatario_->Grupo();
     QWidget* persona = destinatario_->Persona();
+    QWidget* categoria = concepto_->ComboCategoria();
+    QWidget* subcategoria = concepto_->ComboSubcategoria();
+    QWidget* cultivo = concepto_->ComboCultivo();
     const std::pair<QWidget*, QWidget*> orden[] = {
         {fecha_->Caja(), comboCuentaOrigen_},   {comboCuentaOrigen_, lugar},
         {lugar, persona},                       {grupos, persona},
-        {persona, comboCategoria_},             {comboCategoria_, comboSubcategoria_},
-        {comboSubcategoria_, comboCultivo_},    {comboCultivo_, textCantidad_},
+        {persona, categoria},                   {categoria, subcategoria},
+        {subcategoria, cultivo},                {cultivo, textCantidad_},
         {textCantidad_, textPrecio_},           {textPrecio_, textAnotaciones_},
         {textIva_, textAnotaciones_},           {textLote_, textAlbaran_},
         {textAlbaran_, comboPago_},             {comboPago_, textDias_},
@@ -566,14 +518,14 @@ void FormGesGastoIngreso::EligeTipo(Tipo t, bool marca)
     textPrecio_->setReadOnly(!plano);
     textIva_->setReadOnly(!plano);
     checkPendiente_->setEnabled(plano);
+    const ConceptoEntrada& c = *concepto_;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             lugar_->ComboFinca(), destinatario_->Grupo(), destinatario_->Persona(), comboCategoria_,
-             comboSubcategoria_, comboCultivo_, comboPago_, despliegaCuenta_, botonCuenta_, despliegaFinca_,
-             lugar_->BotonFinca(), despliegaGrupos_, destinatario_->BotonGrupo(), despliegaDestinatario_,
-             destinatario_->BotonPersona(), despliegaCategoria_, botonCategoria_, despliegaSubcategoria_,
-             botonSubcategoria_, despliegaCultivo_, botonCultivo_, checkGeneral_, lugar_->ComboTermino(),
-             lugar_->ButtonOffice1(), lugar_->OptionFinca(), lugar_->OptionParcela(), textLote_, textAlbaran_,
-             agregarArchivo_, verArchivo_})
+             lugar_->ComboFinca(), destinatario_->Grupo(), destinatario_->Persona(), c.ComboCategoria(), c.ComboSubcategoria(),
+             c.ComboCultivo(), comboPago_, despliegaCuenta_, botonCuenta_, despliegaFinca_, lugar_->BotonFinca(),
+             despliegaGrupos_, destinatario_->BotonGrupo(), despliegaDestinatario_, destinatario_->BotonPersona(),
+             c.DespliegaCategoria(), c.BotonCategoria(), c.DespliegaSubcategoria(), c.BotonSubcategoria(),
+             c.DespliegaCultivo(), c.BotonCultivo(), checkGeneral_, lugar_->ComboTermino(), lugar_->ButtonOffice1(),
+             lugar_->OptionFinca(), lugar_->OptionParcela(), textLote_, textAlbaran_, agregarArchivo_, verArchivo_})
         w->setEnabled(plano);
     botonAgregarAlmacen_->setEnabled(plano && Fila() && Registro().AgregadoAlmacenApunte != -1
                                      && !productoAgregado_);
@@ -582,16 +534,16 @@ void FormGesGastoIngreso::EligeTipo(Tipo t, bool marca)
         lugar_->ComboFinca()->EstableceTexto(kSeleccionFinca);
         destinatario_->Grupo()->EstableceTexto(kFiltraGrupo);
         destinatario_->Persona()->EstableceTexto(kSeleccionDestinatario);
-        comboCategoria_->EstableceTexto(kSeleccionCategoria);
-        comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
-        comboCultivo_->EstableceTexto(kSeleccionCultivo);
+        concepto_->ComboCategoria()->EstableceTexto(kSeleccionCategoria);
+        concepto_->ComboSubcategoria()->EstableceTexto(kSeleccionSubcategoria);
+        concepto_->ComboCultivo()->EstableceTexto(kSeleccionCultivo);
         label3_->setText(t == Tipo::Gasto ? QStringLiteral("Proveedor") : QStringLiteral("Perceptor"));
         if (checkGeneral_->isChecked())
             MarcaGeneral(true, marca);
     } else {
         textIva_->EstableceTexto({});
         for (ComboElegir* c : {lugar_->ComboFinca(), destinatario_->Grupo(), destinatario_->Persona(),
-                               comboCategoria_, comboSubcategoria_})
+                               concepto_->ComboCategoria(), concepto_->ComboSubcategoria()})
             c->EstableceTexto({});
         comboPago_->setCurrentIndex(-1);
     }
@@ -602,11 +554,11 @@ void FormGesGastoIngreso::MarcaGeneral(bool general, bool marca)
 {
     if (general) {
         lugar_->ComboFinca()->EstableceTexto(kExplotacion);
-        comboCultivo_->EstableceTexto(kExplotacion);
+        concepto_->ComboCultivo()->EstableceTexto(kExplotacion);
     }
     const bool plano = TipoElegido() != Tipo::Transferir;
     lugar_->ComboFinca()->setEnabled(!general && plano);
-    comboCultivo_->setEnabled(!general && plano);
+    concepto_->ComboCultivo()->setEnabled(!general && plano);
     if (marca && Abierto() && !Rellenando()) {
         Registro().GeneralApunte = general ? -1 : 0;
         Modifica();
@@ -619,7 +571,7 @@ void FormGesGastoIngreso::AlAbrir()
 {
     label10_->setText(QStringLiteral("% ") + m_.NombreImpuesto);
     if (!EsSoloVista()) {
-        PreguntaTipos();
+        PreguntaTiposImpuesto(m_, this);
         m_.FilaApunte = Fila();
     }
     const int h = m_.ExplotacionActual;
@@ -641,7 +593,7 @@ void FormGesGastoIngreso::AlAbrir()
     lugar_->CambiaModo(-1);
     RellenaListas(EsNueva() && !EsCopia());
     comboPago_->clear();
-    comboPago_->addItems(kFormasPagoApunte);
+    comboPago_->addItems(kFormasPago);
     comboPago_->setCurrentIndex(0);
     if (!Fila())
         return;
@@ -659,32 +611,6 @@ void FormGesGastoIngreso::AlAbrir()
     MuestraFichero();
     MuestraPagare(Registro().DiasApunte != 0);
     cambiosAlAbrir_ = m_.Apuntes.Cambios();
-}
-
-void FormGesGastoIngreso::PreguntaTipos()
-{
-    struct Pregunta {
-        float* tipo;
-        float propuesta;
-        const char* texto;
-    };
-    const Pregunta preguntas[] = {
-        {&m_.TipoIvaCompras, 21,
-         "Todavía no ha configurado el impuesto, introduce el tipo de impuesto válido en %"},
-        {&m_.TipoIvaVentas, 12,
-         "Todavía no ha configurado el impuesto para sus facturas de venta, introduce el tipo de impuesto válido en %"},
-    };
-    for (const Pregunta& p : preguntas) {
-        if (*p.tipo != 0)
-            continue;
-        *p.tipo = p.propuesta;
-        const QString respuesta = Dialogo::Entrada(this, QString::fromUtf8(p.texto), QStringLiteral("Tipo de impuesto"),
-                                                   TextoCaja(p.propuesta));
-        if (respuesta.isEmpty())
-            continue;
-        *p.tipo = TipoDeRespuesta(respuesta);
-        GrabaFicheroGeneral(m_);
-    }
 }
 
 // Both account lists hold the accounts that are not hidden; the origin list
@@ -716,17 +642,7 @@ void FormGesGastoIngreso::RellenaCuentas()
 void FormGesGastoIngreso::RellenaListas(bool conAvisos)
 {
     destinatario_->Rellena(conAvisos, kSeleccionDestinatario);
-    comboCategoria_->clear();
-    comboCategoria_->addItems(TextosColumna(m_.Categorias, &Categoria::NombreCategoria));
-    comboSubcategoria_->clear();
-    comboSubcategoria_->addItems(TextosColumna(m_.Subcategorias, &Subcategoria::NombreSubcategoria));
-    comboCultivo_->clear();
-    comboCultivo_->addItems(TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
-    if (conAvisos) {
-        comboCategoria_->EstableceTexto(kSeleccionCategoria);
-        comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
-        comboCultivo_->EstableceTexto(kSeleccionCutivo);
-    }
+    concepto_->Rellena(conAvisos);
 }
 
 // Copy: what the entry is, not where it came from: the document, the store
@@ -789,17 +705,17 @@ void FormGesGastoIngreso::MuestraApunte()
     comboCuentaFinal_->setToolTip(a.CuentaFinalApunte);
     if (a.GeneralApunte == 0) {
         lugar_->ComboFinca()->EstableceTexto(a.FincaApunte);
-        comboCultivo_->EstableceTexto(a.CultivoApunte);
+        concepto_->ComboCultivo()->EstableceTexto(a.CultivoApunte);
     }
     destinatario_->Persona()->EstableceTexto(a.DestinatarioApunte);
-    comboCategoria_->EstableceTexto(a.CategoriaApunte);
-    comboSubcategoria_->EstableceTexto(a.SubcategoriaApunte);
+    concepto_->ComboCategoria()->EstableceTexto(a.CategoriaApunte);
+    concepto_->ComboSubcategoria()->EstableceTexto(a.SubcategoriaApunte);
     textCantidad_->EstableceTexto(TextoCaja(a.CantidadApunte));
     textPrecio_->EstableceTexto(TextoCaja(a.PrecioApunte));
     textIva_->EstableceTexto(pierna ? QString() : TextoCaja(a.IvaApunte));
     MuestraImportes();
     textAnotaciones_->setText(a.AnotacionesApunte);
-    const int pago = kFormasPagoApunte.indexOf(QString(a.FormaPagoApunte));
+    const int pago = kFormasPago.indexOf(QString(a.FormaPagoApunte));
     comboPago_->setCurrentIndex(pago);
     textLote_->setText(a.LoteApunte);
     textAlbaran_->setText(a.AlbaranApunte);
@@ -866,7 +782,7 @@ void FormGesGastoIngreso::MuestraGrupo()
 
 void FormGesGastoIngreso::MuestraUnidad()
 {
-    const QString nombre = comboSubcategoria_->currentText();
+    const QString nombre = concepto_->ComboSubcategoria()->currentText();
     for (const Subcategoria& s : m_.Subcategorias)
         if (s.NombreSubcategoria == nombre) {
             if (kUnidadesApunte.contains(s.UnidadSubcategoria))

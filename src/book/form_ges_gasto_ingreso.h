@@ -19,6 +19,7 @@ class CajaDecimal;
 class CajaEntera;
 class CajaImporte;
 class ComboElegir;
+class ConceptoEntrada;
 class FechaCampo;
 class FiltroDestinatario;
 class LugarEntrada;
@@ -43,11 +44,6 @@ public:
     void AceptaApunte();
     // True once the entry's product went to the store during this opening.
     bool ProductoAgregado() const { return productoAgregado_; }
-
-    // The tax rate as the rate prompt reads an answer: its digits and points
-    // in order, each "," a point, everything else dropped; 0 when nothing is
-    // left.
-    static float TipoDeRespuesta(const QString& respuesta);
 
     // Cancel, Escape and the close box; after a hand-over to the store the
     // entry is kept as it is.
@@ -75,7 +71,6 @@ private:
     void ConectaEnlaces();
 
     // The opening's steps.
-    void PreguntaTipos();
     void RellenaListas(bool conAvisos);
     void RellenaCuentas();
     void MuestraApunte();
@@ -110,7 +105,6 @@ private:
     void AgregaAlmacen();
     void AgregaArchivo();
     void VerArchivo();
-    void Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso);
 
     FechaCampo* fecha_ = nullptr;
     LugarEntrada* lugar_ = nullptr;
@@ -131,16 +125,8 @@ private:
     QPushButton* despliegaGrupos_ = nullptr;
     QLabel* label3_ = nullptr;
     QPushButton* despliegaDestinatario_ = nullptr;
-    ComboElegir* comboCategoria_ = nullptr;
-    QPushButton* despliegaCategoria_ = nullptr;
-    QPushButton* botonCategoria_ = nullptr;
-    ComboElegir* comboSubcategoria_ = nullptr;
-    QPushButton* despliegaSubcategoria_ = nullptr;
-    QPushButton* botonSubcategoria_ = nullptr;
+    ConceptoEntrada* concepto_ = nullptr;
     QLabel* labelUnidad_ = nullptr;
-    ComboElegir* comboCultivo_ = nullptr;
-    QPushButton* despliegaCultivo_ = nullptr;
-    QPushButton* botonCultivo_ = nullptr;
     CajaImporte* textCantidad_ = nullptr;
     CajaImporte* textPrecio_ = nullptr;
     QLineEdit* textImporte_ = nullptr;

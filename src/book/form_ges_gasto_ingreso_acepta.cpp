@@ -70,7 +70,7 @@ bool FormGesGastoIngreso::CompruebaEntrada()
         Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de destinatario"));
         return false;
     }
-    const QString subcategoria = comboSubcategoria_->currentText();
+    const QString subcategoria = concepto_->ComboSubcategoria()->currentText();
     if (subcategoria.isEmpty() || subcategoria == kSeleccionSubcategoria) {
         Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de subcategoría"));
         return false;
@@ -157,9 +157,9 @@ void FormGesGastoIngreso::CompletaFila(double dia)
     a.FormaPagoApunte = comboPago_->currentText();
     a.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
     a.DestinatarioApunte = SinAviso(destinatario_->Persona());
-    a.CategoriaApunte = SinAviso(comboCategoria_);
-    a.SubcategoriaApunte = SinAviso(comboSubcategoria_);
-    a.CultivoApunte = SinAviso(comboCultivo_);
+    a.CategoriaApunte = SinAviso(concepto_->ComboCategoria());
+    a.SubcategoriaApunte = SinAviso(concepto_->ComboSubcategoria());
+    a.CultivoApunte = SinAviso(concepto_->ComboCultivo());
     a.FincaApunte = SinAviso(lugar_->ComboFinca());
     if (QString(a.FincaApunte).isEmpty())
         a.OpcionParcelaApunte = lugar_->Modo();

@@ -13,6 +13,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "ventanas/concepto_entrada.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/filtro_destinatario.h"
 #include "ventanas/lugar_entrada.h"
@@ -43,52 +44,34 @@ void FormGesGastoIngreso::ConectaEnlaces()
     });
     boton(destinatario_->BotonGrupo(), [this] { AbreGrupos(m_, 2, this); });
     boton(destinatario_->BotonPersona(), [this] { NuevoDestinatario(m_, 4, this); });
-    boton(botonCategoria_, [this] { NuevaCategoria(m_, 1, this); });
-    boton(botonSubcategoria_, [this] { NuevaSubcategoria(m_, 1, this); });
-    boton(botonCultivo_, [this] { AbreCultivosCampaña(m_, 4, this); });
+    boton(concepto_->BotonCategoria(), [this] { NuevaCategoria(m_, 1, this); });
+    boton(concepto_->BotonSubcategoria(), [this] { NuevaSubcategoria(m_, 1, this); });
+    boton(concepto_->BotonCultivo(), [this] { AbreCultivosCampaña(m_, 4, this); });
 
     boton(despliegaCuenta_, [this] {
         QStringList cuentas;
         for (const Cuenta& c : m_.Cuentas)
             if (c.OcultaCuenta != -1)
                 cuentas << c.NombreCuenta;
-        Despliega(comboCuentaOrigen_, cuentas, kSeleccionCuenta);
+        comboCuentaOrigen_->Despliega(cuentas, kSeleccionCuenta);
     });
     boton(despliegaFinca_, [this] {
         lugar_->RellenaLugares(EsNueva());
         lugar_->ComboFinca()->showPopup();
     });
     boton(despliegaGrupos_, [this] {
-        Despliega(destinatario_->Grupo(), TextosColumna(m_.Grupos, &Grupo::NombreGrupo), kFiltroGrupos);
+        destinatario_->Grupo()->Despliega(TextosColumna(m_.Grupos, &Grupo::NombreGrupo), kFiltroGrupos);
     });
     boton(despliegaDestinatario_, [this] {
-        Despliega(destinatario_->Persona(), TextosColumna(m_.Destinatarios, &Destinatario::NombreDestinatario),
-                  kSeleccionDestinatario);
+        destinatario_->Persona()->Despliega(TextosColumna(m_.Destinatarios, &Destinatario::NombreDestinatario),
+                                            kSeleccionDestinatario);
     });
-    boton(despliegaCategoria_, [this] {
-        Despliega(comboCategoria_, TextosColumna(m_.Categorias, &Categoria::NombreCategoria), kSeleccionCategoria);
-    });
-    boton(despliegaSubcategoria_, [this] {
-        Despliega(comboSubcategoria_, TextosColumna(m_.Subcategorias, &Subcategoria::NombreSubcategoria),
-                  kSeleccionSubcategoria);
-    });
-    boton(despliegaCultivo_, [this] {
-        Despliega(comboCultivo_, TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña),
-                  kSeleccionCultivo);
-    });
+    concepto_->ConectaDespliegues([this] { fecha_->Oculta(); });
 
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, 21, this); });
     connect(agregarArchivo_, &QPushButton::clicked, this, &FormGesGastoIngreso::AgregaArchivo);
     connect(verArchivo_, &QPushButton::clicked, this, &FormGesGastoIngreso::VerArchivo);
     connect(botonAgregarAlmacen_, &QPushButton::clicked, this, &FormGesGastoIngreso::AgregaAlmacen);
-}
-
-void FormGesGastoIngreso::Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso)
-{
-    combo->clear();
-    combo->addItems(textos);
-    combo->EstableceTexto(aviso);
-    combo->showPopup();
 }
 
 void FormGesGastoIngreso::AgregaArchivo()
@@ -123,7 +106,7 @@ void FormGesGastoIngreso::AgregaAlmacen()
     double dia = 0;
     if (!CompruebaFecha(&dia))
         return;
-    const QString producto = comboSubcategoria_->currentText();
+    const QString producto = concepto_->ComboSubcategoria()->currentText();
     if (producto.isEmpty() || producto == kSeleccionSubcategoria) {
         Dialogo::Aviso(this, QStringLiteral("Debe asignar un nombre de subcategoría"));
         return;

@@ -22,23 +22,6 @@
 
 namespace {
 
-QPushButton* BotonCabecera(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = {})
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    b->setAutoDefault(false);
-    if (!ayuda.isEmpty())
-        b->setToolTip(ayuda);
-    return b;
-}
-
-QPushButton* BotonEstrechoCabecera(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda)
-{
-    auto* b = BotonCabecera(padre, nombre, texto, ayuda);
-    b->setFixedWidth(PixelesDeTwips(400));
-    return b;
-}
-
 QLineEdit* CajaImporteCabecera(QWidget* padre, const char* nombre)
 {
     auto* c = Caja(padre, nombre);
@@ -100,9 +83,8 @@ void ControlesCabecera::Crea(Modelo&, QDialog* v)
     fecha->Caja()->setMinimumWidth(fecha->Caja()->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
     checkPendiente = new QCheckBox(QStringLiteral("Marcar si el gasto o ingreso esta pendiente de pago"), v);
     checkPendiente->setObjectName(QStringLiteral("CheckPendiente"));
-    despliegaGrupos = BotonEstrechoCabecera(v, "DespliegaGrupos", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
-    despliegaDestinatario =
-        BotonEstrechoCabecera(v, "DespliegaDestinatario", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
+    despliegaGrupos = BotonDespliegue(v, "DespliegaGrupos");
+    despliegaDestinatario = BotonDespliegue(v, "DespliegaDestinatario");
     textImporte = CajaImporteCabecera(v, "TextImporte");
     textImporteIva = CajaImporteCabecera(v, "TextImporteIva");
     textTotal = CajaImporteCabecera(v, "TextTotal");
@@ -110,7 +92,7 @@ void ControlesCabecera::Crea(Modelo&, QDialog* v)
         monedas << Etiqueta(v, QStringLiteral("LabelMoneda%1").arg(k).toUtf8().constData());
     textAnotaciones = Caja(v, "TextAnotaciones");
     comboCuentaOrigen = CreaComboElegir(v, "ComboCuentaOrigen", 24);
-    despliegaCuenta = BotonEstrechoCabecera(v, "DespliegaCuenta", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
+    despliegaCuenta = BotonDespliegue(v, "DespliegaCuenta");
     botonCuenta = BotonIcono(v, "BotonCuenta", QStringLiteral("+"), QStringLiteral("Nueva cuenta"), 20);
     labelPago = Etiqueta(v, "LabelPago", QStringLiteral("Forma de pago:"));
     comboPago = new QComboBox(v);
@@ -121,20 +103,19 @@ void ControlesCabecera::Crea(Modelo&, QDialog* v)
     textDias = new CajaEntera(v);
     textDias->setObjectName(QStringLiteral("TextDias"));
     textDias->setMaximumWidth(PixelesDeTwips(800));
-    numeros1 = BotonCabecera(v, "Numeros1", QStringLiteral("Confirmar"), QStringLiteral("Confirmar los días"));
+    numeros1 = Boton(v, "Numeros1", QStringLiteral("Confirmar"), QStringLiteral("Confirmar los días"));
     label4 = Etiqueta(v, "Label4", QStringLiteral("Vencimiento pagaré:"));
     label5 = Etiqueta(v, "Label5");
     checkApunte = new QCheckBox(QStringLiteral("Realizar apunte automático al vencimiento"), v);
     checkApunte->setObjectName(QStringLiteral("CheckApunte"));
     labelCuentaFinal = Etiqueta(v, "LabelCuentaFinal", QStringLiteral("Transferir a la cuenta:"));
     comboCuentaFinal = CreaComboElegir(v, "ComboCuentaFinal", 24);
-    agregarArchivo = BotonCabecera(v, "AgregarArchivo", QStringLiteral("Adjuntar documento"));
-    verArchivo = BotonCabecera(v, "VerArchivo", QStringLiteral("Ver documento"));
+    agregarArchivo = Boton(v, "AgregarArchivo", QStringLiteral("Adjuntar documento"));
+    verArchivo = Boton(v, "VerArchivo", QStringLiteral("Ver documento"));
     labelNombreFichero = Etiqueta(v, "LabelNombreFichero");
     labelNombreFichero->setToolTip(QStringLiteral("Nombre del fichero digital"));
-    botonDesglose = BotonCabecera(v, "BotonDesglose", QStringLiteral("Desglose"),
-                                  QStringLiteral("Líneas de la factura"));
-    botonAceptar = BotonCabecera(v, "BotonAceptar", QStringLiteral("Aceptar y salir"));
+    botonDesglose = Boton(v, "BotonDesglose", QStringLiteral("Desglose"), QStringLiteral("Líneas de la factura"));
+    botonAceptar = Boton(v, "BotonAceptar", QStringLiteral("Aceptar y salir"));
 }
 
 void ControlesCabecera::Coloca(Modelo& m, QDialog* v)

@@ -1,11 +1,10 @@
 #pragma once
 // The controls of the invoice header window ("Agregar factura") and the
-// rules it keeps that need no window: the placeholders, the reading of a
-// typed amount and the promissory note that falls due by itself.
+// rules it keeps that need no window: the reading of a typed amount and the
+// promissory note that falls due by itself.
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class CajaEntera;
 class ComboElegir;
@@ -18,16 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 struct Modelo;
-
-namespace TextosCabecera {
-inline const QString kSeleccionCuenta = QStringLiteral("SELECC. DE CUENTA");
-inline const QString kFiltraGrupo = QStringLiteral("FILTRA GRUPO DE DESTINATARIO");
-inline const QString kFiltroGrupos = QStringLiteral("FILTRO DE GRUPOS DE DESTINATARIO");
-inline const QString kSeleccionDestinatario = QStringLiteral("SELECCIÓN DE DESTINATARIO");
-inline const QStringList kFormasPago = {QStringLiteral("Efectivo"), QStringLiteral("Pagaré"),
-                                        QStringLiteral("Transferencia"), QStringLiteral("Recibo bancario"),
-                                        QStringLiteral("Cheque")};
-} // namespace TextosCabecera
 
 // A promissory note marked automatic that fell due before `hoy` is paid: the
 // invoice stops being pending. One due today is still pending.

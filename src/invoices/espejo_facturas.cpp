@@ -1,13 +1,12 @@
 #include "invoices/espejo_facturas.h"
 
 #include "book/book.h"
+#include "ventanas/textos_libro.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-const QString kCuentaSinElegir = QStringLiteral("SELECC. DE CUENTA");
 
 ResultadoEspejo Falla(const QString& error)
 {
@@ -298,7 +297,7 @@ ResultadoEspejo CopiaCabeceraFactura(Modelo& m, TipoFactura tipo, int factura)
 
 QString ErrorTransferencia(const QString& origen, const QString& destino, double importe)
 {
-    const auto real = [](const QString& c) { return !c.trimmed().isEmpty() && c != kCuentaSinElegir; };
+    const auto real = [](const QString& c) { return !c.trimmed().isEmpty() && c != TextosLibro::kSeleccionCuenta; };
     if (!real(origen) || !real(destino))
         return QStringLiteral("Elija la cuenta de origen y la de destino de la transferencia.");
     if (origen == destino)

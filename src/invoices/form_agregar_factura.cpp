@@ -13,6 +13,8 @@
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/filtro_destinatario.h"
+#include "ventanas/textos_libro.h"
+#include "ventanas/tipos_impuesto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 
-using namespace TextosCabecera;
+using namespace TextosLibro;
 
 namespace {
 
@@ -209,13 +211,13 @@ void FormAgregarFactura<F>::ConectaEnlaces()
     boton(c.botonCuenta, [this] { AbreCuentas(this->m_, 5, this); });
     boton(c.destinatario->BotonGrupo(), [this] { AbreGrupos(this->m_, 16, this); });
     boton(c.destinatario->BotonPersona(), [this] { NuevoDestinatario(this->m_, 24, this); });
-    boton(c.despliegaCuenta, [this] { Despliega(c_->comboCuentaOrigen, CuentasVisibles(), kSeleccionCuenta); });
+    boton(c.despliegaCuenta, [this] { c_->comboCuentaOrigen->Despliega(CuentasVisibles(), kSeleccionCuenta); });
     boton(c.despliegaGrupos, [this] {
-        Despliega(c_->destinatario->Grupo(), TextosColumna(this->m_.Grupos, &Grupo::NombreGrupo), kFiltroGrupos);
+        c_->destinatario->Grupo()->Despliega(TextosColumna(this->m_.Grupos, &Grupo::NombreGrupo), kFiltroGrupos);
     });
     boton(c.despliegaDestinatario, [this] {
-        Despliega(c_->destinatario->Persona(),
-                  TextosColumna(this->m_.Destinatarios, &Destinatario::NombreDestinatario), kSeleccionDestinatario);
+        c_->destinatario->Persona()->Despliega(TextosColumna(this->m_.Destinatarios, &Destinatario::NombreDestinatario),
+                                               kSeleccionDestinatario);
     });
     boton(c.agregarArchivo, [this] {
         if (!this->Abierto())
@@ -257,16 +259,8 @@ void FormAgregarFactura<F>::AlAbrir()
     ControlesCabecera& c = *c_;
     if (this->EsNueva() && this->Fila())
         cabecera_ = this->Registro();
-    if (m.TipoIvaCompras == 0 && !this->EsSoloVista()) {
-        m.TipoIvaCompras = 21;
-        const QString respuesta = Dialogo::Entrada(
-            this, QStringLiteral("Todavía no ha configurado el impuesto, introduce el tipo de impuesto válido en %"),
-            QStringLiteral("Tipo de impuesto"), QStringLiteral("21"));
-        if (!respuesta.isEmpty()) {
-            m.TipoIvaCompras = float(NumeroDeRespuesta(respuesta));
-            GrabaFicheroGeneral(m);
-        }
-    }
+    if (!this->EsSoloVista())
+        PreguntaTipoCompras(m, this);
     const int h = m.ExplotacionActual;
     const QString explotacion = h >= 1 && h <= m.Explotaciones.Num() ? m.Explotaciones[h].NombreExplotacion : QString();
     c.labelExplotacion->setText(QStringLiteral("Explotación: ") + explotacion + QStringLiteral("   Campaña: ")
@@ -524,15 +518,6 @@ QString FormAgregarFactura<F>::Cuenta(const ComboElegir* combo) const
 {
     const QString texto = combo->currentText();
     return texto == kSeleccionCuenta ? QString() : texto;
-}
-
-template <class F>
-void FormAgregarFactura<F>::Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso)
-{
-    combo->clear();
-    combo->addItems(textos);
-    combo->EstableceTexto(aviso);
-    combo->showPopup();
 }
 
 // ------------------------------------------------------------ lines

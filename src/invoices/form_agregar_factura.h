@@ -73,7 +73,6 @@ private:
     void GuardaCajas();
     void Desglose();
     void AceptaTransferencia();
-    void Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso);
     QStringList CuentasVisibles() const;
     QString Cuenta(const ComboElegir* combo) const;
 

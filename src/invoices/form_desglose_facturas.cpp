@@ -9,11 +9,13 @@
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
+#include "ventanas/concepto_entrada.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/seccion_tabla.h"
 #include "ventanas/teclas.h"
+#include "ventanas/tipos_impuesto.h"
 #include "ventanas/ventanas.h"
 
 #include <QApplication>
@@ -57,14 +59,6 @@ const std::vector<ColumnaTabla<LineaDesglose>>& ColumnasLineas()
     return columnas;
 }
 
-QPushButton* BotonDesglose(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda)
-{
-    QPushButton* b = Boton(padre, nombre, texto);
-    b->setToolTip(ayuda);
-    b->setFixedWidth(PixelesDeTwips(400));
-    return b;
-}
-
 QLineEdit* CajaPrevia(QWidget* padre, const char* nombre)
 {
     auto* c = new QLineEdit(padre);
@@ -105,11 +99,11 @@ FormDesgloseFacturas::FormDesgloseFacturas(Modelo& m, TipoFactura tipo, int fact
     ConectaOrdenEnter();
     CentraEnPantalla(this);
 
-    PreguntaImpuestos();
+    PreguntaTiposImpuesto(m_, this);
     checkGeneral_->setChecked(false);
     lugar_->RellenaTerminos();
     lugar_->CambiaModo(-1);
-    RellenaListas();
+    concepto_->Rellena(true);
     textIva_->EstableceTexto(TextoCaja(tipo_ == TipoFactura::Compra ? m_.TipoIvaCompras : m_.TipoIvaVentas));
     PreparaGrid();
     MuestraLineas();
@@ -173,23 +167,11 @@ void FormDesgloseFacturas::CreaListas()
     lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Filtrar finca por término municipal"));
     lugar_->BotonFinca()->setToolTip(QStringLiteral("Nueva finca o sector"));
     lugar_->BotonFinca()->setFixedWidth(PixelesDeTwips(400));
-    despliegaFinca_ = BotonDesglose(this, "DespliegaFinca", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
+    despliegaFinca_ = BotonDespliegue(this, "DespliegaFinca");
     checkGeneral_ = new QCheckBox(QStringLiteral("Marcar si es un gasto/ingreso general de la explotación"), this);
     checkGeneral_->setObjectName(QStringLiteral("CheckGeneral"));
 
-    comboCategoria_ = CreaComboElegir(this, "ComboCategoriaGI", 24);
-    despliegaCategoria_ =
-        BotonDesglose(this, "DespliegaCategoria", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
-    botonCategoria_ = BotonDesglose(this, "BotonCategoria", QStringLiteral("+"), QStringLiteral("Nueva categoría"));
-    comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoriaGI", 24);
-    despliegaSubcategoria_ =
-        BotonDesglose(this, "DespliegaSubcategoria", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
-    botonSubcategoria_ =
-        BotonDesglose(this, "BotonSubcategoria", QStringLiteral("+"), QStringLiteral("Nueva subcategoría"));
-    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 24);
-    despliegaCultivo_ =
-        BotonDesglose(this, "DespliegaCultivo", QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
-    botonCultivo_ = BotonDesglose(this, "BotonCultivo", QStringLiteral("+"), QStringLiteral("Cultivos de la campaña"));
+    concepto_ = new ConceptoEntrada(m_, this);
 }
 
 void FormDesgloseFacturas::CreaImportes()
@@ -226,10 +208,12 @@ QGridLayout* FormDesgloseFacturas::CapaListas()
     g->addLayout(lugar_->CapaOpciones(false), f++, 1, 1, 3);
     fila(lugar_->Label11(), lugar_->ComboFinca(), despliegaFinca_, lugar_->BotonFinca());
     g->addWidget(checkGeneral_, f++, 1, 1, 3);
-    fila(Etiqueta(this, nullptr, QStringLiteral("Categoría")), comboCategoria_, despliegaCategoria_, botonCategoria_);
-    fila(Etiqueta(this, nullptr, QStringLiteral("Subcategoría")), comboSubcategoria_, despliegaSubcategoria_,
-         botonSubcategoria_);
-    fila(Etiqueta(this, nullptr, QStringLiteral("Cultivo")), comboCultivo_, despliegaCultivo_, botonCultivo_);
+    const ConceptoEntrada& c = *concepto_;
+    fila(Etiqueta(this, nullptr, QStringLiteral("Categoría")), c.ComboCategoria(), c.DespliegaCategoria(),
+         c.BotonCategoria());
+    fila(Etiqueta(this, nullptr, QStringLiteral("Subcategoría")), c.ComboSubcategoria(), c.DespliegaSubcategoria(),
+         c.BotonSubcategoria());
+    fila(Etiqueta(this, nullptr, QStringLiteral("Cultivo")), c.ComboCultivo(), c.DespliegaCultivo(), c.BotonCultivo());
     g->setColumnStretch(1, 1);
     return g;
 }
@@ -296,47 +280,6 @@ int FormDesgloseFacturas::fgidet(int fila, int columna) const
     return columna + fila * grid_->Columnas();
 }
 
-// ------------------------------------------------------------ opening
-
-// The rates not set yet are asked for, each answer kept in "General .Ges".
-void FormDesgloseFacturas::PreguntaImpuestos()
-{
-    struct Pregunta {
-        float* tipo;
-        float propuesta;
-        const char* texto;
-    };
-    const Pregunta preguntas[] = {
-        {&m_.TipoIvaCompras, 21, "Todavía no ha configurado el impuesto, introduce el tipo de impuesto válido en %"},
-        {&m_.TipoIvaVentas, 12,
-         "Todavía no ha configurado el impuesto para sus facturas de venta, introduce el tipo de impuesto válido en %"},
-    };
-    for (const Pregunta& p : preguntas) {
-        if (*p.tipo != 0)
-            continue;
-        *p.tipo = p.propuesta;
-        const QString respuesta = Dialogo::Entrada(this, QString::fromUtf8(p.texto), QStringLiteral("Tipo de impuesto"),
-                                                   TextoCaja(p.propuesta));
-        if (respuesta.isEmpty())
-            continue;
-        *p.tipo = float(NumeroDeRespuesta(respuesta));
-        GrabaFicheroGeneral(m_);
-    }
-}
-
-void FormDesgloseFacturas::RellenaListas()
-{
-    comboCategoria_->clear();
-    comboCategoria_->addItems(TextosColumna(m_.Categorias, &Categoria::NombreCategoria));
-    comboCategoria_->EstableceTexto(kSeleccionCategoria);
-    comboSubcategoria_->clear();
-    comboSubcategoria_->addItems(TextosColumna(m_.Subcategorias, &Subcategoria::NombreSubcategoria));
-    comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
-    comboCultivo_->clear();
-    comboCultivo_->addItems(TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
-    comboCultivo_->EstableceTexto(kSeleccionCutivo);
-}
-
 // ------------------------------------------------------------ showing
 
 void FormDesgloseFacturas::PreparaGrid()
@@ -394,9 +337,9 @@ void FormDesgloseFacturas::MuestraLinea(int linea)
     const LineaDesglose l = LeeLinea(m_, tipo_, factura_, linea);
     rellenando_ = true;
     lugar_->Muestra(l.finca, l.opcionParcela);
-    comboCategoria_->EstableceTexto(l.categoria);
-    comboSubcategoria_->EstableceTexto(l.subcategoria);
-    comboCultivo_->EstableceTexto(l.cultivo);
+    concepto_->ComboCategoria()->EstableceTexto(l.categoria);
+    concepto_->ComboSubcategoria()->EstableceTexto(l.subcategoria);
+    concepto_->ComboCultivo()->EstableceTexto(l.cultivo);
     checkGeneral_->setChecked(l.general != 0);
     MarcaGeneral(l.general != 0);
     textCantidad_->EstableceTexto(TextoCajaDesglose(l.cantidad));
@@ -424,11 +367,11 @@ void FormDesgloseFacturas::MuestraPrevia()
 void FormDesgloseFacturas::MarcaGeneral(bool general)
 {
     if (general) {
-        lugar_->ComboFinca()->EstableceTexto(kExplotacionDesglose);
-        comboCultivo_->EstableceTexto(kExplotacionDesglose);
+        lugar_->ComboFinca()->EstableceTexto(kExplotacion);
+        concepto_->ComboCultivo()->EstableceTexto(kExplotacion);
     }
     lugar_->ComboFinca()->setEnabled(!general);
-    comboCultivo_->setEnabled(!general);
+    concepto_->ComboCultivo()->setEnabled(!general);
 }
 
 void FormDesgloseFacturas::Resalta(int linea)
@@ -453,9 +396,7 @@ void FormDesgloseFacturas::LimpiaCajas()
     checkGeneral_->setChecked(false);
     MarcaGeneral(false);
     lugar_->ComboFinca()->EstableceTexto(lugar_->Aviso());
-    comboCategoria_->EstableceTexto(kSeleccionCategoria);
-    comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
-    comboCultivo_->EstableceTexto(kSeleccionCutivo);
+    concepto_->MuestraAvisos();
     for (QLineEdit* c : {static_cast<QLineEdit*>(textCantidad_), static_cast<QLineEdit*>(textPrecio_), textImporte_,
                          textImporteIva_, textTotal_})
         c->clear();

@@ -14,7 +14,7 @@
 #include <QList>
 
 class CajaDecimal;
-class ComboElegir;
+class ConceptoEntrada;
 class LugarEntrada;
 class QCheckBox;
 class QGridLayout;
@@ -58,10 +58,6 @@ private:
     void ConectaEnlaces();
     void ConectaOrdenEnter();
 
-    // Opening.
-    void PreguntaImpuestos();
-    void RellenaListas();
-
     // Showing.
     void PreparaGrid();
     void MuestraLineas();
@@ -85,7 +81,6 @@ private:
     void EliminaLinea();
     void Nuevo();
     void AgregaAlmacen();
-    void Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso);
 
     Modelo& m_;
     const TipoFactura tipo_;
@@ -103,15 +98,7 @@ private:
     QLabel* label3_ = nullptr;
     QPushButton* despliegaFinca_ = nullptr;
     QCheckBox* checkGeneral_ = nullptr;
-    ComboElegir* comboCategoria_ = nullptr;
-    QPushButton* despliegaCategoria_ = nullptr;
-    QPushButton* botonCategoria_ = nullptr;
-    ComboElegir* comboSubcategoria_ = nullptr;
-    QPushButton* despliegaSubcategoria_ = nullptr;
-    QPushButton* botonSubcategoria_ = nullptr;
-    ComboElegir* comboCultivo_ = nullptr;
-    QPushButton* despliegaCultivo_ = nullptr;
-    QPushButton* botonCultivo_ = nullptr;
+    ConceptoEntrada* concepto_ = nullptr;
     CajaDecimal* textCantidad_ = nullptr;
     CajaDecimal* textPrecio_ = nullptr;
     CajaDecimal* textIva_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
+#include "ventanas/concepto_entrada.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
@@ -57,34 +58,22 @@ void FormDesgloseFacturas::ConectaListas()
 {
     connect(lugar_, &LugarEntrada::ModoCambiado, this, [this] { Toca(); });
     connect(lugar_, &LugarEntrada::Elegido, this, [this](const QString&, const QString& cultivo, qint16) {
-        comboCultivo_->EstableceTexto(cultivo);
+        concepto_->ComboCultivo()->EstableceTexto(cultivo);
         Toca();
     });
     connect(checkGeneral_, &QCheckBox::toggled, this, [this](bool general) {
         MarcaGeneral(general);
         Toca();
     });
-    connect(comboCategoria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
-        QStringList suyas;
-        for (const Subcategoria& s : m_.Subcategorias)
-            if (s.CategoriaSubcategoria == t)
-                suyas << s.NombreSubcategoria;
-        comboSubcategoria_->clear();
-        comboSubcategoria_->addItems(suyas);
-        comboSubcategoria_->EstableceTexto(kSeleccionSubcategoria);
+    connect(concepto_->ComboCategoria(), &ComboElegir::Elegido, this, [this](int, const QString& t) {
+        concepto_->FiltraSubcategorias(t);
         Toca();
     });
-    connect(comboSubcategoria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
-        QString categoria = kSeleccionCategoria;
-        for (const Subcategoria& s : m_.Subcategorias)
-            if (s.NombreSubcategoria == t) {
-                categoria = s.CategoriaSubcategoria;
-                break;
-            }
-        comboCategoria_->EstableceTexto(categoria);
+    connect(concepto_->ComboSubcategoria(), &ComboElegir::Elegido, this, [this](int, const QString& t) {
+        concepto_->MuestraCategoria(t);
         Toca();
     });
-    connect(comboCultivo_, &ComboElegir::Elegido, this, [this](int i, const QString&) {
+    connect(concepto_->ComboCultivo(), &ComboElegir::Elegido, this, [this](int i, const QString&) {
         m_.CultivoElegidoApunte = QString::number(i + 1);
         Toca();
     });
@@ -98,33 +87,15 @@ void FormDesgloseFacturas::ConectaEnlaces()
         else
             AbreFincaNueva(m_, 16, this);
     });
-    connect(botonCategoria_, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 7, this); });
-    connect(botonSubcategoria_, &QPushButton::clicked, this, [this] { NuevaSubcategoria(m_, 6, this); });
-    connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 16, this); });
+    connect(concepto_->BotonCategoria(), &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 7, this); });
+    connect(concepto_->BotonSubcategoria(), &QPushButton::clicked, this, [this] { NuevaSubcategoria(m_, 6, this); });
+    connect(concepto_->BotonCultivo(), &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 16, this); });
 
     connect(despliegaFinca_, &QPushButton::clicked, this, [this] {
         lugar_->RellenaLugares(true);
         lugar_->ComboFinca()->showPopup();
     });
-    connect(despliegaCategoria_, &QPushButton::clicked, this, [this] {
-        Despliega(comboCategoria_, TextosColumna(m_.Categorias, &Categoria::NombreCategoria), kSeleccionCategoria);
-    });
-    connect(despliegaSubcategoria_, &QPushButton::clicked, this, [this] {
-        Despliega(comboSubcategoria_, TextosColumna(m_.Subcategorias, &Subcategoria::NombreSubcategoria),
-                  kSeleccionSubcategoria);
-    });
-    connect(despliegaCultivo_, &QPushButton::clicked, this, [this] {
-        Despliega(comboCultivo_, TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña),
-                  kSeleccionCultivo);
-    });
-}
-
-void FormDesgloseFacturas::Despliega(ComboElegir* combo, const QStringList& textos, const QString& aviso)
-{
-    combo->clear();
-    combo->addItems(textos);
-    combo->EstableceTexto(aviso);
-    combo->showPopup();
+    concepto_->ConectaDespliegues();
 }
 
 // Enter walks place → category → subcategory → crop → quantity → price →
@@ -132,9 +103,12 @@ void FormDesgloseFacturas::Despliega(ComboElegir* combo, const QStringList& text
 void FormDesgloseFacturas::ConectaOrdenEnter()
 {
     const std::pair<QWidget*, QWidget*> orden[] = {
-        {lugar_->ComboFinca(), comboCategoria_}, {comboCategoria_, comboSubcategoria_},
-        {comboSubcategoria_, comboCultivo_},     {comboCultivo_, textCantidad_},
-        {textCantidad_, textPrecio_},            {textPrecio_, textImporte_},
+        {lugar_->ComboFinca(), concepto_->ComboCategoria()},
+        {concepto_->ComboCategoria(), concepto_->ComboSubcategoria()},
+        {concepto_->ComboSubcategoria(), concepto_->ComboCultivo()},
+        {concepto_->ComboCultivo(), textCantidad_},
+        {textCantidad_, textPrecio_},
+        {textPrecio_, textImporte_},
         {textIva_, textImporteIva_},
     };
     for (const auto& [desde, hacia] : orden) {
@@ -187,10 +161,10 @@ void FormDesgloseFacturas::PulsaLinea(int fila)
 LineaDesglose FormDesgloseFacturas::LeeCajas() const
 {
     LineaDesglose l;
-    l.categoria = SinAvisoDesglose(comboCategoria_->currentText());
-    l.subcategoria = SinAvisoDesglose(comboSubcategoria_->currentText());
+    l.categoria = SinAvisoDesglose(concepto_->ComboCategoria()->currentText());
+    l.subcategoria = SinAvisoDesglose(concepto_->ComboSubcategoria()->currentText());
     l.finca = SinAvisoDesglose(lugar_->ComboFinca()->currentText());
-    l.cultivo = SinAvisoDesglose(comboCultivo_->currentText());
+    l.cultivo = SinAvisoDesglose(concepto_->ComboCultivo()->currentText());
     l.general = checkGeneral_->isChecked() ? -1 : 0;
     l.opcionParcela = lugar_->Modo() == -1 ? -1 : 0;
     l.cantidad = float(textCantidad_->Valor());

@@ -1,23 +1,17 @@
 #pragma once
-// The prompts, hints and titles of the invoice lines window. A prompt is
-// never stored: a box that still shows one stores an empty text.
+// The hints and titles of the invoice lines window, and the prompts it
+// shares with the book's entry windows. A prompt is never stored: a box that
+// still shows one stores an empty text.
 
 #include "invoices/espejo_facturas.h"
+#include "ventanas/textos_libro.h"
 
 #include <QColor>
 #include <QString>
 
 namespace TextosDesglose {
 
-inline const QString kSeleccionFinca = QStringLiteral("SELECCIÓN DE FINCA");
-inline const QString kSeleccionSector = QStringLiteral("SELECCIÓN DE SECTOR");
-inline const QString kSeleccionCategoria = QStringLiteral("SELECCIÓN DE CATEGORÍA");
-inline const QString kSeleccionSubcategoria = QStringLiteral("SELECCIÓN DE SUBCATEGORÍA");
-// The crop prompt of a cleared box is spelt as the program always showed
-// it; the list button's refill writes it right.
-inline const QString kSeleccionCutivo = QStringLiteral("SELECCIÓN DE CUTIVO");
-inline const QString kSeleccionCultivo = QStringLiteral("SELECCIÓN DE CULTIVO");
-inline const QString kExplotacionDesglose = QStringLiteral("Explotación");
+using namespace TextosLibro;
 
 inline const QString kPistaAgregar =
     QStringLiteral("A continuación pulse el botón -Agregar artículo a la lista- cuando introduzca los datos necesarios "

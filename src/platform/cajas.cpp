@@ -148,6 +148,14 @@ void ComboElegir::EstableceTexto(const QString& texto)
     setEditText(texto);
 }
 
+void ComboElegir::Despliega(const QStringList& textos, const QString& aviso)
+{
+    clear();
+    addItems(textos);
+    EstableceTexto(aviso);
+    showPopup();
+}
+
 ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho)
 {
     auto* c = new ComboElegir(padre);

@@ -97,6 +97,9 @@ public:
     // remembers it as the last picked one.
     void EstableceTexto(const QString& texto);
     QString TextoElegido() const { return elegido_; }
+    // The list button beside the list: the list holds `textos` again, shows
+    // `aviso` and drops open.
+    void Despliega(const QStringList& textos, const QString& aviso);
 
 signals:
     // A pick by the user: its position in the list and its text.

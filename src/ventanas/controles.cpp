@@ -1,5 +1,7 @@
 #include "ventanas/controles.h"
 
+#include "platform/medidas.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -72,11 +74,27 @@ QVBoxLayout* ColumnaEditor(QWidget* ventana, std::initializer_list<QObject*> par
     return todo;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto)
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda)
 {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(QString::fromUtf8(nombre));
     b->setAutoDefault(false);
+    if (!ayuda.isEmpty())
+        b->setToolTip(ayuda);
+    return b;
+}
+
+QPushButton* BotonDespliegue(QWidget* padre, const char* nombre)
+{
+    QPushButton* b = Boton(padre, nombre, QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));
+    b->setFixedWidth(PixelesDeTwips(400));
+    return b;
+}
+
+QPushButton* BotonAlta(QWidget* padre, const char* nombre, const QString& ayuda)
+{
+    QPushButton* b = Boton(padre, nombre, QStringLiteral("+"), ayuda);
+    b->setFixedWidth(PixelesDeTwips(400));
     return b;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The small pieces every window builds the same way: the bold heading of an
-// editor, a named text box, a named button that Enter does not press, the
-// column of a register editor, and the window centred on its screen.
+// editor, a named text box, a named button that Enter does not press (a
+// list's narrow buttons among them), the column of a register editor, and
+// the window centred on its screen.
 
 #include <QString>
 
@@ -41,9 +42,15 @@ QHBoxLayout* FilaPartida(std::initializer_list<QWidget*> izquierda, std::initial
 QVBoxLayout* ColumnaEditor(QWidget* ventana, std::initializer_list<QObject*> partes, QWidget* notas,
                            QLayout* ordenes);
 
-// A button with the control's object name and caption; Enter in the dialog
-// does not press it (the editors walk between boxes with Enter).
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto);
+// A button with the control's object name and caption, and its tooltip when
+// `ayuda` is given; Enter in the dialog does not press it (the editors walk
+// between boxes with Enter).
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& ayuda = QString());
+
+// The narrow buttons beside a list: its list button ("▼", the whole list
+// dropped open) and its "+" (a new record of the list's master).
+QPushButton* BotonDespliegue(QWidget* padre, const char* nombre);
+QPushButton* BotonAlta(QWidget* padre, const char* nombre, const QString& ayuda);
 
 // The width a drop-down list needs to show `texto` whole (its prompt, its
 // longest entry).
