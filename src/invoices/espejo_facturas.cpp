@@ -1,9 +1,9 @@
 #include "invoices/espejo_facturas.h"
 
 #include "book/book.h"
+#include "invoices/campos_linea.h"
 #include "ventanas/textos_libro.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,34 +21,6 @@ ResultadoEspejo Aviso(const QString& aviso)
     r.aviso = aviso;
     return r;
 }
-
-// The fields of a line that its mirror shows, read alike from both kinds.
-struct ValoresLinea {
-    float precio, cantidad, iva, total;
-    QString finca, categoria, subcategoria, cultivo;
-    qint16 general, opcionParcela, agregado;
-};
-
-ValoresLinea ValoresDe(const LineaFacturaCompra& l)
-{
-    return {l.PrecioLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.IvaLineaFacturaCompra,
-            l.TotalLineaFacturaCompra, l.FincaLineaFacturaCompra, l.CategoriaLineaFacturaCompra,
-            l.SubcategoriaLineaFacturaCompra, l.CultivoLineaFacturaCompra, l.GeneralLineaFacturaCompra,
-            l.OpcionParcelaLineaFacturaCompra, l.AgregadoAlmacenLineaFacturaCompra};
-}
-
-ValoresLinea ValoresDe(const LineaFacturaVenta& l)
-{
-    return {l.PrecioLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.IvaLineaFacturaVenta,
-            l.TotalLineaFacturaVenta, l.FincaLineaFacturaVenta, l.CategoriaLineaFacturaVenta,
-            l.SubcategoriaLineaFacturaVenta, l.CultivoLineaFacturaVenta, l.GeneralLineaFacturaVenta,
-            l.OpcionParcelaLineaFacturaVenta, l.AgregadoAlmacenLineaFacturaVenta};
-}
-
-qint16& EnlaceDe(LineaFacturaCompra& l) { return l.ApunteLineaFacturaCompra; }
-qint16& EnlaceDe(LineaFacturaVenta& l) { return l.ApunteLineaFacturaVenta; }
-qint16 EnlaceDe(const LineaFacturaCompra& l) { return l.ApunteLineaFacturaCompra; }
-qint16 EnlaceDe(const LineaFacturaVenta& l) { return l.ApunteLineaFacturaVenta; }
 
 // The header fields the mirrors carry, read alike from both kinds.
 struct ValoresCabecera {
@@ -72,18 +44,6 @@ ValoresCabecera CabeceraDe(const FacturaVenta& f)
             f.FormaPagoFacturaVenta, f.SerieFacturaVenta, f.NumeroFacturaVenta, f.FicheroFacturaVenta};
 }
 
-float CuentaLineas(const FacturaCompra& f) { return f.NumLineasFacturaCompra; }
-float CuentaLineas(const FacturaVenta& f) { return f.NumLineasFacturaVenta; }
-void PonCuentaLineas(FacturaCompra& f, int n) { f.NumLineasFacturaCompra = float(n); }
-void PonCuentaLineas(FacturaVenta& f, int n) { f.NumLineasFacturaVenta = float(n); }
-auto& LineasDe(FacturaCompra& f) { return f.LineasFacturaCompra; }
-auto& LineasDe(FacturaVenta& f) { return f.LineasFacturaVenta; }
-const auto& LineasDe(const FacturaCompra& f) { return f.LineasFacturaCompra; }
-const auto& LineasDe(const FacturaVenta& f) { return f.LineasFacturaVenta; }
-
-int LineasEnUso(const FacturaCompra& f) { return std::min(LineasDeCuenta(CuentaLineas(f)), FacturaCompra::MaxLineas); }
-int LineasEnUso(const FacturaVenta& f) { return std::min(LineasDeCuenta(CuentaLineas(f)), FacturaVenta::MaxLineas); }
-
 void PonCabecera(Apunte& a, const ValoresCabecera& c)
 {
     a.FechaApunte = c.fecha;
@@ -100,7 +60,7 @@ void PonCabecera(Apunte& a, const ValoresCabecera& c)
     a.FicheroApunte = c.fichero;
 }
 
-void PonLinea(Apunte& a, const ValoresLinea& v)
+void PonLinea(Apunte& a, const LineaDesglose& v)
 {
     a.PrecioApunte = v.precio;
     a.CantidadApunte = v.cantidad;
@@ -116,7 +76,7 @@ void PonLinea(Apunte& a, const ValoresLinea& v)
 
 // True when book row `fila` is an invoice mirror showing the line's values:
 // a link that a change elsewhere left pointing at another entry fails.
-bool EsEspejo(const Modelo& m, int fila, const ValoresLinea& v)
+bool EsEspejo(const Modelo& m, int fila, const LineaDesglose& v)
 {
     if (fila < 1 || fila > m.Apuntes.Num())
         return false;
@@ -150,9 +110,9 @@ ResultadoEspejo Crea(Modelo& m, Tabla<Factura>& facturas, qint16 gasto, int fact
     const int fila = m.Apuntes.Num();
     Apunte& a = m.Apuntes[fila];
     PonCabecera(a, CabeceraDe(f));
-    PonLinea(a, ValoresDe(LineasDe(f)[size_t(linea)]));
+    PonLinea(a, DesgloseDe(LineasDe(f)[size_t(linea)]));
     a.GastoApunte = gasto;
-    a.AgregadoAlmacenApunte = ValoresDe(LineasDe(f)[size_t(linea)]).agregado;
+    a.AgregadoAlmacenApunte = DesgloseDe(LineasDe(f)[size_t(linea)]).agregado;
     a.FacturaApunte = -1;
     a.CampañaApunte = qint16(m.CampañaActual);
     a.NumeroApunte = qint16(fila);
@@ -168,9 +128,9 @@ ResultadoEspejo Actualiza(Modelo& m, const Tabla<Factura>& facturas, int factura
         return Falla(QStringLiteral("La línea de factura no existe."));
     const Linea& l = LineasDe(facturas[factura])[size_t(linea)];
     const int fila = EnlaceDe(l);
-    if (!EsEspejo(m, fila, ValoresDe(antes)))
+    if (!EsEspejo(m, fila, DesgloseDe(antes)))
         return Falla(MensajeEnlaceRoto());
-    PonLinea(m.Apuntes[fila], ValoresDe(l));
+    PonLinea(m.Apuntes[fila], DesgloseDe(l));
     m.Apuntes.AnotaCambio();
     return {};
 }
@@ -185,7 +145,7 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
         return Falla(QStringLiteral("La línea de factura no existe."));
     const auto& l = LineasDe(std::as_const(facturas)[factura])[size_t(linea)];
     const int fila = EnlaceDe(l);
-    if (!EsEspejo(m, fila, ValoresDe(l)))
+    if (!EsEspejo(m, fila, DesgloseDe(l)))
         return Falla(MensajeEnlaceRoto());
     // The line goes first, so that the removal routine lowers the links of
     // the lines after it and what it writes is the invoice without the line.
@@ -195,7 +155,7 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
     for (int k = linea; k < n; ++k)
         lineas[size_t(k)] = lineas[size_t(k + 1)];
     lineas.Vacia(size_t(n));
-    PonCuentaLineas(f, n - 1);
+    CuentaLineas(f) = float(n - 1);
     facturas.AnotaCambio();
     const bool grabado = QuitaApunte(m, fila).grabado && GrabaFacturas(m, facturas);
     if (!grabado)
@@ -214,7 +174,7 @@ ResultadoEspejo Copia(Modelo& m, const Tabla<Factura>& facturas, int factura)
     for (int l = 1; l <= LineasEnUso(f); ++l) {
         const auto& linea = LineasDe(f)[size_t(l)];
         const int fila = EnlaceDe(linea);
-        if (!EsEspejo(m, fila, ValoresDe(linea))) {
+        if (!EsEspejo(m, fila, DesgloseDe(linea))) {
             ++rotas;
             continue;
         }

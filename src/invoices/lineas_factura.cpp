@@ -2,76 +2,11 @@
 
 #include "core/modelo.h"
 #include "invoices/almacen_movimientos.h"
+#include "invoices/campos_linea.h"
 #include "invoices/lista_facturas_gastos.h"
-
-#include <algorithm>
 
 namespace {
 
-LineaDesglose DesgloseDe(const LineaFacturaCompra& l)
-{
-    return {l.GeneralLineaFacturaCompra, l.OpcionParcelaLineaFacturaCompra, l.AgregadoAlmacenLineaFacturaCompra,
-            l.CategoriaLineaFacturaCompra, l.SubcategoriaLineaFacturaCompra, l.FincaLineaFacturaCompra,
-            l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
-            l.ImporteLineaFacturaCompra, l.IvaLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra,
-            l.TotalLineaFacturaCompra, l.IndiceFacturaLineaFacturaCompra, l.ApunteLineaFacturaCompra};
-}
-
-LineaDesglose DesgloseDe(const LineaFacturaVenta& l)
-{
-    return {l.GeneralLineaFacturaVenta, l.OpcionParcelaLineaFacturaVenta, l.AgregadoAlmacenLineaFacturaVenta,
-            l.CategoriaLineaFacturaVenta, l.SubcategoriaLineaFacturaVenta, l.FincaLineaFacturaVenta,
-            l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
-            l.ImporteLineaFacturaVenta, l.IvaLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta,
-            l.TotalLineaFacturaVenta, l.IndiceFacturaLineaFacturaVenta, l.ApunteLineaFacturaVenta};
-}
-
-void PonDesglose(LineaFacturaCompra& l, const LineaDesglose& d)
-{
-    l.GeneralLineaFacturaCompra = d.general;
-    l.OpcionParcelaLineaFacturaCompra = d.opcionParcela;
-    l.AgregadoAlmacenLineaFacturaCompra = d.agregado;
-    l.CategoriaLineaFacturaCompra = d.categoria;
-    l.SubcategoriaLineaFacturaCompra = d.subcategoria;
-    l.FincaLineaFacturaCompra = d.finca;
-    l.CultivoLineaFacturaCompra = d.cultivo;
-    l.CantidadLineaFacturaCompra = d.cantidad;
-    l.PrecioLineaFacturaCompra = d.precio;
-    l.ImporteLineaFacturaCompra = d.importe;
-    l.IvaLineaFacturaCompra = d.iva;
-    l.ImporteIvaLineaFacturaCompra = d.importeIva;
-    l.TotalLineaFacturaCompra = d.total;
-    l.IndiceFacturaLineaFacturaCompra = d.indiceFactura;
-    l.ApunteLineaFacturaCompra = d.apunte;
-}
-
-void PonDesglose(LineaFacturaVenta& l, const LineaDesglose& d)
-{
-    l.GeneralLineaFacturaVenta = d.general;
-    l.OpcionParcelaLineaFacturaVenta = d.opcionParcela;
-    l.AgregadoAlmacenLineaFacturaVenta = d.agregado;
-    l.CategoriaLineaFacturaVenta = d.categoria;
-    l.SubcategoriaLineaFacturaVenta = d.subcategoria;
-    l.FincaLineaFacturaVenta = d.finca;
-    l.CultivoLineaFacturaVenta = d.cultivo;
-    l.CantidadLineaFacturaVenta = d.cantidad;
-    l.PrecioLineaFacturaVenta = d.precio;
-    l.ImporteLineaFacturaVenta = d.importe;
-    l.IvaLineaFacturaVenta = d.iva;
-    l.ImporteIvaLineaFacturaVenta = d.importeIva;
-    l.TotalLineaFacturaVenta = d.total;
-    l.IndiceFacturaLineaFacturaVenta = d.indiceFactura;
-    l.ApunteLineaFacturaVenta = d.apunte;
-}
-
-float& CuentaDe(FacturaCompra& f) { return f.NumLineasFacturaCompra; }
-float& CuentaDe(FacturaVenta& f) { return f.NumLineasFacturaVenta; }
-float CuentaDe(const FacturaCompra& f) { return f.NumLineasFacturaCompra; }
-float CuentaDe(const FacturaVenta& f) { return f.NumLineasFacturaVenta; }
-auto& LineasDeDesglose(FacturaCompra& f) { return f.LineasFacturaCompra; }
-auto& LineasDeDesglose(FacturaVenta& f) { return f.LineasFacturaVenta; }
-const auto& LineasDeDesglose(const FacturaCompra& f) { return f.LineasFacturaCompra; }
-const auto& LineasDeDesglose(const FacturaVenta& f) { return f.LineasFacturaVenta; }
 double FechaDe(const FacturaCompra& f) { return f.FechaFacturaCompra; }
 double FechaDe(const FacturaVenta& f) { return f.FechaFacturaVenta; }
 
@@ -90,12 +25,6 @@ void PonSumas(FacturaVenta& f, const SumasFactura& s)
 }
 
 template <class Factura>
-int EnUsoDesglose(const Factura& f)
-{
-    return std::clamp(LineasDeCuenta(CuentaDe(f)), 0, Factura::MaxLineas);
-}
-
-template <class Factura>
 bool ExisteFactura(const Tabla<Factura>& t, int factura)
 {
     return factura >= 1 && factura <= t.Num();
@@ -104,9 +33,9 @@ bool ExisteFactura(const Tabla<Factura>& t, int factura)
 template <class Factura>
 LineaDesglose LeeDe(const Tabla<Factura>& t, int factura, int linea)
 {
-    if (!ExisteFactura(t, factura) || linea < 1 || linea > EnUsoDesglose(t[factura]))
+    if (!ExisteFactura(t, factura) || linea < 1 || linea > LineasEnUso(t[factura]))
         return {};
-    return DesgloseDe(LineasDeDesglose(t[factura])[size_t(linea)]);
+    return DesgloseDe(LineasDe(t[factura])[size_t(linea)]);
 }
 
 template <class Factura>
@@ -116,8 +45,8 @@ SumasFactura SumaDe(Tabla<Factura>& t, int factura)
         return {};
     Factura& f = t[factura];
     SumasFactura s;
-    const auto& lineas = LineasDeDesglose(std::as_const(f));
-    for (int k = 1; k <= EnUsoDesglose(f); ++k) {
+    const auto& lineas = LineasDe(std::as_const(f));
+    for (int k = 1; k <= LineasEnUso(f); ++k) {
         const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
         s.importe += l.importe;
         s.impuesto += l.importeIva;
@@ -134,19 +63,19 @@ ResultadoEspejo AgregaDe(Modelo& m, Tabla<Factura>& t, TipoFactura tipo, int fac
     if (!ExisteFactura(t, factura))
         return {QStringLiteral("La factura no existe."), {}};
     Factura& f = t[factura];
-    const int n = EnUsoDesglose(f);
+    const int n = LineasEnUso(f);
     if (n >= Factura::MaxLineas)
         return {TextoFacturaLlena(), {}};
     CalculaImportesLinea(l);
     l.indiceFactura = qint16(factura);
     l.apunte = 0;
-    PonDesglose(LineasDeDesglose(f)[size_t(n + 1)], l);
-    CuentaDe(f) = float(n + 1);
+    PonDesglose(LineasDe(f)[size_t(n + 1)], l);
+    CuentaLineas(f) = float(n + 1);
     t.AnotaCambio();
     ResultadoEspejo r = CreaApunteLinea(m, tipo, factura, n + 1);
     if (!r.Hecho()) {
-        LineasDeDesglose(f).Vacia(size_t(n + 1));
-        CuentaDe(f) = float(n);
+        LineasDe(f).Vacia(size_t(n + 1));
+        CuentaLineas(f) = float(n);
     }
     return r;
 }
@@ -154,9 +83,9 @@ ResultadoEspejo AgregaDe(Modelo& m, Tabla<Factura>& t, TipoFactura tipo, int fac
 template <class Factura>
 ResultadoEspejo ModificaDe(Modelo& m, Tabla<Factura>& t, int factura, int linea, LineaDesglose l)
 {
-    if (!ExisteFactura(t, factura) || linea < 1 || linea > EnUsoDesglose(t[factura]))
+    if (!ExisteFactura(t, factura) || linea < 1 || linea > LineasEnUso(t[factura]))
         return {QStringLiteral("La línea de factura no existe."), {}};
-    auto& celda = LineasDeDesglose(t[factura])[size_t(linea)];
+    auto& celda = LineasDe(t[factura])[size_t(linea)];
     const auto antes = celda;
     CalculaImportesLinea(l);
     l.indiceFactura = qint16(factura);
@@ -173,7 +102,7 @@ ResultadoEspejo ModificaDe(Modelo& m, Tabla<Factura>& t, int factura, int linea,
 template <class Factura>
 void MarcaEntregada(Tabla<Factura>& t, int factura, int linea)
 {
-    auto& celda = LineasDeDesglose(t[factura])[size_t(linea)];
+    auto& celda = LineasDe(t[factura])[size_t(linea)];
     LineaDesglose l = DesgloseDe(celda);
     l.agregado = -1;
     PonDesglose(celda, l);

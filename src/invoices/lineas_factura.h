@@ -6,32 +6,13 @@
 // the book: the window writes them when it is left; a hand-over writes the
 // store at once.
 
+#include "invoices/campos_linea.h"
 #include "invoices/espejo_facturas.h"
 
 #include <QString>
 #include <QStringList>
 
 struct Modelo;
-
-// One line of either kind: the fields of `LineaFacturaCompra` without the
-// kind in their names.
-struct LineaDesglose {
-    qint16 general = 0;
-    qint16 opcionParcela = 0;
-    qint16 agregado = 0;
-    QString categoria;
-    QString subcategoria;
-    QString finca;
-    QString cultivo;
-    float cantidad = 0;
-    float precio = 0;
-    float importe = 0;
-    float iva = 0;
-    float importeIva = 0;
-    float total = 0;
-    qint16 indiceFactura = 0;
-    qint16 apunte = 0;
-};
 
 // The most lines an invoice holds.
 int MaxLineasFactura();

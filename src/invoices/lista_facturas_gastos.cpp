@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "invoices/campos_linea.h"
 #include "platform/rejilla.h"
 #include "ventanas/seccion_hub.h"
 
@@ -80,11 +81,6 @@ VistaLinea Linea(const LineaFacturaVenta& l)
             l.ImporteLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta, l.TotalLineaFacturaVenta};
 }
 
-int LineasEnUsoGastos(const FacturaCompra& f) { return qBound(0, LineasDeCuenta(f.NumLineasFacturaCompra), FacturaCompra::MaxLineas); }
-int LineasEnUsoGastos(const FacturaVenta& f) { return qBound(0, LineasDeCuenta(f.NumLineasFacturaVenta), FacturaVenta::MaxLineas); }
-const LineaFacturaCompra& LineaDe(const FacturaCompra& f, int i) { return f.LineasFacturaCompra[size_t(i)]; }
-const LineaFacturaVenta& LineaDe(const FacturaVenta& f, int i) { return f.LineasFacturaVenta[size_t(i)]; }
-
 QString TextoPagada(qint16 pendiente)
 {
     return pendiente == -1 ? QStringLiteral("No") : pendiente == 0 ? QStringLiteral("Si") : QString();
@@ -162,12 +158,12 @@ void RellenaDesgloseDe(Rejilla& g, const Tabla<Factura>& t, int k)
 {
     if (k < 1 || k > t.Num())
         return;
-    CreceGrid(g, LineasEnUsoGastos(t[k]), false);
+    CreceGrid(g, LineasEnUso(t[k]), false);
     const Tabla<Factura>* tabla = &t;
     g.EstableceTextos(g.Filas() - 1, [tabla, k](int fila, int columna) {
-        if (k > tabla->Num() || fila < 1 || fila > LineasEnUsoGastos((*tabla)[k]))
+        if (k > tabla->Num() || fila < 1 || fila > LineasEnUso((*tabla)[k]))
             return QString();
-        return TextoDesglose(Linea(LineaDe((*tabla)[k], fila)), columna);
+        return TextoDesglose(Linea(LineasDe((*tabla)[k])[size_t(fila)]), columna);
     });
 }
 
@@ -176,7 +172,7 @@ ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&),
 {
     if (k < 1 || k > t.Num())
         return {QStringLiteral("La factura no existe."), {}};
-    if (LineasEnUsoGastos(t[k]) > 0)
+    if (LineasEnUso(t[k]) > 0)
         return {QStringLiteral("Eliminar primero el desglose de facturas"), {}};
     t.Borra(k);
     if (!graba(m))
@@ -201,7 +197,7 @@ int NumLineasFactura(const Modelo& m, TipoFactura tipo, int k)
 {
     if (k < 1 || k > NumFacturas(m, tipo))
         return 0;
-    return tipo == TipoFactura::Compra ? LineasEnUsoGastos(m.FacturasCompra[k]) : LineasEnUsoGastos(m.FacturasVenta[k]);
+    return tipo == TipoFactura::Compra ? LineasEnUso(m.FacturasCompra[k]) : LineasEnUso(m.FacturasVenta[k]);
 }
 
 QString TituloFacturas(TipoFactura tipo)
