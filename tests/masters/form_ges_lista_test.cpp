@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
 namespace prueba_form_ges_lista_test {
@@ -57,12 +56,18 @@ struct ConLista : Entorno {
             n << p.NombreProductoAutorizado;
         return n;
     }
+    // The grid scrolls by whole columns, so its bar counts columns, not
+    // pixels: the heading is brought into view as a person scrolls to it, and
+    // clicked only where it stands inside the visible header.
     void PulsaCabecera(int columna)
     {
-        QHeaderView* h = Grid()->horizontalHeader();
-        Grid()->horizontalScrollBar()->setValue(h->sectionPosition(columna));
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(columna) + 4, h->height() / 2));
+        Rejilla* g = Grid();
+        QHeaderView* h = g->horizontalHeader();
+        if (g->model()->rowCount() > 0)
+            g->scrollTo(g->model()->index(0, columna));
+        const int x = h->sectionViewportPosition(columna) + 4;
+        ASSERT_TRUE(x >= 0 && x < h->viewport()->width()) << "heading " << columna << " out of view at " << x;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
     }
 
     std::unique_ptr<FormGesLista> v;

@@ -11,9 +11,11 @@
 int main(int argc, char** argv)
 {
     // Test discovery runs this binary at build time without the test
-    // environment: never try to reach a display.
+    // environment: never try to reach a display. Run by hand it gets the
+    // screen the test runner gives it, a common desktop's, not the offscreen
+    // platform's 800×600, below the smallest screen the program serves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LABRANTIS_FIXTURES "/pantallas/1440x900.json");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
     // Qt's own dialogs in Spanish and the program's icon theme, as at start.
