@@ -79,13 +79,23 @@ TEST(PrimerPintado, ElBucleTerminaTrasElPrimerPintado)
     VentanaContada ventana;
     ventana.resize(200, 100);
     bool caducado = false;
-    QTimer::singleShot(10000, qApp, [&] {
+    // The time limit ends with the test: a quit left to come would reach a
+    // later test, where every event loop would then end at once.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&] {
         caducado = true;
         QCoreApplication::quit();
     });
+    limite.start(10000);
     SaleTrasPrimerPintado(ventana);
     ventana.show();
     QApplication::exec();
+    // Ending the loop closed the window, the last one shown, and that queued
+    // one more quit: delivered in a later test, it would end every event
+    // loop that test or any after it runs (a dialog's, a progress wait's) at
+    // once. This binary goes on, so it is dropped.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     EXPECT_FALSE(caducado);
     EXPECT_EQ(ventana.pintados, 1);
 }
