@@ -486,12 +486,47 @@ void Captura(QWidget& ventana, const QString& nombre)
         pantalla.height()));
 }
 
+// What the checks measure: where the window and each control it shows
+// stand, and the texts they show.
+QStringList Medidas(const QWidget& ventana)
+{
+    auto medida = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList medidas{medida(ventana.frameGeometry()), medida(ventana.geometry())};
+    for (const QWidget* w : ventana.findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == &ventana)
+            medidas << Nombre(w) + QLatin1Char(' ') + medida(QRect(w->mapTo(&ventana, QPoint(0, 0)), w->size()))
+                           + QLatin1Char(' ') + TextoDe(w);
+    return medidas;
+}
+
+// Waits until the window is exposed and polished and its layout has
+// settled: two passes of the event loop in a row (every posted layout
+// request, the screen guard's refit and the queued calls they bring, run)
+// that move and change nothing, however long a loaded machine takes for them.
+void Asienta(QWidget& ventana)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QStringList antes;
+    int quietas = 0;
+    const bool asentada = QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents();
+            const QStringList ahora = Medidas(ventana);
+            quietas = ahora == antes && ventana.testAttribute(Qt::WA_WState_Polished) ? quietas + 1 : 0;
+            antes = ahora;
+            return quietas >= 2;
+        },
+        30000);
+    ASSERT_TRUE(asentada) << "la ventana no se asienta";
+}
+
 // Shows the window as the program does and lets it settle.
 void Muestra(QWidget& ventana)
 {
     ventana.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-    QTest::qWait(20);
+    Asienta(ventana);
 }
 
 class EncajeVentanas : public ::testing::Test {
@@ -546,7 +581,7 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
         for (int k = 1; k <= hub->NumSecciones(); ++k) {
             SCOPED_TRACE(QStringLiteral("%1, lista %2").arg(QString::fromUtf8(clase)).arg(k).toStdString());
             hub->CambiaSeccion(k);
-            QTest::qWait(20);
+            Asienta(*hub);
             Captura(*hub, QStringLiteral("%1_%2").arg(QString::fromUtf8(clase)).arg(k));
             const QStringList faltas = Faltas(*hub);
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
