@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -113,11 +114,20 @@ void BorraTemporalesAbandonados(const QString& carpeta)
         QRegularExpression::CaseInsensitiveOption);
     if (carpeta.isEmpty() || FicherosEnMemoria())
         return;
-    const QDir dir(carpeta);
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    // A holding's folder holds thousands of files: they are walked unsorted,
+    // their kind taken from the folder's own entries, and only a name ending
+    // in "." and six characters is matched against the pattern.
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QString nombre = it.fileName();
+        if (nombre.size() < 8 || nombre.at(nombre.size() - 7) != QLatin1Char('.')
+            || !kTemporal.match(nombre).hasMatch())
+            continue;
         // Removing a name never follows a link; the check keeps one that
         // appeared meanwhile anyway.
-        if (kTemporal.match(f.fileName()).hasMatch() && !f.isSymLink() && f.isFile())
+        const QFileInfo f(it.filePath());
+        if (!f.isSymLink() && f.isFile())
             QFile::remove(f.filePath());
     }
 }

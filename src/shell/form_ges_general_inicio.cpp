@@ -81,7 +81,6 @@ bool FormGesGeneral::CargaPrimeraPantalla()
         CalculaSufijoExplotacion(m_);
         QDir::setCurrent(m_.RutaPrograma);
         EstableceRutaExplotacion(m_);
-        BorraTemporalesAbandonados(m_.RutaExplotacion);
         CargaFicherosExplotacionPrimeros(m_);
     }
     Sesion::AjustaCampañaActual(m_);
@@ -121,8 +120,12 @@ void FormGesGeneral::CargaResto()
     // The holding's and the campaign's tables are read after the program's,
     // in the groups' own order, as when the groups load whole.
     CargaFicherosProgramaRestantes(m_);
-    if (m_.NumExplotaciones() > 0)
+    if (m_.NumExplotaciones() > 0) {
+        // A holding's folder holds thousands of files, of which the first
+        // screen reads one: the sweep of the writer's leftovers waits.
+        BorraTemporalesAbandonados(m_.RutaExplotacion);
         CargaFicherosExplotacionRestantes(m_);
+    }
     if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CargaFicherosCampaña(m_);
     CreaFicheroParcelasModelo(m_);

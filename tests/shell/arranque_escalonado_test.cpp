@@ -106,6 +106,32 @@ TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDesp
     EXPECT_TRUE(QFileInfo::exists(plantilla));
 }
 
+// The writer's leftovers in the current holding's folder are swept by the
+// start once the first screen is up, and only they: the holding's files are
+// read whole, a file of another name stays.
+TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantalla)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    const QString carpeta = e.m->RutaExplotacion;
+    const QString temporal = carpeta + QStringLiteral("Fincas Olivar.Exp.aB3dE9");
+    const QString ajeno = carpeta + QStringLiteral("Notas.txt.aB3dE9");
+    EscribeBytes(temporal, "x");
+    EscribeBytes(ajeno, "x");
+
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.CargaPrimeraPantalla());
+    ASSERT_EQ(m->RutaExplotacion, carpeta);
+    w.CargaResto();
+    EXPECT_FALSE(QFileInfo::exists(temporal));
+    EXPECT_TRUE(QFileInfo::exists(ajeno));
+    ASSERT_EQ(m->Fincas.Num(), 1);
+    EXPECT_EQ(m->Fincas[1].NombreFinca, QStringLiteral("Los Llanos"));
+}
+
 // The users file of a start is written after the first screen, once,
 // whichever comes first: the rest of the load or leaving the program; it
 // holds what a whole load writes.
