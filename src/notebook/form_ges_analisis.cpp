@@ -118,6 +118,8 @@ void FormGesAnalisis::CreaControles()
     FilasEntrada filas(datos);
     filas.Fila(etiqueta("Nº del boletín del análisis"), textBoletin_);
     CreaDestinatario(datos, filas.Siguiente(), LaboratorioAnalisis());
+    // A laboratory's name, with its company form and number, shows whole.
+    destinatario_->Combo()->setMinimumContentsLength(40);
     filas.Siguiente() += 2;
     datos->addWidget(etiqueta("Elegir por finca o sector afectado"), filas.Siguiente()++, 0, 1, 4);
     filas.Linea(lugar_->CapaOpciones(true), 4);

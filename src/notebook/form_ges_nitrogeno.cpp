@@ -17,6 +17,9 @@ namespace {
 
 const QString kAvisoProductoAbonado = QStringLiteral("Selecciona el producto");
 constexpr int kSlotsAbonado = Abonado::MaxProductos;
+// Room in each product list for a fertiliser's whole commercial name, its
+// richness included ("Nitrato amónico cálcico 27%").
+constexpr int kAnchoNombreAbonado = 40;
 
 const ColumnasEntradaCampo<Abonado> kCamposAbonado = {&Abonado::FechaAbonado,         &Abonado::FincaAbonado,
                                                        &Abonado::CultivoAbonado,       &Abonado::PorParcelaAbonado,
@@ -47,7 +50,7 @@ void FormGesNitrogeno::CreaControles()
         // Slot k's boxes are numbered k - 1, as the callers that refill
         // them know them.
         const QByteArray n = QByteArray::number(k - 1);
-        productos_[size_t(k)] = CreaComboElegir(this, ("ComboProducto" + n).constData(), 24);
+        productos_[size_t(k)] = CreaComboElegir(this, ("ComboProducto" + n).constData(), kAnchoNombreAbonado);
         auto* caja = new CajaDecimal(this);
         caja->setObjectName(QStringLiteral("TextCantidad") + QString::number(k - 1));
         caja->setMaximumWidth(PixelesDeTwips(1100));

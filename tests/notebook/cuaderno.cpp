@@ -4,6 +4,11 @@
 #include "support/ayuda.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 ConCampaña::ConCampaña() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
@@ -119,4 +124,23 @@ Tratamiento TratamientoDistinto(int k)
                        &t.Fauna1Tratamiento, &t.Fauna2Tratamiento})
         *c = QStringLiteral("T") + QString::number(quintptr(c) - quintptr(&t)) + s;
     return t;
+}
+
+bool MuestraTodoElTexto(const QWidget* control)
+{
+    QRect dentro;
+    QString texto;
+    if (auto* lista = qobject_cast<const QComboBox*>(control)) {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.editable = lista->isEditable();
+        dentro = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista);
+        texto = lista->currentText();
+    } else if (auto* caja = qobject_cast<const QLineEdit*>(control)) {
+        QStyleOptionFrame o;
+        o.initFrom(caja);
+        dentro = caja->style()->subElementRect(QStyle::SE_LineEditContents, &o, caja);
+        texto = caja->text();
+    }
+    return dentro.width() >= control->fontMetrics().horizontalAdvance(texto) + 4;
 }

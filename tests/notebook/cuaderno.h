@@ -27,5 +27,8 @@ struct ConCampaña : ConExplotacion {
     Tabla<Tratamiento> TratamientosEnFichero() const;
 };
 
+// Whether a text box or a list shows its whole text, not a cut piece of it.
+bool MuestraTodoElTexto(const QWidget* control);
+
 // A treatment whose 76 columns all differ from those of treatment `k`.
 Tratamiento TratamientoDistinto(int k);

@@ -218,4 +218,25 @@ TEST(EditorAnalisis, AceptarEscribeElFicheroByteAByte)
     EXPECT_EQ(HexDe(bytes), HexDe(Hex(esperado)));
 }
 
+// A laboratory's whole name shows in its list, even with the window as
+// narrow as it goes.
+TEST(EditorAnalisis, ElNombreEnteroDelLaboratorioSeVe)
+{
+    Banco b;
+    const QString nombre = QStringLiteral("Gestión de Envases Manzanares, S.A. (1)");
+    b.m->Destinatarios.Crece();
+    b.m->Destinatarios.Ultima().NombreDestinatario = nombre;
+    b.m->Destinatarios.Ultima().GrupoDestinatario = QStringLiteral("Laboratorios");
+    Analisis a = ConFichero(QString());
+    a.LaboratorioAnalisis = nombre;
+    b.Agrega(a);
+    auto w = b.Edita(1);
+    w->resize(w->minimumSizeHint());
+    QApplication::processEvents();
+    auto* laboratorio = Hijo<QComboBox>(*w, "ComboLaboratorio");
+    ASSERT_EQ(laboratorio->currentText(), nombre);
+    EXPECT_TRUE(MuestraTodoElTexto(laboratorio));
+    Pulsa(*w, "Cancelar");
+}
+
 } // namespace prueba_form_ges_analisis_test

@@ -13,6 +13,7 @@
 #include "holding/form_ges_finca.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -417,6 +418,28 @@ TEST(Abonado, AceptarEscribeElAbonadoByteAByte)
                           "0A 00 46 00 6F 00 6C 00 69 00 61 00 72 00 20 00 4E 00 50 00 4B 00")  // slot 2 "Foliar NPK"
                     + QByteArray(8 * 2, '\0')         // slots 3 … 10
                     + Hex("00 00")));                 // BloquearPrecioAbonado
+}
+
+// A fertiliser's whole name shows in its list, even with the window as
+// narrow as it goes.
+TEST(Abonado, ElNombreEnteroDelFertilizanteSeVe)
+{
+    Banco b;
+    const QString nombre = QStringLiteral("Fertiberia Nitrato amónico cálcico 27%");
+    b.m->Fertilizantes.Crece();
+    b.m->Fertilizantes.Ultima().NombreComercialFertilizante = nombre;
+    Abonado a;
+    a.FechaAbonado = DiaOle(QDate(2026, 3, 2));
+    a.ProductoAbonado[1] = nombre;
+    a.CantidadAbonado[1] = 19.8f;
+    b.Guarda(a);
+    auto w = b.Edita(1);
+    w->resize(w->minimumSizeHint());
+    QApplication::processEvents();
+    auto* producto = Hijo<QComboBox>(*w, "ComboProducto0");   // slot 1
+    ASSERT_EQ(producto->currentText(), nombre);
+    EXPECT_TRUE(MuestraTodoElTexto(producto));
+    Pulsa(*w, "Cancelar");
 }
 
 } // namespace prueba_form_ges_nitrogeno_test

@@ -445,11 +445,7 @@ TEST(EditorTratamientos, LasCifrasCabenEnSusCajasConLaVentanaEstrecha)
     for (const char* nombre : {"TextCantidad1", "TextPrecio1", "TextDosis1", "TextPs1", "TextVolumenCaldo",
                                "TextCosteMO", "TextTrampas1"}) {
         QLineEdit* c = Caja(*w, nombre);
-        QStyleOptionFrame o;
-        o.initFrom(c);
-        const int dentro = c->style()->subElementRect(QStyle::SE_LineEditContents, &o, c).width();
-        EXPECT_GE(dentro, c->fontMetrics().horizontalAdvance(c->text()) + 4)
-            << nombre << " «" << c->text().toStdString() << "»";
+        EXPECT_TRUE(MuestraTodoElTexto(c)) << nombre << " «" << c->text().toStdString() << "»";
     }
     Pulsa(*w, "Cancelar");
 }
