@@ -1,8 +1,10 @@
 // The whole field notebook of the generator's large campaign printed as the
 // statutory notebook, the document caught on the recording backend and
-// measured with the installed fonts; and as one rich-text document, as "Cuaderno en word" does: written in place into a
-// text box, and written apart (as the menu does, on a thread of its own)
-// then shown in the notebook window up to its first paint. The yardstick,
+// measured with the installed fonts; and as one rich-text document, as
+// "Cuaderno en word" does: written in place into a text box, written apart
+// into a compact text (as the menu does, on a thread of its own) then shown
+// in the notebook window up to its first paint, and, to compare, written
+// whole into the window's box and shown. The yardstick,
 // in the same run, is a document of the same text without formats, made
 // at once from the plain text; "ratio" is the notebook's time over it.
 
@@ -14,6 +16,7 @@
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "statutory/cuaderno.h"
 #include "statutory/registros_cuaderno.h"
@@ -68,24 +71,25 @@ void CuadernoCompleto(benchmark::State& estado)
 }
 BENCHMARK(CuadernoCompleto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// What the user waits for: the document written apart and the window shown
-// on it, painted.
+// What the user waits for: the notebook written apart, into the compact
+// text, and the window shown on a window of it, painted.
 void CuadernoMostrado(benchmark::State& estado)
 {
     auto m = ModeloCargado();
     double escrito = 0, mostrado = 0, plano = 0;
-    int parrafos = 0;
+    qint64 parrafos = 0;
     for (auto _ : estado) {
         QElapsedTimer reloj;
         reloj.start();
         Progreso progreso;
-        QTextCharFormat formato;
-        std::unique_ptr<QTextDocument> cuaderno =
-            DocumentoCuaderno(*m, FormGesListadoCampo::FormatoCuaderno(), progreso, &formato);
+        std::unique_ptr<TextoCompacto> cuaderno =
+            DocumentoCuaderno(*m, FormGesListadoCampo::FormatoCuaderno(), progreso);
         escrito += Segundos(reloj);
-        parrafos = cuaderno->blockCount();
-        const QString texto = cuaderno->toPlainText();
-        FormGesListadoCampo ventana(*m, std::move(cuaderno), formato);
+        parrafos = cuaderno->NumParrafos();
+        estado.PauseTiming();
+        const QString texto = cuaderno->TextoPlano();
+        estado.ResumeTiming();
+        FormGesListadoCampo ventana(*m, std::move(cuaderno));
         ventana.show();
         QApplication::processEvents();
         ventana.repaint();
@@ -98,10 +102,31 @@ void CuadernoMostrado(benchmark::State& estado)
     }
     const double n = double(estado.iterations());
     estado.counters["escrito_ms"] = escrito * 1000 / n;
-    estado.counters["parrafos"] = parrafos;
+    estado.counters["parrafos"] = double(parrafos);
     estado.counters["ratio"] = plano > 0 ? mostrado / plano : 0;
 }
 BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The same notebook as one laid-out document in the window's box, as it was
+// shown before the box took windows of a compact text: the figure the
+// windowed one is measured against, in the same run.
+void CuadernoMostradoEntero(benchmark::State& estado)
+{
+    auto m = ModeloCargado();
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        reloj.start();
+        m->ModoEditorTexto = 0;
+        FormGesListadoCampo ventana(*m);
+        ListadoCuadernoBasico(*m, ventana.Texto());
+        ventana.show();
+        QApplication::processEvents();
+        ventana.repaint();
+        estado.SetIterationTime(Segundos(reloj));
+        estado.counters["parrafos"] = ventana.Texto().document()->blockCount();
+    }
+}
+BENCHMARK(CuadernoMostradoEntero)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The statutory notebook of the large set printed through the print dialog
 // answered as soon as it shows, the document caught on the recording

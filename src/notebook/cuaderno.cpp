@@ -4,6 +4,7 @@
 #include "notebook/notebook.h"
 #include "platform/progreso.h"
 #include "platform/redactor_texto.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 
 #include <QLocale>
@@ -42,20 +43,20 @@ bool Cuaderno::Sigue()
 
 void Cuaderno::FormatoEtiqueta()
 {
-    texto_.Formato().setFontItalic(true);
-    texto_.Formato().setFontPointSize(kPuntosEtiqueta);
+    texto_.EstableceCursiva(true);
+    texto_.EstableceTamaño(kPuntosEtiqueta);
 }
 
 void Cuaderno::FormatoValor()
 {
-    texto_.Formato().setFontItalic(false);
-    texto_.Formato().setFontPointSize(kPuntosValor);
+    texto_.EstableceCursiva(false);
+    texto_.EstableceTamaño(kPuntosValor);
 }
 
 void Cuaderno::FormatoNota()
 {
-    texto_.Formato().setFontItalic(true);
-    texto_.Formato().setFontPointSize(8);
+    texto_.EstableceCursiva(true);
+    texto_.EstableceTamaño(8);
 }
 
 void Cuaderno::AñadeEtiqueta(const QString& etiqueta)
@@ -160,7 +161,7 @@ qint64 PasosCuaderno(const Modelo& m)
 namespace {
 
 // The sections in their order; false when the progress was cancelled.
-bool EscribeSecciones(Modelo& m, RedactorTexto& redactor, Progreso* progreso)
+bool EscribeSecciones(Modelo& m, EscritorTexto& redactor, Progreso* progreso)
 {
     Cuaderno c(m, redactor, progreso);
     EscribeTituloEIndice(c);
@@ -193,21 +194,11 @@ void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
     documento->setUndoRedoEnabled(deshacer);
 }
 
-std::unique_ptr<QTextDocument> DocumentoCuaderno(Modelo& m, const QTextCharFormat& base, Progreso& progreso,
-                                               QTextCharFormat* formatoFinal)
+std::unique_ptr<TextoCompacto> DocumentoCuaderno(Modelo& m, const QTextCharFormat& base, Progreso& progreso)
 {
     progreso.Total(PasosCuaderno(m));
-    auto documento = std::make_unique<QTextDocument>();
-    documento->setUndoRedoEnabled(false);
-    RedactorTexto::PreparaDocumento(*documento, base);
-    QTextCursor bloque(documento.get());
-    bloque.beginEditBlock();
-    RedactorTexto redactor(*documento, base);
-    const bool completo = EscribeSecciones(m, redactor, &progreso);
-    bloque.endEditBlock();
-    if (!completo)
+    auto texto = std::make_unique<TextoCompacto>(base);
+    if (!EscribeSecciones(m, *texto, &progreso))
         return nullptr;
-    if (formatoFinal)
-        *formatoFinal = redactor.Formato();
-    return documento;
+    return texto;
 }

@@ -14,14 +14,14 @@
 #include <initializer_list>
 
 class Progreso;
-class RedactorTexto;
+class EscritorTexto;
 struct Modelo;
 
 class Cuaderno {
 public:
     // Writes through `texto`; with `progreso`, each record is a step of it and
     // the writing stops once it is cancelled.
-    Cuaderno(Modelo& m, RedactorTexto& texto, Progreso* progreso = nullptr)
+    Cuaderno(Modelo& m, EscritorTexto& texto, Progreso* progreso = nullptr)
         : m(m), texto_(texto), progreso_(progreso)
     {
     }
@@ -61,7 +61,7 @@ private:
     // The rows of the recipients by name, made at the first address block.
     const QVector<int>& DestinatariosLlamados(const QString& nombre);
 
-    RedactorTexto& texto_;
+    EscritorTexto& texto_;
     Progreso* progreso_;
     QHash<QString, QVector<int>> destinatarios_;
     bool destinatariosIndexados_ = false;

@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/progreso.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "reports/reports.h"
 
@@ -10,8 +11,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -34,13 +33,12 @@ FormGesListadoCampo::FormGesListadoCampo(Modelo& m, QWidget* padre) : QDialog(pa
     setWindowState(Qt::WindowMaximized);
 }
 
-FormGesListadoCampo::FormGesListadoCampo(Modelo& m, std::unique_ptr<QTextDocument> cuaderno,
-                                         const QTextCharFormat& formato, QWidget* padre)
+FormGesListadoCampo::FormGesListadoCampo(Modelo& m, std::unique_ptr<TextoCompacto> cuaderno, QWidget* padre)
     : QDialog(padre), m_(m)
 {
     CreaControles();
     MuestraBarra();
-    texto_->TomaDocumento(cuaderno.release(), formato);
+    texto_->TomaTexto(std::move(cuaderno));
     texto_->moveCursor(QTextCursor::Start);
     setWindowState(Qt::WindowMaximized);
 }
@@ -120,19 +118,15 @@ void AbreListadoCampo(Modelo& m, QWidget* padre)
         return;
     }
     // The notebook of a campaign at its limits takes a while: it is written
-    // on a thread of its own while the windows keep answering, and a
-    // cancelled one is dropped before any window shows it.
+    // on a thread of its own while the windows keep answering, into a
+    // compact text the window shows a part at a time, and a cancelled one
+    // is dropped before any window shows it.
     const QTextCharFormat base = FormGesListadoCampo::FormatoCuaderno();
-    QThread* destino = QThread::currentThread();
-    std::unique_ptr<QTextDocument> cuaderno;
-    QTextCharFormat formato;
-    TrabajoConProgreso(padre, QStringLiteral("Preparando el cuaderno de campo..."), [&](Progreso& progreso) {
-        cuaderno = DocumentoCuaderno(m, base, progreso, &formato);
-        if (cuaderno)
-            cuaderno->moveToThread(destino);
-    });
+    std::unique_ptr<TextoCompacto> cuaderno;
+    TrabajoConProgreso(padre, QStringLiteral("Preparando el cuaderno de campo..."),
+                       [&](Progreso& progreso) { cuaderno = DocumentoCuaderno(m, base, progreso); });
     if (!cuaderno)
         return;
-    FormGesListadoCampo ventana(m, std::move(cuaderno), formato, padre);
+    FormGesListadoCampo ventana(m, std::move(cuaderno), padre);
     ventana.exec();
 }

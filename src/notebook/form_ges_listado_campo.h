@@ -10,7 +10,7 @@
 
 class QPushButton;
 class QTextCharFormat;
-class QTextDocument;
+class TextoCompacto;
 class TextoRico;
 struct Modelo;
 
@@ -20,10 +20,8 @@ public:
     // Reads m.ModoEditorTexto: 5 writes the notebook as the window opens.
     explicit FormGesListadoCampo(Modelo& m, QWidget* padre = nullptr);
     // Opens on `cuaderno`, the notebook already written (DocumentoCuaderno
-    // with this window's base format, kFamilia and the rest), whatever the
-    // mode; `formato` is the format its last append left in effect.
-    FormGesListadoCampo(Modelo& m, std::unique_ptr<QTextDocument> cuaderno, const QTextCharFormat& formato,
-                        QWidget* padre = nullptr);
+    // with this window's base format), whatever the mode.
+    FormGesListadoCampo(Modelo& m, std::unique_ptr<TextoCompacto> cuaderno, QWidget* padre = nullptr);
 
     // The base format of the notebook's text.
     static QTextCharFormat FormatoCuaderno();

@@ -9,8 +9,8 @@
 class Progreso;
 class QDialog;
 class QTextCharFormat;
-class QTextDocument;
 class QWidget;
+class TextoCompacto;
 class TextoRico;
 struct Modelo;
 
@@ -27,13 +27,11 @@ void AbreListadoCampo(Modelo& m, QWidget* padre);
 // `texto`, laid out once. Reads the tables and changes none of them.
 void ListadoCuadernoBasico(Modelo& m, TextoRico& texto);
 
-// The same notebook as a document of its own, started from the base format
-// `base` of the box that will show it, written on the calling thread (any
-// thread: the document belongs to it) with each record a step of
-// `progreso`. Null when `progreso` was cancelled; else `formatoFinal` gets
-// the format the last append left in effect.
-std::unique_ptr<QTextDocument> DocumentoCuaderno(Modelo& m, const QTextCharFormat& base, Progreso& progreso,
-                                               QTextCharFormat* formatoFinal);
+// The same notebook as a compact text of its own, nothing laid out,
+// started from the base format `base` of the box that will show it, written
+// on the calling thread (any thread) with each record a step of `progreso`.
+// Null when `progreso` was cancelled.
+std::unique_ptr<TextoCompacto> DocumentoCuaderno(Modelo& m, const QTextCharFormat& base, Progreso& progreso);
 
 // The tillage entry of row `fila` of the campaign shown in its editor
 // "Laboreo" view-only (modeless, on top, Accept disabled, nothing reaching

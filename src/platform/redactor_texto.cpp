@@ -50,3 +50,11 @@ void RedactorTexto::SaltoLinea()
     // each of a long report's lines.
     final_.insertBlock(parrafo_, formato_);
 }
+
+void RedactorTexto::EstableceAlineacion(Qt::Alignment alineacion)
+{
+    parrafo_.setAlignment(alineacion);
+    QTextBlockFormat ultimo = final_.blockFormat();
+    ultimo.setAlignment(alineacion);
+    final_.setBlockFormat(ultimo);
+}

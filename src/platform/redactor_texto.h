@@ -4,13 +4,15 @@
 // does a report that writes a long document on a thread of its own, into a
 // document of no window, before a window shows it.
 
+#include "platform/escritor_texto.h"
+
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
 class QTextDocument;
 
-class RedactorTexto {
+class RedactorTexto : public EscritorTexto {
 public:
     // Appends at the end of `documento`, in `formato`, new paragraphs aligned
     // as `alineacion`.
@@ -23,10 +25,17 @@ public:
 
     // The text in the format in effect; "\r\n", "\r" and "\n" start new
     // paragraphs.
-    void Anade(const QString& texto);
+    void Anade(const QString& texto) override;
     // A new paragraph, in the last one's paragraph format with the alignment
     // in effect.
-    void SaltoLinea();
+    void SaltoLinea() override;
+
+    void EstableceCursiva(bool si) override { CambioFormato::Cursiva(si).Aplica(formato_); }
+    void EstableceNegrita(bool si) override { CambioFormato::Negrita(si).Aplica(formato_); }
+    void EstableceSubrayado(bool si) override { CambioFormato::Subrayado(si).Aplica(formato_); }
+    void EstableceTamaño(double puntos) override { CambioFormato::Tamaño(puntos).Aplica(formato_); }
+    void EstableceColor(const QColor& color) override { CambioFormato::Color(color).Aplica(formato_); }
+    void EstableceAlineacion(Qt::Alignment alineacion) override;
 
     // The format of what is appended next.
     QTextCharFormat& Formato() { return formato_; }

@@ -1,7 +1,9 @@
 #include "platform/rtf.h"
 
 #include "base/cp1252.h"
+#include "platform/progreso.h"
 #include "platform/rtf_lector.h"
+#include "platform/texto_compacto.h"
 
 #include <QColor>
 #include <QHash>
@@ -117,59 +119,59 @@ void EscribeTexto(QByteArray& s, QStringView texto, bool nombreFuente = false)
     }
 }
 
-struct Pieza {
-    QString texto;
-    Caracteres car;
-};
-
-struct Bloque {
-    Qt::Alignment alineacion;
-    std::vector<Pieza> piezas;
-    Caracteres marca;
-};
-
+// Writes a compact document in two passes: the first finds the fonts and
+// colours in the order the text first uses them (each format of the
+// document's table looked at once), the second writes the paragraphs,
+// handing the bytes on in pieces.
 class Escritor {
 public:
-    explicit Escritor(const QTextDocument& doc);
-    QByteArray Escribe() const;
+    explicit Escritor(const TextoCompacto& texto);
+    bool Escribe(const std::function<bool(const QByteArray&)>& salida, Progreso* progreso) const;
 
 private:
     int Fuente(const QString& familia);
     int Color(QRgb color);
+    void Anota(int formato, std::vector<bool>& visto, int& vistos);
 
-    std::vector<Bloque> bloques_;
+    const TextoCompacto& texto_;
+    std::vector<Caracteres> caracteres_;   // by format of the document's table
     std::vector<QString> fuentes_;
     QHash<QString, int> indiceFuente_;
     std::vector<QRgb> colores_;
     QHash<QRgb, int> indiceColor_;
 };
 
-Escritor::Escritor(const QTextDocument& doc)
+Escritor::Escritor(const TextoCompacto& texto) : texto_(texto)
 {
-    const QFont base = doc.defaultFont();
+    const QFont& base = texto.Fuente();
     Color(qRgb(0, 0, 0));
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        Bloque bloque;
-        bloque.alineacion = b.blockFormat().alignment();
-        bloque.marca = CaracteresDe(b.charFormat(), base);
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.isValid() && f.length() > 0)
-                bloque.piezas.push_back(Pieza{f.text(), CaracteresDe(f.charFormat(), base)});
-        }
-        if (bloque.piezas.empty())
-            Fuente(bloque.marca.familia);
-        for (const Pieza& p : bloque.piezas) {
-            Fuente(p.car.familia);
-            if (p.car.conColor)
-                Color(p.car.color);
-        }
-        if (bloque.piezas.empty() && bloque.marca.conColor)
-            Color(bloque.marca.color);
-        bloques_.push_back(std::move(bloque));
+    for (int i = 0; i < texto.NumFormatos(); ++i)
+        caracteres_.push_back(CaracteresDe(texto.Formato(i), base));
+    std::vector<bool> visto(caracteres_.size(), false);
+    int vistos = 0;
+    std::vector<TextoCompacto::Tramo> tramos;
+    for (qint64 k = 0; k < texto.NumParrafos() && vistos < int(visto.size()); ++k) {
+        texto.Tramos(k, tramos);
+        // An empty line keeps the format of its mark.
+        if (tramos.empty())
+            Anota(texto.Marca(k), visto, vistos);
+        for (const TextoCompacto::Tramo& t : tramos)
+            Anota(t.formato, visto, vistos);
     }
     if (fuentes_.empty())
         Fuente(FamiliaDe(QTextCharFormat(), base));
+}
+
+void Escritor::Anota(int formato, std::vector<bool>& visto, int& vistos)
+{
+    if (visto[size_t(formato)])
+        return;
+    visto[size_t(formato)] = true;
+    ++vistos;
+    const Caracteres& c = caracteres_[size_t(formato)];
+    Fuente(c.familia);
+    if (c.conColor)
+        Color(c.color);
 }
 
 int Escritor::Fuente(const QString& familia)
@@ -194,8 +196,13 @@ int Escritor::Color(QRgb color)
     return n;
 }
 
-QByteArray Escritor::Escribe() const
+bool Escritor::Escribe(const std::function<bool(const QByteArray&)>& salida, Progreso* progreso) const
 {
+    constexpr qsizetype kPiezaSalida = 1 << 20;
+    constexpr qint64 kParrafosPorPaso = 4096;
+    if (progreso)
+        progreso->Total(texto_.NumParrafos() / kParrafosPorPaso + 1);
+
     QByteArray s = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (size_t i = 0; i < fuentes_.size(); ++i) {
         EscribeNumero(s, "{\\f", int(i));
@@ -253,12 +260,25 @@ QByteArray Escritor::Escribe() const
         return algo;
     };
 
-    for (size_t i = 0; i < bloques_.size(); ++i) {
-        const Bloque& b = bloques_[i];
-        if (i > 0)
+    QString texto;
+    std::vector<TextoCompacto::Tramo> tramos;
+    const qint64 parrafos = texto_.NumParrafos();
+    for (qint64 k = 0; k < parrafos; ++k) {
+        if (k % kParrafosPorPaso == kParrafosPorPaso - 1 && progreso) {
+            progreso->Avanza();
+            if (progreso->Cancelado())
+                return false;
+        }
+        if (s.size() >= kPiezaSalida) {
+            if (!salida(s))
+                return false;
+            s.resize(0);
+        }
+        texto_.Tramos(k, tramos);
+        if (k > 0)
             s += "\\par\n";
         s += "\\pard";
-        const Qt::Alignment h = b.alineacion & Qt::AlignHorizontal_Mask;
+        const Qt::Alignment h = texto_.Alineacion(k) & Qt::AlignHorizontal_Mask;
         if (h & Qt::AlignJustify)
             s += "\\qj";
         else if (h & Qt::AlignHCenter)
@@ -267,26 +287,35 @@ QByteArray Escritor::Escribe() const
             s += "\\qr";
         else
             s += "\\ql";
-        if (b.piezas.empty()) {
+        if (tramos.empty()) {
             // An empty line keeps the size it is drawn in.
-            cambia(b.marca);
+            cambia(caracteres_[size_t(texto_.Marca(k))]);
             continue;
         }
+        texto_.Texto(k, texto);
         bool primera = true;
-        for (const Pieza& p : b.piezas) {
-            if (cambia(p.car) || primera)
+        qsizetype inicio = 0;
+        for (const TextoCompacto::Tramo& t : tramos) {
+            if (cambia(caracteres_[t.formato]) || primera)
                 s += ' ';
             primera = false;
-            EscribeTexto(s, p.texto);
+            EscribeTexto(s, QStringView(texto).mid(inicio, t.longitud));
+            inicio += t.longitud;
         }
     }
     // A last empty line needs a mark of its own, or a reader would drop it
     // (with it, the size that line is drawn in).
-    if (!bloques_.empty() && bloques_.back().piezas.empty())
+    std::vector<TextoCompacto::Tramo> ultimos;
+    texto_.Tramos(parrafos - 1, ultimos);
+    if (ultimos.empty())
         s += "\\par";
     s += "}\n";
-    return s;
+    return salida(s);
 }
+
+} // namespace
+
+namespace {
 
 // ---------------------------------------------------------------- reading
 
@@ -323,7 +352,17 @@ Qt::Alignment AlineacionQt(AlineacionRtf a)
 
 QByteArray EscribeRtf(const QTextDocument& doc)
 {
-    return Escritor(doc).Escribe();
+    QByteArray rtf;
+    EscribeRtf(*TextoCompacto::De(doc), [&rtf](const QByteArray& pieza) {
+        rtf += pieza;
+        return true;
+    });
+    return rtf;
+}
+
+bool EscribeRtf(const TextoCompacto& texto, const std::function<bool(const QByteArray&)>& salida, Progreso* progreso)
+{
+    return Escritor(texto).Escribe(salida, progreso);
 }
 
 bool LeeRtf(const QByteArray& datos, QTextDocument& doc, QString* error)

@@ -2,9 +2,13 @@
 
 #include "base/fichero.h"
 #include "platform/redactor_texto.h"
+#include "platform/impresion_texto.h"
 #include "platform/rtf.h"
+#include "platform/texto_compacto.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -53,6 +57,16 @@ QTextCharFormat TextoRico::FormatoBase(const QString& familia, double puntos, bo
 TextoRico::TextoRico(QWidget* padre, const QString& familia, double puntos, bool negrita)
     : QTextEdit(padre), base_(FormatoBase(familia, puntos, negrita))
 {
+    // The scroll bar over the whole of a long text, beside the window's.
+    barra_ = new QScrollBar(Qt::Vertical, this);
+    barra_->setObjectName(QStringLiteral("BarraDocumento"));
+    barra_->hide();
+    connect(barra_, &QScrollBar::valueChanged, this, [this](int parrafo) { MuestraParrafo(parrafo); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { AlDesplazar(); });
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!cargando_)
+            modificada_ = true;
+    });
 
     // The widget's font is the document's default font: an empty line and
     // whatever the user types into an empty text take the base font too.
@@ -77,25 +91,15 @@ void TextoRico::Anade(const QString& texto) { RedactorTexto(*document(), actual_
 
 void TextoRico::SaltoLinea() { RedactorTexto(*document(), actual_, alineacion_).SaltoLinea(); }
 
-void TextoRico::EstableceCursiva(bool si) { actual_.setFontItalic(si); }
+void TextoRico::EstableceCursiva(bool si) { CambioFormato::Cursiva(si).Aplica(actual_); }
 
-void TextoRico::EstableceNegrita(bool si) { actual_.setFontWeight(si ? QFont::Bold : QFont::Normal); }
+void TextoRico::EstableceNegrita(bool si) { CambioFormato::Negrita(si).Aplica(actual_); }
 
-void TextoRico::EstableceSubrayado(bool si) { actual_.setFontUnderline(si); }
+void TextoRico::EstableceSubrayado(bool si) { CambioFormato::Subrayado(si).Aplica(actual_); }
 
-void TextoRico::EstableceTamaño(double puntos)
-{
-    if (puntos > 0)
-        actual_.setFontPointSize(puntos);
-}
+void TextoRico::EstableceTamaño(double puntos) { CambioFormato::Tamaño(puntos).Aplica(actual_); }
 
-void TextoRico::EstableceColor(const QColor& color)
-{
-    if (color.isValid())
-        actual_.setForeground(color);
-    else
-        actual_.clearForeground();
-}
+void TextoRico::EstableceColor(const QColor& color) { CambioFormato::Color(color).Aplica(actual_); }
 
 void TextoRico::EstableceAlineacion(Qt::Alignment alineacion)
 {
@@ -109,8 +113,11 @@ void TextoRico::FormatoBase()
     EstableceAlineacion(Qt::AlignLeft);
 }
 
+TextoRico::~TextoRico() = default;
+
 void TextoRico::Limpia()
 {
+    DejaVentanas();
     clear();
     actual_ = base_;
     alineacion_ = Qt::AlignLeft;
@@ -120,6 +127,7 @@ void TextoRico::Limpia()
 
 void TextoRico::TomaDocumento(QTextDocument* documento, const QTextCharFormat& formato)
 {
+    DejaVentanas();
     QTextDocument* anterior = document();
     // The box's own first document goes with the change; one taken over
     // before is ours to delete.
@@ -135,9 +143,22 @@ void TextoRico::TomaDocumento(QTextDocument* documento, const QTextCharFormat& f
     alineacion_ = Qt::AlignLeft;
 }
 
-QString TextoRico::TextoPlano() const { return toPlainText(); }
+QString TextoRico::TextoPlano() const
+{
+    if (!completo_)
+        return toPlainText();
+    // The whole text: the window as it stands between the rest.
+    const qint64 despues = inicio_ + enVentana_;
+    QString todo = completo_->TextoPlano(0, inicio_);
+    if (inicio_ > 0)
+        todo += QLatin1Char('\n');
+    todo += toPlainText();
+    if (despues < completo_->NumParrafos())
+        todo += QLatin1Char('\n') + completo_->TextoPlano(despues);
+    return todo;
+}
 
-bool TextoRico::Vacio() const { return document()->isEmpty(); }
+bool TextoRico::Vacio() const { return !completo_ && document()->isEmpty(); }
 
 QString TextoRico::TextoSeleccionado() const { return textCursor().selection().toPlainText(); }
 
@@ -189,14 +210,26 @@ void TextoRico::ColorSeleccion(const QColor& color)
     mergeCurrentCharFormat(cambio);
 }
 
-bool TextoRico::GuardaRtf(const QString& ruta, QString* error) const
+bool TextoRico::GuardaRtf(const QString& ruta, QString* error)
 {
+    if (completo_)
+        return Completo()->GuardaRtf(ruta, error);
     return EscribeFicheroAtomico(ruta, EscribeRtf(*document()), error);
 }
 
-bool TextoRico::GuardaTextoPlano(const QString& ruta, QString* error) const
+bool TextoRico::GuardaTextoPlano(const QString& ruta, QString* error)
 {
+    if (completo_)
+        return Completo()->GuardaTextoPlano(ruta, error);
     return EscribeFicheroAtomico(ruta, toPlainText().toUtf8(), error);
+}
+
+void TextoRico::Imprime(QPrinter& impresora)
+{
+    if (completo_)
+        ImprimeTextoCompacto(*Completo(), document()->defaultTextOption(), impresora);
+    else
+        document()->print(&impresora);
 }
 
 bool TextoRico::AbreRtf(const QString& ruta, QString* error)
@@ -220,6 +253,7 @@ bool TextoRico::AbreRtf(const QString& ruta, QString* error)
     }
     if (!LeeRtf(datos, *document(), error))
         return false;
+    DejaVentanas();
     // What is appended after a loaded document starts from the base again.
     actual_ = base_;
     alineacion_ = Qt::AlignLeft;

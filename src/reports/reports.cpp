@@ -2,6 +2,9 @@
 
 #include "base/cp1252.h"
 #include "platform/dialogos.h"
+#include "platform/impresion_texto.h"
+#include "platform/progreso.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 
 #include <QApplication>
@@ -126,8 +129,14 @@ void Imprimir(QWidget* ventana, TextoRico& texto, const QString& titulo)
         parte.setDefaultFont(texto.document()->defaultFont());
         QTextCursor(&parte).insertFragment(c.selection());
         parte.print(&impresora);
+    } else if (const TextoCompacto* todo = texto.Completo()) {
+        // A long text is laid out and printed a part at a time, away from
+        // the window, and can be cancelled.
+        const QTextOption opcion = texto.document()->defaultTextOption();
+        TrabajoConProgreso(ventana, QStringLiteral("Imprimiendo..."),
+                           [&](Progreso& progreso) { ImprimeTextoCompacto(*todo, opcion, impresora, &progreso); });
     } else {
-        texto.document()->print(&impresora);
+        texto.Imprime(impresora);
     }
 }
 
@@ -149,7 +158,18 @@ ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto)
     if (ruta.isEmpty())
         return ResultadoGuardar::Cancelado;
     QString error;
-    const bool escrito = filtro == kFiltroRtf ? texto.GuardaRtf(ruta, &error) : texto.GuardaTextoPlano(ruta, &error);
+    bool escrito = false;
+    if (const TextoCompacto* todo = texto.Completo()) {
+        // A long text is written away from the window, and can be cancelled:
+        // the file is then left as it was.
+        if (!TrabajoConProgreso(ventana, QStringLiteral("Guardando el archivo..."), [&](Progreso& progreso) {
+                escrito = filtro == kFiltroRtf ? todo->GuardaRtf(ruta, &error, &progreso)
+                                               : todo->GuardaTextoPlano(ruta, &error, &progreso);
+            }))
+            return ResultadoGuardar::Cancelado;
+    } else {
+        escrito = filtro == kFiltroRtf ? texto.GuardaRtf(ruta, &error) : texto.GuardaTextoPlano(ruta, &error);
+    }
     if (escrito)
         return ResultadoGuardar::Guardado;
     Dialogo::Mensaje(ventana, QStringLiteral("No se ha podido guardar el archivo \"%1\": %2").arg(ruta, error),

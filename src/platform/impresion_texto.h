@@ -1,0 +1,18 @@
+#pragma once
+// A long compact text printed as the rich text box prints a document: 2 cm
+// margins, the page number at the foot, the same page breaks; laid out a
+// part at a time, so that no page of it waits for the whole to be laid out.
+
+#include <QTextOption>
+
+class Progreso;
+class QPrinter;
+class TextoCompacto;
+
+// Prints `texto` on `impresora`, its lines broken as `opcion` says (the
+// box's). Each part laid out is a share of `progreso`; once it is
+// cancelled, the print job is abandoned and a PDF file being written is
+// removed (the old one, if any, kept). False when cancelled or the printer
+// could not be opened.
+bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPrinter& impresora,
+                          Progreso* progreso = nullptr);
