@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
 namespace prueba_form_ges_listado_campo_test {
 
@@ -48,6 +50,46 @@ struct Ventana {
     FormGesListadoCampo& operator*() { return *w; }
     FormGesListadoCampo* operator->() { return w.get(); }
 };
+
+// The window size of a test, given back at its end.
+struct VentanasDe {
+    explicit VentanasDe(int parrafos) : antes(TextoRico::ParrafosVentana())
+    {
+        TextoRico::EstableceParrafosVentana(parrafos);
+    }
+    ~VentanasDe() { TextoRico::EstableceParrafosVentana(antes); }
+    int antes;
+};
+
+// Types `texto` at the end of paragraph `parrafo` of the whole notebook,
+// shown first where it is.
+void EscribeAlFinalDe(TextoRico& t, qint64 parrafo, const QString& texto)
+{
+    t.MuestraParrafo(parrafo);
+    QTextCursor c(t.document()->findBlockByNumber(int(parrafo - t.PrimerParrafoVentana())));
+    c.movePosition(QTextCursor::EndOfBlock);
+    t.setTextCursor(c);
+    QTest::keyClicks(t.viewport(), texto);
+}
+
+// "Guardar" twice: as rich text to `rtf`, as plain text to `txt`.
+void GuardaComoRtfYTexto(QWidget& w, const QString& rtf, const QString& txt)
+{
+    GuionTest guion;
+    guion.EsperaGuardar(QStringLiteral("Guardar Archivo"), rtf, 2);
+    guion.EsperaGuardar(QStringLiteral("Guardar Archivo"), txt, 1);
+    Pulsa(Opcion(w, 2));
+    Pulsa(Opcion(w, 2));
+    EXPECT_TRUE(guion.Completo());
+}
+
+void CuarentaTratamientosMas(Modelo& m)
+{
+    for (int k = 0; k < 40; ++k) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = m.Tratamientos[1];
+    }
+}
 
 QString TextoDelPdf(const QString& pdf)
 {
@@ -280,6 +322,92 @@ TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
         despues << it.next();
     EXPECT_EQ(despues, antes);
     EXPECT_EQ(e.m->Tratamientos.Num(), tratamientos);
+}
+
+// A notebook longer than the window the box holds: its end reached, a line
+// there edited, back to the start, saved through the toolbar. The files are
+// those of the whole notebook in the box with the same edit.
+TEST(FormGesListadoCampo, UnCuadernoLargoEditadoAlFinalSeGuardaEntero)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    CuarentaTratamientosMas(*e.m);
+    const QString edicion = QStringLiteral(" (revisado)");
+    qint64 editado = 0;
+    {
+        VentanasDe v(200);
+        e.m->ModoEditorTexto = 5;
+        bool abierta = false;
+        EnModal<FormGesListadoCampo>([&](FormGesListadoCampo& w) {
+            abierta = true;
+            TextoRico& t = Texto(w);
+            EXPECT_TRUE(t.EnVentanas());
+            t.setFocus();
+            QTest::keyClick(t.viewport(), Qt::Key_End, Qt::ControlModifier);
+            EXPECT_GT(t.PrimerParrafoVentana(), 0);
+            editado = t.NumParrafos() - 6;
+            EscribeAlFinalDe(t, editado, edicion);
+            QTest::keyClick(t.viewport(), Qt::Key_Home, Qt::ControlModifier);
+            EXPECT_EQ(t.PrimerParrafoVentana(), 0);
+            GuardaComoRtfYTexto(w, e.Ruta(QStringLiteral("ventanas.rtf")), e.Ruta(QStringLiteral("ventanas.txt")));
+            Pulsa(Boton(w, QStringLiteral("BotonSalir")));
+        });
+        AbreListadoCampo(*e.m, nullptr);
+        ASSERT_TRUE(abierta);
+    }
+    Ventana entero(*e.m);
+    ASSERT_FALSE(Texto(*entero).EnVentanas());
+    EscribeAlFinalDe(Texto(*entero), editado, edicion);
+    GuardaComoRtfYTexto(*entero, e.Ruta(QStringLiteral("entero.rtf")), e.Ruta(QStringLiteral("entero.txt")));
+
+    const QString texto = QString::fromUtf8(LeeBytes(e.Ruta(QStringLiteral("ventanas.txt"))));
+    EXPECT_EQ(texto.split(QLatin1Char('\n')).value(int(editado)).right(edicion.size()), edicion);
+    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("ventanas.txt"))), LeeBytes(e.Ruta(QStringLiteral("entero.txt"))));
+    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("ventanas.rtf"))), LeeBytes(e.Ruta(QStringLiteral("entero.rtf"))));
+}
+
+// While the notebook is written the windows keep answering (the event loop
+// runs, the progress moves), and then it opens by windows.
+TEST(FormGesListadoCampo, LasVentanasRespondenMientrasSeEscribe)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    for (int k = 0; k < 3000; ++k) {
+        e.m->Tratamientos.Crece();
+        e.m->Tratamientos.Ultima() = e.m->Tratamientos[1];
+    }
+    e.m->ModoEditorTexto = 5;
+    VentanasDe v(300);
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    int pulsos = 0;
+    QTimer reloj;
+    reloj.setInterval(1);
+    QObject::connect(&reloj, &QTimer::timeout, [&] { ++pulsos; });
+    int pulsosAlAbrirse = -1;
+    bool enVentanas = false;
+    AlAbrirseModal([&](QDialog* d) {
+        ASSERT_TRUE(qobject_cast<QProgressDialog*>(d)) << d->objectName().toStdString();
+        reloj.start();
+    });
+    // The notebook window, once it shows, is looked at and closed.
+    QTimer buscador;
+    buscador.setInterval(5);
+    QObject::connect(&buscador, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cuaderno = qobject_cast<FormGesListadoCampo*>(w); cuaderno && cuaderno->isVisible()) {
+                buscador.stop();
+                pulsosAlAbrirse = pulsos;
+                enVentanas = Texto(*cuaderno).EnVentanas();
+                Pulsa(Boton(*cuaderno, QStringLiteral("BotonSalir")));
+                return;
+            }
+    });
+    buscador.start();
+    AbreListadoCampo(*e.m, nullptr);
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_GT(pulsosAlAbrirse, 5);
+    EXPECT_TRUE(enVentanas);
 }
 
 } // namespace
