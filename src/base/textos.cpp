@@ -94,6 +94,12 @@ QString CabeceraImpuesto(const QString& nombreImpuesto)
     return {};
 }
 
+QString ColumnaImpuesto(const QString& nombreImpuesto)
+{
+    const QString impuesto = CabeceraImpuesto(nombreImpuesto);
+    return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
+}
+
 QString TextoDecimalesFijos(double valor)
 {
     QLocale l;

@@ -38,6 +38,9 @@ QString TextoDecimalesFijos(double valor);
 // one of their three spellings ("Iva", "iva", "IVA"), nothing for any other
 // name, whose tax headings stay blank.
 QString CabeceraImpuesto(const QString& nombreImpuesto);
+// The heading of a grid's tax column: that tax right-aligned in ten
+// characters, blank for another name.
+QString ColumnaImpuesto(const QString& nombreImpuesto);
 
 // The file name of a stored path: the text after its last "/" or "\" (older
 // files wrote "\"); the whole text when it has neither.

@@ -11,6 +11,7 @@
 
 struct Apunte;
 struct Modelo;
+class QColor;
 class QDialog;
 class QWidget;
 
@@ -31,6 +32,13 @@ QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre);
 // another holding or campaign remove the row again. nullptr, having said
 // why, when an entry editor is open already or the book is full.
 QDialog* AbreApunteIngreso(Modelo& m, const Apunte& datos, std::function<void()> alAceptar, QWidget* padre);
+
+// The colours of the book's listings, the movement filter's too: a row's
+// background, and the amounts that leave (red) and that come in (green).
+QColor FondoListado();     // light green
+QColor FondoPendiente();   // light yellow, a pending entry
+QColor RojoListado();
+QColor VerdeListado();
 
 // The four kinds of entry.
 enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };

@@ -10,7 +10,6 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
-#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -376,28 +375,12 @@ bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, 
     const bool horizontal = p.Ajustes().Orientacion == QPageLayout::Landscape;
     ListadoImpreso listado(m, p, copia);
     const QStringList campos = m.CampoElegidoImpresion;
-    // The listing of a large book takes a while: its pages are laid out on
-    // a thread of their own while the windows keep answering, and past a
-    // second a progress counts its rows and can cancel it. The pages only
-    // leave when the document ends, so a cancelled listing prints nothing.
-    const auto preparado = [&](qint64 filas, const std::function<void()>& parte) {
-        return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
-                                  [&](Progreso& progreso) {
-                                      progreso.Total(filas);
-                                      p.SigueProgreso(&progreso);
-                                      try {
-                                          parte();
-                                      } catch (const ImpresionCancelada&) {
-                                      }
-                                      p.SigueProgreso(nullptr);
-                                  });
-    };
     const int filas = listado.FilasPeriodo();
     // Six fields print in two parts, always in the portrait positions (the
     // dialog allows no other orientation for them); the second part is
     // asked for once the first is laid out.
     if (campos.size() == 6) {
-        if (!preparado(filas, [&] {
+        if (!PreparaPaginasListado(padre, p, filas, [&] {
                 listado.Titulo(horizontal, cuenta);
                 listado.ImportesDosPartes();
             }))
@@ -405,9 +388,9 @@ bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, 
         const bool segunda = Dialogo::Confirma(
             padre, QStringLiteral("Confirmar imprimir la segunda parte de datos, donde podrá imprimir nº orden, fecha, "
                                   "subcategoría, finca, cultivo, destinatario y cuenta "));
-        if (!preparado(segunda ? filas : 0, [&] { listado.NombresDosPartes(segunda); }))
+        if (!PreparaPaginasListado(padre, p, segunda ? filas : 0, [&] { listado.NombresDosPartes(segunda); }))
             return false;
-    } else if (!preparado(filas, [&] {
+    } else if (!PreparaPaginasListado(padre, p, filas, [&] {
                    listado.Titulo(horizontal, cuenta);
                    listado.UnaParte(horizontal, campos);
                })) {

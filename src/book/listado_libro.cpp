@@ -158,10 +158,8 @@ QString TituloColumnaListado(int columna, const QString& nombreImpuesto)
         " Nº lote producto", " Nº albarán/factura", "                            Anotaciones"};
     if (columna < 0 || columna >= kColumnasListado)
         return {};
-    if (columna == 6) {
-        const QString impuesto = CabeceraImpuesto(nombreImpuesto);
-        return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
-    }
+    if (columna == 6)
+        return ColumnaImpuesto(nombreImpuesto);
     return QString::fromUtf8(titulos[columna]);
 }
 

@@ -3,6 +3,7 @@
 // the row map, the running balance and the totals made in one pass, and the
 // cell texts and colours the grid asks for when it shows a row.
 
+#include "book/book.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
 
@@ -77,7 +78,6 @@ Qt::Alignment AlineacionColumnaListado(int columna);
 QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
-
 // The three labels under the grid: income, expense (negative), and the
 // balance of the totals rounded to cents, coloured by the unrounded
 // difference; a total of 0 leaves its label empty.
@@ -88,9 +88,3 @@ struct TotalesListado {
     QColor colorSaldo;
 };
 TotalesListado TextosTotales(double ingresos, double gastos);
-
-// The colours of the listings.
-QColor FondoListado();     // light green
-QColor FondoPendiente();   // light yellow
-QColor RojoListado();
-QColor VerdeListado();

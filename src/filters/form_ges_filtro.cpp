@@ -1,5 +1,6 @@
 #include "filters/form_ges_filtro.h"
 
+#include "book/book.h"
 #include "core/modelo.h"
 #include "filters/ancho_importes.h"
 #include "platform/cajas.h"
@@ -127,9 +128,9 @@ QWidget* FormGesFiltro::CreaTotales()
         valores[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         totales->addWidget(valores[k]);
     }
-    ColorTextoFiltro(labelIngresos_, VerdeFiltro());
-    ColorTextoFiltro(labelGastos_, RojoFiltro());
-    ColorTextoFiltro(labelSaldoInicial_, VerdeFiltro());
+    ColorTextoFiltro(labelIngresos_, VerdeListado());
+    ColorTextoFiltro(labelGastos_, RojoListado());
+    ColorTextoFiltro(labelSaldoInicial_, VerdeListado());
     return fila;
 }
 

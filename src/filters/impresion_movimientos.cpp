@@ -11,7 +11,6 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
-#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -184,31 +183,15 @@ bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>
     if (!PideImpresion(padre, m))
         return false;
     Impresora p;
-    // A long listing takes a while: its pages are laid out on a thread of
-    // their own while the windows keep answering, and past a second a
-    // progress counts its rows and can cancel it. The pages only leave when
-    // the document ends, so a cancelled listing prints nothing.
-    const auto preparado = [&](qint64 filas, const std::function<void()>& parte) {
-        return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
-                                  [&](Progreso& progreso) {
-                                      progreso.Total(filas);
-                                      p.SigueProgreso(&progreso);
-                                      try {
-                                          parte();
-                                      } catch (const ImpresionCancelada&) {
-                                      }
-                                      p.SigueProgreso(nullptr);
-                                  });
-    };
     const qint64 filas = qint64(copia.size());
-    if (!preparado(filas, [&] {
+    if (!PreparaPaginasListado(padre, p, filas, [&] {
             p.EscalaMilimetros();
             TituloMovimientos(p, cuenta);
             PrimeraParteMovimientos(p, m, copia);
         }))
         return false;
     const bool segunda = Dialogo::Confirma(padre, kSegundaParteMovimientos);
-    const bool completo = preparado(segunda ? filas : 0, [&] {
+    const bool completo = PreparaPaginasListado(padre, p, segunda ? filas : 0, [&] {
         if (segunda)
             SegundaParteMovimientos(p, m, copia);
         PiePaginaListado(p, SaltoListado::Listado);

@@ -7,16 +7,6 @@
 
 #include <cmath>
 
-QColor RojoFiltro()
-{
-    return QColor(255, 0, 0);
-}
-
-QColor VerdeFiltro()
-{
-    return QColor(0, 192, 0);
-}
-
 namespace {
 
 const TextoFila& ColumnaDimensionFiltro(const Apunte& a, DimensionFiltro d)
@@ -164,10 +154,8 @@ QString TituloColumnaFiltro(int columna, const QString& nombreImpuesto)
         "                            Anotaciones"};
     if (columna < 0 || columna >= kColumnasFiltro)
         return {};
-    if (columna == 6) {
-        const QString impuesto = CabeceraImpuesto(nombreImpuesto);
-        return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
-    }
+    if (columna == 6)
+        return ColumnaImpuesto(nombreImpuesto);
     return QString::fromUtf8(titulos[columna]);
 }
 
@@ -236,11 +224,11 @@ Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimient
     if (!f || f->registro > m.Apuntes.Num())
         return c;
     const Apunte& a = m.Apuntes[f->registro];
-    c.fondo = a.PendienteApunte == -1 ? QColor(255, 255, 192) : QColor(192, 255, 192);
+    c.fondo = a.PendienteApunte == -1 ? FondoPendiente() : FondoListado();
     if (columna == 7)
-        c.texto = EsSalidaFiltro(a) ? RojoFiltro() : VerdeFiltro();
+        c.texto = EsSalidaFiltro(a) ? RojoListado() : VerdeListado();
     else if (columna == 8)
-        c.texto = SignoImporte(l.filas[size_t(fila - 1)].saldo) < 0 ? RojoFiltro() : QColor(Qt::black);
+        c.texto = SignoImporte(l.filas[size_t(fila - 1)].saldo) < 0 ? RojoListado() : QColor(Qt::black);
     return c;
 }
 
@@ -256,7 +244,7 @@ TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l)
     t.saldo = TextoImporteEstandar(saldo);
     // Coloured as shown: a balance that reads 0,00 is black.
     const int signo = SignoImporte(saldo);
-    t.colorSaldo = signo > 0 ? VerdeFiltro() : signo < 0 ? RojoFiltro() : QColor(Qt::black);
+    t.colorSaldo = signo > 0 ? VerdeListado() : signo < 0 ? RojoListado() : QColor(Qt::black);
     return t;
 }
 

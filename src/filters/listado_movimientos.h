@@ -98,6 +98,3 @@ TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l);
 // The sheet of the window's export: the grid's cells, the widths and the
 // alignments down to `filaFinal`.
 HojaCalculo HojaDelFiltro(const Rejilla& grid, int filaFinal);
-
-QColor RojoFiltro();
-QColor VerdeFiltro();

@@ -184,8 +184,7 @@ ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&),
 
 QString CabeceraImpuestoLineas(const Modelo& m)
 {
-    const QString impuesto = CabeceraImpuesto(m.NombreImpuesto);
-    return impuesto.isEmpty() ? impuesto : impuesto.rightJustified(10);
+    return ColumnaImpuesto(m.NombreImpuesto);
 }
 
 int NumFacturas(const Modelo& m, TipoFactura tipo)

@@ -1,6 +1,7 @@
 #include "printing/paginas_listado.h"
 
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 
 #include <QSet>
@@ -176,4 +177,18 @@ void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int
             p.Imprime(12, LineaLeyenda(nombre, corte));
         CompruebaSaltoListado(p, salto);
     }
+}
+
+bool PreparaPaginasListado(QWidget* padre, Impresora& p, qint64 filas, const std::function<void()>& parte)
+{
+    return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
+                              [&](Progreso& progreso) {
+                                  progreso.Total(filas);
+                                  p.SigueProgreso(&progreso);
+                                  try {
+                                      parte();
+                                  } catch (const ImpresionCancelada&) {
+                                  }
+                                  p.SigueProgreso(nullptr);
+                              });
 }
