@@ -189,8 +189,14 @@ void FormProgramacionAbonado::Pasa()
     Muestra();
     if (m_.EdicionAbonado.Modificado != -1)
         return;
-    GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
+    const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
     m_.EdicionAbonado.Modificado = 0;
+    // Not written: the entries stay in the notebook's table and Salir
+    // tries again.
+    if (!grabado) {
+        cambiado_ = true;
+        return;
+    }
     Dialogo::Aviso(this, QStringLiteral("Se han añadido los nuevos abonos al cuaderno de campo de abonado. Para ver "
                                         "los cambios ir a Cuadernos básicos - Fertilización."));
 }
@@ -198,7 +204,8 @@ void FormProgramacionAbonado::Pasa()
 void FormProgramacionAbonado::Sal()
 {
     if (cambiado_ || m_.EdicionAbonado.Modificado == -1) {
-        GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
+        if (!GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma()) && !SaleSinGuardar())
+            return;
         m_.EdicionAbonado.Modificado = 0;
         cambiado_ = false;
     }

@@ -226,8 +226,14 @@ void FormProgramacionRiegos::Pasa()
     PasaRiegosAlCuaderno(m_, lugar_, Año());
     if (m_.EdicionRiego.Modificado != -1)
         return;
-    GrabaRiegosYPrograma(m_, PuedeGrabarPrograma());
+    const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma());
     m_.EdicionRiego.Modificado = 0;
+    // Not written: the entries stay in the notebook's table and Salir
+    // tries again.
+    if (!grabado) {
+        cambiado_ = true;
+        return;
+    }
     Dialogo::Aviso(this, QStringLiteral("Se han añadido los nuevos riegos al cuaderno de campo de riegos. Para ver los "
                                         "cambios ir a Cuadernos básicos - Riegos."));
 }
@@ -238,7 +244,8 @@ void FormProgramacionRiegos::Sal()
     if (QWidget* foco = focusWidget())
         foco->clearFocus();
     if (cambiado_) {
-        GrabaRiegosYPrograma(m_, PuedeGrabarPrograma());
+        if (!GrabaRiegosYPrograma(m_, PuedeGrabarPrograma()) && !SaleSinGuardar())
+            return;
         cambiado_ = false;
     }
     QDialog::accept();

@@ -88,6 +88,12 @@ bool VentanaPrograma::PuedeGrabarPrograma()
     return true;
 }
 
+bool VentanaPrograma::SaleSinGuardar()
+{
+    return Dialogo::Confirma(this, QStringLiteral("No se ha podido guardar la programación y se perderá al salir. "
+                                                  "Salir sin guardarla "));
+}
+
 int VentanaPrograma::Año() const
 {
     return AñoPrograma(m_, HoyOle());

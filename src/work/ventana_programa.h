@@ -39,6 +39,9 @@ protected:
     // Whether "Programacion " may be written: a file that did not match is
     // overwritten only once the user agrees.
     bool PuedeGrabarPrograma();
+    // Leaving after a write that failed (the writer has said why): what was
+    // not stored goes with the window, so the user chooses to stay or go.
+    bool SaleSinGuardar();
     int Año() const;
 
     // A place picked in ComboFinca has become the one shown.

@@ -7,6 +7,7 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/form_numeros.h"
 #include "work/form_programacion_abonado.h"
@@ -228,6 +229,46 @@ TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
     LeeFicheroAbonados(*otra);
     ASSERT_EQ(otra->Abonados.Num(), 1);
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 1);
+}
+
+// On a full disk the weeks carried are not reported as added, and Salir
+// asks before what was not stored goes with the window: the user stays.
+// Once the disk has room, Salir stores the notebook entry.
+TEST(FormProgramacionAbonado, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
+{
+    ConAbonos e;
+    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
+    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
+    w.Programado = -1;
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion
+            .Espera(Tipo::Confirmacion,
+                    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+            .Espera(Tipo::Confirmacion,
+                    QStringLiteral("No se ha podido guardar la programación y se perderá al salir. Salir sin "
+                                   "guardarla  ¿Esta seguro?"),
+                    Respuesta::Cancelar);
+        FormProgramacionAbonado f(*e.m, {false, 1});
+        Activa(f);
+        Pulsa(Tick(f, 1));
+        Pulsa(f, "BotonAñadir");
+        Pulsa(f, "BotonSalir");
+        QStringList r{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                      QString::number(!e.errores.isEmpty()), QString::number(f.isVisible()),
+                      QString::number(e.m->Abonados.Num())};
+        LiberaDisco();
+        Pulsa(f, "BotonSalir");
+        r << QString::number(f.isVisible());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||1|1|1|0");
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroAbonados(*otra);
+    ASSERT_EQ(otra->Abonados.Num(), 1);
+    EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 2);
 }
 
 } // namespace prueba_form_programacion_abonado_test

@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "holding/form_ges_parcelas.h"
 #include "shell/form_ges_general.h"
@@ -30,6 +31,9 @@ const QString kConfirmaPaso =
     QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre riego  ¿Esta seguro?");
 const QString kPasados = QStringLiteral("Se han añadido los nuevos riegos al cuaderno de campo de riegos. Para ver los "
                                         "cambios ir a Cuadernos básicos - Riegos.");
+
+const QString kSalirSinGuardar = QStringLiteral(
+    "No se ha podido guardar la programación y se perderá al salir. Salir sin guardarla  ¿Esta seguro?");
 
 // A holding with its 2024 campaign: sectors A (flow 4, 0.5 ha, "Olivo") and
 // B (no flow), the farm "F" of both.
@@ -187,6 +191,42 @@ TEST(FormProgramacionRiegos, SemanasTerminadasPasanAlCuadernoUnaVez)
     EXPECT_EQ(w.TerminadoParcelaProgramaRiego, -1);
     // Closing empties both programmes.
     EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
+}
+
+// On a full disk the weeks carried are not reported as added, and Salir
+// asks before the programme typed goes unstored: the user stays. Once the
+// disk has room, Salir stores the notebook entry and the programme.
+TEST(FormProgramacionRiegos, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
+{
+    ConSectores e;
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso)
+            .Espera(Tipo::Confirmacion, kSalirSinGuardar, Respuesta::Cancelar);
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+        Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+        Pulsa(f, "BotonAñadir");
+        Pulsa(f, "BotonSalir");
+        QStringList r{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                      QString::number(!e.errores.isEmpty()), QString::number(f.isVisible()),
+                      QString::number(e.m->ProgramasParcelas[1].ProgramaRiego[2].LitrosParcelaProgramaRiego)};
+        LiberaDisco();
+        Pulsa(f, "BotonSalir");
+        r << QString::number(f.isVisible());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||1|1|10|0");
+    auto otra = OtraEjecucion(*e.m);
+    otra->Parcelas.Redimensiona(2);
+    otra->Fincas.Redimensiona(1);
+    LeeFicheroRiegos(*otra);
+    ASSERT_EQ(otra->Riegos.Num(), 1);
+    EXPECT_EQ(otra->Riegos[1].SemanaParcelaRiego, 2);
+    ASSERT_EQ(LeeProgramacionExacta(*otra, e.Programacion(), 2, 1, *otra), LecturaProgramacion::Exacta);
+    EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaRiego[2].LitrosParcelaProgramaRiego, 10.0f);
 }
 
 TEST(FormProgramacionRiegos, SinCambiosNoSeEscribeNada)
