@@ -48,7 +48,58 @@ private:
     std::function<void()> accion_;
 };
 
+// Watches the application's events for the user's first input.
+class VigiaPrimeraEntrada : public QObject {
+public:
+    VigiaPrimeraEntrada(QObject& dueño, std::function<void()> accion)
+        : QObject(&dueño), accion_(std::move(accion))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (accion_ && e->spontaneous() && EsEntrada(e->type())) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Taken out first: the action may run an event loop of its own,
+            // and delete this wait.
+            const std::function<void()> accion = std::move(accion_);
+            accion_ = nullptr;
+            deleteLater();
+            accion();
+        }
+        return false;
+    }
+
+private:
+    static bool EsEntrada(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::function<void()> accion_;
+};
+
 } // namespace
+
+QObject* AntesDeLaPrimeraEntrada(QObject& dueño, std::function<void()> accion)
+{
+    return new VigiaPrimeraEntrada(dueño, std::move(accion));
+}
 
 void TrasPrimerPintado(QWidget& ventana, std::function<void()> accion, int esperaMs)
 {

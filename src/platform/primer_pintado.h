@@ -5,12 +5,19 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // Runs `accion` once, queued right after the first paint of `ventana` is
 // done, or after `esperaMs` if by then the window has not been painted (a
 // window the desktop does not draw yet, such as one started minimised).
 void TrasPrimerPintado(QWidget& ventana, std::function<void()> accion, int esperaMs = 1000);
+
+// Runs `accion` once, right before the first key, click, wheel turn or
+// context menu of the user reaches any window of the program, so that what
+// the user does meanwhile finds the start's loading done. The wait is the
+// returned object, a child of `dueño`: deleting it first drops the action.
+QObject* AntesDeLaPrimeraEntrada(QObject& dueño, std::function<void()> accion);
 
 // The switch of a measured start: the program tells its first paint on the
 // standard output and ends once its start is done.

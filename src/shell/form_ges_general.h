@@ -33,6 +33,9 @@ public:
     // it ready; CargaResto writes the users file of this start (at once,
     // before anything else, and also when the program is left before it) and
     // reads the rest of the program's, the holding's and the campaign's files.
+    // Until CargaResto has run, the user's first key or click, and the
+    // timer's tick, run it first: nothing opened meanwhile sees the tables
+    // half loaded. It runs once; a second call does nothing.
     bool Carga();
     bool CargaPrimeraPantalla();
     void CargaResto();
@@ -141,6 +144,9 @@ private:
     QPoint origenArrastre_;
 
     bool usuariosPorGrabar_ = false;
+    bool restoPorCargar_ = false;
+    bool cargandoResto_ = false;
+    QPointer<QObject> esperaResto_;
     bool textosInicioQuitados_ = false;
     int contadorNovedades_ = 0;
     bool novedadesQuitadas_ = false;

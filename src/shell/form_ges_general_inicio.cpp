@@ -8,6 +8,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/medidas.h"
+#include "platform/primer_pintado.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "shell/form_entrar.h"
@@ -111,11 +112,21 @@ bool FormGesGeneral::CargaPrimeraPantalla()
     colorea(textosInicio_[2], QColor(192, 160, 0));
     timer1_->start();
     CompruebaNovedades();
+    restoPorCargar_ = true;
+    esperaResto_ = AntesDeLaPrimeraEntrada(*this, [this] { CargaResto(); });
     return true;
 }
 
 void FormGesGeneral::CargaResto()
 {
+    if (!restoPorCargar_)
+        return;
+    restoPorCargar_ = false;
+    if (esperaResto_)
+        esperaResto_->deleteLater();
+    // A message of the load (a write that failed) waits for the user with
+    // the tables still loading: the timer's tick meanwhile is skipped.
+    cargandoResto_ = true;
     GrabaUsuariosDelArranque();
     // The holding's and the campaign's tables are read after the program's,
     // in the groups' own order, as when the groups load whole.
@@ -128,6 +139,7 @@ void FormGesGeneral::CargaResto()
     }
     if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CargaFicherosCampaña(m_);
+    cargandoResto_ = false;
     CreaFicheroParcelasModelo(m_);
 }
 
@@ -166,6 +178,10 @@ void FormGesGeneral::RellenaComboCampañas()
 
 void FormGesGeneral::TickTimer1()
 {
+    // The pie and the news speak of the holding's and the campaign's data.
+    if (cargandoResto_)
+        return;
+    CargaResto();
     if (!textosInicioQuitados_) {
         for (QLabel* l : textosInicio_)
             l->hide();

@@ -8,9 +8,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <functional>
 
 namespace prueba_primer_pintado_test {
 
@@ -98,6 +104,60 @@ TEST(PrimerPintado, ElBucleTerminaTrasElPrimerPintado)
     QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     EXPECT_FALSE(caducado);
     EXPECT_EQ(ventana.pintados, 1);
+}
+
+// The wait for the user's first input runs its action once, before that
+// input reaches the control it is for; a program's own event, a mouse move
+// or a wait deleted first do not run it.
+TEST(PrimerPintado, LaPrimeraEntradaCorreLaAccionAntesDeLlegar)
+{
+    QWidget ventana;
+    auto* boton = new QPushButton(QStringLiteral("Abrir"), &ventana);
+    auto* texto = new QLineEdit(&ventana);
+    auto* capa = new QVBoxLayout(&ventana);
+    capa->addWidget(boton);
+    capa->addWidget(texto);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    using Paso = std::function<void()>;
+    const struct {
+        const char* caso;
+        Paso entrada;
+    } casos[] = {
+        {"clic", [&] { QTest::mouseClick(boton, Qt::LeftButton); }},
+        {"tecla", [&] { QTest::keyClick(texto, Qt::Key_A); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        int llamadas = 0, clicsAlCorrer = -1, clics = 0;
+        QString textoAlCorrer = QStringLiteral("-");
+        texto->clear();
+        const auto conexion = QObject::connect(boton, &QPushButton::clicked, [&] { ++clics; });
+        AntesDeLaPrimeraEntrada(ventana, [&] {
+            ++llamadas;
+            clicsAlCorrer = clics;
+            textoAlCorrer = texto->text();
+        });
+        // Not input: a move, and the program's own click.
+        QTest::mouseMove(boton);
+        boton->click();
+        EXPECT_EQ(llamadas, 0);
+        c.entrada();
+        EXPECT_EQ(llamadas, 1);
+        EXPECT_EQ(clicsAlCorrer, 1) << "only the program's own click before it";
+        EXPECT_TRUE(textoAlCorrer.isEmpty());
+        c.entrada();
+        QApplication::processEvents();
+        EXPECT_EQ(llamadas, 1);
+        QObject::disconnect(conexion);
+    }
+    EXPECT_EQ(texto->text(), QStringLiteral("aa")) << "the keys reached the box";
+
+    int llamadas = 0;
+    delete AntesDeLaPrimeraEntrada(ventana, [&] { ++llamadas; });
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(llamadas, 0);
 }
 
 TEST(PrimerPintado, SoloConElInterruptor)

@@ -7,15 +7,22 @@
 #include "platform/medidas.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventana_hub.h"
+#include "ventanas/ventanas.h"
+#include "platform/rejilla.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -130,6 +137,84 @@ TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantal
     EXPECT_TRUE(QFileInfo::exists(ajeno));
     ASSERT_EQ(m->Fincas.Num(), 1);
     EXPECT_EQ(m->Fincas[1].NombreFinca, QStringLiteral("Los Llanos"));
+}
+
+// What the user does before the rest of the start has loaded (a click or a
+// key right after the first paint), and the timer's tick, load it first: the
+// window a click opens lists whole tables, and the load runs once. A damaged
+// file read so is told as a whole load tells it, once.
+TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    const QString parcelas = e.Ruta(QStringLiteral("Olivar/Parcelas Olivar Ejercicio 2024.Cam"));
+    ASSERT_TRUE(QFileInfo::exists(parcelas));
+    const QByteArray sano = LeeBytes(parcelas);
+    using Paso = std::function<void(FormGesGeneral&)>;
+    const struct {
+        const char* caso;
+        Paso accion;
+        bool abreLista, dañado;
+    } casos[] = {
+        {"un clic que abre una lista",
+         [](FormGesGeneral& w) {
+             w.GrupoVisible(FormGesGeneral::GrupoLateral::Explotacion, true);
+             auto* boton = w.findChild<QToolButton*>(QStringLiteral("BotonGruposParcelas"));
+             ASSERT_TRUE(boton && boton->isVisible());
+             QTest::mouseClick(boton, Qt::LeftButton);
+         },
+         true, false},
+        {"una tecla", [](FormGesGeneral& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false, false},
+        {"el tic", [](FormGesGeneral& w) { w.TickTimer1(); }, false, false},
+        {"un clic con un fichero dañado",
+         [](FormGesGeneral& w) { QTest::mouseClick(w.Text1(), Qt::LeftButton); }, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscribeBytes(parcelas, c.dañado ? sano.left(sano.size() / 2) : sano);
+        auto m = Arranque(e);
+        FormGesGeneral w(*m);
+        GuionTest guion;
+        if (c.dañado)
+            guion.EsperaQueEmpiece(Dialogo::Tipo::Mensaje,
+                                   QStringLiteral("Los siguientes ficheros están dañados o incompletos."));
+        ASSERT_TRUE(w.CargaPrimeraPantalla());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_EQ(m->Fincas.Num(), 0);
+        ASSERT_EQ(m->Tratamientos.Num(), 0);
+
+        c.accion(w);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(m->Fincas.Num(), 1);
+        EXPECT_EQ(m->Tratamientos.Num(), 3);
+        EXPECT_EQ(m->NumCultivos(), 1);
+        auto* hub = Ventanas::Busca<VentanaHub>(QStringLiteral("FormGesExplotacion"));
+        ASSERT_EQ(hub != nullptr, c.abreLista);
+        if (hub) {
+            EXPECT_EQ(m->Seccion, 3);
+            const Rejilla* grid = hub->Seccion(hub->SeccionMostrada())->Grid();
+            QStringList textos;
+            for (int col = 0; col < grid->Columnas(); ++col)
+                textos << grid->Texto(1, col);
+            EXPECT_TRUE(textos.contains(QStringLiteral("Los Llanos"))) << textos.join(QLatin1Char('|')).toStdString();
+            delete hub;
+        }
+        // Done once: a second call, as the first paint makes, reads nothing again.
+        m->Fincas.Crece();
+        w.CargaResto();
+        EXPECT_EQ(m->Fincas.Num(), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(guion.Vistas().size(), c.dañado ? 1 : 0);
+        if (c.dañado && !guion.Vistas().isEmpty()) {
+            const QString aviso = guion.Vistas()[0].texto;
+            EXPECT_TRUE(aviso.contains(QStringLiteral("\n- Olivar/Parcelas Olivar Ejercicio 2024.Cam")))
+                << aviso.toStdString();
+        }
+    }
 }
 
 // The users file of a start is written after the first screen, once,
