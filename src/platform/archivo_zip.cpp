@@ -1,6 +1,7 @@
 #include "platform/archivo_zip.h"
 
 #include "base/fichero.h"
+#include "platform/biblioteca_diferida.h"
 
 #include <QFile>
 
@@ -9,6 +10,16 @@
 #include <array>
 
 namespace {
+
+// libzip, loaded by the first archive made or read.
+#define FUNCIONES_ZIP(X)                                                                                        \
+    X(zip_open) X(zip_discard) X(zip_close) X(zip_source_file) X(zip_source_free) X(zip_file_add)            \
+    X(zip_get_error) X(zip_error_strerror) X(zip_error_init_with_code) X(zip_error_fini) X(zip_get_num_entries) \
+    X(zip_stat_init) X(zip_stat_index) X(zip_fopen_index) X(zip_fopen) X(zip_fread) X(zip_fclose) X(zip_get_name)
+LABRANTIS_TABLA_DIFERIDA(FuncionesZip, FUNCIONES_ZIP)
+#undef FUNCIONES_ZIP
+
+const FuncionesZip* Zip() { return CargaTabla<FuncionesZip>(LABRANTIS_BIBLIOTECA_ZIP); }
 
 // The ZIP checksum (CRC-32, reflected polynomial 0xEDB88320), to compare what
 // the archive holds with the files that went into it.
@@ -35,21 +46,26 @@ quint32 Crc32(QFile& fichero, qint64* tamaño)
     return crc ^ 0xFFFFFFFFu;
 }
 
-QString TextoError(zip_error_t* e) { return QString::fromUtf8(zip_error_strerror(e)); }
+QString TextoError(zip_error_t* e) { return QString::fromUtf8(Zip()->zip_error_strerror(e)); }
 
 QString TextoError(int codigo)
 {
     zip_error_t e;
-    zip_error_init_with_code(&e, codigo);
+    Zip()->zip_error_init_with_code(&e, codigo);
     QString texto = TextoError(&e);
-    zip_error_fini(&e);
+    Zip()->zip_error_fini(&e);
     return texto;
 }
 
 zip_t* AbreLectura(const QString& ruta, int opciones, QString* error)
 {
+    if (!Zip()) {
+        if (error)
+            *error = TextoFaltaBiblioteca(LABRANTIS_BIBLIOTECA_ZIP);
+        return nullptr;
+    }
     int codigo = 0;
-    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | opciones, &codigo);
+    zip_t* z = Zip()->zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY | opciones, &codigo);
     if (!z && error)
         *error = TextoError(codigo);
     return z;
@@ -62,7 +78,7 @@ ArchivoZip::~ArchivoZip() { Descarta(); }
 void ArchivoZip::Descarta()
 {
     if (archivo_)
-        zip_discard(archivo_);
+        Zip()->zip_discard(archivo_);
     archivo_ = nullptr;
 }
 
@@ -72,8 +88,12 @@ bool ArchivoZip::Crea(const QString& ruta)
     entradas_.clear();
     error_.clear();
     ruta_ = ruta;
+    if (!Zip()) {
+        error_ = TextoFaltaBiblioteca(LABRANTIS_BIBLIOTECA_ZIP);
+        return false;
+    }
     int codigo = 0;
-    archivo_ = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    archivo_ = Zip()->zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!archivo_) {
         error_ = TextoError(codigo);
         return false;
@@ -87,15 +107,15 @@ bool ArchivoZip::Agrega(const QString& rutaFichero, const QString& nombre)
         error_ = QStringLiteral("archive not open");
         return false;
     }
-    zip_source_t* fuente = zip_source_file(archivo_, QFile::encodeName(rutaFichero).constData(), 0, -1);
+    zip_source_t* fuente = Zip()->zip_source_file(archivo_, QFile::encodeName(rutaFichero).constData(), 0, -1);
     if (!fuente) {
-        error_ = TextoError(zip_get_error(archivo_));
+        error_ = TextoError(Zip()->zip_get_error(archivo_));
         return false;
     }
     const QByteArray nombreUtf8 = nombre.toUtf8();
-    if (zip_file_add(archivo_, nombreUtf8.constData(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
-        error_ = TextoError(zip_get_error(archivo_));
-        zip_source_free(fuente);
+    if (Zip()->zip_file_add(archivo_, nombreUtf8.constData(), fuente, ZIP_FL_ENC_UTF_8) < 0) {
+        error_ = TextoError(Zip()->zip_get_error(archivo_));
+        Zip()->zip_source_free(fuente);
         return false;
     }
     entradas_.push_back({nombre, rutaFichero, 0, 0});
@@ -128,8 +148,8 @@ bool ArchivoZip::Cierra()
         fin[3] = 6;
         return EscribeFicheroAtomico(ruta_, fin, &error_);
     }
-    if (zip_close(archivo_) < 0) {
-        error_ = TextoError(zip_get_error(archivo_));
+    if (Zip()->zip_close(archivo_) < 0) {
+        error_ = TextoError(Zip()->zip_get_error(archivo_));
         Descarta();
         return false;
     }
@@ -143,18 +163,18 @@ bool ArchivoZip::Verifica(const QString& ruta) const
     zip_t* z = AbreLectura(ruta, ZIP_CHECKCONS, &error);
     if (!z)
         return false;
-    bool bien = zip_get_num_entries(z, 0) == zip_int64_t(entradas_.size());
+    bool bien = Zip()->zip_get_num_entries(z, 0) == zip_int64_t(entradas_.size());
     for (size_t i = 0; bien && i < entradas_.size(); ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(z, i, 0, &st) < 0 || QString::fromUtf8(st.name) != entradas_[i].nombre
+        Zip()->zip_stat_init(&st);
+        if (Zip()->zip_stat_index(z, i, 0, &st) < 0 || QString::fromUtf8(st.name) != entradas_[i].nombre
             || zip_int64_t(st.size) != entradas_[i].tamaño || st.crc != entradas_[i].crc) {
             bien = false;
             break;
         }
         // Reading the whole entry makes libzip check the stored data against
         // its checksum as well.
-        zip_file_t* f = zip_fopen_index(z, i, 0);
+        zip_file_t* f = Zip()->zip_fopen_index(z, i, 0);
         if (!f) {
             bien = false;
             break;
@@ -162,13 +182,13 @@ bool ArchivoZip::Verifica(const QString& ruta) const
         char bloque[1 << 14];
         zip_int64_t leidos = 0;
         zip_int64_t total = 0;
-        while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0)
+        while ((leidos = Zip()->zip_fread(f, bloque, sizeof bloque)) > 0)
             total += leidos;
         if (leidos < 0 || total != entradas_[i].tamaño)
             bien = false;
-        zip_fclose(f);
+        Zip()->zip_fclose(f);
     }
-    zip_discard(z);
+    Zip()->zip_discard(z);
     return bien;
 }
 
@@ -178,11 +198,11 @@ QStringList ArchivoZip::Entradas(const QString& ruta)
     zip_t* z = AbreLectura(ruta, 0, nullptr);
     if (!z)
         return nombres;
-    const zip_int64_t n = zip_get_num_entries(z, 0);
+    const zip_int64_t n = Zip()->zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < n; ++i)
-        if (const char* nombre = zip_get_name(z, zip_uint64_t(i), 0))
+        if (const char* nombre = Zip()->zip_get_name(z, zip_uint64_t(i), 0))
             nombres << QString::fromUtf8(nombre);
-    zip_discard(z);
+    Zip()->zip_discard(z);
     return nombres;
 }
 
@@ -192,13 +212,13 @@ QByteArray ArchivoZip::LeeEntrada(const QString& ruta, const QString& nombre)
     zip_t* z = AbreLectura(ruta, 0, nullptr);
     if (!z)
         return datos;
-    if (zip_file_t* f = zip_fopen(z, nombre.toUtf8().constData(), 0)) {
+    if (zip_file_t* f = Zip()->zip_fopen(z, nombre.toUtf8().constData(), 0)) {
         char bloque[1 << 14];
         zip_int64_t leidos = 0;
-        while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0)
+        while ((leidos = Zip()->zip_fread(f, bloque, sizeof bloque)) > 0)
             datos.append(bloque, qsizetype(leidos));
-        zip_fclose(f);
+        Zip()->zip_fclose(f);
     }
-    zip_discard(z);
+    Zip()->zip_discard(z);
     return datos;
 }

@@ -1,5 +1,6 @@
 #include "platform/hoja_calculo.h"
 
+#include "platform/biblioteca_diferida.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/progreso.h"
@@ -16,6 +17,16 @@ namespace {
 
 using Alineacion = HojaCalculo::Alineacion;
 
+// libxlsxwriter, loaded by the first export.
+#define FUNCIONES_XLSX(X)                                                                                       \
+    X(workbook_new) X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) X(lxw_workbook_free)   \
+    X(format_set_align) X(worksheet_set_column) X(worksheet_write_string) X(lxw_strerror) X(lxw_name_to_row)  \
+    X(lxw_name_to_col) X(lxw_name_to_row_2) X(lxw_name_to_col_2)
+LABRANTIS_TABLA_DIFERIDA(FuncionesXlsx, FUNCIONES_XLSX)
+#undef FUNCIONES_XLSX
+
+const FuncionesXlsx* Xlsx() { return CargaTabla<FuncionesXlsx>(LABRANTIS_BIBLIOTECA_XLSX); }
+
 struct RangoCeldas {
     int fila1, columna1, fila2, columna2;
     Alineacion alineacion;
@@ -26,8 +37,9 @@ RangoCeldas LeeRango(const HojaCalculo::Rango& r)
     const QByteArray texto = r.direccion.toLatin1();
     const char* d = texto.constData();
     const bool doble = r.direccion.contains(QLatin1Char(':'));
-    return {int(lxw_name_to_row(d)), int(lxw_name_to_col(d)), int(doble ? lxw_name_to_row_2(d) : lxw_name_to_row(d)),
-            int(doble ? lxw_name_to_col_2(d) : lxw_name_to_col(d)), r.alineacion};
+    const FuncionesXlsx& x = *Xlsx();
+    return {int(x.lxw_name_to_row(d)), int(x.lxw_name_to_col(d)), int(doble ? x.lxw_name_to_row_2(d) : x.lxw_name_to_row(d)),
+            int(doble ? x.lxw_name_to_col_2(d) : x.lxw_name_to_col(d)), r.alineacion};
 }
 
 // The alignment of a cell: that of the last range holding it.
@@ -49,27 +61,31 @@ qint64 PasosCierreLibro(const HojaCalculo& hoja) { return qint64(hoja.Filas.size
 // then dropped before it is written out.
 bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, Progreso* progreso)
 {
-    lxw_workbook* libro = workbook_new(QFile::encodeName(ruta).constData());
+    if (!Xlsx()) {
+        *error = TextoFaltaBiblioteca(LABRANTIS_BIBLIOTECA_XLSX);
+        return false;
+    }
+    lxw_workbook* libro = Xlsx()->workbook_new(QFile::encodeName(ruta).constData());
     if (!libro) {
         *error = QStringLiteral("no se pudo crear el libro");
         return false;
     }
-    lxw_worksheet* hojaLibro = workbook_add_worksheet(libro, nullptr);
+    lxw_worksheet* hojaLibro = Xlsx()->workbook_add_worksheet(libro, nullptr);
     lxw_format* formatos[4] = {nullptr, nullptr, nullptr, nullptr};
     const uint8_t alineaciones[4] = {0, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
     for (int k = 1; k < 4; ++k) {
-        formatos[k] = workbook_add_format(libro);
-        format_set_align(formatos[k], alineaciones[k]);
+        formatos[k] = Xlsx()->workbook_add_format(libro);
+        Xlsx()->format_set_align(formatos[k], alineaciones[k]);
     }
     for (size_t c = 0; c < hoja.Anchos.size(); ++c)
-        worksheet_set_column(hojaLibro, lxw_col_t(c), lxw_col_t(c), hoja.Anchos[c], nullptr);
+        Xlsx()->worksheet_set_column(hojaLibro, lxw_col_t(c), lxw_col_t(c), hoja.Anchos[c], nullptr);
     std::vector<RangoCeldas> rangos;
     for (const HojaCalculo::Rango& r : hoja.Alineaciones)
         rangos.push_back(LeeRango(r));
     for (size_t f = 0; f < hoja.Filas.size(); ++f) {
         if (progreso) {
             if (progreso->Cancelado()) {
-                lxw_workbook_free(libro);
+                Xlsx()->lxw_workbook_free(libro);
                 return false;
             }
             progreso->Avanza();
@@ -80,14 +96,14 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
             const QByteArray texto = fila[c].toUtf8();
             if (texto.isEmpty() && !formato)
                 continue;
-            worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto.constData(), formato);
+            Xlsx()->worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto.constData(), formato);
         }
     }
-    const lxw_error e = workbook_close(libro);
+    const lxw_error e = Xlsx()->workbook_close(libro);
     if (progreso)
         progreso->Avanza(PasosCierreLibro(hoja));
     if (e != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(e));
+        *error = QString::fromUtf8(Xlsx()->lxw_strerror(e));
         return false;
     }
     return true;

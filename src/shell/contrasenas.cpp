@@ -2,6 +2,7 @@
 
 #include "core/ficheros/usuarios.h"
 #include "core/modelo.h"
+#include "platform/biblioteca_diferida.h"
 
 #include <QByteArray>
 
@@ -9,9 +10,18 @@
 
 namespace {
 
+// libsodium, loaded by the first password hashed or checked.
+#define FUNCIONES_SODIUM(X)                                                                                     \
+    X(sodium_init) X(sodium_memzero) X(sodium_memcmp) X(crypto_generichash) X(crypto_pwhash_str_alg)          \
+    X(crypto_pwhash_str_verify)
+LABRANTIS_TABLA_DIFERIDA(FuncionesSodium, FUNCIONES_SODIUM)
+#undef FUNCIONES_SODIUM
+
+const FuncionesSodium* Sodium() { return CargaTabla<FuncionesSodium>(LABRANTIS_BIBLIOTECA_SODIUM); }
+
 bool SodiumListo()
 {
-    static const bool listo = sodium_init() >= 0;
+    static const bool listo = Sodium() && Sodium()->sodium_init() >= 0;
     return listo;
 }
 
@@ -20,7 +30,7 @@ bool SodiumListo()
 struct BytesSecretos {
     QByteArray datos;
     explicit BytesSecretos(const QString& texto) : datos(texto.toUtf8()) {}
-    ~BytesSecretos() { sodium_memzero(datos.data(), size_t(datos.size())); }
+    ~BytesSecretos() { Sodium()->sodium_memzero(datos.data(), size_t(datos.size())); }
     BytesSecretos(const BytesSecretos&) = delete;
     BytesSecretos& operator=(const BytesSecretos&) = delete;
 };
@@ -33,12 +43,12 @@ bool IgualesEnTiempoConstante(const QString& a, const QString& b)
     const QString* textos[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
         BytesSecretos bytes(*textos[k]);
-        crypto_generichash(resumenes[k], sizeof resumenes[k],
+        Sodium()->crypto_generichash(resumenes[k], sizeof resumenes[k],
                            reinterpret_cast<const unsigned char*>(bytes.datos.constData()),
                            quint64(bytes.datos.size()), nullptr, 0);
     }
-    const bool iguales = sodium_memcmp(resumenes[0], resumenes[1], sizeof resumenes[0]) == 0;
-    sodium_memzero(resumenes, sizeof resumenes);
+    const bool iguales = Sodium()->sodium_memcmp(resumenes[0], resumenes[1], sizeof resumenes[0]) == 0;
+    Sodium()->sodium_memzero(resumenes, sizeof resumenes);
     return iguales;
 }
 
@@ -50,7 +60,7 @@ QString CifraContrasena(const QString& clara)
         return {};
     BytesSecretos bytes(clara);
     char hash[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str_alg(hash, bytes.datos.constData(), quint64(bytes.datos.size()),
+    if (Sodium()->crypto_pwhash_str_alg(hash, bytes.datos.constData(), quint64(bytes.datos.size()),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13)
         != 0)
@@ -73,7 +83,7 @@ bool CompruebaContrasena(const QString& guardada, const QString& tecleada)
         return IgualesEnTiempoConstante(guardada, tecleada);
     const QByteArray hash = guardada.toLatin1();
     BytesSecretos bytes(tecleada);
-    return crypto_pwhash_str_verify(hash.constData(), bytes.datos.constData(), quint64(bytes.datos.size())) == 0;
+    return Sodium()->crypto_pwhash_str_verify(hash.constData(), bytes.datos.constData(), quint64(bytes.datos.size())) == 0;
 }
 
 bool CifraContrasenasClaras(Modelo& m)
