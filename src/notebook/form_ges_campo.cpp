@@ -90,6 +90,8 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
         s->BotonSeccion()->setMinimumHeight(48);
         ConectaInformes(s, k);
         AñadeSeccion(s);
+        if (QWidget* herramientas = s->HerramientasInformacion())
+            AñadeInformacion(herramientas);
     }
     AñadeComando(gastosGenerales_);
     Dispone();

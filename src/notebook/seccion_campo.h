@@ -34,6 +34,9 @@ public:
 
     // Whether the hub's cost button stands beside this list.
     virtual bool ConGastos() const { return true; }
+    // The list's own tools at the left of the hub's information line, shown
+    // with the list (none by default).
+    virtual QWidget* HerramientasInformacion() const { return nullptr; }
     // Just before the text report opens (Seccion already this section's):
     // what the report needs of the list, such as the layout it shows.
     virtual void AntesDelTexto() {}

@@ -100,17 +100,23 @@ public:
                        QStringLiteral("partes de trabajo"))
     {
         TextoSinRegistros = true;
-        comboGrupos_ = new QComboBox(Barra());
+        // The layout tools stand at the left of the information line, so
+        // that the command row keeps the room of the other lists for the
+        // holding's and campaign's lines.
+        herramientas_ = new QWidget(ventana_);
+        herramientas_->hide();
+        comboGrupos_ = new QComboBox(herramientas_);
         comboGrupos_->setObjectName(QStringLiteral("ComboGrupos"));
         comboGrupos_->setMinimumContentsLength(20);
-        listado1_ = new QPushButton(QStringLiteral("Agrupados"), Barra());
+        listado1_ = new QPushButton(QStringLiteral("Agrupados"), herramientas_);
         listado1_->setObjectName(QStringLiteral("BotonListado1"));
-        listado2_ = new QPushButton(QStringLiteral("Por fechas"), Barra());
+        listado2_ = new QPushButton(QStringLiteral("Por fechas"), herramientas_);
         listado2_->setObjectName(QStringLiteral("BotonListado2"));
-        auto* capa = static_cast<QHBoxLayout*>(Barra()->layout());
+        auto* capa = new QHBoxLayout(herramientas_);
+        capa->setContentsMargins(0, 0, 0, 0);
         for (QWidget* w : {static_cast<QWidget*>(comboGrupos_), static_cast<QWidget*>(listado1_),
                            static_cast<QWidget*>(listado2_)})
-            capa->insertWidget(capa->count() - 1, w);
+            capa->addWidget(w);
         RellenaGrupos();
         connect(comboGrupos_, &QComboBox::activated, this, [this](int i) {
             MuestraModo(comboGrupos_->itemText(i) == kListarTodosPartes ? 1 : 3);
@@ -125,6 +131,13 @@ public:
         });
         // The section button always opens the grouped layout.
         connect(BotonSeccion(), &QPushButton::clicked, this, [this] { modo_ = 1; });
+    }
+
+    QWidget* HerramientasInformacion() const override { return herramientas_; }
+    void Muestra(bool visible) override
+    {
+        SeccionTabla::Muestra(visible);
+        herramientas_->setVisible(visible);
     }
 
     // The headings name the groups of operations.
@@ -201,6 +214,7 @@ private:
     // The report of the row last clicked (Seleccion), or 0.
     int ParteElegido() const { return ed_.Seleccion > 0 ? ParteDeFila(ed_.Seleccion) : 0; }
 
+    QWidget* herramientas_ = nullptr;
     QComboBox* comboGrupos_ = nullptr;
     QPushButton* listado1_ = nullptr;
     QPushButton* listado2_ = nullptr;

@@ -89,11 +89,16 @@ void VentanaHub::AñadeTitulo(QWidget* w)
     titulo_.push_back(w);
 }
 
+void VentanaHub::AñadeInformacion(QWidget* w)
+{
+    informacion_.push_back(w);
+}
+
 // Left: the section buttons, then at the foot the hub's other buttons. Right:
 // the sections' pictures with the heading centred over the grids and the
 // hub's tools after it; the grids; the command row (the section's commands,
 // the hub's tools, the selected holding and campaign centred, Salir); the
-// information line.
+// information line with the tools at its left.
 void VentanaHub::Dispone()
 {
     auto* izquierda = new QVBoxLayout;
@@ -126,11 +131,17 @@ void VentanaHub::Dispone()
     botones->addLayout(seleccion, 1);
     botones->addWidget(salir_);
 
+    // The information line, after the tools that stand at its left.
+    auto* informacion = new QHBoxLayout;
+    for (QWidget* w : informacion_)
+        informacion->addWidget(w);
+    informacion->addWidget(labelInformacion_, 1);
+
     auto* derecha = new QVBoxLayout;
     derecha->addLayout(titulo);
     derecha->addLayout(grids, 1);
     derecha->addLayout(botones);
-    derecha->addWidget(labelInformacion_);
+    derecha->addLayout(informacion);
 
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda);

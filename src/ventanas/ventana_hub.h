@@ -75,6 +75,9 @@ protected:
     void AñadeAbajo(QWidget* w);
     void AñadeComando(QWidget* w);
     void AñadeTitulo(QWidget* w);
+    // A tool that stands at the left of the information line (shown and
+    // hidden by whoever owns it).
+    void AñadeInformacion(QWidget* w);
     void Dispone();
     // Every button of a hub: flat, with its caption, or with a picture of
     // `siglas` when it has none.
@@ -115,7 +118,7 @@ private:
     QPointer<QWidget> principal_;
     LineasHub lineas_;
     std::vector<SeccionHub*> secciones_;
-    std::vector<QWidget*> abajo_, comandos_, titulo_;
+    std::vector<QWidget*> abajo_, comandos_, titulo_, informacion_;
     int mostrada_ = 0;
     bool cargada_ = false;
 

@@ -308,4 +308,33 @@ TEST(SeccionPartes, ImprimirLlevaLaSeccionElModoYElParteDeLaFila)
     EXPECT_EQ(b.m->EdicionParte.Imprimiendo, 0);
 }
 
+// The layout tools stand at the left of the information line: the command
+// row keeps for the holding's line the room it has beside the other lists.
+TEST(SeccionPartes, LosListadosVanEnLaLineaDeInformacion)
+{
+    Banco b;
+    b.m->Explotaciones[b.m->ExplotacionActual].NombreExplotacion =
+        QStringLiteral("Sociedad Agraria de Transformación Hermanos Fernández-Villaverde");
+    FormGesCampo* hub = b.AbreCuaderno(13);
+    auto* label14 = Hijo<QLabel>(hub, "Label14");
+    const int alto = label14->height();
+    Pulsa(*hub, "BotonPartes");
+    QApplication::processEvents();
+    EXPECT_EQ(label14->height(), alto) << "the holding's line takes as many lines as beside the treatments";
+    auto* combo = Hijo<QComboBox>(hub, "ComboGrupos");
+    auto* informacion = Hijo<QLabel>(hub, "LabelInformacion");
+    const auto abajo = [hub](const QWidget* w) { return w->mapTo(hub, QPoint(0, w->height())).y(); };
+    const auto arriba = [hub](const QWidget* w) { return w->mapTo(hub, QPoint(0, 0)).y(); };
+    for (const char* nombre : {"ComboGrupos", "BotonListado1", "BotonListado2"}) {
+        QWidget* w = Hijo<QWidget>(hub, nombre);
+        EXPECT_TRUE(w->isVisible()) << nombre;
+        EXPECT_GE(arriba(w), abajo(Boton(hub, "NewPartes"))) << nombre << " below the command row";
+        EXPECT_LT(w->mapTo(hub, QPoint(0, 0)).x(), informacion->mapTo(hub, QPoint(0, 0)).x())
+            << nombre << " at the left of the information line";
+    }
+    EXPECT_LT(arriba(informacion), abajo(combo));
+    Pulsa(*hub, "BotonRiego");
+    EXPECT_FALSE(combo->isVisible());
+}
+
 } // namespace prueba_seccion_partes_test
