@@ -74,8 +74,8 @@ private:
     void VerListado();
     void Guarda();
     void SalSinGuardar();
-    // Stores the marks when anything changed.
-    void GuardaSiCambio();
+    // Stores the marks when anything changed; false when the write failed.
+    bool GuardaSiCambio();
 
     Modelo& m_;
     std::array<BloqueHoja, 3> bloques_;

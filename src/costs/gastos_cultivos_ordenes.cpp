@@ -103,16 +103,19 @@ void FormGesGastosCultivos::VerListado()
     resumen.exec();
 }
 
-void FormGesGastosCultivos::GuardaSiCambio()
+bool FormGesGastosCultivos::GuardaSiCambio()
 {
-    if (modificado_)
-        GrabaMarcasOperacion(m_);
+    if (modificado_ && !GrabaMarcasOperacion(m_))
+        return false;
     modificado_ = false;
+    return true;
 }
 
+// A write that failed has said why: the sheet stays open with its marks.
 void FormGesGastosCultivos::Guarda()
 {
-    GuardaSiCambio();
+    if (!GuardaSiCambio())
+        return;
     hoja_ = HojaCostes();
     cerrado_ = true;
     close();

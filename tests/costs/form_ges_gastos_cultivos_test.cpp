@@ -12,6 +12,7 @@
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/hoja_leida.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
@@ -162,6 +163,27 @@ TEST_F(GastosCultivos, SalirSinGuardarYGuardarSinCambios)
     Pulsa(*f, "SalirUsuario");
     EXPECT_EQ(m.ExcluidoGastoGeneralOperacion[2], 0);
     EXPECT_FALSE(QFile::exists(Operaciones()));
+}
+
+// "Guardar cambios y salir" on a full disk: the writer says why and the
+// sheet stays open with the mark, so that a later try stores it.
+TEST_F(GastosCultivos, GuardarQueFallaNoCierra)
+{
+    const QString r = EnDiscoLleno(16, [&] {
+        Abre();
+        PulsaFila(G("GridComunes"), 1);
+        Pulsa(*f, "BotonExcluirComunes");
+        Pulsa(*f, "AceptarCambios");
+        QStringList r{QString::number(e.errores.size()), QString::number(f->isVisible()),
+                      QString::number(m.ExcluidoGastoComunOperacion[3])};
+        LiberaDisco();
+        Pulsa(*f, "AceptarCambios");
+        r << QString::number(f->isVisible());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1|1|-1|0");
+    EXPECT_EQ(HexDe(LeeBytes(Operaciones())),
+              HexDe(Hex("04 00 04 00 01 00  00 00 00 00 00 00 00 00  00 00 00 00 FF FF 00 00  00 00")));
 }
 
 // A click on an instalment row, or below the list, takes the last book row.
