@@ -119,8 +119,10 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
     SaltoForzadoCuaderno(p);
 }
 
-// A number in the Str form placed with its middle at `columna`.
-void CentroParcelas(Impresora& p, int columna, double valor)
+// A number in the Str form of its own type (a Single keeps 7 significant
+// digits) placed with its middle at `columna`.
+template <class N>
+void CentroParcelas(Impresora& p, int columna, N valor)
 {
     const QString texto = TextoNumero(valor);
     p.Imprime(int(RedondeaPar(columna - double(texto.size()) / 2)), texto, false);
@@ -149,12 +151,12 @@ void ImprimeRecintos(Modelo& m, Impresora& p)
             const RecintoParcela& e = q.RecintosParcela[size_t(r)];
             ImprimeNumeroFila(p, i);
             p.Imprime(22, r == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas, false);
-            CentroParcelas(p, 56, e.ProvinciaRecintoParcela);
-            CentroParcelas(p, 68, e.MunicipioRecintoParcela);
-            CentroParcelas(p, 78, e.PoligonoRecintoParcela);
-            CentroParcelas(p, 88, e.ParcelaRecintoParcela);
-            CentroParcelas(p, 98, e.NumeroRecintoParcela);
-            CentroParcelas(p, 109, double(e.SuperficieRecintoParcela));
+            CentroParcelas(p, 56, int(e.ProvinciaRecintoParcela));
+            CentroParcelas(p, 68, int(e.MunicipioRecintoParcela));
+            CentroParcelas(p, 78, int(e.PoligonoRecintoParcela));
+            CentroParcelas(p, 88, int(e.ParcelaRecintoParcela));
+            CentroParcelas(p, 98, int(e.NumeroRecintoParcela));
+            CentroParcelas(p, 109, e.SuperficieRecintoParcela);
             p.Imprime(ColumnaCentrada(116, 10, double(e.UsoRecintoParcela.size())), e.UsoRecintoParcela, false);
             FilaTablaCuaderno(p, kFilaRecintos);
         }

@@ -153,6 +153,27 @@ TEST_F(TablasCuaderno, MaquinasNumeradasPorSuFila)
     EXPECT_EQ(Cajas(0).size(), 2u);
 }
 
+// An enclosure's area is a Single: its Str form has at most 7 significant
+// digits (" .2575"), centred at column 109, not the 15 of its double value
+// that would run into the land use.
+TEST_F(TablasCuaderno, SuperficieDelRecintoConLasCifrasDeSuSimple)
+{
+    m.Parcelas.Redimensiona(1);
+    Parcela& q = m.Parcelas[1];
+    q.NombreParcela = QStringLiteral("Vega");
+    q.NumRecintosParcela = 2;
+    q.RecintosParcela[1].SuperficieRecintoParcela = 0.2575f;
+    q.RecintosParcela[1].UsoRecintoParcela = QStringLiteral("OV");
+    q.RecintosParcela[2].SuperficieRecintoParcela = 1.1085f;
+    q.RecintosParcela[2].UsoRecintoParcela = QStringLiteral("TA");
+    ImprimeParcelasCuaderno(m, p);
+    const OperacionImpresa* area = Busca(Doc(), QStringLiteral(" .2575"));
+    ASSERT_TRUE(area) << T(Textos());
+    EXPECT_DOUBLE_EQ(area->x, (106 - 1) * kCol10);
+    EXPECT_TRUE(Linea(QStringLiteral(" .2575")).contains(QStringLiteral("OV"))) << T(Linea(QStringLiteral(" .2575")));
+    EXPECT_TRUE(Linea(QStringLiteral(" 1.1085")).contains(QStringLiteral("TA"))) << T(Textos());
+}
+
 TEST_F(TablasCuaderno, RecintosEnFilasConGuionYCaptacionesRedondeadas)
 {
     m.Parcelas.Redimensiona(2);
