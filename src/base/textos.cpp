@@ -232,6 +232,17 @@ int SignoImporte(double valor)
     return centimos > 0 ? 1 : centimos < 0 ? -1 : 0;
 }
 
+QString CifrasDeTexto(const QString& texto)
+{
+    QString limpio;
+    for (const QChar c : texto)
+        if (c.isDigit() || c == QLatin1Char('.'))
+            limpio += c;
+        else if (c == QLatin1Char(','))
+            limpio += QLatin1Char('.');
+    return limpio;
+}
+
 double NumeroDeRespuesta(const QString& respuesta)
 {
     QString numero;

@@ -53,6 +53,9 @@ double NumeroInicial(const QString& texto);
 // A rate typed into a prompt: its digits and points in order, each ","
 // read as a point, everything else dropped; 0 when nothing is left.
 double NumeroDeRespuesta(const QString& respuesta);
+// A number as a box keeps it when left: its digits and points in order,
+// each "," a point, everything else dropped ("1.234,5 €" keeps "1.234.5").
+QString CifrasDeTexto(const QString& texto);
 
 // Rounding with a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RedondeaPar(double valor);

@@ -37,20 +37,7 @@ QString TextoLineaHoja(const LineaHoja& l, bool operaciones, int columna)
 {
     if (operaciones && columna >= 3)
         ++columna;   // the operation list has no category column
-    switch (columna) {
-    case 0:
-        return QString::number(l.numero);
-    case 1:
-        return TextoFechaLocalOVacia(l.fecha);
-    case 2:
-        return l.concepto + QLatin1Char(' ');
-    case 3:
-        return l.categoria + QLatin1Char(' ');
-    case 4:
-        return l.finca + QLatin1Char(' ');
-    default:
-        return TextoImporteEstandar(l.importe);
-    }
+    return TextoColumnaLinea(l, columna);
 }
 
 } // namespace

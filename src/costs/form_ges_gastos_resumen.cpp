@@ -20,24 +20,6 @@ const int kAnchosResumen[] = {700, 1200, 4000, 3000, 3000, 1030};
 // The total line, a blank row, then the lines.
 constexpr int kPrimeraLineaResumen = 3;
 
-QString TextoLineaResumen(const LineaListado& l, int columna)
-{
-    switch (columna) {
-    case 0:
-        return QString::number(l.numero);
-    case 1:
-        return TextoFechaLocalOVacia(l.fecha);
-    case 2:
-        return l.concepto + QLatin1Char(' ');
-    case 3:
-        return l.categoria + QLatin1Char(' ');
-    case 4:
-        return l.finca + QLatin1Char(' ');
-    default:
-        return TextoImporteEstandar(l.importe);
-    }
-}
-
 } // namespace
 
 int AnchoFechaCostes(const Rejilla& grid)
@@ -141,7 +123,7 @@ void FormGesGastosResumen::Rellena(Rejilla* grid, const ListadoCultivo& l)
     grid->setUpdatesEnabled(false);
     grid->EstableceTextos(n + kPrimeraLineaResumen - 1, [lineas](int fila, int columna) {
         const int k = fila - kPrimeraLineaResumen;
-        return k >= 0 && k < int(lineas->size()) ? TextoLineaResumen((*lineas)[size_t(k)], columna) : QString();
+        return k >= 0 && k < int(lineas->size()) ? TextoColumnaLinea((*lineas)[size_t(k)], columna) : QString();
     });
     if (l.conTotal) {
         grid->NegritaFila(1, true);

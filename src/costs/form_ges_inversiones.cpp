@@ -53,18 +53,6 @@ const ColumnaInversion kColumnasInversiones[] = {
 };
 constexpr int kNumColumnasInversiones = 8;
 
-// What leaving a value box keeps: digits and points, each "," a ".".
-QString LimpiaNumeroInversion(const QString& texto)
-{
-    QString limpio;
-    for (const QChar c : texto)
-        if (c.isDigit() || c == QLatin1Char('.'))
-            limpio += c;
-        else if (c == QLatin1Char(','))
-            limpio += QLatin1Char('.');
-    return limpio;
-}
-
 QString TextoInversion(const Amortizacion& a, int fila, int columna)
 {
     switch (columna) {
@@ -286,7 +274,7 @@ bool FormGesInversiones::eventFilter(QObject* objeto, QEvent* e)
         if (caja == valor_ || caja == años_)
             QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if ((caja == valor_ || caja == años_) && e->type() == QEvent::FocusOut) {
-        caja->setText(LimpiaNumeroInversion(caja->text()));
+        caja->setText(CifrasDeTexto(caja->text()));
         CalculaCuotaAmortizacion();
     }
     return QDialog::eventFilter(objeto, e);
@@ -383,8 +371,8 @@ void FormGesInversiones::GuardaFormulario(int fila)
     a.FincaAmortizacion = lugar_->ComboFinca()->currentText();
     a.CultivoAmortizacion = cultivo_->currentText();
     a.ComentarioAmortizacion = comentario_->text();
-    a.ValorAmortizacion = float(NumeroInicial(LimpiaNumeroInversion(valor_->text())));
-    a.AñosAmortizacion = float(NumeroInicial(LimpiaNumeroInversion(años_->text())));
+    a.ValorAmortizacion = float(NumeroInicial(CifrasDeTexto(valor_->text())));
+    a.AñosAmortizacion = float(NumeroInicial(CifrasDeTexto(años_->text())));
     a.GeneralAmortizacion = general_->isChecked() ? -1 : 0;
     if (inactiva_->isChecked())
         a.InactivaAmortizacion = -1;

@@ -11,6 +11,8 @@
 // first two lists, the notebook row's position across the ten tables for
 // the third. Instalment rows have no mark and are never struck out.
 
+#include "base/textos.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -94,6 +96,27 @@ struct LineaListado {
     QString finca;
     float importe = 0;   // negative for an expense
 };
+
+// A line's cell in the grids that list lines (a list of the sheet, the
+// final listing): Nº, date, concept, category, place, then the amount.
+template <class Linea>
+QString TextoColumnaLinea(const Linea& l, int columna)
+{
+    switch (columna) {
+    case 0:
+        return QString::number(l.numero);
+    case 1:
+        return TextoFechaLocalOVacia(l.fecha);
+    case 2:
+        return l.concepto + QLatin1Char(' ');
+    case 3:
+        return l.categoria + QLatin1Char(' ');
+    case 4:
+        return l.finca + QLatin1Char(' ');
+    default:
+        return TextoImporteEstandar(l.importe);
+    }
+}
 
 // The crop's expenses: every line of the sheet not struck out, in the
 // sheet's order; the general lines weighted by the surface share, the

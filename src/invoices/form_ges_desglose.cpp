@@ -109,14 +109,7 @@ protected:
 // The answer to the rate prompt as a numeric box keeps it when left.
 double TipoRespondidoDesgloseCosecha(const QString& respuesta)
 {
-    QString limpio;
-    for (QChar c : respuesta) {
-        if (c == QLatin1Char(','))
-            limpio += QLatin1Char('.');
-        else if (c == QLatin1Char('.') || c.isDigit())
-            limpio += c;
-    }
-    return NumeroInicial(limpio);
+    return NumeroInicial(CifrasDeTexto(respuesta));
 }
 
 } // namespace

@@ -34,18 +34,6 @@ const QString kPistaInicio = QStringLiteral("Introducir primero el nombre y sald
 const QString kPistaEscribe = QStringLiteral(
     "A continuación pulse el botón -Agregar nueva cuenta bancaria- o -Modificar cuenta- si ya ha sido seleccionada");
 
-// Digits and points stay, a comma becomes a point, anything else goes.
-QString LimpiaSaldo(const QString& texto)
-{
-    QString limpio;
-    for (const QChar c : texto)
-        if (c.isDigit() || c == QLatin1Char('.'))
-            limpio += c;
-        else if (c == QLatin1Char(','))
-            limpio += QLatin1Char('.');
-    return limpio;
-}
-
 } // namespace
 
 QString FormGesCuentas::CuentaDeApunte(const Apunte& a)
@@ -206,7 +194,7 @@ bool FormGesCuentas::eventFilter(QObject* objeto, QEvent* e)
             if (caja == saldo_)
                 QTimer::singleShot(0, saldo_, [this] { saldo_->selectAll(); });
         } else if (e->type() == QEvent::FocusOut && caja == saldo_) {
-            saldo_->setText(LimpiaSaldo(saldo_->text()));
+            saldo_->setText(CifrasDeTexto(saldo_->text()));
         } else if (EsIntro(e)) {
             QWidget* siguiente = caja == nombre_ ? static_cast<QWidget*>(saldo_)
                                  : caja == saldo_ ? static_cast<QWidget*>(comentario_)
@@ -256,7 +244,7 @@ void FormGesCuentas::Nuevo()
             ed_.Seleccion = NumFilas();
             Cuenta& c = m_.Cuentas.Ultima();
             c.NombreCuenta = nombre_->text();
-            c.SaldoInicialCuenta = float(NumeroInicial(LimpiaSaldo(saldo_->text())));
+            c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeTexto(saldo_->text())));
             c.ComentarioCuenta = comentario_->text();
             c.OcultaCuenta = 0;
             Rellena();
@@ -280,7 +268,7 @@ void FormGesCuentas::Modifica()
             return;
         Cuenta& c = m_.Cuentas[fila];
         c.NombreCuenta = nombre_->text();
-        c.SaldoInicialCuenta = float(NumeroInicial(LimpiaSaldo(saldo_->text())));
+        c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeTexto(saldo_->text())));
         c.ComentarioCuenta = comentario_->text();
         Rellena();
         ed_.Modificado = -1;
