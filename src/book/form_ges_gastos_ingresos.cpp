@@ -675,9 +675,7 @@ QWidget* AbreGastosIngresos(Modelo& m, QWidget* principal)
         w = new FormGesGastosIngresos(m, principal);
         w->Carga();
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Ventanas::TraeAlFrente(w);
     w->Activa();
     return w;
 }

@@ -331,8 +331,6 @@ QWidget* AbreInformeCostes(Modelo& m, InformeCostes informe, QWidget* padre)
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         Ventanas::Registra(ventana);
     }
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }

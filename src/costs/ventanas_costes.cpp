@@ -20,9 +20,7 @@ QWidget* AbreVentanaCostes(Modelo& m, QWidget* padre, const char* nombre)
         Ventanas::Registra(nueva);
         ventana = nueva;
     }
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }
 

@@ -19,9 +19,7 @@ QWidget* AbreResumen(Modelo& m, QWidget* principal)
         w = new FormResumen(m, principal);
         w->Carga();
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Ventanas::TraeAlFrente(w);
     w->Activa();
     return w;
 }

@@ -15,6 +15,7 @@
 #include "ventanas/filtro_destinatario.h"
 #include "ventanas/textos_libro.h"
 #include "ventanas/tipos_impuesto.h"
+#include "ventanas/ventanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -710,9 +711,7 @@ QWidget* AbreTransferenciaNueva(Modelo& m, QWidget* padre)
         return Ventanas::Busca(QStringLiteral("FormAgregarFactura"));
     auto* ventana = new FormAgregarFactura<FacturaCompra>(m, ModoCabecera::TransferenciaNueva, 0, padre);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }
 

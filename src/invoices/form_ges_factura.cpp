@@ -262,8 +262,6 @@ FormGesFactura* AbreFacturaCosecha(Modelo& m, bool nueva, QWidget* padre)
     ed.Copiando = 0;
     auto* ventana = new FormGesFactura(m, padre);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }

@@ -29,9 +29,7 @@ QWidget* AbreAlmacen(Modelo& m, QWidget* padre)
     } else {
         ventana->Activa();
     }
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }
 
@@ -43,9 +41,7 @@ QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre)
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         Ventanas::Registra(ventana);
     }
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
+    Ventanas::TraeAlFrente(ventana);
     return ventana;
 }
 

@@ -52,9 +52,7 @@ FormFormulados* FormFormulados::Muestra(Modelo& m, QWidget* principal)
         w->setAttribute(Qt::WA_DeleteOnClose);
         Ventanas::Registra(w);
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Ventanas::TraeAlFrente(w);
     return w;
 }
 

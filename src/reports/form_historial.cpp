@@ -474,7 +474,5 @@ void AbreHistorial(Modelo& m, QWidget* padre)
     auto* w = Ventanas::Busca<FormHistorial>(QStringLiteral("FormHistorial"));
     if (!w)
         w = new FormHistorial(m, padre);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Ventanas::TraeAlFrente(w);
 }

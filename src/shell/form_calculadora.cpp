@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -54,9 +55,7 @@ FormCalculadora* FormCalculadora::Muestra(QWidget* padre)
         instancia = new FormCalculadora(padre);
         instancia->setAttribute(Qt::WA_DeleteOnClose);
     }
-    instancia->show();
-    instancia->raise();
-    instancia->activateWindow();
+    Ventanas::TraeAlFrente(instancia);
     return instancia;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/form_calendario.h"
 
 #include "ventanas/controles.h"
+#include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
 #include <QPointer>
@@ -18,9 +19,7 @@ FormCalendario* FormCalendario::Muestra(QWidget* padre)
         instanciaCalendario = new FormCalendario(padre);
         instanciaCalendario->setAttribute(Qt::WA_DeleteOnClose);
     }
-    instanciaCalendario->show();
-    instanciaCalendario->raise();
-    instanciaCalendario->activateWindow();
+    Ventanas::TraeAlFrente(instanciaCalendario);
     return instanciaCalendario;
 }
 

@@ -40,9 +40,7 @@ void FormGesGeneral::AbreHub(const QString& ventana, int seccion)
         w = CreaHub(ventana);
     if (!w)
         return;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    Ventanas::TraeAlFrente(w);
     if (abierta)
         if (auto* hub = qobject_cast<VentanaHub*>(w))
             hub->Activa();
@@ -178,9 +176,7 @@ void FormGesGeneral::ConectaHubs()
             hub = CreaHub(QStringLiteral("FormGesPI"));
         if (!hub)
             return;
-        hub->show();
-        hub->raise();
-        hub->activateWindow();
+        Ventanas::TraeAlFrente(hub);
     });
     // The statutory field notebook of the current campaign, with its own
     // title line; the "Imprimir" key acts as the RD 1311/2012 entry.

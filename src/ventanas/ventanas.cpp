@@ -88,6 +88,13 @@ QWidget* Busca(const QString& nombre)
     return nullptr;
 }
 
+void TraeAlFrente(QWidget* ventana)
+{
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
 void ParaCadaHub(const std::function<void(VentanaHub&)>& f)
 {
     const auto copia = Abiertas();

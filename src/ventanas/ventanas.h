@@ -59,6 +59,10 @@ W* Busca(const QString& nombre)
     return qobject_cast<W*>(Busca(nombre));
 }
 
+// Shows the window raised above the others and active: an open one comes
+// forward.
+void TraeAlFrente(QWidget* ventana);
+
 // Every open window that is a hub.
 void ParaCadaHub(const std::function<void(VentanaHub&)>& f);
 
