@@ -230,12 +230,7 @@ void FormDesgloseFacturas::EliminaLinea()
             Dialogo::Aviso(this, r.error);
         }
     }
-    LimpiaCajas();
-    ApagaResaltada();
-    botonAgregar_->setEnabled(true);
-    botonModificar_->setEnabled(false);
-    botonEliminar_->setEnabled(false);
-    PistaInicial();
+    Nuevo();
 }
 
 // The boxes no longer show the current line: a change or a delete waits for
