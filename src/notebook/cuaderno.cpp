@@ -6,6 +6,7 @@
 #include "platform/redactor_texto.h"
 #include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
+#include "reports/informes_texto.h"
 
 #include <QLocale>
 #include <QTextCursor>
@@ -97,22 +98,9 @@ void Cuaderno::AñadeObservaciones(const QString& texto, int limite)
 
 void Cuaderno::EscribeDatosDestinatarioCuaderno()
 {
-    struct Linea {
-        const char* etiqueta;
-        QString Destinatario::*columna;
-    };
-    static const Linea kLineas[] = {
-        {"Dirección: ", &Destinatario::DireccionDestinatario},
-        {"Código postal: ", &Destinatario::CodigoPostalDestinatario},
-        {"Población: ", &Destinatario::PoblacionDestinatario},
-        {"Provincia: ", &Destinatario::ProvinciaDestinatario},
-        {"N.I.F: ", &Destinatario::CifDestinatario},
-        {"Tlf. 1: ", &Destinatario::Tlf1Destinatario},
-        {"Tlf. 2: ", &Destinatario::Tlf2Destinatario},
-    };
     for (const int fila : DestinatariosLlamados(m.DestinatarioBloqueDatos)) {
         const Destinatario& d = m.Destinatarios[fila];
-        for (const Linea& l : kLineas)
+        for (const LineaDestinatario& l : LineasDestinatario())
             if (!(d.*l.columna).isEmpty())
                 AñadeCampo(Etiqueta(l.etiqueta), d.*l.columna);
     }
@@ -147,6 +135,17 @@ QString LineaProducto(float cantidad, const QString& unidad, const QString& prod
     if (plazo > 0)
         linea += QStringLiteral("  P.S.:") + TextoNumero(plazo) + QStringLiteral(" días");
     return linea;
+}
+
+void EscribeProductos(Cuaderno& c, const ProductoCuaderno (&productos)[6], bool conCantidadCero)
+{
+    for (int k = 0; k < 6; ++k) {
+        const ProductoCuaderno& p = productos[k];
+        if (p.nombre.isEmpty() || (p.cantidad == 0 && !conCantidadCero))
+            continue;
+        c.AñadeCampo(Etiqueta("Producto ") + QString::number(k + 1) + QStringLiteral(": "),
+                     LineaProducto(p.cantidad, p.unidad, p.nombre, p.dosis, p.unidadDosis, p.plazo));
+    }
 }
 
 qint64 PasosCuaderno(const Modelo& m)

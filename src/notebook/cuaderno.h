@@ -196,3 +196,17 @@ void EscribeCondicionalidadYFirma(Cuaderno& c);
 // the dose when above 0 and the safety interval when above 0.
 QString LineaProducto(float cantidad, const QString& unidad, const QString& producto, float dosis,
                       const QString& unidadDosis, float plazo);
+
+// One of the six product lines of a treatment or an order.
+struct ProductoCuaderno {
+    const QString& nombre;
+    float cantidad;
+    const QString& unidad;
+    float dosis;
+    const QString& unidadDosis;
+    float plazo;
+};
+// The six product lines, each as "Producto k: " and its LineaProducto; a
+// line without a name is left out, and so is one whose quantity is 0 unless
+// `conCantidadCero`.
+void EscribeProductos(Cuaderno& c, const ProductoCuaderno (&productos)[6], bool conCantidadCero);

@@ -74,19 +74,10 @@ void EscribeJustificaciones(Cuaderno& c)
     }
 }
 
-struct ProductoOrden {
-    const QString& nombre;
-    float cantidad;
-    const QString& unidad;
-    float dosis;
-    const QString& unidadDosis;
-    float plazo;
-};
-
 // An order's product lines carry their quantity even when it is 0.
 void EscribeProductosOrden(Cuaderno& c, const Orden& o)
 {
-    const ProductoOrden productos[6] = {
+    const ProductoCuaderno productos[6] = {
         {o.Producto1Orden, o.Cantidad1Orden, o.Unidad1Orden, o.Dosis1Orden, o.UnidadDosis1Orden,
          o.PlazoSeguridad1Orden},
         {o.Producto2Orden, o.Cantidad2Orden, o.Unidad2Orden, o.Dosis2Orden, o.UnidadDosis2Orden,
@@ -100,12 +91,7 @@ void EscribeProductosOrden(Cuaderno& c, const Orden& o)
         {o.Producto6Orden, o.Cantidad6Orden, o.Unidad6Orden, o.Dosis6Orden, o.UnidadDosis6Orden,
          float(o.PlazoSeguridad6Orden)},
     };
-    for (int k = 0; k < 6; ++k) {
-        const ProductoOrden& p = productos[k];
-        if (!p.nombre.isEmpty())
-            c.AñadeCampo(Etiqueta("Producto ") + QString::number(k + 1) + QStringLiteral(": "),
-                         LineaProducto(p.cantidad, p.unidad, p.nombre, p.dosis, p.unidadDosis, p.plazo));
-    }
+    EscribeProductos(c, productos, true);
 }
 
 QString Suelta(const QString& fauna, qint16 trampas)

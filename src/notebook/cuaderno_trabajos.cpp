@@ -6,19 +6,10 @@
 
 namespace {
 
-struct ProductoTratamiento {
-    const QString& nombre;
-    float cantidad;
-    const QString& unidad;
-    float dosis;
-    const QString& unidadDosis;
-    float plazo;
-};
-
 // The six product lines; a line with no name or no quantity is left out.
 void EscribeProductosTratamiento(Cuaderno& c, const Tratamiento& t)
 {
-    const ProductoTratamiento productos[6] = {
+    const ProductoCuaderno productos[6] = {
         {t.Producto1Tratamiento, t.Cantidad1Tratamiento, t.Unidad1Tratamiento, t.Dosis1Tratamiento,
          t.UnidadDosis1Tratamiento, float(t.PlazoSeguridad1Tratamiento)},
         {t.Producto2Tratamiento, t.Cantidad2Tratamiento, t.Unidad2Tratamiento, t.Dosis2Tratamiento,
@@ -32,13 +23,7 @@ void EscribeProductosTratamiento(Cuaderno& c, const Tratamiento& t)
         {t.Producto6Tratamiento, t.Cantidad6Tratamiento, t.Unidad6Tratamiento, t.Dosis6Tratamiento,
          t.UnidadDosis6Tratamiento, float(t.PlazoSeguridad6Tratamiento)},
     };
-    for (int k = 0; k < 6; ++k) {
-        const ProductoTratamiento& p = productos[k];
-        if (p.nombre.isEmpty() || p.cantidad == 0)
-            continue;
-        c.AñadeCampo(Etiqueta("Producto ") + QString::number(k + 1) + QStringLiteral(": "),
-                     LineaProducto(p.cantidad, p.unidad, p.nombre, p.dosis, p.unidadDosis, p.plazo));
-    }
+    EscribeProductos(c, productos, false);
 }
 
 bool ProductoAbonadoValido(const QString& nombre, float cantidad, int k)

@@ -134,6 +134,20 @@ void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const 
     c.texto.Anade(valor);
 }
 
+const std::vector<LineaDestinatario>& LineasDestinatario()
+{
+    static const std::vector<LineaDestinatario> lineas = {
+        {"Dirección: ", &Destinatario::DireccionDestinatario},
+        {"Código postal: ", &Destinatario::CodigoPostalDestinatario},
+        {"Población: ", &Destinatario::PoblacionDestinatario},
+        {"Provincia: ", &Destinatario::ProvinciaDestinatario},
+        {"N.I.F: ", &Destinatario::CifDestinatario},
+        {"Tlf. 1: ", &Destinatario::Tlf1Destinatario},
+        {"Tlf. 2: ", &Destinatario::Tlf2Destinatario},
+    };
+    return lineas;
+}
+
 void EscribeDatosDestinatario(ContextoInforme& c, const QString& nombre)
 {
     c.m.DestinatarioBloqueDatos = nombre;
@@ -147,23 +161,10 @@ void EscribeDatosDestinatario(ContextoInforme& c)
     if (nombre.isEmpty())
         return;
     const int ancho = c.AnchoEtiqueta - 1;
-    struct Linea {
-        const char* etiqueta;
-        QString Destinatario::*columna;
-    };
-    static const Linea kLineas[] = {
-        {"Dirección: ", &Destinatario::DireccionDestinatario},
-        {"Código postal: ", &Destinatario::CodigoPostalDestinatario},
-        {"Población: ", &Destinatario::PoblacionDestinatario},
-        {"Provincia: ", &Destinatario::ProvinciaDestinatario},
-        {"N.I.F: ", &Destinatario::CifDestinatario},
-        {"Tlf. 1: ", &Destinatario::Tlf1Destinatario},
-        {"Tlf. 2: ", &Destinatario::Tlf2Destinatario},
-    };
     for (const Destinatario& d : c.m.Destinatarios) {
         if (d.NombreDestinatario != nombre)
             continue;
-        for (const Linea& l : kLineas)
+        for (const LineaDestinatario& l : LineasDestinatario())
             if (!(d.*l.columna).isEmpty())
                 EscribeCampo(c, SangriaEtiqueta() + QString::fromUtf8(l.etiqueta), ancho, d.*l.columna);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TextoRico;
+struct Destinatario;
 struct Modelo;
 
 // What a report writes into and the window variables it reads and sets.
@@ -50,6 +51,14 @@ void EscribeTitulo(ContextoInforme& c, int blancos, const QString& titulo, int g
 // characters (a longer label gets none) in label style, then the value in
 // value style. The label is written as given, leading blanks included.
 void EscribeCampo(ContextoInforme& c, const QString& etiqueta, int ancho, const QString& valor);
+
+// The lines of a recipient's address block, in their order: the label and
+// the column it shows. A line whose value is empty is left out.
+struct LineaDestinatario {
+    const char* etiqueta;
+    QString Destinatario::*columna;
+};
+const std::vector<LineaDestinatario>& LineasDestinatario();
 
 // The address lines of every recipient named exactly m.DestinatarioBloqueDatos,
 // labels padded to c.AnchoEtiqueta - 1. An empty name writes nothing.
