@@ -161,9 +161,9 @@ QWidget* FormGesGastosIngresos::CreaColumnaBotones()
     imageSubir_->setToolTip(QStringLiteral("Ir al primer apunte"));
     imageSubir_->setFlat(true);
     c->addWidget(imageSubir_, 0, Qt::AlignHCenter);
-    QPushButton* exportar = BotonRegistro(this, "Exportar", QStringLiteral("Exportar"));
-    c->addWidget(exportar);
-    connect(exportar, &QPushButton::clicked, this, &FormGesGastosIngresos::Exporta);
+    exportar_ = BotonRegistro(this, "Exportar", QStringLiteral("Exportar"));
+    c->addWidget(exportar_);
+    connect(exportar_, &QPushButton::clicked, this, &FormGesGastosIngresos::Exporta);
     QPushButton* filtrar = BotonRegistro(this, "Filtrar", QStringLiteral("Filtrar"));
     c->addWidget(filtrar);
     connect(filtrar, &QPushButton::clicked, this, [this] { AbreFiltro(m_, this); });
@@ -569,7 +569,12 @@ void FormGesGastosIngresos::HabilitaBotones()
     copiarTodo_->setEnabled(libre && e && m_.EntradaPorFacturas != -1);
     optionEntradaConceptos_->setEnabled(libre);
     optionEntradaFacturas_->setEnabled(libre);
-    imprimirGI_->setEnabled(libre);
+    // An empty book has nothing to print or export; the row a new entry's
+    // editor holds is not an entry yet.
+    const int nueva = !libre && m_.EdicionApunte.Nuevo == -1 ? 1 : 0;
+    const bool libro = m_.Apuntes.Num() > nueva;
+    imprimirGI_->setEnabled(libre && libro);
+    exportar_->setEnabled(libro);
 }
 
 void FormGesGastosIngresos::PulsaFila(int fila)

@@ -193,6 +193,7 @@ private:
     QPushButton* salirGI_ = nullptr;
     QPushButton* imageSubir_ = nullptr;
     QPushButton* imprimirGI_ = nullptr;
+    QPushButton* exportar_ = nullptr;
     QChartView* grafico_ = nullptr;
     QWidget* picture1_ = nullptr;
     QLabel* periodo_ = nullptr;

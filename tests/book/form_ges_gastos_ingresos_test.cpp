@@ -365,6 +365,48 @@ TEST(FormGesGastosIngresos, EliminarPreguntaYQuitaLaTransferenciaEntera)
     EXPECT_EQ(otro->Apuntes.Num(), 2);
 }
 
+// Print and export are offered while the book has entries: not on an
+// empty book, nor for the row a new entry's editor holds; the first entry
+// accepted brings them, deleting the last one takes them away.
+TEST(FormGesGastosIngresos, ImprimirYExportarSoloConApuntes)
+{
+    Registro r;
+    auto& w = r.Abre();
+    const auto ofrecidos = [&w](bool si) {
+        for (const char* b : {"ImprimirGI", "Exportar"})
+            EXPECT_EQ(Boton(w, b)->isEnabled(), si) << b;
+    };
+    ofrecidos(false);
+    Pulsa(w, "ResumenCat");
+    ofrecidos(false);
+    Pulsa(w, "NewGI");
+    QPointer<FormGesGastoIngreso> editor =
+        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(r.m.Apuntes.Num(), 1);
+    ofrecidos(false);
+    Elige(*editor, "ComboFincaGI", QStringLiteral("S2"));
+    Elige(*editor, "ComboDestinatarioGI", QStringLiteral("Agro SL"));
+    Elige(*editor, "ComboSubcategoriaGI", QStringLiteral("Nitrato"));
+    Teclea(*editor, "TextCantidad", QStringLiteral("2"));
+    Teclea(*editor, "TextPrecio", QStringLiteral("5"));
+    Pulsa(*editor, "BotonAceptar");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && Boton(w, "NewGI")->isEnabled(); }));
+    ofrecidos(true);
+
+    Pulsa(w, "ListadoCompleto");
+    PulsaFila(w.Grid(), 1);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"),
+                 Dialogo::Respuesta::Aceptar);
+        Pulsa(w, "EliminarGI");
+    }
+    ASSERT_EQ(r.m.Apuntes.Num(), 0);
+    ofrecidos(false);
+}
+
 // Edit opens the selected entry modally; what it stores shows on return.
 TEST(FormGesGastosIngresos, EditarAbreLaEntradaDeLaFilaElegida)
 {
