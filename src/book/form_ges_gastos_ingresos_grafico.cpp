@@ -142,14 +142,20 @@ QDate FormGesGastosIngresos::Hoy() const
 
 void FormGesGastosIngresos::DibujaGraficoMensual()
 {
-    picture1_->show();
-    grafico_->show();
-    grafico_->raise();
     const int h = m_.ExplotacionActual;
     const int c = m_.CampañaActual;
     const double inicio = h >= 1 && c >= 1 && c <= m_.Campañas.Num(h)
                               ? m_.Campañas.filas[size_t(h)][size_t(c)].FechaInicioCampaña
                               : 0;
+    // The chart's years count from the current campaign's start: without
+    // one there is nothing to count from (a day 0 is no campaign's start).
+    if (inicio <= 0) {
+        Dialogo::Aviso(this, QStringLiteral("Para ver el gráfico debe haber una campaña actual con fecha de inicio"));
+        return;
+    }
+    picture1_->show();
+    grafico_->show();
+    grafico_->raise();
     const QDate desde = FechaDeDiaOle(inicio);
     const QDate hoy = Hoy();
     desfaseMaximo_ = hoy.year() - desde.year();

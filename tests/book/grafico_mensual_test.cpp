@@ -197,6 +197,31 @@ TEST(GraficoMensual, CampañaExcesiva)
     }
 }
 
+// With no current campaign, or one without a start date, there is no year
+// to count from: the user is told so (not that the campaign is too long),
+// and the grid stays with neither the chart nor its box over it.
+TEST(GraficoMensual, SinCampañaActualNoHayGrafico)
+{
+    const QDate hoy(2026, 5, 10);
+    for (const bool sinCampaña : {true, false}) {
+        SCOPED_TRACE(sinCampaña);
+        Grafico g(QDate(2025, 3, 1), hoy, {Fechado(true, 10, QDate(2026, 1, 5))});
+        if (sinCampaña)
+            g.m.CampañaActual = 0;
+        else
+            g.m.Campañas.Fila(g.m.ExplotacionActual, 1).FechaInicioCampaña = 0;
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::Aviso,
+                         QStringLiteral("Para ver el gráfico debe haber una campaña actual con fecha de inicio"));
+            Pulsa(*g.w, "GraficoGI");
+        }
+        EXPECT_FALSE(g.Vista()->isVisible());
+        EXPECT_FALSE(Hijo<QWidget>(*g.w, "Picture1")->isVisible());
+        EXPECT_TRUE(g.w->Grid()->isVisible());
+    }
+}
+
 // The years follow the current campaign at each drawing: another campaign
 // that starts later does not pull the year back until the forward arrow;
 // one that starts after this month leaves the chart as it was, over the
