@@ -3,6 +3,7 @@
 // the hand-over to a store and the leaving.
 
 #include "base/textos.h"
+#include "core/disco.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "holding/holding.h"
@@ -271,15 +272,20 @@ void FormDesgloseFacturas::Acepta()
 {
     if (aceptada_)
         return;
-    aceptada_ = true;
     if (modificado_) {
+        // A file that was not written keeps the window open with the lines
+        // as they are (the writer has said why): leaving again tries again.
+        const int fallos = NumFallosGrabacion();
         PreparaRutaExplotacion(m_);
         GrabaFicheroApuntes(m_);
         if (tipo_ == TipoFactura::Compra)
             GrabaFicheroFacturasCompra(m_);
         else
             GrabaFicheroFacturasVenta(m_);
+        if (NumFallosGrabacion() != fallos)
+            return;
     }
+    aceptada_ = true;
     done(QDialog::Accepted);
 }
 

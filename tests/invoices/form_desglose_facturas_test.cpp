@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -678,6 +679,35 @@ TEST_F(DesgloseFacturas, DesdeLaCabeceraTresLineasYSusSumasVuelven)
             << l;
     ASSERT_EQ(otra->MovimientosAlmacen.Num(), 1);
     EXPECT_EQ(std::as_const(otra->MovimientosAlmacen)[1].ProductoMovimientoAlmacen, QStringLiteral("Urea"));
+}
+
+// A book that cannot be written keeps the window open with its lines, by
+// "Aceptar y salir" and the close box alike; once it can, leaving writes
+// them and closes.
+TEST_F(DesgloseFacturas, SiElLibroNoSePuedeGrabarLaVentanaSigueAbierta)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    // A folder where the book's file goes: the write fails.
+    ASSERT_TRUE(QDir().mkpath(Fichero("GI ")));
+    Pulsa(*ventana, "BotonAceptar");
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(e.errores.size(), 1);
+    ventana->close();
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(e.errores.size(), 2);
+    EXPECT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_EQ(Fila(Grid(), 1)[1], QStringLiteral("Urea"));
+
+    ASSERT_TRUE(QDir(Fichero("GI ")).removeRecursively());
+    Pulsa(*ventana, "BotonAceptar");
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_EQ(e.errores.size(), 2);
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    EXPECT_EQ(LineasDeCuenta(std::as_const(otra->FacturasCompra)[1].NumLineasFacturaCompra), 1);
+    EXPECT_EQ(otra->Apuntes.Num(), 1);
 }
 
 // The close box leaves as "Aceptar y salir" does; the opener is modal.
