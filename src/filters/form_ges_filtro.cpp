@@ -289,6 +289,7 @@ void FormGesFiltro::EligeDimension(DimensionFiltro d, const QString& texto)
     seleccion_.dimension = d;
     seleccion_.valor = texto;
     ReponeDimensiones(d);
+    TodasSinCampañaActual();
     Lista();
 }
 
@@ -298,6 +299,7 @@ void FormGesFiltro::EligeCuenta(int indice)
     seleccion_.nombreCuenta = seleccion_.cuenta ? m_.Cuentas[seleccion_.cuenta].NombreCuenta : QString();
     comboCuentas_->setToolTip(comboCuentas_->currentText());
     ReponeDimensiones();
+    TodasSinCampañaActual();
     Lista();
 }
 
@@ -319,7 +321,19 @@ void FormGesFiltro::EligeModo(ModoFiltro modo)
 {
     ReponeDimensiones();
     seleccion_.modo = modo;
+    TodasSinCampañaActual();
     Lista();
+}
+
+// With no current campaign the first listing shows the entries saved under
+// none; campaign 0 is no campaign to choose, so any later pick lists every
+// campaign, as "Todas" does, and the list says so.
+void FormGesFiltro::TodasSinCampañaActual()
+{
+    if (seleccion_.campaña != 0)
+        return;
+    seleccion_.campaña.reset();
+    comboCampaña_->setCurrentIndex(0);
 }
 
 void FormGesFiltro::ReponeDimensiones(DimensionFiltro salvo)

@@ -59,6 +59,7 @@ private:
     void EligeCuenta(int indice);
     void EligeCampaña(int indice);
     void EligeModo(ModoFiltro modo);
+    void TodasSinCampañaActual();
     // The dimension lists show their prompts again, except `salvo`'s.
     void ReponeDimensiones(DimensionFiltro salvo = DimensionFiltro::Ninguna);
 

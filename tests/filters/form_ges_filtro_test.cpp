@@ -90,6 +90,32 @@ TEST(FormGesFiltro, ElListadoDeLaCampañaActual)
                            "                            Anotaciones"}));
 }
 
+// With no current campaign the first listing shows the entries saved under
+// none; an account, mode or dimension pick then lists every campaign, as
+// "Todas" does, and the campaign list says so.
+TEST(FormGesFiltro, SinCampañaActualUnaEleccionListaTodas)
+{
+    const struct {
+        const char* lista;   // a list picked from, or an option clicked
+        const char* texto;
+    } elecciones[] = {{"ComboCuentas", "Caja"}, {"OptionTodos", nullptr}, {"ComboFincaGI", "Finca Norte"}};
+    for (const auto& eleccion : elecciones) {
+        SCOPED_TRACE(eleccion.lista);
+        Filtro f({Gasto(5, 0), Gasto(10), Ingreso(20, 2)});
+        f.m.CampañaActual = 0;
+        auto& w = f.Abre();
+        EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->currentIndex(), -1);
+        EXPECT_EQ(f.Numeros(), (QStringList{" 1"}));
+        if (eleccion.texto)
+            Elige(w, eleccion.lista, QString::fromUtf8(eleccion.texto));
+        else
+            Pulsa(w, eleccion.lista);
+        EXPECT_EQ(f.Numeros(), (QStringList{" 1", " 2", " 3"}));
+        EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->currentText(), QStringLiteral("Todas"));
+        EXPECT_FALSE(w.Seleccion().campaña.has_value());
+    }
+}
+
 // "Todas" lists every campaign with the opening balance of every account,
 // hidden ones included, since their entries are listed and counted too.
 TEST(FormGesFiltro, ElSaldoInicialDeTodasLasCuentasCuentaLasOcultas)
