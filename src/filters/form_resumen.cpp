@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,10 +57,7 @@ void FormResumen::CreaControles()
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->EstableceColumnas(kColumnasResumen);
     PreparaGridResumen();
-    int ancho = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0;
-    for (int c = 0; c < kColumnasResumen; ++c)
-        ancho += grid_->columnWidth(c);
-    grid_->setMinimumWidth(ancho + 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    AnchoMinimoGrid();
 
     exportar_ = BotonIcono(this, "Exportar", QStringLiteral("Ex"), QStringLiteral("Exportar a hoja de cálculo"), 28);
     imprimir_ = BotonIcono(this, "Imprimir", QStringLiteral("Im"), QStringLiteral("Imprimir"), 28);
@@ -116,8 +114,10 @@ QWidget* FormResumen::CreaTotalesGrupo()
         valores[k]->setFixedWidth(grid_->columnWidth(1 + 2 * k));
         valores[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fila->addWidget(valores[k]);
-        if (k < 2)
-            fila->addSpacing(grid_->columnWidth(2 + 2 * k));
+        if (k < 2) {
+            porcentajes_[k] = new QSpacerItem(grid_->columnWidth(2 + 2 * k), 0, QSizePolicy::Fixed);
+            fila->addSpacerItem(porcentajes_[k]);
+        }
     }
     fila->addStretch(1);
     return totalesGrupo_;
@@ -240,6 +240,7 @@ void FormResumen::Resume(TipoResumen tipo)
     grid_->EstableceTexto(0, 0, TituloColumnaResumen(tipo, 0));
     grid_->setCurrentIndex(QModelIndex());
     MuestraTotales();
+    AnchaImportes();
     sellos_ = SellosActuales();
     ++calculos_;
 }
@@ -254,6 +255,41 @@ void FormResumen::PreparaGridResumen()
         grid_->AnchoColumna(c, importe ? AnchoImporteVisible(*grid_, AnchoColumnaResumen(c)) : AnchoColumnaResumen(c));
         grid_->AlineaColumna(c, AlineacionColumnaResumen(c));
     }
+}
+
+// Every column shown whole, without a horizontal scroll bar.
+void FormResumen::AnchoMinimoGrid()
+{
+    int ancho = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0;
+    for (int c = 0; c < kColumnasResumen; ++c)
+        ancho += grid_->columnWidth(c);
+    grid_->setMinimumWidth(ancho + 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+// Each column of figures as wide as its longest text, the grouping's total
+// under an amount included (a sum past ten million would be cut at the
+// left, a share of -100,00 at the right); the totals under the grid follow
+// their columns.
+void FormResumen::AnchaImportes()
+{
+    QLabel* totales[] = {labelIn_, labelGa_, labelSa_};
+    for (int c = 1; c < kColumnasResumen; ++c) {
+        const bool importe = c % 2 == 1;
+        QStringList textos;
+        for (int f = 1; f <= int(resumen_.miembros.size()); ++f)
+            textos << TextoCeldaResumen(resumen_, f, c);
+        if (importe)
+            textos << totales[c / 2]->text();
+        const int ancho = AnchoColumnaResumen(c);
+        grid_->AnchoColumna(c, importe ? AnchoImporteVisible(*grid_, ancho, textos)
+                                       : AnchoTextosVisible(*grid_, ancho, textos));
+        if (importe)
+            totales[c / 2]->setFixedWidth(grid_->columnWidth(c));
+        else
+            porcentajes_[c / 2 - 1]->changeSize(grid_->columnWidth(c), 0, QSizePolicy::Fixed);
+    }
+    totalesGrupo_->layout()->invalidate();
+    AnchoMinimoGrid();
 }
 
 void FormResumen::MuestraTotales()

@@ -14,6 +14,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class Rejilla;
 struct Modelo;
 
@@ -47,6 +48,8 @@ private:
     QWidget* CreaOpciones();
     QWidget* CreaTotalesCampaña();
     void PideMoneda();
+    void AnchoMinimoGrid();
+    void AnchaImportes();
     void MuestraTitulos();
     void PreparaGridResumen();
     void MuestraTotales();
@@ -62,6 +65,8 @@ private:
     QLabel* label4_ = nullptr;
     Rejilla* grid_ = nullptr;
     QWidget* totalesGrupo_ = nullptr;
+    // The room of the two share columns between the totals under the grid.
+    QSpacerItem* porcentajes_[2] = {nullptr, nullptr};
     QLabel* labelIn_ = nullptr;
     QLabel* labelGa_ = nullptr;
     QLabel* labelSa_ = nullptr;

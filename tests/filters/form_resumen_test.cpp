@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -129,6 +130,38 @@ TEST(FormResumen, LasCifrasGrandesSeVenEnteras)
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << nombre;
     }
     EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-8.765.432,00"));
+}
+
+// Sums of ten million or more: a member's amount and the grouping's totals
+// show whole, each total under its column as the columns widen; a whole
+// share of -100,00 too.
+TEST(FormResumen, LosTotalesDeDiezMillonesSeVenEnteros)
+{
+    Resumen r;
+    r.Categorias({"Aceituna", "Almendra", "Gasóleo"});
+    r.EnCategoria("Aceituna", false, 9876543.21f);
+    r.EnCategoria("Almendra", false, 9000000);
+    r.EnCategoria("Gasóleo", true, 12345678);
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    QApplication::processEvents();
+    EXPECT_EQ(r.Etiqueta("LabelIn"), QStringLiteral("18.876.543,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-12.345.678,00"));
+    const Rejilla& g = *w.Grid();
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int c = 1; c < kColumnasResumen; ++c)
+        for (int f = 1; f <= 3; ++f)
+            EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(f, c))) << f << " " << c;
+    EXPECT_EQ(g.Texto(3, 4), QStringLiteral("-100,00"));
+    const char* totales[] = {"LabelIn", "LabelGa", "LabelSa"};
+    for (int k = 0; k < 3; ++k) {
+        const int c = 1 + 2 * k;
+        const QLabel* l = Hijo<QLabel>(w, totales[k]);
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << totales[k];
+        const int columna = g.viewport()->mapTo(&w, QPoint(g.columnViewportPosition(c), 0)).x();
+        EXPECT_NEAR(l->mapTo(&w, QPoint(0, 0)).x(), columna, 2) << totales[k];
+        EXPECT_EQ(l->width(), g.columnWidth(c)) << totales[k];
+    }
 }
 
 // Income and expenses with cents that cancel: the balance reads ,00 and
