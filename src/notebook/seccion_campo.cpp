@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QPushButton>
 
 namespace {
 
@@ -127,6 +128,15 @@ void SeccionCampo::Pulsa(int fila)
         return;
     }
     SeccionHub::Pulsa(fila);
+}
+
+void SeccionCampo::ActivaBotones()
+{
+    SeccionHub::ActivaBotones();
+    if (NumRegistros() == 0)
+        for (QPushButton* b : {BotonImprime(), BotonTexto()})
+            if (b)
+                b->setEnabled(false);
 }
 
 void SeccionCampo::ResaltaSeleccion()

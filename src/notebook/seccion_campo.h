@@ -45,6 +45,8 @@ public:
     void Pulsa(int fila) override;
     // The selected entry painted again after a refresh.
     virtual void ResaltaSeleccion();
+    // A list without entries has nothing to print nor to show as text.
+    void ActivaBotones() override;
 
 protected:
     void RepintaSeleccion() override { ResaltaSeleccion(); }

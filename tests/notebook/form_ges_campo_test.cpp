@@ -206,6 +206,38 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
     EXPECT_EQ(Grid(hub)->Texto(3, 0), QString()) << "the row below the last is blank";
 }
 
+// A list without entries has nothing to print nor to show as text: so it
+// opens, and so it stays once its last entry is deleted.
+TEST(Cuaderno, SinEntradasNoSeImprimeNiSeMuestraElTexto)
+{
+    for (int k = 1; k <= 7; ++k) {
+        const SeccionHub::Controles& c = ControlesCampo(k);
+        SCOPED_TRACE(c.seccion);
+        ConCampaña e;
+        FormGesCampo* hub = e.AbreCuaderno(c.seccion);
+        EXPECT_TRUE(Boton(hub, c.nuevo)->isEnabled());
+        for (const char* b : {c.imprime, c.texto})
+            EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;
+    }
+    ConCampaña e;
+    AgregaTratamientos(*e.m, 1);
+    FormGesCampo* hub = e.AbreCuaderno(13);
+    for (const char* b : {"ImprimirTratamientos", "TextoTratamientos"})
+        EXPECT_TRUE(Boton(hub, b)->isEnabled()) << b;
+    PulsaFila(Grid(hub), 1);
+    {
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Confirmacion,
+                 QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
+        Pulsa(*hub, "EliminarTratamientos");
+    }
+    ASSERT_EQ(e.m->Tratamientos.Num(), 0);
+    for (const char* b : {"ImprimirTratamientos", "TextoTratamientos", "EditaTratamientos"})
+        EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;
+    hub->Activa();
+    EXPECT_FALSE(Boton(hub, "ImprimirTratamientos")->isEnabled()) << "nor after an activation";
+}
+
 }  // namespace prueba_form_ges_campo_test
 
 namespace prueba_form_ges_campo_test {
