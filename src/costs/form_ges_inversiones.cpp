@@ -368,7 +368,10 @@ void FormGesInversiones::GuardaFormulario(int fila)
 {
     Amortizacion& a = m_.Amortizaciones[fila];
     a.NombreAmortizacion = nombre_->text();
-    a.FincaAmortizacion = lugar_->ComboFinca()->currentText();
+    // The list's prompt is no place: a place kind chosen without a pick
+    // leaves the investment without one.
+    const QString lugar = lugar_->ComboFinca()->currentText();
+    a.FincaAmortizacion = lugar_->EsAviso(lugar) ? QString() : lugar;
     a.CultivoAmortizacion = cultivo_->currentText();
     a.ComentarioAmortizacion = comentario_->text();
     a.ValorAmortizacion = float(NumeroInicial(CifrasDeTexto(valor_->text())));

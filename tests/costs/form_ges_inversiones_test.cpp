@@ -236,6 +236,24 @@ TEST_F(Inversiones, ElPlanoDeCultivosYLaListaDeLugares)
     EXPECT_FALSE(Hijo<QComboBox>(*f, "ComboCultivo")->isEnabled());
 }
 
+// A place kind chosen without a pick leaves the list's prompt on show: the
+// investment gets no place, never the prompt as a farm's name.
+TEST_F(Inversiones, ElAvisoDeLaListaDeLugaresNoEsUnLugar)
+{
+    Abre();
+    Hijo<QCheckBox>(*f, "CheckGeneral")->click();
+    for (const char* opcion : {"OptionParcela", "OptionFinca"}) {
+        Pulsa(*f, opcion);
+        const QString aviso = Hijo<QComboBox>(*f, "ComboFinca")->currentText();
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("Selección de "))) << aviso.toStdString();
+        Escribe(Caja(*f, "TextNombreInversion"), QString::fromUtf8(opcion));
+        Pulsa(*f, "BotonNuevo");
+        EXPECT_EQ(m.Amortizaciones.Ultima().FincaAmortizacion, QString()) << opcion;
+        EXPECT_EQ(Fila(G(), m.Amortizaciones.Num())[2], QString()) << opcion;
+        Hijo<QCheckBox>(*f, "CheckGeneral")->click();
+    }
+}
+
 // Another holding about to load: the window lets go and closes.
 TEST_F(Inversiones, SeCierraAntesDeOtraExplotacion)
 {
