@@ -20,6 +20,8 @@ cmake --build build-release -j "$(nproc)" --target labrantis
 
 mkdir -p "$carpeta"
 install -m 755 build-release/src/labrantis "$carpeta/labrantis"
+# The network's module, loaded by the first use of the network.
+install -m 644 build-release/src/liblabrantis_red.so "$carpeta/liblabrantis_red.so"
 if [ -d data ]; then
   # Shipped files are copied only where the user has none yet.
   cp -rn data/. "$carpeta"/

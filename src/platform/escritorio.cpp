@@ -1,13 +1,13 @@
 #include "platform/escritorio.h"
 
 #include "platform/dialogos.h"
+#include "platform/red.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QNetworkInformation>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -184,12 +184,7 @@ bool HayRed()
 {
     if (RespuestaRed())
         return RespuestaRed()();
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    if (!info)
-        return true;
-    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+    return RedAlcanzable();
 }
 
 void SustituyeHayRed(std::function<bool()> respuesta)

@@ -4,13 +4,11 @@
 #include "base/textos.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/red.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -140,48 +138,13 @@ void DescargaLineaServidor(const QString& carpeta, const QString& nombre, QObjec
         return;
     }
     const QUrl direccion = base.resolved(QUrl(QStringLiteral("descarga/") + nombre));
-
-    auto* red = new QNetworkAccessManager(contexto);
-    QNetworkRequest pedido(direccion);
-    // Every check asks the server itself: an old answer kept anywhere on the
-    // way would hide a new version.
-    pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    pedido.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    pedido.setTransferTimeout(kEsperaDescargaMs);
-    QNetworkReply* respuesta = red->get(pedido);
-
-    // A server that sends slowly but steadily escapes the transfer time-out;
-    // this one stops it.
-    // Not every kind of reply reports an abort as an error: a cut download is
-    // remembered here.
-    auto cortada = std::make_shared<bool>(false);
-    auto corta = [respuesta, cortada] {
-        *cortada = true;
-        respuesta->abort();
-    };
-    auto* plazo = new QTimer(respuesta);
-    plazo->setSingleShot(true);
-    QObject::connect(plazo, &QTimer::timeout, respuesta, corta);
-    plazo->start(kEsperaDescargaMs);
-    QObject::connect(respuesta, &QNetworkReply::downloadProgress, respuesta,
-                     [corta](qint64 recibidos, qint64 total) {
-                         if (recibidos > kMaxBytesDescarga || total > kMaxBytesDescarga)
-                             corta();
-                     });
-    QObject::connect(respuesta, &QNetworkReply::finished, contexto, [=] {
-        bool bien = !*cortada && respuesta->error() == QNetworkReply::NoError && respuesta->isOpen();
-        QByteArray datos;
-        if (bien) {
-            datos = respuesta->read(kMaxBytesDescarga + 1);
-            bien = datos.size() <= kMaxBytesDescarga;
-        }
-        respuesta->deleteLater();
-        red->deleteLater();
-        QString linea;
-        if (bien)
-            bien = GuardaYLeePrimeraLinea(carpeta + nombre, datos, linea);
-        alTerminar(bien, linea);
-    });
+    DescargaRed(direccion, kEsperaDescargaMs, kMaxBytesDescarga, contexto,
+                [carpeta, nombre, alTerminar](bool bien, const QByteArray& datos) {
+                    QString linea;
+                    if (bien)
+                        bien = GuardaYLeePrimeraLinea(carpeta + nombre, datos, linea);
+                    alTerminar(bien, linea);
+                });
 }
 
 bool LeeLineaServidor(const QString& carpeta, const QString& nombre, QString& linea)
