@@ -3,6 +3,7 @@
 
 #include "support/ayuda.h"
 
+#include "invoices/apoyo_facturas.h"
 #include "invoices/invoices.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@ constexpr TipoAlmacen kTipos[] = {TipoAlmacen::MateriasPrimas, TipoAlmacen::Cose
 void Mueve(Modelo& m, TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada)
 {
     ASSERT_TRUE(AgregaMovimiento(m, a, {0, QString::fromUtf8(producto), cantidad, precio, entrada, {}}));
-}
-
-void Subcategoria_(Modelo& m, const char* nombre, const char* categoria, const char* unidad)
-{
-    m.Subcategorias.Crece();
-    Subcategoria& s = m.Subcategorias.Ultima();
-    s.NombreSubcategoria = QString::fromUtf8(nombre);
-    s.CategoriaSubcategoria = QString::fromUtf8(categoria);
-    s.UnidadSubcategoria = QString::fromUtf8(unidad);
 }
 
 void Categoria_(Modelo& m, const char* nombre)
@@ -102,10 +94,10 @@ TEST(AlmacenMovimientos, ListasDeExistencias)
     Categoria_(m, "Abonos");
     Categoria_(m, "Vacía");
     Categoria_(m, "Saldada");
-    Subcategoria_(m, "Urea", "Abonos", "Kg.");
-    Subcategoria_(m, "Nitrato", "Abonos", "Tn.");
-    Subcategoria_(m, "Potasa", "Abonos", "Lt.");   // no movements: its unit is not the category's
-    Subcategoria_(m, "Cero", "Saldada", "Ud.");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Nitrato", "Abonos", "Tn.");
+    AñadeSubcategoria(m, "Potasa", "Abonos", "Lt.");   // no movements: its unit is not the category's
+    AñadeSubcategoria(m, "Cero", "Saldada", "Ud.");
     const TipoAlmacen a = TipoAlmacen::MateriasPrimas;
     Mueve(m, a, "Urea", 10, 2, true);
     Mueve(m, a, "Urea", 4, 3, false);

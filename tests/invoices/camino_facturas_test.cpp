@@ -20,7 +20,6 @@
 #include "ventanas/ventanas.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -101,7 +100,6 @@ class CaminoFacturas : public ::testing::Test {
 protected:
     CaminoFacturas()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("La Vega"), {QStringLiteral("2026")}, 1);
         Maestros(m);
     }
@@ -110,7 +108,6 @@ protected:
         delete Lista();
         libro.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
     }
 
     // The register's "Nuevo" in invoice mode: the invoice list.
@@ -123,6 +120,7 @@ protected:
     }
     Rejilla* Facturas() { return Hijo<Rejilla>(Lista(), "GridFacturas"); }
 
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     std::unique_ptr<FormGesGastosIngresos> libro;

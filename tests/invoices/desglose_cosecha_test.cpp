@@ -5,6 +5,7 @@
 
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/general.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_ges_desglose.h"
 #include "invoices/invoices.h"
 #include "platform/cajas.h"
@@ -46,10 +47,10 @@ protected:
         m.TipoIvaVentas = 10;
         for (const char* c : {"Insumos", "Fruta", "Hortaliza"})
             m.Categorias.Crece(), m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-        Subcategoria("Abono", "Insumos", 0, "Kg.");
-        Subcategoria("Naranja", "Fruta", 1, "Kg.");
-        Subcategoria("Caja vacía", "Fruta", 0, "Ud.");
-        Subcategoria("Limón", "Fruta", 1, "Tn.");
+        AñadeSubcategoria(m, "Abono", "Insumos", "Kg.", 0);
+        AñadeSubcategoria(m, "Naranja", "Fruta", "Kg.", 1);
+        AñadeSubcategoria(m, "Caja vacía", "Fruta", "Ud.", 0);
+        AñadeSubcategoria(m, "Limón", "Fruta", "Tn.", 1);
         Entrada("Naranja", 100);
         Entrada("Naranja Extra", 5);
         m.FacturasCosecha.Crece();
@@ -59,15 +60,6 @@ protected:
     {
         ventana.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Subcategoria(const char* nombre, const char* categoria, qint16 tipo, const char* unidad)
-    {
-        m.Subcategorias.Crece();
-        auto& s = m.Subcategorias.Ultima();
-        s.NombreSubcategoria = QString::fromUtf8(nombre);
-        s.CategoriaSubcategoria = QString::fromUtf8(categoria);
-        s.TipoSubcategoria = tipo;
-        s.UnidadSubcategoria = QString::fromUtf8(unidad);
     }
     void Entrada(const char* producto, float cantidad)
     {

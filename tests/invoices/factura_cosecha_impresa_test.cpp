@@ -37,7 +37,6 @@ class FacturaImpresa : public ::testing::Test {
 protected:
     FacturaImpresa()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         m.NombreImpuesto = QStringLiteral("Iva");
         m.TipoIvaVentas = 21;
@@ -58,7 +57,6 @@ protected:
         f.FormaPagoFacturaCosecha = QStringLiteral("Cheque");
         f.NotasFacturaCosecha = QStringLiteral("Entrega en muelle");
     }
-    ~FacturaImpresa() override { QLocale::setDefault(QLocale::c()); }
     FacturaCosecha& F() { return m.FacturasCosecha[1]; }
     void Linea(const QString& producto, float cantidad, float precio, float iva)
     {
@@ -104,6 +102,7 @@ protected:
     }
 
     UnaImpresora impresora;
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;

@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +57,6 @@ class CabeceraFactura : public ::testing::Test {
 protected:
     CabeceraFactura()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2026")}, 1);
         m.TipoIvaCompras = 21;
         m.TipoIvaVentas = 12;
@@ -90,7 +88,6 @@ protected:
         for (const QPointer<QWidget>& w : abiertas)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
     }
 
     // An entry of the book's own.
@@ -156,6 +153,7 @@ protected:
     QString Etiqueta(const char* nombre) { return Hijo<QLabel>(ventana.data(), nombre)->text(); }
     void Cierra() { ventana->close(); }
 
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     QPointer<QDialog> ventana;

@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -61,7 +60,6 @@ class DesgloseFacturas : public ::testing::Test {
 protected:
     DesgloseFacturas()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         m.NombreImpuesto = QStringLiteral("IVA");
         m.TipoIvaCompras = 21;
@@ -82,7 +80,6 @@ protected:
     ~DesgloseFacturas() override
     {
         ventana.reset();
-        QLocale::setDefault(QLocale::c());
     }
 
     void Maestros()
@@ -155,6 +152,7 @@ protected:
         return m.RutaExplotacion + QString::fromUtf8(nombre) + m.SufijoExplotacion;
     }
 
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     std::unique_ptr<FormDesgloseFacturas> ventana;

@@ -3,6 +3,7 @@
 // (refused while it has lines; the later ones renumbered and the file written).
 
 #include "core/ficheros/facturas.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/invoices.h"
 #include "platform/escritorio.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -43,26 +43,9 @@ QString FicheroCompras(const Modelo& m)
 
 } // namespace
 
-class ListaFacturasGastos : public ::testing::Test {
+class ListaFacturasGastos : public ConVentanaFacturas<FormFacturasGastos, AbreFacturasGastos> {
 protected:
-    ListaFacturasGastos()
-    {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        PreparaExplotacion(m, QStringLiteral("Sur"));
-        m.NombreImpuesto = QStringLiteral("IVA");
-    }
-    ~ListaFacturasGastos() override
-    {
-        delete ventana.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
-    }
-    FormFacturasGastos& Abre()
-    {
-        ventana = qobject_cast<FormFacturasGastos*>(AbreFacturasGastos(m, nullptr));
-        EXPECT_TRUE(ventana);
-        return *ventana;
-    }
+    ListaFacturasGastos() { m.NombreImpuesto = QStringLiteral("IVA"); }
     FacturaCompra& Compra(const char* proveedor, const char* numero, float importe, qint16 pendiente = 0)
     {
         m.FacturasCompra.Crece();
@@ -98,10 +81,6 @@ protected:
     Rejilla* Desglose() { return Hijo<Rejilla>(ventana.data(), "GridDesglose"); }
     QString Titulo(const char* nombre) { return Hijo<QLabel>(ventana.data(), nombre)->text(); }
     QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
-
-    Entorno e;
-    Modelo& m = *e.m;
-    QPointer<FormFacturasGastos> ventana;
 };
 
 TEST_F(ListaFacturasGastos, AbreEnComprasConLaUltimaElegidaYSusLineas)

@@ -5,6 +5,7 @@
 
 #include "core/ficheros/almacen.h"
 #include "holding/form_ges_explotacion.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/invoices.h"
 #include "platform/escritorio.h"
@@ -20,7 +21,6 @@
 #include "ventanas/ventanas.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -53,37 +53,12 @@ QString Fichero(const Modelo& m)
 
 } // namespace
 
-class VentanaAlmacen : public ::testing::Test {
+class VentanaAlmacen : public ConVentanaFacturas<FormGesAlmacen, AbreAlmacen> {
 protected:
-    VentanaAlmacen()
-    {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        PreparaExplotacion(m, QStringLiteral("Sur"));
-        m.SignoMoneda = QStringLiteral("€");
-    }
-    ~VentanaAlmacen() override
-    {
-        delete ventana.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
-    }
-    FormGesAlmacen& Abre()
-    {
-        ventana = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
-        EXPECT_TRUE(ventana);
-        return *ventana;
-    }
+    VentanaAlmacen() { m.SignoMoneda = QStringLiteral("€"); }
     void Mueve(TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada, const char* unidad = "Kg.")
     {
         ASSERT_TRUE(AgregaMovimiento(m, a, {0, QString::fromUtf8(producto), cantidad, precio, entrada, QString::fromUtf8(unidad)}));
-    }
-    void Subcategoria_(const char* nombre, const char* categoria, const char* unidad)
-    {
-        m.Subcategorias.Crece();
-        Subcategoria& s = m.Subcategorias.Ultima();
-        s.NombreSubcategoria = QString::fromUtf8(nombre);
-        s.CategoriaSubcategoria = QString::fromUtf8(categoria);
-        s.UnidadSubcategoria = QString::fromUtf8(unidad);
     }
     // Urea in at 1.5, Azufre out at 5, on the raw-material store.
     void DosMovimientos()
@@ -93,10 +68,6 @@ protected:
     }
     Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
     QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
-
-    Entorno e;
-    Modelo& m = *e.m;
-    QPointer<FormGesAlmacen> ventana;
 };
 
 // ------------------------------------------------------------------ lists
@@ -240,8 +211,8 @@ TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
 {
     m.Categorias.Crece();
     m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
-    Subcategoria_("Urea", "Abonos", "Kg.");
-    Subcategoria_("Azufre", "Abonos", "Lt.");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Azufre", "Abonos", "Lt.");
     Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
     Mueve(TipoAlmacen::MateriasPrimas, "Urea", 4, 3, false);
     Mueve(TipoAlmacen::MateriasPrimas, "Azufre", 2, 1, true);
@@ -282,7 +253,7 @@ TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
 TEST_F(VentanaAlmacen, LaActivacionSoloRehaceLaListaSiCambiaronLosDatos)
 {
     Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10, 2, true);
-    Subcategoria_("Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
     Abre();
     Pulsa(B("ResumenProductos"));
     const qint64 antes = Grid()->TextosPedidos(2);
@@ -378,7 +349,7 @@ TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
 // not printed as empty frames, nor are the blank rows under the movements.
 TEST_F(VentanaAlmacen, LasFilasEnBlancoDelFinalNoSeImprimen)
 {
-    Subcategoria_("Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
     for (int k = 0; k < 200; ++k)
         Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
     Abre();
@@ -440,7 +411,7 @@ TEST_F(VentanaAlmacen, CancelarElFicheroPdfNoImprime)
 
 TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
 {
-    Subcategoria_("Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
     DosMovimientos();
     Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
     Abre();

@@ -12,6 +12,7 @@
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/form_ges_grupos.h"
 #include "invoices/almacen_movimientos.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_desglose.h"
@@ -33,7 +34,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,24 +47,15 @@ namespace {
 
 using Tipo = Dialogo::Tipo;
 
-struct LineaPrueba {
-    const char* producto;
-    float cantidad;
-    float precio;
-    float iva;
-};
-
 const char* const kBloqueadosCobrada[] = {"BotonDesglose", "TextFecha",      "BotonFecha", "ComboSerie", "TextNumero",
                                           "ComboGrupos",   "ComboPerceptor", "ComboPago",  "TextNotas"};
 
 } // namespace
 
-class FacturaCosechaVentana : public ::testing::Test {
+class FacturaCosechaVentana : public ConVentanaFacturas<FormGesAlmacen, AbreAlmacen> {
 protected:
     FacturaCosechaVentana()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        PreparaExplotacion(m, QStringLiteral("Sur"));
         m.SignoMoneda = QStringLiteral("€");
         m.NombreImpuesto = QStringLiteral("Iva");
         m.TipoIvaCompras = 21;
@@ -80,43 +71,20 @@ protected:
     }
     ~FacturaCosechaVentana() override
     {
+        // The invoice window goes before the stores window it belongs to.
         if (FormGesFactura* f = FacturaCosechaAbierta())
             delete f;
-        delete almacen.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
     }
     FacturaCosecha& Factura(const char* numero, const char* comprador, qint16 cobrada, float base,
-                            std::initializer_list<LineaPrueba> lineas)
+                            std::initializer_list<LineaCosechaPrueba> lineas)
     {
-        m.FacturasCosecha.Crece();
-        FacturaCosecha& f = m.FacturasCosecha.Ultima();
+        FacturaCosecha& f = AñadeFacturaCosecha(m, " B", numero, comprador, cobrada, base, lineas);
         f.FechaFacturaCosecha = DiaOle(QDate(2026, 2, 10));
-        f.SerieFacturaCosecha = QStringLiteral(" B");
-        f.NumeroFacturaCosecha = QString::fromUtf8(numero);
-        f.PerceptorFacturaCosecha = QString::fromUtf8(comprador);
         f.FormaPagoFacturaCosecha = QStringLiteral("Cheque");
         f.NotasFacturaCosecha = QStringLiteral("Entrega en muelle");
-        f.CobradaFacturaCosecha = cobrada;
-        f.BaseFacturaCosecha = base;
-        for (const LineaPrueba& l : lineas) {
-            LineaFacturaCosecha& lf = f.LineasFacturaCosecha[++f.NumLineasFacturaCosecha];
-            lf.ProductoLineaFacturaCosecha = QString::fromUtf8(l.producto);
-            lf.CalidadLineaFacturaCosecha = QStringLiteral("Extra");
-            lf.CantidadLineaFacturaCosecha = l.cantidad;
-            lf.UnidadLineaFacturaCosecha = QStringLiteral("Kg.");
-            lf.PrecioLineaFacturaCosecha = l.precio;
-            lf.IvaLineaFacturaCosecha = l.iva;
-        }
         return f;
     }
-    FormGesAlmacen& Almacen()
-    {
-        if (!almacen)
-            almacen = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
-        EXPECT_TRUE(almacen);
-        return *almacen;
-    }
+    FormGesAlmacen& Almacen() { return almacen ? *almacen : Abre(); }
     Rejilla* Grid() { return Hijo<Rejilla>(almacen.data(), "GridAlmacen"); }
     QPushButton* B(const char* nombre) { return Boton(almacen.data(), nombre); }
     // The invoice window that a button of the tab opened.
@@ -162,9 +130,8 @@ protected:
         return otro;
     }
 
-    Entorno e;
-    Modelo& m = *e.m;
-    QPointer<FormGesAlmacen> almacen;
+    // The stores window, whose tab opens the invoice windows.
+    QPointer<FormGesAlmacen>& almacen = ventana;
 };
 
 TEST_F(FacturaCosechaVentana, UnaFacturaNuevaTecleadaSeGuardaEnAlmacen)

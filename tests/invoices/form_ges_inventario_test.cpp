@@ -5,6 +5,7 @@
 // "Almacen " after Accept.
 
 #include "core/ficheros/almacen.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/form_ges_inventario.h"
 #include "invoices/invoices.h"
@@ -15,7 +16,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -36,36 +36,19 @@ const QString kSinProducto = QStringLiteral("Elija un producto de la lista de su
 
 } // namespace
 
-class Inventario : public ::testing::Test {
+class Inventario : public ConVentanaFacturas<FormGesAlmacen, AbreAlmacen> {
 protected:
     Inventario()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        PreparaExplotacion(m, QStringLiteral("Sur"));
         m.SignoMoneda = QStringLiteral("€");
         for (const char* c : {"Abonos", "Frutas", "Vacía"}) {
             m.Categorias.Crece();
             m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
         }
-        Subcategoria_("Urea", "Abonos", "Kg.", 0);
-        Subcategoria_("Nitrato", "Abonos", "Tn.", 2);
-        Subcategoria_("Naranja", "Frutas", "Kg.", 1);
-        Subcategoria_("Limón", "Frutas", "Cajas", 1);
-    }
-    ~Inventario() override
-    {
-        delete ventana.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
-    }
-    void Subcategoria_(const char* nombre, const char* categoria, const char* unidad, qint16 tipo)
-    {
-        m.Subcategorias.Crece();
-        Subcategoria& s = m.Subcategorias.Ultima();
-        s.NombreSubcategoria = QString::fromUtf8(nombre);
-        s.CategoriaSubcategoria = QString::fromUtf8(categoria);
-        s.UnidadSubcategoria = QString::fromUtf8(unidad);
-        s.TipoSubcategoria = tipo;
+        AñadeSubcategoria(m, "Urea", "Abonos", "Kg.", 0);
+        AñadeSubcategoria(m, "Nitrato", "Abonos", "Tn.", 2);
+        AñadeSubcategoria(m, "Naranja", "Frutas", "Kg.", 1);
+        AñadeSubcategoria(m, "Limón", "Frutas", "Cajas", 1);
     }
     void Mueve(TipoAlmacen a, const char* producto, float cantidad, float precio, bool entrada)
     {
@@ -74,9 +57,7 @@ protected:
     FormGesAlmacen& Abre(int pestaña = 1)
     {
         m.PestañaAlmacen = qint16(pestaña);
-        ventana = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
-        EXPECT_TRUE(ventana);
-        return *ventana;
+        return ConVentanaFacturas::Abre();
     }
     // Opens dialog D with the window's button `boton` (on row `fila` for
     // "Modificar") and runs `accion` on it.
@@ -89,10 +70,6 @@ protected:
         Pulsa(*ventana, boton);
     }
     QString Fichero() const { return m.RutaExplotacion + QStringLiteral("Almacen ") + m.SufijoExplotacion; }
-
-    Entorno e;
-    Modelo& m = *e.m;
-    QPointer<FormGesAlmacen> ventana;
 };
 
 TEST_F(Inventario, UnMovimientoNuevoAceptadoSinTocarDesaparece)

@@ -3,6 +3,7 @@
 // deletion and what the tab rebuilds on activation.
 
 #include "core/ficheros/almacen.h"
+#include "invoices/apoyo_facturas.h"
 #include "invoices/form_ges_almacen.h"
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
@@ -10,7 +11,6 @@
 #include "support/ventanas.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -25,57 +25,20 @@ using Tipo = Dialogo::Tipo;
 
 const QString kConfirmaBorrado = QStringLiteral("Confirmar la eliminación de este apunte de factura  ¿Esta seguro?");
 
-struct LineaPrueba {
-    const char* producto;
-    float cantidad;
-    float precio;
-    float iva;
-};
-
 } // namespace
 
-class PestanaFacturas : public ::testing::Test {
+class PestanaFacturas : public ConVentanaFacturas<FormGesAlmacen, AbreAlmacen> {
 protected:
     PestanaFacturas()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        PreparaExplotacion(m, QStringLiteral("Sur"));
         m.SignoMoneda = QStringLiteral("€");
         m.NombreImpuesto = QStringLiteral("Iva");
         m.PestañaAlmacen = 3;
     }
-    ~PestanaFacturas() override
-    {
-        delete ventana.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QLocale::setDefault(QLocale::c());
-    }
-    FormGesAlmacen& Abre()
-    {
-        ventana = qobject_cast<FormGesAlmacen*>(AbreAlmacen(m, nullptr));
-        EXPECT_TRUE(ventana);
-        return *ventana;
-    }
     FacturaCosecha& Factura(const char* numero, const char* comprador, qint16 cobrada, float base,
-                            std::initializer_list<LineaPrueba> lineas)
+                            std::initializer_list<LineaCosechaPrueba> lineas)
     {
-        m.FacturasCosecha.Crece();
-        FacturaCosecha& f = m.FacturasCosecha.Ultima();
-        f.SerieFacturaCosecha = QStringLiteral("A");
-        f.NumeroFacturaCosecha = QString::fromUtf8(numero);
-        f.PerceptorFacturaCosecha = QString::fromUtf8(comprador);
-        f.CobradaFacturaCosecha = cobrada;
-        f.BaseFacturaCosecha = base;
-        for (const LineaPrueba& l : lineas) {
-            LineaFacturaCosecha& lf = f.LineasFacturaCosecha[++f.NumLineasFacturaCosecha];
-            lf.ProductoLineaFacturaCosecha = QString::fromUtf8(l.producto);
-            lf.CalidadLineaFacturaCosecha = QStringLiteral("Extra");
-            lf.CantidadLineaFacturaCosecha = l.cantidad;
-            lf.UnidadLineaFacturaCosecha = QStringLiteral("Kg.");
-            lf.PrecioLineaFacturaCosecha = l.precio;
-            lf.IvaLineaFacturaCosecha = l.iva;
-        }
-        return f;
+        return AñadeFacturaCosecha(m, "A", numero, comprador, cobrada, base, lineas);
     }
     Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
     Rejilla* Detalle() { return Hijo<Rejilla>(ventana.data(), "GridDetalle"); }
@@ -89,10 +52,6 @@ protected:
             c << Grid()->Texto(fila, 0);
         return c;
     }
-
-    Entorno e;
-    Modelo& m = *e.m;
-    QPointer<FormGesAlmacen> ventana;
 };
 
 TEST_F(PestanaFacturas, LineasConSuPropioTipoYElTotalDeLaFactura)

@@ -5,6 +5,7 @@
 #include "platform/dialogos.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,6 +19,20 @@ std::string HexDe(const QByteArray& datos);
 
 QByteArray LeeBytes(const QString& ruta);
 void EscribeBytes(const QString& ruta, const QByteArray& datos);
+
+// Numbers and dates in the program's Spanish form ("1.234,50") while it
+// lives, whatever the machine's locale; the locale before it comes back at
+// its end, so no later test inherits it.
+class EnEspañol {
+public:
+    EnEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~EnEspañol() { QLocale::setDefault(antes_); }
+    EnEspañol(const EnEspañol&) = delete;
+    EnEspañol& operator=(const EnEspañol&) = delete;
+
+private:
+    const QLocale antes_;
+};
 
 // A fresh data model whose program folder is a new temporary folder.
 // Failed writes are collected in `errores` instead of being shown.

@@ -1,0 +1,83 @@
+#pragma once
+// The invoice and store windows in tests: a fresh program folder with a
+// current holding, amounts written the Spanish way while the test runs, the
+// window opened as its button opens it and deleted when the test ends; and
+// the records the tests of these windows start from.
+
+#include "core/modelo.h"
+#include "support/ayuda.h"
+#include "support/ventanas.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+
+#include <initializer_list>
+
+// A fixture on window W, which `abre` opens as the program's button does.
+template <class W, QWidget* (*abre)(Modelo&, QWidget*)>
+class ConVentanaFacturas : public ::testing::Test {
+protected:
+    ConVentanaFacturas() { PreparaExplotacion(m, QStringLiteral("Sur")); }
+    ~ConVentanaFacturas() override
+    {
+        delete ventana.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    W& Abre()
+    {
+        ventana = qobject_cast<W*>(abre(m, nullptr));
+        EXPECT_TRUE(ventana);
+        return *ventana;
+    }
+
+    EnEspañol español;
+    Entorno e;
+    Modelo& m = *e.m;
+    QPointer<W> ventana;
+};
+
+// A subcategory of `categoria` (kind 0 expense, 1 sale, 2 both).
+inline void AñadeSubcategoria(Modelo& m, const char* nombre, const char* categoria, const char* unidad,
+                              qint16 tipo = 0)
+{
+    m.Subcategorias.Crece();
+    Subcategoria& s = m.Subcategorias.Ultima();
+    s.NombreSubcategoria = QString::fromUtf8(nombre);
+    s.CategoriaSubcategoria = QString::fromUtf8(categoria);
+    s.UnidadSubcategoria = QString::fromUtf8(unidad);
+    s.TipoSubcategoria = tipo;
+}
+
+// A line of a harvest invoice, in "Kg." of quality "Extra".
+struct LineaCosechaPrueba {
+    const char* producto;
+    float cantidad;
+    float precio;
+    float iva;
+};
+
+// A harvest invoice added last, with these lines.
+inline FacturaCosecha& AñadeFacturaCosecha(Modelo& m, const char* serie, const char* numero, const char* comprador,
+                                          qint16 cobrada, float base, std::initializer_list<LineaCosechaPrueba> lineas)
+{
+    m.FacturasCosecha.Crece();
+    FacturaCosecha& f = m.FacturasCosecha.Ultima();
+    f.SerieFacturaCosecha = QString::fromUtf8(serie);
+    f.NumeroFacturaCosecha = QString::fromUtf8(numero);
+    f.PerceptorFacturaCosecha = QString::fromUtf8(comprador);
+    f.CobradaFacturaCosecha = cobrada;
+    f.BaseFacturaCosecha = base;
+    for (const LineaCosechaPrueba& l : lineas) {
+        LineaFacturaCosecha& lf = f.LineasFacturaCosecha[++f.NumLineasFacturaCosecha];
+        lf.ProductoLineaFacturaCosecha = QString::fromUtf8(l.producto);
+        lf.CalidadLineaFacturaCosecha = QStringLiteral("Extra");
+        lf.CantidadLineaFacturaCosecha = l.cantidad;
+        lf.UnidadLineaFacturaCosecha = QStringLiteral("Kg.");
+        lf.PrecioLineaFacturaCosecha = l.precio;
+        lf.IvaLineaFacturaCosecha = l.iva;
+    }
+    return f;
+}
