@@ -7,6 +7,7 @@
 // here).
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "invoices/form_ges_almacen.h"
@@ -20,29 +21,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-std::unique_ptr<Modelo>& ModeloAlmacen()
-{
-    static std::unique_ptr<Modelo> m;
-    if (!m)
-        m = ModeloCargado();
-    return m;
-}
-
-double SegundosAlmacen(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
-
 std::unique_ptr<FormGesAlmacen> VentanaAbierta(int pestaña)
 {
-    Modelo& m = *ModeloAlmacen();
+    Modelo& m = *ModeloCompartido();
     m.PestañaAlmacen = qint16(pestaña);
     auto v = std::make_unique<FormGesAlmacen>(m);
     v->show();
@@ -58,15 +47,15 @@ void PulsaAlmacen(FormGesAlmacen& v, const char* boton)
 void AbreAlmacenBench(benchmark::State& estado)
 {
     const int pestaña = int(estado.range(0));
-    ModeloAlmacen();   // loaded before the clock starts
+    ModeloCompartido();   // loaded before the clock starts
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        auto v = VentanaAbierta(pestaña);
-        v->repaint();
-        estado.SetIterationTime(SegundosAlmacen(reloj));
+        std::unique_ptr<FormGesAlmacen> v;
+        CronometraVuelta(estado, [&] {
+            v = VentanaAbierta(pestaña);
+            v->repaint();
+        });
     }
-    const Modelo& m = *ModeloAlmacen();
+    const Modelo& m = *ModeloCompartido();
     estado.counters["filas"] = pestaña == 1   ? m.MovimientosAlmacen.Num()
                                : pestaña == 2 ? m.MovimientosCosecha.Num()
                                               : m.FacturasCosecha.Num();
@@ -86,11 +75,10 @@ void MuestraListaAlmacen(benchmark::State& estado)
     for (auto _ : estado) {
         PulsaAlmacen(*v, otro);
         v->repaint();
-        QElapsedTimer reloj;
-        reloj.start();
-        PulsaAlmacen(*v, boton);
-        v->repaint();
-        estado.SetIterationTime(SegundosAlmacen(reloj));
+        CronometraVuelta(estado, [&] {
+            PulsaAlmacen(*v, boton);
+            v->repaint();
+        });
     }
 }
 BENCHMARK(MuestraListaAlmacen)
@@ -110,13 +98,12 @@ void MuestraListaFacturas(benchmark::State& estado)
         if (lista == 2)
             PulsaAlmacen(*v, "ResumenProductos");
         v->repaint();
-        QElapsedTimer reloj;
-        reloj.start();
-        PulsaAlmacen(*v, lista == 0 ? "BotonListado" : "ResumenProductos");
-        v->repaint();
-        estado.SetIterationTime(SegundosAlmacen(reloj));
+        CronometraVuelta(estado, [&] {
+            PulsaAlmacen(*v, lista == 0 ? "BotonListado" : "ResumenProductos");
+            v->repaint();
+        });
     }
-    estado.counters["facturas"] = ModeloAlmacen()->FacturasCosecha.Num();
+    estado.counters["facturas"] = ModeloCompartido()->FacturasCosecha.Num();
 }
 BENCHMARK(MuestraListaFacturas)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -124,11 +111,10 @@ void ActivaAlmacenSinCambios(benchmark::State& estado)
 {
     auto v = VentanaAbierta(int(estado.range(0)));
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        v->Activa();
-        v->repaint();
-        estado.SetIterationTime(SegundosAlmacen(reloj));
+        CronometraVuelta(estado, [&] {
+            v->Activa();
+            v->repaint();
+        });
     }
 }
 BENCHMARK(ActivaAlmacenSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
@@ -138,28 +124,11 @@ BENCHMARK(ActivaAlmacenSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMilliseco
 // document caught, not sent).
 void SalidaAlmacen(benchmark::State& estado)
 {
-    Modelo& m = *ModeloAlmacen();
-    QTemporaryDir carpeta;
-    const QString ruta = m.RutaPrograma;
-    m.RutaPrograma = carpeta.path() + QLatin1Char('/');
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    SalidasRetenidas salidas(*ModeloCompartido());
     auto v = VentanaAbierta(1);
     const char* boton = estado.range(0) == 1 ? "ImprimirAlmacenCosecha" : "Exportar";
-    for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        PulsaAlmacen(*v, boton);
-        estado.SetIterationTime(SegundosAlmacen(reloj));
-    }
-    estado.counters["paginas"] = paginas;
-    SustituyeAbreDocumento(nullptr);
-    SustituyeSalidaImpresion(nullptr);
-    m.RutaPrograma = ruta;
+    MideSalidas(estado, false, [&] { PulsaAlmacen(*v, boton); });
+    estado.counters["paginas"] = salidas.paginas;
 }
 BENCHMARK(SalidaAlmacen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
@@ -168,7 +137,7 @@ BENCHMARK(SalidaAlmacen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseMa
 // rendered into a PDF file, as a user's printout to a file is.
 void ImprimeFacturaCosechaBench(benchmark::State& estado)
 {
-    Modelo& m = *ModeloAlmacen();
+    Modelo& m = *ModeloCompartido();
     if (m.FacturasCosecha.Num() == 0)
         m.FacturasCosecha.Crece();
     const FacturaCosecha guardada = m.FacturasCosecha[1];
@@ -196,22 +165,11 @@ void ImprimeFacturaCosechaBench(benchmark::State& estado)
         impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Factura.pdf")));
         return RenderizaDocumento(d, impresora);
     });
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
     QWidget padre;
-    for (auto _ : estado) {
-        QTimer::singleShot(0, [] {
-            if (QWidget* d = QApplication::activeModalWidget())
-                if (auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                    ok->click();
-        });
-        QElapsedTimer reloj;
-        reloj.start();
-        ImprimeFacturaCosecha(m, &padre, 1);
-        estado.SetIterationTime(SegundosAlmacen(reloj));
+    {
+        UnaImpresoraBench impresora;
+        MideSalidas(estado, true, [&] { ImprimeFacturaCosecha(m, &padre, 1); });
     }
-    frmPrtDlg::SustituyeImpresoras(nullptr);
     SustituyeSalidaImpresion(nullptr);
     m.FacturasCosecha[1] = guardada;
     estado.counters["lineas"] = FacturaCosecha::MaxLineas;
@@ -223,5 +181,5 @@ BENCHMARK(ImprimeFacturaCosechaBench)->DenseRange(0, 1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    return CorreBenchmarksDeVentanas(argc, argv, [] { ModeloAlmacen().reset(); });
+    return CorreBenchmarksDeVentanas(argc, argv, [] { ModeloCompartido().reset(); });
 }

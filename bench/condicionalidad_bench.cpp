@@ -4,6 +4,7 @@
 // Argument: the section, 1 (planting) to 7 (other actions).
 
 #include "bench/datos_bench.h"
+#include "bench/informes_bench.h"
 #include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 
 namespace {
@@ -53,13 +53,7 @@ void TextoCondicionalidad(benchmark::State& estado)
     for (auto _ : estado) {
         (m.*s.edicion).Seleccion = 0;
         m.Seccion = 18 + int(estado.range(0));
-        QElapsedTimer reloj;
-        reloj.start();
-        TextoRico texto;
-        ContextoInforme c{m, texto, -1, 0, {}};
-        EscribeInformeSeccion(c);
-        estado.SetIterationTime(SegundosReloj(reloj));
-        parrafos = texto.document()->blockCount();
+        parrafos = CronometraInforme(estado, m, -1);
     }
     estado.counters["filas"] = s.filas(m);
     estado.counters["parrafos"] = parrafos;
@@ -75,28 +69,17 @@ void ImprimeCondicionalidad(benchmark::State& estado)
 {
     Modelo& m = Cargado();
     const SeccionBench& s = kSeccionesBench[estado.range(0) - 1];
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
+    PaginasContadas contadas;
+    UnaImpresoraBench impresora;
     QWidget padre;
     for (auto _ : estado) {
         (m.*s.edicion).Seleccion = 0;
         (m.*s.edicion).Imprimiendo = -1;
         AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        s.imprime(&padre, m);
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] { s.imprime(&padre, m); });
     }
-    frmPrtDlg::SustituyeImpresoras(nullptr);
-    SustituyeSalidaImpresion(nullptr);
     estado.counters["filas"] = s.filas(m);
-    estado.counters["paginas"] = paginas;
+    estado.counters["paginas"] = contadas.paginas;
 }
 BENCHMARK(ImprimeCondicionalidad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -14,19 +14,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 
 #include <memory>
 
 namespace {
-
-std::unique_ptr<Modelo>& ModeloCostes()
-{
-    static std::unique_ptr<Modelo> m;
-    if (!m)
-        m = ModeloCargado();
-    return m;
-}
 
 int FilasDe(const FormGesCoste& v)
 {
@@ -38,18 +29,18 @@ int FilasDe(const FormGesCoste& v)
 
 void AbreInforme(benchmark::State& estado)
 {
-    Modelo& m = *ModeloCostes();
+    Modelo& m = *ModeloCompartido();
     const auto informe = InformeCostes(estado.range(0));
     int filas = 0;
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        FormGesCoste v(m, DefinicionDe(informe));
-        v.show();
-        QApplication::processEvents();
-        v.repaint();
-        estado.SetIterationTime(SegundosReloj(reloj));
-        filas = FilasDe(v);
+        std::unique_ptr<FormGesCoste> v;
+        CronometraVuelta(estado, [&] {
+            v = std::make_unique<FormGesCoste>(m, DefinicionDe(informe));
+            v->show();
+            QApplication::processEvents();
+            v->repaint();
+        });
+        filas = FilasDe(*v);
     }
     estado.counters["filas"] = filas;
 }
@@ -58,24 +49,23 @@ BENCHMARK(AbreInforme)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManu
 // Sums by farm and back to the entry list, each up to the grid painted.
 void SumaPorFincas(benchmark::State& estado)
 {
-    Modelo& m = *ModeloCostes();
+    Modelo& m = *ModeloCompartido();
     FormGesCoste v(m, DefinicionDe(InformeCostes::Tratamientos));
     v.show();
     QApplication::processEvents();
     auto* caja = v.findChild<QCheckBox*>(QStringLiteral("CheckSumarTratamientos"));
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        caja->setChecked(!caja->isChecked());
-        v.repaint();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            caja->setChecked(!caja->isChecked());
+            v.repaint();
+        });
     }
 }
 BENCHMARK(SumaPorFincas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaInforme(benchmark::State& estado)
 {
-    Modelo& m = *ModeloCostes();
+    Modelo& m = *ModeloCompartido();
     FormGesCoste v(m, DefinicionDe(InformeCostes::Tratamientos));
     v.show();
     QApplication::processEvents();
@@ -91,7 +81,7 @@ BENCHMARK(ActivaInforme)->Unit(benchmark::kMillisecond)->Iterations(100);
 // the print dialog answered as soon as it shows.
 void SalidaInforme(benchmark::State& estado)
 {
-    Modelo& m = *ModeloCostes();
+    Modelo& m = *ModeloCompartido();
     SalidasRetenidas salidas(m);
     FormGesCoste v(m, DefinicionDe(InformeCostes::Tratamientos));
     v.show();
@@ -99,14 +89,7 @@ void SalidaInforme(benchmark::State& estado)
     const bool imprime = estado.range(0) == 1;
     auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirTratamientos")
                                                         : QStringLiteral("ExportarTratamientos"));
-    for (auto _ : estado) {
-        if (imprime)
-            AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        boton->click();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
+    MideSalidas(estado, imprime, [boton] { boton->click(); });
     estado.counters["paginas"] = salidas.paginas;
 }
 BENCHMARK(SalidaInforme)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
@@ -115,5 +98,5 @@ BENCHMARK(SalidaInforme)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseMa
 
 int main(int argc, char** argv)
 {
-    return CorreBenchmarksDeVentanas(argc, argv, [] { ModeloCostes().reset(); });
+    return CorreBenchmarksDeVentanas(argc, argv, [] { ModeloCompartido().reset(); });
 }

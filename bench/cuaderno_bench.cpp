@@ -9,6 +9,7 @@
 // at once from the plain text; "ratio" is the notebook's time over it.
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "notebook/form_ges_listado_campo.h"
@@ -24,19 +25,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
-double Segundos(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
 
 // The plain yardstick of a document's text.
 double DocumentoPlano(const QString& texto)
@@ -46,7 +43,7 @@ double DocumentoPlano(const QString& texto)
     QTextDocument plano;
     plano.setUndoRedoEnabled(false);
     plano.setPlainText(texto);
-    return Segundos(reloj);
+    return SegundosReloj(reloj);
 }
 
 void CuadernoCompleto(benchmark::State& estado)
@@ -59,7 +56,7 @@ void CuadernoCompleto(benchmark::State& estado)
         reloj.start();
         TextoRico texto;
         ListadoCuadernoBasico(*m, texto);
-        const double t = Segundos(reloj);
+        const double t = SegundosReloj(reloj);
         cuaderno += t;
         estado.SetIterationTime(t);
         parrafos = texto.document()->blockCount();
@@ -84,7 +81,7 @@ void CuadernoMostrado(benchmark::State& estado)
         Progreso progreso;
         std::unique_ptr<TextoCompacto> cuaderno =
             DocumentoCuaderno(*m, FormGesListadoCampo::FormatoCuaderno(), progreso);
-        escrito += Segundos(reloj);
+        escrito += SegundosReloj(reloj);
         parrafos = cuaderno->NumParrafos();
         estado.PauseTiming();
         const QString texto = cuaderno->TextoPlano();
@@ -93,7 +90,7 @@ void CuadernoMostrado(benchmark::State& estado)
         ventana.show();
         QApplication::processEvents();
         ventana.repaint();
-        const double t = Segundos(reloj);
+        const double t = SegundosReloj(reloj);
         mostrado += t;
         estado.SetIterationTime(t);
         estado.PauseTiming();
@@ -122,7 +119,7 @@ void CuadernoMostradoEntero(benchmark::State& estado)
         ventana.show();
         QApplication::processEvents();
         ventana.repaint();
-        estado.SetIterationTime(Segundos(reloj));
+        estado.SetIterationTime(SegundosReloj(reloj));
         estado.counters["parrafos"] = ventana.Texto().document()->blockCount();
     }
 }
@@ -145,7 +142,7 @@ int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalid
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Cuaderno.pdf")));
         RenderizaDocumento(d, impresora);
-        pdf = Segundos(reloj);
+        pdf = SegundosReloj(reloj);
         return true;
     });
     for (auto _ : estado) {
@@ -153,18 +150,14 @@ int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalid
         // answered, and the document stays in memory all the same.
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
         guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Cuaderno.pdf"), 1);
-        QTimer::singleShot(0, [] {
-            if (QWidget* dialogo = QApplication::activeModalWidget())
-                if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                    ok->click();
-        });
+        AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
         m.CuadernoConTituloDecreto = -1;
         if (condicionalidad)
             m.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(nullptr, m);
-        estado.SetIterationTime(Segundos(reloj) - pdf);
+        estado.SetIterationTime(SegundosReloj(reloj) - pdf);
     }
     SustituyeSalidaImpresion(nullptr);
     estado.counters["pdf_ms"] = pdf * 1000;
@@ -192,25 +185,19 @@ template <class Registro>
 void RegistroImpreso(benchmark::State& estado, Registro registro, int (*filas)(const Modelo&))
 {
     auto m = ModeloCargado();
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    PaginasContadas contadas;
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        Impresora p;
-        p.EscalaMilimetros();
-        p.FontName = QStringLiteral("Arial");
-        p.CurrentY = 20;
-        registro(*m, p);
-        p.EndDoc();
-        estado.SetIterationTime(Segundos(reloj));
+        CronometraVuelta(estado, [&] {
+            Impresora p;
+            p.EscalaMilimetros();
+            p.FontName = QStringLiteral("Arial");
+            p.CurrentY = 20;
+            registro(*m, p);
+            p.EndDoc();
+        });
     }
-    SustituyeSalidaImpresion(nullptr);
     estado.counters["filas"] = filas(*m);
-    estado.counters["paginas"] = paginas;
+    estado.counters["paginas"] = contadas.paginas;
 }
 
 void RegistroTratamientosImpreso(benchmark::State& estado)

@@ -54,12 +54,25 @@ std::unique_ptr<Modelo> ModeloCargado()
     auto m = std::make_unique<Modelo>();
     m->RutaPrograma = RutaConBarra(Carpeta());
     m->AvisoErrorGrabacion = [](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); };
-    CargaFicherosPrograma(*m);
-    CalculaSufijoExplotacion(*m);
-    EstableceRutaExplotacion(*m);
-    CargaFicherosExplotacion(*m);
-    CalculaSufijoCampaña(*m);
-    CargaFicherosCampaña(*m);
+    CargaGrupos(*m);
+    return m;
+}
+
+void CargaGrupos(Modelo& m)
+{
+    CargaFicherosPrograma(m);
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    CargaFicherosExplotacion(m);
+    CalculaSufijoCampaña(m);
+    CargaFicherosCampaña(m);
+}
+
+std::unique_ptr<Modelo>& ModeloCompartido()
+{
+    static std::unique_ptr<Modelo> m;
+    if (!m)
+        m = ModeloCargado();
     return m;
 }
 

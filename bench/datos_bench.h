@@ -17,6 +17,13 @@ const QString& Carpeta();
 
 // A model on the large holding and its large campaign, every group loaded.
 std::unique_ptr<Modelo> ModeloCargado();
+// The three table groups of the holding and campaign the program folder
+// names, loaded as the start loads them.
+void CargaGrupos(Modelo& m);
+// The loaded model a benchmark program shares between its benchmarks: made
+// on first use, let go with reset() (before the application object goes,
+// where windows use it).
+std::unique_ptr<Modelo>& ModeloCompartido();
 
 // Prints the machine's load average (1, 5 and 15 minutes) and when it was
 // read: a timing means little on a loaded machine.

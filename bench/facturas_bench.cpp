@@ -5,6 +5,7 @@
 // limits checked here; the tests check the list's limits).
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "invoices/form_facturas_gastos.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <memory>
 
@@ -37,8 +37,6 @@ std::unique_ptr<Modelo>& ModeloFacturas()
     return m;
 }
 
-double SegundosFacturas(const QElapsedTimer& reloj) { return double(reloj.nsecsElapsed()) / 1e9; }
-
 std::unique_ptr<FormFacturasGastos> ListaAbierta()
 {
     auto v = std::make_unique<FormFacturasGastos>(*ModeloFacturas());
@@ -58,11 +56,10 @@ void MuestraFacturasGastos(benchmark::State& estado)
     for (auto _ : estado) {
         PulsaFacturas(*v, "OptionFacturasVenta");
         v->repaint();
-        QElapsedTimer reloj;
-        reloj.start();
-        PulsaFacturas(*v, "OptionFacturasCompra");
-        v->repaint();
-        estado.SetIterationTime(SegundosFacturas(reloj));
+        CronometraVuelta(estado, [&] {
+            PulsaFacturas(*v, "OptionFacturasCompra");
+            v->repaint();
+        });
     }
     estado.counters["facturas"] = ModeloFacturas()->FacturasCompra.Num();
 }
@@ -72,11 +69,10 @@ void ActivaFacturasSinCambios(benchmark::State& estado)
 {
     auto v = ListaAbierta();
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        v->Activa();
-        v->repaint();
-        estado.SetIterationTime(SegundosFacturas(reloj));
+        CronometraVuelta(estado, [&] {
+            v->Activa();
+            v->repaint();
+        });
     }
 }
 BENCHMARK(ActivaFacturasSinCambios)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
@@ -84,20 +80,10 @@ BENCHMARK(ActivaFacturasSinCambios)->Unit(benchmark::kMillisecond)->UseManualTim
 // The whole grid printed in twips, the document caught, not sent.
 void ImprimeFacturasGastos(benchmark::State& estado)
 {
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    PaginasContadas contadas;
     auto v = ListaAbierta();
-    for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        PulsaFacturas(*v, "ImprimirAlmacenCosecha");
-        estado.SetIterationTime(SegundosFacturas(reloj));
-    }
-    estado.counters["paginas"] = paginas;
-    SustituyeSalidaImpresion(nullptr);
+    MideSalidas(estado, false, [&] { PulsaFacturas(*v, "ImprimirAlmacenCosecha"); });
+    estado.counters["paginas"] = contadas.paginas;
 }
 BENCHMARK(ImprimeFacturasGastos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 

@@ -464,12 +464,7 @@ int MidePrimeraCarga()
     QStringList rutas;
     AnotaLecturas(&rutas);
     const auto inicio = Reloj::now();
-    CargaFicherosPrograma(*m);
-    CalculaSufijoExplotacion(*m);
-    EstableceRutaExplotacion(*m);
-    CargaFicherosExplotacion(*m);
-    CalculaSufijoCampaña(*m);
-    CargaFicherosCampaña(*m);
+    CargaGrupos(*m);
     const double carga = Segundos(inicio);
     AnotaLecturas(nullptr);
     std::vector<char> buffer;

@@ -6,6 +6,7 @@
 // exports (the workbook written; the desktop opens nothing).
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "core/tabla.h"
@@ -22,7 +23,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -96,20 +96,19 @@ void ListaFiltro(benchmark::State& estado)
                                          "ComboCategoriaGI", "ComboSubcategoriaGI"};
     static const char* const opciones[] = {"OptionPendiente", "OptionGenerales"};
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        if (caso == 0)
-            EligeEnFiltro(f, "ComboCampaña", 0);
-        else if (caso == 1)
-            EligeEnFiltro(f, "ComboCampaña", f.m->CampañaActual);
-        else if (caso <= 7)
-            EligeEnFiltro(f, listas[caso - 2], 0);
-        else if (caso <= 9)
-            f.filtro.findChild<QAbstractButton*>(QString::fromUtf8(opciones[caso - 8]))->click();
-        else
-            EligeEnFiltro(f, "ComboCuentas", 1);
-        f.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        CronometraVuelta(estado, [&] {
+            if (caso == 0)
+                EligeEnFiltro(f, "ComboCampaña", 0);
+            else if (caso == 1)
+                EligeEnFiltro(f, "ComboCampaña", f.m->CampañaActual);
+            else if (caso <= 7)
+                EligeEnFiltro(f, listas[caso - 2], 0);
+            else if (caso <= 9)
+                f.filtro.findChild<QAbstractButton*>(QString::fromUtf8(opciones[caso - 8]))->click();
+            else
+                EligeEnFiltro(f, "ComboCuentas", 1);
+            f.Pinta();
+        });
     }
     estado.counters["apuntes"] = f.m->Apuntes.Num();
     estado.counters["filas"] = f.filtro.Listado().mapa.Num();
@@ -136,11 +135,10 @@ void AgrupaResumen(benchmark::State& estado)
     auto& f = FiltroGrande::Uno();
     const auto tipo = TipoResumen(estado.range(0));
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        f.resumen.Resume(tipo);
-        f.Pinta();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        CronometraVuelta(estado, [&] {
+            f.resumen.Resume(tipo);
+            f.Pinta();
+        });
     }
     estado.counters["miembros"] = double(f.resumen.Mostrado().miembros.size());
 }
@@ -157,46 +155,6 @@ void ActivaResumenSinCambios(benchmark::State& estado)
     estado.counters["calculos"] = f.resumen.Calculos() - antes;
 }
 BENCHMARK(ActivaResumenSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
-
-// The print dialog accepted as soon as it shows.
-void AceptaImpresionFiltros()
-{
-    auto* reloj = new QTimer;
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
-        QWidget* d = QApplication::activeModalWidget();
-        auto* ok = d ? d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")) : nullptr;
-        if (!ok)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        ok->click();
-    });
-    reloj->start(1);
-}
-
-// A printout with one printer and an output that counts the pages.
-template <class Imprime>
-void MideImpresion(benchmark::State& estado, Imprime imprime)
-{
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
-    for (auto _ : estado) {
-        AceptaImpresionFiltros();
-        QElapsedTimer reloj;
-        reloj.start();
-        imprime();
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-    }
-    estado.counters["paginas"] = paginas;
-    SustituyeSalidaImpresion(nullptr);
-    frmPrtDlg::SustituyeImpresoras(nullptr);
-}
 
 // The whole book's listing printed in its two parts with the legends.
 void ImprimeMovimientos(benchmark::State& estado)

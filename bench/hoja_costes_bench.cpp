@@ -20,7 +20,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 
 #include <memory>
 
@@ -68,17 +67,16 @@ void AbreVentanaHoja(benchmark::State& estado)
     Modelo& m = *ModeloHoja();
     int filas = 0;
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
         std::unique_ptr<QWidget> v;
-        if (estado.range(0) == 0)
-            v = std::make_unique<FormGesGastosCultivos>(m);
-        else
-            v = std::make_unique<FormGesInversiones>(m);
-        v->show();
-        QApplication::processEvents();
-        v->repaint();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            if (estado.range(0) == 0)
+                v = std::make_unique<FormGesGastosCultivos>(m);
+            else
+                v = std::make_unique<FormGesInversiones>(m);
+            v->show();
+            QApplication::processEvents();
+            v->repaint();
+        });
         filas = FilasHoja(*v);
     }
     estado.counters["filas"] = filas;
@@ -95,12 +93,11 @@ void TodasLasCampañas(benchmark::State& estado)
     auto* campaña = v.findChild<QComboBox*>(QStringLiteral("ComboCampaña"));
     int filas = 0;
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        campaña->setCurrentIndex(0);
-        emit campaña->activated(0);
-        v.repaint();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            campaña->setCurrentIndex(0);
+            emit campaña->activated(0);
+            v.repaint();
+        });
         filas = FilasHoja(v);
     }
     estado.counters["filas"] = filas;
@@ -120,11 +117,10 @@ void ExcluyeFila(benchmark::State& estado)
     bool fuera = false;
     for (auto _ : estado) {
         emit grid->FilaPulsada(1);
-        QElapsedTimer reloj;
-        reloj.start();
-        (fuera ? incluir : excluir)->click();
-        v.repaint();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            (fuera ? incluir : excluir)->click();
+            v.repaint();
+        });
         fuera = !fuera;
     }
 }
@@ -159,14 +155,7 @@ void SalidaListado(benchmark::State& estado)
     const bool imprime = estado.range(0) == 1;
     auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirGastos")
                                                         : QStringLiteral("ExportarGastos"));
-    for (auto _ : estado) {
-        if (imprime)
-            AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        boton->click();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
+    MideSalidas(estado, imprime, [boton] { boton->click(); });
     estado.counters["lineas"] = int(v.Gastos().lineas.size());
     estado.counters["paginas"] = salidas.paginas;
 }

@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -49,33 +48,14 @@ HubGrande<FormGesCondicionalidad>& Condicionalidad() { return HubGrande<FormGesC
 
 void MuestraParcelas(benchmark::State& estado)
 {
-    auto& h = Hub();
-    for (auto _ : estado) {
-        h.hub.CambiaSeccion(kExplotaciones);
-        h.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        h.hub.CambiaSeccion(kParcelas);
-        h.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    estado.counters["filas"] = h.Filas(kParcelas);
+    Hub().MideCambio(estado, kExplotaciones, kParcelas);
 }
 BENCHMARK(MuestraParcelas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaSinCambios(benchmark::State& estado)
 {
-    auto& h = Hub();
-    h.hub.CambiaSeccion(kParcelas);
-    h.Pinta();
-    const int antes = h.hub.Seccion(kParcelas)->Reconstrucciones();
     // What the activation changed is painted when its events are handled.
-    for (auto _ : estado) {
-        h.hub.Activa();
-        QApplication::processEvents();
-    }
-    estado.counters["filas"] = h.Filas(kParcelas);
-    estado.counters["reconstrucciones"] = h.hub.Seccion(kParcelas)->Reconstrucciones() - antes;
+    Hub().MideActivacion(estado, kParcelas);
 }
 BENCHMARK(ActivaSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -88,17 +68,7 @@ constexpr int kTratamientos = 2;
 
 void MuestraTratamientos(benchmark::State& estado)
 {
-    auto& c = Cuaderno();
-    for (auto _ : estado) {
-        c.hub.CambiaSeccion(kRiego);
-        c.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        c.hub.CambiaSeccion(kTratamientos);
-        c.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    estado.counters["filas"] = c.Filas(kTratamientos);
+    Cuaderno().MideCambio(estado, kRiego, kTratamientos);
 }
 BENCHMARK(MuestraTratamientos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -127,34 +97,14 @@ BENCHMARK(TratamientosCeldaACelda)->Unit(benchmark::kMillisecond)->Iterations(3)
 // activation with its tables unchanged.
 void MuestraCondicionalidad(benchmark::State& estado)
 {
-    auto& c = Condicionalidad();
     const int seccion = int(estado.range(0));
-    for (auto _ : estado) {
-        c.hub.CambiaSeccion(seccion == 1 ? 2 : 1);
-        c.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        c.hub.CambiaSeccion(seccion);
-        c.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    estado.counters["filas"] = c.Filas(seccion);
+    Condicionalidad().MideCambio(estado, seccion == 1 ? 2 : 1, seccion);
 }
 BENCHMARK(MuestraCondicionalidad)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaCondicionalidadSinCambios(benchmark::State& estado)
 {
-    auto& c = Condicionalidad();
-    const int seccion = int(estado.range(0));
-    c.hub.CambiaSeccion(seccion);
-    c.Pinta();
-    const int antes = c.hub.Seccion(seccion)->Reconstrucciones();
-    for (auto _ : estado) {
-        c.hub.Activa();
-        QApplication::processEvents();
-    }
-    estado.counters["filas"] = c.Filas(seccion);
-    estado.counters["reconstrucciones"] = c.hub.Seccion(seccion)->Reconstrucciones() - antes;
+    Condicionalidad().MideActivacion(estado, int(estado.range(0)));
 }
 BENCHMARK(ActivaCondicionalidadSinCambios)->DenseRange(1, 7)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -186,11 +136,10 @@ void MuestraPartes(benchmark::State& estado)
         c.Pinta();
         c.hub.CambiaSeccion(kPartes);
         c.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        MuestraLayoutPartes(c.hub, layout);
-        c.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            MuestraLayoutPartes(c.hub, layout);
+            c.Pinta();
+        });
     }
     estado.counters["partes"] = c.m->Partes.Num();
     estado.counters["filas"] = c.Filas(kPartes);
@@ -203,12 +152,7 @@ void ActivaPartesSinCambios(benchmark::State& estado)
     c.hub.CambiaSeccion(kPartes);
     MuestraLayoutPartes(c.hub, int(estado.range(0)));
     c.Pinta();
-    const int antes = c.hub.Seccion(kPartes)->Reconstrucciones();
-    for (auto _ : estado) {
-        c.hub.Activa();
-        QApplication::processEvents();
-    }
-    estado.counters["reconstrucciones"] = c.hub.Seccion(kPartes)->Reconstrucciones() - antes;
+    c.MideActivacionMostrada(estado, kPartes);
 }
 BENCHMARK(ActivaPartesSinCambios)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -248,11 +192,10 @@ void MuestraLibro(benchmark::State& estado)
     auto& l = LibroGrande::Uno();
     auto* completo = l.registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"));
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        completo->click();
-        l.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            completo->click();
+            l.Pinta();
+        });
     }
     estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
 }
@@ -279,11 +222,10 @@ void PulsaEnLibro(benchmark::State& estado, const char* boton)
     auto& l = LibroGrande::Uno();
     auto* b = l.registro.findChild<QAbstractButton*>(QString::fromUtf8(boton));
     for (auto _ : estado) {
-        QElapsedTimer reloj;
-        reloj.start();
-        b->click();
-        l.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] {
+            b->click();
+            l.Pinta();
+        });
     }
     estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
 }
@@ -358,10 +300,7 @@ void ImprimeListadoLibroGrande(benchmark::State& estado)
     for (auto _ : estado) {
         if (dosPartes)
             guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar imprimir la segunda parte"));
-        QElapsedTimer reloj;
-        reloj.start();
-        ImprimeListadoPedido(&l.registro, m, copia, QString());
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] { ImprimeListadoPedido(&l.registro, m, copia, QString()); });
     }
     SustituyeSalidaImpresion(nullptr);
     SustituyeAbreDocumento(nullptr);

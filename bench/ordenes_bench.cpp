@@ -6,6 +6,7 @@
 
 #include "bench/datos_bench.h"
 #include "bench/hub_grande.h"
+#include "bench/informes_bench.h"
 #include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "compliance/form_ges_pi.h"
@@ -21,7 +22,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <memory>
@@ -39,31 +39,14 @@ int ListaOrdenes(const HubOrdenesGrande& h)
 void MuestraOrdenes(benchmark::State& estado)
 {
     auto& h = HubOrdenesGrande::Uno();
-    for (auto _ : estado) {
-        h.hub.CambiaSeccion(1);
-        h.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        h.hub.CambiaSeccion(ListaOrdenes(h));
-        h.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    estado.counters["filas"] = h.Filas(ListaOrdenes(h));
+    h.MideCambio(estado, 1, ListaOrdenes(h));
 }
 BENCHMARK(MuestraOrdenes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaOrdenesSinCambios(benchmark::State& estado)
 {
     auto& h = HubOrdenesGrande::Uno();
-    h.hub.CambiaSeccion(ListaOrdenes(h));
-    h.Pinta();
-    const int antes = h.hub.Seccion(ListaOrdenes(h))->Reconstrucciones();
-    for (auto _ : estado) {
-        h.hub.Activa();
-        QApplication::processEvents();
-    }
-    estado.counters["filas"] = h.Filas(ListaOrdenes(h));
-    estado.counters["reconstrucciones"] = h.hub.Seccion(ListaOrdenes(h))->Reconstrucciones() - antes;
+    h.MideActivacion(estado, ListaOrdenes(h));
 }
 BENCHMARK(ActivaOrdenesSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -72,11 +55,7 @@ BENCHMARK(ActivaOrdenesSinCambios)->Unit(benchmark::kMillisecond)->Iterations(20
 void ImprimeOrdenesBench(benchmark::State& estado, void (*imprime)(QWidget*, Modelo&), int seleccion)
 {
     auto& h = HubOrdenesGrande::Uno();
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    PaginasContadas contadas;
     for (auto _ : estado) {
         h.m->EdicionOrden.Seleccion = seleccion;
         // A machine without printers offers the PDF file alone: its name
@@ -84,14 +63,10 @@ void ImprimeOrdenesBench(benchmark::State& estado, void (*imprime)(QWidget*, Mod
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
         guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Ordenes.pdf"), 1);
         AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        imprime(&h.hub, *h.m);
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] { imprime(&h.hub, *h.m); });
     }
-    SustituyeSalidaImpresion(nullptr);
     estado.counters["ordenes"] = h.m->Ordenes.Num();
-    estado.counters["paginas"] = paginas;
+    estado.counters["paginas"] = contadas.paginas;
 }
 
 void ImprimeListaOrdenesBench(benchmark::State& estado)
@@ -114,13 +89,7 @@ void TextoOrdenes(benchmark::State& estado)
     for (auto _ : estado) {
         h.m->EdicionOrden.Seleccion = 0;
         h.m->Seccion = 30;
-        QElapsedTimer reloj;
-        reloj.start();
-        TextoRico texto;
-        ContextoInforme c{*h.m, texto, -1, 0, {}};
-        EscribeInformeSeccion(c);
-        estado.SetIterationTime(SegundosReloj(reloj));
-        parrafos = texto.document()->blockCount();
+        parrafos = CronometraInforme(estado, *h.m, -1);
     }
     estado.counters["ordenes"] = h.m->Ordenes.Num();
     estado.counters["parrafos"] = parrafos;

@@ -5,6 +5,7 @@
 // shared machine gives a benchmark.)
 
 #include "bench/datos_bench.h"
+#include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
@@ -15,55 +16,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// The print dialog accepted as soon as it shows, without waiting a fixed
-// time: a timer looks for it until it is there.
-void AceptaDialogoImpresion()
-{
-    auto* reloj = new QTimer;
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
-        QWidget* d = QApplication::activeModalWidget();
-        auto* ok = d ? d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")) : nullptr;
-        if (!ok)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        ok->click();
-    });
-    reloj->start(1);
-}
-
 void RelacionPartes(benchmark::State& estado)
 {
     auto m = ModeloCargado();
     m->ModoListado = 1;
-    // One printer, so that the dialog asks no PDF file of its own.
-    frmPrtDlg::SustituyeImpresoras([] {
-        return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-    });
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
-    for (auto _ : estado) {
-        AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        ImprimeRelacionPartes(nullptr, *m, RangoPartes{});
-        estado.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
-    }
+    MideImpresion(estado, [&] { ImprimeRelacionPartes(nullptr, *m, RangoPartes{}); });
     estado.counters["partes"] = m->Partes.Num();
     estado.counters["grupos"] = m->GruposOperaciones.Num();
-    estado.counters["paginas"] = paginas;
-    SustituyeSalidaImpresion(nullptr);
-    frmPrtDlg::SustituyeImpresoras(nullptr);
 }
 BENCHMARK(RelacionPartes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

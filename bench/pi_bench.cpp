@@ -9,6 +9,7 @@
 
 #include "bench/datos_bench.h"
 #include "bench/hub_grande.h"
+#include "bench/informes_bench.h"
 #include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
 #include "compliance/form_ges_pi.h"
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <memory>
@@ -55,34 +55,14 @@ using HubPIGrande = HubGrande<FormGesPI, ModeloPI>;
 
 void MuestraPI(benchmark::State& estado)
 {
-    auto& h = HubPIGrande::Uno();
     const int seccion = int(estado.range(0));
-    for (auto _ : estado) {
-        h.hub.CambiaSeccion(seccion == 1 ? 2 : 1);
-        h.Pinta();
-        QElapsedTimer reloj;
-        reloj.start();
-        h.hub.CambiaSeccion(seccion);
-        h.Pinta();
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    estado.counters["filas"] = h.Filas(seccion);
+    HubPIGrande::Uno().MideCambio(estado, seccion == 1 ? 2 : 1, seccion);
 }
 BENCHMARK(MuestraPI)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void ActivaPISinCambios(benchmark::State& estado)
 {
-    auto& h = HubPIGrande::Uno();
-    const int seccion = int(estado.range(0));
-    h.hub.CambiaSeccion(seccion);
-    h.Pinta();
-    const int antes = h.hub.Seccion(seccion)->Reconstrucciones();
-    for (auto _ : estado) {
-        h.hub.Activa();
-        QApplication::processEvents();
-    }
-    estado.counters["filas"] = h.Filas(seccion);
-    estado.counters["reconstrucciones"] = h.hub.Seccion(seccion)->Reconstrucciones() - antes;
+    HubPIGrande::Uno().MideActivacion(estado, int(estado.range(0)));
 }
 BENCHMARK(ActivaPISinCambios)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -93,11 +73,7 @@ void ImprimePI(benchmark::State& estado)
     auto& h = HubPIGrande::Uno();
     static void (*const kImprime[])(QWidget*, Modelo&) = {ImprimeFenologiasPI, ImprimePlagasPI, ImprimeProductosPI,
                                                           ImprimeJustificacionesPI};
-    int paginas = 0;
-    SustituyeSalidaImpresion([&paginas](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        return true;
-    });
+    PaginasContadas contadas;
     for (auto _ : estado) {
         h.m->EdicionFenologia.Seleccion = h.m->EdicionPlaga.Seleccion = h.m->EdicionJustificacion.Seleccion = 0;
         // A machine without printers offers the PDF file alone: its name
@@ -105,13 +81,9 @@ void ImprimePI(benchmark::State& estado)
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
         guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/PI.pdf"), 1);
         AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
-        kImprime[estado.range(0) - 1](&h.hub, *h.m);
-        estado.SetIterationTime(SegundosReloj(reloj));
+        CronometraVuelta(estado, [&] { kImprime[estado.range(0) - 1](&h.hub, *h.m); });
     }
-    SustituyeSalidaImpresion(nullptr);
-    estado.counters["paginas"] = paginas;
+    estado.counters["paginas"] = contadas.paginas;
 }
 BENCHMARK(ImprimePI)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -124,13 +96,7 @@ void TextoPI(benchmark::State& estado)
     for (auto _ : estado) {
         h.m->EdicionFenologia.Seleccion = h.m->EdicionPlaga.Seleccion = h.m->EdicionJustificacion.Seleccion = 0;
         h.m->Seccion = 25 + int(estado.range(0));
-        QElapsedTimer reloj;
-        reloj.start();
-        TextoRico texto;
-        ContextoInforme c{*h.m, texto, 0, 0, {}};
-        EscribeInformeSeccion(c);
-        estado.SetIterationTime(SegundosReloj(reloj));
-        parrafos = texto.document()->blockCount();
+        parrafos = CronometraInforme(estado, *h.m, 0);
     }
     estado.counters["parrafos"] = parrafos;
 }

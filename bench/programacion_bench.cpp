@@ -17,14 +17,6 @@
 
 namespace {
 
-std::unique_ptr<Modelo>& ModeloProgramas()
-{
-    static std::unique_ptr<Modelo> m;
-    if (!m)
-        m = ModeloCargado();
-    return m;
-}
-
 void SetBytes(benchmark::State& estado, const Modelo& m)
 {
     const qint64 bytes = QFileInfo(RutaFicheroCampaña(m, QStringLiteral("Programacion "))).size();
@@ -35,7 +27,7 @@ void SetBytes(benchmark::State& estado, const Modelo& m)
 
 void LeeProgramacion(benchmark::State& estado)
 {
-    Modelo& m = *ModeloProgramas();
+    Modelo& m = *ModeloCompartido();
     LecturaProgramacion lectura = LecturaProgramacion::Falta;
     for (auto _ : estado)
         lectura = AbreProgramacion(m);
@@ -48,7 +40,7 @@ BENCHMARK(LeeProgramacion)->Unit(benchmark::kMillisecond);
 // Rewrites the same bytes it read.
 void GrabaProgramacion(benchmark::State& estado)
 {
-    Modelo& m = *ModeloProgramas();
+    Modelo& m = *ModeloCompartido();
     AbreProgramacion(m);
     for (auto _ : estado)
         benchmark::DoNotOptimize(GrabaFicheroProgramacion(m));
@@ -61,7 +53,7 @@ BENCHMARK(GrabaProgramacion)->Unit(benchmark::kMillisecond);
 // each run.
 void PasaAlCuaderno(benchmark::State& estado)
 {
-    Modelo& m = *ModeloProgramas();
+    Modelo& m = *ModeloCompartido();
     AbreProgramacion(m);
     const LugarPrograma lugar{false, m.Parcelas.Num()};
     for (int k = PrimeraSemanaRiego; k <= UltimaSemanaRiego; ++k) {

@@ -1,60 +1,118 @@
 #pragma once
 // What the benchmarks of a window's export and printout share: the outputs
-// kept from the desktop and the printer, and the print dialog answered.
+// kept from the desktop and the printer, the print dialog offered one
+// printer and answered, and the timing of each output.
 
+#include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "printing/frm_prt_dlg.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
+// While it lives a printout is only counted: `paginas`, of the last one.
+class PaginasContadas {
+public:
+    PaginasContadas()
+    {
+        SustituyeSalidaImpresion([this](const DocumentoImpreso& d) {
+            paginas = int(d.paginas.size());
+            return true;
+        });
+    }
+    ~PaginasContadas() { SustituyeSalidaImpresion(nullptr); }
+    PaginasContadas(const PaginasContadas&) = delete;
+    PaginasContadas& operator=(const PaginasContadas&) = delete;
+
+    int paginas = 0;
+};
+
+// While it lives the print dialog offers one printer, "Oficina": on a
+// machine without printers it would offer only the PDF file, whose file
+// dialog would wait for an answer nobody gives.
+class UnaImpresoraBench {
+public:
+    UnaImpresoraBench()
+    {
+        frmPrtDlg::SustituyeImpresoras([] {
+            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
+        });
+    }
+    ~UnaImpresoraBench() { frmPrtDlg::SustituyeImpresoras(nullptr); }
+    UnaImpresoraBench(const UnaImpresoraBench&) = delete;
+    UnaImpresoraBench& operator=(const UnaImpresoraBench&) = delete;
+};
+
 // While it lives, the program folder is a temporary one (an export is
 // written there), the desktop opens no document, a printout is only counted
-// (`paginas`, of the last one), and the print dialog offers one printer: on
-// a machine without printers it would offer only the PDF file, whose file
-// dialog would wait for an answer nobody gives.
+// and the print dialog offers one printer.
 class SalidasRetenidas {
 public:
     explicit SalidasRetenidas(Modelo& m) : m_(m), ruta_(m.RutaPrograma)
     {
         m_.RutaPrograma = carpeta_.path() + QLatin1Char('/');
         SustituyeAbreDocumento([](const QString&) { return true; });
-        SustituyeSalidaImpresion([this](const DocumentoImpreso& d) {
-            paginas = int(d.paginas.size());
-            return true;
-        });
-        frmPrtDlg::SustituyeImpresoras([] {
-            return frmPrtDlg::ImpresorasSistema{{{QStringLiteral("Oficina"), QString()}}, QStringLiteral("Oficina")};
-        });
     }
     ~SalidasRetenidas()
     {
-        frmPrtDlg::SustituyeImpresoras(nullptr);
         SustituyeAbreDocumento(nullptr);
-        SustituyeSalidaImpresion(nullptr);
         m_.RutaPrograma = ruta_;
     }
     SalidasRetenidas(const SalidasRetenidas&) = delete;
     SalidasRetenidas& operator=(const SalidasRetenidas&) = delete;
 
-    int paginas = 0;
+    const int& paginas = contadas_.paginas;
 
 private:
     Modelo& m_;
     QTemporaryDir carpeta_;
     const QString ruta_;
+    PaginasContadas contadas_;
+    UnaImpresoraBench impresora_;
 };
 
-// The print dialog about to show is answered OK as soon as it shows.
+// The print dialog about to open is answered OK once it shows, without
+// waiting a fixed time: a timer looks for it until it is there.
 inline void AceptaDialogoImpresion()
 {
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialogo = QApplication::activeModalWidget())
-            if (auto* ok = dialogo->findChild<QAbstractButton*>(QStringLiteral("CmdOk")))
-                ok->click();
+    auto* reloj = new QTimer;
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj] {
+        QWidget* d = QApplication::activeModalWidget();
+        auto* ok = d ? d->findChild<QAbstractButton*>(QStringLiteral("CmdOk")) : nullptr;
+        if (!ok)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        ok->click();
     });
+    reloj->start(1);
+}
+
+// Each iteration times one output made by `paso`; for a printout
+// (`imprime`) its dialog is answered, untimed setup.
+template <class Paso>
+void MideSalidas(benchmark::State& estado, bool imprime, Paso paso)
+{
+    for (auto _ : estado) {
+        if (imprime)
+            AceptaDialogoImpresion();
+        CronometraVuelta(estado, paso);
+    }
+}
+
+// A printout made by `imprime` each iteration, with one printer and its
+// pages counted (counter "paginas").
+template <class Imprime>
+void MideImpresion(benchmark::State& estado, Imprime imprime)
+{
+    UnaImpresoraBench impresora;
+    PaginasContadas contadas;
+    MideSalidas(estado, true, imprime);
+    estado.counters["paginas"] = contadas.paginas;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main of the benchmarks of windows, and the seconds of a timed step.
 
+#include <benchmark/benchmark.h>
+
 #include <QElapsedTimer>
 
 // Draws off screen unless a platform is named, keeps the application object
@@ -13,4 +15,15 @@ int CorreBenchmarksDeVentanas(int argc, char** argv, void (*alCerrar)());
 inline double SegundosReloj(const QElapsedTimer& reloj)
 {
     return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+// Runs `paso` once and gives its time as the iteration's, for a benchmark
+// with manual time: what the iteration does before it is not timed.
+template <class Paso>
+void CronometraVuelta(benchmark::State& estado, Paso&& paso)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    paso();
+    estado.SetIterationTime(SegundosReloj(reloj));
 }
