@@ -30,11 +30,6 @@ namespace prueba_form_ges_gastos_ingresos_test {
 
 namespace {
 
-struct LocaleRegistro {
-    LocaleRegistro() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleRegistro() { QLocale::setDefault(QLocale::c()); }
-};
-
 Apunte Plano(bool gasto, float total, qint16 campaña = 1, const char* cuenta = "Caja", bool pendiente = false)
 {
     Apunte a;
@@ -68,7 +63,7 @@ Apunte Pierna(int sentido, float importe)
 }
 
 struct Registro {
-    LocaleRegistro locale;
+    EnEspañol locale;
     Entorno e;
     Modelo& m = *e.m;
     std::unique_ptr<FormGesGastosIngresos> w;

@@ -29,11 +29,6 @@ namespace prueba_impresion_listado_test {
 
 namespace {
 
-struct LocaleListadoImpreso {
-    LocaleListadoImpreso() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleListadoImpreso() { QLocale::setDefault(QLocale::c()); }
-};
-
 double Dia(int año, int mes, int dia)
 {
     return DiaOle(QDate(año, mes, dia));
@@ -77,7 +72,7 @@ const QString kSegundaParte = QStringLiteral(
     "cultivo, destinatario y cuenta  ¿Esta seguro?");
 
 struct LibroImpreso {
-    LocaleListadoImpreso locale;
+    EnEspañol locale;
     Entorno e;
     Modelo& m = *e.m;
     UnaImpresora impresora;

@@ -35,14 +35,8 @@ Apunte Pierna(int sentido, float importe, qint16 campaña = 1)
     return a;
 }
 
-// The program's locale while a test runs: amounts read "1.234,50".
-struct LocaleEspañol {
-    LocaleEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleEspañol() { QLocale::setDefault(QLocale::c()); }
-};
-
 struct Libro {
-    LocaleEspañol locale;
+    EnEspañol locale;
     Entorno e;
     Modelo& m = *e.m;
     explicit Libro(const QList<Apunte>& filas)
@@ -212,7 +206,7 @@ TEST(ListadoLibro, EtiquetasDeTotales)
         {2.125, 1, "2,13", "-1,00", "1,12", VerdeListado()},
         {0.004, 0, "0,00", "", "0,00", VerdeListado()},
     };
-    const LocaleEspañol locale;
+    const EnEspañol locale;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ingresos);
         const TotalesListado t = TextosTotales(c.ingresos, c.gastos);

@@ -9,7 +9,6 @@
 #include "support/ventanas.h"
 
 #include <QCheckBox>
-#include <QLocale>
 #include <QMap>
 #include <QPointer>
 
@@ -21,7 +20,6 @@ class ExportacionCostes : public ::testing::Test {
 protected:
     ExportacionCostes()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         for (const char* f : {"Finca Norte", "Finca Este", "Finca Oeste"}) {
             m.Fincas.Crece();
@@ -39,7 +37,6 @@ protected:
     ~ExportacionCostes() override
     {
         delete ventana.data();
-        QLocale::setDefault(QLocale::c());
     }
     HojaLeida Exporta()
     {
@@ -60,6 +57,7 @@ protected:
         return LeeHojaLeida(abiertos[0]);
     }
 
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     QPointer<FormGesCoste> ventana;

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -45,7 +44,6 @@ class Informes : public ::testing::Test {
 protected:
     Informes()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         Fincas({"Finca Norte", "Finca Este"});
         for (const char* p : {"S1", "S2"}) {
@@ -60,7 +58,6 @@ protected:
     ~Informes() override
     {
         delete ventana.data();
-        QLocale::setDefault(QLocale::c());
     }
     void Fincas(std::initializer_list<const char*> nombres)
     {
@@ -102,6 +99,7 @@ protected:
         return textos;
     }
 
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     QPointer<FormGesCoste> ventana;
@@ -162,11 +160,10 @@ TEST(SumasCoste, CadaPasoQuedaEnSimplePrecision)
 
 TEST(ImporteCoste, AgrupaMilesYDosDecimalesSinCeroInicial)
 {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const EnEspañol español;
     EXPECT_EQ(TextoImporte(1234567.891), QStringLiteral("1.234.567,89"));
     EXPECT_EQ(TextoImporte(0.5), QStringLiteral(",50"));
     EXPECT_EQ(TextoImporte(12), QStringLiteral("12,00"));
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Informes, AlCargarListaCadaApunteConSuCabeceraYTextos)

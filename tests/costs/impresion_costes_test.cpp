@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
-#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -36,7 +35,6 @@ class ImpresionCostes : public ::testing::Test {
 protected:
     ImpresionCostes()
     {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         for (const char* f : {"Finca Norte", "Finca Este"}) {
             m.Fincas.Crece();
@@ -48,7 +46,6 @@ protected:
     ~ImpresionCostes() override
     {
         delete ventana.data();
-        QLocale::setDefault(QLocale::c());
     }
     void Tratamiento_(const char* lugar, float coste, int dia = 5)
     {
@@ -81,6 +78,7 @@ protected:
     }
 
     UnaImpresora impresora;
+    EnEspañol español;
     Entorno e;
     Modelo& m = *e.m;
     CapturaImpresion captura;

@@ -14,11 +14,6 @@
 
 namespace libro_filtros {
 
-struct LocaleEspañol {
-    LocaleEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleEspañol() { QLocale::setDefault(QLocale::c()); }
-};
-
 // An expense or income of price `total` × 1 without tax, booked on "Caja"
 // in campaign 1, on farm "Finca Norte", crop "Olivo", recipient "Agro SL",
 // category "Abonos".
@@ -63,7 +58,7 @@ inline Apunte Pierna(int sentido, float importe, qint16 campaña = 1)
 }
 
 struct Libro {
-    LocaleEspañol locale;
+    EnEspañol locale;
     Entorno e;
     Modelo& m = *e.m;
 

@@ -80,20 +80,11 @@ Tabla<Finca> FincasDelFichero(const Explotacion& e)
     return otra->Fincas;
 }
 
-class LocaleEspañol {
-public:
-    LocaleEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleEspañol() { QLocale::setDefault(antes_); }
-
-private:
-    QLocale antes_;
-};
-
 // ------------------------------------------------------------ the list
 
 TEST(FincasHub, UnaColumnaPorMiembroDeLaMayorMasCinco)
 {
-    LocaleEspañol español;
+    EnEspañol español;
     Explotacion e;
     // Two plots named "P1": a member counts the first one only.
     e.AgregaParcela(QStringLiteral("P1"), 2.0f);

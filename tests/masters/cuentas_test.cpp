@@ -25,12 +25,6 @@ const QString kYaExiste = QStringLiteral("Nombre ya existente");
 const QString kUsada = QStringLiteral("No se puede eliminar esta cuenta porque esta siendo usada. Elimine primero "
                                       "los apuntes asociados a la cuenta o ocúltela");
 
-// The window's figures in the Spanish form, whatever the machine's locale.
-struct EnEspañol {
-    EnEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~EnEspañol() { QLocale::setDefault(QLocale::c()); }
-};
-
 struct Cuentas : ConMaestros {
     Cuentas() { m->SignoMoneda = QStringLiteral("€"); }
     void Cuenta(const QString& nombre, float inicial = 0)

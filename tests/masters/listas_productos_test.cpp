@@ -13,12 +13,6 @@ namespace prueba_listas_productos_test {
 
 using Dialogo::Tipo;
 
-// The lists write numbers in the system's own form: the tests run in Spain.
-struct EnEspaña {
-    EnEspaña() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~EnEspaña() { QLocale::setDefault(QLocale::c()); }
-};
-
 struct ConProductos : ConMaestros {
     Fitosanitario& Producto(const QString& nombre)
     {
@@ -71,7 +65,7 @@ TEST(ListaFitosanitarios, VaciaSoloCabecerasYNuevo)
 
 TEST(ListaFitosanitarios, CabecerasYCeldas)
 {
-    EnEspaña españa;
+    EnEspañol españa;
     ConProductos e;
     Fitosanitario& f = e.Producto(QStringLiteral("Azufre"));
     f.RegistroFitosanitario = QStringLiteral("25.123");
@@ -173,7 +167,7 @@ TEST(ListaFitosanitarios, NuevoYEditar)
 
 TEST(ListaFertilizantes, CabecerasYTextosPropios)
 {
-    EnEspaña españa;
+    EnEspañol españa;
     ConProductos e;
     Fertilizante& a = e.Abono(QStringLiteral("Urea"));
     a.EstadoFertilizante = 1;

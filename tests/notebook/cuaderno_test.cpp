@@ -43,17 +43,11 @@ QStringList ConPrefijo(const QStringList& lineas, const QString& prefijo)
 
 std::string Lineas(const QStringList& l) { return ("\n" + l.join(QLatin1Char('\n'))).toStdString(); }
 
-// The local number text follows the system: Spanish here, so a comma.
-struct LocaleEspañol {
-    LocaleEspañol() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-    ~LocaleEspañol() { QLocale::setDefault(QLocale::c()); }
-};
-
 // ------------------------------------------------------------ golden dumps
 
 TEST(DocumentoCuaderno, CampañaVaciaDeUnaExplotacion)
 {
-    LocaleEspañol es;
+    EnEspañol es;
     Modelo m;
     CampañaVacia(m);
     const QString actual = VolcadoCuaderno(m);
@@ -62,7 +56,7 @@ TEST(DocumentoCuaderno, CampañaVaciaDeUnaExplotacion)
 
 TEST(DocumentoCuaderno, CampañaConUnaFilaEnCadaTabla)
 {
-    LocaleEspañol es;
+    EnEspañol es;
     Modelo m;
     CampañaMini(m);
     const QString actual = VolcadoCuaderno(m);
