@@ -142,7 +142,8 @@ TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantal
 // What the user does before the rest of the start has loaded (a click or a
 // key right after the first paint), and the timer's tick, load it first: the
 // window a click opens lists whole tables, and the load runs once. A damaged
-// file read so is told as a whole load tells it, once.
+// file read so is told as a whole load tells it, once; a missing one, as
+// ever, reads as an empty table without a word.
 TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
 {
     Entorno e;
@@ -153,10 +154,12 @@ TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
     ASSERT_TRUE(QFileInfo::exists(parcelas));
     const QByteArray sano = LeeBytes(parcelas);
     using Paso = std::function<void(FormGesGeneral&)>;
+    enum class Fichero { Sano, Dañado, Falta };
     const struct {
         const char* caso;
         Paso accion;
-        bool abreLista, dañado;
+        bool abreLista;
+        Fichero parcelas;
     } casos[] = {
         {"un clic que abre una lista",
          [](FormGesGeneral& w) {
@@ -165,19 +168,25 @@ TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
              ASSERT_TRUE(boton && boton->isVisible());
              QTest::mouseClick(boton, Qt::LeftButton);
          },
-         true, false},
-        {"una tecla", [](FormGesGeneral& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false, false},
-        {"el tic", [](FormGesGeneral& w) { w.TickTimer1(); }, false, false},
+         true, Fichero::Sano},
+        {"una tecla", [](FormGesGeneral& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false, Fichero::Sano},
+        {"el tic", [](FormGesGeneral& w) { w.TickTimer1(); }, false, Fichero::Sano},
         {"un clic con un fichero dañado",
-         [](FormGesGeneral& w) { QTest::mouseClick(w.Text1(), Qt::LeftButton); }, false, true},
+         [](FormGesGeneral& w) { QTest::mouseClick(w.Text1(), Qt::LeftButton); }, false, Fichero::Dañado},
+        {"un clic con un fichero que falta",
+         [](FormGesGeneral& w) { QTest::mouseClick(w.Text1(), Qt::LeftButton); }, false, Fichero::Falta},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        EscribeBytes(parcelas, c.dañado ? sano.left(sano.size() / 2) : sano);
+        const bool dañado = c.parcelas == Fichero::Dañado;
+        EscribeBytes(parcelas, dañado ? sano.left(sano.size() / 2) : sano);
+        if (c.parcelas == Fichero::Falta) {
+            ASSERT_TRUE(QFile::remove(parcelas));
+        }
         auto m = Arranque(e);
         FormGesGeneral w(*m);
         GuionTest guion;
-        if (c.dañado)
+        if (dañado)
             guion.EsperaQueEmpiece(Dialogo::Tipo::Mensaje,
                                    QStringLiteral("Los siguientes ficheros están dañados o incompletos."));
         ASSERT_TRUE(w.CargaPrimeraPantalla());
@@ -192,6 +201,9 @@ TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
         ASSERT_EQ(m->Fincas.Num(), 1);
         EXPECT_EQ(m->Tratamientos.Num(), 3);
         EXPECT_EQ(m->NumCultivos(), 1);
+        if (c.parcelas != Fichero::Dañado) {
+            EXPECT_EQ(m->Parcelas.Num(), c.parcelas == Fichero::Sano ? 1 : 0);
+        }
         auto* hub = Ventanas::Busca<VentanaHub>(QStringLiteral("FormGesExplotacion"));
         ASSERT_EQ(hub != nullptr, c.abreLista);
         if (hub) {
@@ -208,8 +220,8 @@ TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
         w.CargaResto();
         EXPECT_EQ(m->Fincas.Num(), 2);
         QApplication::processEvents();
-        EXPECT_EQ(guion.Vistas().size(), c.dañado ? 1 : 0);
-        if (c.dañado && !guion.Vistas().isEmpty()) {
+        EXPECT_EQ(guion.Vistas().size(), dañado ? 1 : 0);
+        if (dañado && !guion.Vistas().isEmpty()) {
             const QString aviso = guion.Vistas()[0].texto;
             EXPECT_TRUE(aviso.contains(QStringLiteral("\n- Olivar/Parcelas Olivar Ejercicio 2024.Cam")))
                 << aviso.toStdString();
