@@ -299,15 +299,7 @@ void FormGesJustificacion::Agrega(Lado& l)
     if (InsectoJustificacion* p = Pendiente())
         for (int k = 0; k < 3; ++k)
             Cuenta(*p, otro, k) = otro.cajas[k]->ValorEntero();
-    LlenaLista(l);
-    l.combo->EstableceTexto(QString());
-    VaciaLado(l);
-    l.agente = 0;
-    l.linea = 0;
-    ed_.Modificado = -1;
-    for (Lado* lado : {&perjudicial_, &util_})
-        for (CajaEntera* c : lado->cajas)
-            c->setEnabled(!Lleno());
+    TrasCambioLado(l);
 }
 
 void FormGesJustificacion::PulsaLinea(Lado& l, int fila)
@@ -342,6 +334,11 @@ void FormGesJustificacion::Quita(Lado& l)
     for (int e = 0; e < 3; ++e)
         Cuenta(ultima, l, e) = 0;
     AjustaCuenta();
+    TrasCambioLado(l);
+}
+
+void FormGesJustificacion::TrasCambioLado(Lado& l)
+{
     LlenaLista(l);
     l.combo->EstableceTexto(QString());
     VaciaLado(l);

@@ -57,6 +57,9 @@ private:
     void Agrega(Lado& l);
     void PulsaLinea(Lado& l, int fila);
     void Quita(Lado& l);
+    // After an add or a removal: the side's list again, its boxes empty and
+    // nothing picked on it, and every count box open while a line is free.
+    void TrasCambioLado(Lado& l);
     void AjustaCuenta();
 
     ComboElegir* comboFenologia_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/dialogos.h"
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
+#include "ventanas/signo_moneda.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -210,15 +211,7 @@ void FormGesCostoRiego::Conecta()
 void FormGesCostoRiego::Carga()
 {
     CentraEnPantalla(this);
-    if (m_.SignoMoneda.isEmpty()) {
-        const QString signo = Dialogo::Entrada(
-            this, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
-            QStringLiteral("Signo de Moneda"), QStringLiteral("€"));
-        if (!signo.isEmpty()) {
-            m_.SignoMoneda = signo;
-            GrabaFicheroGeneral(m_);
-        }
-    }
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::SinSigno);
     fila_ = m_.EdicionRiego.Fila;
     const bool existe = fila_ >= 1 && fila_ <= m_.Riegos.Num();
     // The kind of the entry's own place; a new entry takes the program's.

@@ -9,6 +9,7 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/signo_moneda.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
 
@@ -207,24 +208,10 @@ void FormGesGastosCultivos::Conecta()
     connect(salir_, &QPushButton::clicked, this, &FormGesGastosCultivos::SalSinGuardar);
 }
 
-void FormGesGastosCultivos::PideMoneda()
-{
-    if (!m_.SignoMoneda.isEmpty())
-        return;
-    m_.SignoMoneda = QStringLiteral("€");
-    const QString signo = Dialogo::Entrada(
-        this, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
-        QStringLiteral("Signo de Moneda"), QStringLiteral("€"));
-    if (signo.isEmpty())
-        return;
-    m_.SignoMoneda = signo;
-    GrabaFicheroGeneral(m_);
-}
-
 void FormGesGastosCultivos::Carga()
 {
     CentraEnPantalla(this);
-    PideMoneda();
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::Euro);
     for (BloqueHoja& b : bloques_) {
         const bool operaciones = b.lista == ListaHoja::Operaciones;
         const int n = operaciones ? 5 : 6;

@@ -57,7 +57,6 @@ private:
     void Dispone();
     void Conecta();
     void Carga();
-    void PideMoneda();
 
     void RellenaTodas();
     void RellenaLista(BloqueHoja& b);

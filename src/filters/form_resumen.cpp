@@ -7,6 +7,7 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/signo_moneda.h"
 #include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
@@ -183,24 +184,8 @@ void FormResumen::Carga()
 {
     resize(qMax(sizeHint().width(), 760), 640);
     CentraEnPantalla(this);
-    PideMoneda();
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::Euro);
     Resume(TipoResumen::Fincas);
-}
-
-// With no sign set, "€" is offered; an answer is stored in "General .Ges",
-// an empty one keeps "€" for this run and writes nothing.
-void FormResumen::PideMoneda()
-{
-    if (!m_.SignoMoneda.isEmpty())
-        return;
-    m_.SignoMoneda = QStringLiteral("€");
-    const QString signo = Dialogo::Entrada(
-        this, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
-        QStringLiteral("Signo de Moneda"), m_.SignoMoneda);
-    if (signo.isEmpty())
-        return;
-    m_.SignoMoneda = signo;
-    GrabaFicheroGeneral(m_);
 }
 
 void FormResumen::MuestraTitulos()

@@ -47,7 +47,6 @@ private:
     QWidget* CreaTotalesGrupo();
     QWidget* CreaOpciones();
     QWidget* CreaTotalesCampaña();
-    void PideMoneda();
     void AnchoMinimoGrid();
     void AnchaImportes();
     void MuestraTitulos();

@@ -9,6 +9,7 @@
 #include "platform/iconos.h"
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
+#include "ventanas/signo_moneda.h"
 #include "ventanas/ventanas.h"
 
 #include <QGridLayout>
@@ -207,17 +208,9 @@ void FormGesInventario<T>::Pon(const Movimiento& v)
 template <class T>
 void FormGesInventario<T>::PideMoneda()
 {
-    Modelo& m = this->m_;
-    if (m.SignoMoneda.isEmpty()) {
-        m.SignoMoneda = QStringLiteral("€");
-        const QString signo = Dialogo::Entrada(this, QStringLiteral("Introduce un signo de moneda válido"),
-                                               QStringLiteral("Signo de moneda"), QStringLiteral("€"));
-        if (!signo.isEmpty()) {
-            m.SignoMoneda = signo;
-            GrabaFicheroGeneral(m);
-        }
-    }
-    label3_->setText(m.SignoMoneda);
+    PreguntaSignoMoneda(this->m_, this, MonedaSinRespuesta::Euro,
+                        QStringLiteral("Introduce un signo de moneda válido"), QStringLiteral("Signo de moneda"));
+    label3_->setText(this->m_.SignoMoneda);
 }
 
 template <class T>

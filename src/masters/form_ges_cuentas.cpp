@@ -10,6 +10,7 @@
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/servicios.h"
+#include "ventanas/signo_moneda.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
 
@@ -111,24 +112,12 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCuentas, this); });
 
     CentraEnPantalla(this);
-    PideMoneda();
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::Euro,
+                        QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
+                        QStringLiteral("Signo de moneda"));
     AbreLista({Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft});
     moneda_->setText(m_.SignoMoneda);
     pista_->setText(kPistaInicio);
-}
-
-void FormGesCuentas::PideMoneda()
-{
-    if (!m_.SignoMoneda.isEmpty())
-        return;
-    m_.SignoMoneda = QStringLiteral("€");
-    const QString signo = Dialogo::Entrada(
-        this, QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
-        QStringLiteral("Signo de moneda"), QStringLiteral("€"));
-    if (!signo.isEmpty()) {
-        m_.SignoMoneda = signo;
-        GrabaFicheroGeneral(m_);
-    }
 }
 
 int FormGesCuentas::NumFilas() const

@@ -29,7 +29,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void PideMoneda();
     void Pulsa(int fila);
     void Nuevo();
     void Modifica();

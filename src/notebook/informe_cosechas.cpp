@@ -10,6 +10,7 @@
 #include "platform/dialogos.h"
 #include "printing/claves_impresion.h"
 #include "printing/informe_registros.h"
+#include "ventanas/signo_moneda.h"
 
 namespace {
 
@@ -73,25 +74,11 @@ void ImprimeRevision(BloqueRegistro& b, int fila, bool todos)
 
 // The sign the prices are printed with, asked once: kept in memory even
 // when the prompt is cancelled, written to the settings only when answered.
-void PideSignoMoneda(QWidget* padre, Modelo& m)
-{
-    if (!m.SignoMoneda.isEmpty())
-        return;
-    m.SignoMoneda = QStringLiteral("€");
-    const QString signo = Dialogo::Entrada(
-        padre, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
-        QStringLiteral("Signo de Moneda"), QStringLiteral("€"));
-    if (signo.isEmpty())
-        return;
-    m.SignoMoneda = signo;
-    GrabaFicheroGeneral(m);
-}
-
 } // namespace
 
 void ImprimeInformeCosechas(QWidget* padre, Modelo& m)
 {
-    PideSignoMoneda(padre, m);
+    PreguntaSignoMoneda(m, padre, MonedaSinRespuesta::Euro);
     InformeRegistros informe;
     informe.Titulo = QStringLiteral("INFORME DE COSECHA RECOLECTADA");
     informe.Edicion = &Modelo::EdicionCosecha;
@@ -103,7 +90,7 @@ void ImprimeInformeCosechas(QWidget* padre, Modelo& m)
 
 void ImprimeInformeRevisiones(QWidget* padre, Modelo& m)
 {
-    PideSignoMoneda(padre, m);
+    PreguntaSignoMoneda(m, padre, MonedaSinRespuesta::Euro);
     InformeRegistros informe;
     informe.Titulo = QStringLiteral("INFORME DE REVISIÓN DE MAQUINARIA Y EQUIPOS");
     informe.Edicion = &Modelo::EdicionRevision;

@@ -7,6 +7,7 @@
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
+#include "ventanas/signo_moneda.h"
 #include "work/form_seleccionar_abono.h"
 #include "work/semanas_programa.h"
 
@@ -85,15 +86,7 @@ FormProgramacionAbonado::~FormProgramacionAbonado() = default;
 // A currency sign is asked for once; an empty answer shows "€" unsaved.
 void FormProgramacionAbonado::PideMoneda()
 {
-    if (m_.SignoMoneda.isEmpty()) {
-        const QString signo = Dialogo::Entrada(
-            this, QStringLiteral("Todavía no ha configurado el signo de moneda, introduce un signo de Moneda válido"),
-            QStringLiteral("Signo de Moneda"), QStringLiteral("€"));
-        if (!signo.isEmpty()) {
-            m_.SignoMoneda = signo;
-            GrabaFicheroGeneral(m_);
-        }
-    }
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::SinSigno);
     label1_->setText(m_.MonedaMostrada());
 }
 
