@@ -192,9 +192,11 @@ void FormGesCampo::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+// Every list, the work reports' too: a list drawn from the tables shows the
+// next campaign's entries under the old one's headings until it is rebuilt.
 void FormGesCampo::LimpiaGridsCampaña()
 {
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= kNumSeccionesCampo; ++k)
         Seccion(k)->Grid()->LimpiaTextos();
 }
 

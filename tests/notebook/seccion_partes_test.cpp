@@ -8,6 +8,7 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "ventanas/sesion.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
 
@@ -335,6 +336,28 @@ TEST(SeccionPartes, LosListadosVanEnLaLineaDeInformacion)
     EXPECT_LT(arriba(informacion), abajo(combo));
     Pulsa(*hub, "BotonRiego");
     EXPECT_FALSE(combo->isVisible());
+}
+
+// The campaign let go while the list shows: its reports go from the grid
+// with those of the other lists, and the next activation lists the new
+// campaign's reports under their own groups, never under the old headings.
+TEST(SeccionPartes, OtraCampañaNoSeMuestraBajoLosGruposDeLaAnterior)
+{
+    Banco b;
+    FormGesCampo* hub = b.AbreCuaderno(33);
+    auto* g = Hijo<Rejilla>(hub, "GridPartes");
+    ASSERT_EQ(Fila(g, 2).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Poda")}));
+    Sesion::SueltaCampaña(*b.m);
+    b.m->Partes.Crece();
+    b.m->Partes.Ultima().GrupoOperacionesParte = QStringLiteral("Recogida");
+    b.m->Partes.Ultima().TrabajadorParte = QStringLiteral("Otra campaña");
+    QApplication::processEvents();
+    for (int fila = 1; fila < g->Filas(); ++fila)
+        EXPECT_EQ(Fila(g, fila).join(QString()), QString()) << "row " << fila;
+    hub->Activa();
+    EXPECT_EQ(Fila(g, 1).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("Recogida")}));
+    EXPECT_EQ(Fila(g, 2).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Recogida")}));
+    EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Otra campaña"));
 }
 
 } // namespace prueba_seccion_partes_test
