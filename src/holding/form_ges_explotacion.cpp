@@ -155,3 +155,11 @@ void FormGesExplotacion::LimpiaGridsExplotacion()
     for (int k = 2; k <= 6; ++k)
         Seccion(k)->Grid()->LimpiaTextos();
 }
+
+// The plots are the campaign's: a list drawn from the table would show the
+// next campaign's plots through the old one's rows of enclosures until it is
+// rebuilt.
+void FormGesExplotacion::LimpiaGridsCampaña()
+{
+    Seccion(2)->Grid()->LimpiaTextos();
+}

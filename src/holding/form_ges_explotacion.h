@@ -27,6 +27,7 @@ public:
     QWidget* ZonaSuperior() const { return zonaSuperior_; }
 
     void LimpiaGridsExplotacion() override;
+    void LimpiaGridsCampaña() override;
 
 protected:
     void AlCargar() override;

@@ -6,6 +6,7 @@
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/sesion.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +446,29 @@ TEST(ParcelasHub, EliminarUnaParcelaLlevaLosProgramasConSusLugares)
     EXPECT_EQ(d.ProgramasParcelas[2].ProgramaRiego[0].HorasParcelaProgramaRiego, 3);
     EXPECT_EQ(d.ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego, 12);
     EXPECT_EQ(d.ProgramasFincas[2].ProgramaRiego[0].HorasFincaProgramaRiego, 13);
+}
+
+// Another campaign opened while the plots list shows: the old campaign's
+// rows go from the grid, not to show the new plots through the old rows of
+// enclosures, and the next activation lists the new plots.
+TEST(ParcelasHub, OtraCampañaNoSeMuestraEnLasFilasDeLaAnterior)
+{
+    EnCampaña e;
+    AñadeParcela(*e.m, QStringLiteral("P1"), 1, 3);
+    AñadeParcela(*e.m, QStringLiteral("P2"), 2, 1);
+    HubParcelas hub(*e.m);
+    Rejilla* g = hub.Grid();
+    ASSERT_EQ(g->Texto(4, 1), QStringLiteral("P2"));
+    Sesion::SueltaCampaña(*e.m);
+    AñadeParcela(*e.m, QStringLiteral("Q1"), 1, 2);
+    AñadeParcela(*e.m, QStringLiteral("Q2"), 1, 2);
+    QApplication::processEvents();
+    for (int fila = 1; fila < g->Filas(); ++fila)
+        EXPECT_EQ(Fila(g, fila).join(QString()), QString()) << "row " << fila;
+    hub.v->Activa();
+    EXPECT_EQ(Columna(g, 1, 4), (QStringList{QStringLiteral("Q1"), QString(), QStringLiteral("Q2"), QString()}));
+    EXPECT_EQ(Columna(g, 8, 4), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 1"),
+                                             QStringLiteral(" 2")}));
 }
 
 } // namespace prueba_parcelas_hub_test
