@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -200,6 +201,22 @@ void FormSeleccionarAbono::RellenaAbonos()
     listaAbonos_->clear();
     listaAbonos_->addItems(nombres);
     elegido_ = 0;
+    AnchoListas(nombres);
+}
+
+// Both lists hold the register's names whole, the week's with its kilos
+// before them, as far as a 1024-pixel screen leaves room for the two.
+void FormSeleccionarAbono::AnchoListas(const QStringList& nombres)
+{
+    const QFontMetrics medida = listaAbonos_->fontMetrics();
+    int texto = 0;
+    for (const QString& n : nombres)
+        texto = qMax(texto, medida.horizontalAdvance(n));
+    texto += medida.horizontalAdvance(QStringLiteral(" 99999.99 "));
+    const int margen = 2 * listaAbonos_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    const int ancho = qMin(texto + margen, 380);
+    for (QListWidget* lista : {listaAbonos_, seleccionados_})
+        lista->setMinimumWidth(qMax(lista->minimumWidth(), ancho));
 }
 
 // The week's lines ("kilograms name") and its totals.

@@ -26,6 +26,7 @@ private:
     void Dispone();
     void Conecta();
     void RellenaAbonos();
+    void AnchoListas(const QStringList& nombres);
     void MuestraSemana();
     void MuestraCalendario();
     void EligeAbono(int fila);

@@ -231,6 +231,28 @@ TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 1);
 }
 
+// A fertiliser's long trade name shows whole in the register's list and,
+// with its kilograms, in the week's list, within a 1024-pixel screen.
+TEST(FormProgramacionAbonado, LosNombresLargosSeVenEnterosEnLasListas)
+{
+    ConAbonos e;
+    const QString largo = QStringLiteral("Fertiberia Fosfato monoamónico 12-61-0");
+    e.m->Fertilizantes[2].NombreComercialFertilizante = largo;
+    FormSeleccionarAbono s(*e.m, {false, 1}, 3);
+    s.show();
+    AñadeEnSemana(s, 1, QStringLiteral("12345.5"));
+    QApplication::processEvents();
+    EXPECT_LE(s.frameGeometry().width(), 1024);
+    for (const char* nombre : {"ListaAbonos", "ListAbonosSeleccionados"}) {
+        auto* lista = Hijo<QListWidget>(s, nombre);
+        ASSERT_GE(lista->count(), 1) << nombre;
+        QListWidgetItem* ultimo = lista->item(lista->count() - 1);
+        EXPECT_TRUE(ultimo->text().endsWith(largo)) << nombre;
+        const int ancho = lista->fontMetrics().horizontalAdvance(ultimo->text());
+        EXPECT_LE(ancho + 2 * lista->spacing() + 8, lista->viewport()->width()) << nombre;
+    }
+}
+
 // On a full disk the weeks carried are not reported as added, and Salir
 // asks before what was not stored goes with the window: the user stays.
 // Once the disk has room, Salir stores the notebook entry.
