@@ -322,6 +322,20 @@ void QuitaAvisosFormOrden(Orden& o)
             (o.*columna).clear();
 }
 
+// The form's page is 210 units wide and 296 high whatever the paper. Its
+// columns of text are as wide as the font's characters whatever the scale,
+// and its ruled frame was drawn for them with a unit as wide as the paper's
+// millimetre on A4: across, the units are the paper's, not squeezed into the
+// printable width, which would leave the rules short of the text drawn for
+// them. Down, the 296 units fill the printable height, where the lines of
+// text meet the table's rows.
+void EscalaFormOrden(Impresora& p)
+{
+    const QSizeF area = AreaImprimible(p.Ajustes());
+    p.EscalaMilimetros();
+    p.EscalaUsuario(210 * area.width() / (area.width() + 2 * kMargenImpresionMm), 296);
+}
+
 } // namespace
 
 void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
@@ -336,8 +350,7 @@ void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
 
     Impresora p;
     p.FontName = kTituloFormOrden;
-    p.EscalaMilimetros();
-    p.EscalaUsuario(210, 296);
+    EscalaFormOrden(p);
     CabeceraFormOrden(m, p, fila, o);
     const bool conEstadio = LugarFormOrden(p, o);
     EncabezadoFormOrden(p, conEstadio ? 57 : 53, QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO"));

@@ -15,11 +15,15 @@
 #include "support/impresion.h"
 
 #include <QDate>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace prueba_ordenes_impresas_test {
 
@@ -102,6 +106,40 @@ TEST_F(OrdenesImpresas, AlturaDeLaJustificacionSegunElEstadio)
         ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
         EXPECT_NEAR(Op(QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO")).y, c.y * EscalaY() + c.lineas * kLinea10,
                     1e-6);
+    }
+}
+
+// On A4 the form's units are millimetres: with the printer's own fonts the
+// headings of the products table stand each inside its ruled cell, and the
+// table's rules stand where the form puts them, not squeezed into the
+// printable width under text that is not.
+TEST_F(OrdenesImpresas, LosTitulosDeLaTablaDentroDeSusCeldas)
+{
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Papel = QPageSize::A4;
+    ImpresoraActual().Orientacion = QPageLayout::Portrait;
+    Nueva().Producto1Orden = QStringLiteral("Cobre");
+    m.EdicionOrden.Seleccion = 1;
+    ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
+    // The products box: its rules from x 22.5 to 190 with the inner ones.
+    std::vector<double> rayas;
+    for (const OperacionImpresa& op : Doc().paginas.front().operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Linea && op.x == op.x2 && qMin(op.y, op.y2) < 100
+            && qMax(op.y, op.y2) > 120)
+            rayas.push_back(op.x);
+    std::sort(rayas.begin(), rayas.end());
+    rayas.erase(std::unique(rayas.begin(), rayas.end()), rayas.end());
+    const std::vector<double> esperadas{22.5, 45, 84, 132, 148, 157, 168, 177.5, 190};
+    ASSERT_EQ(rayas.size(), esperadas.size());
+    for (size_t i = 0; i < rayas.size(); ++i)
+        EXPECT_NEAR(rayas[i], esperadas[i], 1e-6) << i;
+    for (const char* titulo : {"Nº registro", "Nombre comercial", "Composición", "Cantidad", "Und.", "Dosis", "P.Seg."}) {
+        const OperacionImpresa& op = Op(QString::fromUtf8(titulo));
+        const double fin = op.x + MetricasSistema().AnchoTexto(op.fuente, op.texto);
+        for (double raya : rayas)
+            EXPECT_FALSE(raya > op.x + 0.5 && raya < fin - 0.5) << titulo << " de " << op.x << " a " << fin
+                                                              << " cruza la raya en " << raya;
+        EXPECT_LT(fin, 190) << titulo;
     }
 }
 
