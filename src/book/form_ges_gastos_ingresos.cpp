@@ -336,7 +336,7 @@ FormGesGastosIngresos::Sellos FormGesGastosIngresos::SellosActuales() const
 
 void FormGesGastosIngresos::Activa()
 {
-    if (!cargada_ || saliendo_ || m_.EdicionApunte.Imprimiendo == -1)
+    if (!cargada_ || saliendo_ || exportando_ || m_.EdicionApunte.Imprimiendo == -1)
         return;
     const ClaseListado reactivada = filtros_.cuenta ? ClaseListado::Cuenta : ClaseListado::Todos;
     const bool comoReactivado = filtros_.tipo == TipoRegistro::Ambos && filtros_.ordenLibro && !filtros_.vistaOrdenada

@@ -163,6 +163,7 @@ private:
     // register again.
     bool esperaActivacion_ = false;
     bool saliendo_ = false;
+    bool exportando_ = false;
     QPointer<FormGesGastoIngreso> editor_;
     // Years added to the current campaign's start year for the chart's
     // first year, kept while the window stays; its bound, set by each

@@ -163,13 +163,18 @@ HojaCalculo HojaDelRegistro(const Rejilla& grid, int filaFinal)
         hoja.Alineaciones.push_back({rango(c), A::Centro});
     for (char c : {'D', 'E', 'F', 'G', 'H'})
         hoja.Alineaciones.push_back({rango(c), A::Derecha});
-    hoja.Filas = FilasDeRejilla(grid);
+    hoja.DeRejilla = grid.Textos();
     return hoja;
 }
 
+// The export makes the grid's rows on its own thread from the listing
+// shown: an activation meanwhile (the user back from another program) lists
+// nothing until it has ended.
 void FormGesGastosIngresos::Exporta()
 {
     OcultaGrafico();
+    exportando_ = true;
     ExportaHojaCalculo(this, HojaDelRegistro(*grid_, filaFinal_), m_.RutaPrograma + QStringLiteral("Exportaciones"),
                        QStringLiteral("Gastos e ingresos"));
+    exportando_ = false;
 }

@@ -88,7 +88,7 @@ private:
         using A = HojaCalculo::Alineacion;
         HojaCalculo hoja;
         hoja.Anchos = exportacion_.anchos;
-        hoja.Filas = FilasDeRejilla(*this->Grid());
+        hoja.DeRejilla = this->Grid()->Textos();
         const QString filas = QString::number(this->Grid()->Filas());
         hoja.Alineaciones.push_back({QString::fromUtf8(exportacion_.titulos), A::Centro});
         for (const auto& [letras, alineacion] :

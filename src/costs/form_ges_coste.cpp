@@ -313,7 +313,7 @@ void FormGesCoste::Exporta(const Bloque& b)
                          {QStringLiteral("A2:A") + n, A::Centro},
                          {QStringLiteral("B2:B") + n, A::General},
                          {QStringLiteral("C2:C") + n, A::Derecha}};
-    hoja.Filas = FilasDeRejilla(*b.grid);
+    hoja.DeRejilla = b.grid->Textos();
     ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"), b.def->hoja);
 }
 

@@ -156,7 +156,7 @@ void FormGesGastosResumen::Exporta(Rejilla* grid, const ListadoCultivo& l)
         grid->EstableceTexto(0, c, propias[c]);
     if (l.gastos)
         grid->EstableceTexto(0, 5, QStringLiteral("          Gastos"));
-    hoja.Filas = FilasDeRejilla(*grid);
+    hoja.DeRejilla = grid->Textos();
     for (int c = 0; c < 6; ++c)
         grid->EstableceTexto(0, c, antes[c]);
     ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"),

@@ -262,6 +262,6 @@ HojaCalculo HojaDelFiltro(const Rejilla& grid, int filaFinal)
         hoja.Alineaciones.push_back({rango(c), A::Centro});
     for (char c : {'D', 'E', 'F', 'G', 'H', 'I'})
         hoja.Alineaciones.push_back({rango(c), A::Derecha});
-    hoja.Filas = FilasDeRejilla(grid);
+    hoja.DeRejilla = grid.Textos();
     return hoja;
 }

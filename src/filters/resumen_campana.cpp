@@ -241,6 +241,6 @@ HojaCalculo HojaDelResumen(const Rejilla& grid, int filaFinal)
         hoja.Alineaciones.push_back({rango(c), A::Centro});
     for (char c : {'B', 'D', 'F'})
         hoja.Alineaciones.push_back({rango(c), A::Derecha});
-    hoja.Filas = FilasDeRejilla(grid);
+    hoja.DeRejilla = grid.Textos();
     return hoja;
 }

@@ -537,7 +537,7 @@ void FormGesAlmacen::Exporta()
     hoja.Alineaciones = {{QStringLiteral("A1:F1"), A::Centro},       {QStringLiteral("A2:A") + n, A::Centro},
                          {QStringLiteral("B2:B") + n, A::Centro},    {QStringLiteral("D2:D") + n, A::Centro},
                          {QStringLiteral("E2:E") + n, A::Centro},    {QStringLiteral("F2:F") + n, A::Derecha}};
-    hoja.Filas = FilasDeRejilla(*grid_);
+    hoja.DeRejilla = grid_->Textos();
     ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"), kHojaPestaña[pestaña_]);
 }
 

@@ -140,7 +140,7 @@ void ExportaListaMaestros(SeccionHub& seccion, Modelo& m, const QString& nombre,
     using A = HojaCalculo::Alineacion;
     HojaCalculo hoja;
     hoja.Anchos = anchos;
-    hoja.Filas = FilasDeRejilla(*seccion.Grid());
+    hoja.DeRejilla = seccion.Grid()->Textos();
     const QString ultima = QString(QChar(u'A' + int(anchos.size()) - 1));
     hoja.Alineaciones.push_back({QStringLiteral("A1:") + ultima + QStringLiteral("1"), A::Centro});
     const QString filas = QString::number(seccion.Grid()->Filas());

@@ -52,9 +52,25 @@ Alineacion AlineacionDe(const std::vector<RangoCeldas>& rangos, int fila, int co
     return a;
 }
 
+qint64 NumFilasHoja(const HojaCalculo& hoja)
+{
+    return hoja.DeRejilla ? qint64(hoja.DeRejilla->Filas()) : qint64(hoja.Filas.size());
+}
+
+// Row `f` (from 0) of the sheet: a grid's made now, from its texts.
+QStringList FilaHoja(const HojaCalculo& hoja, qint64 f)
+{
+    if (!hoja.DeRejilla)
+        return hoja.Filas[size_t(f)];
+    QStringList fila;
+    for (int c = 0; c < hoja.DeRejilla->Columnas(); ++c)
+        fila << hoja.DeRejilla->Texto(int(f), c);
+    return fila;
+}
+
 // The share of an export's steps that closing the workbook takes: the
 // packing of its parts after the last row.
-qint64 PasosCierreLibro(const HojaCalculo& hoja) { return qint64(hoja.Filas.size()) / 4 + 1; }
+qint64 PasosCierreLibro(const HojaCalculo& hoja) { return NumFilasHoja(hoja) / 4 + 1; }
 
 // Writes the workbook at `ruta`; false with `error` when it failed, and
 // false with `error` left empty when `progreso` was cancelled: the workbook is
@@ -82,7 +98,8 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
     std::vector<RangoCeldas> rangos;
     for (const HojaCalculo::Rango& r : hoja.Alineaciones)
         rangos.push_back(LeeRango(r));
-    for (size_t f = 0; f < hoja.Filas.size(); ++f) {
+    const qint64 filas = NumFilasHoja(hoja);
+    for (qint64 f = 0; f < filas; ++f) {
         if (progreso) {
             if (progreso->Cancelado()) {
                 Xlsx()->lxw_workbook_free(libro);
@@ -90,7 +107,7 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
             }
             progreso->Avanza();
         }
-        const QStringList& fila = hoja.Filas[f];
+        const QStringList fila = FilaHoja(hoja, f);
         for (int c = 0; c < fila.size(); ++c) {
             lxw_format* formato = formatos[int(AlineacionDe(rangos, int(f), c))];
             const QByteArray texto = fila[c].toUtf8();
@@ -111,23 +128,11 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
 
 } // namespace
 
-std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla)
-{
-    std::vector<QStringList> filas;
-    for (int f = 0; f < rejilla.Filas(); ++f) {
-        QStringList fila;
-        for (int c = 0; c < rejilla.Columnas(); ++c)
-            fila << rejilla.Texto(f, c);
-        filas.push_back(fila);
-    }
-    return filas;
-}
-
 QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error,
                          Progreso* progreso)
 {
     if (progreso)
-        progreso->Total(qint64(hoja.Filas.size()) + PasosCierreLibro(hoja));
+        progreso->Total(NumFilasHoja(hoja) + PasosCierreLibro(hoja));
     if (!QDir().mkpath(carpeta)) {
         *error = QStringLiteral("no se puede crear la carpeta ") + carpeta;
         return QString();

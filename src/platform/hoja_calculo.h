@@ -4,14 +4,16 @@
 // default application. Every cell is a string, never a formula or a number,
 // so that "=1+1" stays the text the list showed.
 
+#include "platform/rejilla.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class Progreso;
 class QWidget;
-class Rejilla;
 
 struct HojaCalculo {
     enum class Alineacion { General, Izquierda, Centro, Derecha };
@@ -29,11 +31,12 @@ struct HojaCalculo {
     // Row r (from 0) goes to the sheet's row r + 1, its text c to column
     // c + 1; an empty text leaves its cell empty.
     std::vector<QStringList> Filas;
+    // Or, in their place, a grid's: every cell text, its heading row and
+    // its empty rows included, made into the sheet's rows one by one as they
+    // are written, on the export's own thread (a long list costs its window
+    // nothing before the progress shows).
+    std::optional<TextosRejilla> DeRejilla;
 };
-
-// Every cell text of a grid, its heading row and its empty rows included,
-// as the rows of a sheet.
-std::vector<QStringList> FilasDeRejilla(const Rejilla& rejilla);
 
 // Writes the workbook as a new file in `carpeta` (made when missing), named
 // `nombre` with the date and time ("Fitosanitarios 2026-12-14 10.05.31.xlsx",

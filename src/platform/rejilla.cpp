@@ -61,15 +61,27 @@ public:
     bool avisoPendiente_ = false;
 };
 
+namespace {
+
+// The text written into a data cell; null when none was.
+QString TextoEscrito(const std::vector<std::vector<QString>>& textos, int fila, int columna)
+{
+    if (size_t(columna) < textos.size()) {
+        const std::vector<QString>& v = textos[size_t(columna)];
+        if (size_t(fila) <= v.size())
+            return v[size_t(fila - 1)];
+    }
+    return {};
+}
+
+} // namespace
+
 QString ModeloRejilla::Texto(int fila, int columna) const
 {
     if (fila < 1 || fila > filas_ || columna < 0 || columna >= columnas_)
         return {};
-    if (size_t(columna) < textos_.size()) {
-        const std::vector<QString>& v = textos_[size_t(columna)];
-        if (size_t(fila) <= v.size() && !v[size_t(fila - 1)].isNull())
-            return v[size_t(fila - 1)];
-    }
+    if (QString escrito = TextoEscrito(textos_, fila, columna); !escrito.isNull())
+        return escrito;
     if (textoDe_ && fila <= filasTexto_) {
         if (size_t(columna) >= pedidos_.size())
             pedidos_.resize(size_t(columna) + 1, 0);
@@ -317,6 +329,30 @@ void Rejilla::EstableceTextos(int filas, TextoCelda texto, ColoresDeCelda colore
     modelo_->filasTexto_ = modelo_->textoDe_ || modelo_->coloresDe_ ? filas : 0;
     modelo_->pedidos_.assign(size_t(Columnas()), 0);
     modelo_->Avisa();
+}
+
+TextosRejilla Rejilla::Textos() const
+{
+    TextosRejilla t;
+    t.filas_ = modelo_->filas_;
+    t.columnas_ = modelo_->columnas_;
+    t.cabecera_ = modelo_->cabecera_;
+    t.textos_ = modelo_->textos_;
+    t.textoDe_ = modelo_->textoDe_;
+    t.filasTexto_ = modelo_->filasTexto_;
+    return t;
+}
+
+// As Rejilla::Texto reads the cell, without counting what the fill makes.
+QString TextosRejilla::Texto(int fila, int columna) const
+{
+    if (fila == 0)
+        return size_t(columna) < cabecera_.size() ? cabecera_[size_t(columna)] : QString();
+    if (fila < 1 || fila > filas_ || columna < 0 || columna >= columnas_)
+        return {};
+    if (QString escrito = TextoEscrito(textos_, fila, columna); !escrito.isNull())
+        return escrito;
+    return textoDe_ && fila <= filasTexto_ ? textoDe_(fila, columna) : QString();
 }
 
 qint64 Rejilla::TextosPedidos(int columna) const

@@ -16,8 +16,10 @@
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 class ModeloRejilla;
+class TextosRejilla;
 
 class Rejilla : public QTableView {
     Q_OBJECT
@@ -48,6 +50,9 @@ public:
     // cell afterwards (a click's highlight) wins over its background.
     // LimpiaTextos and Limpia forget both functions.
     void EstableceTextos(int filas, TextoCelda texto, ColoresDeCelda colores = nullptr);
+    // The grid's texts as they stand, to be read apart from the grid (an
+    // export reads them on a thread of its own).
+    TextosRejilla Textos() const;
     // How many texts of a column the grid has asked that function for since
     // it was given: what a fill and the painting since cost (a list over a
     // large table asks for the rows shown, and for every row only in the
@@ -129,4 +134,26 @@ private:
     ModeloRejilla* modelo_;
     bool aspectoFijado_ = false;
     QList<int> anchosRelleno_;
+};
+
+// A grid's texts as they stood when taken: the cells written are copied,
+// and the fill's texts are made when they are read, by the fill's function
+// as it was given. They may be read on any thread while the window keeps
+// what that function reads as it was (an export's progress keeps the user
+// out of the windows until it ends); reading them asks the grid nothing.
+class TextosRejilla {
+public:
+    // Rows including the header row, and columns, as Rejilla counts them.
+    int Filas() const { return filas_ + 1; }
+    int Columnas() const { return columnas_; }
+    QString Texto(int fila, int columna) const;
+
+private:
+    friend class Rejilla;
+    int filas_ = 0;   // data rows
+    int columnas_ = 0;
+    std::vector<QString> cabecera_;
+    std::vector<std::vector<QString>> textos_;
+    Rejilla::TextoCelda textoDe_;
+    int filasTexto_ = 0;
 };

@@ -85,6 +85,6 @@ void FormHistorial::ExportaListado()
     hoja.Alineaciones = {{QStringLiteral("A1:B1"), A::Centro},
                          {QStringLiteral("A2:A") + n, A::Centro},
                          {QStringLiteral("B2:B") + n, A::General}};
-    hoja.Filas = FilasDeRejilla(*grid_);
+    hoja.DeRejilla = grid_->Textos();
     ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"), QStringLiteral("Historial"));
 }

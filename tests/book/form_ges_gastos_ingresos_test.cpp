@@ -8,6 +8,7 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/hoja_calculo.h"
+#include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
@@ -728,6 +729,44 @@ TEST(FormGesGastosIngresos, ExportarLaRejillaComoSeVe)
     EXPECT_TRUE(xml.contains("<c r=\"H5\" s=")) << xml.toStdString();
     EXPECT_FALSE(xml.contains("<c r=\"A6\""));
     EXPECT_FALSE(xml.contains("<c r=\"N1\" s="));
+}
+
+// A long sorted view exported: its rows are made while the progress shows,
+// and an activation meanwhile (the user back from another program) lists
+// nothing under them; the workbook holds every entry.
+TEST(FormGesGastosIngresos, UnaActivacionDuranteLaExportacionNoLista)
+{
+    QList<Apunte> libro;
+    for (int k = 0; k < 10000; ++k)
+        libro << Plano(k % 2, 1 + k % 7);
+    Registro r(libro);
+    auto& w = r.Abre();
+    Pulsa(w, "OptionFecha");
+    const int listados = w.Listados();
+    QString ruta;
+    SustituyeAbreDocumento([&ruta](const QString& r) {
+        ruta = r;
+        return true;
+    });
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    int activaciones = 0;
+    AlAbrirseModal([&](QDialog*) {
+        w.Activa();
+        ++activaciones;
+    });
+    Pulsa(w, "Exportar");
+    EstableceEsperaDialogoProgreso(espera);
+    SustituyeAbreDocumento(nullptr);
+    EXPECT_EQ(activaciones, 1);
+    EXPECT_EQ(w.Listados(), listados);
+    ASSERT_FALSE(ruta.isEmpty());
+    const HojaLeida leida = LeeHojaLeida(ruta);
+    EXPECT_EQ(leida.textos.value(QStringLiteral("C10001")), w.Grid()->Texto(10000, 2));
+    EXPECT_EQ(leida.textos.value(QStringLiteral("A10001")), w.Grid()->Texto(10000, 0));
+    // Once it has ended, an activation lists the view again.
+    w.Activa();
+    EXPECT_EQ(w.Listados(), listados + 1);
 }
 
 

@@ -1,6 +1,7 @@
 #include "platform/escritorio.h"
 #include "platform/hoja_calculo.h"
 #include "platform/progreso.h"
+#include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
 #include "support/ventanas.h"
@@ -12,7 +13,11 @@
 #include <QMap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <mutex>
 
 namespace prueba_hoja_calculo_test {
 
@@ -152,6 +157,101 @@ TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
     EXPECT_EQ(texto, QStringLiteral("Exportando la hoja de cálculo..."));
     EXPECT_TRUE(ruta.isEmpty());
     EXPECT_TRUE(abiertos.isEmpty());
+    EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
+}
+
+namespace {
+
+// A grid of three columns and `filas` rows: a heading, a cell written by
+// hand, the rest made by the fill's function, which notes the threads that
+// ask it.
+struct RejillaContada {
+    Rejilla grid;
+    std::mutex cerrojo;
+    QSet<Qt::HANDLE> hilos;
+
+    explicit RejillaContada(int filas)
+    {
+        grid.EstableceColumnas(3);
+        for (int c = 0; c < 3; ++c)
+            grid.EstableceTexto(0, c, QStringLiteral("Col %1").arg(c));
+        grid.EstableceTextos(filas, [this](int f, int c) {
+            {
+                std::lock_guard<std::mutex> l(cerrojo);
+                hilos.insert(QThread::currentThreadId());
+            }
+            return c == 1 ? QStringLiteral("=%1+1").arg(f) : QString::number(f * 10 + c);
+        });
+        grid.EstableceTexto(2, 2, QStringLiteral("a mano"));
+        grid.EstableceFilas(filas + 3);   // empty rows under the fill
+    }
+    HojaCalculo Hoja()
+    {
+        HojaCalculo hoja = Ejemplo();
+        hoja.Filas.clear();
+        hoja.DeRejilla = grid.Textos();
+        return hoja;
+    }
+};
+
+} // namespace
+
+// A grid's rows are made on the export's own thread, not on the window's
+// before the progress starts; the workbook is byte for byte the one its
+// rows made beforehand give.
+TEST(HojaCalculo, LasFilasDeUnaRejillaSeHacenEnElTrabajo)
+{
+    QTemporaryDir carpeta;
+    RejillaContada r(500);
+    HojaCalculo antes = Ejemplo();
+    antes.Filas.clear();
+    for (int f = 0; f < r.grid.Filas(); ++f) {
+        QStringList fila;
+        for (int c = 0; c < r.grid.Columnas(); ++c)
+            fila << r.grid.Texto(f, c);
+        antes.Filas.push_back(fila);
+    }
+    r.hilos.clear();
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    const QString ruta = ExportaHojaCalculo(nullptr, r.Hoja(), carpeta.path(), QStringLiteral("Rejilla"));
+    SustituyeAbreDocumento(nullptr);
+    ASSERT_FALSE(ruta.isEmpty());
+    EXPECT_FALSE(r.hilos.isEmpty());
+    EXPECT_FALSE(r.hilos.contains(QThread::currentThreadId()));
+
+    QString error;
+    const QString referencia = GrabaHojaCalculo(antes, carpeta.path(), QStringLiteral("Filas"), &error);
+    ASSERT_FALSE(referencia.isEmpty()) << error.toStdString();
+    const HojaLeida hecha = LeeHojaLeida(ruta);
+    const HojaLeida esperada = LeeHojaLeida(referencia);
+    EXPECT_EQ(hecha.hojaXml, esperada.hojaXml);
+    EXPECT_EQ(hecha.cadenasXml, esperada.cadenasXml);
+    EXPECT_EQ(hecha.textos.value(QStringLiteral("C3")), QStringLiteral("a mano"));
+    EXPECT_EQ(hecha.textos.value(QStringLiteral("B2")), QStringLiteral("=1+1"));
+    EXPECT_EQ(hecha.ultimaFila, 501);
+}
+
+// A grid's export cancelled at its progress, while its rows are still being
+// made: no workbook and no temporary file.
+TEST(HojaCalculo, UnaRejillaCanceladaNoDejaFichero)
+{
+    QTemporaryDir carpeta;
+    RejillaContada r(200000);
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    AlAbrirseModal([&](QDialog* d) {
+        auto* progreso = qobject_cast<QProgressDialog*>(d);
+        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+        Pulsa(progreso->findChild<QPushButton*>());
+    });
+    QString ruta;
+    {
+        GuionTest sinAvisos;
+        ruta = ExportaHojaCalculo(nullptr, r.Hoja(), carpeta.path() + QStringLiteral("/Exportaciones"),
+                                  QStringLiteral("Rejilla"));
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_TRUE(ruta.isEmpty());
     EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }
 
