@@ -19,8 +19,6 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -485,9 +483,7 @@ TEST(ImpresionListado, LasPiernasDeUnaTransferencia)
 // A user's two-part listing to a PDF file, read back.
 TEST(ImpresionListado, DosPartesEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Apunte a = Entrada(Dia(2025, 3, 10), true, 2);
     a.SubcategoriaApunte = QStringLiteral("Abono de fondo complejo");
     a.DestinatarioApunte = QStringLiteral("Cooperativa agrícola del campo");
@@ -508,10 +504,7 @@ TEST(ImpresionListado, DosPartesEnUnPdfDeVerdad)
     }
     SustituyeAbreDocumento(nullptr);
     ASSERT_TRUE(l.Terminada());
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("INFORME DE GASTOS E INGRESOS"))) << texto.toStdString();
     // The text reader joins blanks.
     EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Nota: Cooperativa agrícola d... = Cooperativa agrícola del campo")))

@@ -15,9 +15,7 @@
 #include "support/ventanas.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace prueba_impresion_pi_test {
@@ -238,9 +236,7 @@ TEST(ImpresionPI, ProductosNumeradosSobreTodoElArbol)
 // A user's printout: the pest counts to a PDF file, read back.
 TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     ImpresionPI i;
     i.Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
     Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("S1"));
@@ -261,10 +257,7 @@ TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
         ImprimeJustificacionesPI(nullptr, *i.m);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pulgón (Aphis)"))) << texto.toStdString();
 }

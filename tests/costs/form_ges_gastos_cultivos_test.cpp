@@ -23,10 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -305,9 +303,7 @@ TEST(ImpresionListadoCultivo, SaltosPorPosicionEnAmbasOrientaciones)
 // Once through the real printer into a PDF file: the title is in its text.
 TEST(ImpresionListadoCultivo, LosGastosEnUnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Entorno e;
     UnaImpresora impresora;
     ListadoCultivo l;
@@ -326,10 +322,7 @@ TEST(ImpresionListadoCultivo, LosGastosEnUnPdf)
         ImprimeListadoCultivo(nullptr, *e.m, l);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GASTOS PARA EL CULTIVO: Olivo"))) << texto.toStdString();
 }
 

@@ -15,9 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -240,9 +238,7 @@ TEST_F(ImpresionCostes, CancelarElDialogoNoImprimeNada)
 
 TEST_F(ImpresionCostes, LosTratamientosEnUnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Tratamiento_("Finca Norte", 12.5f);
     Abre();
     SustituyeSalidaImpresion(nullptr);
@@ -257,10 +253,7 @@ TEST_F(ImpresionCostes, LosTratamientosEnUnPdf)
         Pulsa(*ventana, "ImprimirTratamientos");
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"COSTE DE LOS TRATAMIENTOS", "Finca Norte", "12.5"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
 }

@@ -10,10 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace prueba_impresion_movimientos_test {
 
@@ -242,9 +240,7 @@ TEST(ImpresionMovimientos, CancelarElProgresoNoImprime)
 // Once, the listing printed to a PDF file, read back.
 TEST(ImpresionMovimientos, EnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Apunte largo = Gasto(10);
     largo.SubcategoriaApunte = QStringLiteral("Fertilizante foliar");
     largo.DestinatarioApunte = QStringLiteral("Cooperativa Agrícola del Sur");
@@ -266,10 +262,7 @@ TEST(ImpresionMovimientos, EnUnPdfDeVerdad)
         Pulsa(w, "Imprimir");
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO DE GASTOS E INGRESOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("250,00"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Destinatario"))) << texto.toStdString();

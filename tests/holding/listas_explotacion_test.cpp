@@ -14,9 +14,7 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -687,9 +685,7 @@ TEST_F(Lista, PersonalSinContratoNiCostes)
 
 TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     UnaExplotacionCompleta(m);
     m.EdicionExplotacion.Seleccion = 1;
     const QString fichero = e.Ruta(QStringLiteral("Explotaciones.pdf"));
@@ -713,10 +709,7 @@ TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(abierto, fichero);
     EXPECT_EQ(m.EdicionExplotacion.Seleccion, 0);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE EXPLOTACIONES"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Agrícola Sur"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Sin {incidencias} %1"))) << texto.toStdString();

@@ -15,8 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -380,9 +378,7 @@ TEST_F(FacturaImpresa, CanceladoOImpresoraQueFalla)
 // A user's printout: the invoice in a PDF file, read back.
 TEST_F(FacturaImpresa, FacturaEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Linea(QStringLiteral("Naranja navelina"), 1500, 0.45f, 10);
     const QString fichero = e.Ruta(QStringLiteral("Factura.pdf"));
     SustituyeAbreDocumento([](const QString&) { return true; });
@@ -398,10 +394,7 @@ TEST_F(FacturaImpresa, FacturaEnUnPdfDeVerdad)
         ImprimeFacturaCosecha(m, nullptr, 1);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     for (const char* esperado : {"FACTURA DE VENTA EMITIDA", "Factura de Serie:", "B", "2026/17", "Cooperativa",
                                  "Naranja navelina"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();

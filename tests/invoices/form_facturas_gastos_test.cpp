@@ -10,6 +10,7 @@
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
@@ -18,10 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -244,9 +243,7 @@ TEST_F(ListaFacturasGastos, BuscaPorPrincipioSinMayusculasYNuncaEnElNumero)
 // The list goes to a PDF file asked for first, an earlier printout left alone.
 TEST_F(ListaFacturasGastos, LaListaImpresaEnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Compra("Abonos del Sur", "F-1", 1000, -1);
     Abre();
     const QString fichero = m.RutaPrograma + QStringLiteral("Facturas.pdf");
@@ -261,10 +258,7 @@ TEST_F(ListaFacturasGastos, LaListaImpresaEnPdf)
     SustituyeAbreDocumento(nullptr);
     ImpresoraActual() = AjustesImpresora{};
     EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("Abonos del Sur"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pagada"))) << texto.toStdString();
 }

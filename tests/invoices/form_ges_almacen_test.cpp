@@ -23,9 +23,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -368,9 +366,7 @@ TEST_F(VentanaAlmacen, LasFilasEnBlancoDelFinalNoSeImprimen)
 
 TEST_F(VentanaAlmacen, ImpresoEnPdfTrasPedirElFichero)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     DosMovimientos();
     Abre();
     const QString fichero = m.RutaPrograma + QStringLiteral("Almacen.pdf");
@@ -385,10 +381,7 @@ TEST_F(VentanaAlmacen, ImpresoEnPdfTrasPedirElFichero)
     SustituyeAbreDocumento(nullptr);
     ImpresoraActual() = AjustesImpresora{};
     EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("Azufre"))) << texto.toStdString();
 }
 

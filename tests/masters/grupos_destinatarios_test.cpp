@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QTest>
 
@@ -440,9 +438,7 @@ TEST(ImprimirDestinatarios, FichaSinTipoDeCarnetAlImprimirTodos)
 // A grouped relation as PDF holds its title and a recipient's name.
 TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Tres e;
     UnaImpresora impresora;
     const QString fichero = e.Ruta(QStringLiteral("Destinatarios.pdf"));
@@ -458,10 +454,7 @@ TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
         ImprimeDestinatarios(nullptr, *e.m, 1, QString(), -1);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE DESTINATARIOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("D21"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Suelto"))) << texto.toStdString();

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace prueba_impresion_productos_test {
 
@@ -197,9 +195,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
 // Once, the list as a PDF holds its title and a product's name.
 TEST(ImprimirFitosanitarios, EnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Productos e;
     e.Producto(QStringLiteral("Azufre mojable"));
     UnaImpresora impresora;
@@ -216,10 +212,7 @@ TEST(ImprimirFitosanitarios, EnPdf)
         ImprimeRelacionFitosanitarios(nullptr, *e.m);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE FITOSANITARIOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Azufre mojable"))) << texto.toStdString();
 }

@@ -6,6 +6,7 @@
 #include "platform/texto_rico.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <QProgressDialog>
 #include <QTextDocument>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -91,12 +91,10 @@ void CuarentaTratamientosMas(Modelo& m)
     }
 }
 
+// The text of a PDF file the window wrote.
 QString TextoDelPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return TextoDePdf(pdf, {}, 30000);
 }
 
 TEST(FormGesListadoCampo, ElMenuAbreElCuadernoDeLaCampaña)

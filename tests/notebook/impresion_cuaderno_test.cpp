@@ -9,9 +9,7 @@
 #include "platform/rejilla.h"
 #include "support/impresion.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace prueba_impresion_cuaderno_test {
 
@@ -87,9 +85,7 @@ TEST(ImpresionCuaderno, CadaBotonDeImprimirSacaElInformeDeSuSeccion)
 
 TEST(ImpresionCuaderno, LosTratamientosDeUnaCampañaEnUnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     ConCampaña e;
     UnaImpresora impresora;
     AgregaTratamientosImpresos(*e.m, 2);
@@ -105,10 +101,7 @@ TEST(ImpresionCuaderno, LosTratamientosDeUnaCampañaEnUnPdf)
         Pulsa(*hub, "ImprimirTratamientos");
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"INFORME DE TRATAMIENTOS REALIZADOS", "Producto 6: ", "P6-2"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
 }

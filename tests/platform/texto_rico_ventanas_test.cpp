@@ -1,11 +1,11 @@
 #include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 
 #include <gtest/gtest.h>
 
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,12 +68,10 @@ void EscribeAlFinalDe(TextoRico& t, qint64 parrafo, const QString& texto)
     QTest::keyClicks(t.viewport(), texto);
 }
 
+// The text of a PDF file the window wrote.
 QString TextoDelPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return TextoDePdf(pdf, {QStringLiteral("-layout")}, 60000);
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 #include "support/ayuda.h"
 #include "support/impresion.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -427,9 +425,7 @@ TEST(DatosDestinatario, DosDestinatariosDelMismoNombre)
 
 TEST(SalidaPdf, DocumentoEscritoEnPdfConSuTexto)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     QTemporaryDir carpeta;
     QString abierto;
     SustituyeAbreDocumento([&](const QString& ruta) {
@@ -452,10 +448,7 @@ TEST(SalidaPdf, DocumentoEscritoEnPdfConSuTexto)
     ImpresoraActual() = antes;
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(abierto, carpeta.filePath(QStringLiteral("prueba.pdf")));
-    QProcess proceso;
-    proceso.start(pdftotext, {carpeta.filePath(QStringLiteral("prueba.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(carpeta.filePath(QStringLiteral("prueba.pdf")));
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE PRUEBA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Segunda página"))) << texto.toStdString();
     EXPECT_EQ(texto.count(QChar(12)), 2) << "two pages";

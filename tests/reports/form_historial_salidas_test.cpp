@@ -12,8 +12,6 @@
 #include "support/hoja_leida.h"
 
 #include <QMap>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace prueba_form_historial_salidas_test {
 
@@ -111,9 +109,7 @@ TEST(SalidasHistorial, CanceladaNoImprimeNada)
 // a sentence.
 TEST(SalidasHistorial, ImpresoEnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     ConSalidas e;
     UnaImpresora impresora;
     auto w = e.Abre();
@@ -134,10 +130,7 @@ TEST(SalidasHistorial, ImpresoEnPdf)
     }
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(abierto, fichero);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("FECHA"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO DE LA EXPLOTACIÓN: Huerta"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Labor de Arado"))) << texto.toStdString();

@@ -3,6 +3,7 @@
 #include "reports/form_rich.h"
 #include "reports/reports.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -52,12 +52,10 @@ struct Ventana {
     FormRich* operator->() { return w.get(); }
 };
 
+// The text of a PDF file the window wrote.
 QString TextoDelPdf(const QString& pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return TextoDePdf(pdf, {QStringLiteral("-layout")}, 30000);
 }
 
 QStringList FicherosDe(const QString& carpeta)

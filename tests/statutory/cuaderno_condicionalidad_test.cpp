@@ -12,8 +12,6 @@
 #include "support/filas.h"
 #include "support/impresion.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +41,7 @@ void CampañaConRegistros(Modelo& m)
 
 TEST(CuadernoCondicionalidad, EnPdfCadaRegistroConFilasYNingunoSinEllas)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
@@ -63,10 +59,7 @@ TEST(CuadernoCondicionalidad, EnPdfCadaRegistroConFilasYNingunoSinEllas)
         ImprimeCuadernoCampo(nullptr, m);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero, {QStringLiteral("-raw")});
 
     for (const char* titulo : {"REGISTRO DE ANÁLISIS DE RESIDUOS, VEGETAL Y DE ELEMENTOS DE LA EXPLOTACIÓN",
                                "REGISTRO DE COSECHA COMERCIALIZADA PRODUCIDA EN LA EXPLOTACIÓN",

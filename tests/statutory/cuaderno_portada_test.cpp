@@ -12,8 +12,6 @@
 #include "support/ayuda.h"
 #include "support/impresion.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -234,9 +232,7 @@ void HoldingCompleta(Modelo& m)
 
 TEST(CuadernoEnPdf, CadaVarianteConSuTituloYSusPaginas)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
@@ -263,10 +259,7 @@ TEST(CuadernoEnPdf, CadaVarianteConSuTituloYSusPaginas)
             ImprimeCuadernoCampo(nullptr, m);
         }
         EXPECT_EQ(m.*v.marca, 0);
-        QProcess proceso;
-        proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
-        ASSERT_TRUE(proceso.waitForFinished(20000));
-        const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+        const QString texto = TextoDePdf(fichero, {QStringLiteral("-raw")});
         EXPECT_FALSE(texto.contains(v.otro));
         for (const QString& buscado :
              {v.titulo, QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"), QStringLiteral("Los Olivos"),

@@ -16,8 +16,6 @@
 
 #include <QDate>
 #include <QDialog>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -339,9 +337,7 @@ TEST_F(InformeCondicionalidad, ObservacionesDe74TrasLaEtiquetaYDe75EnvueltasDesd
 // A user's printout: two maintenance records to a PDF file, read back.
 TEST_F(InformeCondicionalidad, MantenimientosEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Destinatario("Taller Pérez", "C/ Mayor 1");
     Mantenimientos({"Tractor", "Nave"});
     m.Mantenimientos[2].PersonaMantenimiento = QStringLiteral("Taller Pérez");
@@ -361,10 +357,7 @@ TEST_F(InformeCondicionalidad, MantenimientosEnUnPdfDeVerdad)
     }
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(m.EdicionMantenimiento.Imprimiendo, 0);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(kTituloMantenimiento)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("C/ Mayor 1"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Nave"))) << texto.toStdString();

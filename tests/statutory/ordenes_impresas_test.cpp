@@ -18,8 +18,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -225,9 +223,7 @@ TEST_F(OrdenesImpresas, SinOrdenElegidaNoHayFormulario)
 // A user's printout: the form to a PDF file, read back.
 TEST_F(OrdenesImpresas, FormularioEnUnPdfDeVerdad)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Orden& o = Nueva();
     o.Producto1Orden = QStringLiteral("Oxicloruro Cobre");
     o.Cantidad1Orden = 3;
@@ -257,10 +253,7 @@ TEST_F(OrdenesImpresas, FormularioEnUnPdfDeVerdad)
         ImprimeOrdenTratamiento(nullptr, m);
     }
     SustituyeAbreDocumento(nullptr);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO"))) << texto.toStdString();
     for (const char* esperado : {"Oxicloruro Cobre", "Repilo", "Ana Ruiz", "Luis Gil", "manchas en las hojas"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();

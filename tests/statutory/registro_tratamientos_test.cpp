@@ -17,8 +17,6 @@
 #include "support/filas.h"
 #include "support/impresion.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -456,9 +454,7 @@ TEST(RegistroTratamientosAnchos, UnaCeldaQueSeAlargaNoPartaLaFila)
 
 TEST(RegistrosEnPdf, ElCuadernoConTratamientosYRiegos)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
@@ -478,10 +474,7 @@ TEST(RegistrosEnPdf, ElCuadernoConTratamientosYRiegos)
         ImprimeCuadernoCampo(nullptr, m);
     }
     SustituyeAbreDocumento({});
-    QProcess proceso;
-    proceso.start(pdftotext, {QStringLiteral("-raw"), fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero, {QStringLiteral("-raw")});
     for (const QString& buscado : {kTitulo1, kTitulo2, kTitulo3, kTitulo4, kPostcosecha,
                                    QStringLiteral("Nota: PODREDUMBRE VER..."),
                                    QStringLiteral("REGISTRO DE RIEGOS EN LOS CULTIVOS DE LA EXPLOTACIÓN")})

@@ -6,7 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QProcess>
 #include <QPushButton>
+
+QString TextoDePdf(const QString& pdf, const QStringList& opciones, int esperaMs)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), opciones + QStringList{pdf, QStringLiteral("-")});
+    EXPECT_TRUE(proceso.waitForFinished(esperaMs)) << "pdftotext " << pdf.toStdString();
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
 
 CapturaImpresion::CapturaImpresion(double anchoPorPunto, double altoPorPunto)
 {

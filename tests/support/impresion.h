@@ -5,6 +5,7 @@
 
 #include "platform/impresora.h"
 
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <functional>
@@ -49,6 +50,15 @@ public:
 // button `boton` closes it. Whatever goes wrong, the dialog is closed, so
 // that a failing test never hangs.
 void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes = {});
+
+// Skips the running test when pdftotext (poppler-utils) is not installed.
+#define SALTA_SIN_PDFTOTEXT()                                                      \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())     \
+    GTEST_SKIP() << "pdftotext no está instalado"
+
+// The text pdftotext reads from the PDF file `pdf`, with `opciones` before
+// its name; the running test fails when it has not finished in `esperaMs`.
+QString TextoDePdf(const QString& pdf, const QStringList& opciones = {}, int esperaMs = 20000);
 
 // What a document draws outside the printable area of its paper, measured
 // with the installed fonts: a text stands in the box of its advance (its

@@ -20,8 +20,6 @@
 #include <QAction>
 #include <QDate>
 #include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace prueba_impresion_partes_test {
 
@@ -348,9 +346,7 @@ TEST_F(ImpresionPartes, UnaImpresoraQueFallaLoDiceYNoSaleNada)
 // notebook left.
 TEST_F(ImpresionPartes, ElMenuImprimeLaRelacionAgrupadaEnUnPdf)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext no está instalado";
+    SALTA_SIN_PDFTOTEXT();
     Añade(QStringLiteral("Ana"), QStringLiteral("Recogida"), Dia(5, 3)).FincaParte = QStringLiteral("Finca Norte");
     m.ModoListado = 2;
     FormGesGeneral principal(m);
@@ -375,10 +371,7 @@ TEST_F(ImpresionPartes, ElMenuImprimeLaRelacionAgrupadaEnUnPdf)
     }
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(m.ModoListado, 1);
-    QProcess proceso;
-    proceso.start(pdftotext, {fichero, QStringLiteral("-")});
-    ASSERT_TRUE(proceso.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+    const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"RELACIÓN DE PARTES DE TRABAJO", "GRUPO Nº 3", "Trabajador: Ana"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
 }
