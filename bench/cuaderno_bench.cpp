@@ -17,6 +17,7 @@
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
+#include "platform/redactor_texto.h"
 #include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "statutory/cuaderno.h"
@@ -29,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -81,18 +83,19 @@ void CuadernoMostrado(benchmark::State& estado)
         Progreso progreso;
         std::unique_ptr<TextoCompacto> cuaderno =
             DocumentoCuaderno(*m, FormGesListadoCampo::FormatoCuaderno(), progreso);
-        escrito += SegundosReloj(reloj);
+        const double t = SegundosReloj(reloj);
+        escrito += t;
         parrafos = cuaderno->NumParrafos();
-        estado.PauseTiming();
+        // The yardstick's text, out of the time.
         const QString texto = cuaderno->TextoPlano();
-        estado.ResumeTiming();
+        reloj.restart();
         FormGesListadoCampo ventana(*m, std::move(cuaderno));
         ventana.show();
         QApplication::processEvents();
         ventana.repaint();
-        const double t = SegundosReloj(reloj);
-        mostrado += t;
-        estado.SetIterationTime(t);
+        const double total = t + SegundosReloj(reloj);
+        mostrado += total;
+        estado.SetIterationTime(total);
         estado.PauseTiming();
         plano += DocumentoPlano(texto);
         estado.ResumeTiming();
@@ -104,23 +107,36 @@ void CuadernoMostrado(benchmark::State& estado)
 }
 BENCHMARK(CuadernoMostrado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The same notebook as one laid-out document in the window's box, as it was
-// shown before the box took windows of a compact text: the figure the
-// windowed one is measured against, in the same run.
+// The same notebook as one laid-out document, written apart and shown
+// whole in the window's box, as it was before the box took windows of a
+// compact text: the figure the windowed one is measured against, in the
+// same run.
 void CuadernoMostradoEntero(benchmark::State& estado)
 {
     auto m = ModeloCargado();
+    const QTextCharFormat base = FormGesListadoCampo::FormatoCuaderno();
     for (auto _ : estado) {
         QElapsedTimer reloj;
         reloj.start();
+        auto* documento = new QTextDocument;
+        documento->setUndoRedoEnabled(false);
+        RedactorTexto::PreparaDocumento(*documento, base);
+        QTextCursor bloque(documento);
+        bloque.beginEditBlock();
+        RedactorTexto redactor(*documento, base);
+        EscribeCuaderno(*m, redactor);
+        bloque.endEditBlock();
+        estado.counters["escrito_ms"] = SegundosReloj(reloj) * 1000;
         m->ModoEditorTexto = 0;
         FormGesListadoCampo ventana(*m);
-        ListadoCuadernoBasico(*m, ventana.Texto());
+        documento->setParent(&ventana.Texto());
+        ventana.Texto().setDocument(documento);
+        documento->setDefaultFont(ventana.Texto().font());
         ventana.show();
         QApplication::processEvents();
         ventana.repaint();
         estado.SetIterationTime(SegundosReloj(reloj));
-        estado.counters["parrafos"] = ventana.Texto().document()->blockCount();
+        estado.counters["parrafos"] = documento->blockCount();
     }
 }
 BENCHMARK(CuadernoMostradoEntero)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

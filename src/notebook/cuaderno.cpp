@@ -9,8 +9,11 @@
 #include "reports/informes_texto.h"
 
 #include <QLocale>
+#include <QThread>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <thread>
 
 namespace {
 
@@ -96,9 +99,11 @@ void Cuaderno::AñadeObservaciones(const QString& texto, int limite)
         texto_.Anade(texto);
 }
 
-void Cuaderno::EscribeDatosDestinatarioCuaderno()
+void Cuaderno::Direccion(const QString& nombre)
 {
-    for (const int fila : DestinatariosLlamados(m.DestinatarioBloqueDatos)) {
+    ultimoDestinatario_ = nombre;
+    conDestinatario_ = true;
+    for (const int fila : DestinatariosLlamados(nombre)) {
         const Destinatario& d = m.Destinatarios[fila];
         for (const LineaDestinatario& l : LineasDestinatario())
             if (!(d.*l.columna).isEmpty())
@@ -106,24 +111,90 @@ void Cuaderno::EscribeDatosDestinatarioCuaderno()
     }
 }
 
-const QVector<int>& Cuaderno::DestinatariosLlamados(const QString& nombre)
+void Cuaderno::Termina()
+{
+    if (conDestinatario_)
+        m.DestinatarioBloqueDatos = ultimoDestinatario_;
+}
+
+const Cuaderno::IndiceDestinatarios& Cuaderno::Destinatarios()
 {
     // A record of the campaign names its recipient; looking each one up
     // among thousands of recipients would cost more than writing it.
-    if (!destinatariosIndexados_) {
-        destinatariosIndexados_ = true;
+    if (!destinatarios_) {
         for (int k = 1; k <= m.Destinatarios.Num(); ++k)
-            destinatarios_[m.Destinatarios[k].NombreDestinatario].append(k);
+            propios_[m.Destinatarios[k].NombreDestinatario].append(k);
+        destinatarios_ = &propios_;
     }
-    static const QVector<int> ninguno;
-    const auto it = destinatarios_.constFind(nombre);
-    return it == destinatarios_.cend() ? ninguno : *it;
+    return *destinatarios_;
 }
 
-void Cuaderno::Direccion(const QString& nombre)
+const QVector<int>& Cuaderno::DestinatariosLlamados(const QString& nombre)
 {
-    m.DestinatarioBloqueDatos = nombre;
-    EscribeDatosDestinatarioCuaderno();
+    static const QVector<int> ninguno;
+    const IndiceDestinatarios& indice = Destinatarios();
+    const auto it = indice.constFind(nombre);
+    return it == indice.cend() ? ninguno : *it;
+}
+
+Cuaderno::Cuaderno(Modelo& m, TextoCompacto& texto, Progreso* progreso)
+    : m(m), texto_(texto), compacto_(&texto), progreso_(progreso)
+{
+}
+
+Cuaderno::Cuaderno(const Cuaderno& padre, TextoCompacto& texto)
+    : m(padre.m), texto_(texto), progreso_(padre.progreso_), destinatarios_(padre.destinatarios_)
+{
+}
+
+Cuaderno::~Cuaderno() = default;
+
+void Cuaderno::PorRegistros(int registros, const std::function<void(Cuaderno&, int, int)>& escribe)
+{
+    constexpr int kRegistrosParte = 1000;
+    const int partes = compacto_ ? std::min(std::max(1, QThread::idealThreadCount()), registros / kRegistrosParte) : 1;
+    if (partes <= 1) {
+        escribe(*this, 1, registros);
+        return;
+    }
+    Destinatarios();
+    const auto desde = [&](int parte) { return 1 + int(qint64(registros) * parte / partes); };
+    // The parts after the first start where a record ends: in the value
+    // format, aligned as now.
+    struct Parte {
+        std::unique_ptr<TextoCompacto> texto;
+        std::unique_ptr<Cuaderno> cuaderno;
+        QTextCharFormat supuesto;
+    };
+    std::vector<Parte> resto(size_t(partes - 1));
+    const Qt::Alignment alineacion = compacto_->AlineacionActual();
+    for (Parte& p : resto) {
+        p.texto = std::make_unique<TextoCompacto>(compacto_->FormatoActual(), compacto_->Fuente());
+        p.texto->EstableceAlineacion(alineacion);
+        p.cuaderno.reset(new Cuaderno(*this, *p.texto));
+        p.cuaderno->FormatoValor();
+        p.supuesto = p.texto->FormatoActual();
+    }
+    std::vector<std::thread> hilos;
+    for (int i = 1; i < partes; ++i)
+        hilos.emplace_back([&, i] { escribe(*resto[size_t(i - 1)].cuaderno, desde(i), desde(i + 1) - 1); });
+    escribe(*this, 1, desde(1) - 1);
+    for (std::thread& h : hilos)
+        h.join();
+    for (int i = 1; i < partes; ++i) {
+        if (progreso_ && progreso_->Cancelado())
+            return;
+        Parte& p = resto[size_t(i - 1)];
+        if (compacto_->FormatoActual() == p.supuesto && compacto_->AlineacionActual() == alineacion) {
+            compacto_->Anexa(std::move(*p.texto));
+            if (p.cuaderno->conDestinatario_) {
+                ultimoDestinatario_ = p.cuaderno->ultimoDestinatario_;
+                conDestinatario_ = true;
+            }
+        } else {
+            escribe(*this, desde(i), desde(i + 1) - 1);
+        }
+    }
 }
 
 QString LineaProducto(float cantidad, const QString& unidad, const QString& producto, float dosis,
@@ -159,10 +230,9 @@ qint64 PasosCuaderno(const Modelo& m)
 
 namespace {
 
-// The sections in their order; false when the progress was cancelled.
-bool EscribeSecciones(Modelo& m, EscritorTexto& redactor, Progreso* progreso)
+// The sections in their order.
+void EscribeSecciones(Cuaderno& c)
 {
-    Cuaderno c(m, redactor, progreso);
     EscribeTituloEIndice(c);
     EscribeDatosExplotacion(c);
     EscribeParcelasYFincas(c);
@@ -173,10 +243,24 @@ bool EscribeSecciones(Modelo& m, EscritorTexto& redactor, Progreso* progreso)
     EscribeJustificacionesOrdenesYPartes(c);
     EscribeCondicionalidadYFirma(c);
     c.AñadeSalto();
-    return !progreso || !progreso->Cancelado();
+    c.Termina();
 }
 
 } // namespace
+
+bool EscribeCuaderno(Modelo& m, EscritorTexto& texto, Progreso* progreso)
+{
+    Cuaderno c(m, texto, progreso);
+    EscribeSecciones(c);
+    return !progreso || !progreso->Cancelado();
+}
+
+bool EscribeCuaderno(Modelo& m, TextoCompacto& texto, Progreso* progreso)
+{
+    Cuaderno c(m, texto, progreso);
+    EscribeSecciones(c);
+    return !progreso || !progreso->Cancelado();
+}
 
 void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
 {
@@ -188,7 +272,7 @@ void ListadoCuadernoBasico(Modelo& m, TextoRico& texto)
     QTextCursor bloque(documento);
     bloque.beginEditBlock();
     RedactorTexto redactor(*documento, texto.FormatoActual());
-    EscribeSecciones(m, redactor, nullptr);
+    EscribeCuaderno(m, redactor, nullptr);
     bloque.endEditBlock();
     documento->setUndoRedoEnabled(deshacer);
 }
@@ -197,7 +281,7 @@ std::unique_ptr<TextoCompacto> DocumentoCuaderno(Modelo& m, const QTextCharForma
 {
     progreso.Total(PasosCuaderno(m));
     auto texto = std::make_unique<TextoCompacto>(base);
-    if (!EscribeSecciones(m, *texto, &progreso))
+    if (!EscribeCuaderno(m, *texto, &progreso))
         return nullptr;
     return texto;
 }

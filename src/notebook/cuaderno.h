@@ -15,6 +15,7 @@
 
 class Progreso;
 class EscritorTexto;
+class TextoCompacto;
 struct Modelo;
 
 class Cuaderno {
@@ -25,6 +26,20 @@ public:
         : m(m), texto_(texto), progreso_(progreso)
     {
     }
+    // Writes into a compact text: the records of a long section are then
+    // written by parts on threads of their own and joined in order.
+    Cuaderno(Modelo& m, TextoCompacto& texto, Progreso* progreso = nullptr);
+    ~Cuaderno();
+
+    // The records 1 to `registros` of a section, each written by
+    // `escribe(cuaderno, desde, hasta)` for a range of them, in order. Into
+    // a compact text, a long section's ranges are written at once on
+    // threads of their own, each into a text of its own that starts in the
+    // format a record ends in (the value format) and is joined on when the
+    // text before it did end so; a range that began otherwise is written
+    // again in place. What is written is the same either way. The ranges
+    // read the tables and write nothing but their text.
+    void PorRegistros(int registros, const std::function<void(Cuaderno&, int, int)>& escribe);
 
     // Before each record: counts it as done and tells whether to go on.
     bool Sigue();
@@ -49,22 +64,31 @@ public:
     void FormatoValor();
     // The signature's footnote: italic, 8 pt.
     void FormatoNota();
-    // The address lines of every recipient named exactly
-    // m.DestinatarioBloqueDatos, one field line each; none for no such name.
-    void EscribeDatosDestinatarioCuaderno();
-    // The same, for the name given.
+    // The address lines of every recipient named exactly `nombre`, one
+    // field line each; none for no such name. The name is the one the
+    // program keeps as the last address block's (m.DestinatarioBloqueDatos)
+    // once the notebook is written (Termina).
     void Direccion(const QString& nombre);
+    // Leaves in the model what writing the notebook leaves there.
+    void Termina();
 
     Modelo& m;
 
 private:
+    using IndiceDestinatarios = QHash<QString, QVector<int>>;
+    // A part of `padre`'s section written into `texto`.
+    Cuaderno(const Cuaderno& padre, TextoCompacto& texto);
     // The rows of the recipients by name, made at the first address block.
     const QVector<int>& DestinatariosLlamados(const QString& nombre);
+    const IndiceDestinatarios& Destinatarios();
 
     EscritorTexto& texto_;
+    TextoCompacto* compacto_ = nullptr;
     Progreso* progreso_;
-    QHash<QString, QVector<int>> destinatarios_;
-    bool destinatariosIndexados_ = false;
+    const IndiceDestinatarios* destinatarios_ = nullptr;
+    IndiceDestinatarios propios_;
+    QString ultimoDestinatario_;
+    bool conDestinatario_ = false;
 };
 
 // The steps of the whole notebook of the current campaign: its records.
@@ -96,12 +120,14 @@ void EscribeApartado(Cuaderno& c, const char* titulo, const Tabla<T>& tabla, std
     if (tabla.Num() == 0)
         return;
     c.AbreApartado(QString::fromUtf8(titulo));
-    for (int i = 1; i <= tabla.Num() && c.Sigue(); ++i) {
-        c.AñadeCampo(Etiqueta(etiquetaOrden), TextoNumero(i));
-        for (const Campo<T>& campo : campos)
-            campo(c, tabla[i]);
-        c.AñadeSalto();
-    }
+    c.PorRegistros(tabla.Num(), [&](Cuaderno& parte, int desde, int hasta) {
+        for (int i = desde; i <= hasta && parte.Sigue(); ++i) {
+            parte.AñadeCampo(Etiqueta(etiquetaOrden), TextoNumero(i));
+            for (const Campo<T>& campo : campos)
+                campo(parte, tabla[i]);
+            parte.AñadeSalto();
+        }
+    });
 }
 
 // Field builders. Labels are given without their indent.

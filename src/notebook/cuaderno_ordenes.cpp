@@ -55,23 +55,25 @@ void EscribeJustificaciones(Cuaderno& c)
     if (tabla.Num() == 0)
         return;
     c.AbreApartado(QStringLiteral("          JUSTIFICACIÓN DEL TRATAMIENTO"));
-    for (int i = 1; i <= tabla.Num() && c.Sigue(); ++i) {
-        const Justificacion& j = tabla[i];
-        c.AñadeCampo(Etiqueta(kNumeroDeOrden), TextoNumero(i));
-        if (j.FechaJustificacion != 0)
-            c.AñadeCampo(Etiqueta("Fecha de contéo:"), TextoFechaCorta(j.FechaJustificacion));
-        if (!j.FincaJustificacion.isEmpty())
-            c.AñadeCampo(Etiqueta("Finca de observación: "), j.FincaJustificacion);
-        if (!j.CultivoJustificacion.isEmpty())
-            c.AñadeCampo(Etiqueta("Cultivo a observar: "), j.CultivoJustificacion);
-        if (!j.FenologiaJustificacion.isEmpty())
-            c.AñadeCampo(Etiqueta("Estado fenológico: "), j.FenologiaJustificacion);
-        // Written whole: it is the justification itself.
-        if (!j.ObservacionesJustificacion.isEmpty())
-            c.AñadeCampo(Etiqueta("Justificación del tratamiento: "), j.ObservacionesJustificacion);
-        EscribeInsectos(c, j, i);
-        c.AñadeSalto();
-    }
+    c.PorRegistros(tabla.Num(), [&tabla](Cuaderno& parte, int desde, int hasta) {
+        for (int i = desde; i <= hasta && parte.Sigue(); ++i) {
+            const Justificacion& j = tabla[i];
+            parte.AñadeCampo(Etiqueta(kNumeroDeOrden), TextoNumero(i));
+            if (j.FechaJustificacion != 0)
+                parte.AñadeCampo(Etiqueta("Fecha de contéo:"), TextoFechaCorta(j.FechaJustificacion));
+            if (!j.FincaJustificacion.isEmpty())
+                parte.AñadeCampo(Etiqueta("Finca de observación: "), j.FincaJustificacion);
+            if (!j.CultivoJustificacion.isEmpty())
+                parte.AñadeCampo(Etiqueta("Cultivo a observar: "), j.CultivoJustificacion);
+            if (!j.FenologiaJustificacion.isEmpty())
+                parte.AñadeCampo(Etiqueta("Estado fenológico: "), j.FenologiaJustificacion);
+            // Written whole: it is the justification itself.
+            if (!j.ObservacionesJustificacion.isEmpty())
+                parte.AñadeCampo(Etiqueta("Justificación del tratamiento: "), j.ObservacionesJustificacion);
+            EscribeInsectos(parte, j, i);
+            parte.AñadeSalto();
+        }
+    });
 }
 
 // An order's product lines carry their quantity even when it is 0.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class EscritorTexto;
 class Progreso;
 class QDialog;
 class QTextCharFormat;
@@ -22,6 +23,14 @@ QWidget* CreaFormGesCampo(Modelo& m, QWidget* principal);
 // m.ModoEditorTexto 5 it opens on the whole field notebook of the current
 // holding and campaign. Returns when the window closes.
 void AbreListadoCampo(Modelo& m, QWidget* padre);
+
+// Writes the whole field notebook of the current holding and campaign
+// through `texto`, each record a step of `progreso` when given; false when
+// it was cancelled, the rest then unwritten. Reads the tables and changes
+// none of them.
+bool EscribeCuaderno(Modelo& m, EscritorTexto& texto, Progreso* progreso = nullptr);
+// The same into a compact text, its long sections written by parts at once.
+bool EscribeCuaderno(Modelo& m, TextoCompacto& texto, Progreso* progreso = nullptr);
 
 // Appends the whole field notebook of the current holding and campaign to
 // `texto`, laid out once. Reads the tables and changes none of them.

@@ -1,8 +1,8 @@
 #pragma once
-// Appending to a rich-text document: texts in the format in effect, line
-// breaks as new paragraphs. The rich text box appends through it, and so
-// does a report that writes a long document on a thread of its own, into a
-// document of no window, before a window shows it.
+// Appending to a laid-out rich-text document: texts in the format in
+// effect, line breaks as new paragraphs. The rich text box appends through
+// it; a long document written away from any window goes into a compact
+// text instead (TextoCompacto).
 
 #include "platform/escritor_texto.h"
 

@@ -4,6 +4,8 @@
 #include "platform/progreso.h"
 #include "platform/rtf.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,18 +18,25 @@ namespace {
 
 // The text is kept in pieces of this size, so that a long document grows
 // without copying what it has.
-constexpr qint64 kTamañoPieza = 8 * 1024 * 1024;
+constexpr qint64 kTamañoPieza = 1024 * 1024;
 
 // The formats a run names fit in 16 bits; no document of the program has
 // anywhere near as many. Past them, a new format stays the one it came from.
 constexpr size_t kMaximoFormatos = 65535;
 
-// What starts a new paragraph when appended, as the laid-out document takes
-// it.
-bool SeparaParrafos(QChar c)
+// The first character from `desde` on that starts a new paragraph when
+// appended, as the laid-out document takes them; -1 for none. Searched by
+// the library, not character by character here: a long document has
+// hundreds of millions of them.
+qsizetype PrimerSeparador(QStringView texto, qsizetype desde)
 {
-    const char16_t u = c.unicode();
-    return u == u'\n' || u == u'\r' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+    qsizetype primero = -1;
+    for (const char16_t separador : {u'\n', u'\r', char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1)}) {
+        const qsizetype i = texto.indexOf(QChar(separador), desde);
+        if (i >= 0 && (primero < 0 || i < primero))
+            primero = i;
+    }
+    return primero;
 }
 
 // The characters a laid-out document gives as others in its plain text.
@@ -102,9 +111,7 @@ void TextoCompacto::Anade(const QString& texto)
 {
     const QStringView resto(texto);
     qsizetype inicio = 0;
-    for (qsizetype i = 0; i < resto.size(); ++i) {
-        if (!SeparaParrafos(resto[i]))
-            continue;
+    for (qsizetype i = PrimerSeparador(resto, 0); i >= 0; i = PrimerSeparador(resto, inicio)) {
         AnadeTramo(resto.mid(inicio, i - inicio), actual_, ultimo_);
         SaltoLinea();
         if (resto[i] == u'\r' && i + 1 < resto.size() && resto[i + 1] == u'\n')
@@ -124,9 +131,9 @@ void TextoCompacto::SaltoLinea()
     ultimo_.alineacion = alineacion_;
 }
 
-qint64 TextoCompacto::GuardaCaracteres(const char16_t* origen, qint32 longitud, bool ancho)
+qint64 TextoCompacto::GuardaCaracteres(const QString& texto, bool ancho)
 {
-    const qint64 bytes = ancho ? 2 * qint64(longitud) : longitud;
+    const qint64 bytes = ancho ? 2 * qint64(texto.size()) : texto.size();
     if (bytes > libre_) {
         const qint64 tamaño = std::max(kTamañoPieza, bytes);
         piezas_.push_back(std::make_unique<char[]>(size_t(tamaño)));
@@ -135,12 +142,10 @@ qint64 TextoCompacto::GuardaCaracteres(const char16_t* origen, qint32 longitud, 
     }
     char* destino = piezas_.back().get() + usado_;
     const qint64 lugar = (qint64(piezas_.size() - 1) << 32) | usado_;
-    if (ancho) {
-        std::memcpy(destino, origen, size_t(bytes));
-    } else {
-        for (qint32 i = 0; i < longitud; ++i)
-            destino[i] = char(origen[i]);
-    }
+    if (ancho)
+        std::memcpy(destino, texto.constData(), size_t(bytes));
+    else
+        QStringEncoder(QStringEncoder::Latin1).appendToBuffer(destino, texto);
     usado_ += bytes;
     libre_ -= bytes;
     return lugar;
@@ -152,18 +157,25 @@ TextoCompacto::Parrafo TextoCompacto::Guarda(const Abierto& abierto)
     p.longitud = qint32(abierto.texto.size());
     p.marca = abierto.marca;
     p.alineacion = quint16(abierto.alineacion.toInt() & ~kAncho);
-    const char16_t* origen = reinterpret_cast<const char16_t*>(abierto.texto.constData());
-    const bool ancho = std::any_of(origen, origen + p.longitud, [](char16_t c) { return c > 0xFF; });
+    const bool ancho = !QtPrivate::isLatin1(QStringView(abierto.texto));
     if (ancho)
         p.alineacion |= kAncho;
     if (p.longitud > 0)
-        p.texto = GuardaCaracteres(origen, p.longitud, ancho);
-    p.numTramos = quint32(abierto.tramos.size());
-    if (p.numTramos == 1) {
-        p.tramos = abierto.tramos.front().formato;
+        p.texto = GuardaCaracteres(abierto.texto, ancho);
+    // Most paragraphs have one or two runs: kept in the paragraph itself.
+    const std::vector<Tramo>& t = abierto.tramos;
+    if (t.empty()) {
+        p.numTramos = kNinguno;
+    } else if (t.size() == 1) {
+        p.numTramos = kUno;
+        p.tramos = t[0].formato;
+    } else if (t.size() == 2 && t[0].longitud < (1 << 30)) {
+        p.numTramos = (quint32(t[0].longitud) << 2) | kDos;
+        p.tramos = t[0].formato | (quint32(t[1].formato) << 16);
     } else {
+        p.numTramos = (quint32(t.size()) << 2) | kVarios;
         p.tramos = quint32(tramos_.size());
-        tramos_.insert(tramos_.end(), abierto.tramos.begin(), abierto.tramos.end());
+        tramos_.insert(tramos_.end(), t.begin(), t.end());
     }
     return p;
 }
@@ -174,22 +186,30 @@ void TextoCompacto::LeeTexto(const Parrafo& p, QString& texto) const
     if (p.longitud == 0)
         return;
     const char* origen = piezas_[size_t(p.texto >> 32)].get() + (p.texto & 0xFFFFFFFF);
-    if (p.alineacion & kAncho) {
+    if (p.alineacion & kAncho)
         std::memcpy(texto.data(), origen, 2 * size_t(p.longitud));
-        return;
-    }
-    QChar* destino = texto.data();
-    for (qint32 i = 0; i < p.longitud; ++i)
-        destino[i] = QChar(uchar(origen[i]));
+    else
+        QStringDecoder(QStringDecoder::Latin1).appendToBuffer(texto.data(), QByteArrayView(origen, p.longitud));
 }
 
 void TextoCompacto::TramosDe(const Parrafo& p, std::vector<Tramo>& tramos) const
 {
-    if (p.numTramos == 1) {
-        tramos.assign(1, Tramo{p.longitud, quint16(p.tramos)});
-        return;
+    tramos.clear();
+    switch (p.numTramos & 3) {
+    case kNinguno:
+        break;
+    case kUno:
+        tramos.push_back(Tramo{p.longitud, quint16(p.tramos)});
+        break;
+    case kDos: {
+        const qint32 primero = qint32(p.numTramos >> 2);
+        tramos.push_back(Tramo{primero, quint16(p.tramos & 0xFFFF)});
+        tramos.push_back(Tramo{p.longitud - primero, quint16(p.tramos >> 16)});
+        break;
     }
-    tramos.assign(tramos_.begin() + p.tramos, tramos_.begin() + p.tramos + p.numTramos);
+    default:
+        tramos.assign(tramos_.begin() + p.tramos, tramos_.begin() + p.tramos + (p.numTramos >> 2));
+    }
 }
 
 void TextoCompacto::Texto(qint64 k, QString& texto) const
@@ -353,4 +373,84 @@ qint64 TextoCompacto::Sustituye(qint64 desde, qint64 n, const QTextDocument& doc
     if (hastaElFinal)
         ultimo_ = std::move(ultimo);
     return escritos;
+}
+
+void TextoCompacto::Anexa(TextoCompacto&& otro)
+{
+    std::vector<quint16> formato(otro.formatos_.size());
+    for (size_t i = 0; i < formato.size(); ++i)
+        formato[i] = quint16(IndiceFormato(otro.formatos_[i]));
+    const auto cambiaFormatos = [&formato](Abierto& a) {
+        a.marca = formato[a.marca];
+        for (Tramo& t : a.tramos)
+            t.formato = formato[t.formato];
+    };
+
+    // Its first paragraph goes on the one being written here.
+    Abierto primero;
+    if (otro.parrafos_.empty())
+        primero = std::move(otro.ultimo_);
+    else
+        otro.Lee(0, primero);
+    cambiaFormatos(primero);
+    ultimo_.alineacion = primero.alineacion;
+    qsizetype inicio = 0;
+    for (const Tramo& t : primero.tramos) {
+        AnadeTramo(QStringView(primero.texto).mid(inicio, t.longitud), t.formato, ultimo_);
+        inicio += t.longitud;
+    }
+
+    if (!otro.parrafos_.empty()) {
+        parrafos_.push_back(Guarda(ultimo_));
+        // The rest keep their characters where they are: the pieces are
+        // taken over, the last one cut to what it holds.
+        if (!otro.piezas_.empty() && otro.libre_ > 0) {
+            auto justa = std::make_unique<char[]>(size_t(std::max<qint64>(1, otro.usado_)));
+            std::memcpy(justa.get(), otro.piezas_.back().get(), size_t(otro.usado_));
+            otro.piezas_.back() = std::move(justa);
+        }
+        const qint64 desplazamiento = qint64(piezas_.size()) << 32;
+        for (auto& pieza : otro.piezas_)
+            piezas_.push_back(std::move(pieza));
+        if (!otro.piezas_.empty())
+            libre_ = 0;
+        parrafos_.reserve(parrafos_.size() + otro.parrafos_.size() - 1);
+        for (size_t k = 1; k < otro.parrafos_.size(); ++k) {
+            Parrafo p = otro.parrafos_[k];
+            p.texto += desplazamiento;
+            p.marca = formato[p.marca];
+            switch (p.numTramos & 3) {
+            case kNinguno:
+                break;
+            case kUno:
+                p.tramos = formato[p.tramos];
+                break;
+            case kDos:
+                p.tramos = formato[p.tramos & 0xFFFF] | (quint32(formato[p.tramos >> 16]) << 16);
+                break;
+            default: {
+                const quint32 inicio = quint32(tramos_.size());
+                for (quint32 t = 0; t < (p.numTramos >> 2); ++t) {
+                    Tramo tramo = otro.tramos_[p.tramos + t];
+                    tramo.formato = formato[tramo.formato];
+                    tramos_.push_back(tramo);
+                }
+                p.tramos = inicio;
+            }
+            }
+            parrafos_.push_back(p);
+        }
+        ultimo_ = std::move(otro.ultimo_);
+        cambiaFormatos(ultimo_);
+    }
+    actual_ = formato[otro.actual_];
+    alineacion_ = otro.alineacion_;
+}
+
+void TextoCompacto::Lee(qint64 k, Abierto& destino) const
+{
+    Texto(k, destino.texto);
+    Tramos(k, destino.tramos);
+    destino.marca = quint16(Marca(k));
+    destino.alineacion = Alineacion(k);
 }

@@ -40,8 +40,15 @@ public:
     void EstableceTamaño(double puntos) override { Cambia(CambioFormato::Tamaño(puntos)); }
     void EstableceColor(const QColor& color) override { Cambia(CambioFormato::Color(color)); }
     void EstableceAlineacion(Qt::Alignment alineacion) override;
-    // The format of what is appended next.
+    // The format of what is appended next, and the alignment of the
+    // paragraphs started next.
     const QTextCharFormat& FormatoActual() const { return formatos_[actual_]; }
+    Qt::Alignment AlineacionActual() const { return alineacion_; }
+
+    // Appends `otro`, written as if after this text: its first paragraph
+    // goes on this one's last (its alignment too), its formats are taken
+    // as this text's own. What is left of `otro` is not to be read.
+    void Anexa(TextoCompacto&& otro);
 
     // Reading. Paragraphs are numbered from 0; there is always at least one.
     qint64 NumParrafos() const { return qint64(parrafos_.size()) + 1; }
@@ -83,13 +90,18 @@ public:
 private:
     struct Parrafo {
         qint64 texto = 0;        // the piece of text (high 32 bits) and the place in it
-        quint32 tramos = 0;      // its first run in tramos_; its one run's format when it has one
-        quint32 numTramos = 0;
+        // Its runs: none; one, its format in `tramos`; two, their formats in
+        // `tramos` (the second in the high half) and the first one's
+        // length in `numTramos` above its kind; more, the first of them in
+        // tramos_ and their number above the kind.
+        quint32 tramos = 0;
+        quint32 numTramos = 0;   // the kind in the low two bits (kNinguno...)
         qint32 longitud = 0;     // characters
         quint16 marca = 0;
         quint16 alineacion = 0;  // Qt::Alignment, with kAncho when two bytes a character
     };
     static constexpr quint16 kAncho = 0x8000;
+    enum : quint32 { kNinguno = 0, kUno = 1, kDos = 2, kVarios = 3 };
 
     // The paragraph being written, the last one, kept apart until it ends.
     struct Abierto {
@@ -109,7 +121,7 @@ private:
     int IndiceFormato(const QTextCharFormat& formato);
     void AnadeTramo(QStringView texto, quint16 formato, Abierto& destino) const;
     Parrafo Guarda(const Abierto& abierto);
-    qint64 GuardaCaracteres(const char16_t* origen, qint32 longitud, bool ancho);
+    qint64 GuardaCaracteres(const QString& texto, bool ancho);
     void Lee(qint64 k, Abierto& destino) const;
     void LeeTexto(const Parrafo& p, QString& texto) const;
     void TramosDe(const Parrafo& p, std::vector<Tramo>& tramos) const;

@@ -125,24 +125,6 @@ void TextoRico::Limpia()
     setCurrentCharFormat(base_);
 }
 
-void TextoRico::TomaDocumento(QTextDocument* documento, const QTextCharFormat& formato)
-{
-    DejaVentanas();
-    QTextDocument* anterior = document();
-    // The box's own first document goes with the change; one taken over
-    // before is ours to delete.
-    const bool tomadoAntes = anterior->parent() == this;
-    documento->setUndoRedoEnabled(anterior->isUndoRedoEnabled());
-    documento->setParent(this);
-    setDocument(documento);
-    // The box's font is the document's default font, as for its own text.
-    documento->setDefaultFont(font());
-    if (tomadoAntes)
-        delete anterior;
-    actual_ = formato;
-    alineacion_ = Qt::AlignLeft;
-}
-
 QString TextoRico::TextoPlano() const
 {
     if (!completo_)

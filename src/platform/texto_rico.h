@@ -32,12 +32,6 @@ public:
     // written elsewhere for such a box starts from.
     static QTextCharFormat FormatoBase(const QString& familia, double puntos, bool negrita);
 
-    // Shows `documento`, written elsewhere from this box's base format
-    // (RedactorTexto::PreparaDocumento), instead of the text it had; the box
-    // takes it over, undo as the text it replaces had it. `formato` is then
-    // the format in effect, as the last append left it.
-    void TomaDocumento(QTextDocument* documento, const QTextCharFormat& formato);
-
     // Shows `texto`, written elsewhere from this box's base format, instead
     // of the text it had; the format in effect is then the one its writing
     // left. A text of at most ParrafosVentana() paragraphs goes whole into

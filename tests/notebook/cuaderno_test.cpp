@@ -1,8 +1,14 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "core/nombres_ficheros.h"
+// The notebook's own grammar header: "notebook/cuaderno.h" in the tests'
+// folders is the hub tests' campaign.
+#include "../src/notebook/cuaderno.h"
 #include "notebook/cuaderno_prueba.h"
 #include "notebook/notebook.h"
+#include "platform/progreso.h"
+#include "platform/redactor_texto.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
 
@@ -611,6 +617,75 @@ TEST(DocumentoCuaderno, MarcasDeLaPlantacionTrasLaUltimaLinea)
                            k15 + QStringLiteral("Tlf. 2: 600 Semilla no tratada Patrón clonado Semilla OMG"),
                            k15 + QStringLiteral("Observaciones: Nota")}))
         << Lineas(l);
+}
+
+// ------------------------------------------------- written by parts at once
+
+// Every table of the notebook with thousands of rows, each row told apart
+// (its place, its recipient, an empty observation now and then): the
+// compact text, written by parts on threads of their own, holds the
+// document written in place paragraph for paragraph, run for run, and
+// leaves the last address block's name as it does.
+TEST(DocumentoCuaderno, EscritoPorPartesEsElMismo)
+{
+    EnEspañol es;
+    Modelo m;
+    CampañaMini(m);
+    const QStringList receptores = {QStringLiteral("Agroquímicos Sur"), QStringLiteral("Ana Ruiz"),
+                                    QStringLiteral("Nadie")};
+    for (int k = 2; k <= 2600; ++k) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = m.Tratamientos[1];
+        m.Tratamientos.Ultima().FincaTratamiento = QStringLiteral("Finca %1").arg(k);
+        if (k % 5 == 0)
+            m.Tratamientos.Ultima().ObservacionesTratamiento.clear();
+        m.Cosechas.Crece();
+        m.Cosechas.Ultima() = m.Cosechas[1];
+        m.Cosechas.Ultima().ReceptorCosecha = receptores[k % receptores.size()];
+        m.Justificaciones.Crece();
+        m.Justificaciones.Ultima() = m.Justificaciones[1];
+        m.Justificaciones.Ultima().FincaJustificacion = QStringLiteral("Finca %1").arg(k);
+    }
+    const QString enSitio = VolcadoCuaderno(m);
+    const QString destinatario = m.DestinatarioBloqueDatos;
+    m.DestinatarioBloqueDatos.clear();
+
+    Progreso progreso;
+    const std::unique_ptr<TextoCompacto> porPartes = DocumentoCuaderno(m, TextoRico().FormatoInicial(), progreso);
+    ASSERT_TRUE(porPartes);
+    QTextDocument documento;
+    porPartes->Vuelca(0, porPartes->NumParrafos(), documento);
+    EXPECT_EQ(Volcado(documento), enSitio);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, destinatario);
+    EXPECT_EQ(progreso.Hechos(), progreso.TotalPasos());
+}
+
+// A part that does not start where the text before it ended (here, every
+// even record ends in the label format, and parts begin after one) is
+// written again in place: the text is the one written record after record.
+TEST(DocumentoCuaderno, UnaParteQueEmpiezaEnOtroFormatoSeEscribeDeNuevo)
+{
+    Modelo m;
+    const auto registros = [](Cuaderno& c, int desde, int hasta) {
+        for (int i = desde; i <= hasta && c.Sigue(); ++i) {
+            c.AñadeCampo(Etiqueta("Nº: "), TextoNumero(i));
+            if (i % 2 == 0)
+                c.FormatoEtiqueta();
+            c.AñadeSalto();
+        }
+    };
+    const QTextCharFormat base = TextoRico().FormatoInicial();
+    QTextDocument seguido;
+    RedactorTexto::PreparaDocumento(seguido, base);
+    RedactorTexto redactor(seguido, base);
+    Cuaderno(m, redactor).PorRegistros(5000, registros);
+
+    TextoCompacto porPartes(base);
+    Cuaderno(m, porPartes).PorRegistros(5000, registros);
+    QTextDocument vuelto;
+    porPartes.Vuelca(0, porPartes.NumParrafos(), vuelto);
+    EXPECT_EQ(Volcado(vuelto), Volcado(seguido));
+    EXPECT_EQ(porPartes.FormatoActual(), redactor.Formato());
 }
 
 } // namespace

@@ -87,6 +87,8 @@ void Informe(EscritorTexto& e)
     e.EstableceColor(QColor());
     e.EstableceAlineacion(Qt::AlignRight);
     e.Anade(QStringLiteral(" y\tsin color"));
+    e.EstableceCursiva(true);
+    e.Anade(QStringLiteral(" y más"));
     e.SaltoLinea();
 }
 
@@ -190,6 +192,41 @@ TEST(TextoCompacto, SustituyeUnaVentanaEditada)
             }
         }
     }
+}
+
+// A text written in two, the second part apart and appended, is the text
+// written at once: paragraphs of no, one, two and more runs, the second
+// part's first paragraph joined to the first part's last.
+TEST(TextoCompacto, AnexarEsEscribirSeguido)
+{
+    const auto primera = [](EscritorTexto& e) {
+        Informe(e);
+        e.EstableceSubrayado(false);
+        e.Anade(QStringLiteral("sigue "));
+    };
+    const auto segunda = [](EscritorTexto& e) {
+        e.Anade(QStringLiteral("en la misma línea"));
+        e.EstableceColor(QColor(0, 0, 200));
+        e.Anade(QStringLiteral(" azul"));
+        e.SaltoLinea();
+        Informe(e);
+    };
+    const Escrito seguido = EscribeAmbos([&](EscritorTexto& e) {
+        primera(e);
+        segunda(e);
+    });
+    TextoCompacto junto(Base(), Fuente());
+    primera(junto);
+    TextoCompacto aparte(junto.FormatoActual(), Fuente());
+    aparte.EstableceAlineacion(junto.AlineacionActual());
+    segunda(aparte);
+    junto.Anexa(std::move(aparte));
+    EXPECT_EQ(Volcado(*Vuelto(junto)).toStdString(), Volcado(*seguido.documento).toStdString());
+    EXPECT_EQ(junto.FormatoActual(), seguido.formatoFinal);
+    // What follows goes on as in the text written at once.
+    junto.Anade(QStringLiteral("fin"));
+    seguido.compacto->Anade(QStringLiteral("fin"));
+    EXPECT_EQ(RtfDe(junto), RtfDe(*seguido.compacto));
 }
 
 // A save cancelled part way writes nothing: the old file keeps its bytes and
