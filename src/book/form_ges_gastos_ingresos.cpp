@@ -12,7 +12,7 @@
 #include "ventanas/ventanas.h"
 
 #include <QButtonGroup>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>

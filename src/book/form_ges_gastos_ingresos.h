@@ -22,7 +22,7 @@
 class FormGesGastoIngreso;
 struct HojaCalculo;
 struct DatosGrafico;
-class QChartView;
+class QAbstractScrollArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -92,7 +92,7 @@ private:
     QWidget* CreaBarraFiltros();
     QWidget* CreaColumnaBotones();
     QWidget* CreaTotales();
-    QChartView* CreaGrafico();
+    QAbstractScrollArea* CreaGrafico();
     QWidget* CreaPieGrafico();
     void Conecta();
     void ConectaFiltros();
@@ -195,7 +195,7 @@ private:
     QPushButton* imageSubir_ = nullptr;
     QPushButton* imprimirGI_ = nullptr;
     QPushButton* exportar_ = nullptr;
-    QChartView* grafico_ = nullptr;
+    QAbstractScrollArea* grafico_ = nullptr;
     QWidget* picture1_ = nullptr;
     QLabel* periodo_ = nullptr;
     QPushButton* flechaAtras_ = nullptr;

@@ -9,13 +9,10 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/graficos.h"
 #include "platform/rejilla.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
@@ -25,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
 
 namespace {
 
@@ -76,13 +72,10 @@ const QStringList& MesesGrafico()
 } // namespace
 
 // The chart, hidden until the first drawing, in the grid's cell.
-QChartView* FormGesGastosIngresos::CreaGrafico()
+QAbstractScrollArea* FormGesGastosIngresos::CreaGrafico()
 {
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    grafico_ = new QChartView(chart, this);
+    grafico_ = CreaVistaGrafico(this);
     grafico_->setObjectName(QStringLiteral("Grafico"));
-    grafico_->setRenderHint(QPainter::Antialiasing);
     grafico_->setToolTip(QStringLiteral("Pulse sobre el gráfico para volver a la lista"));
     grafico_->hide();
     grafico_->viewport()->installEventFilter(this);
@@ -176,42 +169,23 @@ void FormGesGastosIngresos::DibujaGraficoMensual()
 void FormGesGastosIngresos::MuestraGrafico(const DatosGrafico& d)
 {
     periodo_->setText(d.periodo);
-    auto* gastos = new QBarSet(QStringLiteral("Gastos"));
-    auto* ingresos = new QBarSet(QStringLiteral("Ingresos"));
-    gastos->setColor(ColorGraficoGastos());
-    ingresos->setColor(ColorGraficoIngresos());
-    QStringList meses;
+    GraficoBarras barras;
+    barras.series = {{QStringLiteral("Gastos"), ColorGraficoGastos(), {}},
+                     {QStringLiteral("Ingresos"), ColorGraficoIngresos(), {}}};
     for (int s = 0; s < d.meses; ++s) {
-        gastos->append(d.gastos[size_t(s)]);
-        ingresos->append(d.ingresos[size_t(s)]);
-        meses << MesesGrafico()[s % 12];
+        barras.series[0].valores.push_back(d.gastos[size_t(s)]);
+        barras.series[1].valores.push_back(d.ingresos[size_t(s)]);
+        // Months repeat in the two-year chart: the category axis keeps the
+        // labels apart by a trailing blank on the second year's.
+        const QString mes = MesesGrafico()[s % 12];
+        barras.categorias << (s < 12 ? mes : mes + QLatin1Char(' '));
     }
-    auto* series = new QBarSeries;
-    series->append(gastos);
-    series->append(ingresos);
-
-    QChart* chart = grafico_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* eje : chart->axes())
-        chart->removeAxis(eje);
-    chart->addSeries(series);
-    // Months repeat in the two-year chart: the category axis keeps the
-    // labels apart by a trailing blank on the second year's.
-    auto* ejeMeses = new QBarCategoryAxis;
-    for (int s = 0; s < d.meses; ++s)
-        ejeMeses->append(s < 12 ? meses[s] : meses[s] + QLatin1Char(' '));
-    ejeMeses->setTitleText(d.tituloEje);
+    barras.tituloCategorias = d.tituloEje;
     // Twenty-four months side by side leave too little room for a level
     // name on a small screen: they stand upright.
-    ejeMeses->setLabelsAngle(d.meses > 12 ? -90 : 0);
-    auto* ejeValores = new QValueAxis;
-    ejeValores->setRange(0, d.maximo);
-    ejeValores->setTickCount(6);
-    ejeValores->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(ejeMeses, Qt::AlignBottom);
-    chart->addAxis(ejeValores, Qt::AlignLeft);
-    series->attachAxis(ejeMeses);
-    series->attachAxis(ejeValores);
+    barras.categoriasDeCanto = d.meses > 12;
+    barras.maximo = d.maximo;
+    PonBarras(grafico_, barras);
     grafico_->show();
     grafico_->raise();
     HabilitaBotones();

@@ -1,5 +1,9 @@
 #include "platform/biblioteca_diferida.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
 #include <dlfcn.h>
 
 void* AbreBibliotecaDiferida(const char* nombre)
@@ -17,4 +21,19 @@ void* FuncionDiferida(void* biblioteca, const char* simbolo)
 QString TextoFaltaBiblioteca(const char* nombre)
 {
     return QStringLiteral("falta la biblioteca ") + QString::fromLatin1(nombre);
+}
+
+const void* CargaModuloPrograma(const QString& fichero, const QString& rutaConstruccion, const char* entrada)
+{
+    const QStringList candidatos = {QCoreApplication::applicationDirPath() + QLatin1Char('/') + fichero,
+                                    rutaConstruccion};
+    for (const QString& ruta : candidatos) {
+        void* modulo = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!modulo)
+            continue;
+        using Entrada = const void* (*)();
+        if (auto funcion = reinterpret_cast<Entrada>(dlsym(modulo, entrada)))
+            return funcion();
+    }
+    return nullptr;
 }

@@ -26,6 +26,13 @@ void* FuncionDiferida(void* biblioteca, const char* simbolo);
 // What a command says when its library is missing: "falta la biblioteca …".
 QString TextoFaltaBiblioteca(const char* nombre);
 
+// A module of the program itself (a Qt library and the little code of ours
+// that uses it): the file `fichero` beside the program, else the build's own
+// copy at `rutaConstruccion` (the tests' programs are not beside it). Answers
+// what the module's function `entrada` (of type const void* ()) returns, or
+// null when neither loads; kept loaded to the end.
+const void* CargaModuloPrograma(const QString& fichero, const QString& rutaConstruccion, const char* entrada);
+
 // The table type `Tabla`: one pointer per function of the list `LISTA`, typed
 // as the function its header declares, and `Llena`, which finds them all.
 #define LABRANTIS_TABLA_DIFERIDA(Tabla, LISTA)                                                                 \

@@ -25,7 +25,7 @@ void DescargaRed(const QUrl& direccion, int esperaMs, qint64 maxBytes, QObject* 
 bool RedAlcanzable();
 
 // What the module offers, through the one function it exports
-// (kEntradaModuloRed, of type ModuloRed const* ()).
+// (kEntradaModuloRed, answering a const ModuloRed*).
 struct ModuloRed {
     void (*Descarga)(const QUrl& direccion, int esperaMs, qint64 maxBytes, QObject* contexto,
                      std::function<void(bool bien, const QByteArray& datos)> alTerminar);

@@ -71,4 +71,4 @@ const ModuloRed kModuloRed{Descarga, Alcanzable};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const ModuloRed* LabrantisModuloRed() { return &kModuloRed; }
+extern "C" Q_DECL_EXPORT const void* LabrantisModuloRed() { return &kModuloRed; }

@@ -24,7 +24,7 @@
 #include "work/work.h"
 
 #include <QApplication>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>

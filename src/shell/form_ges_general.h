@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class QChartView;
+class QAbstractScrollArea;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -109,7 +109,7 @@ private:
     QWidget* CreaBandaSuperior(QWidget* centro);
     void CreaBotonesLaterales(QWidget* panel);
     void CreaPantallaInicio(QWidget* area);
-    QChartView* VistaGrafico();
+    QAbstractScrollArea* VistaGrafico();
     bool EventoGrafico(QEvent* e);
     void PintaBandaSuperior(QPushButton* resaltado);
     QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
@@ -140,7 +140,7 @@ private:
     QColor colorCaraBoton_, colorResalteBoton_;
     CopiaSeguridad copiaSeguridad_;
     QWidget* areaPortada_ = nullptr;
-    QChartView* msChart1_ = nullptr;
+    QAbstractScrollArea* msChart1_ = nullptr;
     QPoint origenArrastre_;
 
     bool usuariosPorGrabar_ = false;

@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>

@@ -6,16 +6,14 @@
 #include "core/importes.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/graficos.h"
 #include "platform/medidas.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPieSeries>
-#include <QPieSlice>
 
 #include <algorithm>
 #include <cfloat>
@@ -37,17 +35,14 @@ QString FiltraTipo(const QString& texto, bool conMenos)
 
 } // namespace
 
-QChartView* FormGesGeneral::VistaGrafico()
+QAbstractScrollArea* FormGesGeneral::VistaGrafico()
 {
     if (msChart1_)
         return msChart1_;
     // Made last among the start screen's children, as when it was made with
     // them, so it stays above them.
-    auto* grafico = new QChart;
-    grafico->legend()->hide();
-    msChart1_ = new QChartView(grafico, areaPortada_);
+    msChart1_ = CreaVistaGrafico(areaPortada_);
     msChart1_->setObjectName(QStringLiteral("MSChart1"));
-    msChart1_->setRenderHint(QPainter::Antialiasing);
     msChart1_->resize(PixelesDeTwips(6000), PixelesDeTwips(4500));
     msChart1_->hide();
     msChart1_->installEventFilter(this);
@@ -79,23 +74,14 @@ void FormGesGeneral::ActivateGrafico()
             msChart1_->hide();
         return;
     }
-    auto* serie = new QPieSeries;
-    serie->setName(QStringLiteral(" Porcentajes de gastos/ingresos "));
     const double porcentajes[] = {gastos * 100 / suma, ingresos * 100 / suma};
+    std::vector<PorcionTarta> porciones;
+    for (int k = 0; k < 2; ++k)
+        porciones.push_back({QStringLiteral("Column %1").arg(k + 1), porcentajes[k],
+                             QStringLiteral("%1%").arg(qRound(porcentajes[k]))});
     QFont fuente = VistaGrafico()->font();
     fuente.setPointSize(10);
-    for (int k = 0; k < 2; ++k) {
-        // A slice the chart refuses is not there to be labelled.
-        QPieSlice* porcion = serie->append(QStringLiteral("Column %1").arg(k + 1), porcentajes[k]);
-        if (!porcion)
-            continue;
-        porcion->setLabel(QStringLiteral("%1%").arg(qRound(porcentajes[k])));
-        porcion->setLabelVisible(true);
-        porcion->setLabelPosition(QPieSlice::LabelOutside);
-        porcion->setLabelFont(fuente);
-    }
-    msChart1_->chart()->removeAllSeries();
-    msChart1_->chart()->addSeries(serie);
+    PonTarta(msChart1_, QStringLiteral(" Porcentajes de gastos/ingresos "), porciones, fuente);
     msChart1_->show();
     msChart1_->raise();
 }
