@@ -122,18 +122,10 @@ void FormGesGastoIngreso::CreaControles()
     label16_ = EtiquetaApunte(this, QStringLiteral("A la cuenta:"), "Label16");
     comboCuentaFinal_ = CreaComboElegir(this, "ComboCuentaFinal", 22);
 
-    lugar_ = new LugarEntrada(m_, this);
-    lugar_->EstableceNombres("ComboFincaGI", "BotonParcela");
-    lugar_->EstableceAvisos(kSeleccionFinca, kSeleccionSector);
-    lugar_->EstableceEtiqueta("Label11", QStringLiteral("Finca"), QStringLiteral("Sector"));
-    lugar_->FiltroEnModo(0);
-    lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Filtrar finca por término municipal"));
-    lugar_->BotonFinca()->setFixedWidth(PixelesDeTwips(400));
-    despliegaFinca_ = BotonDespliegue(this, "DespliegaFinca");
-    checkGeneral_ = new QCheckBox(QStringLiteral("Marcar si es un gasto/ingreso general de la explotación"), this);
-    checkGeneral_->setObjectName(QStringLiteral("CheckGeneral"));
-
     concepto_ = new ConceptoEntrada(m_, this);
+    lugar_ = concepto_->Lugar();
+    despliegaFinca_ = concepto_->DespliegaFinca();
+    checkGeneral_ = concepto_->General();
     labelUnidad_ = EtiquetaApunte(this, QStringLiteral("Unidad"), "LabelUnidad");
 
     textCantidad_ = new CajaImporte(this);
@@ -445,14 +437,7 @@ void FormGesGastoIngreso::ConectaOrdenEnter()
         {textDias_, textAnotaciones_},          {textAnotaciones_, botonAceptar_},
         {comboCuentaFinal_, botonAceptar_},
     };
-    for (const auto& [desde, hacia] : orden) {
-        enter_.insert(desde, hacia);
-        desde->installEventFilter(this);
-        if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
-            enter_.insert(combo->lineEdit(), hacia);
-            combo->lineEdit()->installEventFilter(this);
-        }
-    }
+    OrdenConEnter(this, enter_, orden);
 }
 
 bool FormGesGastoIngreso::eventFilter(QObject* objeto, QEvent* e)

@@ -159,19 +159,11 @@ void FormDesgloseFacturas::CreaControles()
 
 void FormDesgloseFacturas::CreaListas()
 {
-    lugar_ = new LugarEntrada(m_, this);
-    lugar_->EstableceNombres("ComboFincaGI", "BotonParcela");
-    lugar_->EstableceAvisos(kSeleccionFinca, kSeleccionSector);
-    lugar_->EstableceEtiqueta("Label11", QStringLiteral("Finca"), QStringLiteral("Sector"));
-    lugar_->FiltroEnModo(0);
-    lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Filtrar finca por término municipal"));
-    lugar_->BotonFinca()->setToolTip(QStringLiteral("Nueva finca o sector"));
-    lugar_->BotonFinca()->setFixedWidth(PixelesDeTwips(400));
-    despliegaFinca_ = BotonDespliegue(this, "DespliegaFinca");
-    checkGeneral_ = new QCheckBox(QStringLiteral("Marcar si es un gasto/ingreso general de la explotación"), this);
-    checkGeneral_->setObjectName(QStringLiteral("CheckGeneral"));
-
     concepto_ = new ConceptoEntrada(m_, this);
+    lugar_ = concepto_->Lugar();
+    lugar_->BotonFinca()->setToolTip(QStringLiteral("Nueva finca o sector"));
+    despliegaFinca_ = concepto_->DespliegaFinca();
+    checkGeneral_ = concepto_->General();
 }
 
 void FormDesgloseFacturas::CreaImportes()

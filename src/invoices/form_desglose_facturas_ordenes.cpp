@@ -15,6 +15,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "ventanas/concepto_entrada.h"
+#include "ventanas/controles.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/teclas.h"
 #include "ventanas/ventanas.h"
@@ -112,14 +113,7 @@ void FormDesgloseFacturas::ConectaOrdenEnter()
         {textPrecio_, textImporte_},
         {textIva_, textImporteIva_},
     };
-    for (const auto& [desde, hacia] : orden) {
-        enter_.insert(desde, hacia);
-        desde->installEventFilter(this);
-        if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
-            enter_.insert(combo->lineEdit(), hacia);
-            combo->lineEdit()->installEventFilter(this);
-        }
-    }
+    OrdenConEnter(this, enter_, orden);
 }
 
 bool FormDesgloseFacturas::eventFilter(QObject* objeto, QEvent* e)

@@ -2,10 +2,13 @@
 
 #include "core/modelo.h"
 #include "platform/cajas.h"
+#include "platform/medidas.h"
 #include "ventanas/controles.h"
+#include "ventanas/lugar_entrada.h"
 #include "ventanas/textos_libro.h"
 #include "ventanas/ventanas.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QStringList>
 
@@ -13,6 +16,17 @@ using namespace TextosLibro;
 
 ConceptoEntrada::ConceptoEntrada(Modelo& m, QWidget* ventana) : QObject(ventana), m_(m)
 {
+    lugar_ = new LugarEntrada(m, ventana);
+    lugar_->EstableceNombres("ComboFincaGI", "BotonParcela");
+    lugar_->EstableceAvisos(kSeleccionFinca, kSeleccionSector);
+    lugar_->EstableceEtiqueta("Label11", QStringLiteral("Finca"), QStringLiteral("Sector"));
+    lugar_->FiltroEnModo(0);
+    lugar_->ButtonOffice1()->setToolTip(QStringLiteral("Filtrar finca por término municipal"));
+    lugar_->BotonFinca()->setFixedWidth(PixelesDeTwips(400));
+    despliegaFinca_ = BotonDespliegue(ventana, "DespliegaFinca");
+    general_ = new QCheckBox(QStringLiteral("Marcar si es un gasto/ingreso general de la explotación"), ventana);
+    general_->setObjectName(QStringLiteral("CheckGeneral"));
+
     categoria_ = CreaComboElegir(ventana, "ComboCategoriaGI", 24);
     despliegaCategoria_ = BotonDespliegue(ventana, "DespliegaCategoria");
     botonCategoria_ = BotonAlta(ventana, "BotonCategoria", QStringLiteral("Nueva categoría"));

@@ -1,6 +1,8 @@
 #pragma once
-// What an entry of the book is for, as the entry editor and the invoice
-// lines window show it: the category, subcategory and crop lists, each with
+// Where an entry of the book goes and what it is for, as the entry editor
+// and the invoice lines window show it: the place (LugarEntrada with the
+// book's names and prompts, its list button, and the mark of an entry of the
+// whole holding), then the category, subcategory and crop lists, each with
 // its list button (the whole list again, on its prompt, dropped open) and
 // its "+". Picking a category lists only its subcategories; picking a
 // subcategory shows its category. Each window stores the picks in its own
@@ -14,6 +16,8 @@
 #include <functional>
 
 class ComboElegir;
+class LugarEntrada;
+class QCheckBox;
 class QPushButton;
 class QWidget;
 struct Modelo;
@@ -21,12 +25,17 @@ struct Modelo;
 class ConceptoEntrada : public QObject {
 public:
     // Makes the controls as children of `ventana`, in this order (the tab
-    // order): ComboCategoriaGI, DespliegaCategoria, BotonCategoria,
+    // order): the place's (ComboFincaGI, BotonParcela, Label11 and the rest
+    // of LugarEntrada), DespliegaFinca, CheckGeneral, ComboCategoriaGI,
+    // DespliegaCategoria, BotonCategoria,
     // ComboSubcategoriaGI, DespliegaSubcategoria, BotonSubcategoria,
     // ComboCultivo, DespliegaCultivo and BotonCultivo; the window lays them
     // out.
     ConceptoEntrada(Modelo& m, QWidget* ventana);
 
+    LugarEntrada* Lugar() const { return lugar_; }
+    QPushButton* DespliegaFinca() const { return despliegaFinca_; }
+    QCheckBox* General() const { return general_; }
     ComboElegir* ComboCategoria() const { return categoria_; }
     ComboElegir* ComboSubcategoria() const { return subcategoria_; }
     ComboElegir* ComboCultivo() const { return cultivo_; }
@@ -54,6 +63,9 @@ public:
 
 private:
     Modelo& m_;
+    LugarEntrada* lugar_ = nullptr;
+    QPushButton* despliegaFinca_ = nullptr;
+    QCheckBox* general_ = nullptr;
     ComboElegir* categoria_ = nullptr;
     QPushButton* despliegaCategoria_ = nullptr;
     QPushButton* botonCategoria_ = nullptr;

@@ -84,6 +84,19 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, con
     return b;
 }
 
+void OrdenConEnter(QObject* filtro, QHash<QObject*, QWidget*>& tabla,
+                   std::span<const std::pair<QWidget*, QWidget*>> orden)
+{
+    for (const auto& [desde, hacia] : orden) {
+        tabla.insert(desde, hacia);
+        desde->installEventFilter(filtro);
+        if (auto* combo = qobject_cast<QComboBox*>(desde); combo && combo->lineEdit()) {
+            tabla.insert(combo->lineEdit(), hacia);
+            combo->lineEdit()->installEventFilter(filtro);
+        }
+    }
+}
+
 QPushButton* BotonDespliegue(QWidget* padre, const char* nombre)
 {
     QPushButton* b = Boton(padre, nombre, QStringLiteral("▼"), QStringLiteral("Ver la lista completa"));

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <QHash>
+
 #include <initializer_list>
+#include <span>
+#include <utility>
 
 class QComboBox;
 class QHBoxLayout;
@@ -51,6 +55,12 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, con
 // dropped open) and its "+" (a new record of the list's master).
 QPushButton* BotonDespliegue(QWidget* padre, const char* nombre);
 QPushButton* BotonAlta(QWidget* padre, const char* nombre, const QString& ayuda);
+
+// Enter in each first control of `orden` (and in the text box of a list)
+// leads to the second: the pairs go into `tabla`, which the editor's event
+// filter `filtro` reads, and `filtro` watches each first control.
+void OrdenConEnter(QObject* filtro, QHash<QObject*, QWidget*>& tabla,
+                   std::span<const std::pair<QWidget*, QWidget*>> orden);
 
 // The width a drop-down list needs to show `texto` whole (its prompt, its
 // longest entry).
