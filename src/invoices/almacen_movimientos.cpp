@@ -82,6 +82,9 @@ struct Suma {
         filas += o.filas;
     }
     float PrecioMedio() const { return filas > 0 ? float(precios / filas) : 0.f; }
+    // Stock left once the rounding of the quantities is taken away: entries
+    // and exits that balance out leave none.
+    bool ConExistencias() const { return existencias > 1e-7 * movido; }
 };
 
 template <class F>
@@ -252,7 +255,7 @@ std::vector<LineaExistencias> ExistenciasPorProducto(const Modelo& m, TipoAlmace
     for (int k = 1; k <= m.Subcategorias.Num(); ++k) {
         const Subcategoria& s = m.Subcategorias[k];
         const auto it = sumas.constFind(s.NombreSubcategoria);
-        if (it != sumas.cend() && it->existencias > 0)
+        if (it != sumas.cend() && it->ConExistencias())
             lineas.push_back(Linea(int(lineas.size()) + 1, s.NombreSubcategoria, s.UnidadSubcategoria, *it));
     }
     return lineas;
@@ -278,7 +281,7 @@ std::vector<LineaExistencias> ExistenciasPorCategoria(const Modelo& m, TipoAlmac
             total.Añade(*it);
             unidad = s.UnidadSubcategoria;
         }
-        if (total.existencias > 0)
+        if (total.ConExistencias())
             lineas.push_back(Linea(int(lineas.size()) + 1, nombre, unidad, total));
     }
     return lineas;

@@ -129,6 +129,23 @@ TEST(AlmacenMovimientos, ListasDeExistencias)
     EXPECT_TRUE(ExistenciasPorProducto(m, TipoAlmacen::Cosechas).empty());
 }
 
+// Decimal quantities that balance out leave a rounding remnant in single
+// precision: 0.7 + 0.2 - 0.9 is not quite 0. Such a product has no stock.
+TEST(AlmacenMovimientos, UnSaldoConDecimalesQueSeAnulaNoSeLista)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Categoria_(m, "Abonos");
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    const TipoAlmacen a = TipoAlmacen::MateriasPrimas;
+    Mueve(m, a, "Urea", 0.7f, 2, true);
+    Mueve(m, a, "Urea", 0.2f, 2, true);
+    ASSERT_TRUE(CabeSalida(m, a, QStringLiteral("Urea"), 0.9f)) << "the whole stock may go";
+    Mueve(m, a, "Urea", 0.9f, 2, false);
+    EXPECT_TRUE(ExistenciasPorProducto(m, a).empty());
+    EXPECT_TRUE(ExistenciasPorCategoria(m, a).empty());
+}
+
 TEST(AlmacenMovimientos, BorrarYRecortar)
 {
     Entorno e;
