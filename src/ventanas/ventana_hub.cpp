@@ -17,6 +17,32 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// A wrapped line asks for the height of its lines; the command row, laid out
+// by its widths, would otherwise keep it one line high and draw the second
+// line over the next label.
+void AltoDeLineas(QLabel* linea)
+{
+    const int alto = linea->heightForWidth(linea->width());
+    if (alto > 0 && alto != linea->minimumHeight())
+        linea->setMinimumHeight(alto);
+}
+
+class VigilaAltoDeLineas : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            if (auto* linea = qobject_cast<QLabel*>(o))
+                AltoDeLineas(linea);
+        return false;
+    }
+};
+
+} // namespace
+
 // A dialog-type window is one the window manager keeps above the window it
 // belongs to (a plain window falls behind at the first click there); the
 // hints give it back the buttons of a main window.
@@ -41,7 +67,9 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
     labelCampaña_ = Etiqueta(this, "LabelCampaña", lineas.sinCampaña);
     // On a narrow screen the holding's and campaign's lines take two lines
     // each rather than widen the hub past the screen.
+    auto* vigia = new VigilaAltoDeLineas(this);
     for (QLabel* linea : {label14_, labelCampaña_}) {
+        linea->installEventFilter(vigia);
         linea->setWordWrap(true);
         linea->setAlignment(Qt::AlignCenter);
         linea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -196,6 +224,7 @@ void VentanaHub::MuestraLineaExplotacion()
     label14_->setText(h >= 1 && h <= m_.NumExplotaciones()
                           ? lineas_.explotacion + m_.Explotaciones[h].NombreExplotacion
                           : lineas_.sinExplotacion);
+    AltoDeLineas(label14_);
 }
 
 void VentanaHub::MuestraLineaCampaña()
@@ -205,6 +234,7 @@ void VentanaHub::MuestraLineaCampaña()
     const bool hay = h >= 1 && h <= m_.NumExplotaciones() && c >= 1 && c <= m_.Campañas.Num(h);
     labelCampaña_->setText(hay ? QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, c)
                                : lineas_.sinCampaña);
+    AltoDeLineas(labelCampaña_);
 }
 
 void VentanaHub::Activa()

@@ -97,6 +97,26 @@ TEST(Maestros, ActivarRefrescaLaListaMostradaYTextoLaInforma)
     EXPECT_FALSE(visto.texto.contains(QStringLiteral("Riego"))) << visto.texto.toStdString();
 }
 
+// On a 1024-wide screen the lists with a filter leave the holding's and the
+// campaign's lines little room: each takes two lines, one under the other,
+// never drawn over each other.
+TEST(Maestros, LasLineasDeExplotacionYCampañaNoSeMontan)
+{
+    ConMaestros e;
+    e.Abre(8);
+    e.v->resize(1024, 768);
+    for (int seccion : {8, 9}) {
+        e.m->Seccion = seccion;
+        e.v->CambiaSeccion(seccion - 6);
+        QApplication::processEvents();
+        auto* explotacion = Hijo<QLabel>(e.v.data(), "Label14");
+        auto* campaña = Hijo<QLabel>(e.v.data(), "LabelCampaña");
+        for (QLabel* l : {explotacion, campaña})
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << seccion << " " << l->text().toStdString();
+        EXPECT_LE(explotacion->geometry().bottom(), campaña->geometry().top()) << seccion;
+    }
+}
+
 TEST(Maestros, SinCategoriasNadaSeEligeNiSeOfrece)
 {
     ConMaestros e;
