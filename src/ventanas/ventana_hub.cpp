@@ -22,10 +22,20 @@ namespace {
 // A wrapped line asks for the height of its lines; the command row, laid out
 // by its widths, would otherwise keep it one line high and draw the second
 // line over the next label.
+// Measured from the text, as the label's own measure never falls below the
+// minimum set here.
 void AltoDeLineas(QLabel* linea)
 {
-    const int alto = linea->heightForWidth(linea->width());
-    if (alto > 0 && alto != linea->minimumHeight())
+    const QMargins margen = linea->contentsMargins();
+    const int ancho = linea->width() - margen.left() - margen.right() - 2 * linea->margin();
+    if (ancho <= 0)
+        return;
+    const int alto = linea->fontMetrics()
+                         .boundingRect(QRect(0, 0, ancho, QWIDGETSIZE_MAX), Qt::TextWordWrap | linea->alignment(),
+                                       linea->text())
+                         .height()
+                     + margen.top() + margen.bottom() + 2 * linea->margin();
+    if (alto != linea->minimumHeight())
         linea->setMinimumHeight(alto);
 }
 
