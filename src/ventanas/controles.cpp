@@ -3,6 +3,7 @@
 #include "platform/medidas.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <array>
 
 QLabel* Titulo(QWidget* padre, const QString& texto, double escala)
 {
@@ -129,4 +132,32 @@ int AnchoComboPara(const QComboBox& combo, const QString& texto)
     const QFontMetrics& medidas = combo.fontMetrics();
     const QSize contenido(medidas.horizontalAdvance(texto), medidas.height());
     return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, &combo).width();
+}
+
+int AnchoMayorTexto(const QFontMetrics& medidas, const QStringList& textos)
+{
+    std::array<int, 256> anchos;
+    anchos.fill(-1);
+    int mayor = 0;
+    qsizetype elegido = -1;
+    for (qsizetype i = 0; i < textos.size(); ++i) {
+        int suma = 0;
+        for (const QChar c : textos[i]) {
+            const char16_t u = c.unicode();
+            if (u >= anchos.size()) {
+                suma += medidas.horizontalAdvance(c);
+                continue;
+            }
+            if (anchos[u] < 0)
+                anchos[u] = medidas.horizontalAdvance(c);
+            suma += anchos[u];
+        }
+        if (suma > mayor) {
+            mayor = suma;
+            elegido = i;
+        }
+    }
+    if (elegido >= 0)
+        mayor = qMax(mayor, medidas.horizontalAdvance(textos[elegido]));
+    return mayor;
 }

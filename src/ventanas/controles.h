@@ -5,6 +5,7 @@
 // the window centred on its screen.
 
 #include <QString>
+#include <QStringList>
 
 #include <QHash>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 class QComboBox;
+class QFontMetrics;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -65,6 +67,13 @@ void OrdenConEnter(QObject* filtro, QHash<QObject*, QWidget*>& tabla,
 // The width a drop-down list needs to show `texto` whole (its prompt, its
 // longest entry).
 int AnchoComboPara(const QComboBox& combo, const QString& texto);
+
+// About the width in `medidas`' font of the widest of `textos`, a list's
+// entries: each is summed from its characters' advances, and only the widest
+// by that sum is measured whole, so a register at its limit of rows opens
+// without a pause. Kerning moves a sum by a pixel or so, which the margin
+// around a list's text takes.
+int AnchoMayorTexto(const QFontMetrics& medidas, const QStringList& textos);
 
 // Places a window in the middle of its screen; the login and users windows,
 // the tools and some editors open there rather than over the window that

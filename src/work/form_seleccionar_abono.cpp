@@ -209,10 +209,7 @@ void FormSeleccionarAbono::RellenaAbonos()
 void FormSeleccionarAbono::AnchoListas(const QStringList& nombres)
 {
     const QFontMetrics medida = listaAbonos_->fontMetrics();
-    int texto = 0;
-    for (const QString& n : nombres)
-        texto = qMax(texto, medida.horizontalAdvance(n));
-    texto += medida.horizontalAdvance(QStringLiteral(" 99999.99 "));
+    const int texto = AnchoMayorTexto(medida, nombres) + medida.horizontalAdvance(QStringLiteral(" 99999.99 "));
     const int margen = 2 * listaAbonos_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     const int ancho = qMin(texto + margen, 380);
     for (QListWidget* lista : {listaAbonos_, seleccionados_})

@@ -1,0 +1,52 @@
+#include "ventanas/controles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QElapsedTimer>
+#include <QStringList>
+
+namespace prueba_controles_test {
+
+// The widest entry decides, not the longest, and the figure stays within a
+// pixel or two of the entry measured whole.
+TEST(AnchoMayorTexto, EsElDeLaEntradaMasAnchaMedidaEntera)
+{
+    const QFontMetrics medidas{QFont()};
+    struct Caso {
+        QStringList textos;
+        QString masAncho;
+    };
+    const Caso casos[] = {
+        {{}, QString()},
+        {{QString()}, QString()},
+        {{QStringLiteral("iiiiiiiiii"), QStringLiteral("WWWWWW")}, QStringLiteral("WWWWWW")},
+        {{QStringLiteral("Nitrato amónico cálcico 27%"), QStringLiteral("Urea 46%")},
+         QStringLiteral("Nitrato amónico cálcico 27%")},
+        {{QStringLiteral("AVA"), QStringLiteral("Abono € 12-6-8"), QStringLiteral("ab")}, QStringLiteral("Abono € 12-6-8")},
+    };
+    for (const Caso& c : casos) {
+        const int exacto = medidas.horizontalAdvance(c.masAncho);
+        EXPECT_NEAR(AnchoMayorTexto(medidas, c.textos), exacto, 2) << c.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(AnchoMayorTexto(medidas, c.textos), exacto) << c.textos.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A register at its limit: tens of thousands of entries measured well
+// under the time a list may take to open.
+TEST(AnchoMayorTexto, DecenasDeMilesDeEntradasSinPausa)
+{
+    QStringList textos;
+    for (int i = 0; i < 32767; ++i)
+        textos << QStringLiteral("Fertilizante compuesto NPK %1-%2").arg(i).arg(i % 97);
+    textos[12345] = QStringLiteral("Fertilizante compuesto NPK 15-15-15 con microelementos y azufre");
+    const QFontMetrics medidas{QFont()};
+    QElapsedTimer reloj;
+    reloj.start();
+    const int ancho = AnchoMayorTexto(medidas, textos);
+    EXPECT_LT(reloj.elapsed(), 40);
+    EXPECT_NEAR(ancho, medidas.horizontalAdvance(textos[12345]), 2);
+}
+
+} // namespace prueba_controles_test
