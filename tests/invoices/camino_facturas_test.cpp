@@ -14,6 +14,7 @@
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
+#include "invoices/apoyo_facturas.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
@@ -47,33 +48,17 @@ void Maestros(Modelo& m)
     m.TipoIvaCompras = 21;
     m.TipoIvaVentas = 10;
     m.SignoMoneda = QStringLiteral("€");
-    for (const char* c : {"Caja", "Banco"}) {
-        m.Cuentas.Crece();
-        m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(c);
-    }
-    for (const char* g : {"Proveedores", "Clientes"}) {
-        m.Grupos.Crece();
-        m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-    }
+    AñadeCuentas(m, {"Caja", "Banco"});
+    AñadeGrupos(m, {"Proveedores", "Clientes"});
     for (const auto& [nombre, grupo] : {std::pair{"Agrosur", "Proveedores"}, std::pair{"Cooperativa", "Clientes"}}) {
         m.Destinatarios.Crece();
         m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
         m.Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
     }
-    for (const char* c : {"Abonos", "Cosechas"}) {
-        m.Categorias.Crece();
-        m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-    }
-    struct {
-        const char *nombre, *categoria, *unidad;
-    } subcategorias[] = {{"Urea", "Abonos", "Kg."}, {"Azufre", "Abonos", "Kg."}, {"Trigo grano", "Cosechas", "Kg."}};
-    for (const auto& s : subcategorias) {
-        m.Subcategorias.Crece();
-        Subcategoria& x = m.Subcategorias.Ultima();
-        x.NombreSubcategoria = QString::fromUtf8(s.nombre);
-        x.CategoriaSubcategoria = QString::fromUtf8(s.categoria);
-        x.UnidadSubcategoria = QString::fromUtf8(s.unidad);
-    }
+    AñadeCategorias(m, {"Abonos", "Cosechas"});
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Azufre", "Abonos", "Kg.");
+    AñadeSubcategoria(m, "Trigo grano", "Cosechas", "Kg.");
     m.Parcelas.Crece();
     m.Parcelas.Ultima().NombreParcela = QStringLiteral("Norte");
     m.Parcelas.Ultima().TerminoParcela = QStringLiteral("Écija");

@@ -17,6 +17,7 @@
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/form_ges_grupos.h"
 #include "platform/rejilla.h"
+#include "invoices/apoyo_facturas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "ventanas/sesion.h"
@@ -61,14 +62,8 @@ protected:
         m.TipoIvaCompras = 21;
         m.TipoIvaVentas = 12;
         m.SignoMoneda = QStringLiteral("€");
-        for (const char* c : {"Caja", "Banco"}) {
-            m.Cuentas.Crece();
-            m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(c);
-        }
-        for (const char* g : {"Proveedores", "Clientes"}) {
-            m.Grupos.Crece();
-            m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-        }
+        AñadeCuentas(m, {"Caja", "Banco"});
+        AñadeGrupos(m, {"Proveedores", "Clientes"});
         const std::pair<const char*, const char*> personas[] = {
             {"Agrosur", "Proveedores"}, {"Semillas Norte", "Proveedores"}, {"Cooperativa", "Clientes"}};
         for (const auto& [nombre, grupo] : personas) {

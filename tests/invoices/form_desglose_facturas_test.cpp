@@ -11,6 +11,7 @@
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
+#include "invoices/apoyo_facturas.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 
@@ -84,20 +85,10 @@ protected:
 
     void Maestros()
     {
-        for (const char* c : {"Abonos", "Cosechas"}) {
-            m.Categorias.Crece();
-            m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-        }
-        struct {
-            const char *nombre, *categoria, *unidad;
-        } subcategorias[] = {{"Urea", "Abonos", "Kg."}, {"Azufre", "Abonos", ""}, {"Trigo grano", "Cosechas", "Kg."}};
-        for (const auto& s : subcategorias) {
-            m.Subcategorias.Crece();
-            Subcategoria& x = m.Subcategorias.Ultima();
-            x.NombreSubcategoria = QString::fromUtf8(s.nombre);
-            x.CategoriaSubcategoria = QString::fromUtf8(s.categoria);
-            x.UnidadSubcategoria = QString::fromUtf8(s.unidad);
-        }
+        AñadeCategorias(m, {"Abonos", "Cosechas"});
+        AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+        AñadeSubcategoria(m, "Azufre", "Abonos", "");
+        AñadeSubcategoria(m, "Trigo grano", "Cosechas", "Kg.");
     }
 
     void Campo()
