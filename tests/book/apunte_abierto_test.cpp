@@ -71,10 +71,7 @@ struct Libro {
         m.TipoIvaVentas = 12;
         m.NombreImpuesto = QStringLiteral("Iva");
         m.EntradaPorFacturas = 0;
-        for (const char* nombre : {"Caja", "Banco"}) {
-            m.Cuentas.Crece();
-            m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(nombre);
-        }
+        AñadeCuentas(m, {"Caja", "Banco"});
         m.Categorias.Crece();
         m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
         m.Subcategorias.Crece();

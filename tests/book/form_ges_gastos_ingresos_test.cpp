@@ -76,10 +76,7 @@ struct Registro {
         m.TipoIvaCompras = 21;
         m.TipoIvaVentas = 12;
         m.NombreImpuesto = QStringLiteral("Iva");
-        for (const char* nombre : {"Caja", "Banco"}) {
-            m.Cuentas.Crece();
-            m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(nombre);
-        }
+        AñadeCuentas(m, {"Caja", "Banco"});
         m.Subcategorias.Crece();
         m.Subcategorias.Ultima().NombreSubcategoria = QStringLiteral("Nitrato");
         m.Destinatarios.Crece();

@@ -81,10 +81,7 @@ struct LibroImpreso {
     {
         PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
         m.NombreImpuesto = QStringLiteral("Iva");
-        for (const char* nombre : {"Caja", "Banco"}) {
-            m.Cuentas.Crece();
-            m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(nombre);
-        }
+        AñadeCuentas(m, {"Caja", "Banco"});
         for (const Apunte& a : libro) {
             m.Apuntes.Crece();
             m.Apuntes.Ultima() = a;

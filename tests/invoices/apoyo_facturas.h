@@ -39,29 +39,6 @@ protected:
     QPointer<W> ventana;
 };
 
-// Accounts, recipient groups and categories with these names, added last.
-inline void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres)
-{
-    for (const char* c : nombres) {
-        m.Cuentas.Crece();
-        m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(c);
-    }
-}
-inline void AñadeGrupos(Modelo& m, std::initializer_list<const char*> nombres)
-{
-    for (const char* g : nombres) {
-        m.Grupos.Crece();
-        m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-    }
-}
-inline void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres)
-{
-    for (const char* c : nombres) {
-        m.Categorias.Crece();
-        m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-    }
-}
-
 // A subcategory of `categoria` (kind 0 expense, 1 sale, 2 both).
 inline void AñadeSubcategoria(Modelo& m, const char* nombre, const char* categoria, const char* unidad,
                               qint16 tipo = 0)

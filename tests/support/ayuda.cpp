@@ -179,3 +179,27 @@ void LlenaSectoresFincasCultivos(Modelo& x, float superficieNorte)
     cultivo("Olivo", "S1");
     cultivo("Almendro", "S2");
 }
+
+void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres)
+{
+    for (const char* c : nombres) {
+        m.Cuentas.Crece();
+        m.Cuentas.Ultima().NombreCuenta = QString::fromUtf8(c);
+    }
+}
+
+void AñadeGrupos(Modelo& m, std::initializer_list<const char*> nombres)
+{
+    for (const char* g : nombres) {
+        m.Grupos.Crece();
+        m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
+    }
+}
+
+void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres)
+{
+    for (const char* c : nombres) {
+        m.Categorias.Crece();
+        m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
+    }
+}

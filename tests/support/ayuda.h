@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // Bytes from a hex text; blanks and line breaks are ignored ("03 00 41 00").
@@ -79,3 +80,8 @@ void CompruebaModalesPendientes();
 // farms "Finca Norte" (S1, `superficieNorte` ha) and "Finca Este" (S2), and the
 // crops "Olivo" on S1 and "Almendro" on S2.
 void LlenaSectoresFincasCultivos(Modelo& m, float superficieNorte);
+
+// Accounts, recipient groups and categories with these names, added last.
+void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres);
+void AñadeGrupos(Modelo& m, std::initializer_list<const char*> nombres);
+void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres);
