@@ -83,14 +83,17 @@ bool PreguntaGuardar(QWidget* ventana, const QString& pregunta)
         == Dialogo::Respuesta::Si;
 }
 
+// Yes to the question and no file written (the dialog or the long write
+// cancelled, the write failed): the text was meant to be kept, so it stays.
+bool GuardadoAntesDeReemplazar(QWidget* ventana, TextoRico& texto, const QString& pregunta)
+{
+    return !PreguntaGuardar(ventana, pregunta) || GuardaTexto(ventana, texto) == ResultadoGuardar::Guardado;
+}
+
 void Nuevo(QWidget* ventana, TextoRico& texto)
 {
-    // A save the user asked for and that failed keeps the text: clearing it
-    // then would lose what they meant to keep.
-    if (PreguntaGuardar(ventana, QStringLiteral("Guardar el archivo?"))
-        && GuardaTexto(ventana, texto) == ResultadoGuardar::Fallido)
-        return;
-    texto.Limpia();
+    if (GuardadoAntesDeReemplazar(ventana, texto, QStringLiteral("Guardar el archivo?")))
+        texto.Limpia();
 }
 
 void Cortar(TextoRico& texto)
@@ -179,9 +182,8 @@ ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto)
 
 bool AbreTexto(QWidget* ventana, TextoRico& texto)
 {
-    // Opening replaces the text: a save asked for that failed stops here.
-    if (!texto.Vacio() && PreguntaGuardar(ventana, QStringLiteral(" Guardar el archivo ?"))
-        && GuardaTexto(ventana, texto) == ResultadoGuardar::Fallido)
+    // Opening replaces the text: a save asked for and not done stops here.
+    if (!texto.Vacio() && !GuardadoAntesDeReemplazar(ventana, texto, QStringLiteral(" Guardar el archivo ?")))
         return false;
     const QString ruta =
         Dialogo::AbrirFichero(ventana, QStringLiteral("Abrir Archivo"), QString(), FiltroArchivosTexto());

@@ -30,8 +30,8 @@ enum class ResultadoGuardar { Guardado, Cancelado, Fallido };
 // user naming the file.
 ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto);
 
-// " Guardar el archivo ?" when there is text (Yes saves it), then "Abrir
-// Archivo". A rich-text file replaces the text; a file that is not rich text
+// " Guardar el archivo ?" when there is text (Yes saves it; a save cancelled
+// or failed ends here, the text kept), then "Abrir Archivo". A rich-text file replaces the text; a file that is not rich text
 // is loaded as plain text; a file that cannot be read changes nothing. False
 // when nothing was loaded.
 bool AbreTexto(QWidget* ventana, TextoRico& texto);

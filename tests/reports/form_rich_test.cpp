@@ -263,33 +263,42 @@ TEST(FormRich, NuevoConNoLimpiaSinGuardar)
     EXPECT_TRUE(FicherosDe(e.carpeta.path()).isEmpty());
 }
 
-TEST(FormRich, NuevoConSiYGuardarCanceladoLimpiaIgual)
+// Yes to the question and then no file written: the text the user wanted to
+// keep stays, and "Nuevo" does not clear it nor "Abrir" go on to its dialog
+// (the script holds no "Abrir Archivo": showing it would fail the test).
+TEST(FormRich, NuevoYAbrirSinElGuardadoPedidoConservanElTexto)
 {
-    Entorno e;
-    Ventana v(*e.m);
-    Texto(*v).Anade(QStringLiteral("texto"));
-    {
-        GuionTest g;
-        g.Espera(Tipo::Mensaje, kNuevo, Respuesta::Si).Espera(Tipo::GuardarFichero, kGuardar, Respuesta::Cancelar);
-        Pulsa(Opcion(*v, 0));
+    const struct {
+        const char* caso;
+        int boton;
+        QString pregunta;
+        bool falla;
+    } casos[] = {
+        {"Nuevo, guardar cancelado", 0, kNuevo, false},
+        {"Nuevo, grabación fallida", 0, kNuevo, true},
+        {"Abrir, guardar cancelado", 1, kAntesDeAbrir, false},
+        {"Abrir, grabación fallida", 1, kAntesDeAbrir, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Entorno e;
+        const QString otro = e.Ruta(QStringLiteral("otro.txt"));
+        EscribeBytes(otro, "el otro archivo");
+        Ventana v(*e.m);
+        Texto(*v).Anade(QStringLiteral("no se pierde"));
+        {
+            GuionTest g;
+            g.Espera(Tipo::Mensaje, c.pregunta, Respuesta::Si);
+            if (c.falla)
+                g.EsperaGuardar(kGuardar, e.Ruta(QStringLiteral("falta/nota.txt")), 1)
+                    .EsperaQueEmpiece(Tipo::Mensaje, QStringLiteral("No se ha podido guardar el archivo"));
+            else
+                g.Espera(Tipo::GuardarFichero, kGuardar, Respuesta::Cancelar);
+            Pulsa(Opcion(*v, c.boton));
+        }
+        EXPECT_EQ(Texto(*v).TextoPlano(), QStringLiteral("no se pierde"));
+        EXPECT_EQ(FicherosDe(e.carpeta.path()), QStringList{QStringLiteral("otro.txt")});
     }
-    EXPECT_TRUE(Texto(*v).Vacio());
-}
-
-TEST(FormRich, NuevoConSiYGrabacionFallidaConservaElTexto)
-{
-    Entorno e;
-    Ventana v(*e.m);
-    Texto(*v).Anade(QStringLiteral("no se pierde"));
-    const QString ruta = e.Ruta(QStringLiteral("falta/nota.txt"));
-    {
-        GuionTest g;
-        g.Espera(Tipo::Mensaje, kNuevo, Respuesta::Si)
-            .EsperaGuardar(kGuardar, ruta, 1)
-            .EsperaQueEmpiece(Tipo::Mensaje, QStringLiteral("No se ha podido guardar el archivo"));
-        Pulsa(Opcion(*v, 0));
-    }
-    EXPECT_EQ(Texto(*v).TextoPlano(), QStringLiteral("no se pierde"));
 }
 
 // ------------------------------------------------------------ "Abrir"
