@@ -275,22 +275,30 @@ void FormGesCostoRiego::CalculaCosteRiego()
 }
 
 // The entry gets the volume and cost; the prices, when typed, go to the
-// holding and its farm file.
+// holding and its farm file. A write that failed has said why: the
+// calculator stays open with what was typed, the entry and the holding's
+// prices as they were, for another "Aceptar" or "Cancelar".
 void FormGesCostoRiego::Acepta()
 {
     // A box still being typed in counts as left.
     for (CajaDecimal* caja : {cajaFijo_, consumo_, otros_})
         if (caja->hasFocus())
             caja->clearFocus();
-    if (fila_ >= 1 && fila_ <= m_.Riegos.Num()) {
-        m_.Riegos[fila_].DosisRiego = resultado_.volumen;
-        m_.Riegos[fila_].CosteRiego = resultado_.coste;
-    }
+    const float fijoAntes = m_.CosteFijoRiego;
+    const float consumoAntes = m_.ConsumoUnitarioRiego;
     m_.CosteFijoRiego = costeFijo_;
     m_.ConsumoUnitarioRiego = consumoUnitario_;
     if (MemoriaCostoRiegoActual().preciosTecleados) {
         PreparaRutaExplotacion(m_);
-        GrabaFicheroFincas(m_);
+        if (!GrabaFicheroFincas(m_)) {
+            m_.CosteFijoRiego = fijoAntes;
+            m_.ConsumoUnitarioRiego = consumoAntes;
+            return;
+        }
+    }
+    if (fila_ >= 1 && fila_ <= m_.Riegos.Num()) {
+        m_.Riegos[fila_].DosisRiego = resultado_.volumen;
+        m_.Riegos[fila_].CosteRiego = resultado_.coste;
     }
     accept();
 }

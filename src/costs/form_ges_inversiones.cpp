@@ -88,7 +88,14 @@ FormGesInversiones::FormGesInversiones(Modelo& m, QWidget* padre) : QDialog(padr
     Dispone();
     Conecta();
     Carga();
-    Ventanas::AvisaAlSoltar(this, [this](bool) { Sal(); });
+    // Another holding or campaign: what is pending is tried once more, and
+    // the window goes with the data it shows.
+    Ventanas::AvisaAlSoltar(this, [this](bool) {
+        if (pendiente_)
+            Graba();
+        pendiente_ = false;
+        Sal();
+    });
 }
 
 int FormGesInversiones::fgi(int fila, int columna) const
@@ -282,6 +289,10 @@ bool FormGesInversiones::eventFilter(QObject* objeto, QEvent* e)
 
 void FormGesInversiones::closeEvent(QCloseEvent* e)
 {
+    if (!PuedeSalir()) {
+        e->ignore();
+        return;
+    }
     m_.EdicionAmortizacion.Seleccion = 0;
     QDialog::closeEvent(e);
 }

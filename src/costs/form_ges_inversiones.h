@@ -60,7 +60,12 @@ private:
     // files are written when a row was added.
     void AñadeCategoria();
     void AñadeSubcategoria(const QString& nombre);
+    // A write that failed leaves the table pending: the next write stores
+    // it whole, and leaving asks before it goes unstored.
     bool Graba();
+    // Whether the window may go: what is pending stored, or given up by the
+    // user (the table read back from its file).
+    bool PuedeSalir();
     // After New and Modify no record is bound to the emptied form.
     void Suelta();
 
@@ -91,4 +96,5 @@ private:
     int resaltada_ = 1;
     // The day the date box shows (0 none).
     double dia_ = 0;
+    bool pendiente_ = false;
 };

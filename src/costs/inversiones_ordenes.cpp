@@ -24,7 +24,19 @@ const QString kCategoriaInversiones = QStringLiteral("Amortizaciones");
 bool FormGesInversiones::Graba()
 {
     PreparaRutaExplotacion(m_);
-    return GrabaFicheroAmortizaciones(m_);
+    pendiente_ = !GrabaFicheroAmortizaciones(m_);
+    return !pendiente_;
+}
+
+bool FormGesInversiones::PuedeSalir()
+{
+    if (!pendiente_ || Graba())
+        return true;
+    if (!Dialogo::SaleSinGuardar(this, QStringLiteral("la lista de amortizaciones")))
+        return false;
+    LeeFicheroAmortizaciones(m_);
+    pendiente_ = false;
+    return true;
 }
 
 void FormGesInversiones::Suelta()
@@ -141,6 +153,8 @@ void FormGesInversiones::Inactiva(bool marcada)
 
 void FormGesInversiones::Sal()
 {
+    if (!PuedeSalir())
+        return;
     Aclara(resaltada_);
     VaciaFormulario();
     m_.EdicionAmortizacion.Seleccion = 0;

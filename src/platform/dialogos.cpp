@@ -186,6 +186,12 @@ bool Confirma(QWidget* padre, const QString& accion)
     return caja.exec() == QMessageBox::Ok;
 }
 
+bool SaleSinGuardar(QWidget* padre, const QString& loQue)
+{
+    return Confirma(padre, QStringLiteral("No se ha podido guardar ") + loQue
+                               + QStringLiteral(" y se perderá al salir. Salir sin guardarla "));
+}
+
 QString Entrada(QWidget* padre, const QString& pregunta, const QString& titulo, const QString& propuesta)
 {
     if (gGuion) {

@@ -38,6 +38,12 @@ Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo,
 // title "¡Aviso de Labrantis!"; true only for OK.
 bool Confirma(QWidget* padre, const QString& accion);
 
+// Leaving a window after a write that failed (the writer has said why): what
+// it could not store goes with it, so the user chooses to stay or go. `loQue`
+// names it with its article, feminine singular ("la programación"). True
+// for going.
+bool SaleSinGuardar(QWidget* padre, const QString& loQue);
+
 // Input box: prompt, title, proposed answer; Cancel gives "".
 QString Entrada(QWidget* padre, const QString& pregunta, const QString& titulo,
                 const QString& propuesta = QString());

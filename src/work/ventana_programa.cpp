@@ -90,8 +90,7 @@ bool VentanaPrograma::PuedeGrabarPrograma()
 
 bool VentanaPrograma::SaleSinGuardar()
 {
-    return Dialogo::Confirma(this, QStringLiteral("No se ha podido guardar la programación y se perderá al salir. "
-                                                  "Salir sin guardarla "));
+    return Dialogo::SaleSinGuardar(this, QStringLiteral("la programación"));
 }
 
 int VentanaPrograma::Año() const

@@ -13,6 +13,7 @@
 #include "ventanas/form_sugerencia.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -172,6 +173,34 @@ TEST_F(CostoRiego, CancelarDejaLaEntradaYLosPreciosYLaSiguienteRecuerdaElTiempo)
     });
     Pulsa(*w, "BotonCosto");
     Pulsa(*w, "Cancelar");
+}
+
+// On a full disk "Aceptar" cannot store the prices: the writer says why and
+// the calculator stays open with what was typed, the entry and the prices
+// untouched, so that a later "Aceptar" stores them or "Cancelar" drops them.
+TEST_F(CostoRiego, AceptarQueNoGuardaLosPreciosNoCierra)
+{
+    Riego_("S1", -1);
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList r;
+        auto w = Calcula([&](QDialog* d) {
+            Escribe(CajaDe(d, "TextTiempoHoras"), QStringLiteral("1"));
+            Escribe(CajaDe(d, "TextCosteFijo"), QStringLiteral("0,2"));
+            Pulsa(*d, "AceptarCosto");
+            r << QString::number(!e.errores.isEmpty()) << QString::number(d->isVisible())
+              << CajaDe(d, "TextCosteFijo")->text() << QString::number(m.CosteFijoRiego)
+              << QString::number(m.Riegos[1].DosisRiego);
+            LiberaDisco();
+            Pulsa(*d, "AceptarCosto");
+            r << QString::number(d->isVisible());
+        });
+        r << QString::number(m.CosteFijoRiego) << QString::number(m.Riegos[1].DosisRiego);
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1|1|0.2|0|7|0|0.2|20");
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFincas(*otra);
+    EXPECT_FLOAT_EQ(otra->CosteFijoRiego, 0.2f);
 }
 
 TEST_F(CostoRiego, SinMonedaLaPreguntaYLaGuarda)

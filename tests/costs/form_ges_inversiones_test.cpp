@@ -9,6 +9,7 @@
 #include "costs/form_ges_inversiones.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -23,9 +24,12 @@
 
 namespace prueba_form_ges_inversiones_test {
 
+using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
 const QString kFicheroInversiones = QStringLiteral("Amortizaciones ");
+const QString kSalirSinGuardarInversiones = QStringLiteral(
+    "No se ha podido guardar la lista de amortizaciones y se perderá al salir. Salir sin guardarla  ¿Esta seguro?");
 
 class Inversiones : public ::testing::Test {
 protected:
@@ -262,6 +266,59 @@ TEST_F(Inversiones, SeCierraAntesDeOtraExplotacion)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
     EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesInversiones")));
+}
+
+// On a full disk the investment added stays in the list and Salir asks
+// before it goes unstored: the user stays, and once the disk has room
+// Salir stores it.
+TEST_F(Inversiones, NuevaQueNoSeGuardaNoSePierdeAlSalir)
+{
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kSalirSinGuardarInversiones, Respuesta::Cancelar);
+        Abre();
+        Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+        Pulsa(*f, "BotonAceptar");
+        QStringList r{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                      QString::number(!e.errores.isEmpty()), QString::number(f && f->isVisible()),
+                      QString::number(m.Amortizaciones.Num()), Fila(G(), 1).value(1)};
+        LiberaDisco();
+        Pulsa(*f, "BotonAceptar");
+        r << QString::number(f && f->isVisible());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||1|1|1|Nave|0");
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAmortizaciones(*otra);
+    ASSERT_EQ(otra->Amortizaciones.Num(), 1);
+    EXPECT_EQ(otra->Amortizaciones[1].NombreAmortizacion, QStringLiteral("Nave"));
+}
+
+// Leaving by the close box after the user agrees to lose what could not be
+// stored: the table in memory is again what the file holds, so nothing
+// later stores or counts an investment the user gave up.
+TEST_F(Inversiones, SalirSinGuardarDejaLaTablaComoElFichero)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kSalirSinGuardarInversiones, Respuesta::Aceptar);
+        PulsaFila(G(), 1);
+        Escribe(Caja(*f, "TextValor"), QStringLiteral("2000"));
+        Pulsa(*f, "BotonModificar");
+        Hijo<QCheckBox>(*f, "CheckInactivarInversion")->click();
+        const QString antes = QString::number(m.Amortizaciones[1].ValorAmortizacion);
+        f->close();
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(!e.errores.isEmpty()), antes, QString::number(f && f->isVisible()),
+                           QString::number(m.Amortizaciones.Num()),
+                           QString::number(m.Amortizaciones[1].ValorAmortizacion)}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||1|2000|0|1|1000");
 }
 
 } // namespace prueba_form_ges_inversiones_test
