@@ -65,29 +65,16 @@ struct Libro {
 
     explicit Libro(const QList<Apunte>& libro = {})
     {
-        PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 2);
-        LlenaSectoresFincasCultivos(m, 2.5f);
-        m.TipoIvaCompras = 21;
-        m.TipoIvaVentas = 12;
-        m.NombreImpuesto = QStringLiteral("Iva");
+        PreparaLibro(m, 2);
         m.EntradaPorFacturas = 0;
-        AñadeCuentas(m, {"Caja", "Banco"});
-        m.Categorias.Crece();
-        m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
-        m.Subcategorias.Crece();
-        m.Subcategorias.Ultima().NombreSubcategoria = QStringLiteral("Nitrato");
-        m.Subcategorias.Ultima().CategoriaSubcategoria = QStringLiteral("Abonos");
-        m.Destinatarios.Crece();
-        m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Agro SL");
+        AñadeCategorias(m, {"Abonos"});
+        AñadeSubcategorias(m, {"Nitrato"}, "Abonos");
         m.FacturasCompra.Crece();
         FacturaCompra& f = m.FacturasCompra.Ultima();
         f.FechaFacturaCompra = 46010;
         f.DestinatarioFacturaCompra = QStringLiteral("Agro SL");
         f.CuentaFacturaCompra = QStringLiteral("Caja");
-        for (const Apunte& a : libro) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        AñadeApuntes(m, libro);
     }
     ~Libro()
     {
@@ -191,10 +178,7 @@ struct Libro {
         Entorno otro;
         PreparaExplotacion(*otro.m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 2);
         otro.m->IndiceCuentaOrigen = m.IndiceCuentaOrigen;
-        for (const Apunte& a : filas) {
-            otro.m->Apuntes.Crece();
-            otro.m->Apuntes.Ultima() = a;
-        }
+        AñadeApuntes(*otro.m, filas);
         EXPECT_TRUE(GrabaFicheroApuntes(*otro.m));
         return LeeBytes(otro.m->RutaExplotacion + QStringLiteral("GI ") + otro.m->SufijoExplotacion);
     }

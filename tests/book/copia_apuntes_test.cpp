@@ -46,11 +46,8 @@ TEST(CopiaApuntes, ElConstructorYLosApuntesQueToma)
 {
     Entorno e;
     Modelo& m = *e.m;
-    for (const Apunte& a : {Entrada(true, 1, "Caja", 1), Entrada(false, 2, "Banco", 1), PiernaCopia(1), PiernaCopia(2),
-                            Entrada(true, 2, "Caja", 0, true), Entrada(true, 2, "Caja", 0)}) {
-        m.Apuntes.Crece();
-        m.Apuntes.Ultima() = a;
-    }
+    AñadeApuntes(m, {Entrada(true, 1, "Caja", 1), Entrada(false, 2, "Banco", 1), PiernaCopia(1), PiernaCopia(2),
+                     Entrada(true, 2, "Caja", 0, true), Entrada(true, 2, "Caja", 0)});
     const struct {
         bool generales;
         int campaña;

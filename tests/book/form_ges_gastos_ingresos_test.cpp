@@ -71,20 +71,9 @@ struct Registro {
 
     explicit Registro(const QList<Apunte>& libro = {})
     {
-        PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
-        LlenaSectoresFincasCultivos(m, 2.5f);
-        m.TipoIvaCompras = 21;
-        m.TipoIvaVentas = 12;
-        m.NombreImpuesto = QStringLiteral("Iva");
-        AñadeCuentas(m, {"Caja", "Banco"});
-        m.Subcategorias.Crece();
-        m.Subcategorias.Ultima().NombreSubcategoria = QStringLiteral("Nitrato");
-        m.Destinatarios.Crece();
-        m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Agro SL");
-        for (const Apunte& a : libro) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        PreparaLibro(m, 1);
+        AñadeSubcategorias(m, {"Nitrato"});
+        AñadeApuntes(m, libro);
     }
     FormGesGastosIngresos& Abre()
     {

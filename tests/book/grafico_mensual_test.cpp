@@ -50,12 +50,8 @@ struct Grafico {
     {
         PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
         m.Campañas.Fila(m.ExplotacionActual, 1).FechaInicioCampaña = DiaOle(inicio);
-        m.Cuentas.Crece();
-        m.Cuentas.Ultima().NombreCuenta = QStringLiteral("Caja");
-        for (const Apunte& a : libro) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        AñadeCuentas(m, {"Caja"});
+        AñadeApuntes(m, libro);
         w = std::make_unique<FormGesGastosIngresos>(m, nullptr);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->EstableceHoy(hoy);

@@ -82,10 +82,7 @@ struct LibroImpreso {
         PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
         m.NombreImpuesto = QStringLiteral("Iva");
         AñadeCuentas(m, {"Caja", "Banco"});
-        for (const Apunte& a : libro) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        AñadeApuntes(m, libro);
         // The period the dialog keeps when none is chosen in it.
         m.FechaDesdeImpresion = Dia(2025, 3, 1);
         m.FechaHastaImpresion = Dia(2025, 3, 31);

@@ -41,10 +41,7 @@ struct Libro {
     Modelo& m = *e.m;
     explicit Libro(const QList<Apunte>& filas)
     {
-        for (const Apunte& a : filas) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        AñadeApuntes(m, filas);
     }
     QStringList Columna(const Listado& l, int columna) const
     {

@@ -32,10 +32,7 @@ struct LibroResumen {
     explicit LibroResumen(const QList<Apunte>& libro)
     {
         LlenaSectoresFincasCultivos(m, 2.5f);
-        for (const Apunte& a : libro) {
-            m.Apuntes.Crece();
-            m.Apuntes.Ultima() = a;
-        }
+        AñadeApuntes(m, libro);
     }
 };
 

@@ -292,19 +292,14 @@ TEST(Condicionalidad, UnaActuacionSinTextosOcupaDieciochoBytes)
 
 TEST(Condicionalidad, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
-    const struct {
-        const char* palabra;
-        void (*lee)(Modelo&);
-        std::function<void(Modelo&)> agrega;
-        std::function<int(Modelo&)> filas;
-    } casos[] = {
-        {"Plantacion ", LeeFicheroPlantaciones, [](Modelo& m) { m.Plantaciones.Crece(); }, [](Modelo& m) { return m.Plantaciones.Num(); }},
-        {"Mantenimiento ", LeeFicheroMantenimientos, [](Modelo& m) { m.Mantenimientos.Crece(); }, [](Modelo& m) { return m.Mantenimientos.Num(); }},
-        {"Desinfeccion ", LeeFicheroDesinfecciones, [](Modelo& m) { m.Desinfecciones.Crece(); }, [](Modelo& m) { return m.Desinfecciones.Num(); }},
-        {"Estructurales ", LeeFicheroEstructurales, [](Modelo& m) { m.Estructurales.Crece(); }, [](Modelo& m) { return m.Estructurales.Num(); }},
-        {"Rastrojos ", LeeFicheroRastrojos, [](Modelo& m) { m.Rastrojos.Crece(); }, [](Modelo& m) { return m.Rastrojos.Num(); }},
-        {"Residuos ", LeeFicheroResiduos, [](Modelo& m) { m.Residuos.Crece(); }, [](Modelo& m) { return m.Residuos.Num(); }},
-        {"Actuaciones ", LeeFicheroActuaciones, [](Modelo& m) { m.Actuaciones.Crece(); }, [](Modelo& m) { return m.Actuaciones.Num(); }},
+    const FicheroDeTabla casos[] = {
+        FicheroDe<&Modelo::Plantaciones>("Plantacion ", LeeFicheroPlantaciones),
+        FicheroDe<&Modelo::Mantenimientos>("Mantenimiento ", LeeFicheroMantenimientos),
+        FicheroDe<&Modelo::Desinfecciones>("Desinfeccion ", LeeFicheroDesinfecciones),
+        FicheroDe<&Modelo::Estructurales>("Estructurales ", LeeFicheroEstructurales),
+        FicheroDe<&Modelo::Rastrojos>("Rastrojos ", LeeFicheroRastrojos),
+        FicheroDe<&Modelo::Residuos>("Residuos ", LeeFicheroResiduos),
+        FicheroDe<&Modelo::Actuaciones>("Actuaciones ", LeeFicheroActuaciones),
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);

@@ -278,16 +278,11 @@ TEST(EntradasCuaderno, SinFicheroRiegoSeConservanModoYFilas)
 
 TEST(EntradasCuaderno, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
-    const struct {
-        const char* palabra;
-        void (*lee)(Modelo&);
-        std::function<void(Modelo&)> agrega;
-        std::function<int(Modelo&)> filas;
-    } casos[] = {
-        {"Analisis ", LeeFicheroAnalisis, [](Modelo& m) { m.Analisis.Crece(); }, [](Modelo& m) { return m.Analisis.Num(); }},
-        {"Labores ", LeeFicheroLabores, [](Modelo& m) { m.Labores.Crece(); }, [](Modelo& m) { return m.Labores.Num(); }},
-        {"Revision ", LeeFicheroRevisiones, [](Modelo& m) { m.Revisiones.Crece(); }, [](Modelo& m) { return m.Revisiones.Num(); }},
-        {"Partes ", LeeFicheroPartes, [](Modelo& m) { m.Partes.Crece(); }, [](Modelo& m) { return m.Partes.Num(); }},
+    const FicheroDeTabla casos[] = {
+        FicheroDe<&Modelo::Analisis>("Analisis ", LeeFicheroAnalisis),
+        FicheroDe<&Modelo::Labores>("Labores ", LeeFicheroLabores),
+        FicheroDe<&Modelo::Revisiones>("Revision ", LeeFicheroRevisiones),
+        FicheroDe<&Modelo::Partes>("Partes ", LeeFicheroPartes),
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);

@@ -69,16 +69,10 @@ struct Libro {
         m.NombreImpuesto = QStringLiteral("Iva");
         for (const char* nombre : {"Caja", "Banco"})
             Cuenta(nombre);
-        m.Destinatarios.Crece();
-        m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Agro SL");
-        m.Categorias.Crece();
-        m.Categorias.Ultima().NombreCategoria = QStringLiteral("Abonos");
-        for (const char* nombre : {"Nitrato", "Venta"}) {
-            m.Subcategorias.Crece();
-            m.Subcategorias.Ultima().NombreSubcategoria = QString::fromUtf8(nombre);
-        }
-        for (const Apunte& a : libro)
-            Añade(a);
+        AñadeDestinatarios(m, {"Agro SL"});
+        AñadeCategorias(m, {"Abonos"});
+        AñadeSubcategorias(m, {"Nitrato", "Venta"});
+        AñadeApuntes(m, libro);
     }
     ::Cuenta& Cuenta(const char* nombre, float saldoInicial = 0, bool oculta = false)
     {
@@ -89,11 +83,7 @@ struct Libro {
         c.OcultaCuenta = oculta ? -1 : 0;
         return c;
     }
-    void Añade(const Apunte& a)
-    {
-        m.Apuntes.Crece();
-        m.Apuntes.Ultima() = a;
-    }
+    void Añade(const Apunte& a) { AñadeApuntes(m, {a}); }
 };
 
 } // namespace libro_filtros

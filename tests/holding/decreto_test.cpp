@@ -40,10 +40,7 @@ const QString kSinExplotacion =
 struct Explotacion : ConExplotacion {
     Explotacion()
     {
-        for (const char* g : {"Asesores", "Aplicadores", "Asociaciones"}) {
-            m->Grupos.Crece();
-            m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-        }
+        AñadeGrupos(*m, {"Asesores", "Aplicadores", "Asociaciones"});
         AgregaDestinatario(QStringLiteral("Ana"), QStringLiteral("R-1"), QString(), QStringLiteral("Asesores"));
         AgregaDestinatario(QStringLiteral("Luis"), QStringLiteral("C-9"), QStringLiteral("Básico"),
                            QStringLiteral("Aplicadores"));

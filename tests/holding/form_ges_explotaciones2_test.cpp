@@ -94,19 +94,9 @@ void Completa(Explotacion& r, const QString& nombre)
 
 void Destinatarios(Modelo& m)
 {
-    for (const char* g : {"G1", "G2"}) {
-        m.Grupos.Crece();
-        m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-    }
-    const struct {
-        const char* nombre;
-        const char* grupo;
-    } filas[] = {{"Ana", "G1"}, {"Luis", "G2"}, {"Marta", "G2"}};
-    for (const auto& f : filas) {
-        m.Destinatarios.Crece();
-        m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(f.nombre);
-        m.Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(f.grupo);
-    }
+    AñadeGrupos(m, {"G1", "G2"});
+    AñadeDestinatarios(m, {"Ana"}, "G1");
+    AñadeDestinatarios(m, {"Luis", "Marta"}, "G2");
 }
 
 // The editor on holding k, on a new row or on a copy of holding k.

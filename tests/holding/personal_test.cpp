@@ -41,16 +41,9 @@ const QString kSinNombre = QStringLiteral("Es recomendable introducir el nombre 
 struct Explotacion : ConExplotacion {
     Explotacion()
     {
-        for (const char* g : {"Fijos", "Eventuales"}) {
-            m->Grupos.Crece();
-            m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-        }
-        for (const auto& [nombre, grupo] : {std::pair{"Ana", "Fijos"}, std::pair{"Luis", "Eventuales"},
-                                            std::pair{"Eva", "Eventuales"}}) {
-            m->Destinatarios.Crece();
-            m->Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
-            m->Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
-        }
+        AñadeGrupos(*m, {"Fijos", "Eventuales"});
+        AñadeDestinatarios(*m, {"Ana"}, "Fijos");
+        AñadeDestinatarios(*m, {"Luis", "Eva"}, "Eventuales");
     }
     Persona& AgregaPersona(const QString& nombre)
     {

@@ -45,8 +45,7 @@ protected:
         PreparaExplotacion(m, QStringLiteral("Sur"));
         m.NombreImpuesto = QStringLiteral("Iva");
         m.TipoIvaVentas = 10;
-        for (const char* c : {"Insumos", "Fruta", "Hortaliza"})
-            m.Categorias.Crece(), m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
+        AñadeCategorias(m, {"Insumos", "Fruta", "Hortaliza"});
         AñadeSubcategoria(m, "Abono", "Insumos", "Kg.", 0);
         AñadeSubcategoria(m, "Naranja", "Fruta", "Kg.", 1);
         AñadeSubcategoria(m, "Caja vacía", "Fruta", "Ud.", 0);

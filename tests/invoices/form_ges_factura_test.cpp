@@ -61,13 +61,8 @@ protected:
         m.TipoIvaCompras = 21;
         m.TipoIvaVentas = 10;
         m.PestañaAlmacen = 3;
-        m.Grupos.Crece();
-        m.Grupos.Ultima().NombreGrupo = QStringLiteral("Clientes");
-        for (const char* nombre : {"Cooperativa", "Frutas SA"}) {
-            m.Destinatarios.Crece();
-            m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
-            m.Destinatarios.Ultima().GrupoDestinatario = QStringLiteral("Clientes");
-        }
+        AñadeGrupos(m, {"Clientes"});
+        AñadeDestinatarios(m, {"Cooperativa", "Frutas SA"}, "Clientes");
     }
     ~FacturaCosechaVentana() override
     {
@@ -355,8 +350,7 @@ TEST_F(FacturaCosechaVentana, LaFacturaCobradaBloqueaSusNueveControles)
 TEST_F(FacturaCosechaVentana, ElDestinatarioDeAvisoSeGuardaVacio)
 {
     Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
-    m.Grupos.Crece();
-    m.Grupos.Ultima().NombreGrupo = QStringLiteral("Otros");
+    AñadeGrupos(m, {"Otros"});
     FormGesFactura& w = Edita(1);
     EXPECT_EQ(Hijo<QComboBox>(w, "ComboPerceptor")->currentText(), QStringLiteral("Cooperativa"));
     Elige(w, "ComboGrupos", QStringLiteral("Otros"));

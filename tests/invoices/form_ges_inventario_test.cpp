@@ -41,10 +41,7 @@ protected:
     Inventario()
     {
         m.SignoMoneda = QStringLiteral("€");
-        for (const char* c : {"Abonos", "Frutas", "Vacía"}) {
-            m.Categorias.Crece();
-            m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
-        }
+        AñadeCategorias(m, {"Abonos", "Frutas", "Vacía"});
         AñadeSubcategoria(m, "Urea", "Abonos", "Kg.", 0);
         AñadeSubcategoria(m, "Nitrato", "Abonos", "Tn.", 2);
         AñadeSubcategoria(m, "Naranja", "Frutas", "Kg.", 1);

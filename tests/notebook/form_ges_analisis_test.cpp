@@ -26,15 +26,9 @@ struct Banco : ConCampaña {
     Banco()
     {
         LlenaRegistros();
-        for (const char* g : {"Laboratorios", "Otros", "Vacío"}) {
-            m->Grupos.Crece();
-            m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-        }
-        for (const auto& [nombre, grupo] : {std::pair{"Lab Agro", "Laboratorios"}, std::pair{"Bodega Sur", "Otros"}}) {
-            m->Destinatarios.Crece();
-            m->Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
-            m->Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
-        }
+        AñadeGrupos(*m, {"Laboratorios", "Otros", "Vacío"});
+        AñadeDestinatarios(*m, {"Lab Agro"}, "Laboratorios");
+        AñadeDestinatarios(*m, {"Bodega Sur"}, "Otros");
     }
     ~Banco() { SustituyeAbreDocumento({}); }
 

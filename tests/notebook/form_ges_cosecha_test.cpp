@@ -27,18 +27,10 @@ struct Banco : ConCampaña {
     Banco()
     {
         LlenaRegistros();
-        for (const char* g : {"Cosecheros", "Laboratorios", "Vacío"}) {
-            m->Grupos.Crece();
-            m->Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-        }
-        auto destinatario = [&](const char* nombre, const char* grupo) {
-            m->Destinatarios.Crece();
-            m->Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
-            m->Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
-        };
-        destinatario("Bodega Sur", "Cosecheros");
-        destinatario("Lab Agro", "Laboratorios");
-        destinatario("Almazara", "Cosecheros");
+        AñadeGrupos(*m, {"Cosecheros", "Laboratorios", "Vacío"});
+        AñadeDestinatarios(*m, {"Bodega Sur"}, "Cosecheros");
+        AñadeDestinatarios(*m, {"Lab Agro"}, "Laboratorios");
+        AñadeDestinatarios(*m, {"Almazara"}, "Cosecheros");
     }
 
     std::unique_ptr<Editor> Nuevo() { return EditorNuevo<Editor>(*m, m->Cosechas, m->EdicionCosecha); }

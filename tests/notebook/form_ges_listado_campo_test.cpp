@@ -7,6 +7,7 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventana_texto.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +30,7 @@ using Dialogo::Tipo;
 
 namespace {
 
-QPushButton* Opcion(QWidget& w, int i) { return Boton(w, QStringLiteral("cmdOpcion_%1").arg(i)); }
-
-TextoRico& Texto(QWidget& w)
-{
-    auto* t = w.findChild<TextoRico*>(QStringLiteral("RichTextBox"));
-    EXPECT_NE(t, nullptr);
-    return *t;
-}
-
-struct Ventana {
-    explicit Ventana(Modelo& m, quint8 modo = 5)
-    {
-        m.ModoEditorTexto = modo;
-        w = std::make_unique<FormGesListadoCampo>(m);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    std::unique_ptr<FormGesListadoCampo> w;
-    FormGesListadoCampo& operator*() { return *w; }
-    FormGesListadoCampo* operator->() { return w.get(); }
-};
+using Ventana = VentanaTexto<FormGesListadoCampo, 5>;
 
 // The window size of a test, given back at its end.
 struct VentanasDe {

@@ -4,6 +4,7 @@
 #include "reports/reports.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventana_texto.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -29,28 +30,8 @@ const QString kAbrir = QStringLiteral("Abrir Archivo");
 const QString kNuevo = QStringLiteral("Guardar el archivo?");
 const QString kAntesDeAbrir = QStringLiteral(" Guardar el archivo ?");
 
-QPushButton* Opcion(QWidget& w, int i) { return Boton(w, QStringLiteral("cmdOpcion_%1").arg(i)); }
-
-TextoRico& Texto(QWidget& w)
-{
-    auto* t = w.findChild<TextoRico*>(QStringLiteral("RichTextBox"));
-    EXPECT_NE(t, nullptr);
-    return *t;
-}
-
 // The window shown, as the user gets it.
-struct Ventana {
-    explicit Ventana(Modelo& m, quint8 modo = 2)
-    {
-        m.ModoEditorTexto = modo;
-        w = std::make_unique<FormRich>(m);
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    std::unique_ptr<FormRich> w;
-    FormRich& operator*() { return *w; }
-    FormRich* operator->() { return w.get(); }
-};
+using Ventana = VentanaTexto<FormRich, 2>;
 
 // The text of a PDF file the window wrote.
 QString TextoDelPdf(const QString& pdf)

@@ -203,3 +203,34 @@ void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres)
         m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(c);
     }
 }
+
+void AñadeDestinatarios(Modelo& m, std::initializer_list<const char*> nombres, const char* grupo)
+{
+    for (const char* d : nombres) {
+        m.Destinatarios.Crece();
+        m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(d);
+        if (grupo)
+            m.Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
+    }
+}
+
+void AñadeSubcategorias(Modelo& m, std::initializer_list<const char*> nombres, const char* categoria)
+{
+    for (const char* s : nombres) {
+        m.Subcategorias.Crece();
+        m.Subcategorias.Ultima().NombreSubcategoria = QString::fromUtf8(s);
+        if (categoria)
+            m.Subcategorias.Ultima().CategoriaSubcategoria = QString::fromUtf8(categoria);
+    }
+}
+
+void PreparaLibro(Modelo& m, int actual)
+{
+    PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, actual);
+    LlenaSectoresFincasCultivos(m, 2.5f);
+    m.TipoIvaCompras = 21;
+    m.TipoIvaVentas = 12;
+    m.NombreImpuesto = QStringLiteral("Iva");
+    AñadeCuentas(m, {"Caja", "Banco"});
+    AñadeDestinatarios(m, {"Agro SL"});
+}

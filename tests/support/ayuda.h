@@ -85,3 +85,23 @@ void LlenaSectoresFincasCultivos(Modelo& m, float superficieNorte);
 void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres);
 void AñadeGrupos(Modelo& m, std::initializer_list<const char*> nombres);
 void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres);
+// Recipients with these names, added last, in `grupo` when one is given.
+void AñadeDestinatarios(Modelo& m, std::initializer_list<const char*> nombres, const char* grupo = nullptr);
+// Subcategories with these names, of `categoria` when one is given.
+void AñadeSubcategorias(Modelo& m, std::initializer_list<const char*> nombres, const char* categoria = nullptr);
+
+// The book's entries, added last as they are.
+template <class Apuntes = std::initializer_list<Apunte>>
+void AñadeApuntes(Modelo& m, const Apuntes& apuntes)
+{
+    for (const Apunte& a : apuntes) {
+        m.Apuntes.Crece();
+        m.Apuntes.Ultima() = a;
+    }
+}
+
+// What the book's windows need to take an entry: the holding "Granja" with
+// the campaigns "2025" and "2026", `actual` current, the small structure
+// (with "Finca Norte" of 2.5 ha), purchases taxed at 21 and sales at 12 of
+// "Iva", the accounts "Caja" and "Banco" and the recipient "Agro SL".
+void PreparaLibro(Modelo& m, int actual);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -43,6 +44,21 @@ struct CampañaDePrueba {
         EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
     }
 };
+
+// A campaign file's reader and the table it fills, for a table of cases.
+struct FicheroDeTabla {
+    const char* palabra;
+    void (*lee)(Modelo&);
+    std::function<void(Modelo&)> agrega; // a row more
+    std::function<int(Modelo&)> filas;
+};
+
+// The case of the table `tabla` of the model: FicheroDe<&Modelo::Riegos>("Riego ", LeeFicheroRiegos).
+template <auto tabla>
+FicheroDeTabla FicheroDe(const char* palabra, void (*lee)(Modelo&))
+{
+    return {palabra, lee, [](Modelo& m) { (m.*tabla).Crece(); }, [](Modelo& m) { return (m.*tabla).Num(); }};
+}
 
 // Each column of `campos` holds its value in `fila`; a text is given in
 // UTF-8, and a failure names the value expected.
