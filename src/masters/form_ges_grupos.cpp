@@ -11,18 +11,15 @@
 #include "ventanas/servicios.h"
 #include "ventanas/teclas.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kTemaGrupos = 1;
-constexpr int kAnchoNombreGrupo = 4260;
 
 const QString kFiltroGrupo = QStringLiteral("FILTRO GRUPO DE DESTINATARIO");
 
@@ -49,16 +46,14 @@ void RellenaLlamadorGrupos(int origen, const QStringList& textos)
 
 } // namespace
 
-FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.EdicionGrupo, kAmarilloMaestros, padre)
+FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaGrupos(m, m.EdicionGrupo, kAmarilloMaestros, padre)
 {
     setObjectName(QStringLiteral("FormGesGrupos"));
     setWindowTitle(QStringLiteral("Agregar grupo de destinatario"));
 
     QLabel* titulo = CreaTitulo(QStringLiteral("GRUPOS DE DESTINATARIOS"));
-    nombre_ = new QLineEdit(this);
-    nombre_->setObjectName(QStringLiteral("TextNombreGrupos"));
+    CreaCajaNombre("TextNombreGrupos");
     nombre_->setToolTip(QStringLiteral("Introducir un nombre de grupo"));
-    nombre_->installEventFilter(this);
     pista_ = CreaPista(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombe de grupo\" o \"Modificar "
                                       "nombre de grupo\" si ya ha sido seleccionado"));
     grid_->setObjectName(QStringLiteral("GridGrupos"));
@@ -70,15 +65,7 @@ FormGesGrupos::FormGesGrupos(Modelo& m, QWidget* padre) : ListaEditable(m, m.Edi
     salir_ = CreaSalida(QStringLiteral("Salir"));
     QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
 
-    auto* botones = FilaPartida({nuevo_, modificar_, eliminar_}, {ayuda, salir_});
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(titulo, 0, Qt::AlignHCenter);
-    todo->addWidget(new QLabel(QStringLiteral("Introducir primero el nombre asignado al grupo:"), this));
-    todo->addWidget(nombre_);
-    todo->addWidget(pista_);
-    todo->addWidget(grid_, 1);
-    todo->addLayout(botones);
-    resize(520, 420);
+    DisponeGrupos(titulo, FilaPartida({nuevo_, modificar_, eliminar_}, {ayuda, salir_}));
 
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGesGrupos::Pulsa);
     connect(nuevo_, &QPushButton::clicked, this, &FormGesGrupos::Nuevo);
@@ -96,25 +83,11 @@ int FormGesGrupos::NumFilas() const
     return m_.Grupos.Num();
 }
 
-void FormGesGrupos::Cabecera()
-{
-    CabeceraColumnas({{"   Nº", 700}, {"                      Nombre grupo", kAnchoNombreGrupo}});
-}
-
 void FormGesGrupos::Rellena()
 {
     const auto& grupos = m_.Grupos;
     RellenaNumeradas(
-        NumFilas(), [&grupos](int fila, int) { return grupos[fila].NombreGrupo; }, {{1, kAnchoNombreGrupo}});
-}
-
-bool FormGesGrupos::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == nombre_) {
-        if (FiltraCajaNombre(pista_, salir_, e))
-            return true;
-    }
-    return ListaEditable::eventFilter(objeto, e);
+        NumFilas(), [&grupos](int fila, int) { return grupos[fila].NombreGrupo; }, {{1, kAnchoNombre}});
 }
 
 void FormGesGrupos::Pulsa(int fila)
@@ -164,14 +137,4 @@ void FormGesGrupos::RellenaLlamador()
     RellenaLlamadorGrupos(ed_.Origen, nombres);
     Rellena();
     ActivaBotones();
-}
-
-bool FormGesGrupos::Graba()
-{
-    return GrabaFicheroGeneral(m_);
-}
-
-void FormGesGrupos::VaciaCajas()
-{
-    nombre_->clear();
 }

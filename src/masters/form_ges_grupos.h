@@ -5,29 +5,21 @@
 // rename. The exit refills the group list of the window that OrigenGrupo
 // names and writes the settings when the groups changed.
 
-#include "ventanas/lista_editable.h"
+#include "ventanas/lista_grupos.h"
 
-class FormGesGrupos : public ListaEditable {
+class FormGesGrupos : public ListaGrupos {
     Q_OBJECT
 public:
     explicit FormGesGrupos(Modelo& m, QWidget* padre = nullptr);
 
 protected:
     int NumFilas() const override;
-    void Cabecera() override;
     void Rellena() override;
     void RellenaLlamador() override;
-    bool Graba() override;
-    void VaciaCajas() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void Pulsa(int fila);
     void Nuevo();
     void Modifica();
     void Elimina();
-
-    QLineEdit* nombre_;
-    QLabel* pista_;
-    QPushButton* salir_;
 };

@@ -1,7 +1,6 @@
 #include "work/form_grupos_operaciones.h"
 
 #include "base/textos.h"
-#include "core/ficheros/general.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -13,26 +12,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 const QColor kClaroGruposOperaciones{192, 192, 255};
-constexpr int kAnchoNombreGrupoOperaciones = 4260;
 
 } // namespace
 
 FormGruposOperaciones::FormGruposOperaciones(Modelo& m, QWidget* padre)
-    : ListaEditable(m, m.EdicionGrupoOperaciones, kClaroGruposOperaciones, padre)
+    : ListaGrupos(m, m.EdicionGrupoOperaciones, kClaroGruposOperaciones, padre)
 {
     setObjectName(QStringLiteral("FormGruposOperaciones"));
     setWindowTitle(QStringLiteral("Creación de grupos de operaciones de trabajo en la explotación"));
     CierreCancela();
 
     QLabel* titulo = CreaTitulo(QStringLiteral("GRUPOS DE OPERACIONES DE CULTIVO"));
-    nombre_ = new QLineEdit(this);
-    nombre_->setObjectName(QStringLiteral("TextNombreGruposOperaciones"));
-    nombre_->installEventFilter(this);
+    CreaCajaNombre("TextNombreGruposOperaciones");
     pista_ = CreaPista(QStringLiteral("A continuación pulse el botón \"Agregar nuevo nombre de grupo\" o \"Modificar "
                                       "nombre de grupo\" si ya ha sido seleccionado"));
     grid_->setObjectName(QStringLiteral("GridGruposOperaciones"));
@@ -44,14 +39,7 @@ FormGruposOperaciones::FormGruposOperaciones(Modelo& m, QWidget* padre)
     eliminar_ = BotonIcono(this, "EliminarGruposOperaciones", QStringLiteral("El"), QStringLiteral("Eliminar grupo"));
     salir_ = CreaSalida(QStringLiteral("Salir"));
 
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(titulo, 0, Qt::AlignHCenter);
-    todo->addWidget(new QLabel(QStringLiteral("Introducir primero el nombre asignado al grupo:"), this));
-    todo->addWidget(nombre_);
-    todo->addWidget(pista_);
-    todo->addWidget(grid_, 1);
-    todo->addLayout(FilaPartida({nuevo_, modificar_, eliminar_}, {salir_}));
-    resize(520, 420);
+    DisponeGrupos(titulo, FilaPartida({nuevo_, modificar_, eliminar_}, {salir_}));
 
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGruposOperaciones::Pulsa);
     connect(nuevo_, &QPushButton::clicked, this, &FormGruposOperaciones::Nuevo);
@@ -69,11 +57,6 @@ int FormGruposOperaciones::NumFilas() const
     return m_.GruposOperaciones.Num();
 }
 
-void FormGruposOperaciones::Cabecera()
-{
-    CabeceraColumnas({{"   Nº", 700}, {"                      Nombre grupo", kAnchoNombreGrupoOperaciones}});
-}
-
 // A grid that grew shows its last row at the top.
 void FormGruposOperaciones::Rellena()
 {
@@ -81,18 +64,9 @@ void FormGruposOperaciones::Rellena()
     const auto& grupos = m_.GruposOperaciones;
     const bool crece = RellenaNumeradas(
         n, [&grupos](int fila, int) { return grupos[fila].NombreGrupoOperaciones; },
-        {{1, kAnchoNombreGrupoOperaciones}});
+        {{1, kAnchoNombre}});
     if (crece && n > 0)
         grid_->MuestraArriba(n);
-}
-
-bool FormGruposOperaciones::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == nombre_) {
-        if (FiltraCajaNombre(pista_, salir_, e))
-            return true;
-    }
-    return ListaEditable::eventFilter(objeto, e);
 }
 
 void FormGruposOperaciones::Pulsa(int fila)
@@ -136,14 +110,4 @@ void FormGruposOperaciones::RellenaLlamador()
                             ed_.Origen, nombres);
     Rellena();
     ActivaBotones();
-}
-
-bool FormGruposOperaciones::Graba()
-{
-    return GrabaFicheroGeneral(m_);
-}
-
-void FormGruposOperaciones::VaciaCajas()
-{
-    nombre_->clear();
 }

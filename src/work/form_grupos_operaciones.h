@@ -5,29 +5,21 @@
 // the list of the caller whose number it was given and writes the settings
 // when the groups changed; the close box writes nothing.
 
-#include "ventanas/lista_editable.h"
+#include "ventanas/lista_grupos.h"
 
-class FormGruposOperaciones : public ListaEditable {
+class FormGruposOperaciones : public ListaGrupos {
     Q_OBJECT
 public:
     explicit FormGruposOperaciones(Modelo& m, QWidget* padre = nullptr);
 
 protected:
     int NumFilas() const override;
-    void Cabecera() override;
     void Rellena() override;
     void RellenaLlamador() override;
-    bool Graba() override;
-    void VaciaCajas() override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void Pulsa(int fila);
     void Nuevo();
     void Modifica();
     void Elimina();
-
-    QLineEdit* nombre_;
-    QLabel* pista_;
-    QPushButton* salir_;
 };
