@@ -12,6 +12,7 @@
 #include "platform/rejilla.h"
 #include "reports/reports.h"
 #include "ventanas/controles.h"
+#include "ventanas/fecha_campo.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
@@ -245,13 +246,7 @@ void FormCultivosCampaña::Conecta()
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int) { SeleccionaFila(0); });
     connect(comboCultivos_, &ComboElegir::Elegido, this, [this](int, const QString&) { EligeCultivo(); });
     connect(botonAgregarCultivos_, &QPushButton::clicked, this, &FormCultivosCampaña::NuevoCultivoMaestro);
-    connect(botonFecha_, &QPushButton::clicked, this, [this] {
-        calendario_->setSelectedDate(QDate::currentDate());
-        calendario_->adjustSize();
-        calendario_->move(textFecha_->mapTo(this, QPoint(0, 300 / 15)));
-        calendario_->raise();
-        calendario_->show();
-    });
+    connect(botonFecha_, &QPushButton::clicked, this, [this] { AbreMesBajo(calendario_, textFecha_); });
     connect(calendario_, &QCalendarWidget::clicked, this, &FormCultivosCampaña::FechaPulsada);
     connect(textDuracion_, &CajaDecimal::Modificada, this, [this] { datosPendientes_ = -1; });
     connect(textDuracion_, &CajaDecimal::Dejada, this, &FormCultivosCampaña::DuracionDejada);

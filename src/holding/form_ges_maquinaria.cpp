@@ -6,8 +6,8 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
-#include "platform/medidas.h"
 #include "ventanas/controles.h"
+#include "ventanas/fecha_campo.h"
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 
@@ -60,17 +60,8 @@ void FormGesMaquinaria::CreaControles()
 
     textNombre_ = Caja(this, "TextNombreMaquinaria");
 
-    picture1_ = new QWidget(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    optionPropia_ = new QRadioButton(QStringLiteral("Propia"), picture1_);
-    optionPropia_->setObjectName(QStringLiteral("OptionPropia"));
-    optionAlquilada_ = new QRadioButton(QStringLiteral("Alquilada"), picture1_);
-    optionAlquilada_->setObjectName(QStringLiteral("OptionAlquilada"));
-    auto* capaPropiedad = new QHBoxLayout(picture1_);
-    capaPropiedad->setContentsMargins(0, 0, 0, 0);
-    capaPropiedad->addWidget(optionPropia_);
-    capaPropiedad->addWidget(optionAlquilada_);
-    capaPropiedad->addStretch();
+    propiedad_ = CreaParOpciones(this, "Picture1", "OptionPropia", QStringLiteral("Propia"), "OptionAlquilada",
+                                 QStringLiteral("Alquilada"));
 
     // Dates come from the month view only: a typed date would never reach
     // the row, so the boxes only show what was picked.
@@ -92,10 +83,7 @@ void FormGesMaquinaria::CreaControles()
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
     // The month view floats over the form under the date box it serves.
-    calendario_ = new QCalendarWidget(this);
-    calendario_->setObjectName(QStringLiteral("calendario"));
-    calendario_->setGridVisible(true);
-    calendario_->hide();
+    calendario_ = CreaMesFlotante(this);
 }
 
 void FormGesMaquinaria::ColocaControles()
@@ -108,7 +96,7 @@ void FormGesMaquinaria::ColocaControles()
     };
     etiqueta(QStringLiteral("Nombre máquina, marca, modelo"));
     datos->addWidget(textNombre_, fila++, 1, 1, 3);
-    datos->addWidget(picture1_, fila++, 1, 1, 3);
+    datos->addWidget(propiedad_.cuadro, fila++, 1, 1, 3);
     etiqueta(QStringLiteral("Fecha de adquisición"));
     datos->addWidget(textFechaCompra_, fila, 1);
     datos->addWidget(botonAdquisicion_, fila++, 2);
@@ -141,8 +129,8 @@ void FormGesMaquinaria::ColocaControles()
 
 void FormGesMaquinaria::Conecta()
 {
-    connect(optionPropia_, &QRadioButton::clicked, this, [this] { EligePropiedad(1); });
-    connect(optionAlquilada_, &QRadioButton::clicked, this, [this] { EligePropiedad(2); });
+    connect(propiedad_.primera, &QRadioButton::clicked, this, [this] { EligePropiedad(1); });
+    connect(propiedad_.segunda, &QRadioButton::clicked, this, [this] { EligePropiedad(2); });
     connect(botonAdquisicion_, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaAdquisicion);
     connect(botonInspeccion_, &QPushButton::clicked, this, &FormGesMaquinaria::EligeFechaInspeccion);
     connect(calendario_, &QCalendarWidget::clicked, this, &FormGesMaquinaria::FechaPulsada);
@@ -182,7 +170,7 @@ void FormGesMaquinaria::Liga()
         const Maquina& r = Registro();
         textFechaCompra_->setText(TextoFechaOVacia(r.FechaAdquisicionMaquina));
         textFechaInspeccion_->setText(TextoFechaOVacia(r.FechaInspeccionMaquina));
-        MuestraPropiedad(r.PropiedadMaquina);
+        MuestraParOpciones(propiedad_, r.PropiedadMaquina);
     });
 }
 
@@ -204,23 +192,12 @@ void FormGesMaquinaria::AlAbrir()
         Registro().PropiedadMaquina = 1;
 }
 
-void FormGesMaquinaria::MuestraPropiedad(qint16 propiedad)
-{
-    // A machine stored without ownership shows neither option.
-    for (QRadioButton* b : {optionPropia_, optionAlquilada_})
-        b->setAutoExclusive(false);
-    optionPropia_->setChecked(propiedad == 1);
-    optionAlquilada_->setChecked(propiedad == 2);
-    for (QRadioButton* b : {optionPropia_, optionAlquilada_})
-        b->setAutoExclusive(true);
-}
-
 void FormGesMaquinaria::EligePropiedad(qint16 propiedad)
 {
     if (!Abierto())
         return;
     Registro().PropiedadMaquina = propiedad;
-    MuestraPropiedad(propiedad);
+    MuestraParOpciones(propiedad_, propiedad);
     Modifica();
 }
 
@@ -237,17 +214,7 @@ void FormGesMaquinaria::EligeFechaInspeccion()
 void FormGesMaquinaria::MuestraCalendario(QLineEdit* bajo, bool adquisicion)
 {
     fechaAdquisicion_ = adquisicion;
-    calendario_->setSelectedDate(QDate::currentDate());
-    calendario_->adjustSize();
-    // 300 twips below the box, at its left, kept inside the form.
-    QPoint sitio = bajo->mapTo(this, QPoint(0, PixelesDeTwips(300)));
-    const QSize tamaño = calendario_->sizeHint();
-    calendario_->resize(tamaño);
-    sitio.setX(qMax(0, qMin(sitio.x(), width() - tamaño.width())));
-    sitio.setY(qMax(0, qMin(sitio.y(), height() - tamaño.height())));
-    calendario_->move(sitio);
-    calendario_->raise();
-    calendario_->show();
+    AbreMesBajo(calendario_, bajo);
 }
 
 void FormGesMaquinaria::FechaPulsada(const QDate& fecha)

@@ -8,6 +8,7 @@
 
 #include "core/ficheros/estructura.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/par_opciones.h"
 
 #include <QDate>
 
@@ -47,16 +48,13 @@ private:
     void MuestraCalendario(QLineEdit* bajo, bool adquisicion);
     void FechaPulsada(const QDate& fecha);
     void EligePropiedad(qint16 propiedad);
-    void MuestraPropiedad(qint16 propiedad);
     // The cost still being typed when Aceptar is pressed counts as left.
     void TomaCoste();
 
     QLabel* cabecera_;
     QLabel* label16_;
     QLineEdit* textNombre_;
-    QRadioButton* optionPropia_;
-    QRadioButton* optionAlquilada_;
-    QWidget* picture1_;
+    ParOpciones propiedad_; // Propia, Alquilada
     QPushButton* botonAdquisicion_;
     QPushButton* botonInspeccion_;
     QLineEdit* textFechaCompra_;

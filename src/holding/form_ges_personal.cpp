@@ -10,7 +10,6 @@
 #include "ventanas/controles.h"
 #include "ventanas/ventanas.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
@@ -78,22 +77,8 @@ void FormGesPersonal::CreaControles()
 
     textCargo_ = Caja(this, "TextCargoPersonal");
 
-    picture1_ = new QFrame(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    optionContratado_ = new QRadioButton(QStringLiteral("Trabajador contratado"), picture1_);
-    optionContratado_->setObjectName(QStringLiteral("OptionContratado"));
-    optionNoContratado_ = new QRadioButton(QStringLiteral("Trabajador no contratado"), picture1_);
-    optionNoContratado_->setObjectName(QStringLiteral("OptionNoContratado"));
-    {
-        auto* capa = new QHBoxLayout(picture1_);
-        capa->setContentsMargins(0, 0, 0, 0);
-        capa->addWidget(optionContratado_);
-        capa->addWidget(optionNoContratado_);
-        capa->addStretch();
-    }
-    auto* opciones = new QButtonGroup(this);
-    opciones->addButton(optionContratado_);
-    opciones->addButton(optionNoContratado_);
+    contratacion_ = CreaParOpciones(this, "Picture1", "OptionContratado", QStringLiteral("Trabajador contratado"),
+                                    "OptionNoContratado", QStringLiteral("Trabajador no contratado"));
 
     comboContrato_ = CreaComboElegir(this, "ComboContrato", 24);
     costoNormal_ = Tarifa(this, "TextCostoNormalPersonal");
@@ -132,7 +117,7 @@ void FormGesPersonal::ColocaControles()
     datos->addWidget(calendario_, f++, 1, 1, 3);
     datos->addWidget(etiqueta(QStringLiteral("Cargo en la explotación")), f, 0);
     datos->addWidget(textCargo_, f++, 1, 1, 3);
-    datos->addWidget(picture1_, f++, 1, 1, 3);
+    datos->addWidget(contratacion_.cuadro, f++, 1, 1, 3);
     datos->addWidget(etiqueta(QStringLiteral("Tipo de contrato")), f, 0);
     datos->addWidget(comboContrato_, f++, 1, 1, 3);
     const std::pair<QString, CajaDecimal*> tarifas[] = {{QStringLiteral("Sueldo normal"), costoNormal_},
@@ -164,18 +149,14 @@ void FormGesPersonal::Conecta()
     connect(botonPersonal_, &QPushButton::clicked, this, [this] { NuevoDestinatario(m_, 16, this); });
     connect(verArchivo_, &QPushButton::clicked, this,
             [this] { VerDestinatario(m_, 16, comboPerceptor_->currentText(), this); });
-    connect(optionContratado_, &QRadioButton::clicked, this, [this] {
-        if (!FilaValida())
-            return;
-        Registro().ContratacionPersona = 1;
-        Modifica();
-    });
-    connect(optionNoContratado_, &QRadioButton::clicked, this, [this] {
-        if (!FilaValida())
-            return;
-        Registro().ContratacionPersona = 2;
-        Modifica();
-    });
+    for (const auto& [opcion, contratacion] :
+         {std::pair{contratacion_.primera, 1}, std::pair{contratacion_.segunda, 2}})
+        connect(opcion, &QRadioButton::clicked, this, [this, contratacion] {
+            if (!FilaValida())
+                return;
+            Registro().ContratacionPersona = qint16(contratacion);
+            Modifica();
+        });
     connect(botonFecha_, &QPushButton::clicked, this, [this] {
         calendario_->setSelectedDate(QDate::currentDate());
         calendario_->show();
@@ -273,28 +254,13 @@ void FormGesPersonal::AlAbrir()
         // Hired is the form's choice for a new worker; it is not the user's
         // change, so an untouched new worker is still dropped.
         p.ContratacionPersona = 1;
-        MuestraOpcion(1);
+        MuestraParOpciones(contratacion_, 1);
         return;
     }
     comboPerceptor_->EstableceTexto(p.NombrePersona);
     fechaPersonal_->setText(TextoFechaLocalOVacia(p.FechaContratoPersona));
-    MuestraOpcion(p.ContratacionPersona);
+    MuestraParOpciones(contratacion_, p.ContratacionPersona);
     comboContrato_->EstableceTexto(p.TipoContratoPersona);
-}
-
-void FormGesPersonal::MuestraOpcion(qint16 contratacion)
-{
-    if (contratacion == 1) {
-        optionContratado_->setChecked(true);
-    } else if (contratacion == 2) {
-        optionNoContratado_->setChecked(true);
-    } else {
-        // Neither: the pair shows no choice.
-        optionContratado_->group()->setExclusive(false);
-        optionContratado_->setChecked(false);
-        optionNoContratado_->setChecked(false);
-        optionContratado_->group()->setExclusive(true);
-    }
 }
 
 void FormGesPersonal::EligePersona(const QString& nombre)

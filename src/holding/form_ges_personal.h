@@ -8,6 +8,7 @@
 
 #include "core/ficheros/estructura.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/par_opciones.h"
 
 #include <QSet>
 
@@ -46,7 +47,6 @@ private:
     void Conecta();
     void Liga();
 
-    void MuestraOpcion(qint16 contratacion);
     void EligePersona(const QString& nombre);
     void FiltraGrupo(const QString& grupo);
     void FechaPulsada(const QDate& fecha);
@@ -58,15 +58,13 @@ private:
     QPushButton* botonPersonal_;
     QPushButton* verArchivo_;
     QPushButton* botonFecha_;
-    QFrame* picture1_;
     QPushButton* cancelar_;
     ComboElegir* comboGrupos_;
     ComboElegir* comboPerceptor_;
     QLineEdit* fechaPersonal_;
     QCalendarWidget* calendario_;
     QLineEdit* textCargo_;
-    QRadioButton* optionContratado_;
-    QRadioButton* optionNoContratado_;
+    ParOpciones contratacion_; // contratado, no contratado
     ComboElegir* comboContrato_;
     CajaDecimal* costoNormal_;
     CajaDecimal* costoExtra_;

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(ventana), ventana_(ventana)
+FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(ventana)
 {
     caja_ = new QLineEdit(ventana);
     caja_->setObjectName(QString::fromUtf8(nombreCaja));
@@ -16,11 +16,8 @@ FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(venta
     boton_ = new QPushButton(QStringLiteral("Fecha"), ventana);
     boton_->setObjectName(QStringLiteral("BotonFecha"));
     boton_->setAutoDefault(false);
-    calendario_ = new QCalendarWidget(ventana);
-    calendario_->setObjectName(QStringLiteral("calendario"));
-    calendario_->setGridVisible(true);
-    calendario_->hide();
-    connect(boton_, &QPushButton::clicked, this, &FechaCampo::Abre);
+    calendario_ = CreaMesFlotante(ventana);
+    connect(boton_, &QPushButton::clicked, this, [this] { AbreMesBajo(calendario_, caja_); });
     connect(calendario_, &QCalendarWidget::clicked, this, [this](const QDate& fecha) {
         calendario_->hide();
         const double dia = DiaOle(fecha);
@@ -39,16 +36,25 @@ void FechaCampo::Oculta()
     calendario_->hide();
 }
 
-// Under the box, on today, kept inside the window.
-void FechaCampo::Abre()
+QCalendarWidget* CreaMesFlotante(QWidget* ventana)
 {
-    calendario_->setSelectedDate(QDate::currentDate());
-    const QSize tamaño = calendario_->sizeHint();
-    calendario_->resize(tamaño);
-    QPoint sitio = caja_->mapTo(ventana_, QPoint(0, PixelesDeTwips(300)));
-    sitio.setX(qMax(0, qMin(sitio.x(), ventana_->width() - tamaño.width())));
-    sitio.setY(qMax(0, qMin(sitio.y(), ventana_->height() - tamaño.height())));
-    calendario_->move(sitio);
-    calendario_->raise();
-    calendario_->show();
+    auto* mes = new QCalendarWidget(ventana);
+    mes->setObjectName(QStringLiteral("calendario"));
+    mes->setGridVisible(true);
+    mes->hide();
+    return mes;
+}
+
+void AbreMesBajo(QCalendarWidget* mes, QWidget* caja)
+{
+    QWidget* ventana = mes->parentWidget();
+    mes->setSelectedDate(QDate::currentDate());
+    const QSize tamaño = mes->sizeHint();
+    mes->resize(tamaño);
+    QPoint sitio = caja->mapTo(ventana, QPoint(0, PixelesDeTwips(300)));
+    sitio.setX(qMax(0, qMin(sitio.x(), ventana->width() - tamaño.width())));
+    sitio.setY(qMax(0, qMin(sitio.y(), ventana->height() - tamaño.height())));
+    mes->move(sitio);
+    mes->raise();
+    mes->show();
 }

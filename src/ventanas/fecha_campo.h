@@ -11,6 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// The month view of a read-only date box, floating over `ventana` and
+// hidden until opened (`calendario`).
+QCalendarWidget* CreaMesFlotante(QWidget* ventana);
+// Opens it on today under `caja` (300 twips below its top, at its left),
+// kept inside its window and above the rest.
+void AbreMesBajo(QCalendarWidget* mes, QWidget* caja);
+
 class FechaCampo : public QObject {
     Q_OBJECT
 public:
@@ -31,9 +38,6 @@ signals:
     void Elegida(double dia);
 
 private:
-    void Abre();
-
-    QWidget* ventana_;
     QLineEdit* caja_;
     QPushButton* boton_;
     QCalendarWidget* calendario_;
