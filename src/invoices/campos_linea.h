@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <tuple>
+#include <type_traits>
 
 // One line of either kind: the fields of `LineaFacturaCompra` without the
 // kind in their names.
@@ -30,60 +32,63 @@ struct LineaDesglose {
     qint16 apunte = 0;
 };
 
-inline LineaDesglose DesgloseDe(const LineaFacturaCompra& l)
+// The fields of a line of each kind, in the order of LineaDesglose's.
+template <class L>
+inline constexpr auto kCamposLinea = nullptr;
+
+template <>
+inline constexpr auto kCamposLinea<LineaFacturaCompra> = std::tuple{
+    &LineaFacturaCompra::GeneralLineaFacturaCompra,      &LineaFacturaCompra::OpcionParcelaLineaFacturaCompra,
+    &LineaFacturaCompra::AgregadoAlmacenLineaFacturaCompra, &LineaFacturaCompra::CategoriaLineaFacturaCompra,
+    &LineaFacturaCompra::SubcategoriaLineaFacturaCompra, &LineaFacturaCompra::FincaLineaFacturaCompra,
+    &LineaFacturaCompra::CultivoLineaFacturaCompra,      &LineaFacturaCompra::CantidadLineaFacturaCompra,
+    &LineaFacturaCompra::PrecioLineaFacturaCompra,       &LineaFacturaCompra::ImporteLineaFacturaCompra,
+    &LineaFacturaCompra::IvaLineaFacturaCompra,          &LineaFacturaCompra::ImporteIvaLineaFacturaCompra,
+    &LineaFacturaCompra::TotalLineaFacturaCompra,        &LineaFacturaCompra::IndiceFacturaLineaFacturaCompra,
+    &LineaFacturaCompra::ApunteLineaFacturaCompra};
+
+template <>
+inline constexpr auto kCamposLinea<LineaFacturaVenta> = std::tuple{
+    &LineaFacturaVenta::GeneralLineaFacturaVenta,      &LineaFacturaVenta::OpcionParcelaLineaFacturaVenta,
+    &LineaFacturaVenta::AgregadoAlmacenLineaFacturaVenta, &LineaFacturaVenta::CategoriaLineaFacturaVenta,
+    &LineaFacturaVenta::SubcategoriaLineaFacturaVenta, &LineaFacturaVenta::FincaLineaFacturaVenta,
+    &LineaFacturaVenta::CultivoLineaFacturaVenta,      &LineaFacturaVenta::CantidadLineaFacturaVenta,
+    &LineaFacturaVenta::PrecioLineaFacturaVenta,       &LineaFacturaVenta::ImporteLineaFacturaVenta,
+    &LineaFacturaVenta::IvaLineaFacturaVenta,          &LineaFacturaVenta::ImporteIvaLineaFacturaVenta,
+    &LineaFacturaVenta::TotalLineaFacturaVenta,        &LineaFacturaVenta::IndiceFacturaLineaFacturaVenta,
+    &LineaFacturaVenta::ApunteLineaFacturaVenta};
+
+// LineaDesglose's fields, in that order.
+template <class D>
+auto CamposDesglose(D& d)
 {
-    return {l.GeneralLineaFacturaCompra, l.OpcionParcelaLineaFacturaCompra, l.AgregadoAlmacenLineaFacturaCompra,
-            l.CategoriaLineaFacturaCompra, l.SubcategoriaLineaFacturaCompra, l.FincaLineaFacturaCompra,
-            l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
-            l.ImporteLineaFacturaCompra, l.IvaLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra,
-            l.TotalLineaFacturaCompra, l.IndiceFacturaLineaFacturaCompra, l.ApunteLineaFacturaCompra};
+    return std::tie(d.general, d.opcionParcela, d.agregado, d.categoria, d.subcategoria, d.finca, d.cultivo,
+                    d.cantidad, d.precio, d.importe, d.iva, d.importeIva, d.total, d.indiceFactura, d.apunte);
 }
 
-inline LineaDesglose DesgloseDe(const LineaFacturaVenta& l)
+// `copia(field of the line, field of the neutral line)` on each pair of
+// fields, in order.
+template <class L, class D, class Copia>
+void EmparejaCamposLinea(L& l, D& d, Copia copia)
 {
-    return {l.GeneralLineaFacturaVenta, l.OpcionParcelaLineaFacturaVenta, l.AgregadoAlmacenLineaFacturaVenta,
-            l.CategoriaLineaFacturaVenta, l.SubcategoriaLineaFacturaVenta, l.FincaLineaFacturaVenta,
-            l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
-            l.ImporteLineaFacturaVenta, l.IvaLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta,
-            l.TotalLineaFacturaVenta, l.IndiceFacturaLineaFacturaVenta, l.ApunteLineaFacturaVenta};
+    std::apply(
+        [&](auto... campo) { std::apply([&](auto&... suyo) { (copia(l.*campo, suyo), ...); }, CamposDesglose(d)); },
+        kCamposLinea<std::remove_const_t<L>>);
 }
 
-inline void PonDesglose(LineaFacturaCompra& l, const LineaDesglose& d)
+// The line of either kind as a neutral line, and back.
+template <class L>
+LineaDesglose DesgloseDe(const L& l)
 {
-    l.GeneralLineaFacturaCompra = d.general;
-    l.OpcionParcelaLineaFacturaCompra = d.opcionParcela;
-    l.AgregadoAlmacenLineaFacturaCompra = d.agregado;
-    l.CategoriaLineaFacturaCompra = d.categoria;
-    l.SubcategoriaLineaFacturaCompra = d.subcategoria;
-    l.FincaLineaFacturaCompra = d.finca;
-    l.CultivoLineaFacturaCompra = d.cultivo;
-    l.CantidadLineaFacturaCompra = d.cantidad;
-    l.PrecioLineaFacturaCompra = d.precio;
-    l.ImporteLineaFacturaCompra = d.importe;
-    l.IvaLineaFacturaCompra = d.iva;
-    l.ImporteIvaLineaFacturaCompra = d.importeIva;
-    l.TotalLineaFacturaCompra = d.total;
-    l.IndiceFacturaLineaFacturaCompra = d.indiceFactura;
-    l.ApunteLineaFacturaCompra = d.apunte;
+    LineaDesglose d;
+    EmparejaCamposLinea(l, d, [](const auto& campo, auto& suyo) { suyo = campo; });
+    return d;
 }
 
-inline void PonDesglose(LineaFacturaVenta& l, const LineaDesglose& d)
+template <class L>
+void PonDesglose(L& l, const LineaDesglose& d)
 {
-    l.GeneralLineaFacturaVenta = d.general;
-    l.OpcionParcelaLineaFacturaVenta = d.opcionParcela;
-    l.AgregadoAlmacenLineaFacturaVenta = d.agregado;
-    l.CategoriaLineaFacturaVenta = d.categoria;
-    l.SubcategoriaLineaFacturaVenta = d.subcategoria;
-    l.FincaLineaFacturaVenta = d.finca;
-    l.CultivoLineaFacturaVenta = d.cultivo;
-    l.CantidadLineaFacturaVenta = d.cantidad;
-    l.PrecioLineaFacturaVenta = d.precio;
-    l.ImporteLineaFacturaVenta = d.importe;
-    l.IvaLineaFacturaVenta = d.iva;
-    l.ImporteIvaLineaFacturaVenta = d.importeIva;
-    l.TotalLineaFacturaVenta = d.total;
-    l.IndiceFacturaLineaFacturaVenta = d.indiceFactura;
-    l.ApunteLineaFacturaVenta = d.apunte;
+    EmparejaCamposLinea(l, d, [](auto& campo, const auto& suyo) { campo = suyo; });
 }
 
 // The book row of the line's mirror.
