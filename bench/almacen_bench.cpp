@@ -13,6 +13,7 @@
 #include "invoices/form_ges_almacen.h"
 #include "invoices/invoices.h"
 #include "platform/escritorio.h"
+#include "platform/impresion_sistema.h"
 #include "platform/impresora.h"
 #include "platform/rejilla.h"
 #include "printing/frm_prt_dlg.h"
@@ -21,7 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -160,10 +161,11 @@ void ImprimeFacturaCosechaBench(benchmark::State& estado)
         paginas = int(d.paginas.size());
         if (!pdf)
             return true;
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Factura.pdf")));
-        return RenderizaDocumento(d, impresora);
+        const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+        if (!impresora)
+            return false;
+        SalidaPdf(*impresora, carpeta.filePath(QStringLiteral("Factura.pdf")));
+        return RenderizaDocumento(d, *impresora);
     });
     QWidget padre;
     {

@@ -15,6 +15,7 @@
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/notebook.h"
 #include "platform/dialogos.h"
+#include "platform/impresion_sistema.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
 #include "platform/redactor_texto.h"
@@ -28,7 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -154,10 +155,11 @@ int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalid
         QElapsedTimer reloj;
         reloj.start();
         QTemporaryDir carpeta;
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(carpeta.filePath(QStringLiteral("Cuaderno.pdf")));
-        RenderizaDocumento(d, impresora);
+        const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+        if (!impresora)
+            return false;
+        SalidaPdf(*impresora, carpeta.filePath(QStringLiteral("Cuaderno.pdf")));
+        RenderizaDocumento(d, *impresora);
         pdf = SegundosReloj(reloj);
         return true;
     });

@@ -20,9 +20,11 @@ cmake --build build-release -j "$(nproc)" --target labrantis
 
 mkdir -p "$carpeta"
 install -m 755 build-release/src/labrantis "$carpeta/labrantis"
-# The network's and the charts' modules, loaded by their first use.
+# The network's, the charts' and the printers' modules, loaded by their
+# first use.
 install -m 644 build-release/src/liblabrantis_red.so "$carpeta/liblabrantis_red.so"
 install -m 644 build-release/src/liblabrantis_graficos.so "$carpeta/liblabrantis_graficos.so"
+install -m 644 build-release/src/liblabrantis_impresion.so "$carpeta/liblabrantis_impresion.so"
 if [ -d data ]; then
   # Shipped files are copied only where the user has none yet.
   cp -rn data/. "$carpeta"/

@@ -1,12 +1,12 @@
 #include "platform/dialogos.h"
 
+#include "platform/impresion_sistema.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace Dialogo {
 
@@ -251,7 +251,7 @@ QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial)
     return QColorDialog::getColor(inicial.isValid() ? inicial : QColor(Qt::black), padre, titulo);
 }
 
-bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion,
+bool EligeImpresora(QWidget* padre, QPagedPaintDevice& impresora, bool haySeleccion, bool* soloSeleccion,
                     const QString& titulo)
 {
     if (soloSeleccion)
@@ -260,25 +260,13 @@ bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool
         const Paso p = gGuion->Responde({Tipo::Imprimir, titulo, titulo, haySeleccion});
         if (p.respuesta != Respuesta::Aceptar)
             return false;
-        if (!p.textoRespuesta.isEmpty()) {
-            impresora.setOutputFormat(QPrinter::PdfFormat);
-            impresora.setOutputFileName(p.textoRespuesta);
-        }
+        if (!p.textoRespuesta.isEmpty())
+            SalidaPdf(impresora, p.textoRespuesta);
         if (soloSeleccion)
             *soloSeleccion = haySeleccion && p.seleccion;
         return true;
     }
-    QPrintDialog dialogo(&impresora, padre);
-    dialogo.setWindowTitle(titulo);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, haySeleccion);
-    dialogo.setPrintRange(haySeleccion ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    if (soloSeleccion)
-        *soloSeleccion = haySeleccion && dialogo.printRange() == QAbstractPrintDialog::Selection;
-    return true;
+    return DialogoImpresoraSistema(padre, impresora, titulo, haySeleccion, soloSeleccion);
 }
 
 } // namespace Dialogo

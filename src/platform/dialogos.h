@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace Dialogo {
@@ -67,7 +67,7 @@ QColor EligeColor(QWidget* padre, const QString& titulo, const QColor& inicial =
 // chosen. True when the user accepts; `soloSeleccion` then tells whether the
 // selection was chosen. The dialog carries `titulo`.
 inline const QString kTituloImprimir = QStringLiteral("Imprimir");
-bool EligeImpresora(QWidget* padre, QPrinter& impresora, bool haySeleccion, bool* soloSeleccion,
+bool EligeImpresora(QWidget* padre, QPagedPaintDevice& impresora, bool haySeleccion, bool* soloSeleccion,
                     const QString& titulo = kTituloImprimir);
 
 // What a prompt shows: its kind, its text (the message or the prompt) and title.

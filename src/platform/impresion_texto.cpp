@@ -1,13 +1,14 @@
 #include "platform/impresion_texto.h"
 
+#include "platform/impresion_sistema.h"
 #include "platform/progreso.h"
 #include "platform/texto_compacto.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -44,7 +45,7 @@ struct Pagina {
 
 // Part [desde, desde + n) laid out on the printer's pages.
 std::unique_ptr<QTextDocument> Parte(const TextoCompacto& texto, qint64 desde, qint64 n, const QTextOption& opcion,
-                                     QPrinter& impresora, const Pagina& pagina)
+                                     QPagedPaintDevice& impresora, const Pagina& pagina)
 {
     auto doc = std::make_unique<QTextDocument>();
     doc->setUndoRedoEnabled(false);
@@ -107,7 +108,7 @@ void ImprimePagina(QPainter& p, const QTextDocument& doc, int indice, int numero
 
 } // namespace
 
-bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPrinter& impresora,
+bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPagedPaintDevice& impresora,
                           Progreso* progreso)
 {
     const qint64 total = texto.NumParrafos();
@@ -118,15 +119,15 @@ bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion,
         impresora.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
 
     // A PDF file is written beside and takes its name once complete.
-    const QString fichero = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+    const QString fichero = FicheroPdf(impresora);
     const QString aparte = fichero.isEmpty() ? QString() : fichero + QStringLiteral(".parcial");
     if (!fichero.isEmpty())
-        impresora.setOutputFileName(aparte);
+        SalidaPdf(impresora, aparte);
 
     QPainter p(&impresora);
     if (!p.isActive()) {
         if (!fichero.isEmpty())
-            impresora.setOutputFileName(fichero);
+            SalidaPdf(impresora, fichero);
         return false;
     }
     const QPointF dpi = ResolucionPantalla();
@@ -174,10 +175,10 @@ bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion,
             break;
     }
     if (cancelado)
-        impresora.abort();
+        AbortaImpresion(impresora);
     p.end();
     if (!fichero.isEmpty()) {
-        impresora.setOutputFileName(fichero);
+        SalidaPdf(impresora, fichero);
         if (cancelado || std::rename(QFile::encodeName(aparte).constData(), QFile::encodeName(fichero).constData()) != 0) {
             QFile::remove(aparte);
             return false;

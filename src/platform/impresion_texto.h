@@ -6,7 +6,7 @@
 #include <QTextOption>
 
 class Progreso;
-class QPrinter;
+class QPagedPaintDevice;
 class TextoCompacto;
 
 // Prints `texto` on `impresora`, its lines broken as `opcion` says (the
@@ -14,5 +14,5 @@ class TextoCompacto;
 // cancelled, the print job is abandoned and a PDF file being written is
 // removed (the old one, if any, kept). False when cancelled or the printer
 // could not be opened.
-bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPrinter& impresora,
+bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPagedPaintDevice& impresora,
                           Progreso* progreso = nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/impresion_sistema.h"
 #include "platform/progreso.h"
 
 #include <QApplication>
@@ -11,9 +12,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QMarginsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 #include <cmath>
@@ -147,22 +147,6 @@ SalidaImpresion& Salida()
     return salida;
 }
 
-void PreparaImpresora(QPrinter& impresora, const AjustesImpresora& a)
-{
-    if (a.Pdf) {
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(a.FicheroPdf);
-    } else if (!a.Impresora.isEmpty()) {
-        impresora.setPrinterName(a.Impresora);
-    }
-    impresora.setPageSize(QPageSize(a.Papel));
-    impresora.setPageOrientation(a.Orientacion);
-    impresora.setPageMargins(QMarginsF(kMargenImpresionMm, kMargenImpresionMm, kMargenImpresionMm,
-                                       kMargenImpresionMm),
-                             QPageLayout::Millimeter);
-    impresora.setCopyCount(qBound(1, a.Copias, 99));
-}
-
 // The face of the texts drawn last, kept while the next ones share it: a
 // long document draws thousands of texts in a handful of faces.
 struct FuenteDibujada {
@@ -288,18 +272,18 @@ void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metrica
     MetricasSustitutas() = std::move(metricas);
 }
 
-bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora, Progreso* progreso)
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPagedPaintDevice& impresora, Progreso* progreso)
 {
     QPainter p;
     if (!p.begin(&impresora))
         return false;
     if (progreso)
         progreso->Total(qint64(doc.paginas.size()));
-    const double pxPorMm = impresora.resolution() / kMmPorPulgada;
+    const double pxPorMm = impresora.logicalDpiX() / kMmPorPulgada;
     bool primera = true;
     for (const auto& pagina : doc.paginas) {
         if (progreso && progreso->Cancelado()) {
-            impresora.abort();
+            AbortaImpresion(impresora);
             p.end();
             return false;
         }
@@ -334,18 +318,20 @@ ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
             return ResultadoEnvio::Fallido;
         temporal.close();
     }
-    QPrinter impresora(QPrinter::HighResolution);
-    PreparaImpresora(impresora, a);
+    const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+    if (!impresora)
+        return ResultadoEnvio::Fallido;
+    PreparaImpresoraSistema(*impresora, a);
     if (a.Pdf)
-        impresora.setOutputFileName(temporal.fileName());
-    if (!a.Pdf && !impresora.isValid())
+        SalidaPdf(*impresora, temporal.fileName());
+    if (!a.Pdf && !ImpresoraValida(*impresora))
         return ResultadoEnvio::Fallido;
     // A long document is drawn on a thread of its own while the windows keep
     // answering, with its progress and a cancel past a second.
     bool dibujado = false;
     const bool completo = TrabajoConProgreso(QApplication::activeWindow(), QStringLiteral("Imprimiendo..."),
                                              [&](Progreso& progreso) {
-                                                 dibujado = RenderizaDocumento(doc, impresora, &progreso);
+                                                 dibujado = RenderizaDocumento(doc, *impresora, &progreso);
                                              });
     if (!completo)
         return ResultadoEnvio::Cancelado;

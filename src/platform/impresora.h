@@ -17,7 +17,7 @@
 #include <vector>
 
 class Progreso;
-class QPrinter;
+class QPagedPaintDevice;
 
 struct FuenteImpresa {
     QString Familia;   // "" = the printer's default face
@@ -125,7 +125,7 @@ void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metrica
 // Draws a document on a printer already set up (paper, orientation, output);
 // false when the printer could not be started. Given `progreso`, it counts
 // the pages drawn and at a cancel aborts the job and returns false.
-bool RenderizaDocumento(const DocumentoImpreso& doc, QPrinter& impresora, Progreso* progreso = nullptr);
+bool RenderizaDocumento(const DocumentoImpreso& doc, QPagedPaintDevice& impresora, Progreso* progreso = nullptr);
 enum class ResultadoEnvio { Enviado, Fallido, Cancelado };
 // The system output: the document on the current printer, or written to its
 // PDF file and opened with the desktop's viewer. Drawn on a thread of its own

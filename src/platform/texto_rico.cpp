@@ -7,7 +7,7 @@
 #include "platform/texto_compacto.h"
 
 #include <QFile>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -206,7 +206,7 @@ bool TextoRico::GuardaTextoPlano(const QString& ruta, QString* error)
     return EscribeFicheroAtomico(ruta, toPlainText().toUtf8(), error);
 }
 
-void TextoRico::Imprime(QPrinter& impresora)
+void TextoRico::Imprime(QPagedPaintDevice& impresora)
 {
     if (completo_)
         ImprimeTextoCompacto(*Completo(), document()->defaultTextOption(), impresora);

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QScrollBar;
 class TextoCompacto;
 
@@ -94,7 +94,7 @@ public:
     bool GuardaTextoPlano(const QString& ruta, QString* error = nullptr);
     bool AbreRtf(const QString& ruta, QString* error = nullptr);
     // The whole text on `impresora`, as a document prints itself.
-    void Imprime(QPrinter& impresora);
+    void Imprime(QPagedPaintDevice& impresora);
 
     // The format in effect for what is appended next.
     const QTextCharFormat& FormatoActual() const { return actual_; }

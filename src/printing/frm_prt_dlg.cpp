@@ -19,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPageSetupDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -79,39 +76,6 @@ frmPrtDlg::FuncionPropiedades& FuncionPropiedadesActual()
 {
     static frmPrtDlg::FuncionPropiedades funcion;
     return funcion;
-}
-
-frmPrtDlg::ImpresorasSistema ImpresorasDelSistema()
-{
-    frmPrtDlg::ImpresorasSistema s;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-        s.Equipos.append({p.printerName(), p.location()});
-    s.Predeterminada = QPrinterInfo::defaultPrinterName();
-    return s;
-}
-
-// Qt's page set-up dialog on a printer made from the settings given.
-frmPrtDlg::ResultadoPropiedades PropiedadesDelSistema(QWidget* padre, AjustesImpresora& ajustes)
-{
-    QPrinter impresora(QPrinter::HighResolution);
-    if (ajustes.Pdf)
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-    else if (!ajustes.Impresora.isEmpty())
-        impresora.setPrinterName(ajustes.Impresora);
-    if (!impresora.isValid())
-        return frmPrtDlg::ResultadoPropiedades::Fallo;
-    impresora.setPageSize(QPageSize(ajustes.Papel));
-    impresora.setPageOrientation(ajustes.Orientacion);
-
-    QPageSetupDialog dialogo(&impresora, padre);
-    if (dialogo.exec() != QDialog::Accepted)
-        return frmPrtDlg::ResultadoPropiedades::Canceladas;
-    const QPageLayout pagina = impresora.pageLayout();
-    // A size of the user's own has no id to keep; the paper stays as it was.
-    if (pagina.pageSize().id() != QPageSize::Custom)
-        ajustes.Papel = pagina.pageSize().id();
-    ajustes.Orientacion = pagina.orientation();
-    return frmPrtDlg::ResultadoPropiedades::Aceptadas;
 }
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto)
@@ -408,7 +372,7 @@ void frmPrtDlg::ColocaControles()
 
 void frmPrtDlg::CargaImpresoras()
 {
-    impresoras_ = FuenteImpresoras() ? FuenteImpresoras()() : ImpresorasDelSistema();
+    impresoras_ = FuenteImpresoras() ? FuenteImpresoras()() : ListaImpresorasSistema();
     for (const EquipoImpresion& e : impresoras_.Equipos)
         cbxPrinters_->addItem(e.Nombre);
     cbxPrinters_->addItem(kEntradaPdf);
@@ -462,7 +426,7 @@ void frmPrtDlg::Propiedades()
     ajustes.Orientacion = optionHorizontal_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
 
     const FuncionPropiedades& funcion = FuncionPropiedadesActual();
-    const ResultadoPropiedades r = funcion ? funcion(this, ajustes) : PropiedadesDelSistema(this, ajustes);
+    const ResultadoPropiedades r = funcion ? funcion(this, ajustes) : PropiedadesImpresoraSistema(this, ajustes);
     if (r == ResultadoPropiedades::Fallo) {
         Dialogo::Mensaje(this, QStringLiteral("¡Fallo de impresora!"), QStringLiteral(" Propiedades"),
                          Dialogo::Icono::Critico);

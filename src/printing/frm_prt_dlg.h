@@ -5,6 +5,7 @@
 // answers through the print request of the data model and leaves its choices
 // of printer, paper, orientation and copies in ImpresoraActual().
 
+#include "platform/impresion_sistema.h"
 #include "platform/impresora.h"
 
 #include <QDialog>
@@ -38,23 +39,17 @@ public:
     static const QString kEntradaPdf;
 
     // A printer of the system as the printer list shows it.
-    struct EquipoImpresion {
-        QString Nombre;
-        QString Ubicacion;
-    };
-    struct ImpresorasSistema {
-        QList<EquipoImpresion> Equipos;
-        QString Predeterminada;   // device name of the system's default printer
-    };
+    using EquipoImpresion = ::EquipoImpresion;
+    using ImpresorasSistema = ::ImpresorasSistema;
     // Where the list of printers comes from; an empty function gives the
-    // system's (QPrinterInfo) back. Tests install a fixed list.
+    // system's back. Tests install a fixed list.
     static void SustituyeImpresoras(std::function<ImpresorasSistema()> lista);
 
     // The printer's own set-up dialog for `ajustes`: on Aceptadas the paper
     // and orientation chosen are written back into `ajustes`. Fallo means the
     // printer could not be opened. An empty function gives Qt's page set-up
     // dialog back; tests install a scripted one.
-    enum class ResultadoPropiedades { Aceptadas, Canceladas, Fallo };
+    using ResultadoPropiedades = ::ResultadoPropiedades;
     using FuncionPropiedades = std::function<ResultadoPropiedades(QWidget* padre, AjustesImpresora& ajustes)>;
     static void SustituyePropiedades(FuncionPropiedades propiedades);
 

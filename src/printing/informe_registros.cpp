@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/impresion_sistema.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
@@ -45,11 +46,14 @@ bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p, bool numeroPagina
     // The pages only leave at the end of the document, so nothing of it went
     // out; said plainly, a missing or cut printout cannot pass for printed.
     const AjustesImpresora& a = p.Ajustes();
+    // Without the printers' module nothing can be printed: the user is told why.
+    const QString motivo = HayImpresionSistema() ? QString() : QStringLiteral(": ") + TextoFaltaImpresion();
     if (a.Pdf)
-        Dialogo::Aviso(padre, QStringLiteral("No se pudo escribir el documento ") + a.FicheroPdf);
+        Dialogo::Aviso(padre, QStringLiteral("No se pudo escribir el documento ") + a.FicheroPdf + motivo);
     else
         Dialogo::Aviso(padre, QStringLiteral("No se pudo imprimir el documento en la impresora ")
-                                  + (a.Impresora.isEmpty() ? QStringLiteral("predeterminada") : a.Impresora));
+                                  + (a.Impresora.isEmpty() ? QStringLiteral("predeterminada") : a.Impresora)
+                                  + motivo);
     return false;
 }
 

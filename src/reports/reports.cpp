@@ -2,6 +2,7 @@
 
 #include "base/cp1252.h"
 #include "platform/dialogos.h"
+#include "platform/impresion_sistema.h"
 #include "platform/impresion_texto.h"
 #include "platform/progreso.h"
 #include "platform/texto_compacto.h"
@@ -11,7 +12,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QFile>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -121,7 +122,12 @@ void Pegar(TextoRico& texto)
 
 void Imprimir(QWidget* ventana, TextoRico& texto, const QString& titulo)
 {
-    QPrinter impresora(QPrinter::HighResolution);
+    const std::unique_ptr<QPagedPaintDevice> dispositivo = CreaImpresoraSistema();
+    if (!dispositivo) {
+        Dialogo::Aviso(ventana, QStringLiteral("No se puede imprimir: ") + TextoFaltaImpresion());
+        return;
+    }
+    QPagedPaintDevice& impresora = *dispositivo;
     const QTextCursor c = texto.textCursor();
     bool soloSeleccion = false;
     if (!Dialogo::EligeImpresora(ventana, impresora, c.hasSelection(), &soloSeleccion,

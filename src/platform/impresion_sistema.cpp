@@ -1,0 +1,76 @@
+#include "platform/impresion_sistema.h"
+
+#include "platform/biblioteca_diferida.h"
+
+#include <QPagedPaintDevice>
+
+namespace {
+
+const ModuloImpresion* ModuloImpresionCargado()
+{
+    static const auto* modulo = static_cast<const ModuloImpresion*>(
+        CargaModuloPrograma(QStringLiteral(LABRANTIS_FICHERO_MODULO_IMPRESION),
+                            QStringLiteral(LABRANTIS_MODULO_IMPRESION), kEntradaModuloImpresion));
+    return modulo;
+}
+
+} // namespace
+
+std::unique_ptr<QPagedPaintDevice> CreaImpresoraSistema()
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return std::unique_ptr<QPagedPaintDevice>(m ? m->Crea() : nullptr);
+}
+
+bool HayImpresionSistema() { return ModuloImpresionCargado() != nullptr; }
+
+QString TextoFaltaImpresion() { return TextoFaltaBiblioteca(LABRANTIS_FICHERO_MODULO_IMPRESION); }
+
+void PreparaImpresoraSistema(QPagedPaintDevice& impresora, const AjustesImpresora& ajustes)
+{
+    if (const ModuloImpresion* m = ModuloImpresionCargado())
+        m->Prepara(impresora, ajustes);
+}
+
+void SalidaPdf(QPagedPaintDevice& impresora, const QString& fichero)
+{
+    if (const ModuloImpresion* m = ModuloImpresionCargado())
+        m->SalidaPdf(impresora, fichero);
+}
+
+QString FicheroPdf(const QPagedPaintDevice& impresora)
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return m ? m->FicheroPdf(impresora) : QString();
+}
+
+bool ImpresoraValida(const QPagedPaintDevice& impresora)
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return m && m->Valida(impresora);
+}
+
+void AbortaImpresion(QPagedPaintDevice& impresora)
+{
+    if (const ModuloImpresion* m = ModuloImpresionCargado())
+        m->Aborta(impresora);
+}
+
+bool DialogoImpresoraSistema(QWidget* padre, QPagedPaintDevice& impresora, const QString& titulo,
+                             bool haySeleccion, bool* soloSeleccion)
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return m && m->Dialogo(padre, impresora, titulo, haySeleccion, soloSeleccion);
+}
+
+ResultadoPropiedades PropiedadesImpresoraSistema(QWidget* padre, AjustesImpresora& ajustes)
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return m ? m->Propiedades(padre, ajustes) : ResultadoPropiedades::Fallo;
+}
+
+ImpresorasSistema ListaImpresorasSistema()
+{
+    const ModuloImpresion* m = ModuloImpresionCargado();
+    return m ? m->Lista() : ImpresorasSistema();
+}
