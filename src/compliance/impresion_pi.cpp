@@ -53,13 +53,42 @@ void EncabezadoPI(Impresora& p, const QString& texto, bool cuando = true)
     p.CurrentY += 4;
 }
 
-// A labelled value at `columna`; returns the characters of label and value,
-// from which the next field's column is reckoned.
-int CampoPI(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+// The characters of a field, from which the next field's column is
+// reckoned.
+int LargoCampoPI(const QString& etiqueta, const QString& valor)
 {
-    ImprimeEtiquetaValor(p, columna, etiqueta, valor, kBajaEtiquetaPI, finLinea);
     return int(etiqueta.size() + valor.size());
 }
+
+// The labelled fields of one printed line, each at the column its
+// predecessors give it. A field that would not end before the paper's right
+// edge goes on the next line, at the column of the line's first field, so
+// that it prints whole and in its own face; the next field's column is then
+// reckoned from where it stands.
+class LineaCamposPI {
+public:
+    explicit LineaCamposPI(Impresora& p) : p_(p) {}
+
+    // Returns the column the field was printed at.
+    int Campo(int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+    {
+        int donde = columna;
+        if (primera_ == 0) {
+            primera_ = columna;
+        } else if (columna > primera_ && FinEtiquetaValor(p_, columna, etiqueta, valor) > p_.ScaleWidth()) {
+            p_.FontSize = 10;
+            p_.FontItalic = false;
+            p_.FinLinea();
+            donde = primera_;
+        }
+        ImprimeEtiquetaValor(p_, donde, etiqueta, valor, kBajaEtiquetaPI, finLinea);
+        return donde;
+    }
+
+private:
+    Impresora& p_;
+    int primera_ = 0;
+};
 
 void NotasPI(Impresora& p, const QString& notas)
 {
@@ -96,11 +125,12 @@ void BloqueFenologiaPI(Impresora& p, const Fenologia& f, int k)
     const QString& cultivo = f.CultivoFenologia;
     if (!nombre.isEmpty() || !cultivo.isEmpty())
         p.CurrentY += 1;
+    LineaCamposPI linea(p);
     int d = 1;
-    if (!nombre.isEmpty())
-        d = CampoPI(p, 15, QStringLiteral("Nombre del estado fenológico: "), nombre, false) + 25;
+    if (const QString etiqueta = QStringLiteral("Nombre del estado fenológico: "); !nombre.isEmpty())
+        d = linea.Campo(15, etiqueta, nombre, false) + LargoCampoPI(etiqueta, nombre) + 10;
     if (!cultivo.isEmpty())
-        CampoPI(p, d, QStringLiteral("Cultivo: "), cultivo, true);
+        linea.Campo(d, QStringLiteral("Cultivo: "), cultivo, true);
     CompruebaSaltoPagina(p);
     NotasPI(p, f.ObservacionesFenologia);
     FinBloquePI(p);
@@ -113,13 +143,14 @@ void BloquePlagaPI(Impresora& p, const Plaga& a, int k)
     const QString& cientifico = a.NombreCientificoPlaga;
     if (!comun.isEmpty() || !cientifico.isEmpty())
         p.CurrentY += 1;
+    LineaCamposPI linea(p);
     int s = 0;
-    if (!comun.isEmpty())
-        s = CampoPI(p, 15, QStringLiteral("Nombre común: "), comun, false) + 27;
-    if (!cientifico.isEmpty())
-        s += CampoPI(p, s, QStringLiteral("Nombre científico: "), cientifico, false) + 13;
+    if (const QString etiqueta = QStringLiteral("Nombre común: "); !comun.isEmpty())
+        s = linea.Campo(15, etiqueta, comun, false) + LargoCampoPI(etiqueta, comun) + 12;
+    if (const QString etiqueta = QStringLiteral("Nombre científico: "); !cientifico.isEmpty())
+        s = linea.Campo(s, etiqueta, cientifico, false) + LargoCampoPI(etiqueta, cientifico) + 13;
     if (const QString tipo = TipoPlagaTexto(a.TipoPlaga); !tipo.isEmpty())
-        CampoPI(p, s, QStringLiteral("Es una: "), tipo, true);
+        linea.Campo(s, QStringLiteral("Es una: "), tipo, true);
     CompruebaSaltoPagina(p);
     NotasPI(p, a.ObservacionesPlaga);
     FinBloquePI(p);
@@ -135,26 +166,30 @@ void BloqueProductoPI(Impresora& p, const Modelo& m, const ProductoRecomendado& 
     EncabezadoPI(p, NumeroPI(n));
     if (!c.NombreCultivo.isEmpty() || !agente.NombrePlagaCultivo.isEmpty())
         p.CurrentY += 1;
+    LineaCamposPI primera(p);
     int col = 0;
-    if (!c.NombreCultivo.isEmpty())
-        col = CampoPI(p, 15, QStringLiteral("Nombre cultivo: "), c.NombreCultivo, false) + 27;
+    if (const QString etiqueta = QStringLiteral("Nombre cultivo: "); !c.NombreCultivo.isEmpty())
+        col = primera.Campo(15, etiqueta, c.NombreCultivo, false) + LargoCampoPI(etiqueta, c.NombreCultivo) + 12;
     if (!agente.NombrePlagaCultivo.isEmpty())
-        CampoPI(p, col, QStringLiteral("Nombre patógeno: "), agente.NombrePlagaCultivo, true);
+        primera.Campo(col, QStringLiteral("Nombre patógeno: "), agente.NombrePlagaCultivo, true);
     const int i = productos.Busca(entrada);
     static const Fitosanitario kNingunoPI{};
     const Fitosanitario& f = i >= 1 && i <= m.NumFitosanitarios() ? m.Fitosanitarios[i] : kNingunoPI;
     CompruebaSaltoPagina(p);
     if (!entrada.isEmpty() || f.DosisFitosanitario != 0 || f.PlazoSeguridadFitosanitario != 0)
         p.CurrentY += 1;
+    LineaCamposPI segunda(p);
     int s = 0;
-    if (!entrada.isEmpty())
-        s = CampoPI(p, 15, QStringLiteral("Nombre producto: "), entrada, false) + 27;
-    if (f.DosisFitosanitario != 0)
-        s += CampoPI(p, s, QStringLiteral("Dosis: "), TextoNumero(f.DosisFitosanitario) + QStringLiteral(" %"), false)
-            + 15;
+    if (const QString etiqueta = QStringLiteral("Nombre producto: "); !entrada.isEmpty())
+        s = segunda.Campo(15, etiqueta, entrada, false) + LargoCampoPI(etiqueta, entrada) + 12;
+    if (f.DosisFitosanitario != 0) {
+        const QString etiqueta = QStringLiteral("Dosis: ");
+        const QString dosis = TextoNumero(f.DosisFitosanitario) + QStringLiteral(" %");
+        s = segunda.Campo(s, etiqueta, dosis, false) + LargoCampoPI(etiqueta, dosis) + 15;
+    }
     if (f.PlazoSeguridadFitosanitario != 0)
-        CampoPI(p, s, QStringLiteral("P.S.: "),
-                TextoNumero(int(f.PlazoSeguridadFitosanitario)) + QStringLiteral(" días"), true);
+        segunda.Campo(s, QStringLiteral("P.S.: "),
+                      TextoNumero(int(f.PlazoSeguridadFitosanitario)) + QStringLiteral(" días"), true);
     CompruebaSaltoPagina(p);
     NotasPI(p, f.ObservacionesFitosanitario);
     FinBloquePI(p);
@@ -208,16 +243,19 @@ void BloqueJustificacionPI(Impresora& p, const Justificacion& r, int k, const QH
 {
     EncabezadoPI(p, NumeroPI(k) + QStringLiteral("   ") + TextoFechaCorta(r.FechaJustificacion),
                  r.FechaJustificacion != 0);
+    LineaCamposPI linea(p);
     int c = 15;
-    if (!r.FincaJustificacion.isEmpty())
-        c = CampoPI(p, 15,
-                    r.PorParcelaJustificacion == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: "),
-                    r.FincaJustificacion, false)
-            + 25;
-    if (!r.CultivoJustificacion.isEmpty())
-        c += CampoPI(p, c, QStringLiteral("Cultivo: "), r.CultivoJustificacion, false) + 15;
+    if (!r.FincaJustificacion.isEmpty()) {
+        const QString etiqueta =
+            r.PorParcelaJustificacion == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: ");
+        c = linea.Campo(15, etiqueta, r.FincaJustificacion, false) + LargoCampoPI(etiqueta, r.FincaJustificacion)
+            + 10;
+    }
+    if (const QString etiqueta = QStringLiteral("Cultivo: "); !r.CultivoJustificacion.isEmpty())
+        c = linea.Campo(c, etiqueta, r.CultivoJustificacion, false) + LargoCampoPI(etiqueta, r.CultivoJustificacion)
+            + 15;
     if (!r.FenologiaJustificacion.isEmpty())
-        CampoPI(p, c, QStringLiteral("Fenología: "), r.FenologiaJustificacion, true);
+        linea.Campo(c, QStringLiteral("Fenología: "), r.FenologiaJustificacion, true);
     CompruebaSaltoPagina(p);
     const int lineas = qBound(0, int(r.NumInsectosJustificacion), Justificacion::CapacidadInsectos(k));
     InsectosPI(p, r, lineas, agentes, false);

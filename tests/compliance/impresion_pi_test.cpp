@@ -233,6 +233,61 @@ TEST(ImpresionPI, ProductosNumeradosSobreTodoElArbol)
     EXPECT_EQ(textos.count(QStringLiteral("No mezclar")), 2) << "only Cobre's entries";
 }
 
+// Names as long as real registers give them: a field that would not fit
+// before the paper's right edge goes on the next line, at the column of the
+// line's first field, whole and in its own face, never squeezed to a
+// sliver at the edge nor run off the paper.
+TEST(ImpresionPI, NombresLargosEnteros)
+{
+    ImpresionPI i;
+    SustituyeMetricasImpresion(nullptr);
+    const QString cultivo = QStringLiteral("Tomate de invernadero en ciclo largo");
+    const QString comun = QStringLiteral("Mosca blanca de los invernaderos");
+    const QString cientifico = QStringLiteral("Trialeurodes vaporariorum (Westwood, 1856)");
+    const QString agente = comun + QStringLiteral(" (") + cientifico + QLatin1Char(')');
+    const QString fase = QStringLiteral("Floración: apertura de las primeras flores del racimo");
+    i.m->Fenologias.Crece();
+    i.m->Fenologias.Ultima().NombreFenologia = fase;
+    i.m->Fenologias.Ultima().CultivoFenologia = cultivo;
+    i.Agente(5, comun, cientifico);
+    i.m->Fitosanitarios.Crece();
+    Fitosanitario& f = i.m->Fitosanitarios.Ultima();
+    f.NombreComercialFitosanitario = QStringLiteral("CONFIDOR 20 LS INSECTICIDA SISTÉMICO DE AMPLIO ESPECTRO");
+    f.DosisFitosanitario = 0.75f;
+    f.PlazoSeguridadFitosanitario = 3;
+    i.m->Cultivos.Crece();
+    Cultivo& c = i.m->Cultivos.Ultima();
+    c.NombreCultivo = cultivo;
+    c.NumPlagasCultivo = 1;
+    c.PlagasCultivo[1].NombrePlagaCultivo = agente;
+    c.PlagasCultivo[1].NumProductosPlagaCultivo = 1;
+    c.PlagasCultivo[1].NombreProductoPlagaCultivo[1] = f.NombreComercialFitosanitario + QStringLiteral(" (SL)");
+    Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("Sector La Vega Alta junto al camino"));
+    j.CultivoJustificacion = cultivo;
+    j.FenologiaJustificacion = fase;
+    struct Lista {
+        void (*imprime)(QWidget*, Modelo&);
+        QStringList valores;
+    };
+    const Lista listas[] = {
+        {ImprimeFenologiasPI, {fase, cultivo}},
+        {ImprimePlagasPI, {comun, cientifico, QStringLiteral("Fauna auxiliar")}},
+        {ImprimeProductosPI, {cultivo, agente, QStringLiteral(" .75 %"), QStringLiteral(" 3 días")}},
+        {ImprimeJustificacionesPI, {j.FincaJustificacion, cultivo, fase}},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.valores.first().toStdString());
+        const DocumentoImpreso& doc = i.Imprime(l.imprime);
+        EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+        for (const QString& valor : l.valores) {
+            const OperacionImpresa* o = Busca(doc, valor);
+            ASSERT_TRUE(o) << valor.toStdString() << T(i.captura.Textos());
+            EXPECT_EQ(o->fuente.Ancho, 100) << valor.toStdString();
+            EXPECT_EQ(o->fuente.Familia.toStdString(), FamiliaImpresa(QString()).toStdString()) << valor.toStdString();
+        }
+    }
+}
+
 // A user's printout: the pest counts to a PDF file, read back.
 TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
 {
