@@ -72,6 +72,14 @@ void FormGesCondicionalidad::AlCargar()
     m_.Seccion = kPrimeraSeccionCondicionalidad;
 }
 
+// The lists are the current campaign's: their holding and campaign lines
+// follow the main window when it opens another.
+void FormGesCondicionalidad::AlActivar()
+{
+    MuestraLineaExplotacion();
+    MuestraLineaCampaña();
+}
+
 int FormGesCondicionalidad::FilasMinimas(const SeccionHub& s) const
 {
     return s.NumRegistros() + 1;

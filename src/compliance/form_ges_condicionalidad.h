@@ -19,6 +19,7 @@ public:
 
 protected:
     void AlCargar() override;
+    void AlActivar() override;
     // Never fewer rows than the list has records.
     int FilasMinimas(const SeccionHub& s) const override;
 

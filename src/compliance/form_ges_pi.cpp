@@ -152,6 +152,14 @@ void FormGesPI::AlCargar()
     }
 }
 
+// The pest counts and the orders are the current campaign's: the holding
+// and campaign lines follow the main window when it opens another.
+void FormGesPI::AlActivar()
+{
+    MuestraLineaExplotacion();
+    MuestraLineaCampaña();
+}
+
 // The products are no campaign's: the holding and campaign lines give way.
 void FormGesPI::AlMostrar(int mostrada)
 {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void AlCargar() override;
+    void AlActivar() override;
     void AlMostrar(int mostrada) override;
     int FilasMinimas(const SeccionHub& s) const override;
     void closeEvent(QCloseEvent* e) override;

@@ -6,12 +6,14 @@
 
 #include "base/textos.h"
 #include "compliance/form_ges_condicionalidad.h"
+#include "compliance/form_ges_pi.h"
 #include "compliance/form_ges_plantacion.h"
 #include "core/ficheros/condicionalidad.h"
 #include "platform/rejilla.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "ventanas/seccion_hub.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
 
 #include <QAction>
@@ -19,6 +21,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace prueba_form_ges_condicionalidad_test {
 
@@ -127,6 +132,46 @@ TEST(FormGesCondicionalidad, LaActivacionRefrescaLaListaVisible)
     EXPECT_EQ(h.m->Seccion, 13);
     EXPECT_EQ(h.hub->SeccionMostrada(), 2);
     EXPECT_EQ(h.Grid("GridMantenimiento")->Texto(1, 2), QStringLiteral("Tractor"));
+}
+
+// Both hubs list the current campaign's records: once the main window opens
+// another campaign, the next activation shows its records under its own
+// holding and campaign lines, not the names the hub was opened with.
+TEST(FormGesCondicionalidad, LasLineasSiguenALaCampañaAbierta)
+{
+    struct Caso {
+        const char* hub;
+        std::function<VentanaHub*(Modelo&)> crea;
+        const char* grid;
+    };
+    const Caso casos[] = {
+        {"Condicionalidad", [](Modelo& m) { return new FormGesCondicionalidad(m, nullptr); }, "GridPlantacion"},
+        {"Producción integrada",
+         [](Modelo& m) {
+             m.AbrirOrdenes = -1;
+             return new FormGesPI(m, nullptr);
+         },
+         "GridOrden"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hub);
+        ConExplotacion e(QStringLiteral("Sur"), {QStringLiteral("2025"), QStringLiteral("2026")}, 1);
+        e.m->Plantaciones.Crece();
+        e.m->Plantaciones[1].FincaPlantacion = QStringLiteral("Norte");
+        e.m->Ordenes.Crece();
+        e.m->Ordenes[1].FincaOrden = QStringLiteral("Norte");
+        std::unique_ptr<VentanaHub> hub(c.crea(*e.m));
+        hub->Carga();
+        hub->Activa();
+        auto* grid = Hijo<Rejilla>(hub.get(), c.grid);
+        EXPECT_EQ(grid->Texto(1, 2), QStringLiteral("Norte"));
+        EXPECT_EQ(hub->LabelCampaña()->text().toStdString(), "Campaña seleccionada: 2025");
+        Sesion::AbreCampaña(*e.m, 2);
+        hub->Activa();
+        EXPECT_EQ(grid->Texto(1, 2), QString()) << "the new campaign has no records";
+        EXPECT_EQ(hub->Label14()->text().toStdString(), "Explotación seleccionada: Sur");
+        EXPECT_EQ(hub->LabelCampaña()->text().toStdString(), "Campaña seleccionada: 2026");
+    }
 }
 
 TEST(FormGesCondicionalidad, SinCambiosLaActivacionNoReconstruye)
