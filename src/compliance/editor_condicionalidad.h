@@ -258,6 +258,12 @@ protected:
             comboCultivo_->setEditable(true);
             comboCultivo_->setInsertPolicy(QComboBox::NoInsert);
             comboCultivo_->setCompleter(nullptr);
+            // A crop typed, or pasted, is a change of the record: Accept
+            // takes it even when nothing else was touched.
+            QObject::connect(comboCultivo_->lineEdit(), &QLineEdit::textEdited, this, [this] {
+                if (Abierto() && !this->Rellenando())
+                    this->Modifica();
+            });
         } else {
             comboCultivo_ = CreaComboElegir(this, "ComboCultivo");
         }

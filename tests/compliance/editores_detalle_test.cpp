@@ -268,6 +268,23 @@ TEST(LugarCondicionalidad, CultivoEstructuralEscrito)
     EXPECT_EQ(t[1].PorParcelaEstructural, 0);
 }
 
+// Typing a crop is a change of its own: a stored record whose crop alone is
+// retyped keeps the new crop.
+TEST(LugarCondicionalidad, CultivoEstructuralEscritoSoloEnUnaEdicion)
+{
+    Banco b;
+    b.AgregaEstructural(QStringLiteral("Finca Norte"), 0);
+    auto w = b.Edita<FormGesEstructurales>(b.m->EdicionEstructural, 1);
+    auto* cultivo = Hijo<QComboBox>(*w, "ComboCultivo");
+    cultivo->lineEdit()->clear();
+    Teclea(cultivo->lineEdit(), QStringLiteral("Higuera"));
+    Pulsa(*w, "AceptarEstructurales");
+    const Tabla<Estructural> t = b.EstructuralesEnFichero();
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].CultivoEstructural.toStdString(), "Higuera");
+    EXPECT_EQ(t[1].NombreEstructural.toStdString(), "Seto");
+}
+
 // "+" beside the place in farm mode: a new farm, which the list then shows.
 TEST(LugarCondicionalidad, UnaFincaNuevaRellenaLaLista)
 {
