@@ -67,7 +67,8 @@ void ImprimeDatosDestinatario(Modelo& m, Impresora& p);
 // the print dialog, in twips as the grid measures its columns and rows: at
 // the top of every page the header row, then each row framed cell by cell
 // with the text at the cell's top, placed as its column aligns it (the
-// header centred), the next cell 10 twips after the frame; a row ends at the
+// header centred) and cut with "…" when wider than its cell, the next cell
+// 10 twips after the frame; a row ends at the
 // first cell that would pass the page's width, columns and rows of no width
 // or height are left out, and so are the blank rows after the last row with
 // a text (rows a longer list left in the grid); a row that would pass the

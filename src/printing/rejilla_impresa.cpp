@@ -80,7 +80,7 @@ private:
         p_.FontBold = fila > 0 && g_.Negrita(fila, columna);
         p_.FontItalic = fuente.italic();
         p_.Caja(x, y_, x + ancho, y_ + alto);
-        const QString texto = g_.Texto(fila, columna);
+        const QString texto = TextoQueCabe(g_.Texto(fila, columna), ancho);
         if (texto.isEmpty())
             return;
         const Qt::Alignment a = fila == 0 ? Qt::AlignHCenter : g_.Alineacion(columna);
@@ -93,6 +93,28 @@ private:
         p_.CurrentX = x + desde;
         p_.CurrentY = y_;
         p_.Texto(texto);
+    }
+
+    // A text wider than its cell is cut with "…", as the grid shows it, so
+    // that it stays inside its frame instead of running over the next cell.
+    QString TextoQueCabe(const QString& texto, double ancho) const
+    {
+        if (p_.TextWidth(texto) <= ancho)
+            return texto;
+        const QString puntos = QStringLiteral("…");
+        qsizetype cabe = 0;
+        for (qsizetype desde = 1, hasta = texto.size() - 1; desde <= hasta;) {
+            const qsizetype n = (desde + hasta) / 2;
+            if (p_.TextWidth(texto.left(n) + puntos) <= ancho) {
+                cabe = n;
+                desde = n + 1;
+            } else {
+                hasta = n - 1;
+            }
+        }
+        if (cabe > 0)
+            return texto.left(cabe) + puntos;
+        return p_.TextWidth(puntos) <= ancho ? puntos : QString();
     }
 
     Impresora& p_;

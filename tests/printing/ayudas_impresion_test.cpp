@@ -6,8 +6,12 @@
 #include "platform/escritorio.h"
 
 #include "core/modelo.h"
+#include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+
+#include <QHeaderView>
+#include <QTest>
 
 #include <QTemporaryDir>
 
@@ -465,6 +469,68 @@ TEST(MetricasImpresion, ColumnaDelSistemaComoLaDeArial)
     EXPECT_NEAR(MetricasSistema().AnchoMedio(f), em * 904 / 2048, 0.03);
     f.Familia = QStringLiteral("Courier New");   // every character one column
     EXPECT_NEAR(MetricasSistema().AnchoMedio(f), em * 0.6, 0.02);
+}
+
+
+// A grid printed as it shows: a text wider than its column is cut with "…"
+// as the grid cuts it, and stays inside its ruled cell instead of running
+// over the cell beside it (a product name in capitals, a header longer
+// than its narrow column, a large amount).
+TEST(RejillaImpresa, UnTextoMasAnchoQueSuCeldaNoPasaDeElla)
+{
+    Entorno e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    Rejilla g;
+    g.EstableceColumnas(3);
+    g.EstableceFilas(3);
+    const QString cabecera = QStringLiteral("Importe total de la compra");
+    const QString nombre = QStringLiteral("FERTIBERIA NITRATO POTÁSICO CRISTALINO 13-0-46 SACO 25 KG");
+    const QString importe = QStringLiteral("-1.234.567.890,12");
+    g.EstableceTexto(0, 0, QStringLiteral("Producto"));
+    g.EstableceTexto(0, 1, QStringLiteral("Unidad"));
+    g.EstableceTexto(0, 2, cabecera);
+    g.EstableceTexto(1, 0, nombre);
+    g.EstableceTexto(1, 1, QStringLiteral("Kg."));
+    g.EstableceTexto(1, 2, importe);
+    g.EstableceTexto(2, 0, QStringLiteral("Urea"));
+    g.AlineaColumna(2, Qt::AlignRight);
+    g.AnchoColumna(0, 3000);
+    g.AnchoColumna(1, 900);
+    g.AnchoColumna(2, 1200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+
+    ASSERT_TRUE(ImprimeRejilla(nullptr, *e.m, g));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const PaginaImpresa& pagina = captura.documentos[0].paginas.at(0);
+    std::vector<const OperacionImpresa*> cajas;
+    for (const OperacionImpresa& op : pagina.operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Caja)
+            cajas.push_back(&op);
+    ASSERT_EQ(cajas.size(), 9u);
+    // Fixed metrics: a character is 0.2 mm per point wide.
+    const auto ancho = [](const OperacionImpresa& op) { return 0.2 * op.fuente.Puntos * double(op.texto.size()); };
+    int cortados = 0;
+    const std::vector<OperacionImpresa> textos = TextosDePagina(pagina);
+    for (const OperacionImpresa& op : textos) {
+        SCOPED_TRACE(op.texto.toStdString());
+        const OperacionImpresa* caja = nullptr;
+        for (const OperacionImpresa* c : cajas)
+            if (op.y >= c->y - 1e-6 && op.y < c->y2 && op.x >= c->x - 1e-6 && op.x < c->x2)
+                caja = c;
+        ASSERT_NE(caja, nullptr) << "the text starts inside a cell";
+        EXPECT_LE(op.x + ancho(op), caja->x2 + 1e-6) << "and ends inside it";
+        if (op.texto.endsWith(QChar(0x2026)))
+            ++cortados;
+    }
+    EXPECT_EQ(cortados, 3) << T(captura.Textos());
+    const QStringList impresos = captura.Textos();
+    EXPECT_TRUE(impresos.contains(QStringLiteral("Urea"))) << T(impresos);
+    EXPECT_TRUE(impresos.contains(QStringLiteral("Kg."))) << T(impresos);
+    EXPECT_TRUE(std::any_of(impresos.begin(), impresos.end(), [&](const QString& t) {
+        return t.size() > 1 && t.endsWith(QChar(0x2026)) && nombre.startsWith(t.chopped(1));
+    })) << T(impresos);
 }
 
 }  // namespace prueba_ayudas_impresion_test
