@@ -210,6 +210,11 @@ std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, 
         b->setAutoDefault(false);
         // The text keeps the focus and its selection while a button is used.
         b->setFocusPolicy(Qt::NoFocus);
+        // On a small screen the buttons give up their spare width, never
+        // their caption: the row then still has room for the window's own
+        // buttons beside them.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+        b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
         QObject::connect(b, &QPushButton::clicked, ventana,
                          [ventana, &texto, i, tituloImpresora] { OrdenBarraTexto(ventana, texto, i, tituloImpresora); });
         fila->addWidget(b);

@@ -80,6 +80,29 @@ TEST(FormRich, AbreMaximizadaConLaBarraSobreElTexto)
     EXPECT_EQ(direcciones->text(), QStringLiteral("Incluir direcciones"));
 }
 
+// On the smallest screen the program serves, the toolbar with the address
+// button shown keeps every caption whole.
+TEST(FormRich, LaBarraConDireccionesCabeEnUnaPantallaPequena)
+{
+    Entorno e;
+    e.m->Asesores.Crece();
+    e.m->Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
+    e.m->Seccion = 4;
+    Ventana v(*e.m, 0);
+    v->setWindowState(Qt::WindowNoState);
+    v->resize(1024, 700);
+    QTest::qWait(50);
+    EXPECT_LE(v->width(), 1024);
+    ASSERT_TRUE(Boton(*v, QStringLiteral("BotonDirecciones"))->isVisible());
+    for (QPushButton* b : v->findChildren<QPushButton*>()) {
+        if (!b->isVisible())
+            continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << b->text().toStdString();
+        EXPECT_LE(b->geometry().right(), v->width());
+    }
+}
+
 TEST(FormRich, ElManualQueFaltaDaUnVisorVacioConSoloSalir)
 {
     Entorno e;
