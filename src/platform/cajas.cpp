@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -85,6 +86,20 @@ QString CajaImporte::TextoAlDejar(const QString& texto) const
 }
 
 CajaEntera::CajaEntera(QWidget* padre) : CajaDecimal(padre) {}
+
+QSize CajaEntera::minimumSizeHint() const
+{
+    const QSize base = CajaDecimal::minimumSizeHint();
+    QStyleOptionFrame opcion;
+    initStyleOption(&opcion);
+    // The figure, the two pixels Qt keeps clear on each side of a box's text
+    // and the cursor's pixel after it.
+    const QMargins margenes = textMargins();
+    const int texto = fontMetrics().horizontalAdvance(QString::number(Maximo)) + 2 * 2 + 1 + margenes.left()
+                      + margenes.right();
+    const QSize caja = style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, QSize(texto, base.height()), this);
+    return {qMax(base.width(), caja.width()), base.height()};
+}
 
 bool CajaEntera::TextoPermitido(const QString& texto) const
 {

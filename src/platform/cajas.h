@@ -51,12 +51,15 @@ protected:
 
 // A box for a whole number from 0 to 32767: digits only; a change that would
 // go beyond 32767 is refused like any other refused key. Its value is the text
-// rounded to the nearest whole number, a half going to the even neighbour.
+// rounded to the nearest whole number, a half going to the even neighbour. A
+// layout never makes it narrower than 32767 needs.
 class CajaEntera : public CajaDecimal {
     Q_OBJECT
 public:
     explicit CajaEntera(QWidget* padre = nullptr);
     static constexpr int Maximo = 32767;
+
+    QSize minimumSizeHint() const override;
 
     double Valor() const override;
     qint16 ValorEntero() const { return qint16(Valor()); }
