@@ -28,6 +28,10 @@
 
 namespace {
 
+// The lists of the place, crop, staff, machinery and problem hold names
+// and a pest's common and scientific names together.
+constexpr int kAnchoListasTratamiento = 34;
+
 const QString kAvisoCultivo = QStringLiteral("Selección de cultivo");
 const QString kAvisoTecnico = QStringLiteral("Selecciona el asesor técnico");
 const QString kAvisoAplicador = QStringLiteral("Selecciona el aplicador");
@@ -115,16 +119,16 @@ void FormGesTratamientos::CreaControles()
     fecha_ = new FechaCampo(this, "TextFechaTratamiento");
 
     lugar_ = new LugarEntrada(m_, this);
-    comboCultivo_ = CreaComboElegir(this, "ComboCultivo");
-    botonCultivo_ = Boton(this, "BotonCultivo", QStringLiteral("+"));
-    comboTecnico_ = CreaComboElegir(this, "ComboTecnico");
-    botonTecnico_ = Boton(this, "BotonTecnico", QStringLiteral("+"));
-    comboAplicador_ = CreaComboElegir(this, "ComboAplicador");
-    botonAplicador_ = Boton(this, "BotonAplicador", QStringLiteral("+"));
-    comboMaquinaria_ = CreaComboElegir(this, "ComboMaquinaria");
-    botonMaquinaria_ = Boton(this, "BotonMaquinaria", QStringLiteral("+"));
-    comboPlaga_ = CreaComboElegir(this, "ComboPlaga");
-    botonPlaga_ = Boton(this, "BotonPlaga", QStringLiteral("+"));
+    comboCultivo_ = CreaComboElegir(this, "ComboCultivo", kAnchoListasTratamiento);
+    botonCultivo_ = BotonAlta(this, "BotonCultivo", QString());
+    comboTecnico_ = CreaComboElegir(this, "ComboTecnico", kAnchoListasTratamiento);
+    botonTecnico_ = BotonAlta(this, "BotonTecnico", QString());
+    comboAplicador_ = CreaComboElegir(this, "ComboAplicador", kAnchoListasTratamiento);
+    botonAplicador_ = BotonAlta(this, "BotonAplicador", QString());
+    comboMaquinaria_ = CreaComboElegir(this, "ComboMaquinaria", kAnchoListasTratamiento);
+    botonMaquinaria_ = BotonAlta(this, "BotonMaquinaria", QString());
+    comboPlaga_ = CreaComboElegir(this, "ComboPlaga", kAnchoListasTratamiento);
+    botonPlaga_ = BotonAlta(this, "BotonPlaga", QString());
     comboEficacia_ = CreaComboElegir(this, "ComboEficacia", 12);
     textDistancia_ = Caja(this, "TextDistancia");
     textDistancia_->setMaximumWidth(PixelesDeTwips(1100));
@@ -137,11 +141,11 @@ void FormGesTratamientos::CreaControles()
     textAlternativas_ = Caja(this, "TextAlternativas");
     textObservaciones_ = Caja(this, "TextObservaciones");
     comboFauna1_ = CreaComboElegir(this, "ComboFauna1");
-    botonFauna1_ = Boton(this, "BotonFauna1", QStringLiteral("+"));
+    botonFauna1_ = BotonAlta(this, "BotonFauna1", QString());
     comboFauna2_ = CreaComboElegir(this, "ComboFauna2");
-    botonFauna2_ = Boton(this, "BotonFauna2", QStringLiteral("+"));
-    textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"), 4);
-    textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"), 4);
+    botonFauna2_ = BotonAlta(this, "BotonFauna2", QString());
+    textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"), 5);
+    textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"), 5);
     textVolumenCaldo_ = CajaCorta<CajaDecimal>(this, QStringLiteral("TextVolumenCaldo"));
     textCosteProducto_ = Caja(this, "TextCosteProducto");
     textCosteProducto_->setReadOnly(true);
@@ -187,6 +191,9 @@ void FormGesTratamientos::CreaControles()
             datos->addWidget(boton, f, 2);
         ++f;
     };
+    // The place's "+" is as narrow as the other lists' "+", leaving the room
+    // to the lists' names.
+    lugar_->BotonFinca()->setFixedWidth(botonCultivo_->width());
     fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
     datos->addWidget(lugar_->LabelSSuperf(), f++, 1);
     lugar_->LabelSSuperf()->show();
@@ -270,14 +277,14 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.check = new QCheckBox(this);
         l.check->setObjectName(QStringLiteral("Check") + k);
         l.check->setToolTip(QStringLiteral("Fertilizante"));
-        l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), 24);
-        l.boton = Boton(this, ("BotonProducto" + k).toUtf8().constData(), QStringLiteral("+"));
+        l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), 31);
+        l.boton = BotonAlta(this, ("BotonProducto" + k).toUtf8().constData(), QString());
         l.cantidad = CajaCorta<CajaDecimal>(this, QStringLiteral("TextCantidad") + k);
         l.unidad = CreaComboElegir(this, ("ComboUnidad" + k).toUtf8().constData(), 4);
         l.precio = CajaCorta<CajaDecimal>(this, QStringLiteral("TextPrecio") + k);
         l.dosis = CajaCorta<CajaDecimal>(this, QStringLiteral("TextDosis") + k);
         l.unidadDosis = CreaComboElegir(this, ("ComboUnidadDosis" + k).toUtf8().constData(), 7);
-        l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k, 4);
+        l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k, 5);
         l.filtro = Boton(this, ("Filtro" + k).toUtf8().constData(), QStringLiteral("Plaga"));
         l.todo = Boton(this, ("Todo" + k).toUtf8().constData(), QStringLiteral("Todo"));
         QWidget* fila[] = {l.check, l.producto, l.boton, l.cantidad, l.unidad, l.precio,
