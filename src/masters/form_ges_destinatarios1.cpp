@@ -131,7 +131,8 @@ FormGesDestinatarios1::FormGesDestinatarios1(Modelo& m, QWidget* padre)
     grupo->addWidget(masGrupo);
     auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
     ColumnaEditor(this, {arriba, frame1, frame2, grupo}, notas, ordenes);
-    resize(620, 640);
+    // Wide enough for a company's whole name beside the long labels.
+    resize(760, 640);
 
     connect(comboGrupos_, &ComboElegir::Elegido, this, [this] { Modifica(); });
     for (size_t k = 0; k + 1 < orden.size(); ++k)

@@ -224,9 +224,11 @@ void FormGesFitosanitarios::Coloca()
 
     auto* datos = new QGridLayout;
     int f = 0;
+    // A box with no button beside it takes the buttons' column too: the
+    // holder's and the other names' room.
     auto fila = [&](const QString& texto, QWidget* control, QWidget* boton = nullptr, int columna = 0) {
         datos->addWidget(EtiquetaFitosanitario(this, texto, control), f, columna);
-        datos->addWidget(control, f, columna + 1);
+        datos->addWidget(control, f, columna + 1, 1, boton ? 1 : 2);
         if (boton)
             datos->addWidget(boton, f, columna + 2);
     };
