@@ -20,6 +20,7 @@
 #include "compliance/form_ges_rastrojos.h"
 #include "compliance/form_ges_orden.h"
 #include "compliance/form_ges_residuos.h"
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "filters/form_ges_filtro.h"
 #include "filters/form_resumen.h"
@@ -67,6 +68,7 @@
 #include "notebook/form_ges_revision.h"
 #include "notebook/form_ges_riego.h"
 #include "notebook/form_ges_tratamientos.h"
+#include "platform/cajas.h"
 #include "printing/frm_prt_dlg.h"
 #include "reports/form_historial.h"
 #include "reports/form_rich.h"
@@ -80,6 +82,7 @@
 #include "support/datos_generados.h"
 #include "support/ventanas.h"
 #include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/form_numeros.h"
 #include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
@@ -97,17 +100,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QtMath>
 
 #include <functional>
 #include <memory>
@@ -116,38 +127,52 @@ namespace prueba_encaje_ventanas_test {
 
 namespace {
 
-// What a window needs before it is made: the editors open on the first row
-// of their table, as the hub opens them to edit it.
-using Fabrica = std::function<std::unique_ptr<QWidget>(Modelo&)>;
+// What a window needs before it is made. A record editor opens on each row
+// of its table in turn, as the hub opens it to edit that row, so that the
+// walk sees every record's texts in its boxes.
+using Crea = std::function<std::unique_ptr<QWidget>(Modelo&)>;
 
+struct Fabrica {
+    template <class F>
+    Fabrica(F f, EstadoEdicion Modelo::*e = nullptr) : crea(std::move(f)), edicion(e)
+    {
+    }
+    Crea crea;
+    // A record editor's state: the walk selects each row in it.
+    EstadoEdicion Modelo::*edicion;
+};
+
+// `prepara` sets what the editor needs besides its row.
 template <class W>
-Fabrica Editor(EstadoEdicion Modelo::*edicion)
+Fabrica Editor(EstadoEdicion Modelo::*edicion, std::function<void(Modelo&)> prepara = {})
 {
-    return [edicion](Modelo& m) -> std::unique_ptr<QWidget> {
-        (m.*edicion).Seleccion = 1;
+    auto crea = [edicion, prepara](Modelo& m) -> std::unique_ptr<QWidget> {
+        if (prepara)
+            prepara(m);
         (m.*edicion).Editando = -1;
         return std::make_unique<W>(m);
     };
+    return Fabrica(crea, edicion);
 }
 
 template <class W>
 Fabrica Simple()
 {
-    return [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<W>(m); };
+    return Crea([](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<W>(m); });
 }
 
 template <class W>
 Fabrica SinModelo()
 {
-    return [](Modelo&) -> std::unique_ptr<QWidget> { return std::make_unique<W>(); };
+    return Crea([](Modelo&) -> std::unique_ptr<QWidget> { return std::make_unique<W>(); });
 }
 
 // A cost or income report on its own definition.
 Fabrica Informe(InformeCostes informe)
 {
-    return [informe](Modelo& m) -> std::unique_ptr<QWidget> {
+    return Crea([informe](Modelo& m) -> std::unique_ptr<QWidget> {
         return std::make_unique<FormGesCoste>(m, DefinicionDe(informe));
-    };
+    });
 }
 
 struct Ventana {
@@ -243,10 +268,8 @@ const std::vector<Ventana>& Ventanas()
              return std::make_unique<FormGesDesglose>(m, 1);
          }},
         {"FormGesInventario",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             m.SignoMoneda = QStringLiteral("€");
-             return Editor<FormGesInventario<MovimientoAlmacen>>(&Modelo::EdicionMovimientoAlmacen)(m);
-         }},
+         Editor<FormGesInventario<MovimientoAlmacen>>(&Modelo::EdicionMovimientoAlmacen,
+                                                       [](Modelo& m) { m.SignoMoneda = QStringLiteral("€"); })},
         {"FormGesGastosCultivos",
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
@@ -290,12 +313,12 @@ const std::vector<Ventana>& Ventanas()
          }},
         {"FormGesImprimirPartes", Simple<FormGesImprimirPartes>()},
         {"FormGesGastoIngreso",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             // Rates set, so that the opening asks for none.
-             m.TipoIvaCompras = 21;
-             m.TipoIvaVentas = 12;
-             return Editor<FormGesGastoIngreso>(&Modelo::EdicionApunte)(m);
-         }},
+         Editor<FormGesGastoIngreso>(&Modelo::EdicionApunte,
+                                     [](Modelo& m) {
+                                         // Rates set, so that the opening asks for none.
+                                         m.TipoIvaCompras = 21;
+                                         m.TipoIvaVentas = 12;
+                                     })},
         {"FormGesGastosIngresos",
          [](Modelo& m) -> std::unique_ptr<QWidget> {
              auto w = std::make_unique<FormGesGastosIngresos>(m, nullptr);
@@ -334,9 +357,14 @@ const QSet<QString> kFueraDelRecorrido = {
     QStringLiteral("FormGesCondicionalidad"), QStringLiteral("FormGesPI"),
 };
 
-// Labels and buttons the Parts size so that their text does not fit: the
-// window's object name, then the control's.
-const QSet<QString> kPermitidos = {};
+// Controls allowed to show less than their whole text, each with the reason:
+// the window's object name, then the control's.
+const QHash<QString, QString> kPermitidos = {};
+
+bool Permitido(const QWidget& ventana, const QWidget& control)
+{
+    return kPermitidos.contains(ventana.objectName() + QLatin1Char('.') + control.objectName());
+}
 
 // ------------------------------------------------------------------ checks
 
@@ -422,6 +450,109 @@ const QWidget* Solapado(const QWidget* w)
     return nullptr;
 }
 
+// ------------------------------------------------------------------ text boxes
+
+// The room a line edit gives its text: its contents less its text margins
+// and the two pixels Qt keeps clear on each side. Qt also keeps a pixel for
+// the cursor after the text and scrolls a text that leaves none; that pixel
+// is not counted, as the one it hides is the blank edge of the first letter.
+int AnchoTextoCaja(const QLineEdit& caja)
+{
+    QStyleOptionFrame opcion;
+    opcion.initFrom(&caja);
+    opcion.rect = caja.rect();
+    opcion.lineWidth =
+        caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja) : 0;
+    opcion.midLineWidth = 0;
+    opcion.state |= QStyle::State_Sunken;
+    const QRect contenido = caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja);
+    const QMargins margenes = caja.textMargins();
+    return contenido.width() - margenes.left() - margenes.right() - 2 * 2;
+}
+
+// A field of n characters holds names, codes and words as people type them:
+// capitals, small letters, figures, blanks and commas. Its box must show n
+// characters at the average width of such a text (this sample), neither n
+// of the widest letter, which no real value is made of, nor n of the
+// narrowest, which would let real values be cut.
+int AnchoDeCaracteres(const QFontMetrics& medidas, int n)
+{
+    static const QString kMuestra = QStringLiteral("Cooperativa Agrícola San Isidro nº 12, S.L.");
+    return qCeil(medidas.horizontalAdvance(kMuestra) * double(n) / double(kMuestra.size()));
+}
+
+// What a box is meant to show whole.
+struct ContenidoCaja {
+    QString que;   // the text, or what the width stands for
+    int ancho;     // its width in the box's font
+};
+
+// The widest value of a spin or date box, as it writes it.
+QString ValorMasAncho(const QAbstractSpinBox& caja)
+{
+    QLocale local = caja.locale();
+    if (!caja.isGroupSeparatorShown())
+        local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+    if (auto* d = qobject_cast<const QDateTimeEdit*>(&caja))
+        return local.toString(QDateTime(QDate(2026, 9, 28), QTime(23, 58, 58)), d->displayFormat());
+    if (auto* e = qobject_cast<const QSpinBox*>(&caja)) {
+        const QString mayor = local.toString(e->maximum()), menor = local.toString(e->minimum());
+        return e->prefix() + (menor.size() > mayor.size() ? menor : mayor) + e->suffix();
+    }
+    if (auto* d = qobject_cast<const QDoubleSpinBox*>(&caja)) {
+        const QString mayor = local.toString(d->maximum(), 'f', d->decimals());
+        const QString menor = local.toString(d->minimum(), 'f', d->decimals());
+        return d->prefix() + (menor.size() > mayor.size() ? menor : mayor) + d->suffix();
+    }
+    return {};
+}
+
+// What the box must show: the text it holds (from the record or a pick of
+// its list); as many characters as its field takes where the box has a
+// limit; the largest figure of a figure box; a whole date in a date box.
+std::vector<ContenidoCaja> ContenidosCaja(const QLineEdit& caja, const QWidget& dueño)
+{
+    const QFontMetrics medidas = caja.fontMetrics();
+    auto texto = [&](const QString& t) {
+        return ContenidoCaja{QStringLiteral("«%1»").arg(t), medidas.horizontalAdvance(t)};
+    };
+    std::vector<ContenidoCaja> contenidos;
+    if (!caja.displayText().isEmpty())
+        contenidos.push_back(texto(caja.displayText()));
+    // 32767 is a line edit's own limit: no field width set.
+    if (caja.maxLength() < 32767)
+        contenidos.push_back({QStringLiteral("%1 caracteres").arg(caja.maxLength()),
+                              AnchoDeCaracteres(medidas, caja.maxLength())});
+    if (auto* giro = qobject_cast<const QAbstractSpinBox*>(&dueño))
+        contenidos.push_back(texto(ValorMasAncho(*giro)));
+    else if (qobject_cast<const CajaEntera*>(&caja))
+        contenidos.push_back(texto(QString::number(CajaEntera::Maximo)));
+    else if (&dueño == &caja && caja.objectName().contains(QStringLiteral("Fecha")))
+        contenidos.push_back(texto(TextoFechaCorta(DiaOle(QDate(2026, 9, 28)))));
+    return contenidos;
+}
+
+// The box's shortcomings: each thing it should show and does not.
+QStringList FaltasCaja(const QWidget& ventana, const QLineEdit& caja)
+{
+    // A list's or a spin box's own text box speaks for it.
+    const QWidget* dueño = &caja;
+    QWidget* padre = caja.parentWidget();
+    if (qobject_cast<const QComboBox*>(padre) || qobject_cast<const QAbstractSpinBox*>(padre))
+        dueño = padre;
+    QStringList faltas;
+    if (Permitido(ventana, *dueño))
+        return faltas;
+    const int cabe = AnchoTextoCaja(caja);
+    for (const ContenidoCaja& c : ContenidosCaja(caja, *dueño))
+        if (c.ancho > cabe)
+            faltas << QStringLiteral("%1 no muestra %2 (%3 px, caben %4)")
+                          .arg(Nombre(dueño), c.que)
+                          .arg(c.ancho)
+                          .arg(cabe);
+    return faltas;
+}
+
 QStringList Faltas(QWidget& ventana)
 {
     QStringList faltas;
@@ -447,6 +578,10 @@ QStringList Faltas(QWidget& ventana)
     for (QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!Visible(w) || w->window() != &ventana)
             continue;
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+            faltas << FaltasCaja(ventana, *caja);
+            continue;
+        }
         const bool boton = qobject_cast<QAbstractButton*>(w) != nullptr;
         if (boton) {
             const QRect r(w->mapTo(&ventana, QPoint(0, 0)), w->size());
@@ -455,7 +590,7 @@ QStringList Faltas(QWidget& ventana)
         }
         if (!boton && !qobject_cast<QLabel*>(w) && !qobject_cast<QComboBox*>(w))
             continue;
-        if (kPermitidos.contains(ventana.objectName() + QLatin1Char('.') + w->objectName()))
+        if (Permitido(ventana, *w))
             continue;
         if (TextoCortado(w))
             faltas << QStringLiteral("%1 corta «%2» (%3 px)").arg(Nombre(w), TextoDe(w)).arg(w->width());
@@ -550,16 +685,40 @@ protected:
     Dialogo::Guion guion{[](const QString&) {}};
 };
 
+// The window opened on row `fila` of its editor's table (a window that is
+// no record editor opens once, as on row 1); null past the table's last row.
+std::unique_ptr<QWidget> Abre(const Ventana& v, Modelo& m, int fila)
+{
+    if (!v.fabrica.edicion)
+        return fila == 1 ? v.fabrica.crea(m) : nullptr;
+    EstadoEdicion& estado = m.*v.fabrica.edicion;
+    const EstadoEdicion antes = estado;
+    estado.Seleccion = fila;
+    std::unique_ptr<QWidget> ventana = v.fabrica.crea(m);
+    auto* editor = qobject_cast<EditorRegistro*>(ventana.get());
+    if (fila == 1 || (editor && editor->Fila() == fila))
+        return ventana;
+    // Made on no row and never shown: nothing to settle but its flags.
+    ventana.reset();
+    estado = antes;
+    return nullptr;
+}
+
 TEST_F(EncajeVentanas, CadaVentanaCabeEnLaPantalla)
 {
     for (const Ventana& v : Ventanas()) {
-        SCOPED_TRACE(v.clase);
-        std::unique_ptr<QWidget> ventana = v.fabrica(*e.m);
-        Muestra(*ventana);
-        Captura(*ventana, QString::fromUtf8(v.clase));
-        const QStringList faltas = Faltas(*ventana);
-        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
-        ventana->close();
+        for (int fila = 1;; ++fila) {
+            SCOPED_TRACE(QStringLiteral("%1, fila %2").arg(QString::fromUtf8(v.clase)).arg(fila).toStdString());
+            std::unique_ptr<QWidget> ventana = Abre(v, *e.m, fila);
+            if (!ventana)
+                break;
+            Muestra(*ventana);
+            if (fila == 1)
+                Captura(*ventana, QString::fromUtf8(v.clase));
+            const QStringList faltas = Faltas(*ventana);
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+            ventana->close();
+        }
     }
 }
 
@@ -587,6 +746,50 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The box checks on a window of boxes too narrow for what they hold, then
+// wide enough: each rule finds its box, and only while it is too narrow.
+TEST(EncajeVentanasCajas, CadaCajaEstrechaSeSeñala)
+{
+    QWidget ventana;
+    ventana.setObjectName(QStringLiteral("PruebaCajas"));
+    auto* capa = new QVBoxLayout(&ventana);
+    auto* nombre = new QLineEdit(QStringLiteral("Cooperativa Nuestra Señora de la Cabeza"), &ventana);
+    nombre->setObjectName(QStringLiteral("TextNombre"));
+    auto* campo = new QLineEdit(&ventana);
+    campo->setObjectName(QStringLiteral("TextCodigo"));
+    campo->setMaxLength(20);
+    auto* entera = new CajaEntera(&ventana);
+    entera->setObjectName(QStringLiteral("TextTrampas"));
+    auto* fecha = new QLineEdit(&ventana);
+    fecha->setObjectName(QStringLiteral("TextFechaPrueba"));
+    auto* giro = new QSpinBox(&ventana);
+    giro->setObjectName(QStringLiteral("SpinDias"));
+    giro->setRange(0, 99999);
+    auto* lista = new QComboBox(&ventana);
+    lista->setObjectName(QStringLiteral("ComboLista"));
+    lista->setEditable(true);
+    lista->addItem(QStringLiteral("Tuberculosis del olivo (Pseudomonas savastanoi)"));
+    const QList<QWidget*> cajas = {nombre, campo, entera, fecha, giro, lista};
+    for (QWidget* w : cajas) {
+        w->setMinimumWidth(0);
+        w->setFixedWidth(30);
+        capa->addWidget(w);
+    }
+    ventana.show();
+    Asienta(ventana);
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList faltas = Faltas(ventana);
+    for (QWidget* w : cajas)
+        EXPECT_FALSE(faltas.filter(w->objectName() + QStringLiteral(" no muestra")).isEmpty())
+            << w->objectName().toStdString() << "\n" << faltas.join(QLatin1Char('\n')).toStdString();
+
+    for (QWidget* w : cajas)
+        w->setFixedWidth(400);
+    Asienta(ventana);
+    faltas = Faltas(ventana);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
 }
 
 // A window class added to the program is walked too, or said here why not.
