@@ -67,10 +67,10 @@ void PasaAlCuaderno(benchmark::State& estado)
     m.Abonados.Redimensiona(qMin(m.Abonados.Num(), Tabla<Abonado>::MaxFilas - 52));
     const int riegos = m.Riegos.Num();
     const int abonados = m.Abonados.Num();
-    const int año = AñoPrograma(m, 0);
+    const double inicio = InicioPrograma(m, 0);
     int pasadas = 0;
     for (auto _ : estado) {
-        pasadas = PasaRiegosAlCuaderno(m, lugar, año) + PasaAbonadosAlCuaderno(m, lugar, año);
+        pasadas = PasaRiegosAlCuaderno(m, lugar, inicio) + PasaAbonadosAlCuaderno(m, lugar, inicio);
         estado.PauseTiming();
         m.Riegos.Redimensiona(riegos);
         m.Abonados.Redimensiona(abonados);

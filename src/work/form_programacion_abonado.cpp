@@ -178,7 +178,7 @@ void FormProgramacionAbonado::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización ")))
         return;
-    PasaAbonadosAlCuaderno(m_, lugar_, Año());
+    PasaAbonadosAlCuaderno(m_, lugar_, Inicio());
     Muestra();
     if (m_.EdicionAbonado.Modificado != -1)
         return;

@@ -223,7 +223,7 @@ void FormProgramacionRiegos::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre riego ")))
         return;
-    PasaRiegosAlCuaderno(m_, lugar_, Año());
+    PasaRiegosAlCuaderno(m_, lugar_, Inicio());
     if (m_.EdicionRiego.Modificado != -1)
         return;
     const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma());

@@ -85,15 +85,24 @@ double FechaSemanaPrograma(int semanaRiego, int año)
     return fecha.isValid() ? DiaOle(fecha) : 0;
 }
 
-int AñoPrograma(const Modelo& m, double hoy)
+double InicioPrograma(const Modelo& m, double hoy)
 {
     const int h = m.ExplotacionActual;
     const int c = m.CampañaActual;
     double inicio = 0;
     if (h >= 1 && h <= ListaCampañas::MaxExplotaciones && c >= 1 && c <= m.Campañas.Num(h))
         inicio = m.Campañas.filas[size_t(h)][size_t(c)].FechaInicioCampaña;
-    const QDate fecha = FechaDeDiaOle(inicio > 0 ? inicio : hoy);
-    return fecha.isValid() ? fecha.year() : QDate::currentDate().year();
+    if (inicio > 0 && FechaDeDiaOle(inicio).isValid())
+        return std::floor(inicio);
+    const QDate fecha = FechaDeDiaOle(hoy);
+    return DiaOle(QDate(fecha.isValid() ? fecha.year() : QDate::currentDate().year(), 1, 1));
+}
+
+double FechaSemanaCampaña(int semanaRiego, double inicio)
+{
+    const int año = FechaDeDiaOle(inicio).year();
+    const double fecha = FechaSemanaPrograma(semanaRiego, año);
+    return fecha != 0 && fecha < inicio ? FechaSemanaPrograma(semanaRiego, año + 1) : fecha;
 }
 
 // ------------------------------------------------------------ places
@@ -242,12 +251,15 @@ double VolumenTotalRiego(Modelo& m, LugarPrograma l)
     return double(total);
 }
 
-std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, int año)
+std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, double inicio)
 {
     std::bitset<52> pasadas;
     const QString nombre = NombreLugar(m, l);
     const qint16 tipo = Verdad(!l.finca);
-    const double primera = FechaSemanaPrograma(0, año);
+    const double primera = FechaSemanaCampaña(0, inicio);
+    // Week 0 carried before its date followed the campaign: 1 January of
+    // the start's year.
+    const double antes = FechaSemanaPrograma(0, FechaDeDiaOle(inicio).year());
     for (const Riego& r : m.Riegos) {
         if (r.PorParcelaRiego != tipo || r.FincaRiego != nombre)
             continue;
@@ -255,18 +267,18 @@ std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, int año)
         if (k < PrimeraSemanaRiego || k > UltimaSemanaRiego)
             continue;
         // Rows typed in the notebook carry week 0 too.
-        if (k == 0 && r.FechaRiego != primera)
+        if (k == 0 && r.FechaRiego != primera && r.FechaRiego != antes)
             continue;
         pasadas.set(size_t(k));
     }
     return pasadas;
 }
 
-int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, int año)
+int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
 {
     if (!LugarValido(m, l))
         return 0;
-    const std::bitset<52> pasadas = SemanasRiegoPasadas(m, l, año);
+    const std::bitset<52> pasadas = SemanasRiegoPasadas(m, l, inicio);
     const QString nombre = NombreLugar(m, l);
     const QString cultivo = CultivoLugar(m, l);
     int añadidos = 0;
@@ -278,7 +290,7 @@ int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, int año)
             break;
         MarcasTrasCambioCuaderno(m, &m.Riegos, m.Riegos.Num(), 1);
         Riego& r = m.Riegos.Ultima();
-        r.FechaRiego = FechaSemanaPrograma(k, año);
+        r.FechaRiego = FechaSemanaCampaña(k, inicio);
         r.FincaRiego = nombre;
         r.CultivoRiego = cultivo;
         r.PorParcelaRiego = Verdad(!l.finca);
@@ -438,7 +450,7 @@ std::bitset<52> SemanasAbonadoPasadas(const Modelo& m, LugarPrograma l)
     return pasadas;
 }
 
-int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, int año)
+int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
 {
     if (!LugarValido(m, l))
         return 0;
@@ -454,7 +466,7 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, int año)
             break;
         MarcasTrasCambioCuaderno(m, &m.Abonados, m.Abonados.Num(), 1);
         Abonado& a = m.Abonados.Ultima();
-        a.FechaAbonado = FechaSemanaPrograma(s - 1, año);
+        a.FechaAbonado = FechaSemanaCampaña(s - 1, inicio);
         a.FincaAbonado = nombre;
         a.CultivoAbonado = cultivo;
         a.PorParcelaAbonado = Verdad(!l.finca);

@@ -25,13 +25,17 @@ struct SemanaCalendario {
 };
 SemanaCalendario CalendarioSemana(int semanaRiego);
 
-// The date (day number) a notebook entry made from irrigation week k takes:
-// a month counts 30 days, so week 17 is 29 April though the calendar shows
-// it under "Mayo". 0 when no such date exists.
+// The date (day number) a notebook entry made from irrigation week k takes
+// in year `año`: a month counts 30 days, so week 17 is 29 April though the
+// calendar shows it under "Mayo". 0 when no such date exists.
 double FechaSemanaPrograma(int semanaRiego, int año);
-// The year of the programme's dates: that of the current campaign's start,
-// `hoy`'s when the campaign has no start date.
-int AñoPrograma(const Modelo& m, double hoy);
+// Where the programme's year begins: the current campaign's start, 1 January
+// of `hoy`'s year when the campaign has no start date.
+double InicioPrograma(const Modelo& m, double hoy);
+// The date of week k within the campaign that begins on `inicio`: in the
+// start's year, or in the next one when it would fall before the start (a
+// campaign from October dates its January weeks in the year after).
+double FechaSemanaCampaña(int semanaRiego, double inicio);
 
 // ------------------------------------------------------------ places
 
@@ -91,10 +95,10 @@ double VolumenTotalRiego(Modelo& m, LugarPrograma l);
 // The irrigation weeks of the place already in the notebook: a row of
 // "Riego " with that week, that place's name and kind (for week 0, which
 // rows typed in the notebook also carry, that week's date too).
-std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, int año);
+std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, double inicio);
 // Adds a notebook irrigation for every done week of the place not yet
 // there; sets EdicionRiego.Modificado when it adds any. The count added.
-int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, int año);
+int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio);
 
 // ------------------------------------------------------------ fertiliser
 
@@ -149,7 +153,7 @@ std::bitset<52> SemanasAbonadoPasadas(const Modelo& m, LugarPrograma l);
 // Adds a notebook fertilisation for every done week of the place not yet
 // there, with its ten slots and its cost (rounded to cents for a sector);
 // sets EdicionAbonado.Modificado when it adds any. The count added.
-int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, int año);
+int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio);
 
 // ------------------------------------------------------------ storing
 

@@ -93,9 +93,9 @@ bool VentanaPrograma::SaleSinGuardar()
     return Dialogo::SaleSinGuardar(this, QStringLiteral("la programación"));
 }
 
-int VentanaPrograma::Año() const
+double VentanaPrograma::Inicio() const
 {
-    return AñoPrograma(m_, HoyOle());
+    return InicioPrograma(m_, HoyOle());
 }
 
 void VentanaPrograma::EscribeTitulo()

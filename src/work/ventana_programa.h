@@ -42,7 +42,8 @@ protected:
     // Leaving after a write that failed (the writer has said why): what was
     // not stored goes with the window, so the user chooses to stay or go.
     bool SaleSinGuardar();
-    int Año() const;
+    // Where the campaign's programme year begins (InicioPrograma).
+    double Inicio() const;
 
     // A place picked in ComboFinca has become the one shown.
     virtual void LugarCambiado() = 0;

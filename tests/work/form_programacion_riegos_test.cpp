@@ -288,6 +288,24 @@ TEST(FormProgramacionRiegos, FicheroDeOtrasCuentasSoloSeSustituyeConPermiso)
     EXPECT_EQ(LeeBytes(e.Programacion()).size(), 5720 * 2);
 }
 
+// A campaign from October: a January week carried into the notebook is
+// dated in the January of that campaign, not before its start.
+TEST(FormProgramacionRiegos, UnaSemanaDeEneroCaeEnLaCampañaQueEmpiezaEnOctubre)
+{
+    ConSectores e;
+    e.m->Campañas.Fila(1, 1).FechaInicioCampaña = DiaOle(QDate(2024, 10, 1));
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    Activa(f);
+    Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+    Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+    GuionTest guion;
+    guion.Espera(Tipo::Confirmacion, kConfirmaPaso).Espera(Tipo::Aviso, kPasados);
+    Pulsa(f, "BotonAñadir");
+    ASSERT_EQ(e.m->Riegos.Num(), 1);
+    EXPECT_EQ(e.m->Riegos[1].FechaRiego, DiaOle(QDate(2025, 1, 14)));
+    Pulsa(f, "BotonSalir");
+}
+
 } // namespace prueba_form_programacion_riegos_test
 
 namespace prueba_form_programacion_riegos_test {

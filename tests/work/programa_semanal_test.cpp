@@ -68,10 +68,26 @@ TEST(ProgramaSemanal, ElAñoEsElDeLaCampañaNoElDeHoy)
     Entorno e;
     PreparaExplotacion(*e.m, QStringLiteral("X"), {QStringLiteral("2022")}, 1);
     e.m->Campañas.Fila(1, 1).FechaInicioCampaña = Dia(2022, 1, 1);
-    EXPECT_EQ(AñoPrograma(*e.m, Dia(2025, 6, 3)), 2022);
+    EXPECT_EQ(InicioPrograma(*e.m, Dia(2025, 6, 3)), Dia(2022, 1, 1));
     // A campaign without a start date takes today's year.
     e.m->Campañas.Fila(1, 1).FechaInicioCampaña = 0;
-    EXPECT_EQ(AñoPrograma(*e.m, Dia(2025, 6, 3)), 2025);
+    EXPECT_EQ(InicioPrograma(*e.m, Dia(2025, 6, 3)), Dia(2025, 1, 1));
+}
+
+// A campaign from October to September: the weeks before its start's day
+// of the year fall in the year after, so that every week lies within it.
+TEST(ProgramaSemanal, LasSemanasCaenDentroDeUnaCampañaQueEmpiezaEnOtoño)
+{
+    const struct {
+        int semana;
+        QDate fecha;
+    } casos[] = {{0, QDate(2026, 1, 1)},  {17, QDate(2026, 4, 29)}, {38, QDate(2026, 9, 26)},
+                 {39, QDate(2025, 10, 3)}, {51, QDate(2025, 12, 27)}};
+    for (const auto& c : casos)
+        EXPECT_EQ(FechaSemanaCampaña(c.semana, DiaOle(QDate(2025, 10, 1))), DiaOle(c.fecha)) << c.semana;
+    // A campaign of the calendar year keeps every week in its year.
+    EXPECT_EQ(FechaSemanaCampaña(0, DiaOle(QDate(2024, 1, 1))), DiaOle(QDate(2024, 1, 1)));
+    EXPECT_EQ(FechaSemanaCampaña(51, DiaOle(QDate(2024, 1, 1))), DiaOle(QDate(2024, 12, 27)));
 }
 
 TEST(ProgramaSemanal, EtiquetasDelCalendario)
@@ -186,13 +202,13 @@ TEST(ProgramaSemanal, CadaSemanaDeRiegoPasaUnaVezPorLugar)
     Terminada(m, kSector2, 7, 30);
     Terminada(m, kFinca1, 7, 40);
 
-    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector1, 2024), 2);
+    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector1, Dia(2024, 1, 1)), 2);
     EXPECT_EQ(m.EdicionRiego.Modificado, -1);
     // B's week 7 is not A's, nor the farm's.
-    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector2, 2024), 1);
-    EXPECT_EQ(PasaRiegosAlCuaderno(m, kFinca1, 2024), 1);
-    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector1, 2024), 0);
-    EXPECT_EQ(PasaRiegosAlCuaderno(m, kFinca1, 2024), 0);
+    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector2, Dia(2024, 1, 1)), 1);
+    EXPECT_EQ(PasaRiegosAlCuaderno(m, kFinca1, Dia(2024, 1, 1)), 1);
+    EXPECT_EQ(PasaRiegosAlCuaderno(m, kSector1, Dia(2024, 1, 1)), 0);
+    EXPECT_EQ(PasaRiegosAlCuaderno(m, kFinca1, Dia(2024, 1, 1)), 0);
     ASSERT_EQ(m.Riegos.Num(), 5);
 
     const Riego& semana0 = m.Riegos[2];
@@ -286,10 +302,10 @@ TEST(ProgramaSemanal, SemanasDeAbonadoPasanConSusDiezHuecos)
     m.Abonados[1].PorParcelaAbonado = -1;
     m.Abonados[1].SemanaParcelaAbonado = 52;
 
-    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kSector1, 2024), 1);
-    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kFinca1, 2024), 1);
-    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kSector1, 2024), 0);
-    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kFinca1, 2024), 0);
+    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kSector1, Dia(2024, 1, 1)), 1);
+    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kFinca1, Dia(2024, 1, 1)), 1);
+    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kSector1, Dia(2024, 1, 1)), 0);
+    EXPECT_EQ(PasaAbonadosAlCuaderno(m, kFinca1, Dia(2024, 1, 1)), 0);
     EXPECT_EQ(m.EdicionAbonado.Modificado, -1);
     ASSERT_EQ(m.Abonados.Num(), 3);
 
