@@ -220,31 +220,6 @@ void GeneraTratamientos(Campo& c, int n)
     Modelo& m = c.m;
     Azar& azar = c.azar;
     using T = Tratamiento;
-    static constexpr float T::*cantidad[] = {nullptr, &T::Cantidad1Tratamiento, &T::Cantidad2Tratamiento,
-                                             &T::Cantidad3Tratamiento, &T::Cantidad4Tratamiento,
-                                             &T::Cantidad5Tratamiento, &T::Cantidad6Tratamiento};
-    static constexpr qint16 T::*fertilizante[] = {nullptr, &T::Fertilizante1Tratamiento, &T::Fertilizante2Tratamiento,
-                                                  &T::Fertilizante3Tratamiento, &T::Fertilizante4Tratamiento,
-                                                  &T::Fertilizante5Tratamiento, &T::Fertilizante6Tratamiento};
-    static constexpr float T::*dosis[] = {nullptr, &T::Dosis1Tratamiento, &T::Dosis2Tratamiento,
-                                          &T::Dosis3Tratamiento, &T::Dosis4Tratamiento, &T::Dosis5Tratamiento,
-                                          &T::Dosis6Tratamiento};
-    static constexpr qint16 T::*plazo[] = {nullptr, &T::PlazoSeguridad1Tratamiento, &T::PlazoSeguridad2Tratamiento,
-                                           &T::PlazoSeguridad3Tratamiento, &T::PlazoSeguridad4Tratamiento,
-                                           &T::PlazoSeguridad5Tratamiento, &T::PlazoSeguridad6Tratamiento};
-    static constexpr TextoFila T::*producto[] = {nullptr, &T::Producto1Tratamiento, &T::Producto2Tratamiento,
-                                               &T::Producto3Tratamiento, &T::Producto4Tratamiento,
-                                               &T::Producto5Tratamiento, &T::Producto6Tratamiento};
-    static constexpr TextoFila T::*unidad[] = {nullptr, &T::Unidad1Tratamiento, &T::Unidad2Tratamiento,
-                                             &T::Unidad3Tratamiento, &T::Unidad4Tratamiento, &T::Unidad5Tratamiento,
-                                             &T::Unidad6Tratamiento};
-    static constexpr TextoFila T::*unidadDosis[] = {nullptr, &T::UnidadDosis1Tratamiento, &T::UnidadDosis2Tratamiento,
-                                                  &T::UnidadDosis3Tratamiento, &T::UnidadDosis4Tratamiento,
-                                                  &T::UnidadDosis5Tratamiento, &T::UnidadDosis6Tratamiento};
-    static constexpr float T::*precio[] = {nullptr, &T::Precio1Tratamiento, &T::Precio2Tratamiento,
-                                           &T::Precio3Tratamiento, &T::Precio4Tratamiento, &T::Precio5Tratamiento,
-                                           &T::Precio6Tratamiento};
-
     m.Tratamientos.Redimensiona(n);
     for (int k = 1; k <= m.Tratamientos.Num(); ++k) {
         T& r = m.Tratamientos[k];
@@ -256,19 +231,20 @@ void GeneraTratamientos(Campo& c, int n)
         r.VolumenCaldoTratamiento = azar.Cantidad(200, 1500, 0);
         const Lineas l = LineasProductos(c);
         float costeProductos = 0;
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= kLineasTratamiento; ++i) {
             const Linea& x = l[size_t(i)];
             if (x.producto.isEmpty())
                 continue;
-            r.*producto[i] = x.producto;
-            r.*fertilizante[i] = x.fertilizante;
-            r.*dosis[i] = x.dosis;
-            r.*unidadDosis[i] = x.unidadDosis;
-            r.*plazo[i] = qint16(x.plazo);
-            r.*precio[i] = x.precio;
-            r.*unidad[i] = x.unidad;
-            r.*cantidad[i] = azar.Cantidad(0.5, 40, 1);
-            costeProductos += r.*cantidad[i] * x.precio;
+            const ColumnasLineaTratamiento& col = LineaTratamiento(i);
+            r.*col.Producto = x.producto;
+            r.*col.Fertilizante = x.fertilizante;
+            r.*col.Dosis = x.dosis;
+            r.*col.UnidadDosis = x.unidadDosis;
+            r.*col.PlazoSeguridad = qint16(x.plazo);
+            r.*col.Precio = x.precio;
+            r.*col.Unidad = x.unidad;
+            r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
+            costeProductos += r.*col.Cantidad * x.precio;
         }
         r.CosteProductosTratamiento = costeProductos;
         r.CosteMOTratamiento = azar.Cantidad(15, 200);
@@ -309,20 +285,6 @@ void GeneraOrdenes(Campo& c, int n)
     Modelo& m = c.m;
     Azar& azar = c.azar;
     using O = Orden;
-    static constexpr float O::*dosis[] = {nullptr, &O::Dosis1Orden, &O::Dosis2Orden, &O::Dosis3Orden,
-                                          &O::Dosis4Orden, &O::Dosis5Orden, &O::Dosis6Orden};
-    static constexpr float O::*cantidad[] = {nullptr, &O::Cantidad1Orden, &O::Cantidad2Orden, &O::Cantidad3Orden,
-                                             &O::Cantidad4Orden, &O::Cantidad5Orden, &O::Cantidad6Orden};
-    static constexpr qint16 O::*fertilizante[] = {nullptr, &O::Fertilizante1Orden, &O::Fertilizante2Orden,
-                                                  &O::Fertilizante3Orden, &O::Fertilizante4Orden,
-                                                  &O::Fertilizante5Orden, &O::Fertilizante6Orden};
-    static constexpr QString O::*producto[] = {nullptr, &O::Producto1Orden, &O::Producto2Orden, &O::Producto3Orden,
-                                               &O::Producto4Orden, &O::Producto5Orden, &O::Producto6Orden};
-    static constexpr QString O::*unidad[] = {nullptr, &O::Unidad1Orden, &O::Unidad2Orden, &O::Unidad3Orden,
-                                             &O::Unidad4Orden, &O::Unidad5Orden, &O::Unidad6Orden};
-    static constexpr QString O::*unidadDosis[] = {nullptr, &O::UnidadDosis1Orden, &O::UnidadDosis2Orden,
-                                                  &O::UnidadDosis3Orden, &O::UnidadDosis4Orden,
-                                                  &O::UnidadDosis5Orden, &O::UnidadDosis6Orden};
     m.Ordenes.Redimensiona(n);
     for (int k = 1; k <= m.Ordenes.Num(); ++k) {
         O& r = m.Ordenes[k];
@@ -335,24 +297,23 @@ void GeneraOrdenes(Campo& c, int n)
         r.FenologiaOrden = c.Fenologia();
         r.PlagaOrden = c.Plaga();
         const Lineas l = LineasProductos(c);
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= kLineasOrden; ++i) {
             const Linea& x = l[size_t(i)];
+            const ColumnasLineaOrden& col = LineaOrden(i);
+            // Lines 1 to 4 keep fractions of a day, lines 5 and 6 whole days.
+            if (col.PsDecimal)
+                r.*col.PsDecimal = x.plazo;
+            else
+                r.*col.PsEntero = qint16(x.plazo);
             if (x.producto.isEmpty())
                 continue;
-            r.*producto[i] = x.producto;
-            r.*fertilizante[i] = x.fertilizante;
-            r.*dosis[i] = x.dosis;
-            r.*unidadDosis[i] = x.unidadDosis;
-            r.*unidad[i] = x.unidad;
-            r.*cantidad[i] = azar.Cantidad(0.5, 40, 1);
+            r.*col.Producto = x.producto;
+            r.*col.Fertilizante = x.fertilizante;
+            r.*col.Dosis = x.dosis;
+            r.*col.UnidadDosis = x.unidadDosis;
+            r.*col.Unidad = x.unidad;
+            r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
         }
-        // Lines 1 to 4 keep fractions of a day, lines 5 and 6 whole days.
-        r.PlazoSeguridad1Orden = l[1].plazo;
-        r.PlazoSeguridad2Orden = l[2].plazo;
-        r.PlazoSeguridad3Orden = l[3].plazo;
-        r.PlazoSeguridad4Orden = l[4].plazo;
-        r.PlazoSeguridad5Orden = qint16(l[5].plazo);
-        r.PlazoSeguridad6Orden = qint16(l[6].plazo);
         r.TerminadaOrden = azar.Marca(0.6);
         r.Trampas1Orden = azar.Marca(0.05);
         r.Trampas2Orden = azar.Marca(0.02);
