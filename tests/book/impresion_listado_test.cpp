@@ -484,19 +484,10 @@ TEST(ImpresionListado, DosPartesEnUnPdfDeVerdad)
     LibroImpreso l({a});
     l.Abre();
     const QString fichero = l.e.Ruta(QStringLiteral("Libro.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar, fichero);
+    ImprimeEnPdf(fichero, [&](GuionTest& g) {
         g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
-        RespondeImpresion("CmdOk");
         Pulsa(*l.w, "ImprimirGI");
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     ASSERT_TRUE(l.Terminada());
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("INFORME DE GASTOS E INGRESOS"))) << texto.toStdString();

@@ -248,20 +248,10 @@ TEST(ImpresionMovimientos, EnUnPdfDeVerdad)
     Impreso r({Gasto(100), Ingreso(250), largo, Pierna(1, 30), Pierna(2, 30)});
     auto& w = r.Abre();
     const QString fichero = r.m.RutaPrograma + QStringLiteral("Movimientos.pdf");
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                 fichero);
+    ImprimeEnPdf(fichero, [&](GuionTest& g) {
         g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
-        RespondeImpresion("CmdOk");
         Pulsa(w, "Imprimir");
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("LISTADO DE GASTOS E INGRESOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("250,00"))) << texto.toStdString();

@@ -690,23 +690,12 @@ TEST_F(Lista, ExplotacionesEnUnPdfDeVerdad)
     m.EdicionExplotacion.Seleccion = 1;
     const QString fichero = e.Ruta(QStringLiteral("Explotaciones.pdf"));
     QString abierto;
-    SustituyeAbreDocumento([&](const QString& ruta) {
-        abierto = ruta;
-        return true;
-    });
-    // The real output: no capture, the system's fonts.
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        ImprimeListaExplotaciones(nullptr, m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(
+        fichero, [&](GuionTest&) { ImprimeListaExplotaciones(nullptr, m); },
+        [&](const QString& ruta) {
+            abierto = ruta;
+            return true;
+        });
     EXPECT_EQ(abierto, fichero);
     EXPECT_EQ(m.EdicionExplotacion.Seleccion, 0);
     const QString texto = TextoDePdf(fichero);

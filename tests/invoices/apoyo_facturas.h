@@ -5,6 +5,8 @@
 // the records the tests of these windows start from.
 
 #include "core/modelo.h"
+#include "platform/escritorio.h"
+#include "platform/impresora.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <initializer_list>
@@ -31,6 +34,24 @@ protected:
         ventana = qobject_cast<W*>(abre(m, nullptr));
         EXPECT_TRUE(ventana);
         return *ventana;
+    }
+    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
+    // The list printed by its button with the printer on PDF, the file of an
+    // earlier printout ("Anterior.pdf") proposed, and the save dialog
+    // answered with `fichero`; the printer's settings from scratch after.
+    void ImprimeListaEnPdf(const QString& fichero)
+    {
+        ImpresoraActual().Pdf = true;
+        ImpresoraActual().FicheroPdf = m.RutaPrograma + QStringLiteral("Anterior.pdf");
+        SustituyeAbreDocumento([](const QString&) { return true; });
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"),
+                         Dialogo::Respuesta::Aceptar, fichero);
+            Pulsa(B("ImprimirAlmacenCosecha"));
+        }
+        SustituyeAbreDocumento(nullptr);
+        ImpresoraActual() = AjustesImpresora{};
     }
 
     EnEspañol español;

@@ -381,19 +381,9 @@ TEST_F(FacturaImpresa, FacturaEnUnPdfDeVerdad)
     SALTA_SIN_PDFTOTEXT();
     Linea(QStringLiteral("Naranja navelina"), 1500, 0.45f, 10);
     const QString fichero = e.Ruta(QStringLiteral("Factura.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         ImprimeFacturaCosecha(m, nullptr, 1);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero);
     for (const char* esperado : {"FACTURA DE VENTA EMITIDA", "Factura de Serie:", "B", "2026/17", "Cooperativa",
                                  "Naranja navelina"})

@@ -79,7 +79,6 @@ protected:
     Rejilla* Facturas() { return Hijo<Rejilla>(ventana.data(), "GridFacturas"); }
     Rejilla* Desglose() { return Hijo<Rejilla>(ventana.data(), "GridDesglose"); }
     QString Titulo(const char* nombre) { return Hijo<QLabel>(ventana.data(), nombre)->text(); }
-    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
 };
 
 TEST_F(ListaFacturasGastos, AbreEnComprasConLaUltimaElegidaYSusLineas)
@@ -247,16 +246,7 @@ TEST_F(ListaFacturasGastos, LaListaImpresaEnPdf)
     Compra("Abonos del Sur", "F-1", 1000, -1);
     Abre();
     const QString fichero = m.RutaPrograma + QStringLiteral("Facturas.pdf");
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = m.RutaPrograma + QStringLiteral("Anterior.pdf");
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
-        Pulsa(B("ImprimirAlmacenCosecha"));
-    }
-    SustituyeAbreDocumento(nullptr);
-    ImpresoraActual() = AjustesImpresora{};
+    ImprimeListaEnPdf(fichero);
     EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("Abonos del Sur"))) << texto.toStdString();

@@ -65,7 +65,6 @@ protected:
         Mueve(TipoAlmacen::MateriasPrimas, "Azufre", 4, 5, false, "Lt.");
     }
     Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
-    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
 };
 
 // ------------------------------------------------------------------ lists
@@ -370,16 +369,7 @@ TEST_F(VentanaAlmacen, ImpresoEnPdfTrasPedirElFichero)
     DosMovimientos();
     Abre();
     const QString fichero = m.RutaPrograma + QStringLiteral("Almacen.pdf");
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = m.RutaPrograma + QStringLiteral("Anterior.pdf");
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
-        Pulsa(B("ImprimirAlmacenCosecha"));
-    }
-    SustituyeAbreDocumento(nullptr);
-    ImpresoraActual() = AjustesImpresora{};
+    ImprimeListaEnPdf(fichero);
     EXPECT_FALSE(QFile::exists(m.RutaPrograma + QStringLiteral("Anterior.pdf")));
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("Azufre"))) << texto.toStdString();

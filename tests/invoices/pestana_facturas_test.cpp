@@ -42,7 +42,6 @@ protected:
     }
     Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
     Rejilla* Detalle() { return Hijo<Rejilla>(ventana.data(), "GridDetalle"); }
-    QPushButton* B(const char* nombre) { return Boton(ventana.data(), nombre); }
     QString Total() { return Caja(ventana.data(), "TextSaldo")->text(); }
     QString Numero() { return Caja(ventana.data(), "TextNumero")->text(); }
     QStringList Columna0()

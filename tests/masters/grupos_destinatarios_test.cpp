@@ -442,18 +442,9 @@ TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
     Tres e;
     UnaImpresora impresora;
     const QString fichero = e.Ruta(QStringLiteral("Destinatarios.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
-        RespondeImpresion("CmdOk");
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         ImprimeDestinatarios(nullptr, *e.m, 1, QString(), -1);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE DESTINATARIOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("D21"))) << texto.toStdString();

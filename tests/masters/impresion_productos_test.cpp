@@ -200,18 +200,9 @@ TEST(ImprimirFitosanitarios, EnPdf)
     e.Producto(QStringLiteral("Azufre mojable"));
     UnaImpresora impresora;
     const QString fichero = e.Ruta(QStringLiteral("Fitosanitarios.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Respuesta::Aceptar, fichero);
-        RespondeImpresion("CmdOk");
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         ImprimeRelacionFitosanitarios(nullptr, *e.m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE FITOSANITARIOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Azufre mojable"))) << texto.toStdString();

@@ -342,20 +342,10 @@ TEST_F(InformeCondicionalidad, MantenimientosEnUnPdfDeVerdad)
     Mantenimientos({"Tractor", "Nave"});
     m.Mantenimientos[2].PersonaMantenimiento = QStringLiteral("Taller Pérez");
     const QString fichero = e.Ruta(QStringLiteral("Mantenimientos.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         m.EdicionMantenimiento.Imprimiendo = -1;
-        RespondeImpresion("CmdOk");
         ImprimeInformeMantenimientos(nullptr, m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     EXPECT_EQ(m.EdicionMantenimiento.Imprimiendo, 0);
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(kTituloMantenimiento)) << texto.toStdString();

@@ -240,19 +240,9 @@ TEST_F(OrdenesImpresas, FormularioEnUnPdfDeVerdad)
     o.RecibidorOrden = QStringLiteral("Luis Gil");
     m.EdicionOrden.Seleccion = 1;
     const QString fichero = e.Ruta(QStringLiteral("Orden.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         ImprimeOrdenTratamiento(nullptr, m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO"))) << texto.toStdString();
     for (const char* esperado : {"Oxicloruro Cobre", "Repilo", "Ana Ruiz", "Luis Gil", "manchas en las hojas"})

@@ -1,5 +1,6 @@
 #include "support/impresion.h"
 
+#include "platform/escritorio.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 
@@ -91,6 +92,24 @@ void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes)
         else
             d->reject();
     });
+}
+
+void ImprimeEnPdf(const QString& fichero, const std::function<void(GuionTest& guion)>& imprime,
+                  std::function<bool(const QString&)> abre)
+{
+    SustituyeAbreDocumento(std::move(abre));
+    SustituyeSalidaImpresion(nullptr);
+    SustituyeMetricasImpresion(nullptr);
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        imprime(guion);
+    }
+    SustituyeAbreDocumento(nullptr);
 }
 
 QStringList FueraDelArea(const DocumentoImpreso& doc)

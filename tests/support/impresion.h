@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class GuionTest;
 class QDialog;
 
 class CapturaImpresion {
@@ -50,6 +51,15 @@ public:
 // button `boton` closes it. Whatever goes wrong, the dialog is closed, so
 // that a failing test never hangs.
 void RespondeImpresion(const char* boton, std::function<void(QDialog*)> antes = {});
+
+// A printout into the PDF file `fichero` as the user makes one, on the real
+// output (the system's printer and fonts, nothing caught): the printer set to
+// a PDF into `fichero`, the save dialog answered with it and the print dialog
+// with OK. `imprime` prints, and may script on `guion` the prompts that come
+// after the save dialog; meanwhile `abre` stands for the desktop that opens
+// the file.
+void ImprimeEnPdf(const QString& fichero, const std::function<void(GuionTest& guion)>& imprime,
+                  std::function<bool(const QString&)> abre = [](const QString&) { return true; });
 
 // Skips the running test when pdftotext (poppler-utils) is not installed.
 #define SALTA_SIN_PDFTOTEXT()                                                      \
