@@ -115,20 +115,12 @@ TEST(SalidasHistorial, ImpresoEnPdf)
     auto w = e.Abre();
     const QString fichero = e.Ruta(QStringLiteral("Historial.pdf"));
     QString abierto;
-    SustituyeAbreDocumento([&abierto](const QString& ruta) {
-        abierto = ruta;
-        return true;
-    });
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        Pulsa(*w, "ImprimirListado");
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(
+        fichero, [&](GuionTest&) { Pulsa(*w, "ImprimirListado"); },
+        [&abierto](const QString& ruta) {
+            abierto = ruta;
+            return true;
+        });
     EXPECT_EQ(abierto, fichero);
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("FECHA"))) << texto.toStdString();

@@ -47,18 +47,10 @@ TEST(CuadernoCondicionalidad, EnPdfCadaRegistroConFilasYNingunoSinEllas)
     Modelo& m = *e.m;
     CampañaConRegistros(m);
     const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
+    ImprimeEnPdf(fichero, [&](GuionTest&) {
         m.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(nullptr, m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     const QString texto = TextoDePdf(fichero, {QStringLiteral("-raw")});
 
     for (const char* titulo : {"REGISTRO DE ANÁLISIS DE RESIDUOS, VEGETAL Y DE ELEMENTOS DE LA EXPLOTACIÓN",

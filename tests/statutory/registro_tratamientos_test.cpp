@@ -463,17 +463,7 @@ TEST(RegistrosEnPdf, ElCuadernoConTratamientosYRiegos)
     r.FincaRiego = QStringLiteral("Norte");
     r.DosisRiego = 40;
     const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        ImprimeCuadernoCampo(nullptr, m);
-    }
-    SustituyeAbreDocumento({});
+    ImprimeEnPdf(fichero, [&](GuionTest&) { ImprimeCuadernoCampo(nullptr, m); });
     const QString texto = TextoDePdf(fichero, {QStringLiteral("-raw")});
     for (const QString& buscado : {kTitulo1, kTitulo2, kTitulo3, kTitulo4, kPostcosecha,
                                    QStringLiteral("Nota: PODREDUMBRE VER..."),
