@@ -107,17 +107,7 @@ Apunte Gasto(double fecha, float precio, float cantidad, qint16 campaña = 1)
 
 Apunte Pierna(int sentido, float importe = 100, double fecha = 46000)
 {
-    Apunte a;
-    a.FechaApunte = fecha;
-    a.TransferenciaApunte = -1;
-    a.GastoApunte = sentido == 1 ? -1 : 0;
-    a.SentidoTransferenciaApunte = qint16(sentido);
-    a.ImporteTransferenciaApunte = importe;
-    a.CampañaApunte = 1;
-    a.SubcategoriaApunte = QStringLiteral("Transferencia");
-    a.CuentaOrigenApunte = QStringLiteral("Caja");
-    a.CuentaFinalApunte = QStringLiteral("Banco");
-    return a;
+    return PiernaTransferencia(sentido, importe, 1, fecha);
 }
 
 // Fills what Accept asks of a plain entry.

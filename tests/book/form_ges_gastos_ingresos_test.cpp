@@ -50,17 +50,16 @@ Apunte Plano(bool gasto, float total, qint16 campaña = 1, const char* cuenta = 
 
 Apunte Pierna(int sentido, float importe)
 {
-    Apunte a;
-    a.FechaApunte = 46000;
-    a.TransferenciaApunte = -1;
-    a.GastoApunte = sentido == 1 ? -1 : 0;
-    a.SentidoTransferenciaApunte = qint16(sentido);
-    a.ImporteTransferenciaApunte = importe;
-    a.CampañaApunte = 1;
-    a.SubcategoriaApunte = QStringLiteral("Transferencia");
-    a.CuentaOrigenApunte = QStringLiteral("Caja");
-    a.CuentaFinalApunte = QStringLiteral("Banco");
-    return a;
+    return PiernaTransferencia(sentido, importe);
+}
+
+// Delete pressed, its question answered.
+void Elimina(FormGesGastosIngresos& w, Dialogo::Respuesta respuesta = Dialogo::Respuesta::Aceptar)
+{
+    GuionTest g;
+    g.Espera(Dialogo::Tipo::Confirmacion,
+             QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"), respuesta);
+    Pulsa(w, "EliminarGI");
 }
 
 struct Registro {
@@ -324,20 +323,11 @@ TEST(FormGesGastosIngresos, EliminarPreguntaYQuitaLaTransferenciaEntera)
     Registro r({Plano(true, 10), Pierna(1, 100), Pierna(2, 100), Plano(true, 20)});
     r.m.CampañaActual = 0;
     auto& w = r.Abre();
-    const QString pregunta = QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?");
     PulsaFila(w.Grid(), 3);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion, pregunta, Dialogo::Respuesta::Cancelar);
-        Pulsa(w, "EliminarGI");
-    }
+    Elimina(w, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(r.m.Apuntes.Num(), 4);
     EXPECT_FALSE(QFileInfo::exists(r.Fichero("GI ")));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion, pregunta, Dialogo::Respuesta::Aceptar);
-        Pulsa(w, "EliminarGI");
-    }
+    Elimina(w);
     ASSERT_EQ(r.m.Apuntes.Num(), 2);
     EXPECT_FLOAT_EQ(r.m.Apuntes[2].TotalApunte, 20);
     EXPECT_EQ(r.Columna(0), (QStringList{"1", "2"}));
@@ -378,13 +368,7 @@ TEST(FormGesGastosIngresos, ImprimirYExportarSoloConApuntes)
 
     Pulsa(w, "ListadoCompleto");
     PulsaFila(w.Grid(), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"),
-                 Dialogo::Respuesta::Aceptar);
-        Pulsa(w, "EliminarGI");
-    }
+    Elimina(w);
     ASSERT_EQ(r.m.Apuntes.Num(), 0);
     ofrecidos(false);
 }
@@ -436,12 +420,7 @@ TEST(FormGesGastosIngresos, SalirTrasEliminarGrabaElLibroYElHistorial)
     r.m.CampañaActual = 1;
     auto& w = r.Abre();
     PulsaFila(w.Grid(), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"));
-        Pulsa(w, "EliminarGI");
-    }
+    Elimina(w);
     QFile::remove(r.Fichero("GI "));
     Pulsa(w, "SalirGI");
     EXPECT_TRUE(QFileInfo::exists(r.Fichero("GI ")));
@@ -588,13 +567,7 @@ TEST(FormGesGastosIngresos, EliminarEnLaVistaOrdenadaQuitaElApunteDeLaFila)
     PulsaFila(w.Grid(), 3);
     ASSERT_EQ(w.CopiaOrdenada().ApunteCopia(3), 3);
     EXPECT_EQ(w.ApunteSeleccionado(), 3);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"),
-                 Dialogo::Respuesta::Aceptar);
-        Pulsa(w, "EliminarGI");
-    }
+    Elimina(w);
     ASSERT_EQ(r.m.Apuntes.Num(), 3);
     EXPECT_EQ(r.Columna(7), (QStringList{"-1,00", "-2,00", "-4,00"}));
 }
@@ -691,13 +664,7 @@ TEST(FormGesGastosIngresos, ExportarLaRejillaComoSeVe)
     EXPECT_EQ(hoja.Alineaciones[1].direccion, QStringLiteral("A2:A5"));
     EXPECT_EQ(hoja.Alineaciones.back().direccion, QStringLiteral("H2:H5"));
 
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-        abiertos << ruta;
-        return true;
-    });
-    Pulsa(w, "Exportar");
-    SustituyeAbreDocumento(nullptr);
+    const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(w, "Exportar"); });
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(r.m.RutaPrograma + QStringLiteral("Exportaciones/Gastos e ingresos ")));
     const HojaLeida leida = LeeHojaLeida(abiertos[0]);

@@ -21,18 +21,10 @@ Apunte Plano(bool gasto, float total, const char* cuenta = "Caja", qint16 campa�
     return a;
 }
 
+// Undated.
 Apunte Pierna(int sentido, float importe, qint16 campaña = 1)
 {
-    Apunte a;
-    a.TransferenciaApunte = -1;
-    a.GastoApunte = sentido == 1 ? -1 : 0;
-    a.SentidoTransferenciaApunte = qint16(sentido);
-    a.ImporteTransferenciaApunte = importe;
-    a.CampañaApunte = campaña;
-    a.SubcategoriaApunte = QStringLiteral("Transferencia");
-    a.CuentaOrigenApunte = QStringLiteral("Caja");
-    a.CuentaFinalApunte = QStringLiteral("Banco");
-    return a;
+    return PiernaTransferencia(sentido, importe, campaña, 0);
 }
 
 struct Libro {

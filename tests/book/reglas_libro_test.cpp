@@ -56,16 +56,7 @@ Apunte ApunteDistinto(int k)
 // A transfer leg of 100 from "Caja" to "Banco" on day 45010.
 Apunte Pierna(int sentido, float importe = 100)
 {
-    Apunte a;
-    a.FechaApunte = 45010;
-    a.TransferenciaApunte = -1;
-    a.GastoApunte = sentido == 1 ? -1 : 0;
-    a.SentidoTransferenciaApunte = qint16(sentido);
-    a.ImporteTransferenciaApunte = importe;
-    a.SubcategoriaApunte = QStringLiteral("Transferencia");
-    a.CuentaOrigenApunte = QStringLiteral("Caja");
-    a.CuentaFinalApunte = QStringLiteral("Banco");
-    return a;
+    return PiernaTransferencia(sentido, importe, 0, 45010);
 }
 
 struct EntornoReglas : Entorno {

@@ -357,13 +357,7 @@ TEST(FormGesFiltro, LaExportacionAlineaLasFilasListadas)
     Filtro f({Gasto(100), Ingreso(250), Gasto(5)});
     auto& w = f.Abre();
     ASSERT_EQ(w.FilaFinalFiltro(), 4);
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-        abiertos << ruta;
-        return true;
-    });
-    Pulsa(w, "Exportar");
-    SustituyeAbreDocumento(nullptr);
+    const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(w, "Exportar"); });
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(f.m.RutaPrograma + QStringLiteral("Exportaciones/Filtrado gastos e ingresos ")));
     const HojaLeida h = LeeHojaLeida(abiertos[0]);

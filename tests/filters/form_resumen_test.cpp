@@ -317,13 +317,7 @@ TEST(FormResumen, LaExportacionPorParcelas)
     }
     auto& w = r.Abre();
     Pulsa(w, "OptionParcelas");
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-        abiertos << ruta;
-        return true;
-    });
-    Pulsa(w, "Exportar");
-    SustituyeAbreDocumento(nullptr);
+    const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(w, "Exportar"); });
     ASSERT_EQ(abiertos.size(), 1);
     const HojaLeida h = LeeHojaLeida(abiertos[0]);
     EXPECT_EQ(h.textos.value(QStringLiteral("A1")), QStringLiteral("          Parcela asociada"));

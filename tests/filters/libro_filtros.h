@@ -43,17 +43,8 @@ inline Apunte Ingreso(float total, qint16 campaña = 1) { return Movimiento(fals
 // leg, 2 the destination leg.
 inline Apunte Pierna(int sentido, float importe, qint16 campaña = 1)
 {
-    Apunte a;
-    a.FechaApunte = 46000;
-    a.TransferenciaApunte = -1;
-    a.GastoApunte = sentido == 1 ? -1 : 0;
-    a.SentidoTransferenciaApunte = qint16(sentido);
-    a.ImporteTransferenciaApunte = importe;
+    Apunte a = PiernaTransferencia(sentido, importe, campaña);
     a.CantidadApunte = sentido == 1 ? 1 : 0;
-    a.CampañaApunte = campaña;
-    a.SubcategoriaApunte = QStringLiteral("Transferencia");
-    a.CuentaOrigenApunte = QStringLiteral("Caja");
-    a.CuentaFinalApunte = QStringLiteral("Banco");
     return a;
 }
 

@@ -399,16 +399,10 @@ TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
     Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
     Abre();
     Pulsa(B("ResumenProductos"));
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
-    {
+    const QStringList abiertos = DocumentosAbiertos([&] {
         GuionTest sinAvisos;
         Pulsa(B("Exportar"));
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Almacén de materias primas 20"))));
     const HojaLeida h = LeeHojaLeida(abiertos[0]);

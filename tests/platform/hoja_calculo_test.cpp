@@ -81,17 +81,11 @@ TEST(HojaCalculo, DestinoImposibleSeAvisaSinDejarFichero)
     QTemporaryDir carpeta;
     const QString destino = carpeta.path() + QStringLiteral("/Exportaciones");
     EscribeBytes(destino, QByteArray("no es una carpeta"));
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
-    {
+    const QStringList abiertos = DocumentosAbiertos([&] {
         GuionTest guion;
         guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo guardar la hoja de cálculo en "));
         EXPECT_TRUE(ExportaHojaCalculo(nullptr, Ejemplo(), destino, QStringLiteral("Fitosanitarios")).isEmpty());
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     EXPECT_TRUE(abiertos.isEmpty());
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Exportaciones")});
@@ -103,14 +97,11 @@ TEST(HojaCalculo, DestinoImposibleSeAvisaSinDejarFichero)
 TEST(HojaCalculo, SeAbreYUnProgramaQueNoArrancaNoSeAvisa)
 {
     QTemporaryDir carpeta;
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return false;
-    });
     GuionTest sinAvisos;
-    const QString ruta = ExportaHojaCalculo(nullptr, Ejemplo(), carpeta.path(), QStringLiteral("Fitosanitarios"));
-    SustituyeAbreDocumento(nullptr);
+    QString ruta;
+    const QStringList abiertos = DocumentosAbiertos(
+        [&] { ruta = ExportaHojaCalculo(nullptr, Ejemplo(), carpeta.path(), QStringLiteral("Fitosanitarios")); },
+        false);
     EXPECT_EQ(abiertos, QStringList{ruta});
 }
 

@@ -224,6 +224,21 @@ void AñadeSubcategorias(Modelo& m, std::initializer_list<const char*> nombres, 
     }
 }
 
+Apunte PiernaTransferencia(int sentido, float importe, qint16 campaña, double fecha)
+{
+    Apunte a;
+    a.FechaApunte = fecha;
+    a.TransferenciaApunte = -1;
+    a.GastoApunte = sentido == 1 ? -1 : 0;
+    a.SentidoTransferenciaApunte = qint16(sentido);
+    a.ImporteTransferenciaApunte = importe;
+    a.CampañaApunte = campaña;
+    a.SubcategoriaApunte = QStringLiteral("Transferencia");
+    a.CuentaOrigenApunte = QStringLiteral("Caja");
+    a.CuentaFinalApunte = QStringLiteral("Banco");
+    return a;
+}
+
 void PreparaLibro(Modelo& m, int actual)
 {
     PreparaExplotacion(m, QStringLiteral("Granja"), {QStringLiteral("2025"), QStringLiteral("2026")}, actual);

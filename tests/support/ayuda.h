@@ -100,6 +100,11 @@ void AñadeApuntes(Modelo& m, const Apuntes& apuntes)
     }
 }
 
+// A leg of a transfer of `importe` from "Caja" to "Banco" in campaign
+// `campaña` on day `fecha`: 1 the origin leg (an expense), 2 the destination
+// leg.
+Apunte PiernaTransferencia(int sentido, float importe, qint16 campaña = 1, double fecha = 46000);
+
 // What the book's windows need to take an entry: the holding "Granja" with
 // the campaigns "2025" and "2026", `actual` current, the small structure
 // (with "Finca Norte" of 2.5 ha), purchases taxed at 21 and sales at 12 of

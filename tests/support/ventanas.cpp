@@ -350,6 +350,18 @@ Escritorio::~Escritorio()
         QDesktopServices::unsetUrlHandler(e);
 }
 
+QStringList DocumentosAbiertos(const std::function<void()>& accion, bool abre)
+{
+    QStringList abiertos;
+    SustituyeAbreDocumento([&abiertos, abre](const QString& ruta) {
+        abiertos << ruta;
+        return abre;
+    });
+    accion();
+    SustituyeAbreDocumento(nullptr);
+    return abiertos;
+}
+
 void Escritorio::Abre(const QUrl& url)
 {
     abiertos << (url.isLocalFile() ? url.toLocalFile() : url.toString());

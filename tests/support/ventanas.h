@@ -245,6 +245,11 @@ private:
     QStringList esquemas_;
 };
 
+// The documents (a workbook, a PDF) that the program asks the desktop to
+// open while `accion` runs; `abre` is the desktop's answer, whether a program
+// opened them.
+QStringList DocumentosAbiertos(const std::function<void()>& accion, bool abre = true);
+
 // Decides what the network check answers while it lives.
 struct Red {
     explicit Red(bool hay);
