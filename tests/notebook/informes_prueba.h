@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/informe_elegido.h"
 
 #include <QStringList>
 
@@ -20,24 +21,9 @@ inline constexpr double kCol8 = 1.6;
 inline constexpr double kCol10 = 2.0;
 inline constexpr double kCol12 = 2.4;
 
-using Informe = void (*)(QWidget*, Modelo&);
+using Informe = InformeElegido::Informe;
 
-class InformeCuaderno : public ::testing::Test {
-protected:
-    // The section's print button: the kind flag, then the report, with the
-    // dialog answered by `boton` after picking `elegidas`. The texts of the
-    // document that went out (none when none did).
-    QStringList Imprime(Informe informe, EstadoEdicion& edicion, std::vector<int> elegidas = {},
-                        const char* boton = "CmdOk");
-    const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
-    // The texts of the dialog's record list at its last opening.
-    QStringList lista;
-
-    UnaImpresora impresora;
-    Entorno e;
-    Modelo& m = *e.m;
-    CapturaImpresion captura;
-};
+class InformeCuaderno : public InformeElegido {};
 
 // The texts from `primera` up to (not including) `hasta`, or to the end.
 QStringList Entre(const QStringList& textos, const QString& primera, const QString& hasta = QString());

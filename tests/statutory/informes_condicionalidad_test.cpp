@@ -13,6 +13,7 @@
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/informe_elegido.h"
 
 #include <QDate>
 #include <QDialog>
@@ -31,34 +32,8 @@ const QString kTituloMantenimiento = QStringLiteral("MANTENIMIENTO DE MAQUINAS Y
 
 double Dia5Marzo() { return DiaOle(QDate(2026, 3, 5)); }
 
-using Informe = void (*)(QWidget*, Modelo&);
-
-class InformeCondicionalidad : public ::testing::Test {
+class InformeCondicionalidad : public InformeElegido {
 protected:
-    // The section's print button: the kind flag, then the report, with the
-    // dialog answered by `boton` after picking the entries at `elegidas`.
-    // The texts of the document that went out (none when none did).
-    QStringList Imprime(Informe informe, EstadoEdicion& edicion, std::vector<int> elegidas = {},
-                        const char* boton = "CmdOk")
-    {
-        const size_t antes = captura.documentos.size();
-        lista.clear();
-        edicion.Imprimiendo = -1;
-        RespondeImpresion(boton, [this, elegidas](QDialog* d) {
-            auto* combo = d->findChild<ComboElegir*>(QStringLiteral("ComboElementos"));
-            ASSERT_TRUE(combo);
-            for (int i = 0; i < combo->count(); ++i)
-                lista << combo->itemText(i);
-            for (int i : elegidas) {
-                ASSERT_LT(i, combo->count());
-                emit combo->Elegido(i, combo->itemText(i));
-            }
-        });
-        informe(nullptr, m);
-        EXPECT_EQ(edicion.Imprimiendo, 0);
-        EXPECT_EQ(m.ImpresionCancelada, 0);
-        return captura.documentos.size() > antes ? captura.Textos() : QStringList();
-    }
     QStringList ImprimeMantenimientos(std::vector<int> elegidas = {}, const char* boton = "CmdOk")
     {
         return Imprime(ImprimeInformeMantenimientos, m.EdicionMantenimiento, std::move(elegidas), boton);
@@ -86,7 +61,6 @@ protected:
         m.Destinatarios[k].NombreDestinatario = QString::fromUtf8(nombre);
         m.Destinatarios[k].DireccionDestinatario = QString::fromUtf8(direccion);
     }
-    const DocumentoImpreso& Doc() const { return captura.documentos.back(); }
     const OperacionImpresa& Op(const QString& texto, int vez = 0) const
     {
         static const OperacionImpresa ninguna;
@@ -94,13 +68,6 @@ protected:
         EXPECT_TRUE(op) << texto.toStdString();
         return op ? *op : ninguna;
     }
-
-    // The texts of the dialog's record list at its last opening.
-    QStringList lista;
-    UnaImpresora impresora;
-    Entorno e;
-    Modelo& m = *e.m;
-    CapturaImpresion captura;
 };
 
 // The texts printed right after each appearance of `etiqueta`.
