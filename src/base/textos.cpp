@@ -243,6 +243,33 @@ QString CifrasDeTexto(const QString& texto)
     return limpio;
 }
 
+QString CifrasDeImporte(const QString& texto)
+{
+    const QChar punto = QLatin1Char('.');
+    const QChar coma = QLatin1Char(',');
+    const qsizetype ultimoPunto = texto.lastIndexOf(punto);
+    const qsizetype ultimaComa = texto.lastIndexOf(coma);
+    // The decimal mark: the later of the two when both are there, else the
+    // one that is there, unless it repeats and so groups thousands.
+    QChar decimal;
+    if (ultimoPunto >= 0 && ultimaComa >= 0)
+        decimal = ultimoPunto > ultimaComa ? punto : coma;
+    else if (ultimoPunto >= 0 && texto.count(punto) == 1)
+        decimal = punto;
+    else if (ultimaComa >= 0 && texto.count(coma) == 1)
+        decimal = coma;
+    const qsizetype posicion = decimal.isNull() ? -1 : texto.lastIndexOf(decimal);
+    QString limpio;
+    for (qsizetype k = 0; k < texto.size(); ++k) {
+        const QChar c = texto[k];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            limpio += c;
+        else if (k == posicion)
+            limpio += punto;
+    }
+    return limpio;
+}
+
 double NumeroDeRespuesta(const QString& respuesta)
 {
     QString numero;

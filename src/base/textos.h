@@ -56,6 +56,13 @@ double NumeroDeRespuesta(const QString& respuesta);
 // A number as a box keeps it when left: its digits and points in order,
 // each "," a point, everything else dropped ("1.234,5 €" keeps "1.234.5").
 QString CifrasDeTexto(const QString& texto);
+// An amount typed as people write them, kept with one decimal point and no
+// grouping: of "." and ",", the one that comes last is the decimal mark when
+// both are there ("1.250,75" and "1,250.75" keep "1250.75"); a mark that
+// comes more than once alone groups thousands ("1.250.000" keeps
+// "1250000"); a single mark alone is the decimal mark ("1250,5" keeps
+// "1250.5", "1.25" stays). Everything else is dropped.
+QString CifrasDeImporte(const QString& texto);
 
 // Rounding with a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RedondeaPar(double valor);

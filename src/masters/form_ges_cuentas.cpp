@@ -183,7 +183,7 @@ bool FormGesCuentas::eventFilter(QObject* objeto, QEvent* e)
             if (caja == saldo_)
                 QTimer::singleShot(0, saldo_, [this] { saldo_->selectAll(); });
         } else if (e->type() == QEvent::FocusOut && caja == saldo_) {
-            saldo_->setText(CifrasDeTexto(saldo_->text()));
+            saldo_->setText(CifrasDeImporte(saldo_->text()));
         } else if (EsIntro(e)) {
             QWidget* siguiente = caja == nombre_ ? static_cast<QWidget*>(saldo_)
                                  : caja == saldo_ ? static_cast<QWidget*>(comentario_)
@@ -211,7 +211,9 @@ void FormGesCuentas::Pulsa(int fila)
     } else {
         const Cuenta& c = m_.Cuentas[ed_.Seleccion];
         nombre_->setText(c.NombreCuenta);
-        saldo_->setText(TextoCaja(c.SaldoInicialCuenta));
+        // In plain figures, so that Modificar keeps it as it is: a large
+        // balance must not turn into a power of ten the box cannot read.
+        saldo_->setText(QString::number(double(c.SaldoInicialCuenta), 'f', 2));
         comentario_->setText(c.ComentarioCuenta);
         oculta_->setChecked(c.OcultaCuenta == -1);
     }
@@ -233,7 +235,7 @@ void FormGesCuentas::Nuevo()
             ed_.Seleccion = NumFilas();
             Cuenta& c = m_.Cuentas.Ultima();
             c.NombreCuenta = nombre_->text();
-            c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeTexto(saldo_->text())));
+            c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeImporte(saldo_->text())));
             c.ComentarioCuenta = comentario_->text();
             c.OcultaCuenta = 0;
             Rellena();
@@ -257,7 +259,7 @@ void FormGesCuentas::Modifica()
             return;
         Cuenta& c = m_.Cuentas[fila];
         c.NombreCuenta = nombre_->text();
-        c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeTexto(saldo_->text())));
+        c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeImporte(saldo_->text())));
         c.ComentarioCuenta = comentario_->text();
         Rellena();
         ed_.Modificado = -1;

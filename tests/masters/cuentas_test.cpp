@@ -120,16 +120,50 @@ TEST(Cuentas, NombreRepetidoSeNiegaElPropioNo)
     }
     EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
+    // One thousand two hundred and fifty with seventy-five cents, written
+    // as the grid writes it.
     Escribe(Caja(f, "TextSaldo"), QStringLiteral("1.250,75"));
-    EXPECT_EQ(Caja(f, "TextSaldo")->text(), QStringLiteral("1.250.75"));
+    EXPECT_EQ(Caja(f, "TextSaldo")->text(), QStringLiteral("1250.75"));
     Pulsa(f, "BotonModificar");
     EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
-    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 1.25f);
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 1250.75f);
     EXPECT_EQ(e.m->EdicionCuenta.Modificado, -1);
     Pulsa(f, "BotonAgregar");
     auto otra = OtraEjecucion(*e.m);
     LeeFicheroCuentas(*otra);
-    EXPECT_FLOAT_EQ(otra->Cuentas[1].SaldoInicialCuenta, 1.25f);
+    EXPECT_FLOAT_EQ(otra->Cuentas[1].SaldoInicialCuenta, 1250.75f);
+}
+
+// The opening balance as people type it, grouped or not, becomes the
+// amount they meant; a picked account's balance, however large, comes back
+// unchanged through Modificar.
+TEST(Cuentas, SaldoInicialTecleadoComoSeEscribe)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"), 12345678);
+    FormGesCuentas f(*e.m);
+    f.show();
+    const struct {
+        const char* tecleado;
+        const char* queda;
+        float saldo;
+    } casos[] = {{"1.250,75", "1250.75", 1250.75f}, {"1,250.75", "1250.75", 1250.75f},
+                 {"1250,5 €", "1250.5", 1250.5f},  {"1.250.000", "1250000", 1250000},
+                 {"1.25", "1.25", 1.25f},          {"-30", "30", 30}};
+    for (const auto& c : casos) {
+        PulsaFila(G(f), 1);
+        Escribe(Caja(f, "TextSaldo"), QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(Caja(f, "TextSaldo")->text(), QString::fromUtf8(c.queda)) << c.tecleado;
+        Pulsa(f, "BotonModificar");
+        EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, c.saldo) << c.tecleado;
+    }
+    e.m->Cuentas[1].SaldoInicialCuenta = 12345678;
+    PulsaFila(G(f), 1);
+    Escribe(Caja(f, "TextComentario"), QStringLiteral("Cuenta principal"));
+    Pulsa(f, "BotonModificar");
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 12345678);
+    EXPECT_EQ(e.m->Cuentas[1].ComentarioCuenta, QStringLiteral("Cuenta principal"));
+    Pulsa(f, "BotonAgregar");
 }
 
 TEST(Cuentas, EliminarUsadaSeNiegaYBorrarTodasDejaElFicheroVacio)
