@@ -249,7 +249,9 @@ void FormGesCuentas::Nuevo()
 }
 
 // Two accounts of one name would each count the other's entries: a change to
-// another account's name is refused as an addition is.
+// another account's name is refused as an addition is. The book's entries
+// name their account, so an account they use keeps its name: renamed, its
+// entries would belong to no account and its balance would lose them.
 void FormGesCuentas::Modifica()
 {
     Pista(false);
@@ -257,6 +259,12 @@ void FormGesCuentas::Modifica()
     if (NumFilas() > 0 && fila > 0 && fila <= NumFilas()) {
         if (NombreUsado(nombre_->text(), fila))
             return;
+        if (nombre_->text() != m_.Cuentas[fila].NombreCuenta && Usada(fila)) {
+            Dialogo::Aviso(this, QStringLiteral("No se puede cambiar el nombre de esta cuenta porque esta siendo "
+                                                "usada. Cree una cuenta nueva y oculte esta si ya no la usa"));
+            nombre_->setFocus();
+            return;
+        }
         Cuenta& c = m_.Cuentas[fila];
         c.NombreCuenta = nombre_->text();
         c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeImporte(saldo_->text())));
@@ -280,14 +288,20 @@ void FormGesCuentas::Oculta()
         grid_->TachaFila(grid_->FilaActual(), m_.Cuentas[fila].OcultaCuenta == -1);
 }
 
+// An entry of the current holding's book names the account.
+bool FormGesCuentas::Usada(int fila) const
+{
+    const QString& nombre = m_.Cuentas[fila].NombreCuenta;
+    const auto& libro = m_.Apuntes;
+    return std::any_of(libro.begin(), libro.end(), [&](const Apunte& a) { return CuentaDeApunte(a) == nombre; });
+}
+
 void FormGesCuentas::Elimina()
 {
     const int fila = ed_.Seleccion;
     if (fila < 1 || fila > NumFilas())
         return;
-    const QString& nombre = m_.Cuentas[fila].NombreCuenta;
-    const auto& libro = m_.Apuntes;
-    if (std::any_of(libro.begin(), libro.end(), [&](const Apunte& a) { return CuentaDeApunte(a) == nombre; })) {
+    if (Usada(fila)) {
         Dialogo::Aviso(this, QStringLiteral("No se puede eliminar esta cuenta porque esta siendo usada. Elimine "
                                             "primero los apuntes asociados a la cuenta o ocúltela"));
         return;

@@ -37,6 +37,7 @@ private:
     void BorraTodas();
     // "Nombre ya existente" when an account other than row `propia` has it.
     bool NombreUsado(const QString& nombre, int propia);
+    bool Usada(int fila) const;
     void RehaceFiltroLibro();
     void Pista(bool escribiendo);
 

@@ -201,6 +201,39 @@ TEST(Cuentas, EliminarUsadaSeNiegaYBorrarTodasDejaElFicheroVacio)
     EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(Hex("00 00")));
 }
 
+// An account the book's entries name keeps its name, so its entries keep
+// counting on it; its balance and comment still change, and an account no
+// entry names may be renamed.
+TEST(Cuentas, LaCuentaUsadaNoCambiaDeNombre)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"));
+    e.Cuenta(QStringLiteral("Banco"));
+    e.Entrada(QStringLiteral("Caja"), false, 50);
+    FormGesCuentas f(*e.m);
+    f.show();
+    PulsaFila(G(f), 1);
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja Rural"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, QStringLiteral("No se puede cambiar el nombre de esta cuenta porque esta siendo "
+                                                 "usada. Cree una cuenta nueva y oculte esta si ya no la usa"));
+        Pulsa(f, "BotonModificar");
+    }
+    EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
+    EXPECT_EQ(Fila(G(f), 1).mid(1, 3),
+              (QStringList{QStringLiteral("Caja"), QStringLiteral(",00"), QStringLiteral("50,00")}));
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
+    Escribe(Caja(f, "TextSaldo"), QStringLiteral("20"));
+    Pulsa(f, "BotonModificar");
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 20);
+    PulsaFila(G(f), 2);
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Banco Sur"));
+    Pulsa(f, "BotonModificar");
+    EXPECT_EQ(e.m->Cuentas[2].NombreCuenta, QStringLiteral("Banco Sur"));
+    Pulsa(f, "BotonAgregar");
+}
+
 // The exit refills the account list of an open caller (not the hidden
 // accounts), and leaves a closed one alone.
 TEST(Cuentas, SalirRellenaElLlamadorAbierto)
