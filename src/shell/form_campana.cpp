@@ -178,13 +178,14 @@ void FormCampaña::AceptaNueva(const QString& nombre)
     const int fila = m_.Campañas.Num(h);
     Campaña& nueva = m_.Campañas.Fila(h, fila);
     nueva.NombreCampaña = nombre;
+    // The dialog stays open for another name, still creating: the next
+    // Aceptar with a free name creates the campaign, and Cancelar drops the
+    // new row as it does before any Aceptar.
     if (NombreRepetido(nombre, 0)) {
         Dialogo::Aviso(this, QStringLiteral("Campaña repetida"));
+        nueva.NombreCampaña.clear();
         textNombre_->clear();
         textNombre_->setFocus();
-        nueva = Campaña{};
-        --m_.Campañas.NumCampañas[size_t(h)];
-        m_.EdicionCampaña.Nuevo = 0;
         return;
     }
     // The dates shown are the dates stored, picked or not.

@@ -355,21 +355,38 @@ TEST(FormGesGeneral, NombreDeCampañaRepetido)
         GuionTest guion;
         if (c.repetido)
             guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
-        else
-            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + c.nombre);
+        const QString creada = c.repetido ? QStringLiteral("Otra") : c.nombre;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + creada);
         AlAbrirseModal([&](QDialog* d) {
             auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
             nombre->setText(c.nombre);
             d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
             if (d->isVisible()) {
-                // After a repeated name the dialog stays open but creates nothing.
+                // After a repeated name the dialog waits for another one.
+                EXPECT_TRUE(nombre->text().isEmpty());
                 nombre->setText(QStringLiteral("Otra"));
                 d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
             }
         });
         w.AñadeCampaña();
-        EXPECT_EQ(e.m->Campañas.Num(1), c.repetido ? antes : antes + 1) << c.nombre.toStdString();
+        ASSERT_EQ(e.m->Campañas.Num(1), antes + 1) << c.nombre.toStdString();
+        EXPECT_EQ(e.m->Campañas.Nombre(1, antes + 1), creada);
+        EXPECT_EQ(e.m->CampañaActual, antes + 1);
     }
+    // Cancelled after a repeated name, nothing is created.
+    const int antes = e.m->Campañas.Num(1);
+    const int actual = e.m->CampañaActual;
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
+    AlAbrirseModal([&](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("C1"));
+        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    });
+    w.AñadeCampaña();
+    EXPECT_EQ(e.m->Campañas.Num(1), antes);
+    EXPECT_EQ(e.m->CampañaActual, actual);
+    EXPECT_EQ(e.m->EdicionCampaña.Nuevo, 0);
 }
 
 // A NUL, a tab or a line feed typed or pasted into a campaign's name would
