@@ -677,11 +677,16 @@ void FormGesOrden::VaciaCajasLinea(int n)
     });
 }
 
+// The line's figures go with its boxes: nothing the screen no longer shows
+// is stored.
 void FormGesOrden::FiltraLinea(int n, bool todos)
 {
     if (!Abierto())
         return;
     VaciaCajasLinea(n);
+    const ColumnasLineaOrden& c = LineaOrden(n);
+    Registro().*c.Cantidad = 0;
+    Registro().*c.Dosis = 0;
     EstablecePs(n, 0);
     if (lineas_[size_t(n)].check->isChecked())
         return;

@@ -262,6 +262,36 @@ TEST(FormGesOrden, ProductoDelRegistroLlenaDosisYPlazo)
     EXPECT_EQ(o.UnidadDosis1Orden, QStringLiteral("cc./lt."));
 }
 
+// Filter and All empty the line's boxes, and what the screen no longer shows
+// is not stored: a product picked after them keeps no quantity of the
+// product it replaced.
+TEST(FormGesOrden, FiltrarVaciaLaLineaTambienEnLaOrden)
+{
+    for (const char* boton : {"Filtro1", "Todo1"}) {
+        SCOPED_TRACE(boton);
+        Banco b;
+        b.Ordenes(1);
+        Orden& o = b.m->Ordenes[1];
+        o.PlagaOrden = QStringLiteral("Oidio");
+        o.Producto1Orden = QStringLiteral("Cobre");
+        o.Cantidad1Orden = 5;
+        o.Dosis1Orden = 2;
+        o.PlazoSeguridad1Orden = 14;
+        ASSERT_TRUE(GrabaFicheroOrdenes(*b.m));
+        auto w = b.Editada(1);
+        EXPECT_EQ(Caja(*w, "TextCantidad1")->text().toStdString(), "5");
+        Pulsa(*w, boton);
+        EXPECT_EQ(Caja(*w, "TextCantidad1")->text().toStdString(), "");
+        Elige(*w, "ComboProducto1", QStringLiteral("Azufre"));
+        Pulsa(*w, "AceptarOrden");
+        const Orden& leida = b.Leida()->Ordenes[1];
+        EXPECT_EQ(leida.Producto1Orden.toStdString(), "Azufre");
+        EXPECT_FLOAT_EQ(leida.Cantidad1Orden, 0.0f);
+        EXPECT_FLOAT_EQ(leida.Dosis1Orden, 5.0f);
+        EXPECT_FLOAT_EQ(leida.PlazoSeguridad1Orden, 3.0f);
+    }
+}
+
 // The fertiliser mark switches its line's list; cleared, every line lists
 // the pest's products again and an existing order shows its own products.
 TEST(FormGesOrden, MarcaDeAbonoCambiaLaLista)
