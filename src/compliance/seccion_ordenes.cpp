@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "compliance/compliance.h"
 #include "compliance/form_ges_orden.h"
+#include "compliance/secciones_condicionalidad.h"
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -121,7 +122,13 @@ public:
 
 protected:
     // New and Copy grow the orders as a treatment's order does.
-    bool CreceTabla() override { return DimensionaOrden(m_); }
+    bool CreceTabla() override
+    {
+        if (DimensionaOrden(m_))
+            return true;
+        AvisaTablaLlenaCondicionalidad(ventana_, QStringLiteral("órdenes de tratamiento"));
+        return false;
+    }
 
 private:
     void ImprimeOrden()

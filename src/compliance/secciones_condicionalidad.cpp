@@ -10,6 +10,7 @@
 #include "compliance/form_ges_residuos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/dialogos.h"
 
 #include <QHash>
 #include <QPalette>
@@ -33,9 +34,10 @@ public:
 
     SeccionCondicionalidad(QWidget* hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla,
                            const SeccionHub::Controles& c, std::vector<ColumnaTabla<T>> columnas,
-                           typename Base::Escritor graba, const char* texto)
+                           typename Base::Escritor graba, const char* texto, const char* entradas)
         : Base(hub, m, ed, tabla, c, std::move(columnas), std::move(graba),
-               QStringLiteral("Confirmar la eliminación de este apunte sobre ") + QString::fromUtf8(texto))
+               QStringLiteral("Confirmar la eliminación de este apunte sobre ") + QString::fromUtf8(texto)),
+          entradas_(QString::fromUtf8(entradas))
     {
         this->EstableceColorAnterior(kAzulCondicionalidad);
         QPalette p = this->Grid()->palette();
@@ -46,6 +48,13 @@ public:
         this->BotonSeccion()->setPalette(b);
         this->BotonSeccion()->setAutoFillBackground(true);
     }
+
+protected:
+    // New on a table at its last row says why nothing opens.
+    void TablaLlena() override { AvisaTablaLlenaCondicionalidad(this->ventana_, entradas_); }
+
+private:
+    QString entradas_;
 };
 
 // The planting list also shows the variety of the crop in the crop master
@@ -191,10 +200,11 @@ SeccionHub::Controles ControlesCondicionalidad(int indice)
 
 template <class T, class Editor>
 SeccionHub* Crea(QWidget* hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& t, int indice,
-                 std::vector<ColumnaTabla<T>> columnas, void (*graba)(Modelo&), const char* texto)
+                 std::vector<ColumnaTabla<T>> columnas, void (*graba)(Modelo&), const char* texto,
+                 const char* entradas)
 {
     return new SeccionCondicionalidad<T, Editor>(hub, m, ed, t, ControlesCondicionalidad(indice),
-                                                 std::move(columnas), graba, texto);
+                                                 std::move(columnas), graba, texto, entradas);
 }
 
 } // namespace
@@ -205,35 +215,46 @@ SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice)
     case 1:
         return new SeccionPlantacion(hub, m, m.EdicionPlantacion, m.Plantaciones, ControlesCondicionalidad(1),
                                      ColumnasPlantacion(), GrabaCondicionalidad<GrabaFicheroPlantaciones>,
-                                     "plantación o siembra ");
+                                     "plantación o siembra ", "plantaciones o siembras");
     case 2:
         return Crea<Mantenimiento, FormGesMantenimiento>(hub, m, m.EdicionMantenimiento, m.Mantenimientos, 2,
                                                          ColumnasMantenimiento(),
                                                          GrabaCondicionalidad<GrabaFicheroMantenimientos>,
-                                                         "mantenimiento o revisión ");
+                                                         "mantenimiento o revisión ", "mantenimientos o revisiones");
     case 3:
         return Crea<Desinfeccion, FormGesDesinfeccion>(hub, m, m.EdicionDesinfeccion, m.Desinfecciones, 3,
                                                        ColumnasDesinfeccion(),
                                                        GrabaCondicionalidad<GrabaFicheroDesinfecciones>,
-                                                       "limpieza o desinfeccion ");
+                                                       "limpieza o desinfeccion ", "limpiezas o desinfecciones");
     case 4:
         return Crea<Estructural, FormGesEstructurales>(hub, m, m.EdicionEstructural, m.Estructurales, 4,
                                                        ColumnasEstructurales(),
                                                        GrabaCondicionalidad<GrabaFicheroEstructurales>,
-                                                       "limpieza o Estructurales ");
+                                                       "limpieza o Estructurales ",
+                                                       "actuaciones sobre elementos estructurales");
     case 5:
         return Crea<Rastrojo, FormGesRastrojos>(hub, m, m.EdicionRastrojo, m.Rastrojos, 5, ColumnasRastrojos(),
-                                                GrabaCondicionalidad<GrabaFicheroRastrojos>, "limpieza o Rastrojos ");
+                                                GrabaCondicionalidad<GrabaFicheroRastrojos>, "limpieza o Rastrojos ",
+                                                "gestiones de malezas y rastrojos");
     case 6:
         return Crea<Residuo, FormGesResiduos>(hub, m, m.EdicionResiduo, m.Residuos, 6, ColumnasResiduos(),
-                                              GrabaCondicionalidad<GrabaFicheroResiduos>, "limpieza o Residuos ");
+                                              GrabaCondicionalidad<GrabaFicheroResiduos>, "limpieza o Residuos ",
+                                              "gestiones de residuos");
     case 7:
         return Crea<Actuacion, FormGesActuaciones>(hub, m, m.EdicionActuacion, m.Actuaciones, 7,
                                                    ColumnasActuaciones(),
                                                    GrabaCondicionalidad<GrabaFicheroActuaciones>,
-                                                   "limpieza o Actuaciones ");
+                                                   "limpieza o Actuaciones ",
+                                                   "otras actuaciones medioambientales");
     }
     return nullptr;
+}
+
+void AvisaTablaLlenaCondicionalidad(QWidget* ventana, const QString& entradas)
+{
+    Dialogo::Aviso(ventana, QStringLiteral("No caben más %1 en esta campaña: se ha llegado al máximo de %2.")
+                                .arg(entradas)
+                                .arg(Tabla<int>::MaxFilas));
 }
 
 qint16& ModificadoCondicionalidad(Modelo& m, int indice)

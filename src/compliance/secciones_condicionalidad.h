@@ -20,5 +20,9 @@ constexpr int kNumSeccionesCondicionalidad = 7;
 // The list of section `indice` (1 … 7) over hub `hub`.
 SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice);
 
+// The advice when New finds a table of the campaign at its last row:
+// `entradas` names its records ("órdenes de tratamiento").
+void AvisaTablaLlenaCondicionalidad(QWidget* ventana, const QString& entradas);
+
 // The modified flag of each table (1 … 7), which Salir clears.
 qint16& ModificadoCondicionalidad(Modelo& m, int indice);

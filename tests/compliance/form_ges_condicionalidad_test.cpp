@@ -174,6 +174,64 @@ TEST(FormGesCondicionalidad, LasLineasSiguenALaCampañaAbierta)
     }
 }
 
+// New on a table already at its last row opens nothing and says why.
+TEST(FormGesCondicionalidad, NuevaEnUnaTablaLlenaLoDice)
+{
+    struct Caso {
+        const char* seccion;
+        const char* nueva;
+        std::function<int(Modelo&, int)> filas;   // grows to n, gives the count
+        const char* entradas;
+    };
+    const auto llena = [](auto& t, int n) {
+        t.Redimensiona(n);
+        return t.Num();
+    };
+    const Caso casos[] = {
+        {"BotonPlantacion", "NewPlantacion", [&](Modelo& m, int n) { return llena(m.Plantaciones, n); },
+         "plantaciones o siembras"},
+        {"BotonMantenimiento", "NewMantenimiento", [&](Modelo& m, int n) { return llena(m.Mantenimientos, n); },
+         "mantenimientos o revisiones"},
+        {"BotonDesinfeccion", "NewDesinfeccion", [&](Modelo& m, int n) { return llena(m.Desinfecciones, n); },
+         "limpiezas o desinfecciones"},
+        {"BotonEstructurales", "NewEstructurales", [&](Modelo& m, int n) { return llena(m.Estructurales, n); },
+         "actuaciones sobre elementos estructurales"},
+        {"BotonRastrojos", "NewRastrojos", [&](Modelo& m, int n) { return llena(m.Rastrojos, n); },
+         "gestiones de malezas y rastrojos"},
+        {"BotonResiduos", "NewResiduos", [&](Modelo& m, int n) { return llena(m.Residuos, n); },
+         "gestiones de residuos"},
+        {"BotonActuaciones", "NewActuaciones", [&](Modelo& m, int n) { return llena(m.Actuaciones, n); },
+         "otras actuaciones medioambientales"},
+        {"BotonOrden", "NewOrden", [&](Modelo& m, int n) { return llena(m.Ordenes, n); },
+         "órdenes de tratamiento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.seccion);
+        Hub h;
+        ASSERT_EQ(c.filas(*h.m, Tabla<int>::MaxFilas), Tabla<int>::MaxFilas);
+        const bool pi = QByteArray(c.seccion) == "BotonOrden";
+        std::unique_ptr<FormGesPI> hubPI;
+        QWidget* ventana = nullptr;
+        if (pi) {
+            hubPI = std::make_unique<FormGesPI>(*h.m, nullptr);
+            hubPI->Carga();
+            hubPI->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(hubPI.get()));
+            ventana = hubPI.get();
+        } else {
+            ventana = h.Abre();
+        }
+        Pulsa(*ventana, c.seccion);
+        {
+            GuionTest g;
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No caben más ") + QString::fromUtf8(c.entradas)
+                                               + QStringLiteral(" en esta campaña: se ha llegado al máximo de 32767."));
+            Pulsa(*ventana, c.nueva);
+        }
+        EXPECT_EQ(c.filas(*h.m, Tabla<int>::MaxFilas), Tabla<int>::MaxFilas);
+    }
+}
+
 TEST(FormGesCondicionalidad, SinCambiosLaActivacionNoReconstruye)
 {
     Hub h;
