@@ -214,7 +214,6 @@ std::array<QPushButton*, 11> CreaBarraTexto(QWidget* ventana, TextoRico& texto, 
         // their caption: the row then still has room for the window's own
         // buttons beside them.
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
-        b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
         QObject::connect(b, &QPushButton::clicked, ventana,
                          [ventana, &texto, i, tituloImpresora] { OrdenBarraTexto(ventana, texto, i, tituloImpresora); });
         fila->addWidget(b);

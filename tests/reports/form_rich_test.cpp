@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -89,17 +90,17 @@ TEST(FormRich, LaBarraConDireccionesCabeEnUnaPantallaPequena)
     e.m->Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
     e.m->Seccion = 4;
     Ventana v(*e.m, 0);
-    v->setWindowState(Qt::WindowNoState);
-    v->resize(1024, 700);
-    QTest::qWait(50);
-    EXPECT_LE(v->width(), 1024);
+    // The window may be that narrow: its toolbar asks for no more. Laid out
+    // at that width, every caption shows whole.
+    EXPECT_LE(v->minimumSizeHint().width(), 1024);
+    v->layout()->setGeometry(QRect(0, 0, 1024, 700));
     ASSERT_TRUE(Boton(*v, QStringLiteral("BotonDirecciones"))->isVisible());
     for (QPushButton* b : v->findChildren<QPushButton*>()) {
         if (!b->isVisible())
             continue;
         SCOPED_TRACE(b->objectName().toStdString());
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 6, b->width()) << b->text().toStdString();
-        EXPECT_LE(b->geometry().right(), v->width());
+        EXPECT_LE(b->geometry().right(), 1024);
     }
 }
 
