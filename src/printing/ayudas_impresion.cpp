@@ -66,17 +66,33 @@ void CompruebaSaltoPagina(Impresora& p)
     p.CurrentY = kInicioPagina;
 }
 
+QString PideNombrePdf(QWidget* padre, const QString& propuesto)
+{
+    QString inicio = propuesto;
+    for (;;) {
+        QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), inicio,
+                                                  QStringLiteral("Documentos PDF (*.pdf)"));
+        if (fichero.isEmpty() || !QFileInfo(fichero).suffix().isEmpty())
+            return fichero;
+        fichero += QStringLiteral(".pdf");
+        if (!QFileInfo::exists(fichero)
+            || Dialogo::Mensaje(padre,
+                                QStringLiteral("El archivo \"%1\" ya existe. ¿Desea reemplazarlo?").arg(fichero),
+                                Dialogo::kTituloPrograma, Dialogo::Icono::Pregunta, Dialogo::Botones::SiNo)
+                   == Dialogo::Respuesta::Si)
+            return fichero;
+        inicio = fichero;
+    }
+}
+
 bool PideFicheroPdfActual(QWidget* padre)
 {
     AjustesImpresora& a = ImpresoraActual();
     if (!a.Pdf)
         return true;
-    QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), a.FicheroPdf,
-                                              QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString fichero = PideNombrePdf(padre, a.FicheroPdf);
     if (fichero.isEmpty())
         return false;
-    if (QFileInfo(fichero).suffix().isEmpty())
-        fichero += QStringLiteral(".pdf");
     a.FicheroPdf = fichero;
     return true;
 }

@@ -19,8 +19,15 @@ inline constexpr double kLimiteNormativa = 290;   // the same for the regulation
 // column 58, in the font in effect; a new page; the cursor at 20 mm.
 void CompruebaSaltoPagina(Impresora& p);
 
+// "Guardar como PDF", starting from `propuesto`: the file chosen, with
+// ".pdf" added to a name typed without an ending. The file dialog only asked
+// about the name as typed, so a file already there under the full name is
+// replaced only when the user says so; "No" goes back to the file dialog.
+// Empty when the user cancels.
+QString PideNombrePdf(QWidget* padre, const QString& propuesto);
+
 // A printout made without the print dialog on a current printer that
-// writes PDF asks for its file first ("Guardar como PDF"); false when the
+// writes PDF asks for its file first (PideNombrePdf); false when the
 // user cancels. True at once for a real printer.
 bool PideFicheroPdfActual(QWidget* padre);
 

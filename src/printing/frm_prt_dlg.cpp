@@ -6,12 +6,12 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"
 #include "printing/periodo_impresion.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -646,13 +646,9 @@ void frmPrtDlg::Imprimir()
 
 bool frmPrtDlg::PideFicheroPdf()
 {
-    QString fichero = Dialogo::GuardarFichero(this, QStringLiteral("Guardar como PDF"),
-                                              m_.RutaPrograma + QStringLiteral("Listado.pdf"),
-                                              QStringLiteral("Documentos PDF (*.pdf)"));
+    const QString fichero = PideNombrePdf(this, m_.RutaPrograma + QStringLiteral("Listado.pdf"));
     if (fichero.isEmpty())
         return false;
-    if (QFileInfo(fichero).suffix().isEmpty())
-        fichero += QStringLiteral(".pdf");
     ImpresoraActual().Pdf = true;
     ImpresoraActual().FicheroPdf = fichero;
     return true;

@@ -1,6 +1,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
@@ -705,6 +706,56 @@ TEST_F(DialogoImpresion, FicheroPdfPideDondeGuardar)
         Pulsa(*d2, "CmdOk");
     }
     EXPECT_EQ(ImpresoraActual().FicheroPdf, e.Ruta(QStringLiteral("otro.PDF")));
+}
+
+// A name typed without an ending gets ".pdf"; the file dialog asked about the
+// name as typed, so a PDF already there under the full name is replaced only
+// when the user says so, and "No" goes back to the file dialog. The same
+// for the dialog's PDF entry and for a printout made without the dialog.
+TEST_F(DialogoImpresion, UnPdfQueYaExisteSoloSeReemplazaSiSeConfirma)
+{
+    const QString nombre = e.Ruta(QStringLiteral("informe"));
+    const QString existente = nombre + QStringLiteral(".pdf");
+    EscribeBytes(existente, "%PDF anterior");
+    const QString pregunta = QStringLiteral("El archivo \"") + existente + QStringLiteral("\" ya existe. ¿Desea reemplazarlo?");
+    const QString otro = e.Ruta(QStringLiteral("nuevo.pdf"));
+    const struct {
+        const char* caso;
+        std::function<bool()> pide;
+    } vias[] = {
+        {"diálogo de impresión",
+         [&] {
+             auto d = Abre();
+             Elige(*d, QStringLiteral("cbxPrinters"), QStringLiteral("Fichero PDF"));
+             Pulsa(*d, "CmdOk");
+             return d->result() == QDialog::Accepted;
+         }},
+        {"sin diálogo", [] { return PideFicheroPdfActual(nullptr); }},
+    };
+    for (const auto& v : vias) {
+        SCOPED_TRACE(v.caso);
+        ImpresoraActual().Pdf = true;
+        ImpresoraActual().FicheroPdf.clear();
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                         nombre)
+                .Espera(Dialogo::Tipo::Mensaje, pregunta, Dialogo::Respuesta::No)
+                .Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                        otro);
+            EXPECT_TRUE(v.pide());
+        }
+        EXPECT_EQ(ImpresoraActual().FicheroPdf, otro);
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                         nombre)
+                .Espera(Dialogo::Tipo::Mensaje, pregunta, Dialogo::Respuesta::Si);
+            EXPECT_TRUE(v.pide());
+        }
+        EXPECT_EQ(ImpresoraActual().FicheroPdf, existente);
+        EXPECT_EQ(LeeBytes(existente), QByteArray("%PDF anterior")) << "nothing is written before the printout";
+    }
 }
 
 TEST_F(DialogoImpresion, PapelOrientacionYCopiasLleganALaImpresora)
