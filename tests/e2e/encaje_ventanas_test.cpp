@@ -411,9 +411,10 @@ bool TextoCortado(const QWidget* w)
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
         || qobject_cast<const QToolButton*>(w))
         return w->sizeHint().width() > w->width() + 1;
-    // A list shows its entries as wide as it can; its prompt shows whole.
+    // A list shows its prompt and the entry it shows whole (an editable
+    // list's entry is its text box's, checked with the boxes).
     if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentIndex() < 0 && AnchoComboPara(*c, texto) > c->width() + 1;
+        return (c->currentIndex() < 0 || !c->isEditable()) && AnchoComboPara(*c, texto) > c->width() + 1;
     if (auto* b = qobject_cast<const QPushButton*>(w)) {
         QString limpio = texto;
         limpio.remove(QRegularExpression(QStringLiteral("&(?!&)")));
