@@ -127,8 +127,9 @@ void FormGesOrden::CreaControles()
     fenologia_ = CreaComboElegir(this, "ComboFenologia");
     plaga_ = CreaComboElegir(this, "ComboPlaga");
     maquinaria_ = CreaComboElegir(this, "ComboMaquinaria");
-    fauna1_ = CreaComboElegir(this, "ComboFauna1");
-    fauna2_ = CreaComboElegir(this, "ComboFauna2");
+    // A released insect is named with its scientific name.
+    fauna1_ = CreaComboElegir(this, "ComboFauna1", 26);
+    fauna2_ = CreaComboElegir(this, "ComboFauna2", 26);
     justificacion_ = new QComboBox(this);
     justificacion_->setObjectName(QStringLiteral("ComboJustificacion"));
     justificacion_->setEditable(true);
@@ -308,12 +309,17 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
         notas->setMaximumHeight(44);
     auto suelta = [this, abajo](int columna, const QString& etiqueta, ComboElegir* lista, QPushButton* boton,
                                 CajaEntera* trampas) {
-        abajo->addWidget(new QLabel(etiqueta, this), 4, columna, 1, 2);
+        // The count's heading stands over its box, leaving the row's width
+        // to the insect's name.
+        auto* titulos = new QHBoxLayout;
+        titulos->addWidget(new QLabel(etiqueta, this));
+        titulos->addStretch(1);
+        titulos->addWidget(new QLabel(QStringLiteral("Nº trampas"), this));
+        abajo->addLayout(titulos, 4, columna, 1, columna == 0 ? 2 : 3);
         auto* fila = new QHBoxLayout;
         fila->addWidget(lista, 1);
         fila->addWidget(boton);
         fila->addWidget(trampas);
-        fila->addWidget(new QLabel(QStringLiteral("Nº trampas"), this));
         abajo->addLayout(fila, 5, columna, 1, columna == 0 ? 2 : 3);
     };
     suelta(0, QStringLiteral("Suelta insecto útil 1"), fauna1_, botonFauna1_, trampas1_);
