@@ -24,8 +24,9 @@ QPushButton* BotonFiltroDestinatario(QWidget* padre, const char* nombre, const Q
 FiltroDestinatario::FiltroDestinatario(Modelo& m, QWidget* marco, QGridLayout* capa, int fila, const Nombres& n)
     : QObject(marco), m_(m)
 {
+    // A company's name runs longer than a group's.
     grupo_ = CreaComboElegir(marco, n.grupo, 24);
-    persona_ = CreaComboElegir(marco, n.persona, 24);
+    persona_ = CreaComboElegir(marco, n.persona, 34);
     botonGrupo_ = BotonFiltroDestinatario(marco, n.botonGrupo, QStringLiteral("+"), QStringLiteral("Nuevo grupo"));
     botonPersona_ = BotonFiltroDestinatario(marco, n.botonPersona, QStringLiteral("+"), n.ayudaPersona);
     ver_ = BotonFiltroDestinatario(marco, n.ver, QStringLiteral("Ve"), n.ayudaVer);
