@@ -137,6 +137,9 @@ void FormGesTratamientos::CreaControles()
     comboJustificacion_->setEditable(true);
     comboJustificacion_->setInsertPolicy(QComboBox::NoInsert);
     comboJustificacion_->setMinimumContentsLength(24);
+    // Its width is its own, not its longest entry's: a long justification
+    // would widen the window past a small screen.
+    comboJustificacion_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     textClima_ = Caja(this, "TextClima");
     textAlternativas_ = Caja(this, "TextAlternativas");
     textObservaciones_ = Caja(this, "TextObservaciones");
@@ -194,6 +197,10 @@ void FormGesTratamientos::CreaControles()
     // The place's "+" is as narrow as the other lists' "+", leaving the room
     // to the lists' names.
     lugar_->BotonFinca()->setFixedWidth(botonCultivo_->width());
+    // The labels that grow for a farm and for a register's entry (the
+    // vehicle treated) wrap rather than widen the window.
+    lugar_->Label11()->setWordWrap(true);
+    label10_->setWordWrap(true);
     fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
     datos->addWidget(lugar_->LabelSSuperf(), f++, 1);
     lugar_->LabelSSuperf()->show();
