@@ -411,10 +411,10 @@ bool TextoCortado(const QWidget* w)
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
         || qobject_cast<const QToolButton*>(w))
         return w->sizeHint().width() > w->width() + 1;
-    // A list shows its prompt and the entry it shows whole (an editable
-    // list's entry is its text box's, checked with the boxes).
+    // A list shows its prompt or its entry whole (the text of a list typed
+    // into is its text box's, checked with the boxes).
     if (auto* c = qobject_cast<const QComboBox*>(w))
-        return (c->currentIndex() < 0 || !c->isEditable()) && AnchoComboPara(*c, texto) > c->width() + 1;
+        return !c->isEditable() && AnchoComboPara(*c, texto) > c->width() + 1;
     if (auto* b = qobject_cast<const QPushButton*>(w)) {
         QString limpio = texto;
         limpio.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -665,6 +665,37 @@ void Muestra(QWidget& ventana)
     Asienta(ventana);
 }
 
+// The small generated set with more rows in the tables whose texts the
+// windows show in their boxes and lists (recipients, products, pests,
+// staff, machines, places, book entries, invoices), so that the walk meets
+// the generator's long names as well as its short ones.
+OpcionesGenerador OpcionesRecorrido()
+{
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.Tratamientos = 20;
+    o.Destinatarios = 40;
+    o.Fitosanitarios = 30;
+    o.Fertilizantes = 20;
+    o.Plagas = 20;
+    o.Fenologias = 12;
+    o.Cultivos = 10;
+    o.Categorias = 10;
+    o.Subcategorias = 20;
+    o.Maquinas = 10;
+    o.Personas = 10;
+    o.Asesores = 6;
+    o.Fincas = 8;
+    o.Parcelas = 15;
+    o.FilasCampaña = 20;
+    o.Apuntes = 40;
+    o.FacturasCompra = 8;
+    o.FacturasVenta = 6;
+    o.MovimientosAlmacen = 12;
+    o.MovimientosCosecha = 10;
+    o.FacturasCosecha = 6;
+    return o;
+}
+
 class EncajeVentanas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -674,8 +705,9 @@ protected:
             GTEST_SKIP() << "LABRANTIS_PANTALLA no da el tamaño de la pantalla";
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), pantalla)
             << "la plataforma no tiene la pantalla pedida";
-        GeneraPequeñoHastaCampaña(e, 20);
-        ASSERT_FALSE(HasFatalFailure());
+        GeneraEnEntorno(e, OpcionesRecorrido());
+        ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+        CargaHastaCampaña(*e.m);
         CargaFicherosCampaña(*e.m);
     }
 
