@@ -37,6 +37,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    // Escape leaves as the close box does.
+    void reject() override;
 
 private:
     // One of the three lists on the sheet.

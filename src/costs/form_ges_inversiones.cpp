@@ -297,6 +297,11 @@ void FormGesInversiones::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
+void FormGesInversiones::reject()
+{
+    Sal();
+}
+
 void FormGesInversiones::CalculaCuotaAmortizacion()
 {
     cuota_->setText(QStringLiteral(" "));

@@ -30,6 +30,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Escape leaves as Salir does (and the close box through it).
+    void reject() override;
 
 private:
     void CreaControles();

@@ -129,14 +129,35 @@ void FormGesGastosCultivos::SalSinGuardar()
     close();
 }
 
-// The close box leaves as "Salir sin guardar cambios" does.
+// The close box (the window system's own close) leaves as "Salir sin
+// guardar cambios" does. A close from the program, as when it ends, goes as
+// another holding does, the changed marks stored first: marks that cannot be
+// stored keep the sheet open (the writer has said why), and the program
+// with it.
 void FormGesGastosCultivos::closeEvent(QCloseEvent* e)
 {
     if (!cerrado_) {
-        static_cast<Operacion&>(m_) = copia_;
+        if (e->spontaneous()) {
+            static_cast<Operacion&>(m_) = copia_;
+        } else if (!GuardaSiCambio()) {
+            e->ignore();
+            return;
+        }
+        hoja_ = HojaCostes();
         cerrado_ = true;
     }
     QDialog::closeEvent(e);
+}
+
+// Escape; and the dialog's own step of a close already settled, which
+// only hides it.
+void FormGesGastosCultivos::reject()
+{
+    if (!cerrado_) {
+        SalSinGuardar();
+        return;
+    }
+    QDialog::reject();
 }
 
 // The share box: entered with its text chosen; Enter goes to the listing.

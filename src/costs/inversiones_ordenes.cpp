@@ -158,7 +158,7 @@ void FormGesInversiones::Sal()
     Aclara(resaltada_);
     VaciaFormulario();
     m_.EdicionAmortizacion.Seleccion = 0;
-    close();
+    QDialog::reject();
 }
 
 void FormGesInversiones::AñadeCategoria()

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,41 @@ TEST_F(GastosCultivos, GuardarQueFallaNoCierra)
         return r.join(QLatin1Char('|'));
     });
     EXPECT_EQ(r.toStdString(), "1|1|-1|0");
+    EXPECT_EQ(HexDe(LeeBytes(Operaciones())),
+              HexDe(Hex("04 00 04 00 01 00  00 00 00 00 00 00 00 00  00 00 00 00 FF FF 00 00  00 00")));
+}
+
+// Escape leaves as "Salir sin guardar cambios" (and the close box) does: the
+// marks as they were at opening, nothing written.
+TEST_F(GastosCultivos, EscapeNoGuardaNiDejaLasMarcas)
+{
+    Abre();
+    PulsaFila(G("GridComunes"), 1);
+    Pulsa(*f, "BotonExcluirComunes");
+    ASSERT_EQ(m.ExcluidoGastoComunOperacion[3], -1);
+    QTest::keyClick(f.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(m.ExcluidoGastoComunOperacion[3], 0);
+    EXPECT_FALSE(QFile::exists(Operaciones()));
+}
+
+// The program ending closes the sheet as another holding does: the changed
+// marks are stored first; one that cannot be stored keeps the sheet open,
+// and the program with it, until the disk has room.
+TEST_F(GastosCultivos, AlTerminarElProgramaGuardaLasMarcas)
+{
+    const QString r = EnDiscoLleno(16, [&] {
+        Abre();
+        PulsaFila(G("GridComunes"), 1);
+        Pulsa(*f, "BotonExcluirComunes");
+        QStringList r{QString::number(Ventanas::CierraPorTurnos()), QString::number(!e.errores.isEmpty()),
+                      QString::number(f && f->isVisible())};
+        LiberaDisco();
+        r << QString::number(Ventanas::CierraPorTurnos());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "0|1|1|1");
     EXPECT_EQ(HexDe(LeeBytes(Operaciones())),
               HexDe(Hex("04 00 04 00 01 00  00 00 00 00 00 00 00 00  00 00 00 00 FF FF 00 00  00 00")));
 }

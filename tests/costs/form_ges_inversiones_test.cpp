@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -283,12 +284,16 @@ TEST_F(Inversiones, NuevaQueNoSeGuardaNoSePierdeAlSalir)
         QStringList r{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
                       QString::number(!e.errores.isEmpty()), QString::number(f && f->isVisible()),
                       QString::number(m.Amortizaciones.Num()), Fila(G(), 1).value(1)};
+        // Escape asks too.
+        guion.Espera(Tipo::Confirmacion, kSalirSinGuardarInversiones, Respuesta::Cancelar);
+        QTest::keyClick(f.data(), Qt::Key_Escape);
+        r << QString::number(guion.Completo()) << QString::number(f && f->isVisible());
         LiberaDisco();
         Pulsa(*f, "BotonAceptar");
         r << QString::number(f && f->isVisible());
         return r.join(QLatin1Char('|'));
     });
-    EXPECT_EQ(r.toStdString(), "1||1|1|1|Nave|0");
+    EXPECT_EQ(r.toStdString(), "1||1|1|1|Nave|1|1|0");
     auto otra = OtraEjecucion(m);
     LeeFicheroAmortizaciones(*otra);
     ASSERT_EQ(otra->Amortizaciones.Num(), 1);
