@@ -48,20 +48,6 @@ void DosExplotaciones(Modelo& m)
     CargaFicherosCampaña(m);
 }
 
-void AbreExplotacion(Modelo& m, int h)
-{
-    BorraTablasExplotacion(m);
-    BorraTablasCampaña(m);
-    m.ExplotacionActual = h;
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
-    CargaFicherosExplotacion(m);
-    m.CampañaActual = m.Campañas.Num(h);
-    if (m.CampañaActual > 0) {
-        CalculaSufijoCampaña(m);
-        CargaFicherosCampaña(m);
-    }
-}
 
 } // namespace
 
@@ -74,7 +60,7 @@ TEST(Cargas, OtraExplotacionSinFicherosNoMuestraNadaDeLaAnterior)
     ASSERT_EQ(m.Tratamientos.Num(), 1);
     ASSERT_EQ(m.Campañas.Num(1), 1);
 
-    AbreExplotacion(m, 2);
+    CargaComoAlArrancar(m, 2);
     EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
     EXPECT_TRUE(m.RutaAnagrama.isEmpty());
     EXPECT_EQ(m.Apuntes.Num(), 0);
@@ -85,7 +71,7 @@ TEST(Cargas, OtraExplotacionSinFicherosNoMuestraNadaDeLaAnterior)
     EXPECT_EQ(m.CampañaActual, 0) << "a holding without campaigns reads no campaign file";
     EXPECT_TRUE(m.SufijoCampaña.isEmpty());
 
-    AbreExplotacion(m, 1);
+    CargaComoAlArrancar(m, 1);
     EXPECT_EQ(m.MovimientosAlmacen.Num(), 1);
     EXPECT_EQ(m.Tratamientos.Num(), 1);
     EXPECT_EQ(m.CampañaActual, 1);

@@ -81,21 +81,6 @@ void GrabaDatosExplotacion(Modelo& m, int h, const QString& finca, bool maquina,
     BorraTablasCampaña(m);
 }
 
-// The state a start leaves: holding h and its last campaign loaded.
-void CargaComoAlArrancar(Modelo& m, int h)
-{
-    BorraTablasExplotacion(m);
-    BorraTablasCampaña(m);
-    m.ExplotacionActual = h;
-    CalculaSufijoExplotacion(m);
-    EstableceRutaExplotacion(m);
-    CargaFicherosExplotacion(m);
-    m.CampañaActual = m.Campañas.Num(h);
-    if (m.CampañaActual > 0) {
-        CalculaSufijoCampaña(m);
-        CargaFicherosCampaña(m);
-    }
-}
 
 Rejilla* Grid(QWidget* hub) { return Hijo<Rejilla>(hub, QStringLiteral("GridExplotaciones")); }
 

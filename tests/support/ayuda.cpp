@@ -1,5 +1,6 @@
 #include "support/ayuda.h"
 
+#include "core/cargas.h"
 #include "core/rutas.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,21 @@ void LlenaSectoresFincasCultivos(Modelo& x, float superficieNorte)
     };
     cultivo("Olivo", "S1");
     cultivo("Almendro", "S2");
+}
+
+void CargaComoAlArrancar(Modelo& m, int h)
+{
+    BorraTablasExplotacion(m);
+    BorraTablasCampaña(m);
+    m.ExplotacionActual = h;
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    CargaFicherosExplotacion(m);
+    m.CampañaActual = m.Campañas.Num(h);
+    if (m.CampañaActual > 0) {
+        CalculaSufijoCampaña(m);
+        CargaFicherosCampaña(m);
+    }
 }
 
 void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres)

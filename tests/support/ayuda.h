@@ -75,6 +75,10 @@ void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda = false);
 // any; the tests' main calls it at the end of every test.
 void CompruebaModalesPendientes();
 
+// The state a start leaves: the tables emptied, then holding `h` and its
+// last campaign loaded from their files.
+void CargaComoAlArrancar(Modelo& m, int h);
+
 // The campaign's small structure shared by the notebook and cross-compliance
 // tests: sectors S1 (Lorca, 2.5 ha), S2 (Águilas, 1.25 ha) and S3 (Lorca, 3 ha),
 // farms "Finca Norte" (S1, `superficieNorte` ha) and "Finca Este" (S2), and the
