@@ -1,6 +1,7 @@
 #include "cuaderno.h"
 
 #include "base/textos.h"
+#include "holding/form_ges_finca.h"
 #include "support/ayuda.h"
 
 #include <QApplication>
@@ -124,6 +125,14 @@ Tratamiento TratamientoDistinto(int k)
                        &t.Fauna1Tratamiento, &t.Fauna2Tratamiento})
         *c = QStringLiteral("T") + QString::number(quintptr(c) - quintptr(&t)) + s;
     return t;
+}
+
+void FincaNuevaEnModal(const QString& nombre)
+{
+    EnModal<FormGesFinca>([nombre](FormGesFinca& f) {
+        Escribe(Caja(f, "TextNombreFinca"), nombre);
+        Pulsa(f, "AceptarFinca");
+    });
 }
 
 bool MuestraTodoElTexto(const QWidget* control)

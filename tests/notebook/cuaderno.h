@@ -27,6 +27,10 @@ struct ConCampaña : ConExplotacion {
     Tabla<Tratamiento> TratamientosEnFichero() const;
 };
 
+// The farm editor that the next command (an entry editor's "+") opens:
+// `nombre` written in and accepted.
+void FincaNuevaEnModal(const QString& nombre);
+
 // Whether a text box or a list shows its whole text, not a cut piece of it.
 bool MuestraTodoElTexto(const QWidget* control);
 

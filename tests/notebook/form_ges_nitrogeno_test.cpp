@@ -10,7 +10,6 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "masters/form_ges_fertilizantes.h"
-#include "holding/form_ges_finca.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,10 +237,7 @@ TEST(Abonado, UnaFincaAñadidaConMasSeGuardaSinElegirla)
     b.m->ModoParcela = 0;
     auto w = b.Nuevo();
     EXPECT_EQ(Hijo<QLabel>(*w, "Label11")->text(), QStringLiteral("Finca"));
-    EnModal<FormGesFinca>([](FormGesFinca& f) {
-        Escribe(Caja(f, "TextNombreFinca"), QStringLiteral("Finca Sur"));
-        Pulsa(f, "AceptarFinca");
-    });
+    FincaNuevaEnModal(QStringLiteral("Finca Sur"));
     Pulsa(*w, "BotonFinca");
     Escribe(Caja(*w, "TextObservacionesNitrogeno"), QStringLiteral("abonado de fondo"));
     Pulsa(*w, "AceptarNitrogeno");

@@ -9,7 +9,6 @@
 #include "notebook/notebook.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
-#include "holding/form_ges_finca.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -211,10 +210,7 @@ TEST(Riego, UnaFincaAñadidaConMasYNoElegidaNoEsElLugar)
     b.m->ModoParcela = 0;
     auto w = b.Nuevo();
     EXPECT_EQ(Hijo<QLabel>(*w, "Label12")->text(), QStringLiteral("Finca o grupos de sectores afectado"));
-    EnModal<FormGesFinca>([](FormGesFinca& f) {
-        Escribe(Caja(f, "TextNombreFinca"), QStringLiteral("Finca Sur"));
-        Pulsa(f, "AceptarFinca");
-    });
+    FincaNuevaEnModal(QStringLiteral("Finca Sur"));
     Pulsa(*w, "AgregarFinca");
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("Finca Sur"));
     Escribe(Caja(*w, "TextModalidadRiego"), QStringLiteral("Aspersión"));

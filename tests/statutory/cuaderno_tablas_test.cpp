@@ -9,6 +9,7 @@
 #include "platform/impresora.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/registro_impreso.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -21,22 +22,8 @@ namespace {
 
 constexpr double kCol10 = 2.0;
 
-class TablasCuaderno : public ::testing::Test {
+class TablasCuaderno : public ::testing::Test, public RegistroImpreso {
 protected:
-    TablasCuaderno()
-    {
-        p.EscalaMilimetros();
-        p.CurrentY = 20;
-    }
-
-    const DocumentoImpreso& Doc() const { return p.Documento(); }
-    QStringList Textos() const
-    {
-        QStringList t;
-        for (const PaginaImpresa& pagina : Doc().paginas)
-            t << pagina.Textos();
-        return t;
-    }
     // The boxes of a page.
     std::vector<OperacionImpresa> Cajas(size_t pagina) const
     {
@@ -47,7 +34,7 @@ protected:
         return cajas;
     }
     // The texts standing on the line of `texto`'s `vez`-th appearance, left
-    // to right.
+    // to right; a text not printed fails the test.
     QStringList Linea(const QString& texto, int vez = 0) const
     {
         const OperacionImpresa* op = Busca(Doc(), texto, vez);
@@ -67,11 +54,6 @@ protected:
         }
         return linea;
     }
-
-    Entorno e;
-    Modelo& m = *e.m;
-    CapturaImpresion captura;
-    Impresora p;
 };
 
 TEST_F(TablasCuaderno, AsesoresNumeradosConHuecosEnUnMarcoDeDosFilas)
