@@ -382,12 +382,6 @@ protected:
         return Base::event(e);
     }
 
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        fecha_->Oculta();
-        Base::mousePressEvent(e);
-    }
-
     QLabel* numero_ = nullptr;
     FechaCampo* fecha_ = nullptr;
     QPushButton* aceptar_ = nullptr;

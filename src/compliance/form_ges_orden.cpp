@@ -844,8 +844,3 @@ void FormGesOrden::AlCerrar()
     m_.FilaOrden = 0;
 }
 
-void FormGesOrden::mousePressEvent(QMouseEvent* e)
-{
-    fecha_->Oculta();
-    EditorEntrada<Orden>::mousePressEvent(e);
-}

@@ -50,7 +50,6 @@ protected:
     QString AvisoLugar() const override;
     double& FechaEntrada() override { return Registro().FechaOrden; }
     void AlCerrar() override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     struct Linea {

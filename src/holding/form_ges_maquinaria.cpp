@@ -233,12 +233,6 @@ void FormGesMaquinaria::FechaPulsada(const QDate& fecha)
     Modifica();
 }
 
-void FormGesMaquinaria::mousePressEvent(QMouseEvent* e)
-{
-    calendario_->hide();
-    EditorTabla<Maquina>::mousePressEvent(e);
-}
-
 void FormGesMaquinaria::TomaCoste()
 {
     if (!costePendiente_ || !Abierto())

@@ -35,7 +35,6 @@ protected:
     bool Comprueba() override;
     void Graba() override;
     void AlCerrar() override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     // The constructor's steps: the controls, their arrangement, their

@@ -133,12 +133,6 @@ protected:
     bool LugarConocido() override { return lugar_->Existe(Registro().*c_.lugar); }
     double& FechaEntrada() override { return Registro().*c_.fecha; }
 
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        fecha_->Oculta();
-        Base::mousePressEvent(e);
-    }
-
     QLabel* numero_ = nullptr;
     FechaCampo* fecha_ = nullptr;
     LugarEntrada* lugar_ = nullptr;

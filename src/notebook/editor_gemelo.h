@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
 
@@ -58,12 +57,6 @@ protected:
             this->AceptaEntrada();
         else
             this->Cancela();
-    }
-
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        fecha_->Oculta();
-        Base::mousePressEvent(e);
     }
 
     double& FechaEntrada() override { return this->Registro().*fechaColumna_; }

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -638,11 +637,6 @@ void FormGesTratamientos::reject()
         Cancela();
 }
 
-void FormGesTratamientos::mousePressEvent(QMouseEvent* e)
-{
-    fecha_->Oculta();
-    EditorEntrada<Tratamiento>::mousePressEvent(e);
-}
 
 bool FormGesTratamientos::event(QEvent* e)
 {

@@ -48,7 +48,6 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
     void CopiaSeleccion() override;
     void RestauraFila() override;

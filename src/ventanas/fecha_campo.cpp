@@ -36,12 +36,33 @@ void FechaCampo::Oculta()
     calendario_->hide();
 }
 
+namespace {
+
+// Closes the month view on a click in its window outside it (the view takes
+// its own clicks).
+class CierreMesFlotante : public QObject {
+public:
+    explicit CierreMesFlotante(QCalendarWidget* mes) : QObject(mes), mes_(mes) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            mes_->hide();
+        return false;
+    }
+
+private:
+    QCalendarWidget* mes_;
+};
+
+} // namespace
+
 QCalendarWidget* CreaMesFlotante(QWidget* ventana)
 {
     auto* mes = new QCalendarWidget(ventana);
     mes->setObjectName(QStringLiteral("calendario"));
     mes->setGridVisible(true);
     mes->hide();
+    ventana->installEventFilter(new CierreMesFlotante(mes));
     return mes;
 }
 

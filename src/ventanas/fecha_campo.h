@@ -11,8 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The month view of a read-only date box, floating over `ventana` and
-// hidden until opened (`calendario`).
+// The month view of a read-only date box, floating over `ventana`, hidden
+// until opened (`calendario`) and closed again by a click elsewhere in the
+// window.
 QCalendarWidget* CreaMesFlotante(QWidget* ventana);
 // Opens it on today under `caja` (300 twips below its top, at its left),
 // kept inside its window and above the rest.

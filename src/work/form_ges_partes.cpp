@@ -353,11 +353,6 @@ bool FormGesPartes::eventFilter(QObject* objeto, QEvent* e)
     return EditorEntrada<Parte>::eventFilter(objeto, e);
 }
 
-void FormGesPartes::mousePressEvent(QMouseEvent* e)
-{
-    fecha_->Oculta();
-    EditorEntrada<Parte>::mousePressEvent(e);
-}
 
 void FormGesPartes::Acepta()
 {

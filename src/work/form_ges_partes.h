@@ -38,7 +38,6 @@ protected:
     void CopiaControles() override;
     bool GrabaTabla() override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     // One of the three times: its hour and minute boxes, its "h" label and
