@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build g++ pkg-config ccache clang
   fonts-liberation2 fonts-liberation poppler-utils xvfb xauth
-  qt6-translations-l10n breeze-icon-theme libqt6svg6
+  qt6-translations-l10n breeze-icon-theme libqt6svg6 qt6-svg-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/iconos.h"
 
+#include "platform/icono_tema.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPushButton>
@@ -63,9 +65,9 @@ QIcon IconoBoton(PapelBoton papel, const QString& siglas, const QColor& fondo, i
     for (const IconoDePapel& i : kIconosDePapel) {
         if (i.papel != papel)
             continue;
-        const QString nombre = QString::fromLatin1(i.tema);
-        if (QIcon::hasThemeIcon(nombre))
-            return QIcon::fromTheme(nombre);
+        const QIcon icono = IconoDelTema(QString::fromLatin1(i.tema));
+        if (!icono.isNull())
+            return icono;
     }
     return IconoTexto(siglas, fondo, lado);
 }

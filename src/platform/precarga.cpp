@@ -9,12 +9,12 @@
 
 namespace {
 
-// The folders of the plugins a window's pictures bring in: the image reader
-// loads every image format plugin at its first picture (the menu bar's own
-// arrows), and the themed icons the SVG icon engine.
+// The plugins a window's pictures bring in: the image reader loads every
+// image format plugin at its first picture (the menu bar's own arrows). The
+// theme's icons need no plugin: they are drawn by the program's own engine.
 void CargaBibliotecasPlugins(const QString& raiz)
 {
-    for (const char* carpeta : {"imageformats", "iconengines"}) {
+    for (const char* carpeta : {"imageformats"}) {
         const QDir dir(raiz + QLatin1Char('/') + QLatin1String(carpeta));
         for (const QString& nombre : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
             // Kept loaded, as Qt keeps its plugins: its own load of the same

@@ -1,5 +1,6 @@
 #include "platform/presentacion.h"
 
+#include "platform/icono_tema.h"
 #include "platform/iconos.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,6 @@ void EstableceTemaIconos()
 
 QIcon IconoTema(const QString& nombre, const QString& siglas, const QColor& fondo, int lado)
 {
-    if (QIcon::hasThemeIcon(nombre))
-        return QIcon::fromTheme(nombre);
-    return IconoTexto(siglas, fondo, lado);
+    const QIcon icono = IconoDelTema(nombre);
+    return icono.isNull() ? IconoTexto(siglas, fondo, lado) : icono;
 }
