@@ -829,11 +829,14 @@ bool FormGesOrden::GrabaTabla()
     return GrabaFicheroOrdenes(m_);
 }
 
-// The form of this order as it stands in memory; a new order is the last.
+// The form of this order as the editor shows it: what only Accept takes from
+// the controls (a register's dose and dose unit, the lists' texts) goes into
+// the row first, as Cancel puts it back. A new order is the last.
 void FormGesOrden::Imprime()
 {
     if (!Abierto())
         return;
+    CopiaControles();
     m_.EdicionOrden.Seleccion = Fila();
     ImprimeOrdenTratamiento(this, m_);
 }

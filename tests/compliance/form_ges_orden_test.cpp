@@ -7,6 +7,7 @@
 #include "compliance/form_ges_orden.h"
 #include "core/ficheros/ordenes.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,6 +291,29 @@ TEST(FormGesOrden, FiltrarVaciaLaLineaTambienEnLaOrden)
         EXPECT_FLOAT_EQ(leida.Dosis1Orden, 5.0f);
         EXPECT_FLOAT_EQ(leida.PlazoSeguridad1Orden, 3.0f);
     }
+}
+
+// The editor's print button prints the order as the editor shows it: a
+// product picked from the register prints with the dose and dose unit it
+// brought, which only Accept would otherwise take from their boxes.
+TEST(FormGesOrden, ImprimeLoQueMuestra)
+{
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    Banco b;
+    auto w = b.Nueva();
+    Elige(*w, "ComboCultivo", QStringLiteral("Olivo"));
+    Elige(*w, "ComboPlaga", QStringLiteral("Repilo"));
+    Elige(*w, "ComboProducto1", 1);
+    ASSERT_EQ(Caja(*w, "TextDosis1")->text().toStdString(), "3");
+    RespondeImpresion("CmdOk");
+    Pulsa(*w, "ImprimirOrden");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral(" 3 "))) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("cc./lt."))) << T(textos);
+    Pulsa(*w, "Cancelar");
+    EXPECT_EQ(b.m->Ordenes.Num(), 0);
 }
 
 // The fertiliser mark switches its line's list; cleared, every line lists
