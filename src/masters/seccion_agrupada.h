@@ -12,6 +12,8 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 template <class T, class G, class Editor>
@@ -84,10 +86,19 @@ private:
     // between them; a group without any still counts its two rows, left
     // empty after the list. A record of no group, or of a group that is
     // gone, is not listed here.
+    //
+    // The records are sorted by their group's name once, so a list of
+    // thousands of groups and records is not every group against every
+    // record; two groups of one name both list its records.
     std::vector<FilaTabla> FilasAgrupadas() const
     {
-        return ::FilasAgrupadas(a_.grupos->Num(), registros_.Num(), [this](int k, int j) {
-            return registros_[j].*a_.grupo == (*a_.grupos)[k].*a_.nombreGrupo;
+        QHash<QString, std::vector<int>> porNombre;
+        for (int j = 1; j <= registros_.Num(); ++j)
+            porNombre[registros_[j].*a_.grupo].push_back(j);
+        const std::vector<int> ninguno;
+        return ::FilasAgrupadasDe(a_.grupos->Num(), [&](int k) -> const std::vector<int>& {
+            const auto suyos = porNombre.constFind((*a_.grupos)[k].*a_.nombreGrupo);
+            return suyos == porNombre.cend() ? ninguno : *suyos;
         });
     }
 

@@ -73,16 +73,19 @@ private:
 // with a blank row between groups. A group without records still counts its
 // heading and blank row: they are left empty after the list. `enGrupo(k, j)`
 // tells whether record j belongs to group k.
-template <class EnGrupo>
-std::vector<FilaTabla> FilasAgrupadas(int grupos, int registros, EnGrupo enGrupo)
+//
+// `FilasAgrupadasDe` makes the same rows from each group's records at hand:
+// `registrosDe(k)` gives the records of group k in table order, so a list
+// that knows them (by a name looked up once per record) does not ask every
+// group about every record.
+template <class RegistrosDe>
+std::vector<FilaTabla> FilasAgrupadasDe(int grupos, RegistrosDe registrosDe)
 {
     std::vector<FilaTabla> filas;
     int cuenta = -1;
     for (int k = 1; k <= grupos; ++k) {
         int n = 0;
-        for (int j = 1; j <= registros; ++j) {
-            if (!enGrupo(k, j))
-                continue;
+        for (int j : registrosDe(k)) {
             if (n == 0) {
                 if (!filas.empty())
                     filas.push_back({});
@@ -95,4 +98,16 @@ std::vector<FilaTabla> FilasAgrupadas(int grupos, int registros, EnGrupo enGrupo
     if (cuenta > int(filas.size()))
         filas.resize(size_t(cuenta));
     return filas;
+}
+
+template <class EnGrupo>
+std::vector<FilaTabla> FilasAgrupadas(int grupos, int registros, EnGrupo enGrupo)
+{
+    return FilasAgrupadasDe(grupos, [&](int k) {
+        std::vector<int> suyos;
+        for (int j = 1; j <= registros; ++j)
+            if (enGrupo(k, j))
+                suyos.push_back(j);
+        return suyos;
+    });
 }

@@ -3,6 +3,7 @@
 // far row is made when it is scrolled to.
 
 #include "apoyo_maestros.h"
+#include "support/cronometro.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,33 @@ TEST(MaestrosBajoDemanda, ElRellenoSoloHaceLasFilasQueSeVenYLasColumnasQueMide)
         EXPECT_LE(g->TextosPedidos(c.columnaFija), antes + caben);
         EXPECT_EQ(g->Texto(c.filas, 0), QString::fromUtf8(c.ultima));
     }
+}
+
+// At the row limit of both tables, every category with its one
+// subcategory: the grouped list puts each under its heading at once, not
+// after asking every category about every subcategory.
+TEST(MaestrosBajoDemanda, AgrupadasAlLimiteDeFilas)
+{
+    const int n = 32767;
+    ConMaestros e;
+    for (int k = 1; k <= n; ++k) {
+        e.m->Categorias.Crece();
+        e.m->Categorias.Ultima().NombreCategoria = QStringLiteral("Categoría %1").arg(k);
+    }
+    for (int k = n; k >= 1; --k) {
+        e.m->Subcategorias.Crece();
+        e.m->Subcategorias.Ultima().NombreSubcategoria = QStringLiteral("Sub %1").arg(k);
+        e.m->Subcategorias.Ultima().CategoriaSubcategoria = QStringLiteral("Categoría %1").arg(k);
+    }
+    e.Abre(8);
+    const qint64 ms = MejorTiempo(3, [&] { e.v->Seccion(2)->Reconstruye(); });
+    EXPECT_LT(ms, 3000);
+    Rejilla* g = e.Grid("GridSubcategorias");
+    // Heading, subcategory, blank row: the last category's subcategory is
+    // the first in the table.
+    ASSERT_EQ(g->Filas(), 3 * n);
+    EXPECT_EQ(g->Texto(2, 1), QStringLiteral("Sub 1"));
+    EXPECT_EQ(g->Texto(3 * n - 1, 1), QStringLiteral("Sub 32767"));
 }
 
 } // namespace prueba_maestros_demanda_test
