@@ -229,8 +229,16 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
                                  + ocupado + QStringLiteral(")."));
         return;
     }
+    // The holding's list of campaigns is what finds the files by name: when
+    // it cannot be written (the reason has been shown), the files go back to
+    // the name the list on disk still holds, and the dialog stays open.
+    if (!GrabaFicheroCampañas(m_)) {
+        RenombraFicherosCampaña(m_, m_.SufijoCampaña, sufijoAntiguo, nullptr);
+        c.NombreCampaña = nombreAntiguo;
+        CalculaSufijoCampaña(m_);
+        return;
+    }
     RefrescaPrincipal();
-    GrabaFicheroCampañas(m_);
     GrabaFicheroGeneral(m_);
     Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
     Cierra();

@@ -10,6 +10,7 @@
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/impresion.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventana_hub.h"
@@ -537,6 +538,45 @@ TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
     EXPECT_FALSE(QFile::exists(antiguo));
     EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam")));
     EXPECT_EQ(w.ComboCampaña()->itemText(0), QStringLiteral("2013/2014"));
+}
+
+// A rename whose list of campaigns cannot be written leaves the files under
+// the name that list still holds, so the campaign keeps finding them; the
+// dialog stays open with the new name until it is cancelled.
+TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    EscribeAjustes(e, 1, 1);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 2);
+    const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
+    const QString nuevo = e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam");
+    const QString nombre = e.m->Campañas.Nombre(1, 1);
+    const QString resultado = EnDiscoLleno(16, [&] {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Confirmacion,
+                     QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de "
+                                    "la campaña no se podrán cargar los ficheros de campaña asociados al anterior "
+                                    "nombre ¿Esta seguro?"));
+        QStringList r;
+        AlAbrirseModal([&](QDialog* d) {
+            auto* caja = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
+            caja->setText(QStringLiteral("2013/2014"));
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+            r << QString::number(d->isVisible()) << caja->text();
+            d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+        });
+        w.ModificaCampaña();
+        r << QString::number(e.errores.size()) << QString::number(QFile::exists(antiguo))
+          << QString::number(QFile::exists(nuevo)) << e.m->Campañas.Nombre(1, 1) << w.ComboCampaña()->itemText(0)
+          << QString::number(guion.Vistas().size());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.split(QLatin1Char('|')),
+              (QStringList{"1", "2013/2014", "1", "1", "0", nombre, nombre, "1"}))
+        << resultado.toStdString();
 }
 
 TEST(FormGesGeneral, UnaEscrituraFallidaSeAvisaConUnMensaje)
