@@ -13,6 +13,16 @@ namespace {
 // Texts this long are wrapped instead of following their label.
 constexpr qsizetype kLargoTextoLargo = 75;
 
+// A line ended in a notes box (Shift+Enter) ends a word: on paper it is a
+// blank, or the words on either side of it would print run together.
+QString SaltosComoBlancos(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    texto.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return texto;
+}
+
 } // namespace
 
 FilasImpresas FilasAImprimir(int seleccion, int filas)
@@ -26,9 +36,9 @@ void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& e
                           double desplazamiento)
 {
     ImprimeEtiquetaValor(p, columna, etiqueta, QString(), desplazamiento, false);
-    m.TextoImpresion = texto;
-    if (texto.size() < kLargoTextoLargo) {
-        p.Texto(texto);
+    m.TextoImpresion = SaltosComoBlancos(texto);
+    if (m.TextoImpresion.size() < kLargoTextoLargo) {
+        p.Texto(m.TextoImpresion);
         p.FinLinea();
         return;
     }

@@ -120,8 +120,9 @@ struct FilasImpresas {
 FilasImpresas FilasAImprimir(int seleccion, int filas);
 
 // The label of an observations text at `columna` (8 pt italic,
-// `desplazamiento` mm lower), then the text: on the label's line when shorter
-// than 75 characters, else cleaned and wrapped at column 16 from the next line.
+// `desplazamiento` mm lower), then the text, its line breaks as blanks: on the
+// label's line when shorter than 75 characters, else cleaned and wrapped at
+// column 16 from the next line.
 void ImprimeObservaciones(Modelo& m, Impresora& p, int columna, const QString& etiqueta, const QString& texto,
                           double desplazamiento);
 

@@ -2,6 +2,7 @@
 // metrics: at 10 pt a column is 2 mm and a line 4 mm.
 
 #include "printing/ayudas_impresion.h"
+#include "printing/informe_registros.h"
 
 #include "platform/escritorio.h"
 
@@ -531,6 +532,41 @@ TEST(RejillaImpresa, UnTextoMasAnchoQueSuCeldaNoPasaDeElla)
     EXPECT_TRUE(std::any_of(impresos.begin(), impresos.end(), [&](const QString& t) {
         return t.size() > 1 && t.endsWith(QChar(0x2026)) && nombre.startsWith(t.chopped(1));
     })) << T(impresos);
+}
+
+
+// Observations typed on several lines (Shift+Enter in a notes box) print
+// with a blank where each line ended, short or wrapped: the words are not
+// run together, and no line-break character reaches the page.
+TEST(ObservacionesImpresas, UnSaltoDeLineaSeImprimeComoUnBlanco)
+{
+    const QString largo = QString(40, QLatin1Char('a')) + QStringLiteral(" final de la primera línea");
+    const struct {
+        const char* caso;
+        QString texto;
+        QString esperado;
+    } casos[] = {
+        {"corta con LF", QStringLiteral("Revisar\nla bomba"), QStringLiteral("Revisar la bomba")},
+        {"corta con CR LF", QStringLiteral("Revisar\r\nla bomba"), QStringLiteral("Revisar la bomba")},
+        {"corta con CR", QStringLiteral("Revisar\rla bomba"), QStringLiteral("Revisar la bomba")},
+        {"larga con CR LF", largo + QStringLiteral("\r\nsegunda línea del texto escrito"),
+         largo + QStringLiteral(" segunda línea del texto escrito")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Modelo m;
+        CapturaImpresion captura;
+        Impresora p;
+        p.EscalaMilimetros();
+        ImprimeObservaciones(m, p, 15, QStringLiteral("Observaciones:  "), c.texto, 0.4);
+        QString impreso;
+        for (const OperacionImpresa& op : TextosDePagina(p.Documento().paginas.at(0))) {
+            EXPECT_FALSE(op.texto.contains(QChar(10)) || op.texto.contains(QChar(13))) << op.texto.toStdString();
+            if (op.texto != QStringLiteral("Observaciones:  "))
+                impreso += op.texto;
+        }
+        EXPECT_EQ(impreso.toStdString(), c.esperado.toStdString());
+    }
 }
 
 }  // namespace prueba_ayudas_impresion_test
