@@ -11,6 +11,7 @@
 #include "ventanas/controles.h"
 #include "ventanas/servicios.h"
 #include "ventanas/signo_moneda.h"
+#include "ventanas/teclas.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -124,7 +125,7 @@ void FormGesCostoRiego::Dispone()
                 return;
             }
     });
-    auto* aceptar = Boton(this, "AceptarCosto", QStringLiteral("Aceptar"));
+    auto* aceptar = aceptar_ = Boton(this, "AceptarCosto", QStringLiteral("Aceptar"));
     auto* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
     auto* ayuda = Boton(this, "BotonAyuda", QStringLiteral("?"));
     ayuda->setToolTip(QStringLiteral("Ayuda"));
@@ -177,6 +178,10 @@ void FormGesCostoRiego::Dispone()
 
 void FormGesCostoRiego::Conecta()
 {
+    const std::pair<QWidget*, QWidget*> orden[] = {
+        {horas_, minutos_}, {minutos_, cajaFijo_}, {cajaFijo_, consumo_}, {consumo_, otros_}, {otros_, aceptar_}};
+    OrdenConEnter(this, enter_, orden);
+    aceptar_->installEventFilter(this);
     // The kind steers this calculation only: the entry keeps its own.
     connect(opcionFinca_, &QRadioButton::clicked, this, [this] { LlenaLugares(false); });
     connect(opcionParcela_, &QRadioButton::clicked, this, [this] { LlenaLugares(true); });
@@ -206,6 +211,21 @@ void FormGesCostoRiego::Conecta()
         MemoriaCostoRiegoActual().otros = float(v);
         CalculaCosteRiego();
     });
+}
+
+bool FormGesCostoRiego::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == aceptar_ && EsIntro(e)) {
+        Acepta();
+        return true;
+    }
+    if (QWidget* hacia = enter_.value(objeto); hacia && EsIntro(e)) {
+        hacia->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && enter_.contains(objeto) && e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QDialog::eventFilter(objeto, e);
 }
 
 void FormGesCostoRiego::Carga()

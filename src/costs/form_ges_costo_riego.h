@@ -4,11 +4,13 @@
 // from the holding's two water prices and the other costs of the run.
 
 #include <QDialog>
+#include <QHash>
 
 class CajaCantidad;
 class CajaDecimal;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 struct Modelo;
 
@@ -47,6 +49,11 @@ class FormGesCostoRiego : public QDialog {
 public:
     FormGesCostoRiego(Modelo& m, QWidget* padre = nullptr);
 
+protected:
+    // Enter walks the time and money boxes to "Aceptar", which it presses;
+    // a box entered has its whole text chosen.
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
 private:
     void CreaControles();
     void Dispone();
@@ -77,4 +84,6 @@ private:
     CajaDecimal* consumo_ = nullptr;
     CajaDecimal* otros_ = nullptr;
     QLabel* label13_ = nullptr;
+    QPushButton* aceptar_ = nullptr;
+    QHash<QObject*, QWidget*> enter_;
 };

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
+#include <QTest>
+#include <QPushButton>
 #include <QDate>
 #include <QLabel>
 #include <QRadioButton>
@@ -201,6 +203,33 @@ TEST_F(CostoRiego, AceptarQueNoGuardaLosPreciosNoCierra)
     auto otra = OtraEjecucion(m);
     LeeFicheroFincas(*otra);
     EXPECT_FLOAT_EQ(otra->CosteFijoRiego, 0.2f);
+}
+
+// Enter walks hours, minutes, the three money boxes and "Aceptar", a box
+// entered with its whole text chosen; Enter on "Aceptar" accepts.
+TEST_F(CostoRiego, IntroRecorreLasCajasHastaAceptar)
+{
+    Riego_("S1", -1);
+    auto w = Calcula([this](QDialog* d) {
+        Borra(CajaDe(d, "TextTiempoHoras"));
+        Teclea(CajaDe(d, "TextTiempoHoras"), QStringLiteral("1"));
+        const char* orden[] = {"TextTiempoMinutos", "TextCosteFijo", "TextConsumoUnitario", "TextOtros"};
+        for (const char* nombre : orden) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), CajaDe(d, nombre)) << nombre;
+            EXPECT_EQ(CajaDe(d, nombre)->selectedText(), CajaDe(d, nombre)->text()) << nombre;
+            if (QByteArrayView(nombre) == "TextCosteFijo")
+                Teclea(CajaDe(d, nombre), QStringLiteral("0.2"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Hijo<QPushButton>(d, "AceptarCosto"));
+        EXPECT_EQ(Texto(d, "Label13"), QStringLiteral("Coste del consumo =  4 €"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_FLOAT_EQ(m.Riegos[1].DosisRiego, 20);
+    EXPECT_FLOAT_EQ(m.CosteFijoRiego, 0.2f);
 }
 
 TEST_F(CostoRiego, SinMonedaLaPreguntaYLaGuarda)
