@@ -128,8 +128,8 @@ void FormGesOrden::CreaControles()
     plaga_ = CreaComboElegir(this, "ComboPlaga");
     maquinaria_ = CreaComboElegir(this, "ComboMaquinaria");
     // A released insect is named with its scientific name.
-    fauna1_ = CreaComboElegir(this, "ComboFauna1", 26);
-    fauna2_ = CreaComboElegir(this, "ComboFauna2", 26);
+    fauna1_ = CreaComboElegir(this, "ComboFauna1", 36);
+    fauna2_ = CreaComboElegir(this, "ComboFauna2", 36);
     justificacion_ = new QComboBox(this);
     justificacion_->setObjectName(QStringLiteral("ComboJustificacion"));
     justificacion_->setEditable(true);
