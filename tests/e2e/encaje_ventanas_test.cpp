@@ -674,7 +674,7 @@ OpcionesGenerador OpcionesRecorrido()
     OpcionesGenerador o = OpcionesGenerador::Pequeñas();
     o.Tratamientos = 20;
     o.Destinatarios = 40;
-    o.Fitosanitarios = 30;
+    o.Fitosanitarios = 80;
     o.Fertilizantes = 20;
     o.Plagas = 20;
     o.Fenologias = 12;
