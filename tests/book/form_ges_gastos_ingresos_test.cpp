@@ -53,6 +53,13 @@ Apunte Pierna(int sentido, float importe)
     return PiernaTransferencia(sentido, importe);
 }
 
+// New pressed: the entry editor it opened, if any.
+QPointer<FormGesGastoIngreso> PulsaNuevo(FormGesGastosIngresos& w)
+{
+    Pulsa(w, "NewGI");
+    return Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+}
+
 // Delete pressed, its question answered.
 void Elimina(FormGesGastosIngresos& w, Dialogo::Respuesta respuesta = Dialogo::Respuesta::Aceptar)
 {
@@ -257,9 +264,7 @@ TEST(FormGesGastosIngresos, NuevoTecleadoYAceptadoSeListaYSeGraba)
 {
     Registro r({Plano(true, 10)});
     auto& w = r.Abre();
-    Pulsa(w, "NewGI");
-    QPointer<FormGesGastoIngreso> editor =
-        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    QPointer<FormGesGastoIngreso> editor = PulsaNuevo(w);
     ASSERT_TRUE(editor);
     EXPECT_FALSE(editor->isModal());
     EXPECT_EQ(r.m.Apuntes.Num(), 2);
@@ -287,9 +292,7 @@ TEST(FormGesGastosIngresos, CancelarNuevoQuitaSuFilaYNoElApunteAñadidoDespues)
 {
     Registro r({Plano(true, 10)});
     auto& w = r.Abre();
-    Pulsa(w, "NewGI");
-    QPointer<FormGesGastoIngreso> editor =
-        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    QPointer<FormGesGastoIngreso> editor = PulsaNuevo(w);
     ASSERT_TRUE(editor);
     Teclea(*editor, "TextCantidad", QStringLiteral("3"));
     r.m.FacturasCompra.Crece();
@@ -351,9 +354,7 @@ TEST(FormGesGastosIngresos, ImprimirYExportarSoloConApuntes)
     ofrecidos(false);
     Pulsa(w, "ResumenCat");
     ofrecidos(false);
-    Pulsa(w, "NewGI");
-    QPointer<FormGesGastoIngreso> editor =
-        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    QPointer<FormGesGastoIngreso> editor = PulsaNuevo(w);
     ASSERT_TRUE(editor);
     ASSERT_EQ(r.m.Apuntes.Num(), 1);
     ofrecidos(false);
@@ -433,9 +434,7 @@ TEST(FormGesGastosIngresos, OtraExplotacionCancelaElEditorYCierraElRegistro)
 {
     Registro r({Plano(true, 10)});
     auto& w = r.Abre();
-    Pulsa(w, "NewGI");
-    QPointer<FormGesGastoIngreso> editor =
-        Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+    QPointer<FormGesGastoIngreso> editor = PulsaNuevo(w);
     ASSERT_TRUE(editor);
     ASSERT_EQ(r.m.Apuntes.Num(), 2);
     LimpiaGridsExplotacion();
@@ -451,9 +450,7 @@ TEST(FormGesGastosIngresos, OtraCampañaCancelaElEditorYElRegistroQueda)
     Registro r({Plano(true, 10)});
     auto& w = r.Abre();
     for (int vez = 0; vez < 2; ++vez) {
-        Pulsa(w, "NewGI");
-        QPointer<FormGesGastoIngreso> editor =
-            Ventanas::Busca<FormGesGastoIngreso>(QStringLiteral("FormGesGastoIngreso"));
+        QPointer<FormGesGastoIngreso> editor = PulsaNuevo(w);
         ASSERT_TRUE(editor) << vez;
         LimpiaGridsCampaña();
         EXPECT_EQ(r.m.Apuntes.Num(), 1) << vez;
