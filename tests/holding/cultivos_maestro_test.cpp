@@ -83,9 +83,7 @@ struct Maestro : Entorno {
 // The crop master as another run of the program reads it from the file.
 Tabla<Cultivo> CultivosDelFichero(const Maestro& e)
 {
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroCultivos(*otra);
-    return otra->Cultivos;
+    return TablaEnFichero(*e.m, LeeFicheroCultivos, &Modelo::Cultivos);
 }
 
 Rejilla* Grid(QWidget& hub) { return Hijo<Rejilla>(hub, "GridCultivos"); }

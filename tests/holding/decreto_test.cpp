@@ -98,9 +98,7 @@ QStringList Valores(const Asesor& a)
 // The register as another run of the program reads it from the file.
 Tabla<Asesor> DelFichero(const Explotacion& e)
 {
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroAsesores(*otra);
-    return otra->Asesores;
+    return TablaEnFichero(*e.m, LeeFicheroAsesores, &Modelo::Asesores);
 }
 
 void FlagsACero(const EstadoEdicion& ed)

@@ -75,9 +75,7 @@ QStringList Miembros(const Finca& f)
 // The farms as another run of the program would read them from the file.
 Tabla<Finca> FincasDelFichero(const Explotacion& e)
 {
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroFincas(*otra);
-    return otra->Fincas;
+    return TablaEnFichero(*e.m, LeeFicheroFincas, &Modelo::Fincas);
 }
 
 // ------------------------------------------------------------ the list

@@ -82,9 +82,7 @@ QStringList Valores(const Persona& p)
 
 Tabla<Persona> DelFichero(const Explotacion& e)
 {
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroPersonal(*otra);
-    return otra->Personas;
+    return TablaEnFichero(*e.m, LeeFicheroPersonal, &Modelo::Personas);
 }
 
 void FlagsACero(const EstadoEdicion& ed)

@@ -82,9 +82,7 @@ void ConCampaña::LlenaRegistros()
 
 Tabla<Tratamiento> ConCampaña::TratamientosEnFichero() const
 {
-    auto otra = OtraEjecucion(*m);
-    LeeFicheroTratamientos(*otra);
-    return otra->Tratamientos;
+    return TablaEnFichero(*m, LeeFicheroTratamientos, &Modelo::Tratamientos);
 }
 
 Tratamiento TratamientoDistinto(int k)

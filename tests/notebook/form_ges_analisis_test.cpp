@@ -41,9 +41,7 @@ struct Banco : ConCampaña {
     }
     Tabla<Analisis> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroAnalisis(*otra);
-        return otra->Analisis;
+        return TablaEnFichero(*m, LeeFicheroAnalisis, &Modelo::Analisis);
     }
 };
 

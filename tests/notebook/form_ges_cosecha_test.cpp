@@ -43,15 +43,11 @@ struct Banco : ConCampaña {
     }
     Tabla<Cosecha> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroCosechas(*otra);
-        return otra->Cosechas;
+        return TablaEnFichero(*m, LeeFicheroCosechas, &Modelo::Cosechas);
     }
     Tabla<MovimientoCosecha> AlmacenEnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroAlmacen(*otra);
-        return otra->MovimientosCosecha;
+        return TablaEnFichero(*m, LeeFicheroAlmacen, &Modelo::MovimientosCosecha);
     }
 };
 

@@ -57,9 +57,7 @@ struct Banco : ConCampaña {
     QString Fichero() const { return RutaFicheroCampaña(*m, QStringLiteral("Fertilizantes ")); }
     Tabla<Abonado> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroAbonados(*otra);
-        return otra->Abonados;
+        return TablaEnFichero(*m, LeeFicheroAbonados, &Modelo::Abonados);
     }
 };
 

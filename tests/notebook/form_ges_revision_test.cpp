@@ -56,9 +56,7 @@ struct Banco : ConCampaña {
     }
     Tabla<Revision> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroRevisiones(*otra);
-        return otra->Revisiones;
+        return TablaEnFichero(*m, LeeFicheroRevisiones, &Modelo::Revisiones);
     }
 };
 

@@ -44,9 +44,7 @@ struct Banco : ConCampaña {
     QString Fichero() const { return RutaFicheroCampaña(*m, QStringLiteral("Riego ")); }
     Tabla<Riego> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroRiegos(*otra);
-        return otra->Riegos;
+        return TablaEnFichero(*m, LeeFicheroRiegos, &Modelo::Riegos);
     }
 };
 

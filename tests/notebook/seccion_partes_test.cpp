@@ -49,9 +49,7 @@ struct Banco : ConCampaña {
     Rejilla* Grid() { return Hijo<Rejilla>(hub, "GridPartes"); }
     Tabla<Parte> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroPartes(*otra);
-        return otra->Partes;
+        return TablaEnFichero(*m, LeeFicheroPartes, &Modelo::Partes);
     }
 };
 

@@ -79,6 +79,16 @@ void CompruebaModalesPendientes();
 // last campaign loaded from their files.
 void CargaComoAlArrancar(Modelo& m, int h);
 
+// Table `tabla` as another run of the program reads it back from its file
+// with `lee`.
+template <class T, class Datos>
+Tabla<T> TablaEnFichero(const Modelo& m, void (*lee)(Modelo&), Tabla<T> Datos::*tabla)
+{
+    auto otra = OtraEjecucion(m);
+    lee(*otra);
+    return (*otra).*tabla;
+}
+
 // The campaign's small structure shared by the notebook and cross-compliance
 // tests: sectors S1 (Lorca, 2.5 ha), S2 (Águilas, 1.25 ha) and S3 (Lorca, 3 ha),
 // farms "Finca Norte" (S1, `superficieNorte` ha) and "Finca Este" (S2), and the
