@@ -237,11 +237,7 @@ TEST(FormGesGastoIngreso, LasComprobacionesDeAceptarHablanEnOrden)
         Libro b;
         auto w = b.Nuevo();
         c.rellena(*w);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, QString::fromUtf8(c.mensaje));
-            Pulsa(*w, "BotonAceptar");
-        }
+        PulsaConAviso(*w, "BotonAceptar", QString::fromUtf8(c.mensaje));
         EXPECT_TRUE(w->isVisible()) << c.nombre;
         EXPECT_EQ(b.m.Apuntes.Num(), 1) << c.nombre;
         EXPECT_FALSE(QFileInfo::exists(b.Fichero("GI "))) << c.nombre;
@@ -476,11 +472,7 @@ TEST(FormGesGastoIngreso, AgregarAlAlmacenAñadeUnMovimientoYGrabaAmbosFicheros)
     Libro b;
     auto w = b.Nuevo();
     RellenaGasto(*w, QStringLiteral("50"), QStringLiteral("0.8"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Agregado el producto en almacén de materias primas"));
-        Pulsa(*w, "BotonAgregarAlmacen");
-    }
+    PulsaConAviso(*w, "BotonAgregarAlmacen", QStringLiteral("Agregado el producto en almacén de materias primas"));
     ASSERT_EQ(NumMovimientos(b.m, TipoAlmacen::MateriasPrimas), 1);
     const Movimiento mov = LeeMovimiento(b.m, TipoAlmacen::MateriasPrimas, 1);
     EXPECT_EQ(mov.fecha, HoyOle());
@@ -537,11 +529,7 @@ TEST(FormGesGastoIngreso, AgregarAlAlmacenSeNiegaAntesDeLasComprobaciones)
         Libro b;
         auto w = b.Nuevo();
         c.rellena(*w);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, QString::fromUtf8(c.mensaje));
-            Pulsa(*w, "BotonAgregarAlmacen");
-        }
+        PulsaConAviso(*w, "BotonAgregarAlmacen", QString::fromUtf8(c.mensaje));
         EXPECT_EQ(NumMovimientos(b.m, TipoAlmacen::MateriasPrimas), 0) << c.nombre;
         EXPECT_FALSE(QFileInfo::exists(b.Fichero("Almacen "))) << c.nombre;
         EXPECT_FALSE(QFileInfo::exists(b.Fichero("GI "))) << c.nombre;

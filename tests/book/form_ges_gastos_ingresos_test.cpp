@@ -843,11 +843,7 @@ TEST(FormGesGastosIngresos, ElResumenPreguntaElPdfYAvisaDelFallo)
         ++entregas;
         return false;
     });
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
-        Pulsa(w, "ImprimirGI");
-    }
+    PulsaConAviso(w, "ImprimirGI", QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
     EXPECT_EQ(entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);

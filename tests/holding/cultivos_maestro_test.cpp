@@ -405,11 +405,7 @@ TEST(FormGesCultivos, UnClicEnElNombreVacioAconsejaYGuarda)
     Maestro e;
     auto ed = e.AbreNueva();
     QTest::mouseClick(Hijo<QLineEdit>(*ed, "TextNombre"), Qt::LeftButton);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kSinNombre);
-        Pulsa(*ed, "Aceptar");
-    }
+    PulsaConAviso(*ed, "Aceptar", kSinNombre);
     ASSERT_EQ(e.m->NumCultivos(), 1);
     EXPECT_TRUE(e.m->Cultivos[1].NombreCultivo.isEmpty());
     ASSERT_EQ(CultivosDelFichero(e).Num(), 1);

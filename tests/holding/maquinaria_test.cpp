@@ -132,11 +132,7 @@ TEST(MaquinariaHub, SinExplotacionSoloAvisa)
     Cierra cierra{hub};
     hub->Activa();
     ASSERT_EQ(e.m->ExplotacionActual, 0);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kSinExplotacion);
-        Pulsa(*hub, "BotonMaquinaria");
-    }
+    PulsaConAviso(*hub, "BotonMaquinaria", kSinExplotacion);
     EXPECT_EQ(hub->SeccionMostrada(), 6);
     EXPECT_EQ(e.m->Seccion, 6);
     EXPECT_FALSE(Grid(*hub)->isVisible());
@@ -351,11 +347,7 @@ TEST(FormGesMaquinaria, SoloAlquiladaSinNombreAconsejaYSeGuarda)
     Explotacion e;
     auto ed = e.AbreNueva();
     Pulsa(*ed, "OptionAlquilada");
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kSinNombre);
-        Pulsa(*ed, "AceptarMaquinaria");
-    }
+    PulsaConAviso(*ed, "AceptarMaquinaria", kSinNombre);
     ASSERT_EQ(e.m->NumMaquinas(), 1);
     EXPECT_EQ(e.m->Maquinas[1].PropiedadMaquina, 2);
     EXPECT_EQ(HexDe(LeeBytes(e.FicheroMaquinaria()).mid(18, 2)), HexDe(Hex("02 00")));

@@ -363,11 +363,7 @@ TEST(FormGesPersonal, SinNombreSeAconsejaYSeGrabaVacio)
     EXPECT_EQ(Hijo<QComboBox>(*ed, "ComboPerceptor")->currentText(), QStringLiteral("Selecciona el destinatario"));
     EXPECT_EQ(e.m->EdicionPersona.Modificado, 0) << "the filter is no change";
     Teclea(*ed, "TextEntidadPersonal", QStringLiteral("Caja"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kSinNombre);
-        Pulsa(*ed, "AceptarPersonal");
-    }
+    PulsaConAviso(*ed, "AceptarPersonal", kSinNombre);
     EXPECT_TRUE(e.m->Personas[1].NombrePersona.isEmpty());
     const Tabla<Persona> leidas = DelFichero(e);
     ASSERT_EQ(leidas.Num(), 1);

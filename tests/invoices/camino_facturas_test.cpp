@@ -140,11 +140,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
         Escribe(Caja(w, "TextAlbaran"), QStringLiteral("C-1"));
         EnModal<FormDesgloseFacturas>([](FormDesgloseFacturas& d) {
             Agrega(d, "Urea", "4", "2.5");
-            {
-                GuionTest guion;
-                guion.Espera(Tipo::Aviso, kAgregado);
-                Pulsa(d, "BotonAgregarAlmacen");
-            }
+            PulsaConAviso(d, "BotonAgregarAlmacen", kAgregado);
             Agrega(d, "Azufre", "2", "10");
             Agrega(d, "Urea", "1", "0.6");
             d.close();
@@ -214,11 +210,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
             }
             PulsaFila(grid, 2);
             EXPECT_TRUE(Boton(d, "BotonAgregarAlmacen")->isEnabled());
-            {
-                GuionTest guion;
-                guion.Espera(Tipo::Aviso, kAgregado);
-                Pulsa(d, "BotonAgregarAlmacen");
-            }
+            PulsaConAviso(d, "BotonAgregarAlmacen", kAgregado);
             PulsaFila(grid, 1);
             EXPECT_FALSE(Boton(d, "BotonAgregarAlmacen")->isEnabled()) << "handed over already";
             d.close();
@@ -231,11 +223,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
 
     // An invoice with lines is kept; the empty first one goes, and the
     // real one becomes the first.
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kConLineas);
-        Pulsa(*lista, "EliminarGI");
-    }
+    PulsaConAviso(*lista, "EliminarGI", kConLineas);
     ASSERT_EQ(m.FacturasCompra.Num(), 2);
     PulsaFila(Facturas(), 1);
     {

@@ -468,11 +468,7 @@ TEST_F(CabeceraFactura, TransferenciaIncompletaSeRechaza)
         if (c.destino)
             Elige(w, "ComboCuentaFinal", QString::fromUtf8(c.destino));
         Escribe(Caja(w, "TextImporte"), QString::fromUtf8(c.importe));
-        {
-            GuionTest g;
-            g.Espera(Tipo::Aviso, QString::fromUtf8(c.mensaje));
-            Pulsa(w, "BotonAceptar");
-        }
+        PulsaConAviso(w, "BotonAceptar", QString::fromUtf8(c.mensaje));
         EXPECT_TRUE(w.isVisible()) << c.mensaje;
         EXPECT_EQ(m.Apuntes.Num(), 0) << c.mensaje;
         Cierra();

@@ -279,11 +279,7 @@ TEST_F(DesgloseFacturas, NingunAvisoSeGuarda)
                                  QString(a.CultivoApunte)})
         EXPECT_EQ(campo, QString());
     // A line without an article goes to no store.
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, QStringLiteral("Debe asignar un nombre de subcategoría"));
-        Pulsa(*ventana, "BotonAgregarAlmacen");
-    }
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen", QStringLiteral("Debe asignar un nombre de subcategoría"));
     EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
     EXPECT_EQ(l.AgregadoAlmacenLineaFacturaCompra, 0);
     Pulsa(*ventana, "BotonAceptar");
@@ -324,11 +320,7 @@ TEST_F(DesgloseFacturas, UnaLineaSeAgregaAlAlmacenUnaSolaVez)
     Abre();
     Agrega("Urea", "10", "4.2");
     ASSERT_TRUE(B("BotonAgregarAlmacen")->isEnabled()) << "the line just added";
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kAgregado);
-        Pulsa(*ventana, "BotonAgregarAlmacen");
-    }
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen", kAgregado);
     ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
     const MovimientoAlmacen& mv = std::as_const(m.MovimientosAlmacen)[1];
     EXPECT_EQ(mv.ProductoMovimientoAlmacen, QStringLiteral("Urea"));
@@ -378,11 +370,7 @@ TEST_F(DesgloseFacturas, UnaVentaDescuentaDelAlmacenDeCosechasSinPasarDeLasExist
     Agrega("Trigo grano", "120", "0.25");
     ASSERT_EQ(LineasDeCuenta(Venta().NumLineasFacturaVenta), 1);
     EXPECT_EQ(std::as_const(m.Apuntes)[1].GastoApunte, 0) << "an income";
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, TextoRetiradaExcesivaFactura());
-        Pulsa(*ventana, "BotonAgregarAlmacen");
-    }
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen", TextoRetiradaExcesivaFactura());
     EXPECT_EQ(m.MovimientosCosecha.Num(), 1) << "120 is more than the 100 in store";
     EXPECT_EQ(LineaVenta(1).AgregadoAlmacenLineaFacturaVenta, 0);
     EXPECT_FALSE(QFile::exists(Fichero("Almacen ")));
@@ -391,11 +379,7 @@ TEST_F(DesgloseFacturas, UnaVentaDescuentaDelAlmacenDeCosechasSinPasarDeLasExist
     Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("100"));
     Pulsa(*ventana, "BotonModificar");
     PulsaFila(Grid(), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kDescontado);
-        Pulsa(*ventana, "BotonAgregarAlmacen");
-    }
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen", kDescontado);
     ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
     const MovimientoCosecha& mv = std::as_const(m.MovimientosCosecha)[2];
     EXPECT_EQ(mv.EntradaMovimientoCosecha, 0) << "an exit";
@@ -477,12 +461,8 @@ TEST_F(DesgloseFacturas, UnaLineaCuyoApunteCambioNoSeModifica)
     m.Apuntes[1].PrecioApunte = 3;
     PulsaFila(Grid(), 1);
     Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("7"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, QStringLiteral("El apunte del libro que refleja esta línea de factura ha cambiado. "
+    PulsaConAviso(*ventana, "BotonModificar", QStringLiteral("El apunte del libro que refleja esta línea de factura ha cambiado. "
                                                  "No se ha modificado nada."));
-        Pulsa(*ventana, "BotonModificar");
-    }
     EXPECT_EQ(LineaCompra(1).CantidadLineaFacturaCompra, 4.0f);
     EXPECT_EQ(LineaCompra(1).TotalLineaFacturaCompra, 12.1f);
     EXPECT_EQ(std::as_const(m.Apuntes)[1].CantidadApunte, 4.0f);

@@ -538,11 +538,7 @@ TEST_F(VentanaAlmacen, SinExplotacionNingunBotonAbreNada)
     QPointer<FormGesExplotacion> hub = AbreHub(*vacio.m);
     Cierra cierra{hub};
     ASSERT_EQ(vacio.m->NumExplotaciones(), 0);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kSinExplotacion);
-        Pulsa(*hub, "BotonAlmacen");
-    }
+    PulsaConAviso(*hub, "BotonAlmacen", kSinExplotacion);
     EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesAlmacen")));
 }
 

@@ -745,12 +745,8 @@ TEST_F(ApunteIngresoFactura, ConOtroApunteAbiertoNoSeAbreElDeIngreso)
 {
     auto registro = EditorNuevo<FormGesGastoIngreso>(m, m.Apuntes, m.EdicionApunte);
     FormGesFactura& w = Edita(1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o "
+    PulsaConAviso(w, "BotonApunteIngreso", QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o "
                                                  "cancélelo antes de realizar el apunte de ingreso en caja."));
-        Pulsa(w, "BotonApunteIngreso");
-    }
     EXPECT_EQ(m.Apuntes.Num(), 1);
     EXPECT_FALSE(w.ApunteAbierto());
     EXPECT_TRUE(Boton(w, "BotonAceptar")->isEnabled());

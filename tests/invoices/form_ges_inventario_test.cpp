@@ -34,14 +34,6 @@ const QString kRetirada =
 const QString kSuperior = QStringLiteral("La cantidad de producto a retirar es superior a las existencias");
 const QString kSinProducto = QStringLiteral("Elija un producto de la lista de subcategorías");
 
-// Accept refused with the warning `aviso`.
-void AceptaConAviso(QWidget& d, const QString& aviso)
-{
-    GuionTest guion;
-    guion.Espera(Tipo::Aviso, aviso);
-    Pulsa(d, "BotonAceptar");
-}
-
 } // namespace
 
 class Inventario : public ConVentanaFacturas<FormGesAlmacen, AbreAlmacen> {
@@ -129,7 +121,7 @@ TEST_F(Inventario, SinProductoNoSeAcepta)
     Abre();
     Con<Primas>("NewAlmacenCosecha", [](Primas& d) {
         Escribe(Caja(d, "TextPrecioProducto"), QStringLiteral("3"));
-        AceptaConAviso(d, kSinProducto);
+        PulsaConAviso(d, "BotonAceptar", kSinProducto);
         EXPECT_TRUE(d.isVisible());
         Pulsa(d, "BotonCancelar");
     });
@@ -146,7 +138,7 @@ TEST_F(Inventario, UnaSalidaHastaLasExistenciasSeAceptaYMasNo)
         EXPECT_EQ(Hijo<QLabel>(d, "Label2")->text(), QStringLiteral("VENTAS O SALIDA DE ALMACÉN DE COSECHAS"));
         Elige(d, "ComboSubcategoria", QStringLiteral("Naranja"));
         Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("5"));
-        AceptaConAviso(d, kRetirada);
+        PulsaConAviso(d, "BotonAceptar", kRetirada);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(QFile::exists(Fichero()));
         Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("4"));
@@ -215,7 +207,7 @@ TEST_F(Inventario, BajarUnaEntradaPorDebajoDeLasSalidasSeRechaza)
         [](Cosechas& d) {
             EXPECT_EQ(Caja(d, "TextCantidadProducto")->text(), QStringLiteral("10"));
             Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("5"));
-            AceptaConAviso(d, kRetirada);
+            PulsaConAviso(d, "BotonAceptar", kRetirada);
             EXPECT_TRUE(d.isVisible());
             Pulsa(d, "BotonCancelar");
         },
@@ -233,7 +225,7 @@ TEST_F(Inventario, CambiarElProductoDeUnaEntradaCompruebaElAnterior)
         "EditaAlmacenCosecha",
         [](Cosechas& d) {
             Elige(d, "ComboSubcategoria", QStringLiteral("Limón"));
-            AceptaConAviso(d, kRetirada);
+            PulsaConAviso(d, "BotonAceptar", kRetirada);
             EXPECT_TRUE(d.isVisible());
             Pulsa(d, "BotonCancelar");
         },

@@ -218,11 +218,7 @@ TEST(EditorCosecha, ElGrupoFiltraLosReceptores)
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboReceptor")->currentText(), QString());
     EXPECT_EQ(b.m->Cosechas[1].ReceptorCosecha, QString());
     Escribe(Caja(*w, "TextProductoCosecha"), QStringLiteral("Uva"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
-        Pulsa(*w, "AceptarCosecha");
-    }
+    PulsaConAviso(*w, "AceptarCosecha", QStringLiteral("Es conveniente asignar un nombre de finca"));
     const Tabla<Cosecha> t = b.EnFichero();
     ASSERT_EQ(t.Num(), 1);
     EXPECT_EQ(t[1].ReceptorCosecha, QString());

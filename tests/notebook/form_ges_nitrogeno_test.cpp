@@ -216,11 +216,7 @@ TEST(Abonado, ElMasDeFertilizantesConservaLosOtrosProductosYElCoste)
     EXPECT_EQ(Coste(*w), QStringLiteral("60"));
     Elige(Producto(*w, 2), QStringLiteral("Guano"));
     Escribe(Cantidad(*w, 2), QStringLiteral("1"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
-        Pulsa(*w, "AceptarNitrogeno");
-    }
+    PulsaConAviso(*w, "AceptarNitrogeno", QStringLiteral("Es conveniente asignar un nombre de finca"));
     const Abonado a = b.EnFichero()[1];
     EXPECT_EQ(a.ProductoAbonado[1], QStringLiteral("Quelato Fe"));
     EXPECT_EQ(a.ProductoAbonado[2], QStringLiteral("Guano"));
@@ -360,11 +356,7 @@ TEST(Abonado, LaSalidaDelAlmacenByteAByte)
     EligeFecha(*w, "BotonFecha", QDate(2026, 5, 6));
     Elige(Producto(*w, 1), QStringLiteral("Quelato Fe"));
     Escribe(Cantidad(*w, 1), QStringLiteral("2.5"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Producto descontado en almacén de materias primas"));
-        Pulsa(*w, "BotonAlmacen");
-    }
+    PulsaConAviso(*w, "BotonAlmacen", QStringLiteral("Producto descontado en almacén de materias primas"));
     EXPECT_EQ(HexDe(LeeBytes(RutaFicheroExplotacion(*b.m, QStringLiteral("Almacen ")))),
               HexDe(Hex("00 00"                                             // harvest movements
                         "02 00"                                             // raw-material movements

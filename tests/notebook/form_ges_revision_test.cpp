@@ -70,11 +70,7 @@ TEST(EditorRevision, SinMaquinaAvisaYSeGuarda)
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboEmpresaRevision")->currentText(),
               QStringLiteral("Selecciona la empresa gestionadora"));
     QTest::mouseClick(Caja(*w, "TextAlbaran"), Qt::LeftButton);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente introducir el nombre de la máquina"));
-        Pulsa(*w, "AceptarRevision");
-    }
+    PulsaConAviso(*w, "AceptarRevision", QStringLiteral("Es conveniente introducir el nombre de la máquina"));
     const Tabla<Revision> t = b.EnFichero();
     ASSERT_EQ(t.Num(), 1);
     EXPECT_EQ(t[1].MaquinariaRevision, QString());

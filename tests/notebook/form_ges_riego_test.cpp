@@ -212,11 +212,7 @@ TEST(Riego, UnaFincaAñadidaConMasYNoElegidaNoEsElLugar)
     Pulsa(*w, "AgregarFinca");
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("Finca Sur"));
     Escribe(Caja(*w, "TextModalidadRiego"), QStringLiteral("Aspersión"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
-        Pulsa(*w, "AceptarRiego");
-    }
+    PulsaConAviso(*w, "AceptarRiego", QStringLiteral("Es conveniente asignar un nombre de finca"));
     ASSERT_EQ(b.m->Riegos.Num(), 1);
     EXPECT_EQ(b.m->Riegos[1].FincaRiego, QString());
     EXPECT_EQ(b.m->Riegos[1].PorParcelaRiego, 0);

@@ -185,11 +185,7 @@ TEST(EditorTratamientos, AceptarAvisaUnaVezDelLugarYGuardaLosAvisosVacios)
     EXPECT_EQ(Combo(*w, "ComboTecnico")->currentText(), QStringLiteral("Selecciona el asesor técnico"));
     EXPECT_EQ(Hijo<QLabel>(*w, "Label25")->text(), QStringLiteral("Nº 1"));
     Elige(*w, "ComboEficacia", QStringLiteral("4: Bueno"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
-        Pulsa(*w, "AceptarTratamiento");
-    }
+    PulsaConAviso(*w, "AceptarTratamiento", QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
     ASSERT_EQ(b.m->Tratamientos.Num(), 1);
     const Tratamiento t = b.TratamientosEnFichero()[1];
     EXPECT_EQ(t.EficaciaTratamiento, QStringLiteral("4: Bueno"));
@@ -304,11 +300,7 @@ TEST(EditorTratamientos, PonerACeroYJustificacionEscrita)
     EXPECT_EQ(b.m->Tratamientos[1].Producto1Tratamiento, QString());
     auto* justificacion = Hijo<QComboBox>(*w, "ComboJustificacion");
     Teclea(justificacion, QStringLiteral("Trampas llenas"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
-        Pulsa(*w, "AceptarTratamiento");
-    }
+    PulsaConAviso(*w, "AceptarTratamiento", QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
     const Tratamiento t = b.TratamientosEnFichero()[1];
     EXPECT_EQ(t.JustificacionTratamiento, QStringLiteral("Trampas llenas"));
     EXPECT_EQ(t.Unidad1Tratamiento, QStringLiteral("cc."));

@@ -156,11 +156,7 @@ TEST(AlmacenCuaderno, ElEditorDescuentaUnaVezYNoSePuedeCancelar)
     Elige(*w, "ComboProducto1", QStringLiteral("Dimetoato 40"));
     Elige(*w, "ComboUnidad1", QStringLiteral("kg."));
     Escribe(Caja(*w, "TextCantidad1"), QStringLiteral("11"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Producto descontado en almacén de materias primas"));
-        Pulsa(*w, "ImageSubcategorias");
-    }
+    PulsaConAviso(*w, "ImageSubcategorias", QStringLiteral("Producto descontado en almacén de materias primas"));
     EXPECT_FALSE(Boton(*w, "ImageSubcategorias")->isEnabled());
     EXPECT_FALSE(Boton(*w, "Cancelar")->isEnabled());
     EXPECT_EQ(Caja(*w, "TextFechaTratamiento")->text(), TextoFechaCorta(HoyOle())) << "undated: today";

@@ -61,6 +61,13 @@ void Pulsa(const QObject& ventana, const NombreObjeto& nombre)
     Pulsa(Hijo<QAbstractButton>(ventana, nombre));
 }
 
+void PulsaConAviso(const QObject& ventana, const NombreObjeto& nombre, const QString& aviso)
+{
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, aviso);
+    Pulsa(ventana, nombre);
+}
+
 void Teclea(QWidget* caja, const QString& texto)
 {
     ASSERT_TRUE(caja);

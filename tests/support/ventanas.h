@@ -76,6 +76,9 @@ QLineEdit* Caja(const QObject& ventana, const NombreObjeto& nombre);
 // empty part its row may stretch it to.
 void Pulsa(QAbstractButton* boton);
 void Pulsa(const QObject& ventana, const NombreObjeto& nombre);
+// A click on button `nombre` that the warning `aviso` answers, and no other
+// message.
+void PulsaConAviso(const QObject& ventana, const NombreObjeto& nombre, const QString& aviso);
 
 // ------------------------------------------------------------------ typing
 
