@@ -53,6 +53,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
     EstableceEspañol();
     EstableceTemaIconos();
+    FormGesGeneral::AnticipaIconos();
     MantieneVentanasEnPantalla();
 
     auto modelo = std::make_unique<Modelo>();

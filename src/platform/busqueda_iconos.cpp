@@ -1,6 +1,7 @@
 #include "platform/busqueda_iconos.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,7 +14,8 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+// Named, not anonymous: the searcher's data outside it holds these types.
+namespace busqueda_iconos_interno {
 
 // The index.theme's keys as Qt reads them ("actions/16/Size"), in its
 // order: sorted.
@@ -190,7 +192,7 @@ struct TemaIconos {
     QList<CarpetaIconos> carpetas;
     QStringList padres;
 
-    explicit TemaIconos(const QString& nombre);
+    TemaIconos(const QString& nombre, const TemaElegido& elegido);
 };
 
 CarpetaIconos::Tipo TipoCarpeta(const QString& texto)
@@ -202,11 +204,11 @@ CarpetaIconos::Tipo TipoCarpeta(const QString& texto)
     return CarpetaIconos::Tipo::Umbral;
 }
 
-TemaIconos::TemaIconos(const QString& nombre)
+TemaIconos::TemaIconos(const QString& nombre, const TemaElegido& elegido)
 {
     QString indice;
-    for (const QString& raiz : QIcon::themeSearchPaths()) {
-        const QString carpeta = QFileInfo(raiz).filePath() + QLatin1Char('/') + nombre;
+    for (const QString& raiz : elegido.rutas) {
+        const QString carpeta = QDir(raiz).path() + QLatin1Char('/') + nombre;
         if (QFileInfo(carpeta).isDir()) {
             contenido << carpeta;
             caches << std::make_shared<CacheIconos>(carpeta);
@@ -238,42 +240,25 @@ TemaIconos::TemaIconos(const QString& nombre)
     }
     padres = claves.value(QStringLiteral("Icon Theme/Inherits")).split(QLatin1Char(','));
     padres.removeAll(QString());
-    if (padres.isEmpty() && !QIcon::fallbackThemeName().isEmpty())
-        padres << QIcon::fallbackThemeName();
+    if (padres.isEmpty() && !elegido.reserva.isEmpty())
+        padres << elegido.reserva;
     if (!padres.contains(QLatin1String("hicolor")))
         padres << QStringLiteral("hicolor");
 }
 
-// The themes read so far and the names found, for one choice of theme and
-// search paths.
+// The themes read so far for one choice of theme and search paths.
 struct Busquedas {
-    QString tema;
-    QStringList rutas;
-    QString reserva;
+    TemaElegido elegido;
     QHash<QString, std::shared_ptr<TemaIconos>> temas;
-    QHash<QString, IconoEncontrado> iconos;
 
     const TemaIconos* Tema(const QString& nombre)
     {
         auto& t = temas[nombre];
         if (!t)
-            t = std::make_shared<TemaIconos>(nombre);
+            t = std::make_shared<TemaIconos>(nombre, elegido);
         return t->valido ? t.get() : nullptr;
     }
 };
-
-Busquedas& BusquedasActuales()
-{
-    static Busquedas b;
-    if (b.tema != QIcon::themeName() || b.rutas != QIcon::themeSearchPaths()
-        || b.reserva != QIcon::fallbackThemeName()) {
-        b = Busquedas();
-        b.tema = QIcon::themeName();
-        b.rutas = QIcon::themeSearchPaths();
-        b.reserva = QIcon::fallbackThemeName();
-    }
-    return b;
-}
 
 // The name's pictures in one theme's folders, PNG before SVG in each folder
 // and every PNG before the SVGs, as Qt lists them.
@@ -345,17 +330,17 @@ IconoEncontrado BuscaSinCache(Busquedas& b, const QString& nombre)
 {
     IconoEncontrado hallado;
     hallado.preguntaQt = true;
-    if (b.tema.isEmpty() || nombre.isEmpty())
+    if (b.elegido.tema.isEmpty() || nombre.isEmpty())
         return hallado;
     QStringList vistos;
-    hallado = BuscaEnTema(b, b.tema, nombre, vistos);
-    if (hallado.ficheros.isEmpty() && !b.reserva.isEmpty())
-        hallado = BuscaEnTema(b, b.reserva, nombre, vistos);
+    hallado = BuscaEnTema(b, b.elegido.tema, nombre, vistos);
+    if (hallado.ficheros.isEmpty() && !b.elegido.reserva.isEmpty())
+        hallado = BuscaEnTema(b, b.elegido.reserva, nombre, vistos);
     // Qt's last resort, its fallback folders, and its way with PNG pictures
     // are left to Qt.
     const bool soloSvg = std::all_of(hallado.ficheros.cbegin(), hallado.ficheros.cend(),
                                      [](const FicheroIcono& f) { return f.svg; });
-    hallado.preguntaQt = (hallado.ficheros.isEmpty() && !QIcon::fallbackSearchPaths().isEmpty()) || !soloSvg;
+    hallado.preguntaQt = (hallado.ficheros.isEmpty() && !b.elegido.rutasReserva.isEmpty()) || !soloSvg;
     return hallado;
 }
 
@@ -398,14 +383,42 @@ int DistanciaCarpeta(const CarpetaIconos& c, int lado, int escala)
     return INT_MAX;
 }
 
-} // namespace
+} // namespace busqueda_iconos_interno
+
+using namespace busqueda_iconos_interno;
+
+TemaElegido TemaElegido::Actual()
+{
+    return {QIcon::themeName(), QIcon::fallbackThemeName(), QIcon::themeSearchPaths(), QIcon::fallbackSearchPaths()};
+}
+
+struct BuscadorIconos::Datos {
+    Busquedas busquedas;
+};
+
+BuscadorIconos::BuscadorIconos(TemaElegido tema) : d_(std::make_unique<Datos>())
+{
+    d_->busquedas.elegido = std::move(tema);
+}
+
+BuscadorIconos::~BuscadorIconos() = default;
+
+const TemaElegido& BuscadorIconos::Tema() const { return d_->busquedas.elegido; }
+
+IconoEncontrado BuscadorIconos::Busca(const QString& nombre) { return BuscaSinCache(d_->busquedas, nombre); }
 
 const IconoEncontrado& BuscaIcono(const QString& nombre)
 {
-    Busquedas& b = BusquedasActuales();
-    auto it = b.iconos.find(nombre);
-    if (it == b.iconos.end())
-        it = b.iconos.insert(nombre, BuscaSinCache(b, nombre));
+    static std::unique_ptr<BuscadorIconos> buscador;
+    static QHash<QString, IconoEncontrado> hallados;
+    const TemaElegido tema = TemaElegido::Actual();
+    if (!buscador || !(buscador->Tema() == tema)) {
+        buscador = std::make_unique<BuscadorIconos>(tema);
+        hallados.clear();
+    }
+    auto it = hallados.find(nombre);
+    if (it == hallados.end())
+        it = hallados.insert(nombre, buscador->Busca(nombre));
     return *it;
 }
 

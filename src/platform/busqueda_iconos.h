@@ -8,6 +8,9 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // A folder of the theme as its index.theme describes it.
 struct CarpetaIconos {
@@ -37,6 +40,36 @@ struct IconoEncontrado {
     bool preguntaQt = false;
     // In Qt's order: the order of its search, PNG pictures first.
     QList<FicheroIcono> ficheros;
+};
+
+// The theme chosen and where it is looked for, as QIcon was told.
+struct TemaElegido {
+    QString tema;
+    QString reserva;   // QIcon::fallbackThemeName()
+    QStringList rutas;
+    QStringList rutasReserva;   // QIcon::fallbackSearchPaths()
+
+    // Asked of QIcon: on the main thread.
+    static TemaElegido Actual();
+    bool operator==(const TemaElegido&) const = default;
+};
+
+// Looks names up in one choice of theme, each theme's index and caches read
+// once. An object is used by one thread at a time: a thread of its own can
+// look names up while the main thread goes on.
+class BuscadorIconos {
+public:
+    explicit BuscadorIconos(TemaElegido tema);
+    ~BuscadorIconos();
+    BuscadorIconos(const BuscadorIconos&) = delete;
+    BuscadorIconos& operator=(const BuscadorIconos&) = delete;
+
+    const TemaElegido& Tema() const;
+    IconoEncontrado Busca(const QString& nombre);
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
 };
 
 // The pictures of the icon `nombre` in the theme set with

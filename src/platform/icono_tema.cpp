@@ -12,18 +12,96 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
+#include <thread>
 #include <tuple>
 
 namespace {
+
+using Leidos = QHash<QString, std::shared_ptr<QSvgRenderer>>;
+
+// A drawing of one file at one size, by the key ClaveDibujo gives.
+QString ClaveDibujo(const QString& ruta, const QSize& size)
+{
+    return ruta + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height());
+}
+
+// The SVG at its own proportions, as large as fits the size, as Qt's SVG
+// icon engine draws it; each file parsed once per `leidos`.
+QImage DibujaSvg(Leidos& leidos, const QString& ruta, const QSize& size)
+{
+    auto& r = leidos[ruta];
+    if (!r)
+        r = std::make_shared<QSvgRenderer>(ruta);
+    if (!r->isValid())
+        return {};
+    QSize lado = r->defaultSize();
+    if (!lado.isNull())
+        lado.scale(size, Qt::KeepAspectRatio);
+    if (lado.isEmpty())
+        return {};
+    QImage imagen(lado, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(0x00000000);
+    QPainter p(&imagen);
+    r->render(&p);
+    p.end();
+    return imagen;
+}
+
+using Dibujos = QHash<QString, QImage>;   // by ClaveDibujo
+
+// What the anticipating thread finds for one name, told in two steps: the
+// window needs the lookup as it is made, the drawings when it is painted.
+struct Anticipo {
+    std::shared_future<IconoEncontrado> hallado;
+    std::shared_future<Dibujos> dibujos;
+};
+
+// The names in hand on the anticipating thread, for the theme it was given.
+struct Anticipos {
+    TemaElegido tema;
+    QHash<QString, Anticipo> porNombre;
+    std::thread hilo;
+
+    ~Anticipos()
+    {
+        if (hilo.joinable())
+            hilo.join();
+    }
+};
+
+Anticipos& LosAnticipos()
+{
+    static Anticipos a;
+    return a;
+}
+
+// The anticipated name; false when it was not anticipated for this theme.
+// Taken once.
+bool TomaAnticipo(const QString& nombre, const TemaElegido& tema, Anticipo* anticipo)
+{
+    Anticipos& a = LosAnticipos();
+    const auto it = a.porNombre.find(nombre);
+    if (it == a.porNombre.end())
+        return false;
+    *anticipo = *it;
+    a.porNombre.erase(it);
+    return a.tema == tema;
+}
 
 // What every copy of one theme icon shares: the parsed files and the
 // pictures drawn, by file, size and mode.
 struct DibujosIcono {
     QString nombre;
     QList<FicheroIcono> ficheros;
-    QHash<QString, std::shared_ptr<QSvgRenderer>> leidos;
+    Leidos leidos;
+    // Drawn by the anticipating thread, waited for at the first drawing.
+    std::shared_future<Dibujos> anticipados;
+    Dibujos listos;   // until first used
     std::map<std::tuple<QString, int, int, int>, QPixmap> dibujados;
 };
 
@@ -89,14 +167,6 @@ public:
     }
 
 private:
-    QSvgRenderer& Leido(const QString& ruta)
-    {
-        auto& r = d_->leidos[ruta];
-        if (!r)
-            r = std::make_shared<QSvgRenderer>(ruta);
-        return *r;
-    }
-
     QPixmap Dibujo(const FicheroIcono* f, const QSize& size, QIcon::Mode modo)
     {
         if (!f)
@@ -104,7 +174,7 @@ private:
         const auto clave = std::make_tuple(f->ruta, size.width(), size.height(), int(modo));
         if (const auto it = d_->dibujados.find(clave); it != d_->dibujados.end())
             return it->second;
-        QPixmap pm = modo == QIcon::Normal ? Dibuja(f->ruta, size) : Dibujo(f, size, QIcon::Normal);
+        QPixmap pm = modo == QIcon::Normal ? QPixmap::fromImage(Imagen(f->ruta, size)) : Dibujo(f, size, QIcon::Normal);
         if (pm.isNull())
             return pm;
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -118,43 +188,95 @@ private:
         return pm;
     }
 
-    // The SVG at its own proportions, as large as fits the size.
-    QPixmap Dibuja(const QString& ruta, const QSize& size)
+    QImage Imagen(const QString& ruta, const QSize& size)
     {
-        QSvgRenderer& r = Leido(ruta);
-        if (!r.isValid())
-            return {};
-        QSize lado = r.defaultSize();
-        if (!lado.isNull())
-            lado.scale(size, Qt::KeepAspectRatio);
-        if (lado.isEmpty())
-            return {};
-        QImage imagen(lado, QImage::Format_ARGB32_Premultiplied);
-        imagen.fill(0x00000000);
-        QPainter p(&imagen);
-        r.render(&p);
-        p.end();
-        return QPixmap::fromImage(imagen);
+        if (d_->anticipados.valid()) {
+            d_->listos = d_->anticipados.get();
+            d_->anticipados = {};
+        }
+        const auto it = d_->listos.find(ClaveDibujo(ruta, size));
+        if (it == d_->listos.end())
+            return DibujaSvg(d_->leidos, ruta, size);
+        const QImage imagen = *it;
+        d_->listos.erase(it);
+        return imagen;
     }
 
     std::shared_ptr<DibujosIcono> d_;
 };
 
+struct PromesasNombre {
+    QString nombre;
+    QList<int> lados;
+    std::promise<IconoEncontrado> hallado;
+    std::promise<Dibujos> dibujos;
+};
+
+// The anticipating thread's work: every name looked up, then each drawn at
+// its sizes, each told as soon as it is done.
+void Anticipa(TemaElegido tema, std::shared_ptr<std::vector<PromesasNombre>> nombres)
+{
+    BuscadorIconos buscador(std::move(tema));
+    std::vector<IconoEncontrado> hallados;
+    for (PromesasNombre& n : *nombres) {
+        hallados.push_back(buscador.Busca(n.nombre));
+        n.hallado.set_value(hallados.back());
+    }
+    Leidos leidos;
+    for (size_t i = 0; i < nombres->size(); ++i) {
+        PromesasNombre& n = (*nombres)[i];
+        Dibujos dibujos;
+        if (!hallados[i].preguntaQt && hallados[i].tieneNombre) {
+            for (int lado : n.lados) {
+                if (const FicheroIcono* f = FicheroParaTamaño(hallados[i].ficheros, lado)) {
+                    const QSize size(lado, lado);
+                    dibujos.insert(ClaveDibujo(f->ruta, size), DibujaSvg(leidos, f->ruta, size));
+                }
+            }
+        }
+        n.dibujos.set_value(std::move(dibujos));
+    }
+}
+
 } // namespace
+
+void AnticipaIconos(const QList<IconoAnticipado>& iconos)
+{
+    Anticipos& a = LosAnticipos();
+    if (a.hilo.joinable())
+        a.hilo.join();
+    a.tema = TemaElegido::Actual();
+    a.porNombre.clear();
+    auto nombres = std::make_shared<std::vector<PromesasNombre>>();
+    for (const IconoAnticipado& i : iconos) {
+        auto it = std::find_if(nombres->begin(), nombres->end(), [&](const auto& n) { return n.nombre == i.nombre; });
+        if (it == nombres->end()) {
+            nombres->emplace_back();
+            nombres->back().nombre = i.nombre;
+            it = nombres->end() - 1;
+        }
+        if (!it->lados.contains(i.lado))
+            it->lados.append(i.lado);
+    }
+    for (PromesasNombre& n : *nombres)
+        a.porNombre.insert(n.nombre, {n.hallado.get_future().share(), n.dibujos.get_future().share()});
+    a.hilo = std::thread(Anticipa, a.tema, std::move(nombres));
+}
 
 QIcon IconoDelTema(const QString& nombre)
 {
     static QHash<QString, QIcon> iconos;
-    static QString claveTema;
-    const QString clave = QIcon::themeName() + QLatin1Char('\n') + QIcon::fallbackThemeName() + QLatin1Char('\n')
-                          + QIcon::themeSearchPaths().join(QLatin1Char('\n'));
-    if (clave != claveTema) {
+    static TemaElegido temaIconos;
+    const TemaElegido tema = TemaElegido::Actual();
+    if (!(tema == temaIconos)) {
         iconos.clear();
-        claveTema = clave;
+        temaIconos = tema;
     }
     if (const auto it = iconos.constFind(nombre); it != iconos.cend())
         return *it;
-    const IconoEncontrado& hallado = BuscaIcono(nombre);
+    Anticipo anticipo;
+    const bool anticipado = TomaAnticipo(nombre, tema, &anticipo);
+    const IconoEncontrado& hallado = anticipado ? anticipo.hallado.get() : BuscaIcono(nombre);
     QIcon icono;
     if (hallado.preguntaQt) {
         if (QIcon::hasThemeIcon(nombre))
@@ -163,6 +285,8 @@ QIcon IconoDelTema(const QString& nombre)
         auto d = std::make_shared<DibujosIcono>();
         d->nombre = nombre;
         d->ficheros = hallado.ficheros;
+        if (anticipado)
+            d->anticipados = anticipo.dibujos;
         icono = QIcon(new MotorIconoTema(std::move(d)));
     }
     iconos.insert(nombre, icono);

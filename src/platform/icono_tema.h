@@ -6,8 +6,21 @@
 // it by the style.
 
 #include <QIcon>
+#include <QList>
 #include <QString>
 
 // The theme's icon `nombre`, as QIcon::fromTheme gives it; a null icon when
 // QIcon::hasThemeIcon would say the theme has none.
 QIcon IconoDelTema(const QString& nombre);
+
+// A theme icon a window is about to show, at the size it shows it.
+struct IconoAnticipado {
+    QString nombre;
+    int lado = 0;
+};
+
+// Looks up and draws those icons on a thread of its own, while the main
+// thread goes on building the window: IconoDelTema then takes what was
+// found and drawn (waiting for a name still in hand) instead of doing it.
+// The pictures are the same either way.
+void AnticipaIconos(const QList<IconoAnticipado>& iconos);

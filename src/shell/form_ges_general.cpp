@@ -6,6 +6,7 @@
 #include "notebook/notebook.h"
 #include "platform/capa_fluida.h"
 #include "platform/dialogos.h"
+#include "platform/icono_tema.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
@@ -43,7 +44,34 @@
 namespace {
 
 constexpr int kLadoBotonLateral = PixelesDeTwips(600);
+constexpr int kLadoIconoLateral = kLadoBotonLateral - 4;
 constexpr int kAnchoPanelLateral = PixelesDeTwips(2060 + 100);
+
+constexpr int kLadoClaveBarra = 24;
+
+struct ClaveBarra {
+    const char* clave;
+    const char* ayuda;
+    const char* menu;   // the menu entry it acts as
+};
+
+const ClaveBarra kClavesBarra[] = {
+    {"Contraseña", "Control de usuarios", "MenuControlUsuarios"},
+    {"Imprimir", "Imprimir cuaderno de campo RD 1311/2012", "MenuUtilidadesImprimirDecreto"},
+    {"Abrir", "", "MenuAbrirExplotacion"},
+    {"Accesos", "Accesos de usuarios", "MenuAccesos"},
+    {"Respaldo", "Copia de seguridad", "MenuCopiaSeguridad"},
+    {"Notas", "Bloc de notas", "MenuUtilidadesBloc"},
+    {"Informes", "Resumen", "MenuResumen"},
+    {"Calculadora", "Calculadora", "MenuCalculadoraWindows"},
+    {"Internet", "Página web", "MenuWebPrograma"},
+    {"Ayuda", "Ayuda", "MenuAyudaManual"},
+    {"Orden", "Orden de tratamiento", "MenuOpcionesOrdenTratamiento"},
+    {"Nuevo", "Nueva campaña", "MenuArchivoNuevaCampaña"},
+    {"Modificar", "Modificar campaña", "MenuArchivoModificarCampaña"},
+    {"Eliminar", "Eliminar campaña", "MenuArchivoEliminarCampaña"},
+    {"Salir", "Salir de la aplicación", "MenuSalir"},
+};
 
 struct BotonLateral {
     const char* nombre;
@@ -70,6 +98,21 @@ const BotonLateral kMaestros[] = {
 };
 
 } // namespace
+
+void FormGesGeneral::AnticipaIconos()
+{
+    QList<IconoAnticipado> iconos;
+    for (const ClaveBarra& b : kClavesBarra)
+        iconos.append({IconoClaveBarra(QString::fromUtf8(b.clave)), kLadoClaveBarra});
+    const auto laterales = [&iconos](const auto& grupo) {
+        for (const BotonLateral& b : grupo)
+            iconos.append({IconoBotonLateral(QString::fromUtf8(b.nombre)), kLadoIconoLateral});
+    };
+    laterales(kCampo);
+    laterales(kExplotacion);
+    laterales(kMaestros);
+    ::AnticipaIconos(iconos);
+}
 
 FormGesGeneral::FormGesGeneral(Modelo& m, QWidget* padre) : QMainWindow(padre), m_(m)
 {
@@ -275,32 +318,11 @@ void FormGesGeneral::CreaBarraBotones()
     QToolBar* barra = addToolBar(QStringLiteral("BarraBotones"));
     barra->setObjectName(QStringLiteral("BarraBotones"));
     barra->setMovable(false);
-    const struct {
-        const char* clave;
-        const char* ayuda;
-        const char* menu;   // the menu entry it acts as
-    } botones[] = {
-        {"Contraseña", "Control de usuarios", "MenuControlUsuarios"},
-        {"Imprimir", "Imprimir cuaderno de campo RD 1311/2012", "MenuUtilidadesImprimirDecreto"},
-        {"Abrir", "", "MenuAbrirExplotacion"},
-        {"Accesos", "Accesos de usuarios", "MenuAccesos"},
-        {"Respaldo", "Copia de seguridad", "MenuCopiaSeguridad"},
-        {"Notas", "Bloc de notas", "MenuUtilidadesBloc"},
-        {"Informes", "Resumen", "MenuResumen"},
-        {"Calculadora", "Calculadora", "MenuCalculadoraWindows"},
-        {"Internet", "Página web", "MenuWebPrograma"},
-        {"Ayuda", "Ayuda", "MenuAyudaManual"},
-        {"Orden", "Orden de tratamiento", "MenuOpcionesOrdenTratamiento"},
-        {"Nuevo", "Nueva campaña", "MenuArchivoNuevaCampaña"},
-        {"Modificar", "Modificar campaña", "MenuArchivoModificarCampaña"},
-        {"Eliminar", "Eliminar campaña", "MenuArchivoEliminarCampaña"},
-        {"Salir", "Salir de la aplicación", "MenuSalir"},
-    };
     const QColor color(70, 130, 90);
-    for (const auto& b : botones) {
+    for (const ClaveBarra& b : kClavesBarra) {
         QAction* menu = findChild<QAction*>(QString::fromUtf8(b.menu));
         const QString clave = QString::fromUtf8(b.clave);
-        QAction* a = barra->addAction(IconoTema(IconoClaveBarra(clave), clave.left(2), color, 24), clave);
+        QAction* a = barra->addAction(IconoTema(IconoClaveBarra(clave), clave.left(2), color, kLadoClaveBarra), clave);
         a->setObjectName(QStringLiteral("BarraBotones") + clave);
         a->setData(clave);
         a->setToolTip(QString::fromUtf8(b.ayuda));
@@ -389,8 +411,8 @@ void FormGesGeneral::CreaBotonesLaterales(QWidget* panel)
             b->setObjectName(QString::fromUtf8(lista[k].nombre));
             b->setToolTip(QString::fromUtf8(lista[k].ayuda));
             b->setIcon(IconoTema(IconoBotonLateral(b->objectName()), QString::fromUtf8(lista[k].siglas), color,
-                                 kLadoBotonLateral - 4));
-            b->setIconSize(QSize(kLadoBotonLateral - 4, kLadoBotonLateral - 4));
+                                 kLadoIconoLateral));
+            b->setIconSize(QSize(kLadoIconoLateral, kLadoIconoLateral));
             b->setFixedSize(kLadoBotonLateral, kLadoBotonLateral);
             b->move(0, PixelesDeTwips(600 * k));
             b->setEnabled(false);

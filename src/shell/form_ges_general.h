@@ -25,6 +25,9 @@ public:
     enum class GrupoLateral { Campo, Explotacion, Maestros };
 
     explicit FormGesGeneral(Modelo& m, QWidget* padre = nullptr);
+    // Before the window is made: its toolbar's and side buttons' theme
+    // pictures are looked up and drawn meanwhile on a thread of their own.
+    static void AnticipaIconos();
 
     // The loading sequence of the window; false when the login was left and
     // the program must end. It is two steps, which the start takes apart so

@@ -135,4 +135,34 @@ TEST(BusquedaIconos, NombreHalladoSoloSinSuUltimaParteNoEsDelTema)
     EXPECT_FALSE(IconoDelTema(QStringLiteral("tres")).isNull());
 }
 
+// What a thread of its own looked up and drew before the window asked is
+// what the window would have drawn itself; names anticipated but missing
+// stay missing.
+TEST(BusquedaIconos, LoAnticipadoEsLoQueDibujaQt)
+{
+    TemaDePrueba t;
+    AnticipaIconos({{QStringLiteral("uno"), 22},
+                    {QStringLiteral("uno"), 36},
+                    {QStringLiteral("dos"), 36},
+                    {QStringLiteral("cinco"), 24},
+                    {QStringLiteral("seis"), 22},
+                    {QStringLiteral("siete"), 16},
+                    {QStringLiteral("tres-cuatro"), 22}});
+    EXPECT_TRUE(IconoDelTema(QStringLiteral("siete")).isNull());
+    EXPECT_TRUE(IconoDelTema(QStringLiteral("tres-cuatro")).isNull());
+    for (const char* nombre : {"uno", "dos", "cinco", "seis"}) {
+        const QString n = QString::fromLatin1(nombre);
+        const QIcon nuestro = IconoDelTema(n);
+        const QIcon deQt = QIcon::fromTheme(n);
+        ASSERT_FALSE(nuestro.isNull()) << nombre;
+        for (int lado : {22, 24, 36}) {
+            for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
+                const QSize tamaño(lado, lado);
+                EXPECT_TRUE(nuestro.pixmap(tamaño, 1.0, modo).toImage() == deQt.pixmap(tamaño, 1.0, modo).toImage())
+                    << nombre << " " << lado << " modo " << modo;
+            }
+        }
+    }
+}
+
 } // namespace prueba_busqueda_iconos_test
