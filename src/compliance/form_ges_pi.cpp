@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 struct EnlaceWebPI {
@@ -184,30 +186,26 @@ void FormGesPI::LimpiaGridsCampaña()
     }
 }
 
+// A file that could not be written keeps its mark (the writer has said
+// why): its changes, still in memory, are written by the next exit or by
+// the next store of that table.
 void FormGesPI::GrabaPendientes()
 {
-    if (m_.EdicionFenologia.Modificado == -1) {
-        GrabaFicheroFenologia(m_);
-        m_.EdicionFenologia.Modificado = 0;
-    }
-    if (m_.EdicionPlaga.Modificado == -1) {
-        GrabaFicheroPlagas(m_);
-        m_.EdicionPlaga.Modificado = 0;
-    }
-    if (m_.EdicionPlagaCultivo.Modificado == -1) {
-        GrabaFicheroCultivos(m_);
-        m_.EdicionPlagaCultivo.Modificado = 0;
-    }
-    if (m_.EdicionJustificacion.Modificado == -1) {
+    const auto graba = [](qint16& modificado, const std::function<bool()>& escribe) {
+        if (modificado == -1 && escribe())
+            modificado = 0;
+    };
+    graba(m_.EdicionFenologia.Modificado, [this] { return GrabaFicheroFenologia(m_); });
+    graba(m_.EdicionPlaga.Modificado, [this] { return GrabaFicheroPlagas(m_); });
+    graba(m_.EdicionPlagaCultivo.Modificado, [this] { return GrabaFicheroCultivos(m_); });
+    graba(m_.EdicionJustificacion.Modificado, [this] {
         PreparaRutaCampaña(m_);
-        GrabaFicheroJustificaciones(m_);
-        m_.EdicionJustificacion.Modificado = 0;
-    }
-    if (m_.EdicionOrden.Modificado == -1) {
+        return GrabaFicheroJustificaciones(m_);
+    });
+    graba(m_.EdicionOrden.Modificado, [this] {
         PreparaRutaCampaña(m_);
-        GrabaFicheroOrdenes(m_);
-        m_.EdicionOrden.Modificado = 0;
-    }
+        return GrabaFicheroOrdenes(m_);
+    });
 }
 
 // Salir closes the window too: both leave through here.

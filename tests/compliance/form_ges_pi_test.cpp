@@ -238,6 +238,33 @@ TEST(FormGesPI, SalirGrabaSoloLoMarcado)
     EXPECT_EQ(h.m->EdicionJustificacion.Modificado, 0);
 }
 
+// A marked file that cannot be written keeps its mark, so that the changes
+// still in memory are written by the next exit; the others are written and
+// unmarked.
+TEST(FormGesPI, UnFicheroNoEscritoConservaSuMarca)
+{
+    HubPI h;
+    h.Fenologias(1);
+    h.Agente(1, QStringLiteral("Pulgón"));
+    h.m->EdicionFenologia.Modificado = -1;
+    h.m->EdicionPlaga.Modificado = -1;
+    const QString plagas = h.Ruta(QStringLiteral("Plagas .Ges"));
+    ASSERT_TRUE(QDir().mkpath(plagas));
+    h.Abre();
+    Pulsa(*h.hub, "Salir");
+    EXPECT_FALSE(h.errores.isEmpty());
+    EXPECT_EQ(h.m->EdicionPlaga.Modificado, -1);
+    EXPECT_EQ(h.m->EdicionFenologia.Modificado, 0);
+    EXPECT_TRUE(QFile::exists(h.Ruta(QStringLiteral("Fenologia .Ges"))));
+    ASSERT_TRUE(QDir(plagas).removeRecursively());
+    h.Abre();
+    Pulsa(*h.hub, "Salir");
+    EXPECT_EQ(h.m->EdicionPlaga.Modificado, 0);
+    auto otra = OtraEjecucion(*h.m);
+    LeeFicheroPlagas(*otra);
+    EXPECT_EQ(otra->NumPlagas(), 1);
+}
+
 // The close box leaves the same way: the marked stages and crop tree are
 // written, the unmarked agents not.
 TEST(FormGesPI, LaCruzGrabaLoMarcado)
