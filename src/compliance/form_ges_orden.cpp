@@ -712,7 +712,8 @@ void FormGesOrden::NuevoProductoLinea(int n)
 // ------------------------------------------------------------ reset
 
 // The user's "Poner a cero" empties the order and is a change: accepted, the
-// emptied order is stored.
+// emptied order is stored. The status stays as its options show it, so a
+// finished order is only emptied once it is reopened.
 void FormGesOrden::PonACero()
 {
     if (!Abierto())
@@ -763,7 +764,6 @@ void FormGesOrden::PonACero()
         (r.*campo).clear();
     r.VolumenCaldoOrden = 0;
     r.PorParcelaOrden = 0;
-    r.TerminadaOrden = 0;
     r.Trampas1Orden = 0;
     r.Trampas2Orden = 0;
     Modifica();

@@ -110,10 +110,10 @@ TEST_P(AceptarOrden, DejaLaTablaYElFichero)
         c.toca(*w);
     {
         GuionTest g;
-        if (c.rechazo)
-            g.Espera(Dialogo::Tipo::Mensaje, kRefusal, Dialogo::Respuesta::Aceptar);
         if (c.sinLugar)
             g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
+        if (c.rechazo)
+            g.Espera(Dialogo::Tipo::Mensaje, kRefusal, Dialogo::Respuesta::Aceptar);
         switch (c.fin) {
         case Fin::Aceptar: Pulsa(*w, "AceptarOrden"); break;
         case Fin::Cancelar: Pulsa(*w, "Cancelar"); break;
@@ -163,6 +163,13 @@ const CasoAceptar kCasosAceptar[] = {
      }},
     {"CambiarUnaTerminada", 2, -1, 2, [](FormGesOrden& w) { Clima(w, QStringLiteral("Calma")); }, Fin::Aceptar, true, false,
      2, false, nullptr},
+    // A finished order is not emptied either until it is reopened.
+    {"PonerACeroUnaTerminada", 2, -1, 2, [](FormGesOrden& w) { Pulsa(w, "CommandCero"); }, Fin::Aceptar, true, true,
+     2, false,
+     [](const Modelo& m) {
+         EXPECT_EQ(m.Ordenes[2].TerminadaOrden, -1);
+         EXPECT_EQ(m.Ordenes[2].FincaOrden, QStringLiteral("S1"));
+     }},
     {"PonerACeroLaSegunda", 5, 0, 2, [](FormGesOrden& w) { Pulsa(w, "CommandCero"); }, Fin::Aceptar, false, true, 5, true,
      [](const Modelo& m) {
          ASSERT_EQ(m.Ordenes.Num(), 5);
