@@ -830,15 +830,18 @@ bool FormGesOrden::GrabaTabla()
 }
 
 // The form of this order as the editor shows it: what only Accept takes from
-// the controls (a register's dose and dose unit, the lists' texts) goes into
-// the row first, as Cancel puts it back. A new order is the last.
+// the controls (a register's dose and dose unit, the lists' texts) is taken
+// for the printout alone, and the row then holds again what it held:
+// printing is no change of the order. A new order is the last.
 void FormGesOrden::Imprime()
 {
     if (!Abierto())
         return;
+    const Orden antes = Registro();
     CopiaControles();
     m_.EdicionOrden.Seleccion = Fila();
     ImprimeOrdenTratamiento(this, m_);
+    Registro() = antes;
 }
 
 void FormGesOrden::AlCerrar()

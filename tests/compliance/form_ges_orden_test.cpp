@@ -323,6 +323,34 @@ TEST(FormGesOrden, ImprimeLoQueMuestra)
     EXPECT_EQ(b.m->Ordenes.Num(), 0);
 }
 
+// Printing is no change of the order: a finished order printed and left
+// keeps in memory what it held, so that the next write of the orders (another
+// order's Accept) stores nothing of it the user did not store.
+TEST(FormGesOrden, ImprimirNoCambiaLaOrden)
+{
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    Banco b;
+    b.m->Cultivos.Crece();
+    b.m->Cultivos.Ultima().NombreCultivo = QStringLiteral("Olivo");
+    b.m->Cultivos.Ultima().VariedadCultivo = QStringLiteral("Picual");
+    b.Ordenes(1, -1);
+    b.m->Ordenes[1].CultivoOrden = QStringLiteral("Olivo");
+    b.m->Ordenes[1].PorParcelaOrden = 0;
+    b.m->Ordenes[1].FincaOrden.clear();
+    const Orden antes = b.m->Ordenes[1];
+    auto w = b.Editada(1);
+    RespondeImpresion("CmdOk");
+    Pulsa(*w, "ImprimirOrden");
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    Pulsa(*w, "AceptarOrden");
+    EXPECT_FALSE(w->isVisible());
+    const Orden& despues = b.m->Ordenes[1];
+    EXPECT_EQ(despues.VariedadOrden.toStdString(), antes.VariedadOrden.toStdString());
+    EXPECT_EQ(despues.PorParcelaOrden, antes.PorParcelaOrden);
+    EXPECT_EQ(despues.TerminadaOrden, -1);
+}
+
 // The fertiliser mark switches its line's list; cleared, every line lists
 // the pest's products again and an existing order shows its own products.
 TEST(FormGesOrden, MarcaDeAbonoCambiaLaLista)
