@@ -171,12 +171,15 @@ QStringList CortaObservaciones(const QString& texto)
     return lineas;
 }
 
+// Long notes may run past the foot of the page: each wrapped line is
+// followed by the page-break check, as every other printed line is.
 void ImprimeObservacionesSubcategoria(Modelo& m, Impresora& p)
 {
     m.LineasTextoImpresion = 0;
     for (const QString& linea : CortaObservaciones(m.TextoImpresion)) {
         p.Imprime(15, linea);
         ++m.LineasTextoImpresion;
+        CompruebaSaltoPagina(p);
     }
 }
 

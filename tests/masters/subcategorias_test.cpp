@@ -325,6 +325,32 @@ TEST(ImprimirSubcategorias, PlanaConColumnaYObservaciones)
     EXPECT_EQ(e.m->EdicionSubcategoria.Seleccion, 0);
 }
 
+// Long notes near the foot of a page go on over the next page instead of
+// being printed past the paper's edge.
+TEST(ImprimirSubcategorias, ObservacionesLargasSiguenEnLaPaginaSiguiente)
+{
+    ConMaestros e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    e.Categorias({QStringLiteral("Abonos")});
+    QString notas;
+    for (int k = 0; k < 300; ++k)
+        notas += QStringLiteral("nota ");
+    for (int k = 0; k < 30; ++k)
+        e.Subcategoria(QStringLiteral("Sub %1").arg(k), QStringLiteral("Abonos"), QString(), 0, notas);
+    e.Abre(8);
+    Pulsa(*e.v, "BotonListado2");
+    RespondeImpresion("CmdOk");
+    Pulsa(e.B("ImprimirSubcategorias"));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    EXPECT_GT(doc.paginas.size(), 3u);
+    EXPECT_EQ(FueraDelArea(doc), QStringList()) << T(FueraDelArea(doc));
+    for (const PaginaImpresa& pagina : doc.paginas)
+        for (const OperacionImpresa& o : TextosDePagina(pagina))
+            EXPECT_LE(o.y, 283.0) << o.texto.toStdString();
+}
+
 TEST(ImprimirSubcategorias, AgrupadaSinCabeceraDeCategoriaVacia)
 {
     Escena e;
