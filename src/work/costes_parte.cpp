@@ -69,7 +69,12 @@ std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos
 std::pair<int, int> HorasYMinutos(double horas)
 {
     const double enteras = std::trunc(horas);
-    return {int(enteras), int(std::trunc((horas - enteras) * 60 + 0.5))};
+    const int minutos = int(std::trunc((horas - enteras) * 60 + 0.5));
+    // Minutes that round up to 60 are the next hour: the minutes box never
+    // shows a figure it would refuse.
+    if (minutos >= 60)
+        return {int(enteras) + 1, 0};
+    return {int(enteras), minutos};
 }
 
 QStringList OperacionesDelGrupo(const Modelo& m, const QString& grupo)

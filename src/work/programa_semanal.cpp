@@ -209,8 +209,10 @@ bool CalculaSemanaRiego(RiegoSemana w, CampoRiego campo, double valor, float cau
         if (caudal > 0) {
             const float t = w.Litros / caudal;
             const float horas = std::floor(t);
-            w.Horas = EnteroSemana(horas);
-            w.Minutos = EnteroSemana(double(t - horas) * 60);
+            const qint16 minutos = EnteroSemana(double(t - horas) * 60);
+            // Minutes that round up to a whole hour are that hour.
+            w.Horas = EnteroSemana(double(horas) + (minutos >= 60 ? 1 : 0));
+            w.Minutos = minutos >= 60 ? qint16(0) : minutos;
             w.Riegos = 1;
         }
         return true;

@@ -121,6 +121,8 @@ TEST(CostesParte, UnTiempoGuardadoSeParteEnHorasYMinutos)
     EXPECT_EQ(HorasYMinutos(double(0.33f)), std::make_pair(0, 20));
     EXPECT_EQ(HorasYMinutos(double(float(20.0 / 60))), std::make_pair(0, 20));
     EXPECT_EQ(HorasYMinutos(0), std::make_pair(0, 0));
+    // 2 h 59.9 min stored unrounded: 3 h 0, not 2 h 60.
+    EXPECT_EQ(HorasYMinutos(double(float(2 + 59.9 / 60))), std::make_pair(3, 0));
 }
 
 } // namespace prueba_costes_parte_test

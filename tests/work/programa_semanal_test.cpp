@@ -130,6 +130,13 @@ TEST(ProgramaSemanal, SemanaDeRiegoSegunLoQueSeTeclea)
     EXPECT_EQ(w.Minutos, 45);
     EXPECT_EQ(w.Riegos, 1);
     EXPECT_EQ(w.Volumen, 37.5f);
+    // Minutes that round up to 60 are a whole hour: 7.99 litres at flow 4
+    // take 1.9975 hours, 2 h 0, not 1 h 60.
+    RiegoSemana otra = SemanaRiego(m, kSector1, 4);
+    EXPECT_TRUE(CalculaSemanaRiego(otra, CampoRiego::Litros, 7.99, 4, 0.5f));
+    EXPECT_EQ(otra.Horas, 2);
+    EXPECT_EQ(otra.Minutos, 0);
+    EXPECT_EQ(otra.Litros, 7.99f);
 
     // No irrigations are one.
     EXPECT_TRUE(CalculaSemanaRiego(w, CampoRiego::Riegos, 0, 2, 0.5f));
