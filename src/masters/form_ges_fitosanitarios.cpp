@@ -183,7 +183,8 @@ void FormGesFitosanitarios::CreaControles()
     textPs_->AdmitePunto();
     textPs_->setToolTip(QStringLiteral("Plazo de seguridad en dias"));
     comboCultivo_ = CreaComboElegir(this, "ComboCultivo", 18);
-    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 18);
+    // A pest's common name runs longer than a crop's.
+    comboPlagas_ = CreaComboElegir(this, "ComboPlagas", 21);
     comboUnidad_ = CreaComboElegir(this, "ComboUnidad", 8);
     comboUnidadEnvase_ = CreaComboElegir(this, "ComboUnidadEnvase", 6);
     comboPeligrosidad_ = CreaComboElegir(this, "ComboPeligrosidad", 18);
