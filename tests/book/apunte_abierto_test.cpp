@@ -149,11 +149,7 @@ struct Libro {
         FormDesgloseFacturas w(m, TipoFactura::Compra, 1);
         Activa(w);
         PulsaFila(Hijo<Rejilla>(w, "GridDesglose"), linea);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Confirmacion, kConfirmaLinea);
-            Pulsa(w, "BotonEliminar");
-        }
+        PulsaConfirmando(w, "BotonEliminar", kConfirmaLinea);
         Pulsa(w, "BotonAceptar");
     }
     // The invoice lines window: a line of `cantidad` × 1 of Nitrato on S1
@@ -360,12 +356,8 @@ TEST(ApunteAbierto, UnaTransferenciaTrasOtrosApuntesTieneSusPiernasJuntas)
             [&] { return Boton(r, "NewGI")->isEnabled() && r.Grid()->Texto(7, 0) == QStringLiteral("7"); }));
         const QList<Apunte> quedan = b.Filas().mid(0, 5);
         PulsaFila(r.Grid(), 6);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Confirmacion,
-                     QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"));
-            Pulsa(r, "EliminarGI");
-        }
+        PulsaConfirmando(r, "EliminarGI",
+                         QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"));
         ASSERT_EQ(b.m.Apuntes.Num(), 5);
         EXPECT_EQ(HexDe(b.Fichero()), HexDe(b.Esperado(quedan)));
     }

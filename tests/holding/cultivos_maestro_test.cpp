@@ -227,11 +227,7 @@ TEST(CultivosMaestroHub, EliminarElSegundoDeTresSeLlevaSusAgentes)
     Rejilla* g = Grid(*hub);
     PulsaFila(g, 2);
     ASSERT_EQ(e.m->EdicionCultivo.Seleccion, 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
-        Pulsa(*hub, "EliminarCultivos");
-    }
+    PulsaConfirmando(*hub, "EliminarCultivos", kConfirmaEliminar);
     ASSERT_EQ(e.m->NumCultivos(), 2);
     EXPECT_EQ(Agentes(e.m->Cultivos[1]), QStringList{QStringLiteral("x:p,q")});
     EXPECT_EQ(e.m->Cultivos[2].NombreCultivo, QStringLiteral("C"));
@@ -263,11 +259,7 @@ TEST(CultivosMaestroHub, CancelarLaEliminacionNoTocaNada)
     Cierra cierra{hub};
     Rejilla* g = Grid(*hub);
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, Respuesta::Cancelar);
-        Pulsa(*hub, "EliminarCultivos");
-    }
+    PulsaConfirmando(*hub, "EliminarCultivos", kConfirmaEliminar, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(e.m->NumCultivos(), 1);
     EXPECT_EQ(e.m->EdicionCultivo.Seleccion, 0);
     EXPECT_FALSE(Hijo<QPushButton>(*hub, "EliminarCultivos")->isEnabled());

@@ -228,21 +228,13 @@ TEST(DecretoHub, EliminarElPrimeroDeTresSubeLosOtrosConSusGrupos)
     auto* g = Hijo<Rejilla>(*hub, "GridDecreto");
     PulsaFila(g, 1);
     ASSERT_EQ(e.m->EdicionAsesor.Seleccion, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, Respuesta::Cancelar);
-        Pulsa(*hub, "EliminarDecreto");
-    }
+    PulsaConfirmando(*hub, "EliminarDecreto", kConfirmaEliminar, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(e.m->Asesores.Num(), 3);
     EXPECT_EQ(e.m->EdicionAsesor.Seleccion, 0);
     EXPECT_FALSE(QFile::exists(e.Fichero()));
 
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
-        Pulsa(*hub, "EliminarDecreto");
-    }
+    PulsaConfirmando(*hub, "EliminarDecreto", kConfirmaEliminar);
     ASSERT_EQ(e.m->Asesores.Num(), 2);
     EXPECT_EQ(Valores(e.m->Asesores[1]), segundo);
     EXPECT_EQ(Valores(e.m->Asesores[2]), tercero);

@@ -526,19 +526,11 @@ TEST(FormGesFinca, EliminarTodoDejaElFicheroSinFincasYAceptarSoloCierra)
     e.AgregaFinca(QStringLiteral("Norte"));
 
     auto ed = e.AbreFila(2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kEliminarTodo, Respuesta::Cancelar);
-        Pulsa(*ed, "EliminarTodo");
-    }
+    PulsaConfirmando(*ed, "EliminarTodo", kEliminarTodo, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(e.m->NumFincas(), 2);
     EXPECT_FALSE(QFile::exists(e.FicheroFincas()));
 
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kEliminarTodo);
-        Pulsa(*ed, "EliminarTodo");
-    }
+    PulsaConfirmando(*ed, "EliminarTodo", kEliminarTodo);
     EXPECT_EQ(e.m->NumFincas(), 0);
     EXPECT_EQ(HexDe(LeeBytes(e.FicheroFincas())), HexDe(Hex("00 00  00 00 40 3F  00 00 40 41")));
     EXPECT_TRUE(Hijo<QLineEdit>(*ed, "TextNombreFinca")->text().isEmpty());
@@ -567,11 +559,7 @@ TEST(FormGesFinca, TrasEliminarTodoCancelarCierraSinTocarNada)
     e.AgregaFinca(QStringLiteral("Sur"));
     auto ed = e.AbreNueva();
     Teclea(Hijo<QLineEdit>(*ed, "TextNombreFinca"), QStringLiteral("N"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kEliminarTodo);
-        Pulsa(*ed, "EliminarTodo");
-    }
+    PulsaConfirmando(*ed, "EliminarTodo", kEliminarTodo);
     Pulsa(*ed, "Cancelar");
     EXPECT_FALSE(ed->isVisible());
     EXPECT_EQ(e.m->NumFincas(), 0);

@@ -157,11 +157,7 @@ TEST_P(EliminarMaquina, LaPrimeraDeDos)
     auto hub = e.AbreHub(5);
     Cierra cierra{hub};
     PulsaFila(Grid(*hub), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, c.respuesta);
-        Pulsa(*hub, "EliminarMaquinaria");
-    }
+    PulsaConfirmando(*hub, "EliminarMaquinaria", kConfirmaEliminar, c.respuesta);
     EXPECT_EQ(e.m->EdicionMaquina.Seleccion, 0);
     EXPECT_FALSE(Hijo<QPushButton>(*hub, "EliminarMaquinaria")->isEnabled());
     if (c.respuesta == Respuesta::Cancelar) {

@@ -176,19 +176,11 @@ TEST(PersonalHub, EliminarPideConfirmacionYGraba)
     Cierra cierra{hub};
     auto* g = Hijo<Rejilla>(*hub, "GridPersonal");
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar, Respuesta::Cancelar);
-        Pulsa(*hub, "EliminarPersonal");
-    }
+    PulsaConfirmando(*hub, "EliminarPersonal", kConfirmaEliminar, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(e.m->NumPersonas(), 2);
     EXPECT_FALSE(QFile::exists(e.Fichero()));
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
-        Pulsa(*hub, "EliminarPersonal");
-    }
+    PulsaConfirmando(*hub, "EliminarPersonal", kConfirmaEliminar);
     ASSERT_EQ(e.m->NumPersonas(), 1);
     EXPECT_EQ(g->Texto(1, 0), QStringLiteral("Luis"));
     EXPECT_TRUE(g->Texto(2, 0).isEmpty());

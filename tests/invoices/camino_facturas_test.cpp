@@ -203,11 +203,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
         EnModal<FormDesgloseFacturas>([](FormDesgloseFacturas& d) {
             Rejilla* grid = Hijo<Rejilla>(d, "GridDesglose");
             PulsaFila(grid, 2);
-            {
-                GuionTest guion;
-                guion.Espera(Tipo::Confirmacion, kBorraLinea);
-                Pulsa(d, "BotonEliminar");
-            }
+            PulsaConfirmando(d, "BotonEliminar", kBorraLinea);
             PulsaFila(grid, 2);
             EXPECT_TRUE(Boton(d, "BotonAgregarAlmacen")->isEnabled());
             PulsaConAviso(d, "BotonAgregarAlmacen", kAgregado);
@@ -226,11 +222,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
     PulsaConAviso(*lista, "EliminarGI", kConLineas);
     ASSERT_EQ(m.FacturasCompra.Num(), 2);
     PulsaFila(Facturas(), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kBorraFactura);
-        Pulsa(*lista, "EliminarGI");
-    }
+    PulsaConfirmando(*lista, "EliminarGI", kBorraFactura);
     ASSERT_EQ(m.FacturasCompra.Num(), 1);
     EXPECT_EQ(Facturas()->Texto(1, 3), QStringLiteral("C-1b"));
 

@@ -403,18 +403,10 @@ TEST_F(DesgloseFacturas, EliminarLaPrimeraDeDosQuitaSuApunteYSubeLaSegunda)
     Nuevo();
     Agrega("Azufre", "2", "10");
     PulsaFila(Grid(), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma, Respuesta::Cancelar);
-        Pulsa(*ventana, "BotonEliminar");
-    }
+    PulsaConfirmando(*ventana, "BotonEliminar", kConfirma, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 2);
     PulsaFila(Grid(), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma);
-        Pulsa(*ventana, "BotonEliminar");
-    }
+    PulsaConfirmando(*ventana, "BotonEliminar", kConfirma);
     ASSERT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 1);
     EXPECT_EQ(LineaCompra(1).SubcategoriaLineaFacturaCompra, QStringLiteral("Azufre"));
     ASSERT_EQ(m.Apuntes.Num(), 1);
@@ -461,8 +453,9 @@ TEST_F(DesgloseFacturas, UnaLineaCuyoApunteCambioNoSeModifica)
     m.Apuntes[1].PrecioApunte = 3;
     PulsaFila(Grid(), 1);
     Escribe(Caja(*ventana, "TextCantidad"), QStringLiteral("7"));
-    PulsaConAviso(*ventana, "BotonModificar", QStringLiteral("El apunte del libro que refleja esta línea de factura ha cambiado. "
-                                                 "No se ha modificado nada."));
+    PulsaConAviso(*ventana, "BotonModificar",
+                  QStringLiteral("El apunte del libro que refleja esta línea de factura ha cambiado. "
+                                 "No se ha modificado nada."));
     EXPECT_EQ(LineaCompra(1).CantidadLineaFacturaCompra, 4.0f);
     EXPECT_EQ(LineaCompra(1).TotalLineaFacturaCompra, 12.1f);
     EXPECT_EQ(std::as_const(m.Apuntes)[1].CantidadApunte, 4.0f);

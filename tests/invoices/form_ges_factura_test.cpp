@@ -691,12 +691,8 @@ TEST_F(ApunteIngresoFactura, ElApunteSigueSuFilaSiOtraVentanaQuitaUnaAnterior)
             FormDesgloseFacturas lineas(m, TipoFactura::Compra, 1);
             Activa(lineas);
             PulsaFila(Hijo<Rejilla>(lineas, "GridDesglose"), 1);
-            {
-                GuionTest guion;
-                guion.Espera(Tipo::Confirmacion,
+            PulsaConfirmando(lineas, "BotonEliminar",
                              QStringLiteral("Confirmar la eliminación de este desglose de factura  ¿Esta seguro?"));
-                Pulsa(lineas, "BotonEliminar");
-            }
             Pulsa(lineas, "BotonAceptar");
         }
         ASSERT_EQ(e->Fila(), 2);
@@ -745,8 +741,9 @@ TEST_F(ApunteIngresoFactura, ConOtroApunteAbiertoNoSeAbreElDeIngreso)
 {
     auto registro = EditorNuevo<FormGesGastoIngreso>(m, m.Apuntes, m.EdicionApunte);
     FormGesFactura& w = Edita(1);
-    PulsaConAviso(w, "BotonApunteIngreso", QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o "
-                                                 "cancélelo antes de realizar el apunte de ingreso en caja."));
+    PulsaConAviso(w, "BotonApunteIngreso",
+                  QStringLiteral("Ya hay un apunte de gastos e ingresos abierto. Acéptelo o "
+                                 "cancélelo antes de realizar el apunte de ingreso en caja."));
     EXPECT_EQ(m.Apuntes.Num(), 1);
     EXPECT_FALSE(w.ApunteAbierto());
     EXPECT_TRUE(Boton(w, "BotonAceptar")->isEnabled());

@@ -181,22 +181,16 @@ TEST(Cuaderno, EliminarMueveLas76ColumnasYEscribeElFichero)
     FormGesCampo* hub = e.AbreCuaderno(13);
     PulsaFila(Grid(hub), 2);
 
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"),
-                 Dialogo::Respuesta::Cancelar);
-        Pulsa(*hub, "EliminarTratamientos");
-    }
+    PulsaConfirmando(*hub, "EliminarTratamientos",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"),
+                     Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(e.m->Tratamientos.Num(), 3);
     EXPECT_EQ(e.m->EdicionTratamiento.Seleccion, 0);
     EXPECT_FALSE(Boton(hub, "EliminarTratamientos")->isEnabled());
 
     PulsaFila(Grid(hub), 2);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarTratamientos");
-    }
+    PulsaConfirmando(*hub, "EliminarTratamientos",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
     ASSERT_EQ(e.m->Tratamientos.Num(), 2);
     EXPECT_TRUE(e.m->Tratamientos[2] == tercero) << "row 2 holds row 3's values in every column";
     EXPECT_EQ(e.m->EdicionTratamiento.Modificado, 0);
@@ -225,12 +219,8 @@ TEST(Cuaderno, SinEntradasNoSeImprimeNiSeMuestraElTexto)
     for (const char* b : {"ImprimirTratamientos", "TextoTratamientos"})
         EXPECT_TRUE(Boton(hub, b)->isEnabled()) << b;
     PulsaFila(Grid(hub), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarTratamientos");
-    }
+    PulsaConfirmando(*hub, "EliminarTratamientos",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"));
     ASSERT_EQ(e.m->Tratamientos.Num(), 0);
     for (const char* b : {"ImprimirTratamientos", "TextoTratamientos", "EditaTratamientos"})
         EXPECT_FALSE(Boton(hub, b)->isEnabled()) << b;

@@ -335,12 +335,8 @@ TEST(SeccionCosecha, ListaYEliminarMantieneLasColumnasJuntas)
     EXPECT_TRUE(Boton(hub, "BotonCosecha")->isEnabled());
 
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Confirmacion,
+    PulsaConfirmando(*hub, "EliminarCosecha",
                      QStringLiteral("Confirmar la eliminación de este apunte sobre cosecha  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarCosecha");
-    }
     const Tabla<Cosecha> t = b.EnFichero();
     ASSERT_EQ(t.Num(), 2);
     EXPECT_TRUE(Igual(t[1], Guardada(2)));

@@ -127,12 +127,8 @@ TEST(Abonado, EliminarUnaFilaDeArribaMueveTodosLosHuecos)
     const Abonado tercera = b.m->Abonados[3];
     FormGesCampo* hub = b.AbreCuaderno(15);
     PulsaFila(Hijo<Rejilla>(hub, "GridNitrogeno"), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de nitrógeno  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarNitrogeno");
-    }
+    PulsaConfirmando(*hub, "EliminarNitrogeno",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de nitrógeno  ¿Esta seguro?"));
     const Tabla<Abonado> f = b.EnFichero();
     ASSERT_EQ(f.Num(), 2);
     for (const Tabla<Abonado>* t : std::initializer_list<const Tabla<Abonado>*>{&b.m->Abonados, &f}) {

@@ -151,12 +151,8 @@ TEST(SeccionRevision, SeisColumnasSinGastosYEliminar)
                                        QString()}));
     EXPECT_FALSE(Boton(hub, "GastosGenerales")->isVisible());
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Confirmacion,
+    PulsaConfirmando(*hub, "EliminarRevision",
                      QStringLiteral("Confirmar la eliminación de este apunte sobre Revision  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarRevision");
-    }
     const Tabla<Revision> t = b.EnFichero();
     ASSERT_EQ(t.Num(), 2);
     EXPECT_EQ(t[1].AlbaranRevision, QStringLiteral("A-2"));

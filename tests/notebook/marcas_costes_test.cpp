@@ -57,12 +57,8 @@ TEST(MarcasCostes, BorrarUnaFilaAnteriorMueveLaMarcaYLaGraba)
     e.m->ExcluidoGastoCultivoOperacion[3] = -1;
     FormGesCampo* hub = e.AbreCuaderno(12);
     PulsaFila(Hijo<Rejilla>(hub, "GridLaboreo"), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre parcela o recinto  ¿Esta seguro?"));
-        Pulsa(*hub, "EliminarLaboreo");
-    }
+    PulsaConfirmando(*hub, "EliminarLaboreo",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre parcela o recinto  ¿Esta seguro?"));
     EXPECT_EQ(e.m->Labores.Num(), 0);
     EXPECT_EQ(e.PosicionMarcada(), 2);
     EXPECT_EQ(HexDe(LeeBytes(RutaFicheroCampaña(*e.m, QStringLiteral("Operaciones ")))),

@@ -182,12 +182,8 @@ TEST(SeccionPartes, EliminarDesdeLaListaPlanaVuelveAAgrupados)
     Rejilla* g = b.Grid();
     Pulsa(*b.hub, "BotonListado2");
     PulsaFila(g, 2);
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Confirmacion,
+    PulsaConfirmando(*b.hub, "EliminarPartes",
                      QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de Partess  ¿Esta seguro?"));
-        Pulsa(*b.hub, "EliminarPartes");
-    }
     const char* const esperado =
         "03 00"
         "00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00"   // Fecha

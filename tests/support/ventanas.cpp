@@ -68,6 +68,14 @@ void PulsaConAviso(const QObject& ventana, const NombreObjeto& nombre, const QSt
     Pulsa(ventana, nombre);
 }
 
+void PulsaConfirmando(const QObject& ventana, const NombreObjeto& nombre, const QString& pregunta,
+                      Dialogo::Respuesta respuesta)
+{
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, pregunta, respuesta);
+    Pulsa(ventana, nombre);
+}
+
 void Teclea(QWidget* caja, const QString& texto)
 {
     ASSERT_TRUE(caja);

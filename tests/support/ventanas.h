@@ -79,6 +79,10 @@ void Pulsa(const QObject& ventana, const NombreObjeto& nombre);
 // A click on button `nombre` that the warning `aviso` answers, and no other
 // message.
 void PulsaConAviso(const QObject& ventana, const NombreObjeto& nombre, const QString& aviso);
+// A click on button `nombre` whose question `pregunta` is answered with
+// `respuesta`, and no other message.
+void PulsaConfirmando(const QObject& ventana, const NombreObjeto& nombre, const QString& pregunta,
+                      Dialogo::Respuesta respuesta = Dialogo::Respuesta::Aceptar);
 
 // ------------------------------------------------------------------ typing
 
