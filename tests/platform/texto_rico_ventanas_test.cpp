@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +34,30 @@ std::unique_ptr<TextoCompacto> Informe(const TextoRico& caja, int registros)
         t->EstableceTamaño(12);
         t->Anade(QStringLiteral("valor %1 €").arg(i));
         t->SaltoLinea();
+        t->SaltoLinea();
+    }
+    return t;
+}
+
+// A long text of every kind of line: sizes from 8 to 36 points, bold and
+// italic runs, the four alignments, blank lines, and now and then a
+// paragraph of many lines that the page breaks cut through.
+std::unique_ptr<TextoCompacto> Variado(const TextoRico& caja, int parrafos)
+{
+    QRandomGenerator azar(1953);
+    const double tamaños[] = {8, 9, 10, 11, 12, 14, 18, 24, 36};
+    const Qt::Alignment alineaciones[] = {Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight, Qt::AlignJustify};
+    auto t = std::make_unique<TextoCompacto>(caja.FormatoInicial());
+    for (int i = 0; i < parrafos; ++i) {
+        t->EstableceAlineacion(alineaciones[azar.bounded(4)]);
+        for (int tramo = azar.bounded(3); tramo >= 0; --tramo) {
+            t->EstableceTamaño(tamaños[azar.bounded(azar.bounded(4) == 0 ? 9 : 6)]);
+            t->EstableceNegrita(azar.bounded(2));
+            t->EstableceCursiva(azar.bounded(2));
+            const int palabras = azar.bounded(8) == 0 ? azar.bounded(120) : azar.bounded(5);
+            for (int w = 0; w < palabras; ++w)
+                t->Anade(QStringLiteral("p%1w%2 ").arg(i).arg(w));
+        }
         t->SaltoLinea();
     }
     return t;
@@ -72,6 +99,48 @@ void EscribeAlFinalDe(TextoRico& t, qint64 parrafo, const QString& texto)
 QString TextoDelPdf(const QString& pdf)
 {
     return TextoDePdf(pdf, {QStringLiteral("-layout")}, 60000);
+}
+
+// Each page of a PDF file's text: its lines, blank ones left out, without
+// spaces (pdftotext guesses a space between two runs from a gap that the
+// same run drawn a page further down can change by a rounding).
+QStringList PaginasDelPdf(const QString& texto)
+{
+    QStringList paginas;
+    for (const QString& pagina : texto.split(QLatin1Char('\f'))) {
+        QStringList lineas;
+        for (QString linea : pagina.split(QLatin1Char('\n'))) {
+            linea.remove(QLatin1Char(' '));
+            if (!linea.isEmpty())
+                lineas << linea;
+        }
+        paginas << lineas.join(QLatin1Char('\n'));
+    }
+    return paginas;
+}
+
+// `texto` printed by the box into a PDF file, by parts (a window of 300
+// paragraphs) or as one document; the file's pages.
+QStringList PaginasImpresas(const std::function<std::unique_ptr<TextoCompacto>(const TextoRico&)>& texto,
+                            bool porPartes, const QString& pdf)
+{
+    Ventanas v(porPartes ? 300 : 1000000);
+    Caja c;
+    c.caja.TomaTexto(texto(c.caja));
+    EXPECT_EQ(c.caja.EnVentanas(), porPartes);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    c.caja.Imprime(impresora);
+    return PaginasDelPdf(TextoDelPdf(pdf));
+}
+
+// Two printouts page by page: the first page that differs, shown whole.
+void MismasPaginas(const QStringList& porPartes, const QStringList& entero)
+{
+    ASSERT_EQ(porPartes.size(), entero.size());
+    for (int i = 0; i < porPartes.size(); ++i)
+        ASSERT_EQ(porPartes[i], entero[i]) << "página " << i + 1 << " de " << porPartes.size();
 }
 
 } // namespace
@@ -206,6 +275,22 @@ TEST(TextoRicoVentanas, SeImprimeComoElDocumentoEntero)
     EXPECT_EQ(numerosPartes, numerosEntero);
     EXPECT_EQ(numerosPartes.size(), porPartes.count(QLatin1Char('\f')));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    // And each line on the same page as there.
+    MismasPaginas(PaginasDelPdf(porPartes), PaginasDelPdf(entero));
+}
+
+// Lines of many heights, the four alignments and paragraphs that run over
+// a page break: each page printed by parts holds what the same page of the
+// whole document holds, its number at its foot.
+TEST(TextoRicoVentanas, CadaPaginaComoEnElDocumentoEntero)
+{
+    QTemporaryDir dir;
+    const auto texto = [](const TextoRico& caja) { return Variado(caja, 4500); };
+    const QStringList porPartes = PaginasImpresas(texto, true, dir.filePath(QStringLiteral("partes.pdf")));
+    const QStringList entero = PaginasImpresas(texto, false, dir.filePath(QStringLiteral("entero.pdf")));
+    EXPECT_GT(porPartes.size(), 150);
+    MismasPaginas(porPartes, entero);
+    EXPECT_TRUE(porPartes.value(99).endsWith(QStringLiteral("\n100"))) << porPartes.value(99).right(80).toStdString();
 }
 
 } // namespace prueba_texto_rico_ventanas_test
