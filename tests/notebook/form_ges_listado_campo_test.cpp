@@ -205,6 +205,53 @@ TEST(FormGesListadoCampo, ImprimeElCuadernoEnPdf)
     EXPECT_TRUE(texto.contains(QStringLiteral("Bancal Alto")));
 }
 
+// A notebook of about a hundred pages printed through the toolbar by parts
+// (away from the window) breaks its pages as the whole document in the box
+// does: each page holds the same lines, with the same number at its foot.
+TEST(FormGesListadoCampo, UnCuadernoLargoSeImprimePaginaAPaginaComoEntero)
+{
+    Entorno e;
+    CampañaMini(*e.m);
+    for (int k = 0; k < 300; ++k) {
+        e.m->Tratamientos.Crece();
+        e.m->Tratamientos.Ultima() = e.m->Tratamientos[1];
+    }
+    // The printout of the window's text through the toolbar, page by page.
+    const auto imprime = [&](FormGesListadoCampo& w, const QString& nombre) {
+        const QString pdf = e.Ruta(nombre);
+        GuionTest guion;
+        guion.EsperaImpresora(Respuesta::Aceptar, false, pdf, QStringLiteral("Seleccionar impresora"));
+        Pulsa(Opcion(w, 9));
+        EXPECT_TRUE(guion.Completo());
+        QStringList paginas;
+        // Without spaces: pdftotext's guess of a space between two runs
+        // may change with where on the sheet they are drawn.
+        for (QString pagina : TextoDePdf(pdf, {QStringLiteral("-layout")}, 60000).split(QLatin1Char('\f')))
+            paginas << pagina.remove(QLatin1Char(' ')).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+        return paginas;
+    };
+    QStringList porPartes;
+    {
+        // As the menu opens it: written apart, shown by windows.
+        VentanasDe v(200);
+        e.m->ModoEditorTexto = 5;
+        EnModal<FormGesListadoCampo>([&](FormGesListadoCampo& w) {
+            EXPECT_TRUE(Texto(w).EnVentanas());
+            porPartes = imprime(w, QStringLiteral("partes.pdf"));
+            Pulsa(Boton(w, QStringLiteral("BotonSalir")));
+        });
+        AbreListadoCampo(*e.m, nullptr);
+    }
+    // Written whole into the box, as it was before the windows.
+    Ventana entero(*e.m);
+    ASSERT_FALSE(Texto(*entero).EnVentanas());
+    const QStringList paginasEntero = imprime(*entero, QStringLiteral("entero.pdf"));
+    EXPECT_GT(porPartes.size(), 90);
+    ASSERT_EQ(porPartes.size(), paginasEntero.size());
+    for (int i = 0; i < porPartes.size(); ++i)
+        ASSERT_EQ(porPartes[i], paginasEntero[i]) << "página " << i + 1;
+}
+
 TEST(FormGesListadoCampo, SalirYLaCajaCierranSinTocarLasSelecciones)
 {
     Entorno e;
