@@ -191,6 +191,13 @@ void FormCampaña::AceptaNueva(const QString& nombre)
     // The dates shown are the dates stored, picked or not.
     nueva.FechaInicioCampaña = DiaOle(fecha1_);
     nueva.FechaFinCampaña = DiaOle(fecha2_);
+    // The holding's list of campaigns is written before the current campaign
+    // is let go: when it cannot be (the reason has been shown), the campaign
+    // in use stays loaded and the dialog open, instead of a campaign that
+    // only memory knows.
+    PreparaRutaExplotacion(m_);
+    if (!GrabaFicheroCampañas(m_))
+        return;
     Sesion::EmpiezaCampañaNueva(m_, fila);
     RefrescaPrincipal();
     Dialogo::Aviso(this, QStringLiteral("Se ha creado la campaña ") + nombre);

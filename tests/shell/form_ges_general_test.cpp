@@ -579,6 +579,37 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
         << resultado.toStdString();
 }
 
+// A new campaign whose list of campaigns cannot be written is not created:
+// the campaign in use stays current and loaded, the dialog waits, and
+// Cancelar leaves the holding's campaigns as they were.
+TEST(FormGesGeneral, CampañaNuevaEnDiscoLlenoNoSeCrea)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    EscribeAjustes(e, 1, 1);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 2);
+    LeeFicheroTratamientos(*e.m);
+    const QString resultado = EnDiscoLleno(16, [&] {
+        GuionTest guion;
+        QStringList r;
+        AlAbrirseModal([&](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Nueva"));
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+            r << QString::number(d->isVisible()) << QString::number(e.m->CampañaActual)
+              << QString::number(e.m->Tratamientos.Num());
+            d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+        });
+        w.AñadeCampaña();
+        r << QString::number(e.errores.size()) << QString::number(e.m->Campañas.Num(1))
+          << QString::number(e.m->CampañaActual) << QString::number(guion.Vistas().size());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.split(QLatin1Char('|')), (QStringList{"1", "1", "2", "1", "2", "1", "0"}))
+        << resultado.toStdString();
+}
+
 TEST(FormGesGeneral, UnaEscrituraFallidaSeAvisaConUnMensaje)
 {
     Entorno e;
