@@ -9,6 +9,7 @@
 #include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"
 #include "printing/periodo_impresion.h"
+#include "ventanas/controles.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -474,6 +475,9 @@ void frmPrtDlg::LlenaElementos()
             comboElementos_->addItem(clase.clave(m_, fila));
         comboElementos_->setCurrentIndex(-1);
         comboElementos_->EstableceTexto(clase.aviso);
+        // The prompt says what is being picked: it shows whole, the dialog
+        // growing for the longer ones.
+        comboElementos_->setMinimumWidth(AnchoComboPara(*comboElementos_, clase.aviso));
     }
     regionElementos_->setVisible(alguna);
 }

@@ -6,6 +6,7 @@
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "support/ventanas.h"
+#include "ventanas/controles.h"
 
 #include <gtest/gtest.h>
 
@@ -755,6 +756,22 @@ TEST_F(DialogoImpresion, UnPdfQueYaExisteSoloSeReemplazaSiSeConfirma)
         }
         EXPECT_EQ(ImpresoraActual().FicheroPdf, existente);
         EXPECT_EQ(LeeBytes(existente), QByteArray("%PDF anterior")) << "nothing is written before the printout";
+    }
+}
+
+// The record picker shows its prompt whole for every kind, the longest
+// ("Selección de los elementos estructurales realizados") included.
+TEST_F(DialogoImpresion, ElAvisoDelSelectorSeVeEntero)
+{
+    for (const ClaseImpresion& clase : ClasesImpresion()) {
+        SCOPED_TRACE(clase.aviso.toStdString());
+        (m().*clase.edicion).Imprimiendo = -1;
+        auto d = Abre();
+        d->layout()->activate();
+        auto* combo = Hijo<QComboBox>(*d, QStringLiteral("ComboElementos"));
+        EXPECT_EQ(combo->currentText(), clase.aviso);
+        EXPECT_GE(combo->width(), AnchoComboPara(*combo, clase.aviso));
+        (m().*clase.edicion).Imprimiendo = 0;
     }
 }
 
