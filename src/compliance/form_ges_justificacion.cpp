@@ -4,7 +4,10 @@
 #include "platform/dialogos.h"
 #include "ventanas/ventanas.h"
 
+#include <QHash>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +199,8 @@ bool FormGesJustificacion::Lleno() const
 void FormGesJustificacion::AlAbrir()
 {
     AbreLugar();
+    // Names changed in place since the last opening count too.
+    agentes_.hecho = false;
     LlenaCombos();
     comboFenologia_->EstableceTexto(kAvisoFenologiaJustificacion);
     perjudicial_.combo->EstableceTexto(kAvisoInsectoJustificacion);
@@ -219,14 +224,33 @@ void FormGesJustificacion::LlenaCombos()
     comboFenologia_->clear();
     for (const Fenologia& f : m_.Fenologias)
         comboFenologia_->addItem(f.NombreFenologia);
-    perjudicial_.combo->clear();
-    util_.combo->clear();
-    for (const Plaga& p : m_.Plagas) {
-        if (p.TipoPlaga == 1)
-            perjudicial_.combo->addItem(EtiquetaAgente(p));
-        else if (p.TipoPlaga == 5)
-            util_.combo->addItem(EtiquetaAgente(p));
+    // Each list is filled at once: item by item costs a model change each.
+    const std::vector<QString>& etiquetas = Etiquetas();
+    QStringList textos[2];
+    for (int k = 1; k <= m_.NumPlagas(); ++k) {
+        const qint16 tipo = m_.Plagas[k].TipoPlaga;
+        if (tipo == 1 || tipo == 5)
+            textos[tipo == 5 ? 1 : 0].append(etiquetas[size_t(k)]);
     }
+    perjudicial_.combo->clear();
+    perjudicial_.combo->addItems(textos[0]);
+    util_.combo->clear();
+    util_.combo->addItems(textos[1]);
+}
+
+const std::vector<QString>& FormGesJustificacion::Etiquetas()
+{
+    EtiquetasAgentes& a = agentes_;
+    if (a.hecho && a.sello == m_.Plagas.Cambios() && a.etiquetas.size() == size_t(m_.NumPlagas()) + 1)
+        return a.etiquetas;
+    a.hecho = true;
+    a.sello = m_.Plagas.Cambios();
+    a.etiquetas.clear();
+    a.etiquetas.reserve(size_t(m_.NumPlagas()) + 1);
+    a.etiquetas.emplace_back();
+    for (int k = 1; k <= m_.NumPlagas(); ++k)
+        a.etiquetas.push_back(EtiquetaAgente(m_.Plagas[k]));
+    return a.etiquetas;
 }
 
 void FormGesJustificacion::MuestraFila()
@@ -245,13 +269,25 @@ void FormGesJustificacion::LlenaLista(Lado& l)
     Justificacion& r = Registro();
     const int tipo = l.util ? 5 : 1;
     const int n = qMin(int(r.NumInsectosJustificacion), Justificacion::CapacidadInsectos(Fila()));
+    // How many agents of the side's type bear each name the lines give: one
+    // pass over the master, whatever the number of lines.
+    QHash<QString, int> veces;
+    for (int k = 1; k <= n; ++k)
+        veces.insert(Insecto(r.InsectosJustificacion[size_t(k)], l), 0);
+    if (!veces.isEmpty()) {
+        const std::vector<QString>& etiquetas = Etiquetas();
+        for (int k = 1; k < int(etiquetas.size()); ++k)
+            if (m_.Plagas[k].TipoPlaga == tipo)
+                if (auto v = veces.find(etiquetas[size_t(k)]); v != veces.end())
+                    ++*v;
+    }
     for (int k = 1; k <= n; ++k) {
         InsectoJustificacion& i = r.InsectosJustificacion[size_t(k)];
-        for (const Plaga& p : m_.Plagas)
-            if (p.TipoPlaga == tipo && EtiquetaAgente(p) == Insecto(i, l)) {
-                l.lista->addItem(TextoLinea(Cuenta(i, l, 0), Cuenta(i, l, 1), Cuenta(i, l, 2), Insecto(i, l)));
-                l.lineas.push_back(k);
-            }
+        // A line shows once for every agent bearing its label.
+        for (int v = veces.value(Insecto(i, l)); v > 0; --v) {
+            l.lista->addItem(TextoLinea(Cuenta(i, l, 0), Cuenta(i, l, 1), Cuenta(i, l, 2), Insecto(i, l)));
+            l.lineas.push_back(k);
+        }
     }
 }
 
@@ -263,12 +299,9 @@ void FormGesJustificacion::VaciaLado(Lado& l)
 
 void FormGesJustificacion::EligeInsecto(Lado& l, const QString& texto)
 {
-    l.agente = 0;
-    for (int k = 1; k <= m_.NumPlagas(); ++k)
-        if (EtiquetaAgente(m_.Plagas[k]) == texto) {
-            l.agente = k;
-            break;
-        }
+    const std::vector<QString>& etiquetas = Etiquetas();
+    const auto agente = std::find(etiquetas.begin() + 1, etiquetas.end(), texto);
+    l.agente = agente == etiquetas.end() ? 0 : int(agente - etiquetas.begin());
     VaciaLado(l);
 }
 

@@ -7,6 +7,8 @@
 #include "compliance/editor_condicionalidad.h"
 #include "core/ficheros/justificacion.h"
 
+#include <vector>
+
 class QListWidget;
 
 class FormGesJustificacion : public EditorCondicionalidad<Justificacion> {
@@ -43,6 +45,16 @@ private:
         std::vector<int> lineas;   // the line each list item shows
     };
 
+    // The agents' labels by master position ([0] unused), made again only
+    // when the agents table changed: a count's lines are matched by label,
+    // and the master may hold 32767 agents.
+    struct EtiquetasAgentes {
+        bool hecho = false;
+        quint64 sello = 0;
+        std::vector<QString> etiquetas;
+    };
+    const std::vector<QString>& Etiquetas();
+
     QGridLayout* CreaLado(Lado& l);
     void ConectaLado(Lado& l);
     QString& Insecto(InsectoJustificacion& i, const Lado& l) const;
@@ -64,4 +76,5 @@ private:
 
     ComboElegir* comboFenologia_ = nullptr;
     Lado perjudicial_, util_;
+    EtiquetasAgentes agentes_;
 };

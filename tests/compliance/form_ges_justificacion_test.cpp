@@ -8,6 +8,7 @@
 #include "core/rutas.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -384,6 +385,73 @@ TEST(FormGesJustificacion, CadaMasRellenaSuLista)
             << Entradas(Hijo<QComboBox>(*w, k.lista)).join(QLatin1Char('|')).toStdString();
         Pulsa(*w, "Cancelar");
     }
+}
+
+// Lines are matched to agents by label and side: a line shows once for each
+// agent of its side's type bearing its label, and not for an agent of the
+// other type nor for a name no agent bears.
+TEST(FormGesJustificacion, CadaLineaSaleUnaVezPorAgenteDeSuTipo)
+{
+    Conteos c;
+    c.Agente(1, QStringLiteral("Mosca"));                   // a second "Mosca"
+    c.Agente(5, QStringLiteral("Trips"));                   // useful only
+    c.Conteo(QStringLiteral("S1"), {{kPulgon, kCrisopa}, {kMosca, kPulgon}, {QStringLiteral("Trips"), QString()},
+                                    {QStringLiteral("Nadie"), QStringLiteral("Trips")}});
+    auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 1);
+    const QString p = QStringLiteral("H: 1  L: 2  A: 3  ");
+    const QString u = QStringLiteral("H: 0  L: 0  A: 7  ");
+    EXPECT_EQ(Entradas(Hijo<QListWidget>(*w, "ListaPerjudicial")), (QStringList{p + kPulgon, p + kMosca, p + kMosca}));
+    EXPECT_EQ(Entradas(Hijo<QListWidget>(*w, "ListaUtil")), (QStringList{u + kCrisopa, u + QStringLiteral("Trips")}));
+    // The second "Mosca" item stands for the same line 2.
+    PulsaEntrada(Hijo<QListWidget>(*w, "ListaPerjudicial"), 2);
+    Pulsa(*w, "QuitarPerjudicial");
+    EXPECT_EQ(c.m->Justificaciones[1].InsectosJustificacion[2].PerjudicialInsectoJustificacion, QStringLiteral("Trips"));
+    EXPECT_EQ(Entradas(Hijo<QListWidget>(*w, "ListaPerjudicial")), QStringList{p + kPulgon});
+    // An agent picked is the first bearing the name.
+    Elige(*w, "ComboUtil", QStringLiteral("Trips"));
+    Cuentas(*w, "Util", "4", "5", "6");
+    Pulsa(*w, "AgregarUtil");
+    EXPECT_EQ(Entradas(Hijo<QListWidget>(*w, "ListaUtil")).size(), 2) << "Trips is counted already";
+    Pulsa(*w, "Cancelar");
+}
+
+// At the agents' row limit, a count of 50 lines opens in a tenth of a
+// second, and a line is added and removed again in as much; the lines still find their
+// agents, the last ones in the master included.
+TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
+{
+    Conteos c;
+    while (c.m->NumPlagas() < Tabla<Plaga>::MaxFilas)
+        c.Agente(c.m->NumPlagas() % 2 ? 1 : 5, QStringLiteral("Agente %1").arg(c.m->NumPlagas() + 1));
+    std::vector<std::pair<QString, QString>> lineas;
+    for (int k = 0; k < 50; ++k)
+        lineas.push_back({QStringLiteral("Agente %1").arg(Tabla<Plaga>::MaxFilas - 2 * k - 1),
+                          QStringLiteral("Agente %1").arg(Tabla<Plaga>::MaxFilas - 2 * k)});
+    c.Conteo(QStringLiteral("S1"), lineas);
+    c.Conteo(QStringLiteral("S1"), std::vector<std::pair<QString, QString>>(lineas.begin(), lineas.end() - 1));
+    EXPECT_LE(MejorTiempo(3, [&] {
+                  auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 1);
+                  EXPECT_EQ(Hijo<QListWidget>(*w, "ListaPerjudicial")->count(), 50);
+                  EXPECT_EQ(Hijo<QListWidget>(*w, "ListaUtil")->count(), 50);
+                  Pulsa(*w, "Cancelar");
+              }),
+              100);
+    auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 2);
+    auto* lista = Hijo<QListWidget>(*w, "ListaPerjudicial");
+    const QString nuevo = QStringLiteral("Agente 4");
+    // One add and one removal each time round.
+    EXPECT_LE(MejorTiempo(3, [&] {
+                  Elige(*w, "ComboPerjudicial", nuevo);
+                  Pulsa(*w, "AgregarPerjudicial");
+                  ASSERT_EQ(lista->count(), 50);
+                  EXPECT_EQ(c.m->Justificaciones[2].InsectosJustificacion[50].PerjudicialInsectoJustificacion, nuevo);
+                  PulsaEntrada(lista, 49);
+                  Pulsa(*w, "QuitarPerjudicial");
+              }),
+              100);
+    EXPECT_EQ(lista->count(), 49);
+    EXPECT_EQ(c.m->Justificaciones[2].NumInsectosJustificacion, 49);
+    Pulsa(*w, "Cancelar");
 }
 
 // ------------------------------------------------------------------ the list
