@@ -199,7 +199,8 @@ QGridLayout* FormGesOrden::CreaLineas()
         l.check = new QCheckBox(this);
         l.check->setObjectName(QString::fromLatin1(NombreNumerado("Check", n)));
         l.check->setToolTip(QStringLiteral("Marcar si se trata de un abono foliar"));
-        l.producto = CreaComboElegir(this, NombreNumerado("ComboProducto", n).constData(), 30);
+        // A fertiliser is named with its maker and its composition.
+        l.producto = CreaComboElegir(this, NombreNumerado("ComboProducto", n).constData(), 34);
         l.filtro = BotonIcono(this, NombreNumerado("Filtro", n).constData(), QStringLiteral("Fi"),
                               QStringLiteral("Filtrar productos por cultivo y plagas-patógenos"), 20);
         l.todo = BotonIcono(this, NombreNumerado("Todo", n).constData(), QStringLiteral("To"),
