@@ -252,9 +252,7 @@ SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice)
 
 void AvisaTablaLlenaCondicionalidad(QWidget* ventana, const QString& entradas)
 {
-    Dialogo::Aviso(ventana, QStringLiteral("No caben más %1 en esta campaña: se ha llegado al máximo de %2.")
-                                .arg(entradas)
-                                .arg(Tabla<int>::MaxFilas));
+    AvisaTablaLlena(ventana, entradas + QStringLiteral(" en esta campaña"));
 }
 
 qint16& ModificadoCondicionalidad(Modelo& m, int indice)

@@ -24,6 +24,19 @@ FormGesDestinatarios* Maestros()
     return Ventanas::Busca<FormGesDestinatarios>(QStringLiteral("FormGesDestinatarios"));
 }
 
+const QString kAgentesLlenos = QStringLiteral("agentes en la base de datos de plagas y enfermedades");
+const QString kFenologiasLlenas = QStringLiteral("estados fenológicos");
+
+// New on a full master says so instead of doing nothing.
+template <class T>
+bool CreceMaestro(Tabla<T>& t, const QString& queNoCabe, QWidget* padre)
+{
+    if (t.Crece())
+        return true;
+    AvisaTablaLlena(padre, queNoCabe);
+    return false;
+}
+
 } // namespace
 
 QWidget* CreaMaestros(Modelo& m, QWidget* principal)
@@ -76,7 +89,8 @@ void NuevoFertilizante(Modelo& m, int origen, QWidget* padre)
 
 void NuevaPlaga(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return m.Plagas.Crece(); }, origen, padre);
+    AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return CreceMaestro(m.Plagas, kAgentesLlenos, padre); },
+                                   origen, padre);
 }
 
 void EditaPlaga(Modelo& m, QWidget* padre)
@@ -123,7 +137,9 @@ void AbreFormulados(Modelo& m, QWidget* principal)
 
 void NuevaFenologia(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesFenologia>(m, m.EdicionFenologia, [&] { return m.Fenologias.Crece(); }, origen, padre);
+    AbreEditorNuevo<FormGesFenologia>(m, m.EdicionFenologia,
+                                      [&] { return CreceMaestro(m.Fenologias, kFenologiasLlenas, padre); }, origen,
+                                      padre);
 }
 
 void EditaFenologia(Modelo& m, QWidget* padre)

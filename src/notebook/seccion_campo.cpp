@@ -147,9 +147,7 @@ void SeccionCampo::ResaltaSeleccion()
 
 void SeccionCampo::TablaLlena()
 {
-    Dialogo::Aviso(ventana_, QStringLiteral("No caben más %1 en esta campaña: se ha llegado al máximo de %2.")
-                                     .arg(entradas_)
-                                     .arg(Tabla<int>::MaxFilas));
+    AvisaTablaLlena(ventana_, entradas_ + QStringLiteral(" en esta campaña"));
 }
 
 void SeccionCampo::TrasBorrar()

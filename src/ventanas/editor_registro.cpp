@@ -313,3 +313,10 @@ QString TextoCaja(qint32 valor)
 {
     return QString::number(valor);
 }
+
+void AvisaTablaLlena(QWidget* ventana, const QString& queNoCabe)
+{
+    Dialogo::Aviso(ventana, QStringLiteral("No caben más %1: se ha llegado al máximo de %2.")
+                                .arg(queNoCabe)
+                                .arg(Tabla<int>::MaxFilas));
+}

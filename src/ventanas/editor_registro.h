@@ -332,6 +332,10 @@ private:
     T guardado_{};
 };
 
+// The advice when New finds a table at its last row: `queNoCabe` names its
+// records and, for a campaign's, where ("plantaciones en esta campaña").
+void AvisaTablaLlena(QWidget* ventana, const QString& queNoCabe);
+
 // Shows a view-only editor modeless and on top at the lower right corner of
 // its screen; it is deleted when closed.
 // The one opening of a record editor on a new row: a hub's New and Copy and

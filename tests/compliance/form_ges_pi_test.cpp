@@ -6,6 +6,7 @@
 #include "core/modelo.h"
 #include "base/textos.h"
 #include "core/rutas.h"
+#include "masters/masters.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
@@ -100,6 +101,54 @@ TEST(FormGesPI, AbreEnLosEstadosFenologicos)
 
 // Another window set Seccion meanwhile: the activation refreshes the list
 // shown, and one whose table has not changed is not rebuilt.
+// New on a full stages or agents master opens no editor and says why, from
+// the hub as from a "+" of another window.
+TEST(FormGesPI, NuevoEnUnMaestroLlenoLoDice)
+{
+    const struct {
+        const char* seccion;
+        const char* nueva;
+        bool plagas;
+        const char* texto;
+    } casos[] = {
+        {"BotonFenologia", "NewFenologia", false, "No caben más estados fenológicos"},
+        {"BotonPlagas", "NewPlagas", true, "No caben más agentes en la base de datos de plagas y enfermedades"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nueva);
+        HubPI h;
+        if (c.plagas)
+            h.m->Plagas.Redimensiona(Tabla<Plaga>::MaxFilas);
+        else
+            h.m->Fenologias.Redimensiona(Tabla<Fenologia>::MaxFilas);
+        h.Abre();
+        Pulsa(*h.hub, c.seccion);
+        AlAbrirseModal(
+            [](QDialog* d) {
+                ADD_FAILURE() << d->objectName().toStdString();
+                d->reject();
+            },
+            true);
+        {
+            GuionTest g;
+            g.Espera(Dialogo::Tipo::Aviso,
+                     QString::fromUtf8(c.texto) + QStringLiteral(": se ha llegado al máximo de 32767."));
+            Pulsa(*h.hub, c.nueva);
+        }
+        EXPECT_EQ(c.plagas ? h.m->NumPlagas() : h.m->NumFenologias(), Tabla<int>::MaxFilas);
+        const EstadoEdicion& ed = c.plagas ? h.m->EdicionPlaga : h.m->EdicionFenologia;
+        EXPECT_EQ(ed.Nuevo, 0);
+        {
+            // The "+" of another window goes through the same opening.
+            GuionTest g;
+            g.Espera(Dialogo::Tipo::Aviso,
+                     QString::fromUtf8(c.texto) + QStringLiteral(": se ha llegado al máximo de 32767."));
+            (c.plagas ? NuevaPlaga : NuevaFenologia)(*h.m, 2, h.hub.data());
+        }
+        EXPECT_EQ(c.plagas ? h.m->NumPlagas() : h.m->NumFenologias(), Tabla<int>::MaxFilas);
+    }
+}
+
 TEST(FormGesPI, LaActivacionMantieneLaListaVisible)
 {
     HubPI h;
