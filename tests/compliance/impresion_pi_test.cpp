@@ -299,19 +299,7 @@ TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
     j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
     j.InsectosJustificacion[1].PerjudicialAdultosInsectoJustificacion = 12;
     const QString fichero = i.Ruta(QStringLiteral("Conteos.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    ImpresoraActual().FicheroPdf = fichero;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        ImprimeJustificacionesPI(nullptr, *i.m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(fichero, [&](GuionTest&) { ImprimeJustificacionesPI(nullptr, *i.m); });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pulgón (Aphis)"))) << texto.toStdString();
