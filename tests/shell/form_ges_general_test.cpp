@@ -513,21 +513,28 @@ TEST(FormGesGeneral, EliminarLaUnicaCampañaVaciaSusTablas)
     EXPECT_FALSE(GrabaFicheroTratamientos(*e.m));
 }
 
+// The holding "Olivar" with two campaigns, the settings opening its first.
+void PreparaOlivarEnSuPrimeraCampaña(Entorno& e)
+{
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
+    EscribeAjustes(e, 1, 1);
+}
+
+const QString kConfirmaRenombrar =
+    QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de la campaña no "
+                   "se podrán cargar los ficheros de campaña asociados al anterior nombre ¿Esta seguro?");
+
 TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
 {
     Entorno e;
-    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
-    EscribeAjustes(e, 1, 1);
+    PreparaOlivarEnSuPrimeraCampaña(e);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
 
     GuionTest guion;
-    guion.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de la "
-                                "campaña no se podrán cargar los ficheros de campaña asociados al anterior nombre "
-                                "¿Esta seguro?"))
+    guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
         .Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2013/2014"));
     AlAbrirseModal([](QDialog* d) {
         d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("2013/2014"));
@@ -546,8 +553,7 @@ TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
 TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
 {
     Entorno e;
-    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
-    EscribeAjustes(e, 1, 1);
+    PreparaOlivarEnSuPrimeraCampaña(e);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
@@ -556,10 +562,7 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
     const QString nombre = e.m->Campañas.Nombre(1, 1);
     const QString resultado = EnDiscoLleno(16, [&] {
         GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Confirmacion,
-                     QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de "
-                                    "la campaña no se podrán cargar los ficheros de campaña asociados al anterior "
-                                    "nombre ¿Esta seguro?"));
+        guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar);
         QStringList r;
         AlAbrirseModal([&](QDialog* d) {
             auto* caja = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
@@ -585,8 +588,7 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
 TEST(FormGesGeneral, CampañaNuevaEnDiscoLlenoNoSeCrea)
 {
     Entorno e;
-    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
-    EscribeAjustes(e, 1, 1);
+    PreparaOlivarEnSuPrimeraCampaña(e);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
