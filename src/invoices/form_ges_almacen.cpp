@@ -526,17 +526,23 @@ void FormGesAlmacen::Imprime()
 }
 
 // The sheet takes every cell of the grid as shown; the formatted rows reach
-// the store's last movement, whatever list is shown.
+// the store's last movement, whatever list is shown, or the last invoice.
+// The invoice list has columns of its own: the buyer wide, the amount at the
+// right.
 void FormGesAlmacen::Exporta()
 {
-    const int filas = pestaña_ == kPestañaFacturas ? mapaFacturas_.Num() : NumMovimientos(m_, Almacen());
+    const bool facturas = pestaña_ == kPestañaFacturas;
+    const int filas = facturas ? m_.FacturasCosecha.Num() : NumMovimientos(m_, Almacen());
     const QString n = QString::number(filas + 1);
     using A = HojaCalculo::Alineacion;
     HojaCalculo hoja;
-    hoja.Anchos = {7, 12, 56, 12, 12, 12};
-    hoja.Alineaciones = {{QStringLiteral("A1:F1"), A::Centro},       {QStringLiteral("A2:A") + n, A::Centro},
-                         {QStringLiteral("B2:B") + n, A::Centro},    {QStringLiteral("D2:D") + n, A::Centro},
-                         {QStringLiteral("E2:E") + n, A::Centro},    {QStringLiteral("F2:F") + n, A::Derecha}};
+    const QString ultima = facturas ? QStringLiteral("G") : QStringLiteral("F");
+    hoja.Alineaciones.push_back({QStringLiteral("A1:") + ultima + QStringLiteral("1"), A::Centro});
+    const char* centradas = facturas ? "ABCDF" : "ABDE";
+    for (const char* c = centradas; *c; ++c)
+        hoja.Alineaciones.push_back({QLatin1Char(*c) + QStringLiteral("2:") + QLatin1Char(*c) + n, A::Centro});
+    hoja.Alineaciones.push_back({ultima + QStringLiteral("2:") + ultima + n, A::Derecha});
+    hoja.Anchos = facturas ? std::vector<double>{7, 12, 7, 12, 48, 9, 16} : std::vector<double>{7, 12, 56, 12, 12, 12};
     hoja.DeRejilla = grid_->Textos();
     ExportaHojaCalculo(this, hoja, m_.RutaPrograma + QStringLiteral("Exportaciones"), kHojaPestaña[pestaña_]);
 }

@@ -7,7 +7,9 @@
 #include "invoices/form_ges_almacen.h"
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
+#include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/hoja_leida.h"
 #include "support/ventanas.h"
 
 #include <QLineEdit>
@@ -199,6 +201,34 @@ TEST_F(PestanaFacturas, LaActivacionSoloRehaceLaPestañaSiCambiaronLasFacturas)
     m.FacturasCosecha.AnotaCambio();
     ventana->Activa();
     EXPECT_EQ(Grid()->Texto(3000, 4), QStringLiteral("Nuevo"));
+}
+
+// The sheet of the invoice list has the list's own columns: the buyer wide,
+// the amount at the right, for every invoice of the holding.
+TEST_F(PestanaFacturas, LaExportacionDaFormatoALasColumnasDeLasFacturas)
+{
+    Factura("7", "Cooperativa", 1, 40, {{"Trigo", 10, 2, 10}});
+    Factura("8", "Molinos", 0, 20, {{"Cebada", 5, 4, 4}});
+    Abre();
+    Pulsa(B("ResumenProductos"));
+    ASSERT_EQ(Columna0(), QStringList{QStringLiteral("1")});
+    const QStringList abiertos = DocumentosAbiertos([&] {
+        GuionTest sinAvisos;
+        Pulsa(B("Exportar"));
+    });
+    ASSERT_EQ(abiertos.size(), 1);
+    const HojaLeida h = LeeHojaLeida(abiertos[0]);
+    const double relleno = 0.7109375;
+    const double anchos[] = {7, 12, 7, 12, 48, 9, 16};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(h.anchos.value(c + 1), anchos[c] + relleno) << c;
+    EXPECT_EQ(h.textos.value(QStringLiteral("E2")), QStringLiteral("Cooperativa"));
+    for (const char* celda : {"A1", "E1", "G1", "A3", "B3", "C3", "D3", "F3"})
+        EXPECT_EQ(h.alineaciones.value(QString::fromUtf8(celda)), QStringLiteral("center")) << celda;
+    for (const char* celda : {"G2", "G3"})
+        EXPECT_EQ(h.alineaciones.value(QString::fromUtf8(celda)), QStringLiteral("right")) << celda;
+    for (const char* celda : {"E2", "A4"})
+        EXPECT_EQ(h.alineaciones.value(QString::fromUtf8(celda)), QString()) << celda;
 }
 
 } // namespace prueba_pestana_facturas_test
