@@ -74,6 +74,7 @@ void FormGesGastosIngresos::AvisaAlSoltarLibro()
 {
     Ventanas::AvisaAlSoltar(this, [this](bool explotacion) {
         if (explotacion) {
+            soltando_ = true;
             close();
             return;
         }

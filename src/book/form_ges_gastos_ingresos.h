@@ -163,6 +163,8 @@ private:
     // register again.
     bool esperaActivacion_ = false;
     bool saliendo_ = false;
+    // Another holding is coming: leaving closes whatever the write does.
+    bool soltando_ = false;
     bool exportando_ = false;
     QPointer<FormGesGastoIngreso> editor_;
     // Years added to the current campaign's start year for the chart's

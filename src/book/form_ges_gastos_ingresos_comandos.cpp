@@ -126,7 +126,9 @@ void FormGesGastosIngresos::Salir()
 // Leaving, by Salir or the close box: an open modeless editor, this
 // window's or the one a harvest sales invoice opened, is cancelled first, so
 // that its new row is not stored; a book changed here is stored and the
-// operations history made again.
+// operations history made again. A book that cannot be written keeps the
+// window open with its changes (the writer has said why), to be tried again,
+// unless another holding is coming: the book is then no longer this one's.
 void FormGesGastosIngresos::closeEvent(QCloseEvent* e)
 {
     saliendo_ = true;
@@ -137,8 +139,15 @@ void FormGesGastosIngresos::closeEvent(QCloseEvent* e)
     m_.EdicionApunte.Imprimiendo = 0;
     if (modificado_ || m_.EdicionApunte.Modificado == -1) {
         PreparaRutaExplotacion(m_);
-        if (GrabaFicheroApuntes(m_))
+        if (GrabaFicheroApuntes(m_)) {
             GrabaOperaciones(m_);
+        } else if (!soltando_) {
+            modificado_ = true;
+            saliendo_ = false;
+            e->ignore();
+            Activa();
+            return;
+        }
         m_.EdicionApunte.Modificado = 0;
         modificado_ = false;
     }

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -426,6 +427,47 @@ TEST(FormGesGastosIngresos, SalirTrasEliminarGrabaElLibroYElHistorial)
     Pulsa(w, "SalirGI");
     EXPECT_TRUE(QFileInfo::exists(r.Fichero("GI ")));
     EXPECT_FALSE(w.isVisible());
+}
+
+// A book that cannot be written keeps the register open with its changes,
+// by Salir and by the close box alike; once it can, leaving writes it and
+// closes. Another holding closes it all the same: the book is not its own.
+TEST(FormGesGastosIngresos, SiElLibroNoSePuedeGrabarElRegistroSigueAbierto)
+{
+    Registro r({Plano(true, 10), Plano(true, 20)});
+    r.m.CampañaActual = 1;
+    auto& w = r.Abre();
+    // A folder where the book's file goes: every write fails.
+    ASSERT_TRUE(QDir().mkpath(r.Fichero("GI ")));
+    PulsaFila(w.Grid(), 1);
+    Elimina(w);
+    ASSERT_EQ(r.m.Apuntes.Num(), 1);
+    const qsizetype errores = r.e.errores.size();
+    EXPECT_GE(errores, 1);
+    Pulsa(w, "SalirGI");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(r.e.errores.size(), errores + 1);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(r.e.errores.size(), errores + 2);
+    EXPECT_TRUE(Boton(w, "NewGI")->isEnabled());
+
+    ASSERT_TRUE(QDir(r.Fichero("GI ")).removeRecursively());
+    Pulsa(w, "SalirGI");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(r.e.errores.size(), errores + 2);
+    auto otro = OtraEjecucion(r.m);
+    LeeFicheroApuntes(*otro);
+    ASSERT_EQ(otro->Apuntes.Num(), 1);
+    EXPECT_FLOAT_EQ(std::as_const(otro->Apuntes)[1].TotalApunte, 20);
+
+    r.Abre();
+    QFile::remove(r.Fichero("GI "));
+    ASSERT_TRUE(QDir().mkpath(r.Fichero("GI ")));
+    PulsaFila(r.w->Grid(), 1);
+    Elimina(*r.w);
+    LimpiaGridsExplotacion();
+    EXPECT_FALSE(r.w->isVisible());
 }
 
 // Another holding opened while a new entry is being typed: the entry is
