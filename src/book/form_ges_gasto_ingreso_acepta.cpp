@@ -309,14 +309,17 @@ void FormGesGastoIngreso::AlCerrar()
 }
 
 // After a hand-over to the store the entry is in "GI " already: the close
-// box then undoes nothing and leaves the book marked changed, so that the
-// register stores it when it is left.
+// box then undoes nothing, completes the entry with what was typed since as
+// Accept would, and leaves the book marked changed, so that the register
+// stores it when it is left.
 void FormGesGastoIngreso::reject()
 {
     if (!productoAgregado_ || Cerrado()) {
         EditorTabla<Apunte>::reject();
         return;
     }
+    if (Fila())
+        CompletaFila(Registro().FechaApunte);
     ed_.Nuevo = 0;
     ed_.Editando = 0;
     ed_.Copiando = 0;

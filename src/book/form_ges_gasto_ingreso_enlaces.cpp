@@ -98,7 +98,8 @@ void FormGesGastoIngreso::VerArchivo()
 
 // A purchase goes into the raw-material store once, and only an entry that
 // would pass Accept's checks of date, product and quantity: both files are
-// written at once, so the entry can no longer be cancelled.
+// written at once, the entry completed as Accept completes it, so the entry
+// can no longer be cancelled.
 void FormGesGastoIngreso::AgregaAlmacen()
 {
     if (!Abierto() || TipoElegido() != Tipo::Gasto || EsPierna(Registro()) || productoAgregado_)
@@ -134,8 +135,9 @@ void FormGesGastoIngreso::AgregaAlmacen()
     Dialogo::Aviso(this, QStringLiteral("Agregado el producto en almacén de materias primas"));
     botonAgregarAlmacen_->setEnabled(false);
     botonCancelar_->setEnabled(false);
+    // What reaches "GI " now is the expense as Accept stores it.
+    CompletaFila(dia);
     a.AgregadoAlmacenApunte = -1;
-    a.FechaApunte = dia;
     productoAgregado_ = true;
     Modifica();
     PreparaRutaExplotacion(m_);

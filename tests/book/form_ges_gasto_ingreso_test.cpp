@@ -504,6 +504,43 @@ TEST(FormGesGastoIngreso, AgregarAlAlmacenAñadeUnMovimientoYGrabaAmbosFicheros)
     EXPECT_EQ(b.m.EdicionApunte.Modificado, -1);
 }
 
+// The entry handed over is in "GI " at once, as the expense it is: kind,
+// total, campaign and number as Accept would store them, and so it stays
+// when the close box ends the editor, with what was typed after the
+// hand-over.
+TEST(FormGesGastoIngreso, LoAgregadoAlAlmacenQuedaComoElGastoQueEs)
+{
+    Libro b;
+    auto w = b.Nuevo();
+    RellenaGasto(*w, QStringLiteral("50"), QStringLiteral("0.8"));
+    PulsaConAviso(*w, "BotonAgregarAlmacen", QStringLiteral("Agregado el producto en almacén de materias primas"));
+    const auto comoGasto = [](const Apunte& a, float total) {
+        EXPECT_EQ(a.GastoApunte, -1);
+        EXPECT_EQ(a.TransferenciaApunte, 0);
+        EXPECT_FLOAT_EQ(a.TotalApunte, total);
+        EXPECT_EQ(a.CampañaApunte, 2);
+        EXPECT_EQ(a.NumeroApunte, 1);
+        EXPECT_EQ(a.FechaApunte, HoyOle());
+        EXPECT_EQ(QString(a.FincaApunte), QStringLiteral("S1"));
+        EXPECT_EQ(QString(a.CuentaOrigenApunte), QString());
+        EXPECT_EQ(QString(a.FormaPagoApunte), QStringLiteral("Efectivo"));
+        EXPECT_EQ(a.AgregadoAlmacenApunte, -1);
+    };
+    {
+        auto otro = b.Releido();
+        ASSERT_EQ(otro->Apuntes.Num(), 1);
+        comoGasto(std::as_const(otro->Apuntes)[1], 48.4f);
+    }
+    auto* precio = Caja(*w, "TextPrecio");
+    Borra(precio);
+    Teclea(precio, QStringLiteral("1"));
+    w->reject();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(b.m.Apuntes.Num(), 1);
+    comoGasto(std::as_const(b.m.Apuntes)[1], 60.5f);
+    EXPECT_EQ(b.m.EdicionApunte.Modificado, -1);
+}
+
 // Before the checks pass nothing goes to the store and nothing is written.
 TEST(FormGesGastoIngreso, AgregarAlAlmacenSeNiegaAntesDeLasComprobaciones)
 {
