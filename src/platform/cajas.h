@@ -8,8 +8,10 @@
 // A box for a number with decimals. Digits, ",", "-" and "." may be typed
 // (and the editing keys used); any other character is refused and the text of
 // the last accepted change comes back, whether typed or pasted. On leaving,
-// the text keeps its digits and "." only, each "," becoming ".", and Dejada
-// reports its value read with "." as decimal separator (empty gives 0).
+// the text keeps its digits and "." only, each "," becoming "." (a text with
+// both marks keeps its last one as the decimal point and drops the others,
+// which group thousands), and Dejada reports its value read with "." as
+// decimal separator (empty gives 0).
 class CajaDecimal : public QLineEdit {
     Q_OBJECT
 public:

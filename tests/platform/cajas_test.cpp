@@ -32,6 +32,11 @@ TEST(CajaDecimal, TeclasAceptadasYRechazadas)
         {"", "", "", 0},
         {"abc", "", "", 0},
         {"1,2,3", "1,2,3", "1.2.3", 1.2},
+        // Thousands grouped and decimals after the last mark, as people
+        // write amounts: the thousands are kept.
+        {"1.234,5", "1.234,5", "1234.5", 1234.5},
+        {"1,234.5", "1,234.5", "1234.5", 1234.5},
+        {"12.345.678,25", "12.345.678,25", "12345678.25", 12345678.25},
     };
     for (const Caso& c : casos) {
         CajaDecimal caja;
@@ -44,6 +49,25 @@ TEST(CajaDecimal, TeclasAceptadasYRechazadas)
         ASSERT_EQ(dejada.count(), 1);
         EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
         EXPECT_EQ(modificada.count(), QString::fromLatin1(c.mostrado).size()) << c.tecleado;
+    }
+}
+
+// An amount keeps its sign, and its thousands when written with both marks.
+TEST(CajaImporte, ElSignoYLosMilesSeConservan)
+{
+    const Caso casos[] = {
+        {"-12,5", "-12,5", "-12.5", -12.5},
+        {"-1.234,5", "-1.234,5", "-1234.5", -1234.5},
+        {"1.250,00", "1.250,00", "1250.00", 1250},
+    };
+    for (const Caso& c : casos) {
+        CajaImporte caja;
+        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
+        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
+        Deja(&caja);
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.alDejar)) << c.tecleado;
+        ASSERT_EQ(dejada.count(), 1);
+        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
     }
 }
 
