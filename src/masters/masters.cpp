@@ -13,6 +13,7 @@
 #include "masters/form_ges_grupos.h"
 #include "masters/form_ges_plagas.h"
 #include "masters/form_ges_subcategorias.h"
+#include "masters/maestros_llenos.h"
 #include "platform/cajas.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/ventanas.h"
@@ -23,9 +24,6 @@ FormGesDestinatarios* Maestros()
 {
     return Ventanas::Busca<FormGesDestinatarios>(QStringLiteral("FormGesDestinatarios"));
 }
-
-const QString kAgentesLlenos = QStringLiteral("agentes en la base de datos de plagas y enfermedades");
-const QString kFenologiasLlenas = QStringLiteral("estados fenológicos");
 
 // New on a full master says so instead of doing nothing.
 template <class T>
@@ -60,36 +58,42 @@ QString TextoFiltroGrupos()
 
 void NuevaCategoria(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesCategorias>(m, m.EdicionCategoria, [&] { return m.Categorias.Crece(); }, origen, padre);
+    AbreEditorNuevo<FormGesCategorias>(m, m.EdicionCategoria,
+                                       [&] { return CreceMaestro(m.Categorias, kCategoriasNoCaben, padre); }, origen,
+                                       padre);
 }
 
 void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesSubcategorias>(m, m.EdicionSubcategoria, [&] { return m.Subcategorias.Crece(); }, origen,
-                                          padre);
+    AbreEditorNuevo<FormGesSubcategorias>(
+        m, m.EdicionSubcategoria, [&] { return CreceMaestro(m.Subcategorias, kSubcategoriasNoCaben, padre); },
+        origen, padre);
 }
 
 void NuevoDestinatario(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesDestinatarios1>(m, m.EdicionDestinatario, [&] { return m.Destinatarios.Crece(); }, origen,
-                                           padre);
+    AbreEditorNuevo<FormGesDestinatarios1>(
+        m, m.EdicionDestinatario, [&] { return CreceMaestro(m.Destinatarios, kDestinatariosNoCaben, padre); },
+        origen, padre);
 }
 
 void NuevoFitosanitario(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesFitosanitarios>(m, m.EdicionFitosanitario, [&] { return m.Fitosanitarios.Crece(); }, origen,
-                                           padre);
+    AbreEditorNuevo<FormGesFitosanitarios>(
+        m, m.EdicionFitosanitario, [&] { return CreceMaestro(m.Fitosanitarios, kFitosanitariosNoCaben, padre); },
+        origen, padre);
 }
 
 void NuevoFertilizante(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesFertilizantes>(m, m.EdicionFertilizante, [&] { return m.Fertilizantes.Crece(); }, origen,
-                                          padre);
+    AbreEditorNuevo<FormGesFertilizantes>(
+        m, m.EdicionFertilizante, [&] { return CreceMaestro(m.Fertilizantes, kFertilizantesNoCaben, padre); },
+        origen, padre);
 }
 
 void NuevaPlaga(Modelo& m, int origen, QWidget* padre)
 {
-    AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return CreceMaestro(m.Plagas, kAgentesLlenos, padre); },
+    AbreEditorNuevo<FormGesPlagas>(m, m.EdicionPlaga, [&] { return CreceMaestro(m.Plagas, kAgentesNoCaben, padre); },
                                    origen, padre);
 }
 
@@ -138,7 +142,7 @@ void AbreFormulados(Modelo& m, QWidget* principal)
 void NuevaFenologia(Modelo& m, int origen, QWidget* padre)
 {
     AbreEditorNuevo<FormGesFenologia>(m, m.EdicionFenologia,
-                                      [&] { return CreceMaestro(m.Fenologias, kFenologiasLlenas, padre); }, origen,
+                                      [&] { return CreceMaestro(m.Fenologias, kFenologiasNoCaben, padre); }, origen,
                                       padre);
 }
 

@@ -7,6 +7,7 @@
 #include "masters/form_ges_categorias.h"
 #include "masters/form_ges_destinatarios.h"
 #include "masters/impresion_maestros.h"
+#include "masters/maestros_llenos.h"
 #include "masters/seccion_maestro.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
@@ -51,6 +52,7 @@ public:
                             GrabaFicheroCategorias, QStringLiteral("Confirmar la eliminación de esta categoría "))
     {
         tope_ = true;
+        queNoCabe_ = kCategoriasNoCaben;
         AlImprimir = [this] {
             ImprimeRelacionCategorias(ventana_, m_);
             hub_.Activa();

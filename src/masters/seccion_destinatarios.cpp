@@ -6,6 +6,7 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/impresion_maestros.h"
+#include "masters/maestros_llenos.h"
 #include "masters/seccion_agrupada.h"
 #include "platform/cajas.h"
 
@@ -73,6 +74,7 @@ public:
                                           "e ingresos asociados. Elimine primero los apuntes de gastos e "
                                           "ingresos asociados.")})
     {
+        queNoCabe_ = kDestinatariosNoCaben;
         AlImprimir = [this] {
             const ComboElegir* grupos = hub_.ComboGrupos();
             ImprimeDestinatarios(ventana_, m_, Modo(), grupos->currentText(),

@@ -6,6 +6,7 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_fertilizantes.h"
 #include "masters/impresion_maestros.h"
+#include "masters/maestros_llenos.h"
 #include "masters/seccion_productos.h"
 #include "masters/textos_productos.h"
 #include "platform/rejilla.h"
@@ -80,6 +81,7 @@ public:
                            {"BotonExcelFert", QStringLiteral("Fertilizantes"),
                             {8, 12, 25, 25, 12, 12, 12, 25, 22, 22, 22, 30, 35}, "ABEFGIJK"})
     {
+        queNoCabe_ = kFertilizantesNoCaben;
     }
 };
 

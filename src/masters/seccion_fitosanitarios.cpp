@@ -6,6 +6,7 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_fitosanitarios.h"
 #include "masters/impresion_maestros.h"
+#include "masters/maestros_llenos.h"
 #include "masters/seccion_productos.h"
 #include "masters/textos_productos.h"
 #include "platform/rejilla.h"
@@ -78,6 +79,7 @@ public:
                            {"BotonExcelFito", QStringLiteral("Fitosanitarios"),
                             {8, 12, 25, 25, 12, 12, 12, 25, 25, 12, 12, 30, 30}, "ABEFGK", "M"})
     {
+        queNoCabe_ = kFitosanitariosNoCaben;
     }
 
     void Rellena() override

@@ -6,6 +6,7 @@
 #include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "reports/reports.h"
+#include "ventanas/editor_registro.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -106,6 +107,11 @@ void SeccionMaestro::Elimina()
         ed_.Seleccion = 0;
         ActivaBotones();
     }
+}
+
+void SeccionMaestro::TablaLlena()
+{
+    AvisaTablaLlena(ventana_, queNoCabe_);
 }
 
 void SeccionMaestro::Texto()

@@ -52,6 +52,9 @@ protected:
     // After a delete the list is drawn again (the grouped lists go back to
     // their grouped layout).
     virtual void TrasEliminar() { Reconstruye(); }
+    // New on a table at its last row says so, naming its records as every
+    // "+" of the table does.
+    void TablaLlena() override;
 
     FormGesDestinatarios& hub_;
     // A click below the last row selects the last row (categories).
@@ -59,6 +62,8 @@ protected:
     // The list has the grouped and filtered layouts; one without them is
     // always flat.
     bool conModos_ = false;
+    // The records named when no more fit (masters/maestros_llenos.h).
+    QString queNoCabe_;
 
 private:
     int modo_ = 2;

@@ -6,6 +6,7 @@
 #include "masters/form_ges_destinatarios.h"
 #include "masters/form_ges_subcategorias.h"
 #include "masters/impresion_maestros.h"
+#include "masters/maestros_llenos.h"
 #include "masters/seccion_agrupada.h"
 #include "platform/cajas.h"
 
@@ -79,6 +80,7 @@ public:
                                           "e ingresos asociados. Elimine primero los apuntes de gastos e "
                                           "ingresos asociados.")})
     {
+        queNoCabe_ = kSubcategoriasNoCaben;
         AlImprimir = [this] {
             ImprimeSubcategorias(ventana_, m_, Modo(), hub_.ComboCategorias()->currentText());
             hub_.Activa();
