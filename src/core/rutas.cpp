@@ -34,15 +34,18 @@ void CalculaSufijoExplotacion(Modelo& m)
         LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion) + QStringLiteral(".Exp");
 }
 
+QString SufijoCampaña(const QString& explotacion, const QString& campaña)
+{
+    return LimpiaNombreSufijo(explotacion + QStringLiteral(" Ejercicio ") + campaña) + QStringLiteral(".Cam");
+}
+
 QString SufijoDeCampaña(const Modelo& m, int campaña)
 {
     if (m.NumExplotaciones() <= 0 || campaña <= 0 || m.ExplotacionActual < 1
         || m.ExplotacionActual > m.NumExplotaciones())
         return QString();
-    const QString nombre = m.Campañas.Nombre(m.ExplotacionActual, campaña);
-    return LimpiaNombreSufijo(m.Explotaciones[m.ExplotacionActual].NombreExplotacion + QStringLiteral(" Ejercicio ")
-                              + nombre)
-           + QStringLiteral(".Cam");
+    return SufijoCampaña(m.Explotaciones[m.ExplotacionActual].NombreExplotacion,
+                         m.Campañas.Nombre(m.ExplotacionActual, campaña));
 }
 
 void CalculaSufijoCampaña(Modelo& m)

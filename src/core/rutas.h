@@ -24,6 +24,11 @@ void CalculaSufijoExplotacion(Modelo& m);
 // Sets SufijoCampaña from the current holding and campaign; with no holding or
 // campaign selected the suffix stays as it was.
 void CalculaSufijoCampaña(Modelo& m);
+// The suffix of the files of campaign `campaña` of holding `explotacion`:
+// "<holding> Ejercicio <campaign>.Cam" as LimpiaNombreSufijo leaves it. Two
+// campaign names that differ only in replaced characters ("24/25", "24_25")
+// get one suffix, and so one set of files.
+QString SufijoCampaña(const QString& explotacion, const QString& campaña);
 // The suffix of campaign `campaña` of the current holding, as
 // CalculaSufijoCampaña sets it for the current one; "" with no such holding.
 QString SufijoDeCampaña(const Modelo& m, int campaña);

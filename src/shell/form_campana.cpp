@@ -145,12 +145,16 @@ void FormCampaña::FechaPulsada(const QDate& fecha)
     calendario_->hide();
 }
 
+// Names are compared as the files they name: "24/25" and "24_25" would
+// share one set of files, the second campaign's overwriting the first's.
 bool FormCampaña::NombreRepetido(const QString& nombre, int excepto) const
 {
     const int h = m_.ExplotacionActual;
+    const QString explotacion = h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
+    const QString sufijo = SufijoCampaña(explotacion, nombre);
     const int ultima = m_.EdicionCampaña.Nuevo == -1 ? m_.Campañas.Num(h) - 1 : m_.Campañas.Num(h);
     for (int c = 1; c <= ultima; ++c)
-        if (c != excepto && m_.Campañas.Nombre(h, c) == nombre)
+        if (c != excepto && SufijoCampaña(explotacion, m_.Campañas.Nombre(h, c)) == sufijo)
             return true;
     return false;
 }

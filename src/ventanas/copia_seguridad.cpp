@@ -91,9 +91,7 @@ QStringList NombresCopiaSeguridad(const Modelo& m, bool* excesivo)
     for (int k = 1; k <= numExplotaciones; ++k) {
         const QString& explotacion = m.Explotaciones[k].NombreExplotacion;
         for (int j = 1; j <= m.Campañas.Num(k); ++j) {
-            const QString sufijo =
-                LimpiaNombreSufijo(explotacion + QStringLiteral(" Ejercicio ") + m.Campañas.Nombre(k, j))
-                + QStringLiteral(".Cam");
+            const QString sufijo = SufijoCampaña(explotacion, m.Campañas.Nombre(k, j));
             const QStringList& palabras = PalabrasFicherosCampaña();
             if (!cabe(palabras.size()))
                 return nombres;

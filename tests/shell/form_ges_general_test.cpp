@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -545,6 +546,80 @@ TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
     EXPECT_FALSE(QFile::exists(antiguo));
     EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam")));
     EXPECT_EQ(w.ComboCampaña()->itemText(0), QStringLiteral("2013/2014"));
+}
+
+// Every file under the program folder, by its path there, with its bytes.
+QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        r[ruta.mid(m.RutaPrograma.size())] = LeeBytes(ruta);
+    }
+    return r;
+}
+
+// A campaign name that differs from another's only in characters that file
+// names replace by "_" would share that campaign's files and overwrite them:
+// a new campaign and a rename into it are refused as a repeated name, and
+// no file changes.
+TEST(FormGesGeneral, NombreDeCampañaQueCompartiriaSusFicheros)
+{
+    Entorno e;
+    PreparaOlivarEnSuPrimeraCampaña(e);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    for (const QString& nombre : {QStringLiteral("24/25"), QStringLiteral("Otra")}) {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + nombre);
+        AlAbrirseModal([&](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(nombre);
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+        });
+        w.AñadeCampaña();
+        GrabaTratamientos(*e.m, e.m->CampañaActual);
+    }
+    ASSERT_EQ(e.m->CampañaActual, 4);
+    ASSERT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 24_25.Cam")));
+    const QMap<QString, QByteArray> antes = FicherosDePrograma(*e.m);
+    const QStringList campañas = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("24/25"),
+                                  QStringLiteral("Otra")};
+
+    const struct {
+        const char* nombre;
+        bool renombre;
+    } casos[] = {{"24_25", false}, {"24¿25", false}, {"24:25", false},
+                 {"24_25", true},  {"24?25", true},  {"24,25", true}};
+    for (const auto& c : casos) {
+        const QString nombre = QString::fromUtf8(c.nombre);
+        SCOPED_TRACE(nombre.toStdString() + (c.renombre ? " renombrando" : " nueva"));
+        GuionTest guion;
+        if (c.renombre)
+            guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar);
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
+        bool esperaOtro = false;
+        AlAbrirseModal([&](QDialog* d) {
+            auto* caja = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
+            caja->setText(nombre);
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+            esperaOtro = d->isVisible() && caja->text().isEmpty();
+            d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+        });
+        if (c.renombre)
+            w.ModificaCampaña();
+        else
+            w.AñadeCampaña();
+        EXPECT_TRUE(esperaOtro) << "the dialog waits for another name";
+        QStringList nombres;
+        for (int k = 1; k <= e.m->Campañas.Num(1); ++k)
+            nombres << e.m->Campañas.Nombre(1, k);
+        EXPECT_EQ(nombres, campañas);
+        EXPECT_EQ(e.m->CampañaActual, 4);
+        EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Olivar Ejercicio Otra.Cam"));
+        EXPECT_TRUE(FicherosDePrograma(*e.m) == antes) << "no file changed";
+    }
+    EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
 }
 
 // A rename whose list of campaigns cannot be written leaves the files under
