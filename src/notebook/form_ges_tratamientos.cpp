@@ -357,8 +357,10 @@ void FormGesTratamientos::Conecta()
     for (QLineEdit* t : {textDistancia_, textClima_, textAlternativas_, textObservaciones_})
         connect(t, &QLineEdit::textEdited, this, [this] { Marca(); });
 
+    // The figures are read as the box shows them once left: a comma typed
+    // is the decimal point.
     connect(textVolumenCaldo_, &CajaDecimal::Modificada, this, [this] {
-        Registro().VolumenCaldoTratamiento = float(NumeroInicial(textVolumenCaldo_->text()));
+        Registro().VolumenCaldoTratamiento = float(textVolumenCaldo_->Valor());
         Marca();
     });
     connect(textTrampas1_, &CajaDecimal::Modificada, this, [this] {
@@ -371,7 +373,7 @@ void FormGesTratamientos::Conecta()
     });
     connect(textCosteMO_, &CajaDecimal::Modificada, this, [this] {
         Tratamiento& t = Registro();
-        t.CosteMOTratamiento = float(NumeroInicial(textCosteMO_->text()));
+        t.CosteMOTratamiento = float(textCosteMO_->Valor());
         t.CosteTratamiento = t.CosteProductosTratamiento + t.CosteMOTratamiento;
         SinMarcar([this] { textCoste_->setText(TextoCaja(Registro().CosteTratamiento)); });
         Marca();
@@ -617,7 +619,7 @@ void FormGesTratamientos::CopiaControles()
         const Linea& l = lineas_[size_t(n)];
         t.*c.Producto = SinAviso(l.producto, AvisoProducto(n));
         t.*c.Unidad = l.unidad->currentText();
-        t.*c.Dosis = float(NumeroInicial(l.dosis->text()));
+        t.*c.Dosis = float(l.dosis->Valor());
         t.*c.UnidadDosis = l.unidadDosis->currentText();
         t.*c.PlazoSeguridad = qint16(qBound(-32768.0, RedondeaPar(NumeroInicial(l.ps->text())), 32767.0));
     }

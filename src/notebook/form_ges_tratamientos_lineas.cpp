@@ -27,7 +27,7 @@ void FormGesTratamientos::ConectaLinea(int n)
     connect(l.precio, &CajaDecimal::Modificada, this, [this, n] { CambiaPrecio(n); });
     connect(l.dosis, &CajaDecimal::Modificada, this, [this, n, c] {
         if (Registro().BloquearPrecioTratamiento)
-            Registro().*c.Dosis = float(NumeroInicial(lineas_[size_t(n)].dosis->text()));
+            Registro().*c.Dosis = float(lineas_[size_t(n)].dosis->Valor());
         Marca();
     });
     connect(l.ps, &CajaDecimal::Modificada, this, [this, n, c] {

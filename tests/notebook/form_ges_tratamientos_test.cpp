@@ -442,4 +442,26 @@ TEST(EditorTratamientos, LasCifrasCabenEnSusCajasConLaVentanaEstrecha)
     Pulsa(*w, "Cancelar");
 }
 
+// A figure typed with a comma is stored as the box shows it once left (the
+// comma read as the decimal point), and the total follows it.
+TEST(EditorTratamientos, LasCifrasConComaSeGuardanComoSeMuestran)
+{
+    Banco b;
+    b.Guarda(Guardado());
+    auto w = b.Edita(1);
+    const float productos = b.m->Tratamientos[1].CosteProductosTratamiento;
+    Escribe(Caja(*w, "TextVolumenCaldo"), QStringLiteral("1,5"));
+    Escribe(Caja(*w, "TextCosteMO"), QStringLiteral("2,25"));
+    EXPECT_EQ(Caja(*w, "TextVolumenCaldo")->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Caja(*w, "TextCosteMO")->text(), QStringLiteral("2.25"));
+    EXPECT_EQ(Caja(*w, "TextCoste")->text(), TextoCaja(productos + 2.25f));
+    Pulsa(*w, "AceptarTratamiento");
+    ASSERT_FALSE(w->isVisible());
+    const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+    ASSERT_EQ(f.Num(), 1);
+    EXPECT_EQ(f[1].VolumenCaldoTratamiento, 1.5f);
+    EXPECT_EQ(f[1].CosteMOTratamiento, 2.25f);
+    EXPECT_EQ(f[1].CosteTratamiento, productos + 2.25f);
+}
+
 }  // namespace prueba_form_ges_tratamientos_test
