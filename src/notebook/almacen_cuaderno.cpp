@@ -31,10 +31,24 @@ DatosProducto Datos(const Modelo& m, const LineaAlmacen& l)
     return {};
 }
 
+// Writes the store file. When it could not be written (the writer has said
+// why) the movements appended since the store had `antes` rows leave it
+// again: the entry is then not marked as booked, and no later write of the
+// store can carry exits that no entry accounts for.
+bool GrabaMovimientosNuevos(Modelo& m, TipoAlmacen a, int antes)
+{
+    if (GrabaAlmacen(m))
+        return true;
+    while (NumMovimientos(m, a) > antes)
+        BorraMovimiento(m, a, NumMovimientos(m, a));
+    return false;
+}
+
 } // namespace
 
 bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vector<LineaAlmacen>& lineas)
 {
+    const int antes = NumMovimientos(m, TipoAlmacen::MateriasPrimas);
     bool alguna = false;
     for (size_t k = 0; k < lineas.size(); ++k) {
         const LineaAlmacen& l = lineas[k];
@@ -61,18 +75,16 @@ bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vect
                                         : QStringLiteral("La casilla de unidades en el apartado de fitosanitarios se encuentra vacía"));
         alguna = true;
     }
-    if (alguna)
-        GrabaAlmacen(m);
-    return alguna;
+    return alguna && GrabaMovimientosNuevos(m, TipoAlmacen::MateriasPrimas, antes);
 }
 
 bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& producto, float cantidad, float precio,
                     const QString& unidad)
 {
+    const int antes = NumMovimientos(m, TipoAlmacen::Cosechas);
     if (!AgregaMovimiento(m, TipoAlmacen::Cosechas, {fecha, producto, cantidad, precio, true, unidad})) {
         Dialogo::Aviso(ventana, QStringLiteral("No caben más movimientos en el almacén de cosechas."));
         return false;
     }
-    GrabaAlmacen(m);
-    return true;
+    return GrabaMovimientosNuevos(m, TipoAlmacen::Cosechas, antes);
 }

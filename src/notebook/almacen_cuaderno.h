@@ -28,10 +28,12 @@ float ExistenciasAlmacen(const Modelo& m, const QString& producto);
 // skipped; the others become exits dated `fecha`, their quantity turned into
 // the product's package unit, priced and unitised from the first register row
 // of the name. When some line was booked the store file is written. Returns
-// whether any line was booked.
+// whether any line was booked and written; a store file that could not be
+// written keeps none of them.
 bool DescuentaAlmacen(Modelo& m, QWidget* ventana, double fecha, const std::vector<LineaAlmacen>& lineas);
 
 // One entry into the harvested-products store, appended and written at once
-// to the store file. False, after saying so, when the store is full.
+// to the store file. False, after saying so, when the store is full or its
+// file could not be written (the entry then left out).
 bool IngresaCosecha(Modelo& m, QWidget* ventana, double fecha, const QString& producto, float cantidad, float precio,
                     const QString& unidad);

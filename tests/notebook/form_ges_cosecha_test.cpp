@@ -10,6 +10,7 @@
 #include "platform/rejilla.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +161,31 @@ TEST(EditorCosecha, EntradaEnAlmacen)
         EXPECT_FALSE(Boton(*otra, "BotonAlmacen")->isEnabled());
         Pulsa(*otra, "Cancelar");
     }
+}
+
+// A store file that cannot be written enters nothing: the entry leaves the
+// store again, the harvest stays unmarked and may still be cancelled.
+TEST(EditorCosecha, SinGrabarElAlmacenNadaEntra)
+{
+    Banco b;
+    PreparaRutaExplotacion(*b.m);
+    // A folder where the file goes: its write fails.
+    const QString fichero = RutaFicheroExplotacion(*b.m, QStringLiteral("Almacen "));
+    ASSERT_TRUE(QDir().mkpath(fichero));
+    auto w = b.Nuevo();
+    Escribe(Caja(*w, "TextProductoCosecha"), QStringLiteral("Uva"));
+    Escribe(Caja(*w, "TextCantidadCosecha"), QStringLiteral("2.5"));
+    {
+        GuionTest g;   // no message but the writer's
+        Pulsa(*w, "BotonAlmacen");
+    }
+    ASSERT_EQ(b.errores.size(), 1);
+    EXPECT_EQ(b.m->MovimientosCosecha.Num(), 0);
+    EXPECT_EQ(b.m->Cosechas[1].AñadidoAlmacenCosecha, 0);
+    EXPECT_TRUE(Boton(*w, "BotonAlmacen")->isEnabled());
+    EXPECT_TRUE(Boton(*w, "Cancelar")->isEnabled());
+    Pulsa(*w, "Cancelar");
+    EXPECT_EQ(b.m->Cosechas.Num(), 0);
 }
 
 TEST(EditorCosecha, LaCopiaLlevaTodoMenosLaMarca)

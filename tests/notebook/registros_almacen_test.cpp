@@ -10,6 +10,7 @@
 #include "ventanas/form_sugerencia.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +188,47 @@ TEST(AlmacenCuaderno, ElEditorDescuentaUnaVezYNoSePuedeCancelar)
     EXPECT_TRUE(Boton(*copia, "ImageSubcategorias")->isEnabled());
     EXPECT_EQ(b.m->Tratamientos[2].DescontadoTratamiento, 0);
     Pulsa(*copia, "Cancelar");
+}
+
+// A store file that cannot be written books nothing: the exits leave the
+// store again, the treatment stays unbooked and may still be cancelled, and
+// the booking may be tried again once the file can be written.
+TEST(AlmacenCuaderno, SinGrabarElAlmacenNadaQuedaDescontado)
+{
+    Banco b;
+    b.Entrada("Dimetoato 40", 11);
+    PreparaRutaExplotacion(*b.m);
+    // A folder where the file goes: its write fails.
+    const QString fichero = RutaFicheroExplotacion(*b.m, QStringLiteral("Almacen "));
+    ASSERT_TRUE(QDir().mkpath(fichero));
+    auto w = b.Nuevo();
+    Elige(*w, "ComboCultivo", QStringLiteral("Olivo"));
+    Elige(*w, "ComboPlaga", QStringLiteral("Mosca"));
+    Elige(*w, "ComboProducto1", QStringLiteral("Dimetoato 40"));
+    Elige(*w, "ComboUnidad1", QStringLiteral("kg."));
+    Escribe(Caja(*w, "TextCantidad1"), QStringLiteral("11"));
+    {
+        GuionTest g;   // no message but the writer's
+        Pulsa(*w, "ImageSubcategorias");
+    }
+    ASSERT_EQ(b.errores.size(), 1);
+    EXPECT_TRUE(b.errores[0].startsWith(QStringLiteral("No se ha podido grabar el fichero \"Almacen "))) << b.errores[0].toStdString();
+    EXPECT_EQ(b.m->MovimientosAlmacen.Num(), 1);
+    EXPECT_FLOAT_EQ(ExistenciasAlmacen(*b.m, QStringLiteral("Dimetoato 40")), 11);
+    EXPECT_EQ(b.m->Tratamientos[1].DescontadoTratamiento, 0);
+    EXPECT_TRUE(Boton(*w, "ImageSubcategorias")->isEnabled());
+    EXPECT_TRUE(Boton(*w, "Cancelar")->isEnabled());
+
+    ASSERT_TRUE(QDir(fichero).removeRecursively());
+    PulsaConAviso(*w, "ImageSubcategorias", QStringLiteral("Producto descontado en almacén de materias primas"));
+    EXPECT_EQ(b.m->MovimientosAlmacen.Num(), 2);
+    EXPECT_EQ(b.m->Tratamientos[1].DescontadoTratamiento, -1);
+    auto otra = OtraEjecucion(*b.m);
+    LeeFicheroAlmacen(*otra);
+    EXPECT_EQ(otra->MovimientosAlmacen.Num(), 2);
+    GuionTest g;
+    g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+    w->close();
 }
 
 }  // namespace prueba_registros_almacen_test
