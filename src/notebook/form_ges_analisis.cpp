@@ -147,13 +147,14 @@ void FormGesAnalisis::Conecta()
     LigaEleccion(comboDestino_, &QComboBox::activated, &Analisis::DestinoAnalisis);
     LigaEleccion(destinatario_->Combo(), &QComboBox::activated, &Analisis::LaboratorioAnalisis);
     // Typing in the object or destination box is a change stored on accept.
-    for (QComboBox* c : {comboObjeto_, comboDestino_}) {
+    for (QComboBox* c : {comboObjeto_, comboDestino_})
         MarcaAlTocar(c->lineEdit());
+    // So is a crop typed in its box: alone, it must reach the file too.
+    for (QComboBox* c : {comboObjeto_, comboDestino_, comboCultivo_})
         connect(c->lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (Abierto())
                 Modifica();
         });
-    }
     connect(destinatario_, &DestinatarioEntrada::Elegido, this, [this] { destinatario_->MuestraGrupo(); });
     connect(destinatario_, &DestinatarioEntrada::GrupoElegido, this,
             [this](const QString& grupo) { Apunta(&Analisis::GrupoLaboratorioAnalisis, grupo); });

@@ -155,6 +155,30 @@ TEST(EditorAnalisis, ObjetoEscritoSeGuardaYLosAvisosVacios)
     EXPECT_EQ(t[1].FechaAnalisis, HoyOle());
 }
 
+// A crop typed in its box, and nothing else, reaches the file: in a stored
+// analysis as in a new one.
+TEST(EditorAnalisis, ElCultivoEscritoSoloSeGuarda)
+{
+    for (const bool nueva : {false, true}) {
+        SCOPED_TRACE(nueva ? "nueva" : "guardada");
+        Banco b;
+        if (!nueva) {
+            b.Agrega(ConFichero(QString()));
+            PreparaRutaCampaña(*b.m);
+            ASSERT_TRUE(GrabaFicheroAnalisis(*b.m));
+        }
+        auto w = nueva ? b.Nuevo() : b.Edita(1);
+        auto* cultivo = Hijo<QComboBox>(*w, "ComboCultivo");
+        Borra(cultivo->lineEdit());
+        Teclea(cultivo, QStringLiteral("Vid"));
+        Pulsa(*w, "AceptarLaboratorio");
+        ASSERT_FALSE(w->isVisible());
+        const Tabla<Analisis> t = b.EnFichero();
+        ASSERT_EQ(t.Num(), 1);
+        EXPECT_EQ(t[1].CultivoAnalisis, QStringLiteral("Vid"));
+    }
+}
+
 TEST(EditorAnalisis, ElGrupoDelLaboratorioEsElDeAhora)
 {
     Banco b;
