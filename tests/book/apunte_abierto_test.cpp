@@ -378,11 +378,7 @@ TEST(ApunteAbierto, SuApunteQuitadoPorOtraVentanaNoSeGrabaNiSeRestaura)
         const QByteArray fichero = b.Fichero();
         const QList<Apunte> filas = b.Filas();
         EXPECT_EQ(w->Fila(), 0);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, kPerdido);
-            Pulsa(*w, boton);
-        }
+        PulsaConAviso(*w, boton, kPerdido);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(b.m.EdicionApunte.Editando, 0);
         EXPECT_EQ(HexDe(b.FicheroDe(b.Filas())), HexDe(b.FicheroDe(filas)));

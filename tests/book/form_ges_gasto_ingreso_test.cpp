@@ -408,12 +408,9 @@ TEST(FormGesGastoIngreso, UnApunteGrabadoNoCambiaDeTransferenciaAGasto)
     const std::pair<int, const char*> casos[] = {{1, "OptionGasto"}, {3, "OptionTransferir"}};
     for (const auto& [fila, opcion] : casos) {
         auto w = b.Edita(fila);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Un apunte ya grabado no puede pasar de transferencia a "
-                                                          "gasto o ingreso, ni al revés. Elimínelo y cree uno nuevo"));
-            Pulsa(*w, opcion);
-        }
+        PulsaConAviso(*w, opcion,
+                      QStringLiteral("Un apunte ya grabado no puede pasar de transferencia a "
+                                     "gasto o ingreso, ni al revés. Elimínelo y cree uno nuevo"));
         EXPECT_FALSE(Hijo<QRadioButton>(*w, opcion)->isChecked()) << opcion;
         EXPECT_EQ(b.m.Apuntes[fila].TransferenciaApunte, fila == 1 ? -1 : 0) << opcion;
         w->Cancela();

@@ -64,10 +64,9 @@ QPointer<FormGesGastoIngreso> PulsaNuevo(FormGesGastosIngresos& w)
 // Delete pressed, its question answered.
 void Elimina(FormGesGastosIngresos& w, Dialogo::Respuesta respuesta = Dialogo::Respuesta::Aceptar)
 {
-    GuionTest g;
-    g.Espera(Dialogo::Tipo::Confirmacion,
-             QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"), respuesta);
-    Pulsa(w, "EliminarGI");
+    PulsaConfirmando(w, "EliminarGI",
+                     QStringLiteral("Confirmar la eliminación de este apunte de gasto o ingreso  ¿Esta seguro?"),
+                     respuesta);
 }
 
 struct Registro {

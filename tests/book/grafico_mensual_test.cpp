@@ -206,12 +206,8 @@ TEST(GraficoMensual, SinCampañaActualNoHayGrafico)
             g.m.CampañaActual = 0;
         else
             g.m.Campañas.Fila(g.m.ExplotacionActual, 1).FechaInicioCampaña = 0;
-        {
-            GuionTest guion;
-            guion.Espera(Dialogo::Tipo::Aviso,
-                         QStringLiteral("Para ver el gráfico debe haber una campaña actual con fecha de inicio"));
-            Pulsa(*g.w, "GraficoGI");
-        }
+        PulsaConAviso(*g.w, "GraficoGI",
+                      QStringLiteral("Para ver el gráfico debe haber una campaña actual con fecha de inicio"));
         EXPECT_FALSE(g.Vista()->isVisible());
         EXPECT_FALSE(Hijo<QWidget>(*g.w, "Picture1")->isVisible());
         EXPECT_TRUE(g.w->Grid()->isVisible());
@@ -267,13 +263,9 @@ TEST(GraficoMensual, LaImagenDelGrafico)
     EXPECT_EQ(jpeg.size(), g.w->size());
 
     g.m.RutaPrograma = g.e.carpeta.filePath(QStringLiteral("no existe/"));
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Aviso,
-                     QStringLiteral("No se pudo guardar la imagen del gráfico en la carpeta del programa: ")
-                         + g.m.RutaPrograma);
-        Pulsa(*g.w, "ImprimirGI");
-    }
+    PulsaConAviso(*g.w, "ImprimirGI",
+                  QStringLiteral("No se pudo guardar la imagen del gráfico en la carpeta del programa: ")
+                      + g.m.RutaPrograma);
     EXPECT_FALSE(QFileInfo::exists(g.m.RutaPrograma + nombre + QStringLiteral(".jpg")));
 }
 

@@ -41,15 +41,11 @@ struct Banco : ConCondicionalidad {
     }
     Tabla<Plantacion> PlantacionesEnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroPlantaciones(*otra);
-        return otra->Plantaciones;
+        return TablaEnFichero(*m, LeeFicheroPlantaciones, &Modelo::Plantaciones);
     }
     Tabla<Estructural> EstructuralesEnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroEstructurales(*otra);
-        return otra->Estructurales;
+        return TablaEnFichero(*m, LeeFicheroEstructurales, &Modelo::Estructurales);
     }
     // A stored structural action at `lugar`, of kind `porParcela`.
     void AgregaEstructural(const QString& lugar, qint16 porParcela)
@@ -109,11 +105,10 @@ TEST(PersonaCondicionalidad, PersonaElegidaPorGrupo)
               (QStringList{QStringLiteral("Vivero Vega"), QStringLiteral("Vivero Alto")}));
     Elige(*w, "ComboPersonaMantenimiento", QStringLiteral("Vivero Alto"));
     Pulsa(*w, "AceptarMantenimiento");
-    auto otra = OtraEjecucion(*b.m);
-    LeeFicheroMantenimientos(*otra);
-    ASSERT_EQ(otra->Mantenimientos.Num(), 1);
-    EXPECT_EQ(otra->Mantenimientos[1].PersonaMantenimiento, QStringLiteral("Vivero Alto"));
-    EXPECT_EQ(otra->Mantenimientos[1].GrupoPersonaMantenimiento, QStringLiteral("Viveros"));
+    const Tabla<Mantenimiento> t = TablaEnFichero(*b.m, LeeFicheroMantenimientos, &Modelo::Mantenimientos);
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].PersonaMantenimiento, QStringLiteral("Vivero Alto"));
+    EXPECT_EQ(t[1].GrupoPersonaMantenimiento, QStringLiteral("Viveros"));
 }
 
 // A group without recipients empties the list and the person.
@@ -159,11 +154,10 @@ TEST(PersonaCondicionalidad, MasDeEmpresaYDeGrupoRellenanLasListas)
     EXPECT_EQ(grupos->currentText(), QStringLiteral("Gestoras"));
     Elige(empresas, QStringLiteral("Gestora Nueva"));
     Pulsa(*w, "AceptarResiduos");
-    auto otra = OtraEjecucion(*b.m);
-    LeeFicheroResiduos(*otra);
-    ASSERT_EQ(otra->Residuos.Num(), 1);
-    EXPECT_EQ(otra->Residuos[1].EmpresaResiduo, QStringLiteral("Gestora Nueva"));
-    EXPECT_EQ(otra->Residuos[1].GrupoEmpresaResiduo, QString()) << "a group shown is no group picked";
+    const Tabla<Residuo> t = TablaEnFichero(*b.m, LeeFicheroResiduos, &Modelo::Residuos);
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].EmpresaResiduo, QStringLiteral("Gestora Nueva"));
+    EXPECT_EQ(t[1].GrupoEmpresaResiduo, QString()) << "a group shown is no group picked";
 }
 
 // ------------------------------------------------------------------ place
@@ -237,17 +231,12 @@ TEST(LugarCondicionalidad, SinLugarTomaElModoVigente)
         auto w = b.Nuevo<FormGesRastrojos>(b.m->Rastrojos, b.m->EdicionRastrojo);
         EXPECT_EQ(Hijo<QRadioButton>(*w, "OptionParcela")->text(), QStringLiteral("Parcela"));
         EligeFecha(*w, "BotonFecha", QDate(2026, 5, 6));
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, kSinFincaDetalle);
-            Pulsa(*w, "AceptarRastrojos");
-        }
-        auto otra = OtraEjecucion(*b.m);
-        LeeFicheroRastrojos(*otra);
-        ASSERT_EQ(otra->Rastrojos.Num(), 1);
-        EXPECT_EQ(otra->Rastrojos[1].PorParcelaRastrojo, modo);
-        EXPECT_EQ(otra->Rastrojos[1].FincaRastrojo, QString());
-        EXPECT_EQ(otra->Rastrojos[1].CosteRastrojo, 0.0f);
+        PulsaConAviso(*w, "AceptarRastrojos", kSinFincaDetalle);
+        const Tabla<Rastrojo> t = TablaEnFichero(*b.m, LeeFicheroRastrojos, &Modelo::Rastrojos);
+        ASSERT_EQ(t.Num(), 1);
+        EXPECT_EQ(t[1].PorParcelaRastrojo, modo);
+        EXPECT_EQ(t[1].FincaRastrojo, QString());
+        EXPECT_EQ(t[1].CosteRastrojo, 0.0f);
     }
 }
 

@@ -47,9 +47,7 @@ struct Hub : ConCondicionalidad {
     }
     Tabla<Residuo> ResiduosEnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroResiduos(*otra);
-        return otra->Residuos;
+        return TablaEnFichero(*m, LeeFicheroResiduos, &Modelo::Residuos);
     }
 };
 
@@ -222,12 +220,9 @@ TEST(FormGesCondicionalidad, NuevaEnUnaTablaLlenaLoDice)
             ventana = h.Abre();
         }
         Pulsa(*ventana, c.seccion);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No caben más ") + QString::fromUtf8(c.entradas)
-                                               + QStringLiteral(" en esta campaña: se ha llegado al máximo de 32767."));
-            Pulsa(*ventana, c.nueva);
-        }
+        PulsaConAviso(*ventana, c.nueva,
+                      QStringLiteral("No caben más ") + QString::fromUtf8(c.entradas)
+                          + QStringLiteral(" en esta campaña: se ha llegado al máximo de 32767."));
         EXPECT_EQ(c.filas(*h.m, Tabla<int>::MaxFilas), Tabla<int>::MaxFilas);
     }
 }
@@ -324,6 +319,9 @@ TEST(ListasCondicionalidad, SuperficieYVariedadDeLaPlantacion)
 
 // ------------------------------------------------------------------ deleting
 
+const QString kBorraResiduo =
+    QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?");
+
 TEST(EliminarCondicionalidad, DosDeTresSubeTodasLasColumnas)
 {
     Hub h;
@@ -331,12 +329,7 @@ TEST(EliminarCondicionalidad, DosDeTresSubeTodasLasColumnas)
     h.Abre();
     Pulsa(*h.hub, "BotonResiduos");
     PulsaFila(h.Grid("GridResiduos"), 2);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"));
-        Pulsa(*h.hub, "EliminarResiduos");
-    }
+    PulsaConfirmando(*h.hub, "EliminarResiduos", kBorraResiduo);
     const Tabla<Residuo> t = h.ResiduosEnFichero();
     ASSERT_EQ(t.Num(), 2);
     const Residuo& r = t[2];
@@ -360,23 +353,12 @@ TEST(EliminarCondicionalidad, ElUnicoDejaCuentaCeroYCancelarNada)
     h.Abre();
     Pulsa(*h.hub, "BotonResiduos");
     PulsaFila(h.Grid("GridResiduos"), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"),
-                 Dialogo::Respuesta::Cancelar);
-        Pulsa(*h.hub, "EliminarResiduos");
-    }
+    PulsaConfirmando(*h.hub, "EliminarResiduos", kBorraResiduo, Dialogo::Respuesta::Cancelar);
     EXPECT_EQ(h.Bytes(QStringLiteral("Residuos ")), antes);
     EXPECT_EQ(h.m->EdicionResiduo.Seleccion, 0);
     EXPECT_FALSE(Boton(h.hub.data(), "EliminarResiduos")->isEnabled());
     PulsaFila(h.Grid("GridResiduos"), 1);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Residuos  ¿Esta seguro?"));
-        Pulsa(*h.hub, "EliminarResiduos");
-    }
+    PulsaConfirmando(*h.hub, "EliminarResiduos", kBorraResiduo);
     EXPECT_EQ(HexDe(h.Bytes(QStringLiteral("Residuos "))), HexDe(Hex("00 00")));
 }
 

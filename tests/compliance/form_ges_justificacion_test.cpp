@@ -29,19 +29,12 @@ struct Conteos : ConCondicionalidad {
     Conteos()
     {
         LlenaRegistros();
-        Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis gossypii"));
-        Agente(1, QStringLiteral("Mosca"));
-        Agente(5, QStringLiteral("Crisopa"), QStringLiteral("Chrysoperla carnea"));
+        AñadePlaga(*m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis gossypii"));
+        AñadePlaga(*m, 1, QStringLiteral("Mosca"));
+        AñadePlaga(*m, 5, QStringLiteral("Crisopa"), QStringLiteral("Chrysoperla carnea"));
         m->Fenologias.Crece();
         m->Fenologias.Ultima().NombreFenologia = QStringLiteral("Floración");
         m->ModoParcela = -1;
-    }
-    void Agente(int tipo, const QString& comun, const QString& cientifico = QString())
-    {
-        m->Plagas.Crece();
-        m->Plagas.Ultima().TipoPlaga = qint16(tipo);
-        m->Plagas.Ultima().NombreComunPlaga = comun;
-        m->Plagas.Ultima().NombreCientificoPlaga = cientifico;
     }
     std::unique_ptr<FormGesJustificacion> NuevoConteo()
     {
@@ -71,9 +64,7 @@ struct Conteos : ConCondicionalidad {
     }
     Tabla<Justificacion> EnFichero() const
     {
-        auto otra = OtraEjecucion(*m);
-        LeeFicheroJustificaciones(*otra);
-        return otra->Justificaciones;
+        return TablaEnFichero(*m, LeeFicheroJustificaciones, &Modelo::Justificaciones);
     }
 };
 
@@ -141,7 +132,7 @@ TEST(FormGesJustificacion, NuevoConInsectosSeGraba)
 TEST(FormGesJustificacion, AceptarGrabaElFicheroExacto)
 {
     Conteos c;
-    c.Agente(5, QStringLiteral("Sirfo"));
+    AñadePlaga(*c.m, 5, QStringLiteral("Sirfo"));
     auto w = c.NuevoConteo();
     EligeFecha(*w, "BotonFecha", QDate(2026, 4, 2));
     Elige(*w, "ComboFinca", QStringLiteral("S1"));
@@ -193,8 +184,8 @@ TEST(FormGesJustificacion, CincuentaLineasYAgenteEnLaPosicion51)
 {
     Conteos c;
     for (int k = 4; k <= 50; ++k)
-        c.Agente(2, QStringLiteral("Hongo %1").arg(k));
-    c.Agente(1, QStringLiteral("Trips"));
+        AñadePlaga(*c.m, 2, QStringLiteral("Hongo %1").arg(k));
+    AñadePlaga(*c.m, 1, QStringLiteral("Trips"));
     ASSERT_EQ(c.m->NumPlagas(), 51);
     std::vector<std::pair<QString, QString>> lineas;
     for (int k = 1; k <= 49; ++k)
@@ -393,8 +384,8 @@ TEST(FormGesJustificacion, CadaMasRellenaSuLista)
 TEST(FormGesJustificacion, CadaLineaSaleUnaVezPorAgenteDeSuTipo)
 {
     Conteos c;
-    c.Agente(1, QStringLiteral("Mosca"));                   // a second "Mosca"
-    c.Agente(5, QStringLiteral("Trips"));                   // useful only
+    AñadePlaga(*c.m, 1, QStringLiteral("Mosca"));                   // a second "Mosca"
+    AñadePlaga(*c.m, 5, QStringLiteral("Trips"));                   // useful only
     c.Conteo(QStringLiteral("S1"), {{kPulgon, kCrisopa}, {kMosca, kPulgon}, {QStringLiteral("Trips"), QString()},
                                     {QStringLiteral("Nadie"), QStringLiteral("Trips")}});
     auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 1);
@@ -422,7 +413,7 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
 {
     Conteos c;
     while (c.m->NumPlagas() < Tabla<Plaga>::MaxFilas)
-        c.Agente(c.m->NumPlagas() % 2 ? 1 : 5, QStringLiteral("Agente %1").arg(c.m->NumPlagas() + 1));
+        AñadePlaga(*c.m, c.m->NumPlagas() % 2 ? 1 : 5, QStringLiteral("Agente %1").arg(c.m->NumPlagas() + 1));
     std::vector<std::pair<QString, QString>> lineas;
     for (int k = 0; k < 50; ++k)
         lineas.push_back({QStringLiteral("Agente %1").arg(Tabla<Plaga>::MaxFilas - 2 * k - 1),
@@ -485,12 +476,8 @@ TEST(ListaJustificaciones, BorrarElPrimeroSubeLosInsectosDelSegundo)
     EXPECT_EQ(g->Texto(0, 4), QStringLiteral("                            Obsevaciones"));
     EXPECT_EQ(g->Texto(2, 1), QStringLiteral("S2"));
     PulsaFila(g, 1);
-    {
-        GuionTest gu;
-        gu.Espera(Dialogo::Tipo::Confirmacion,
-                  QStringLiteral("Confirmar la eliminación de esta justificación del tratamiento  ¿Esta seguro?"));
-        Pulsa(*h.pi, "EliminarJustificacion");
-    }
+    PulsaConfirmando(*h.pi, "EliminarJustificacion",
+                     QStringLiteral("Confirmar la eliminación de esta justificación del tratamiento  ¿Esta seguro?"));
     const Tabla<Justificacion> t = h.EnFichero();
     ASSERT_EQ(t.Num(), 1);
     EXPECT_EQ(t[1].FincaJustificacion, QStringLiteral("S2"));
@@ -509,17 +496,9 @@ TEST(ListaJustificaciones, LaCuentaNumero51SeRechaza)
         h.Conteo(QStringLiteral("S1"), {});
     h.Abre();
     const QString aviso = QStringLiteral("Número de justificaciones excesivo. Consulte al distribuidor del programa");
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, aviso);
-        Pulsa(*h.pi, "NewJustificacion");
-    }
+    PulsaConAviso(*h.pi, "NewJustificacion", aviso);
     PulsaFila(Hijo<Rejilla>(h.pi.data(), "GridJustificacion"), 3);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, aviso);
-        Pulsa(*h.pi, "CopiarJustificacion");
-    }
+    PulsaConAviso(*h.pi, "CopiarJustificacion", aviso);
     EXPECT_EQ(h.m->Justificaciones.Num(), 50);
 }
 

@@ -207,11 +207,7 @@ TEST(FormGesOrden, NuevaGuardaLoElegidoYNingunAviso)
     Elige(*w, "ComboTecnico", QStringLiteral("Ana Asesora"));
     Teclea(*w, "TextCantidad1", QStringLiteral("2,5"));
     Deja(Caja(*w, "TextCantidad1"));
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
-        Pulsa(*w, "AceptarOrden");
-    }
+    PulsaConAviso(*w, "AceptarOrden", QStringLiteral("Es conveniente asignar un nombre de finca"));
     auto otra = b.Leida();
     ASSERT_EQ(otra->Ordenes.Num(), 1);
     const Orden& o = otra->Ordenes[1];

@@ -61,14 +61,6 @@ struct HubPI : ConExplotacion {
             f.ObservacionesFenologia = QStringLiteral("Nota %1").arg(k);
         }
     }
-    void Agente(int tipo, const QString& comun, const QString& cientifico = QString())
-    {
-        m->Plagas.Crece();
-        Plaga& p = m->Plagas.Ultima();
-        p.TipoPlaga = qint16(tipo);
-        p.NombreComunPlaga = comun;
-        p.NombreCientificoPlaga = cientifico;
-    }
     QPointer<FormGesPI> hub;
 };
 
@@ -129,12 +121,8 @@ TEST(FormGesPI, NuevoEnUnMaestroLlenoLoDice)
                 d->reject();
             },
             true);
-        {
-            GuionTest g;
-            g.Espera(Dialogo::Tipo::Aviso,
-                     QString::fromUtf8(c.texto) + QStringLiteral(": se ha llegado al máximo de 32767."));
-            Pulsa(*h.hub, c.nueva);
-        }
+        PulsaConAviso(*h.hub, c.nueva,
+                      QString::fromUtf8(c.texto) + QStringLiteral(": se ha llegado al máximo de 32767."));
         EXPECT_EQ(c.plagas ? h.m->NumPlagas() : h.m->NumFenologias(), Tabla<int>::MaxFilas);
         const EstadoEdicion& ed = c.plagas ? h.m->EdicionPlaga : h.m->EdicionFenologia;
         EXPECT_EQ(ed.Nuevo, 0);
@@ -153,7 +141,7 @@ TEST(FormGesPI, LaActivacionMantieneLaListaVisible)
 {
     HubPI h;
     h.Fenologias(1);
-    h.Agente(1, QStringLiteral("Pulgón"));
+    AñadePlaga(*h.m, 1, QStringLiteral("Pulgón"));
     h.Abre();
     Pulsa(*h.hub, "BotonPlagas");
     SeccionHub* plagas = h.hub->Seccion(2);
@@ -163,7 +151,7 @@ TEST(FormGesPI, LaActivacionMantieneLaListaVisible)
     EXPECT_EQ(h.hub->SeccionMostrada(), 2);
     EXPECT_TRUE(h.Grid("GridPlagas")->isVisible());
     EXPECT_EQ(plagas->Reconstrucciones(), antes) << "nothing changed, nothing rebuilt";
-    h.Agente(2, QStringLiteral("Mildiu"));
+    AñadePlaga(*h.m, 2, QStringLiteral("Mildiu"));
     h.hub->Activa();
     EXPECT_EQ(plagas->Reconstrucciones(), antes + 1);
     EXPECT_EQ(h.Grid("GridPlagas")->Texto(2, 2), QStringLiteral("Mildiu"));
@@ -178,7 +166,7 @@ TEST(FormGesPI, TipoDeAgente)
     } casos[] = {{0, ""}, {1, "Plaga"}, {2, "Enfermedad"}, {3, "Fisiopatía"}, {4, "Mala hierba"},
                  {5, "Fauna auxiliar"}, {6, ""}};
     for (const auto& c : casos)
-        h.Agente(c.tipo, QStringLiteral("Agente %1").arg(c.tipo));
+        AñadePlaga(*h.m, c.tipo, QStringLiteral("Agente %1").arg(c.tipo));
     h.Abre();
     Pulsa(*h.hub, "BotonPlagas");
     for (int k = 0; k < int(std::size(casos)); ++k)
@@ -193,12 +181,8 @@ TEST(FormGesPI, EliminarUnEstadoReescribeElFichero)
     ASSERT_TRUE(GrabaFicheroFenologia(*h.m));
     h.Abre();
     PulsaFila(h.Grid("GridFenologia"), 2);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de esta categoría  ¿Esta seguro?"));
-        Pulsa(*h.hub, "EliminarFenologia");
-    }
+    PulsaConfirmando(*h.hub, "EliminarFenologia",
+                     QStringLiteral("Confirmar la eliminación de esta categoría  ¿Esta seguro?"));
     auto otra = OtraEjecucion(*h.m);
     LeeFicheroFenologia(*otra);
     ASSERT_EQ(otra->NumFenologias(), 2);
@@ -213,8 +197,8 @@ TEST(FormGesPI, EliminarUnEstadoReescribeElFichero)
 TEST(FormGesPI, ExportarLosAgentes)
 {
     HubPI h;
-    h.Agente(1, QStringLiteral("=1+1"), QStringLiteral("Aphis"));
-    h.Agente(5, QStringLiteral("Crisopa"));
+    AñadePlaga(*h.m, 1, QStringLiteral("=1+1"), QStringLiteral("Aphis"));
+    AñadePlaga(*h.m, 5, QStringLiteral("Crisopa"));
     h.Abre();
     Pulsa(*h.hub, "BotonPlagas");
     QStringList abiertos;
@@ -270,7 +254,7 @@ TEST(FormGesPI, SalirGrabaSoloLoMarcado)
 {
     HubPI h;
     h.Fenologias(1);
-    h.Agente(1, QStringLiteral("Pulgón"));
+    AñadePlaga(*h.m, 1, QStringLiteral("Pulgón"));
     h.m->Justificaciones.Crece();
     h.m->EdicionPlaga.Modificado = -1;
     h.m->EdicionJustificacion.Modificado = -1;
@@ -294,7 +278,7 @@ TEST(FormGesPI, UnFicheroNoEscritoConservaSuMarca)
 {
     HubPI h;
     h.Fenologias(1);
-    h.Agente(1, QStringLiteral("Pulgón"));
+    AñadePlaga(*h.m, 1, QStringLiteral("Pulgón"));
     h.m->EdicionFenologia.Modificado = -1;
     h.m->EdicionPlaga.Modificado = -1;
     const QString plagas = h.Ruta(QStringLiteral("Plagas .Ges"));
@@ -320,7 +304,7 @@ TEST(FormGesPI, LaCruzGrabaLoMarcado)
 {
     HubPI h;
     h.Fenologias(2);
-    h.Agente(1, QStringLiteral("Pulgón"));
+    AñadePlaga(*h.m, 1, QStringLiteral("Pulgón"));
     h.m->Cultivos.Crece();
     h.m->Cultivos.Ultima().NombreCultivo = QStringLiteral("Olivo");
     h.m->EdicionFenologia.Modificado = -1;
@@ -577,7 +561,7 @@ TEST(FormGesPI, CadaTextoEsElDeSuLista)
 {
     HubPI h;
     h.Fenologias(1);
-    h.Agente(1, QStringLiteral("Pulgón"));
+    AñadePlaga(*h.m, 1, QStringLiteral("Pulgón"));
     CultivoConArbol(*h.m, QStringLiteral("Olivo"), {{QStringLiteral("Mosca"), {"Cobre (WP)"}}});
     h.m->CultivoActualProductos = 1;
     h.m->PlagaActualProductos = 1;

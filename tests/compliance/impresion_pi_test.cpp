@@ -49,13 +49,6 @@ struct ImpresionPI : ConExplotacion {
         EXPECT_FALSE(captura.documentos.empty());
         return captura.documentos.back();
     }
-    void Agente(int tipo, const QString& comun, const QString& cientifico = QString())
-    {
-        m->Plagas.Crece();
-        m->Plagas.Ultima().TipoPlaga = qint16(tipo);
-        m->Plagas.Ultima().NombreComunPlaga = comun;
-        m->Plagas.Ultima().NombreCientificoPlaga = cientifico;
-    }
     Justificacion& Conteo(double fecha, const QString& sector)
     {
         m->Justificaciones.Crece();
@@ -128,8 +121,8 @@ TEST(ImpresionPI, ElEstadoElegidoSaleSoloYLaSeleccionSeQuita)
 TEST(ImpresionPI, AgentesConSuTipo)
 {
     ImpresionPI i;
-    i.Agente(5, QStringLiteral("Crisopa"), QStringLiteral("Chrysoperla carnea"));
-    i.Agente(6, QStringLiteral("Raro"));
+    AñadePlaga(*i.m, 5, QStringLiteral("Crisopa"), QStringLiteral("Chrysoperla carnea"));
+    AñadePlaga(*i.m, 6, QStringLiteral("Raro"));
     i.m->Plagas[1].FichaPlaga = QStringLiteral("/fichas/crisopa.pdf");
     i.Imprime(ImprimePlagasPI);
     const QStringList textos = i.captura.Textos();
@@ -163,9 +156,9 @@ TEST(ImpresionPI, ConteoSinFechaNoTieneEncabezado)
 TEST(ImpresionPI, LineasDeInsectosYSusLetras)
 {
     ImpresionPI i;
-    i.Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
-    i.Agente(2, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
-    i.Agente(5, QStringLiteral("Crisopa"));
+    AñadePlaga(*i.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(*i.m, 2, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(*i.m, 5, QStringLiteral("Crisopa"));
     Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("S1"));
     j.NumInsectosJustificacion = 2;
     j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
@@ -249,7 +242,7 @@ TEST(ImpresionPI, NombresLargosEnteros)
     i.m->Fenologias.Crece();
     i.m->Fenologias.Ultima().NombreFenologia = fase;
     i.m->Fenologias.Ultima().CultivoFenologia = cultivo;
-    i.Agente(5, comun, cientifico);
+    AñadePlaga(*i.m, 5, comun, cientifico);
     i.m->Fitosanitarios.Crece();
     Fitosanitario& f = i.m->Fitosanitarios.Ultima();
     f.NombreComercialFitosanitario = QStringLiteral("CONFIDOR 20 LS INSECTICIDA SISTÉMICO DE AMPLIO ESPECTRO");
@@ -293,7 +286,7 @@ TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
 {
     SALTA_SIN_PDFTOTEXT();
     ImpresionPI i;
-    i.Agente(1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(*i.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
     Justificacion& j = i.Conteo(DiaOle(QDate(2026, 4, 2)), QStringLiteral("S1"));
     j.NumInsectosJustificacion = 1;
     j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");

@@ -93,13 +93,9 @@ TEST(RecorridoCondicionalidad, LoAnotadoSigueTrasVolverAEntrar)
     Pulsa(*b.hub, "EditarEstructurales");
     EXPECT_EQ(Columna(g, 5, 2), (QStringList{QString(), QStringLiteral("Seto")}));
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::Confirmacion,
+    PulsaConfirmando(*b.hub, "EliminarEstructurales",
                      QStringLiteral("Confirmar la eliminación de este apunte sobre limpieza o Estructurales  ¿Esta "
                                     "seguro?"));
-        Pulsa(*b.hub, "EliminarEstructurales");
-    }
 
     auto otra = OtraEjecucion(*b.m);
     CargaFicherosCampaña(*otra);

@@ -109,12 +109,8 @@ TEST(SeccionOrdenes, EliminarRenumeraYGraba)
     h.Ordenes(3);
     h.Abre();
     PulsaFila(h.Grid(), 2);
-    {
-        GuionTest g;
-        g.Espera(Dialogo::Tipo::Confirmacion,
-                 QStringLiteral("Confirmar la eliminación de este apunte de orden de tratamiento  ¿Esta seguro?"));
-        Pulsa(*h.hub, "EliminarOrden");
-    }
+    PulsaConfirmando(*h.hub, "EliminarOrden",
+                     QStringLiteral("Confirmar la eliminación de este apunte de orden de tratamiento  ¿Esta seguro?"));
     auto otra = OtraEjecucion(*h.m);
     LeeFicheroOrdenes(*otra);
     ASSERT_EQ(otra->Ordenes.Num(), 2);

@@ -27,13 +27,6 @@ OpcionesGenerador Genera(Entorno& e, OpcionesGenerador o = OpcionesGenerador::Pe
     return o;
 }
 
-// The three groups, loaded as the main window loads them when it starts.
-void CargaComoAlEmpezar(Modelo& m)
-{
-    CargaHastaCampaña(m);
-    CargaFicherosCampaña(m);
-}
-
 struct FilasTabla {
     const char* tabla;
     int leidas;

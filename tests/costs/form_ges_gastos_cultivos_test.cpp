@@ -348,16 +348,7 @@ TEST(ImpresionListadoCultivo, LosGastosEnUnPdf)
                         QStringLiteral("Finca Norte"), -80});
     l.total = 80;
     const QString fichero = e.Ruta(QStringLiteral("Listado.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ImpresoraActual().Pdf = true;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        ImprimeListadoCultivo(nullptr, *e.m, l);
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(fichero, [&](GuionTest&) { ImprimeListadoCultivo(nullptr, *e.m, l); });
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL GASTOS PARA EL CULTIVO: Olivo"))) << texto.toStdString();
 }

@@ -241,18 +241,8 @@ TEST_F(ImpresionCostes, LosTratamientosEnUnPdf)
     SALTA_SIN_PDFTOTEXT();
     Tratamiento_("Finca Norte", 12.5f);
     Abre();
-    SustituyeSalidaImpresion(nullptr);
     const QString fichero = m.RutaPrograma + QStringLiteral("Costes.pdf");
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ImpresoraActual().Pdf = true;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        Pulsa(*ventana, "ImprimirTratamientos");
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(fichero, [&](GuionTest&) { Pulsa(*ventana, "ImprimirTratamientos"); });
     const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"COSTE DE LOS TRATAMIENTOS", "Finca Norte", "12.5"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();

@@ -707,8 +707,7 @@ protected:
             << "la plataforma no tiene la pantalla pedida";
         GeneraEnEntorno(e, OpcionesRecorrido());
         ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-        CargaHastaCampaña(*e.m);
-        CargaFicherosCampaña(*e.m);
+        CargaComoAlEmpezar(*e.m);
     }
 
     QSize pantalla;

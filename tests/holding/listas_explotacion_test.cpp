@@ -709,19 +709,13 @@ TEST_F(Lista, PdfSinVisorDiceDondeSeGuardo)
     m.Fincas.Redimensiona(1);
     m.EdicionFinca.Seleccion = 1;
     const QString fichero = e.Ruta(QStringLiteral("Fincas.pdf"));
-    SustituyeAbreDocumento([](const QString&) { return false; });
-    SustituyeSalidaImpresion(nullptr);
-    SustituyeMetricasImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Documento guardado en ") + fichero);
-        RespondeImpresion("CmdOk");
-        ImprimeListaFincas(nullptr, m);
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(
+        fichero,
+        [&](GuionTest& guion) {
+            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Documento guardado en ") + fichero);
+            ImprimeListaFincas(nullptr, m);
+        },
+        [](const QString&) { return false; });
     EXPECT_TRUE(QFileInfo(fichero).size() > 0);
 }
 
@@ -730,16 +724,10 @@ TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
     m.Fincas.Redimensiona(2);
     m.EdicionFinca.Seleccion = 2;
     const QString fichero = e.Ruta(QStringLiteral("no existe/Fincas.pdf"));
-    SustituyeSalidaImpresion(nullptr);
-    ImpresoraActual().Pdf = true;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
+    ImprimeEnPdf(fichero, [&](GuionTest& guion) {
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo escribir el documento ") + fichero);
-        RespondeImpresion("CmdOk");
         ImprimeListaFincas(nullptr, m);
-    }
+    });
     EXPECT_EQ(m.EdicionFinca.Seleccion, 2);
     EXPECT_EQ(m.ImpresionCancelada, 0);
     EXPECT_FALSE(QFileInfo::exists(fichero));

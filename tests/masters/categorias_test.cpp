@@ -324,11 +324,7 @@ TEST(EliminarCategorias, CancelarDejaLaFilaClaraYNadaElegido)
     e.Abre(7);
     Rejilla* g = e.Grid("GridCategorias");
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma, Respuesta::Cancelar);
-        Pulsa(e.B("EliminarCategorias"));
-    }
+    PulsaConfirmando(*e.v, "EliminarCategorias", kConfirma, Respuesta::Cancelar);
     EXPECT_EQ(e.m->Categorias.Num(), 1);
     EXPECT_EQ(e.m->EdicionCategoria.Seleccion, 0);
     EXPECT_EQ(g->ColorDeFila(1), kAmarilloMaestros);

@@ -104,20 +104,12 @@ TEST(Cuentas, NombreRepetidoSeNiegaElPropioNo)
     FormGesCuentas f(*e.m);
     f.show();
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Banco"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kYaExiste);
-        Pulsa(f, "BotonNuevo");
-    }
+    PulsaConAviso(f, "BotonNuevo", kYaExiste);
     EXPECT_EQ(e.m->Cuentas.Num(), 2);
     PulsaFila(G(f), 1);
     EXPECT_EQ(Caja(f, "TextNombreCuentas")->text(), QStringLiteral("Caja"));
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Banco"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kYaExiste);
-        Pulsa(f, "BotonModificar");
-    }
+    PulsaConAviso(f, "BotonModificar", kYaExiste);
     EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
     // One thousand two hundred and fifty with seventy-five cents, written
@@ -129,9 +121,8 @@ TEST(Cuentas, NombreRepetidoSeNiegaElPropioNo)
     EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 1250.75f);
     EXPECT_EQ(e.m->EdicionCuenta.Modificado, -1);
     Pulsa(f, "BotonAgregar");
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroCuentas(*otra);
-    EXPECT_FLOAT_EQ(otra->Cuentas[1].SaldoInicialCuenta, 1250.75f);
+    const Tabla<Cuenta> t = TablaEnFichero(*e.m, LeeFicheroCuentas, &Modelo::Cuentas);
+    EXPECT_FLOAT_EQ(t[1].SaldoInicialCuenta, 1250.75f);
 }
 
 // The opening balance as people type it, grouped or not, becomes the
@@ -179,24 +170,12 @@ TEST(Cuentas, EliminarUsadaSeNiegaYBorrarTodasDejaElFicheroVacio)
     f.show();
     // Only the destination leg names Caja, and the balance counts it there.
     PulsaFila(G(f), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kUsada);
-        Pulsa(f, "EliminarCuentas");
-    }
+    PulsaConAviso(f, "EliminarCuentas", kUsada);
     EXPECT_EQ(e.m->Cuentas.Num(), 2);
     PulsaFila(G(f), 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta cuenta  ¿Esta seguro?"));
-        Pulsa(f, "EliminarCuentas");
-    }
+    PulsaConfirmando(f, "EliminarCuentas", QStringLiteral("Confirmar la eliminación de esta cuenta  ¿Esta seguro?"));
     EXPECT_EQ(e.m->Cuentas.Num(), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar el borrado de todas las cuentas  ¿Esta seguro?"));
-        Pulsa(f, "BotonBorrar");
-    }
+    PulsaConfirmando(f, "BotonBorrar", QStringLiteral("Confirmar el borrado de todas las cuentas  ¿Esta seguro?"));
     f.close();
     EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(Hex("00 00")));
 }
@@ -214,12 +193,9 @@ TEST(Cuentas, LaCuentaUsadaNoCambiaDeNombre)
     f.show();
     PulsaFila(G(f), 1);
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja Rural"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, QStringLiteral("No se puede cambiar el nombre de esta cuenta porque esta siendo "
-                                                 "usada. Cree una cuenta nueva y oculte esta si ya no la usa"));
-        Pulsa(f, "BotonModificar");
-    }
+    PulsaConAviso(f, "BotonModificar",
+                  QStringLiteral("No se puede cambiar el nombre de esta cuenta porque esta siendo "
+                                 "usada. Cree una cuenta nueva y oculte esta si ya no la usa"));
     EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
     EXPECT_EQ(Fila(G(f), 1).mid(1, 3),
               (QStringList{QStringLiteral("Caja"), QStringLiteral(",00"), QStringLiteral("50,00")}));

@@ -33,16 +33,9 @@ struct EscenaFitosanitarios : Entorno {
             m->Cultivos.Crece();
             m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
         }
-        Agente(1, "Pulgón", "Aphis");
-        Agente(4, "Grama", "");
-        Agente(5, "Mariquita", "Coccinella");
-    }
-    void Agente(qint16 tipo, const char* comun, const char* cientifico)
-    {
-        m->Plagas.Crece();
-        m->Plagas.Ultima().TipoPlaga = tipo;
-        m->Plagas.Ultima().NombreComunPlaga = QString::fromUtf8(comun);
-        m->Plagas.Ultima().NombreCientificoPlaga = QString::fromUtf8(cientifico);
+        AñadePlaga(*m, 1, "Pulgón", "Aphis");
+        AñadePlaga(*m, 4, "Grama", "");
+        AñadePlaga(*m, 5, "Mariquita", "Coccinella");
     }
     Fitosanitario& Producto(const QString& nombre, const QString& registro = QString())
     {

@@ -227,11 +227,7 @@ TEST(FormGesLista, AgregaAUnaListaVacia)
     ConLista e({});
     Escribe(Caja(*e.v, "TextRegistro"), QStringLiteral("25.123"));
     Escribe(Caja(*e.v, "TextNombre"), QStringLiteral("Piñón"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kAgregar);
-        Pulsa(*e.v, "AgregarProducto");
-    }
+    PulsaConfirmando(*e.v, "AgregarProducto", kAgregar);
     EXPECT_EQ(LeeBytes(e.Ruta(kProductos)), kCabeceraCsv + "\"25.123\",\"Pi\xF1\xF3n\",\"\",\"\",\"\"\r\n");
     EXPECT_TRUE(Caja(*e.v, "TextNombre")->text().isEmpty());
     EXPECT_EQ(e.Nombres(), QStringList{"Piñón"});

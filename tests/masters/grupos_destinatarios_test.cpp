@@ -53,11 +53,7 @@ TEST(Grupos, NombreRepetidoOElPropioSeNiegan)
     FormGesGrupos f(*e.m);
     f.show();
     Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Labs"));
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kYaExiste);
-        Pulsa(f, "BotonNuevo");
-    }
+    PulsaConAviso(f, "BotonNuevo", kYaExiste);
     EXPECT_EQ(e.m->Grupos.Num(), 2);
     PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 2);
     EXPECT_EQ(Caja(f, "TextNombreGrupos")->text(), QStringLiteral("Coops"));
@@ -85,19 +81,11 @@ TEST(Grupos, EliminarNegadoSiLoUsaUnDestinatario)
     FormGesGrupos f(*e.m);
     f.show();
     PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kGrupoUsado);
-        Pulsa(f, "EliminarGrupos");
-    }
+    PulsaConAviso(f, "EliminarGrupos", kGrupoUsado);
     EXPECT_EQ(e.m->Grupos.Num(), 2);
     // Named like a recipient, and like a group in another case: not used.
     PulsaFila(Hijo<Rejilla>(f, "GridGrupos"), 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kBorraGrupo);
-        Pulsa(f, "EliminarGrupos");
-    }
+    PulsaConfirmando(f, "EliminarGrupos", kBorraGrupo);
     EXPECT_EQ(NombresGrupos(*e.m), QStringList{QStringLiteral("Coops")});
 }
 
@@ -181,24 +169,16 @@ TEST(Destinatarios, EliminarNegadoYUltimoDelAgrupado)
     e.ApunteLibro().DestinatarioApunte = QStringLiteral("D12");
     e.Abre(9);
     PulsaFila(e.G(), 3);
-    for (int vez = 0; vez < 2; ++vez) {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kDestinatarioUsado);
-        Pulsa(e.B("EliminarDestinatarios"));
-    }
+    for (int vez = 0; vez < 2; ++vez)
+        PulsaConAviso(*e.v, "EliminarDestinatarios", kDestinatarioUsado);
     EXPECT_EQ(e.m->Destinatarios.Num(), 10);
     PulsaFila(e.G(), 14);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kBorraDestinatario);
-        Pulsa(e.B("EliminarDestinatarios"));
-    }
+    PulsaConfirmando(*e.v, "EliminarDestinatarios", kBorraDestinatario);
     ASSERT_EQ(e.m->Destinatarios.Num(), 9);
     EXPECT_EQ(e.m->Destinatarios[9].NombreDestinatario, QStringLiteral("Suelto"));
     EXPECT_EQ(e.m->Destinatarios[8].NombreDestinatario, QStringLiteral("D32"));
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroDestinatarios(*otra);
-    EXPECT_EQ(otra->Destinatarios.Num(), 9);
+    const Tabla<Destinatario> t = TablaEnFichero(*e.m, LeeFicheroDestinatarios, &Modelo::Destinatarios);
+    EXPECT_EQ(t.Num(), 9);
 }
 
 // 3000 recipients of one group: the last one is shown and can be chosen.

@@ -127,19 +127,14 @@ TEST(ListaFitosanitarios, ElegirDebajoEligeElUltimoYEliminarGraba)
     EXPECT_EQ(e.m->EdicionFitosanitario.Seleccion, 3);
     EXPECT_TRUE(e.B("EditaFitosanitarios")->isEnabled());
     PulsaFila(g, 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion,
+    PulsaConfirmando(*e.v, "EliminarFitosanitarios",
                      QStringLiteral("Confirmar la eliminación de este producto fitosanitario ¿Esta seguro?"));
-        Pulsa(e.B("EliminarFitosanitarios"));
-    }
     ASSERT_EQ(e.m->Fitosanitarios.Num(), 2);
     EXPECT_EQ(e.m->Fitosanitarios[2].NombreComercialFitosanitario, QStringLiteral("C"));
     EXPECT_EQ(e.m->EdicionFitosanitario.Seleccion, 0);
     EXPECT_EQ(Columna(g, 2, 3), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QString()}));
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroFitosanitarios(*otra);
-    EXPECT_EQ(otra->Fitosanitarios.Num(), 2);
+    const Tabla<Fitosanitario> t = TablaEnFichero(*e.m, LeeFicheroFitosanitarios, &Modelo::Fitosanitarios);
+    EXPECT_EQ(t.Num(), 2);
 }
 
 // New from the list opens the editor on a new last row; what it stores is
@@ -234,23 +229,17 @@ TEST(ListaFertilizantes, EliminarElUltimo)
     e.Abre(11);
     Rejilla* g = e.Grid("GridFertilizantes");
     PulsaFila(g, 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este fertilizante ¿Esta seguro?"));
-        Pulsa(e.B("EliminarFertilizantes"));
-    }
+    PulsaConfirmando(*e.v, "EliminarFertilizantes",
+                     QStringLiteral("Confirmar la eliminación de este fertilizante ¿Esta seguro?"));
     ASSERT_EQ(e.m->Fertilizantes.Num(), 1);
     EXPECT_GE(g->Filas(), 3);
     EXPECT_EQ(Fila(g, 2), QStringList(17, QString()));
     EXPECT_TRUE(QFile::exists(e.Ruta(QStringLiteral("Fertilizantes .Ges"))));
 
     PulsaFila(g, 1);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este fertilizante ¿Esta seguro?"),
+    PulsaConfirmando(*e.v, "EliminarFertilizantes",
+                     QStringLiteral("Confirmar la eliminación de este fertilizante ¿Esta seguro?"),
                      Dialogo::Respuesta::Cancelar);
-        Pulsa(e.B("EliminarFertilizantes"));
-    }
     EXPECT_EQ(e.m->Fertilizantes.Num(), 1);
     EXPECT_EQ(e.m->EdicionFertilizante.Seleccion, 0);
     EXPECT_FALSE(e.B("EditaFertilizantes")->isEnabled());

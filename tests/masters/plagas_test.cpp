@@ -22,17 +22,10 @@ const QString kFicheroPlagas = QStringLiteral("Plagas .Ges");
 struct EscenaPlagas : Entorno {
     EscenaPlagas()
     {
-        Agente(1, "Pulgón", "Aphis");
-        Agente(2, "Oídio", "");
-        Agente(4, "Grama", "");
-        Agente(5, "Mariquita", "Coccinella");
-    }
-    void Agente(qint16 tipo, const char* comun, const char* cientifico)
-    {
-        m->Plagas.Crece();
-        m->Plagas.Ultima().TipoPlaga = tipo;
-        m->Plagas.Ultima().NombreComunPlaga = QString::fromUtf8(comun);
-        m->Plagas.Ultima().NombreCientificoPlaga = QString::fromUtf8(cientifico);
+        AñadePlaga(*m, 1, "Pulgón", "Aphis");
+        AñadePlaga(*m, 2, "Oídio", "");
+        AñadePlaga(*m, 4, "Grama", "");
+        AñadePlaga(*m, 5, "Mariquita", "Coccinella");
     }
 };
 

@@ -138,11 +138,7 @@ TEST(Subcategorias, TrasNegarseAEliminarModificarAbreLaMisma)
     e.ApunteLibro().SubcategoriaApunte = QStringLiteral("Nitrato");
     e.Abre(8);
     PulsaFila(e.G(), 3);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Aviso, kUsada);
-        Pulsa(e.B("EliminarSubcategorias"));
-    }
+    PulsaConAviso(*e.v, "EliminarSubcategorias", kUsada);
     EXPECT_EQ(e.m->Subcategorias.Num(), 4);
     EnModal<FormGesSubcategorias>([](FormGesSubcategorias& f) {
         EXPECT_EQ(Caja(f, "TextNombreSubcategoria")->text(), QStringLiteral("Nitrato"));
@@ -157,11 +153,7 @@ TEST(Subcategorias, EliminarVuelveAgrupadasYGraba)
     e.Abre(8);
     Pulsa(*e.v, "BotonListado2");
     PulsaFila(e.G(), 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma);
-        Pulsa(e.B("EliminarSubcategorias"));
-    }
+    PulsaConfirmando(*e.v, "EliminarSubcategorias", kConfirma);
     ASSERT_EQ(e.m->Subcategorias.Num(), 3);
     EXPECT_EQ(e.m->Subcategorias[2].NombreSubcategoria, QStringLiteral("Suelta"));
     EXPECT_EQ(e.v->Seccion(2)->Modo(), 1);
@@ -202,11 +194,7 @@ TEST(EditorSubcategorias, SinCategoriaSeNiegaYLaEscritaNoSeToma)
         EXPECT_EQ(categoria->currentText(), QString::fromUtf8("Seleccion de una categoría"));
         EXPECT_EQ(Entradas(categoria).size(), 3);
         Teclea(f, "TextNombreSubcategoria", QStringLiteral("Goteo"));
-        {
-            GuionTest guion;
-            guion.Espera(Tipo::Aviso, kSinCategoria);
-            Pulsa(f, "AceptarSubcategoria");
-        }
+        PulsaConAviso(f, "AceptarSubcategoria", kSinCategoria);
         ASSERT_TRUE(f.isVisible());
         // A typed unit is not kept: the list shows its last pick again.
         auto* unidades = Hijo<ComboElegir>(f, "ComboUnidades");
@@ -224,10 +212,9 @@ TEST(EditorSubcategorias, SinCategoriaSeNiegaYLaEscritaNoSeToma)
     EXPECT_EQ(s.CategoriaSubcategoria, QStringLiteral("Riego"));
     EXPECT_EQ(s.UnidadSubcategoria, QStringLiteral("Lt."));
     EXPECT_EQ(s.TipoSubcategoria, 1);
-    auto otra = OtraEjecucion(*e.m);
-    LeeFicheroSubcategorias(*otra);
-    ASSERT_EQ(otra->Subcategorias.Num(), 5);
-    EXPECT_EQ(otra->Subcategorias[5].UnidadSubcategoria, QStringLiteral("Lt."));
+    const Tabla<Subcategoria> t = TablaEnFichero(*e.m, LeeFicheroSubcategorias, &Modelo::Subcategorias);
+    ASSERT_EQ(t.Num(), 5);
+    EXPECT_EQ(t[5].UnidadSubcategoria, QStringLiteral("Lt."));
 }
 
 TEST(EditorSubcategorias, CancelarDevuelveLaUnidadYNuevaSinTocarNoQueda)

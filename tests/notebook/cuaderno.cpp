@@ -43,16 +43,9 @@ void ConCampaña::LlenaRegistros()
     }
     x.Maquinas.Crece();
     x.Maquinas.Ultima().NombreMaquina = QStringLiteral("Atomizador");
-    auto plaga = [&](qint16 tipo, const char* comun, const char* cientifico) {
-        x.Plagas.Crece();
-        Plaga& p = x.Plagas.Ultima();
-        p.TipoPlaga = tipo;
-        p.NombreComunPlaga = QString::fromUtf8(comun);
-        p.NombreCientificoPlaga = QString::fromUtf8(cientifico);
-    };
-    plaga(1, "Mosca", "Bactrocera oleae");
-    plaga(2, "Repilo", "");
-    plaga(5, "Crisopa", "Chrysoperla carnea");
+    AñadePlaga(x, 1, "Mosca", "Bactrocera oleae");
+    AñadePlaga(x, 2, "Repilo", "");
+    AñadePlaga(x, 5, "Crisopa", "Chrysoperla carnea");
     auto producto = [&](const char* nombre, const char* cultivo, const char* plagaTexto, float precio,
                         const char* envase, float dosis, const char* unidadDosis, qint16 ps) {
         x.Fitosanitarios.Crece();

@@ -91,16 +91,7 @@ TEST(ImpresionCuaderno, LosTratamientosDeUnaCampañaEnUnPdf)
     AgregaTratamientosImpresos(*e.m, 2);
     FormGesCampo* hub = e.AbreCuaderno(13);
     const QString fichero = e.m->RutaPrograma + QStringLiteral("Tratamientos.pdf");
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ImpresoraActual().Pdf = true;
-    {
-        GuionTest guion;
-        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
-                     fichero);
-        RespondeImpresion("CmdOk");
-        Pulsa(*hub, "ImprimirTratamientos");
-    }
-    SustituyeAbreDocumento(nullptr);
+    ImprimeEnPdf(fichero, [&](GuionTest&) { Pulsa(*hub, "ImprimirTratamientos"); });
     const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"INFORME DE TRATAMIENTOS REALIZADOS", "Producto 6: ", "P6-2"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();

@@ -20,14 +20,6 @@ QString ReglaPI(const char* titulo)
     return Blancos(11) + QString(QString::fromUtf8(titulo).size(), QLatin1Char('-'));
 }
 
-void AgentePI(Modelo& m, int tipo, const QString& comun, const QString& cientifico = QString())
-{
-    m.Plagas.Crece();
-    m.Plagas.Ultima().TipoPlaga = qint16(tipo);
-    m.Plagas.Ultima().NombreComunPlaga = comun;
-    m.Plagas.Ultima().NombreCientificoPlaga = cientifico;
-}
-
 void ProductoPI(Modelo& m, const QString& nombre, float dosis, int plazo)
 {
     m.Fitosanitarios.Crece();
@@ -107,9 +99,9 @@ TEST(InformePI, EstadosFenologicosYElElegido)
 TEST(InformePI, TiposDeAgente)
 {
     BancoInforme b;
-    AgentePI(b.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
-    AgentePI(b.m, 6, QStringLiteral("Raro"));
-    AgentePI(b.m, 0, QString(), QStringLiteral("Sólo científico"));
+    AñadePlaga(b.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(b.m, 6, QStringLiteral("Raro"));
+    AñadePlaga(b.m, 0, QString(), QStringLiteral("Sólo científico"));
     b.m.Plagas[3].ObservacionesPlaga = QStringLiteral("Nota");
     const char* titulo = "LISTADO DE AGENTES EXTERNOS QUE AFECTAN NUESTROS CULTIVOS";
     ComparaLineas(b.Informe(27),
@@ -165,9 +157,9 @@ TEST(InformePI, ProductosDelCultivoYPlagaElegidos)
 TEST(InformePI, ConteosConSusInsectos)
 {
     BancoInforme b;
-    AgentePI(b.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
-    AgentePI(b.m, 5, QStringLiteral("Crisopa"));
-    AgentePI(b.m, 2, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(b.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+    AñadePlaga(b.m, 5, QStringLiteral("Crisopa"));
+    AñadePlaga(b.m, 2, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
     b.m.Justificaciones.Redimensiona(2);
     Justificacion& j = b.m.Justificaciones[1];
     j.FechaJustificacion = DiaOle(QDate(2026, 4, 2));

@@ -220,6 +220,15 @@ void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres)
     }
 }
 
+void AñadePlaga(Modelo& m, int tipo, const QString& comun, const QString& cientifico)
+{
+    m.Plagas.Crece();
+    Plaga& p = m.Plagas.Ultima();
+    p.TipoPlaga = qint16(tipo);
+    p.NombreComunPlaga = comun;
+    p.NombreCientificoPlaga = cientifico;
+}
+
 void AñadeDestinatarios(Modelo& m, std::initializer_list<const char*> nombres, const char* grupo)
 {
     for (const char* d : nombres) {

@@ -99,6 +99,9 @@ void LlenaSectoresFincasCultivos(Modelo& m, float superficieNorte);
 void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres);
 void AñadeGrupos(Modelo& m, std::initializer_list<const char*> nombres);
 void AñadeCategorias(Modelo& m, std::initializer_list<const char*> nombres);
+// A harmful or useful agent (`tipo`, as the pests master lists them), added
+// last.
+void AñadePlaga(Modelo& m, int tipo, const QString& comun, const QString& cientifico = QString());
 // Recipients with these names, added last, in `grupo` when one is given.
 void AñadeDestinatarios(Modelo& m, std::initializer_list<const char*> nombres, const char* grupo = nullptr);
 // Subcategories with these names, of `categoria` when one is given.

@@ -26,6 +26,13 @@ inline void CargaHastaCampaña(Modelo& m)
     CalculaSufijoCampaña(m);
 }
 
+// The three groups, loaded as the main window loads them when it starts.
+inline void CargaComoAlEmpezar(Modelo& m)
+{
+    CargaHastaCampaña(m);
+    CargaFicherosCampaña(m);
+}
+
 // A small generated set with `tratamientos` treatments, loaded up to the
 // campaign; a failed write fails the test (the caller checks
 // HasFatalFailure).
