@@ -237,6 +237,23 @@ QGridLayout* FormGesOrden::CreaLineas()
 
 void FormGesOrden::Dispone(QGridLayout* lineas)
 {
+    QHBoxLayout* arriba = CapaArriba();
+    QGridLayout* abajo = CapaAbajo();
+    auto* todo = new QVBoxLayout(this);
+    todo->setSpacing(4);
+    todo->addLayout(FilaPartida(
+        {Titulo(this, QStringLiteral("Orden de tratamiento emitida por el asesor técnico"), 1.0), numero_}, {ayuda_}));
+    todo->addLayout(arriba);
+    todo->addLayout(lineas);
+    todo->addLayout(abajo);
+    todo->addStretch(1);
+    todo->addLayout(FilaPartida({cancelar_}, {aceptar_}));
+}
+
+// The place and the people on the left; the date, the state and the crop,
+// its stage, the problem and the reason on the right.
+QHBoxLayout* FormGesOrden::CapaArriba()
+{
     auto* izquierda = new QGridLayout;
     auto* derecha = new QGridLayout;
     auto par = [this](QGridLayout* capa, int fila, const QString& etiqueta, QWidget* control, QWidget* boton) {
@@ -290,7 +307,13 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
     arriba->addLayout(izquierda, 1);
     arriba->addSpacing(16);
     arriba->addLayout(derecha, 1);
+    return arriba;
+}
 
+// The machine, the weather, the volume, the notes and the two releases of
+// useful insects under the product lines.
+QGridLayout* FormGesOrden::CapaAbajo()
+{
     auto* abajo = new QGridLayout;
     abajo->addWidget(new QLabel(QStringLiteral("Maquina utilizada"), this), 0, 0, 1, 2);
     abajo->addWidget(maquinaria_, 1, 0);
@@ -328,16 +351,7 @@ void FormGesOrden::Dispone(QGridLayout* lineas)
     abajo->setColumnStretch(0, 1);
     abajo->setColumnStretch(2, 1);
     abajo->setVerticalSpacing(2);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->setSpacing(4);
-    todo->addLayout(FilaPartida(
-        {Titulo(this, QStringLiteral("Orden de tratamiento emitida por el asesor técnico"), 1.0), numero_}, {ayuda_}));
-    todo->addLayout(arriba);
-    todo->addLayout(lineas);
-    todo->addLayout(abajo);
-    todo->addStretch(1);
-    todo->addLayout(FilaPartida({cancelar_}, {aceptar_}));
+    return abajo;
 }
 
 // ------------------------------------------------------------ connect

@@ -18,6 +18,7 @@ class LugarEntrada;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -68,6 +69,8 @@ private:
     void CreaControles();
     QGridLayout* CreaLineas();
     void Dispone(QGridLayout* lineas);
+    QHBoxLayout* CapaArriba();
+    QGridLayout* CapaAbajo();
     void Conecta();
     void ConectaLinea(int n);
     void ConectaBotonesNuevos();

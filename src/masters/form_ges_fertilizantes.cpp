@@ -97,39 +97,48 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
     // The editors its "+" buttons open refill its lists.
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Registro de fertilizantes utilizados en las explotaciones"));
+    CreaControles();
+    Coloca();
+    Conecta();
+    Inicia();
+    CentraEnPantalla(this);
+}
 
+void FormGesFertilizantes::CreaControles()
+{
     label16_ = new QLabel(this);
     label16_->setObjectName(QStringLiteral("Label16"));
-    QLineEdit* identificacion = Caja(this, "TextIdentificacion");
-    QLineEdit* generico = Caja(this, "TextNombreGenerico");
-    QLineEdit* otros = Caja(this, "TextOtrosElementos");
+    textIdentificacion_ = Caja(this, "TextIdentificacion");
+    textGenerico_ = Caja(this, "TextNombreGenerico");
+    textOtros_ = Caja(this, "TextOtrosElementos");
     textCategoriaDefecto_ = Caja(this, "TextCategoriaDefecto");
-    auto* notas = CajaNotas(this, "TextObservacionesFer");
+    textObservaciones_ = CajaNotas(this, "TextObservacionesFer");
     comboSubcategoria_ = CreaComboElegir(this, "ComboSubcategoria", 28);
     comboUnidadEnvase_ = CreaComboElegir(this, "ComboUnidadEnvase", 6);
     comboCategoria_ = CreaComboCategoriaProducto(this);
-    QPushButton* botonCategoria = BotonIcono(this, "BotonCategoria", QStringLiteral("+"),
-                                             QStringLiteral("Agregar una nueva categoría"), 20);
-    QPushButton* botonSubcategoria = BotonIcono(this, "BotonSubcategoria", QStringLiteral("+"),
-                                                QStringLiteral("Agregar producto a la lista"), 20);
-    QPushButton* aceptar = Boton(this, "AceptarFer", QStringLiteral("Aceptar"));
-    QPushButton* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
-    auto* euro = new QLabel(QStringLiteral("€"), this);
-    euro->setObjectName(QStringLiteral("Label20"));
+    botonCategoria_ = BotonIcono(this, "BotonCategoria", QStringLiteral("+"),
+                                 QStringLiteral("Agregar una nueva categoría"), 20);
+    botonSubcategoria_ = BotonIcono(this, "BotonSubcategoria", QStringLiteral("+"),
+                                    QStringLiteral("Agregar producto a la lista"), 20);
+    aceptar_ = Boton(this, "AceptarFer", QStringLiteral("Aceptar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    euro_ = new QLabel(QStringLiteral("€"), this);
+    euro_->setObjectName(QStringLiteral("Label20"));
     CreaOpciones();
+    for (int k = 0; k < 7; ++k) {
+        cajas_[k] = new CajaDecimal(this);
+        cajas_[k]->setObjectName(QString::fromUtf8(kCajasFertilizante[k].nombre));
+    }
+}
 
-    CajaDecimal* cajas[7];
+void FormGesFertilizantes::Coloca()
+{
     auto* nutrientes = new QGridLayout;
     for (int k = 0; k < 7; ++k) {
-        cajas[k] = new CajaDecimal(this);
-        cajas[k]->setObjectName(QString::fromUtf8(kCajasFertilizante[k].nombre));
-        LigaNumero(cajas[k], kCajasFertilizante[k].columna);
-        MarcaAlPulsar(cajas[k]);
-        SeleccionaAlEntrar(cajas[k]);
         nutrientes->addWidget(new QLabel(QString::fromUtf8(kCajasFertilizante[k].etiqueta), this), k / 3, (k % 3) * 2);
-        nutrientes->addWidget(cajas[k], k / 3, (k % 3) * 2 + 1);
+        nutrientes->addWidget(cajas_[k], k / 3, (k % 3) * 2 + 1);
     }
-    nutrientes->addWidget(euro, 2, 2);
+    nutrientes->addWidget(euro_, 2, 2);
 
     auto* arriba = FilaPartida({Titulo(this, QStringLiteral("Registro de fertilizantes"))}, {label16_});
     auto* datos = new QGridLayout;
@@ -139,13 +148,13 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         if (boton)
             datos->addWidget(boton, f, 2);
     };
-    fila(0, QStringLiteral("Registro o identificación"), identificacion, nullptr);
-    fila(1, QStringLiteral("Seleccionar categoría del producto"), comboCategoria_, botonCategoria);
+    fila(0, QStringLiteral("Registro o identificación"), textIdentificacion_, nullptr);
+    fila(1, QStringLiteral("Seleccionar categoría del producto"), comboCategoria_, botonCategoria_);
     fila(2, QStringLiteral("Categoría por defecto"), textCategoriaDefecto_, nullptr);
-    fila(3, QStringLiteral("Elija un producto de la lista de subcategorías"), comboSubcategoria_, botonSubcategoria);
-    fila(4, QStringLiteral("Nombre genérico"), generico, nullptr);
+    fila(3, QStringLiteral("Elija un producto de la lista de subcategorías"), comboSubcategoria_, botonSubcategoria_);
+    fila(4, QStringLiteral("Nombre genérico"), textGenerico_, nullptr);
     fila(5, QStringLiteral("Unidad"), comboUnidadEnvase_, nullptr);
-    fila(6, QStringLiteral("Otros elementos"), otros, nullptr);
+    fila(6, QStringLiteral("Otros elementos"), textOtros_, nullptr);
     datos->setColumnStretch(1, 1);
     auto* opciones = new QGridLayout;
     for (int k = 0; k < 4; ++k) {
@@ -157,20 +166,28 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         }
         opciones->addWidget(aplicacion_[k], k, 3);
     }
-    auto* ordenes = FilaPartida({}, {aceptar, cancelar});
-    ColumnaEditor(this, {arriba, datos, opciones, nutrientes}, notas, ordenes);
+    auto* ordenes = FilaPartida({}, {aceptar_, cancelar_});
+    ColumnaEditor(this, {arriba, datos, opciones, nutrientes}, textObservaciones_, ordenes);
     resize(760, 560);
+}
 
+void FormGesFertilizantes::Conecta()
+{
+    for (int k = 0; k < 7; ++k) {
+        LigaNumero(cajas_[k], kCajasFertilizante[k].columna);
+        MarcaAlPulsar(cajas_[k]);
+        SeleccionaAlEntrar(cajas_[k]);
+    }
     const std::pair<QLineEdit*, QString Fertilizante::*> textos[] = {
-        {identificacion, &Fertilizante::RegistroFertilizante},
-        {generico, &Fertilizante::NombreGenericoFertilizante},
-        {otros, &Fertilizante::OtrosElementosFertilizante}};
+        {textIdentificacion_, &Fertilizante::RegistroFertilizante},
+        {textGenerico_, &Fertilizante::NombreGenericoFertilizante},
+        {textOtros_, &Fertilizante::OtrosElementosFertilizante}};
     for (const auto& par : textos) {
         LigaTexto(par.first, par.second);
         MarcaAlTocar(par.first);
     }
-    LigaTexto(notas, &Fertilizante::ObservacionesFertilizante);
-    MarcaAlTocar(notas);
+    LigaTexto(textObservaciones_, &Fertilizante::ObservacionesFertilizante);
+    MarcaAlTocar(textObservaciones_);
     MarcaAlTocar(textCategoriaDefecto_);
     connect(comboSubcategoria_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
         if (!Abierto())
@@ -185,16 +202,14 @@ FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
         Modifica();
     });
 
-    CadenaConEnter({identificacion, cajas[6], comboUnidadEnvase_, comboCategoria_, textCategoriaDefecto_,
-                    comboSubcategoria_, generico, cajas[0], cajas[1], cajas[2], cajas[3], cajas[4], cajas[5], otros,
-                    notas, aceptar});
-    AceptaConEnter(aceptar, [this] { Acepta(); });
-    connect(aceptar, &QPushButton::clicked, this, &FormGesFertilizantes::Acepta);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesFertilizantes::Cancela);
-    connect(botonCategoria, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 5, this); });
-    connect(botonSubcategoria, &QPushButton::clicked, this, [this] { NuevaSubcategoria(m_, 4, this); });
-    Inicia();
-    CentraEnPantalla(this);
+    CadenaConEnter({textIdentificacion_, cajas_[6], comboUnidadEnvase_, comboCategoria_, textCategoriaDefecto_,
+                    comboSubcategoria_, textGenerico_, cajas_[0], cajas_[1], cajas_[2], cajas_[3], cajas_[4],
+                    cajas_[5], textOtros_, textObservaciones_, aceptar_});
+    AceptaConEnter(aceptar_, [this] { Acepta(); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesFertilizantes::Acepta);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesFertilizantes::Cancela);
+    connect(botonCategoria_, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 5, this); });
+    connect(botonSubcategoria_, &QPushButton::clicked, this, [this] { NuevaSubcategoria(m_, 4, this); });
 }
 
 // The three option groups and the four application marks. Choosing

@@ -16,6 +16,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 class FormGesFertilizantes : public EditorTabla<Fertilizante> {
@@ -29,11 +31,25 @@ protected:
     void AlCerrar() override;
 
 private:
+    void CreaControles();
+    void Coloca();
+    void Conecta();
     void CreaOpciones();
     void LlenaSubcategorias(const QString& categoria);
     void MuestraOpciones();
 
     QLabel* label16_;
+    QLabel* euro_;
+    QLineEdit* textIdentificacion_;
+    QLineEdit* textGenerico_;
+    QLineEdit* textOtros_;
+    QPlainTextEdit* textObservaciones_;
+    QPushButton* botonCategoria_;
+    QPushButton* botonSubcategoria_;
+    QPushButton* aceptar_;
+    QPushButton* cancelar_;
+    // Nitrogen, phosphorus, potash, calcium, magnesium, sulphur, price.
+    CajaDecimal* cajas_[7];
     ComboElegir* comboSubcategoria_;
     ComboElegir* comboUnidadEnvase_;
     QComboBox* comboCategoria_;

@@ -92,72 +92,88 @@ FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, 
 {
     setObjectName(QStringLiteral("FormGesPlagas"));
     setWindowTitle(QStringLiteral("Base de datos de plagas"));
+    CreaControles();
+    Coloca();
+    Conecta();
+    Inicia();
+    CentraEnPantalla(this);
+}
 
-    QLabel* titulo = Titulo(this, QStringLiteral("Relación de agentes que afectan nuestros cultivos"));
+void FormGesPlagas::CreaControles()
+{
+    titulo_ = Titulo(this, QStringLiteral("Relación de agentes que afectan nuestros cultivos"));
     label5_ = new QLabel(this);
     label5_->setObjectName(QStringLiteral("Label5"));
     auto* tipos = new QButtonGroup(this);
-    auto* filaTipos = new QHBoxLayout;
-    filaTipos->addWidget(new QLabel(QStringLiteral("Tipo de agente:"), this));
     for (int k = 0; k < 5; ++k) {
         tipos_[k] = new QRadioButton(QString::fromUtf8(kTiposPlaga[k][1]), this);
         tipos_[k]->setObjectName(QString::fromUtf8(kTiposPlaga[k][0]));
         tipos->addButton(tipos_[k]);
-        filaTipos->addWidget(tipos_[k]);
-        const qint16 tipo = qint16(k + 1);
-        LigaOpcion(tipos_[k], &Plaga::TipoPlaga, tipo);
     }
-    filaTipos->addStretch();
-    QLineEdit* comun = Caja(this, "TextNombreComun");
-    QLineEdit* cientifico = Caja(this, "TextNombreCientifico");
+    textComun_ = Caja(this, "TextNombreComun");
+    textCientifico_ = Caja(this, "TextNombreCientifico");
     textFicha_ = Caja(this, "TextFicha");
     textFoto_ = Caja(this, "TextFoto");
     // They only show names: a path comes from the file picker.
     textFicha_->setReadOnly(true);
     textFoto_->setReadOnly(true);
-    auto* notas = CajaNotas(this, "TextObservaciones");
-    QPushButton* agregarArchivo = BotonIcono(this, "AgregarArchivo", QStringLiteral("..."),
-                                             QStringLiteral("Agregar ficha técnica"), 20);
-    QPushButton* verFicha = BotonIcono(this, "VerFicha", QStringLiteral("V"), QStringLiteral("Ver ficha técnica"), 20);
-    QPushButton* agregarFoto = BotonIcono(this, "AgregarFoto", QStringLiteral("..."), QStringLiteral("Agregar foto"), 20);
-    QPushButton* verFoto = BotonIcono(this, "VerFoto", QStringLiteral("V"), QStringLiteral("Ver foto"), 20);
-    QPushButton* aceptar = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
-    QPushButton* cancelar = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+    textObservaciones_ = CajaNotas(this, "TextObservaciones");
+    agregarArchivo_ = BotonIcono(this, "AgregarArchivo", QStringLiteral("..."),
+                                 QStringLiteral("Agregar ficha técnica"), 20);
+    verFicha_ = BotonIcono(this, "VerFicha", QStringLiteral("V"), QStringLiteral("Ver ficha técnica"), 20);
+    agregarFoto_ = BotonIcono(this, "AgregarFoto", QStringLiteral("..."), QStringLiteral("Agregar foto"), 20);
+    verFoto_ = BotonIcono(this, "VerFoto", QStringLiteral("V"), QStringLiteral("Ver foto"), 20);
+    aceptar_ = Boton(this, "Aceptar", QStringLiteral("Aceptar"));
+    cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
+}
 
-    auto* arriba = FilaPartida({titulo}, {label5_});
+void FormGesPlagas::Coloca()
+{
+    auto* filaTipos = new QHBoxLayout;
+    filaTipos->addWidget(new QLabel(QStringLiteral("Tipo de agente:"), this));
+    for (QRadioButton* tipo : tipos_)
+        filaTipos->addWidget(tipo);
+    filaTipos->addStretch();
+    auto* arriba = FilaPartida({titulo_}, {label5_});
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Nombre común"), this), 0, 0);
-    datos->addWidget(comun, 0, 1);
+    datos->addWidget(textComun_, 0, 1);
     datos->addWidget(new QLabel(QStringLiteral("Nombre científico"), this), 1, 0);
-    datos->addWidget(cientifico, 1, 1);
+    datos->addWidget(textCientifico_, 1, 1);
     datos->addWidget(new QLabel(QStringLiteral("Ficha técnica"), this), 2, 0);
     datos->addWidget(textFicha_, 2, 1);
-    datos->addWidget(agregarArchivo, 2, 2);
-    datos->addWidget(verFicha, 2, 3);
+    datos->addWidget(agregarArchivo_, 2, 2);
+    datos->addWidget(verFicha_, 2, 3);
     datos->addWidget(new QLabel(QStringLiteral("Foto"), this), 3, 0);
     datos->addWidget(textFoto_, 3, 1);
-    datos->addWidget(agregarFoto, 3, 2);
-    datos->addWidget(verFoto, 3, 3);
+    datos->addWidget(agregarFoto_, 3, 2);
+    datos->addWidget(verFoto_, 3, 3);
     datos->setColumnStretch(1, 1);
-    auto* ordenes = FilaPartida({}, {aceptar, cancelar});
-    ColumnaEditor(this, {arriba, filaTipos, datos}, notas, ordenes);
+    auto* ordenes = FilaPartida({}, {aceptar_, cancelar_});
+    ColumnaEditor(this, {arriba, filaTipos, datos}, textObservaciones_, ordenes);
     resize(620, 400);
+}
 
-    LigaTexto(comun, &Plaga::NombreComunPlaga);
-    LigaTexto(cientifico, &Plaga::NombreCientificoPlaga);
-    LigaTexto(notas, &Plaga::ObservacionesPlaga);
-    for (QWidget* w : {static_cast<QWidget*>(comun), static_cast<QWidget*>(cientifico), static_cast<QWidget*>(notas)})
+void FormGesPlagas::Conecta()
+{
+    for (int k = 0; k < 5; ++k) {
+        const qint16 tipo = qint16(k + 1);
+        LigaOpcion(tipos_[k], &Plaga::TipoPlaga, tipo);
+    }
+    LigaTexto(textComun_, &Plaga::NombreComunPlaga);
+    LigaTexto(textCientifico_, &Plaga::NombreCientificoPlaga);
+    LigaTexto(textObservaciones_, &Plaga::ObservacionesPlaga);
+    for (QWidget* w : {static_cast<QWidget*>(textComun_), static_cast<QWidget*>(textCientifico_),
+                       static_cast<QWidget*>(textObservaciones_)})
         MarcaAlTocar(w);
-    CadenaConEnter({comun, cientifico, textFicha_, textFoto_, notas, aceptar});
-    AceptaConEnter(aceptar, [this] { Acepta(); });
-    connect(aceptar, &QPushButton::clicked, this, &FormGesPlagas::Acepta);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesPlagas::Cancela);
-    connect(agregarArchivo, &QPushButton::clicked, this, [this] { Adjunta(false); });
-    connect(agregarFoto, &QPushButton::clicked, this, [this] { Adjunta(true); });
-    connect(verFicha, &QPushButton::clicked, this, [this] { Ver(false); });
-    connect(verFoto, &QPushButton::clicked, this, [this] { Ver(true); });
-    Inicia();
-    CentraEnPantalla(this);
+    CadenaConEnter({textComun_, textCientifico_, textFicha_, textFoto_, textObservaciones_, aceptar_});
+    AceptaConEnter(aceptar_, [this] { Acepta(); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesPlagas::Acepta);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesPlagas::Cancela);
+    connect(agregarArchivo_, &QPushButton::clicked, this, [this] { Adjunta(false); });
+    connect(agregarFoto_, &QPushButton::clicked, this, [this] { Adjunta(true); });
+    connect(verFicha_, &QPushButton::clicked, this, [this] { Ver(false); });
+    connect(verFoto_, &QPushButton::clicked, this, [this] { Ver(true); });
 }
 
 void FormGesPlagas::AlAbrir()

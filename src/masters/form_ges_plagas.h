@@ -11,6 +11,8 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 class FormGesPlagas : public EditorTabla<Plaga> {
@@ -25,12 +27,25 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void CreaControles();
+    void Coloca();
+    void Conecta();
     void MuestraDocumentos();
     void Adjunta(bool foto);
     void Ver(bool foto);
 
+    QLabel* titulo_;
     QLabel* label5_;
+    QLineEdit* textComun_;
+    QLineEdit* textCientifico_;
     QLineEdit* textFicha_;
     QLineEdit* textFoto_;
+    QPlainTextEdit* textObservaciones_;
+    QPushButton* agregarArchivo_;
+    QPushButton* verFicha_;
+    QPushButton* agregarFoto_;
+    QPushButton* verFoto_;
+    QPushButton* aceptar_;
+    QPushButton* cancelar_;
     QRadioButton* tipos_[5];
 };

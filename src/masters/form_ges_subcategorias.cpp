@@ -56,40 +56,50 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     // The editors it opens refill its lists.
     Ventanas::Registra(this);
     setWindowTitle(QStringLiteral("Subcategorías"));
+    CreaControles();
+    Coloca();
+    Conecta();
+    Inicia();
+}
 
-    auto* titulo = new QLabel(QStringLiteral("Subcategorías de gastos e ingresos"), this);
-    titulo->setObjectName(QStringLiteral("LabelExplotacion"));
-    QFont grande = titulo->font();
+void FormGesSubcategorias::CreaControles()
+{
+    titulo_ = new QLabel(QStringLiteral("Subcategorías de gastos e ingresos"), this);
+    titulo_->setObjectName(QStringLiteral("LabelExplotacion"));
+    QFont grande = titulo_->font();
     grande.setBold(true);
-    titulo->setFont(grande);
+    titulo_->setFont(grande);
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    auto* nombre = new QLineEdit(this);
-    nombre->setObjectName(QStringLiteral("TextNombreSubcategoria"));
+    textNombre_ = new QLineEdit(this);
+    textNombre_->setObjectName(QStringLiteral("TextNombreSubcategoria"));
     comboCategoria_ = CreaComboElegir(this, "ComboSubcategoria", 28);
-    QPushButton* masCategoria = BotonIcono(this, "BotonCategoria", QStringLiteral("+"),
-                                           QStringLiteral("Agregar una nueva categoría"), 20);
+    masCategoria_ = BotonIcono(this, "BotonCategoria", QStringLiteral("+"),
+                               QStringLiteral("Agregar una nueva categoría"), 20);
     comboUnidades_ = CreaComboElegir(this, "ComboUnidades", 8);
     comboUnidades_->setToolTip(QStringLiteral("Puede escribir o elegir la unidad"));
     gasto_ = new QRadioButton(QStringLiteral("Compra o gasto"), this);
     gasto_->setObjectName(QStringLiteral("OptionGasto"));
     ingreso_ = new QRadioButton(QStringLiteral("Venta o ingreso"), this);
     ingreso_->setObjectName(QStringLiteral("OptionIngreso"));
-    auto* notas = CajaNotas(this, "TextObservaciones");
-    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar->setObjectName(QStringLiteral("AceptarSubcategoria"));
-    aceptar->setAutoDefault(false);
-    QPushButton* cancelar = BotonIcono(this, "Cancelar", QStringLiteral("X"), QStringLiteral("Cancelar"));
-    cancelar->setFlat(true);
-    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    textObservaciones_ = CajaNotas(this, "TextObservaciones");
+    aceptar_ = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar_->setObjectName(QStringLiteral("AceptarSubcategoria"));
+    aceptar_->setAutoDefault(false);
+    cancelar_ = BotonIcono(this, "Cancelar", QStringLiteral("X"), QStringLiteral("Cancelar"));
+    cancelar_->setFlat(true);
+    ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+}
 
-    auto* arriba = FilaPartida({titulo}, {label4_});
+void FormGesSubcategorias::Coloca()
+{
+    auto* arriba = FilaPartida({titulo_}, {label4_});
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Nombre"), this), 0, 0);
-    datos->addWidget(nombre, 0, 1, 1, 2);
+    datos->addWidget(textNombre_, 0, 1, 1, 2);
     datos->addWidget(new QLabel(QStringLiteral("Categoría a que pertenece"), this), 1, 0);
     datos->addWidget(comboCategoria_, 1, 1);
-    datos->addWidget(masCategoria, 1, 2);
+    datos->addWidget(masCategoria_, 1, 2);
     datos->addWidget(new QLabel(QStringLiteral("Unidades"), this), 2, 0);
     datos->addWidget(comboUnidades_, 2, 1, Qt::AlignLeft);
     auto* opciones = new QHBoxLayout;
@@ -98,14 +108,17 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
     opciones->addStretch();
     datos->addLayout(opciones, 3, 1, 1, 2);
     datos->setColumnStretch(1, 1);
-    auto* ordenes = FilaPartida({ayuda}, {aceptar, cancelar});
-    ColumnaEditor(this, {arriba, datos}, notas, ordenes);
+    auto* ordenes = FilaPartida({ayuda_}, {aceptar_, cancelar_});
+    ColumnaEditor(this, {arriba, datos}, textObservaciones_, ordenes);
     resize(520, 360);
+}
 
-    LigaTexto(nombre, &Subcategoria::NombreSubcategoria);
-    LigaTexto(notas, &Subcategoria::ObservacionesSubcategoria);
-    MarcaAlTocar(nombre);
-    MarcaAlTocar(notas);
+void FormGesSubcategorias::Conecta()
+{
+    LigaTexto(textNombre_, &Subcategoria::NombreSubcategoria);
+    LigaTexto(textObservaciones_, &Subcategoria::ObservacionesSubcategoria);
+    MarcaAlTocar(textNombre_);
+    MarcaAlTocar(textObservaciones_);
     // A pick marks the row; the text reaches it on Accept.
     for (ComboElegir* lista : {comboCategoria_, comboUnidades_})
         connect(lista, &ComboElegir::Elegido, this, [this] { Modifica(); });
@@ -116,12 +129,11 @@ FormGesSubcategorias::FormGesSubcategorias(Modelo& m, QWidget* padre)
         ingreso_->setChecked(ingreso);
         gasto_->setChecked(!ingreso);
     });
-    CadenaConEnter({nombre, comboCategoria_, comboUnidades_, notas, aceptar});
-    connect(masCategoria, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 2, this); });
-    connect(aceptar, &QPushButton::clicked, this, &FormGesSubcategorias::Acepta);
-    connect(cancelar, &QPushButton::clicked, this, &FormGesSubcategorias::Cancela);
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaSubcategorias, this); });
-    Inicia();
+    CadenaConEnter({textNombre_, comboCategoria_, comboUnidades_, textObservaciones_, aceptar_});
+    connect(masCategoria_, &QPushButton::clicked, this, [this] { NuevaCategoria(m_, 2, this); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesSubcategorias::Acepta);
+    connect(cancelar_, &QPushButton::clicked, this, &FormGesSubcategorias::Cancela);
+    connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaSubcategorias, this); });
 }
 
 void FormGesSubcategorias::LlenaCategorias(const QString& texto)

@@ -12,6 +12,9 @@
 
 class ComboElegir;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 class FormGesSubcategorias : public EditorTabla<Subcategoria> {
@@ -27,9 +30,19 @@ protected:
     void AlCerrar() override;
 
 private:
+    void CreaControles();
+    void Coloca();
+    void Conecta();
     void LlenaCategorias(const QString& texto);
 
+    QLabel* titulo_;
     QLabel* label4_;
+    QLineEdit* textNombre_;
+    QPlainTextEdit* textObservaciones_;
+    QPushButton* masCategoria_;
+    QPushButton* aceptar_;
+    QPushButton* cancelar_;
+    QPushButton* ayuda_;
     ComboElegir* comboCategoria_;
     ComboElegir* comboUnidades_;
     QRadioButton* gasto_;

@@ -110,6 +110,7 @@ frmPrtDlg::frmPrtDlg(Modelo& m, QWidget* padre) : QDialog(padre), m_(m)
     setModal(true);
 
     CreaControles();
+    Conecta();
     ColocaControles();
 
     // Nothing is picked yet in this dialog.
@@ -229,7 +230,10 @@ void frmPrtDlg::CreaControles()
     cmdCancel_ = new QPushButton(QStringLiteral("&Cancelar"), this);
     cmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
     cmdCancel_->setAutoDefault(false);
+}
 
+void frmPrtDlg::Conecta()
+{
     connect(cbxPrinters_, &QComboBox::activated, this, &frmPrtDlg::EligeImpresora);
     connect(cmdPropert_, &QPushButton::clicked, this, &frmPrtDlg::Propiedades);
     connect(optionVertical_, &QRadioButton::toggled, this, [](bool marcada) {

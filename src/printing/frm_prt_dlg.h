@@ -62,6 +62,7 @@ protected:
 
 private:
     void CreaControles();
+    void Conecta();
     void ColocaControles();
     void CargaImpresoras();
     void EligeImpresora(int indice);
