@@ -118,7 +118,11 @@ private:
     QAction* Entrada(QMenu* menu, const QString& texto, const char* nombre, std::function<void()> accion);
     void AbreHub(const QString& ventana, int seccion);
     QWidget* CreaHub(const QString& ventana);
+    void ConectaOrden(const char* nombre, std::function<void()> accion);
     void ConectaHubs();
+    void ConectaExplotacion();
+    void ConectaCuaderno();
+    void ConectaLibro();
     void ConectaMaestros();
     void AbrirExplotacion();
     void GestionCultivos();

@@ -22,12 +22,12 @@
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 // A hub that is open is brought forward and activated (its stored list is
 // rebuilt); one that is not is made and loaded, which shows the stored list.
@@ -67,53 +67,64 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
     return hub;
 }
 
-// The commands whose windows exist: the holding hub's entries.
+// A command whose window exists: the menu entry, toolbar key or button named
+// `nombre`, when this window has one, enabled and tied to `accion`.
+void FormGesGeneral::ConectaOrden(const char* nombre, std::function<void()> accion)
+{
+    const QString n = QString::fromUtf8(nombre);
+    if (QAction* a = findChild<QAction*>(n)) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, std::move(accion));
+    } else if (auto* b = findChild<QAbstractButton*>(n)) {
+        b->setEnabled(true);
+        connect(b, &QAbstractButton::clicked, this, std::move(accion));
+    }
+}
+
+// The commands whose windows exist, by the part of the program they open.
 void FormGesGeneral::ConectaHubs()
 {
-    auto entrada = [this](const char* nombre, std::function<void()> accion) {
-        if (QAction* a = findChild<QAction*>(QString::fromUtf8(nombre))) {
-            a->setEnabled(true);
-            connect(a, &QAction::triggered, this, std::move(accion));
-        }
-    };
-    entrada("MenuAbrirExplotacion", [this] { AbrirExplotacion(); });
-    entrada("MenuIrExplotaciones", [this] { ComandoExplotaciones(); });
-    entrada("MenuGestionCultivos", [this] { GestionCultivos(); });
-    if (auto* cultivos = findChild<QPushButton*>(QStringLiteral("BotonCultivos"))) {
-        cultivos->setEnabled(true);
-        connect(cultivos, &QPushButton::clicked, this, [this] { GestionCultivos(); });
-    }
+    ConectaExplotacion();
+    ConectaCuaderno();
+    ConectaLibro();
+    ConectaMaestros();
+}
+
+// The holding hub's entries, the crop plan and the stores.
+void FormGesGeneral::ConectaExplotacion()
+{
+    ConectaOrden("MenuAbrirExplotacion", [this] { AbrirExplotacion(); });
+    ConectaOrden("MenuIrExplotaciones", [this] { ComandoExplotaciones(); });
+    ConectaOrden("MenuGestionCultivos", [this] { GestionCultivos(); });
+    ConectaOrden("BotonCultivos", [this] { GestionCultivos(); });
     if (QAction* a = findChild<QAction*>(QStringLiteral("BarraBotonesAbrir")))
         a->setEnabled(true);
 
-    if (auto* inicio = findChild<QPushButton*>(QStringLiteral("BotonInicio"))) {
-        inicio->setEnabled(true);
-        connect(inicio, &QPushButton::clicked, this, [this, inicio] {
-            PintaBandaSuperior(inicio);
-            ComandoExplotaciones();
-        });
-    }
+    auto* inicio = findChild<QPushButton*>(QStringLiteral("BotonInicio"));
+    ConectaOrden("BotonInicio", [this, inicio] {
+        PintaBandaSuperior(inicio);
+        ComandoExplotaciones();
+    });
     const struct {
         const char* boton;
         int seccion;
     } laterales[] = {{"BotonExplotaciones", 1}, {"BotonParcelas", 2}, {"BotonGruposParcelas", 3},
                      {"BotonDecreto", 4},       {"BotonMaquinaria", 5}, {"BotonPersonal", 32},
                      {"BotonCultivos1", 6}};
-    for (const auto& l : laterales)
-        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(l.boton))) {
-            b->setEnabled(true);
-            const int seccion = l.seccion;
-            connect(b, &QToolButton::clicked, this,
-                    [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
-        }
+    for (const auto& l : laterales) {
+        const int seccion = l.seccion;
+        ConectaOrden(l.boton, [this, seccion] { AbreHub(QStringLiteral("FormGesExplotacion"), seccion); });
+    }
     // "Almacén": the stores window of the current holding, which stores its
     // own Seccion.
-    if (auto* b = findChild<QToolButton*>(QStringLiteral("BotonAlmacen"))) {
-        b->setEnabled(true);
-        connect(b, &QToolButton::clicked, this, [this] { AbreAlmacen(m_, this); });
-    }
-    // The notebook's sections that exist. Their entries are written into
-    // the current campaign's files, so there must be one.
+    ConectaOrden("BotonAlmacen", [this] { AbreAlmacen(m_, this); });
+}
+
+// The notebook's sections that exist, the cross-compliance and integrated
+// production hubs and the statutory notebook's printouts. Their entries are
+// written into the current campaign's files, so there must be one.
+void FormGesGeneral::ConectaCuaderno()
+{
     const struct {
         const char* boton;
         int seccion;
@@ -131,43 +142,32 @@ void FormGesGeneral::ConectaHubs()
         if (CompruebaCampaña())
             AbreHub(QStringLiteral("FormGesCampo"), seccion);
     };
-    for (const auto& c : cuaderno)
-        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(c.boton))) {
-            b->setEnabled(true);
-            const int seccion = c.seccion;
-            connect(b, &QToolButton::clicked, this, [abreCuaderno, seccion] { abreCuaderno(seccion); });
-        }
-    // "Cuadernos básicos" and its menu entry open the notebook on tillage.
-    entrada("MenuIrCuadernos", [abreCuaderno] { abreCuaderno(12); });
-    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonCuaderno"))) {
-        boton->setEnabled(true);
-        connect(boton, &QPushButton::clicked, this, [abreCuaderno] { abreCuaderno(12); });
+    for (const auto& c : cuaderno) {
+        const int seccion = c.seccion;
+        ConectaOrden(c.boton, [abreCuaderno, seccion] { abreCuaderno(seccion); });
     }
+    // "Cuadernos básicos" and its menu entry open the notebook on tillage.
+    ConectaOrden("MenuIrCuadernos", [abreCuaderno] { abreCuaderno(12); });
+    ConectaOrden("BotonCuaderno", [abreCuaderno] { abreCuaderno(12); });
     // "Condicionalidad" and its menu entry: the cross-compliance records,
     // written into the current campaign's files.
     auto abreCondicionalidad = [this] {
         if (CompruebaCampaña())
             AbreHub(QStringLiteral("FormGesCondicionalidad"), 19);
     };
-    entrada("MenuIrCondicionalidad", abreCondicionalidad);
-    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonCondicionalidad"))) {
-        boton->setEnabled(true);
-        connect(boton, &QPushButton::clicked, this, abreCondicionalidad);
-    }
+    ConectaOrden("MenuIrCondicionalidad", abreCondicionalidad);
+    ConectaOrden("BotonCondicionalidad", abreCondicionalidad);
     // "Producción integrada" and its menu entry: the hub on the phenological
     // stages.
     auto abrePI = [this] {
         if (CompruebaCampaña())
             AbreHub(QStringLiteral("FormGesPI"), 26);
     };
-    entrada("MenuIrProduccionIntegrada", abrePI);
-    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonPI"))) {
-        boton->setEnabled(true);
-        connect(boton, &QPushButton::clicked, this, abrePI);
-    }
+    ConectaOrden("MenuIrProduccionIntegrada", abrePI);
+    ConectaOrden("BotonPI", abrePI);
     // "Ordenes de tratamiento": the integrated-production hub, which opens on
     // its orders when it loads; one already open only comes forward.
-    entrada("MenuOpcionesOrdenTratamiento", [this] {
+    ConectaOrden("MenuOpcionesOrdenTratamiento", [this] {
         if (!CompruebaCampaña(QStringLiteral("Debe entrar un ejercicio o campaña")))
             return;
         m_.AbrirOrdenes = -1;
@@ -180,20 +180,25 @@ void FormGesGeneral::ConectaHubs()
     });
     // The statutory field notebook of the current campaign, with its own
     // title line; the "Imprimir" key acts as the RD 1311/2012 entry.
-    entrada("MenuUtilidadesImprimirDecreto", [this] {
+    ConectaOrden("MenuUtilidadesImprimirDecreto", [this] {
         if (!CompruebaCampaña())
             return;
         m_.CuadernoConTituloDecreto = -1;
         ImprimeCuadernoCampo(this, m_);
     });
-    entrada("MenuUtilidadesImprimirCondicionalidad", [this] {
+    ConectaOrden("MenuUtilidadesImprimirCondicionalidad", [this] {
         if (!CompruebaCampaña())
             return;
         m_.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(this, m_);
     });
-    // "Gastos-ingresos" and its menu entry: the book of the holding, with
-    // the invoices its entries may mirror read first.
+}
+
+// "Gastos-ingresos" and its menu entry: the book of the holding, with the
+// invoices its entries may mirror read first; "Resumen de gastos e ingresos":
+// the current campaign's summary.
+void FormGesGeneral::ConectaLibro()
+{
     auto abreLibro = [this] {
         if (!CompruebaCampaña())
             return;
@@ -202,47 +207,31 @@ void FormGesGeneral::ConectaHubs()
         labelNovedades_->clear();
         AbreGastosIngresos(m_, this);
     };
-    entrada("MenuIrGastosIngresos", abreLibro);
-    // "Resumen de gastos e ingresos" and the toolbar's "Informes": the
-    // current campaign's summary.
-    entrada("MenuResumen", [this] { AbreResumen(m_, this); });
-    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonGI"))) {
-        boton->setEnabled(true);
-        connect(boton, &QPushButton::clicked, this, abreLibro);
-    }
-    ConectaMaestros();
+    ConectaOrden("MenuIrGastosIngresos", abreLibro);
+    ConectaOrden("MenuResumen", [this] { AbreResumen(m_, this); });
+    ConectaOrden("BotonGI", abreLibro);
 }
 
 // "Maestros" on the categories, or on the list of a side button.
 void FormGesGeneral::ConectaMaestros()
 {
     auto maestros = [this](int seccion) { AbreHub(QStringLiteral("FormGesDestinatarios"), seccion); };
-    if (QAction* a = findChild<QAction*>(QStringLiteral("MenuAyudaFormulados"))) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this] { AbreFormulados(m_, this); });
-    }
-    if (QAction* a = findChild<QAction*>(QStringLiteral("MenuIrMaestros"))) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [maestros] { maestros(7); });
-    }
-    if (auto* boton = findChild<QPushButton*>(QStringLiteral("BotonMaestros"))) {
-        boton->setEnabled(true);
-        connect(boton, &QPushButton::clicked, this, [this, boton, maestros] {
-            PintaBandaSuperior(boton);
-            maestros(7);
-        });
-    }
+    ConectaOrden("MenuAyudaFormulados", [this] { AbreFormulados(m_, this); });
+    ConectaOrden("MenuIrMaestros", [maestros] { maestros(7); });
+    auto* boton = findChild<QPushButton*>(QStringLiteral("BotonMaestros"));
+    ConectaOrden("BotonMaestros", [this, boton, maestros] {
+        PintaBandaSuperior(boton);
+        maestros(7);
+    });
     const struct {
         const char* boton;
         int seccion;
     } laterales[] = {{"BotonCategorias", 7}, {"BotonSubcategorias", 8}, {"BotonDestinatarios", 9},
-                   {"BotonFitosanitarios", 10}, {"BotonFertilizantes", 11}};
-    for (const auto& l : laterales)
-        if (auto* b = findChild<QToolButton*>(QString::fromUtf8(l.boton))) {
-            b->setEnabled(true);
-            const int seccion = l.seccion;
-            connect(b, &QToolButton::clicked, this, [maestros, seccion] { maestros(seccion); });
-        }
+                     {"BotonFitosanitarios", 10}, {"BotonFertilizantes", 11}};
+    for (const auto& l : laterales) {
+        const int seccion = l.seccion;
+        ConectaOrden(l.boton, [maestros, seccion] { maestros(seccion); });
+    }
 }
 
 // "Gestión de cultivos": the crop plan of the current campaign, with no
