@@ -211,6 +211,9 @@ TEST_F(CostoRiego, IntroRecorreLasCajasHastaAceptar)
 {
     Riego_("S1", -1);
     auto w = Calcula([this](QDialog* d) {
+        // The keys go where the focus is, which a busy machine gives the
+        // dialog some time after it shows.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         Borra(CajaDe(d, "TextTiempoHoras"));
         Teclea(CajaDe(d, "TextTiempoHoras"), QStringLiteral("1"));
         const char* orden[] = {"TextTiempoMinutos", "TextCosteFijo", "TextConsumoUnitario", "TextOtros"};
