@@ -145,7 +145,9 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
         return Falla(QStringLiteral("La línea de factura no existe."));
     const auto& l = LineasDe(std::as_const(facturas)[factura])[size_t(linea)];
     const int fila = EnlaceDe(l);
-    if (!EsEspejo(m, fila, DesgloseDe(l)))
+    // A link of 0 names no entry: the entry was removed from the book
+    // before, and the line goes alone.
+    if (fila != 0 && !EsEspejo(m, fila, DesgloseDe(l)))
         return Falla(MensajeEnlaceRoto());
     // The line goes first, so that the removal routine lowers the links of
     // the lines after it and what it writes is the invoice without the line.
@@ -157,7 +159,7 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
     lineas.Vacia(size_t(n));
     CuentaLineas(f) = float(n - 1);
     facturas.AnotaCambio();
-    const bool grabado = QuitaApunte(m, fila).grabado && GrabaFacturas(m, facturas);
+    const bool grabado = (fila == 0 || QuitaApunte(m, fila).grabado) && GrabaFacturas(m, facturas);
     if (!grabado)
         return Falla(QStringLiteral("No se han podido grabar el libro y las facturas después de quitar la línea."));
     return {};

@@ -4,6 +4,7 @@
 // line taken out of the harvest store, never beyond its stock; and what is
 // written when the window is left.
 
+#include "book/book.h"
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/facturas.h"
 #include "core/ficheros/general.h"
@@ -417,6 +418,34 @@ TEST_F(DesgloseFacturas, EliminarLaPrimeraDeDosQuitaSuApunteYSubeLaSegunda)
     EXPECT_EQ(Grid()->ColorDeFila(1), QColor(179, 255, 179)) << "the current line, now the last";
     EXPECT_FALSE(Grid()->ColorDeFila(2).isValid()) << "no colour left on the row emptied";
     EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("24,20 €"));
+}
+
+// A line whose book entry is gone (its link went to 0 when the entry was
+// removed) can still be deleted: the line goes, the book keeps its other
+// entries, and both files agree.
+TEST_F(DesgloseFacturas, UnaLineaSinApunteSePuedeEliminar)
+{
+    Abre();
+    Agrega("Urea", "4", "2.5");
+    Nuevo();
+    Agrega("Azufre", "2", "10");
+    ASSERT_TRUE(QuitaApunte(m, 1).grabado);
+    ASSERT_EQ(LineaCompra(1).ApunteLineaFacturaCompra, 0);
+    ASSERT_EQ(LineaCompra(2).ApunteLineaFacturaCompra, 1);
+    PulsaFila(Grid(), 1);
+    PulsaConfirmando(*ventana, "BotonEliminar", kConfirma);
+    ASSERT_EQ(LineasDeCuenta(Compra().NumLineasFacturaCompra), 1);
+    EXPECT_EQ(LineaCompra(1).SubcategoriaLineaFacturaCompra, QStringLiteral("Azufre"));
+    EXPECT_EQ(LineaCompra(1).ApunteLineaFacturaCompra, 1);
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_EQ(QString(std::as_const(m.Apuntes)[1].SubcategoriaApunte), QStringLiteral("Azufre"));
+    EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("24,20 €"));
+    Pulsa(*ventana, "BotonAceptar");
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    EXPECT_EQ(LineasDeCuenta(std::as_const(otra->FacturasCompra)[1].NumLineasFacturaCompra), 1);
+    EXPECT_EQ(otra->Apuntes.Num(), 1);
 }
 
 TEST_F(DesgloseFacturas, UnaLineaGeneralEsDeLaExplotacion)
