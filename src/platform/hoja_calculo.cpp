@@ -20,7 +20,7 @@ using Alineacion = HojaCalculo::Alineacion;
 // libxlsxwriter, loaded by the first export.
 #define FUNCIONES_XLSX(X)                                                                                       \
     X(workbook_new) X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) X(lxw_workbook_free)   \
-    X(format_set_align) X(worksheet_set_column) X(worksheet_write_string) X(lxw_strerror) X(lxw_name_to_row)  \
+    X(format_set_align) X(worksheet_set_column) X(worksheet_write_string) X(lxw_name_to_row)  \
     X(lxw_name_to_col) X(lxw_name_to_row_2) X(lxw_name_to_col_2)
 LABRANTIS_TABLA_DIFERIDA(FuncionesXlsx, FUNCIONES_XLSX)
 #undef FUNCIONES_XLSX
@@ -50,6 +50,31 @@ Alineacion AlineacionDe(const std::vector<RangoCeldas>& rangos, int fila, int co
         if (fila >= r.fila1 && fila <= r.fila2 && columna >= r.columna1 && columna <= r.columna2)
             a = r.alineacion;
     return a;
+}
+
+// Why a workbook could not be written, as the user reads it: the library's
+// own texts are English.
+QString TextoErrorLibro(lxw_error e)
+{
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("no hay memoria suficiente");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("no se pudo crear el fichero de la hoja de cálculo");
+    case LXW_ERROR_CREATING_TMPFILE:
+        return QStringLiteral("no se pudo crear un fichero temporal");
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("no se pudo leer un fichero temporal");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("no se pudo escribir el fichero de la hoja de cálculo");
+    default:
+        return QStringLiteral("error al escribir la hoja de cálculo (código %1)").arg(int(e));
+    }
 }
 
 qint64 NumFilasHoja(const HojaCalculo& hoja)
@@ -120,7 +145,7 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
     if (progreso)
         progreso->Avanza(PasosCierreLibro(hoja));
     if (e != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(Xlsx()->lxw_strerror(e));
+        *error = TextoErrorLibro(e);
         return false;
     }
     return true;

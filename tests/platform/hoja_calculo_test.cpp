@@ -3,6 +3,7 @@
 #include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/hoja_leida.h"
 #include "support/ventanas.h"
 
@@ -90,6 +91,25 @@ TEST(HojaCalculo, DestinoImposibleSeAvisaSinDejarFichero)
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Exportaciones")});
     EXPECT_EQ(LeeBytes(destino), QByteArray("no es una carpeta"));
+}
+
+QStringList FicherosBajo(const QString& carpeta);
+
+// On a full disk the workbook is not written, no file is left and the
+// reason is told in Spanish.
+TEST(HojaCalculo, DiscoLlenoSeDiceEnEspañolSinDejarFichero)
+{
+    QTemporaryDir carpeta;
+    HojaCalculo hoja = Ejemplo();
+    for (int k = 0; k < 20000; ++k)
+        hoja.Filas.push_back({QString::number(k), QStringLiteral("Producto %1").arg(k), QStringLiteral("12,5")});
+    const QString resultado = EnDiscoLleno(4000, [&] {
+        QString error;
+        const QString ruta = GrabaHojaCalculo(hoja, carpeta.path(), QStringLiteral("Fitosanitarios"), &error);
+        return ruta.isEmpty() ? error : QStringLiteral("escrita en ") + ruta;
+    });
+    EXPECT_EQ(resultado.toStdString(), "no se pudo escribir el fichero de la hoja de cálculo");
+    EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }
 
 // A workbook written is handed to the desktop; a spreadsheet program that
