@@ -602,7 +602,12 @@ double& FormGesTratamientos::FechaEntrada()
 
 void FormGesTratamientos::CopiaControles()
 {
-    Tratamiento& t = Registro();
+    TomaControles(Registro());
+    TipoDeLugarVacio(lugar_, &Tratamiento::FincaTratamiento, &Tratamiento::PorParcelaTratamiento);
+}
+
+void FormGesTratamientos::TomaControles(Tratamiento& t) const
+{
     t.DistanciaTratamiento = textDistancia_->text();
     t.ObservacionesTratamiento = textObservaciones_->text();
     t.Fauna1Tratamiento = SinAviso(comboFauna1_, kAvisoFauna1);
@@ -623,7 +628,6 @@ void FormGesTratamientos::CopiaControles()
         t.*c.UnidadDosis = l.unidadDosis->currentText();
         t.*c.PlazoSeguridad = qint16(qBound(-32768.0, RedondeaPar(NumeroInicial(l.ps->text())), 32767.0));
     }
-    TipoDeLugarVacio(lugar_, &Tratamiento::FincaTratamiento, &Tratamiento::PorParcelaTratamiento);
 }
 
 bool FormGesTratamientos::GrabaTabla()

@@ -59,6 +59,10 @@ protected:
     bool GrabaTabla() override;
 
 private:
+    // What Accept takes from the controls, written into `t`: the texts
+    // and figures that reach the row only then, the prompts blanked.
+    void TomaControles(Tratamiento& t) const;
+
     // One product line.
     struct Linea {
         QCheckBox* check;

@@ -63,5 +63,9 @@ void FormGesTratamientos::EmiteOrdenTratamiento()
         return;
     }
     m_.FilaOrden = m_.Ordenes.Num();
-    MuestraOrdenEmitida(m_, OrdenDelTratamiento(Registro()), this);
+    // The treatment as the window shows it: what was typed and reaches the
+    // row only with Accept goes into the order too, the row left as it is.
+    Tratamiento mostrado = Registro();
+    TomaControles(mostrado);
+    MuestraOrdenEmitida(m_, OrdenDelTratamiento(mostrado), this);
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace prueba_orden_tratamiento_test {
 
@@ -161,6 +162,42 @@ TEST(OrdenDeTratamiento, AceptadaSinTocarNoSeAñade)
     EXPECT_FALSE(QFileInfo::exists(b.Ordenes()));
     EXPECT_EQ(b.m->EdicionOrden.Nuevo, 0);
     w->reject();
+}
+
+// What was typed in the treatment editor and reaches the treatment only with
+// its Accept goes into the order all the same; the treatment is not changed.
+TEST(OrdenDeTratamiento, LoEscritoEnElTratamientoLlegaALaOrden)
+{
+    Banco b;
+    const QByteArray ficheroAntes = b.BytesTratamientos();
+    auto w = EditorEnFila<FormGesTratamientos>(*b.m, b.m->EdicionTratamiento, 1);
+    Escribe(Caja(*w, "TextObservaciones"), QStringLiteral("Viento en calma"));
+    Escribe(Caja(*w, "TextAlternativas"), QStringLiteral("Confusión sexual"));
+    auto* justificacion = Hijo<QComboBox>(*w, "ComboJustificacion");
+    Borra(justificacion->lineEdit());
+    Teclea(justificacion, QStringLiteral("Trampas llenas"));
+    const Tratamiento antes = b.m->Tratamientos[1];
+    EnModal<FormGesOrden>([&](FormGesOrden& o) {
+        EXPECT_EQ(Hijo<QPlainTextEdit>(o, "TextObservacionesOrden")->toPlainText(), QStringLiteral("Viento en calma"));
+        EXPECT_EQ(Hijo<QPlainTextEdit>(o, "TextAlternativas")->toPlainText(), QStringLiteral("Confusión sexual"));
+        EXPECT_EQ(Texto(o, "ComboJustificacion"), QStringLiteral("Trampas llenas"));
+        Escribe(Caja(o, "TextClima"), QStringLiteral("Nublado"));
+        Pulsa(o, "AceptarOrden");
+    });
+    Pulsa(*w, "BotonNuevaOrden");
+
+    Modelo leido;
+    leido.RutaExplotacion = b.m->RutaExplotacion;
+    leido.SufijoCampaña = b.m->SufijoCampaña;
+    LeeFicheroOrdenes(leido);
+    ASSERT_EQ(leido.Ordenes.Num(), 1);
+    EXPECT_EQ(leido.Ordenes[1].ObservacionesOrden, QStringLiteral("Viento en calma"));
+    EXPECT_EQ(leido.Ordenes[1].AlternativasOrden, QStringLiteral("Confusión sexual"));
+    EXPECT_EQ(leido.Ordenes[1].JustificacionOrden, QStringLiteral("Trampas llenas"));
+    EXPECT_EQ(leido.Ordenes[1].ClimaOrden, QStringLiteral("Nublado"));
+    EXPECT_EQ(b.m->Tratamientos[1], antes) << "the treatment takes what was typed only with its Accept";
+    EXPECT_EQ(b.BytesTratamientos(), ficheroAntes);
+    Pulsa(*w, "Cancelar");
 }
 
 } // namespace prueba_orden_tratamiento_test
