@@ -131,7 +131,9 @@ void MaquinariaLista(Impresora& p, const Orden& o)
 }
 
 // A text of the order under its label: whole when it fits 94 characters,
-// else its first 94, a hyphen and the rest on the next line.
+// else its first 94, a hyphen and the rest on the next line at column 12;
+// a rest that does not fit a line either goes on the same way, so that no
+// part of a long text runs off the paper.
 void TextoLista(Impresora& p, const QString& etiqueta, const QString& texto)
 {
     if (texto.isEmpty())
@@ -144,7 +146,13 @@ void TextoLista(Impresora& p, const QString& etiqueta, const QString& texto)
     } else {
         p.Texto(texto.left(kLargoTextoLista) + QLatin1Char('-'));
         p.FinLinea();
-        p.Imprime(12, texto.mid(kLargoTextoLista));
+        qsizetype inicio = kLargoTextoLista;
+        for (; texto.size() - inicio > kLargoTextoLista; inicio += kLargoTextoLista) {
+            CompruebaSaltoPagina(p);
+            p.Imprime(12, texto.mid(inicio, kLargoTextoLista) + QLatin1Char('-'));
+        }
+        CompruebaSaltoPagina(p);
+        p.Imprime(12, texto.mid(inicio));
     }
     CompruebaSaltoPagina(p);
 }

@@ -266,6 +266,25 @@ TEST_F(OrdenesImpresas, ListaCortaLosTextosEn94)
     EXPECT_NEAR(Op(QStringLiteral("Y")).x, 11 * kCol10, 1e-6);
 }
 
+// A text longer than two lines goes on in lines of 94 and a hyphen at column
+// 12, none of it past the paper's edge.
+TEST_F(OrdenesImpresas, ListaSigueLosTextosLargosEnLineasDe94)
+{
+    QString largo;
+    for (int k = 0; k < 300; ++k)
+        largo += QChar(QLatin1Char('a' + k % 26));
+    Nueva().ObservacionesOrden = largo;
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    const QStringList textos = captura.Textos();
+    EXPECT_TRUE(textos.contains(largo.left(94) + QLatin1Char('-'))) << T(textos);
+    for (const QString& resto : {largo.mid(94, 94) + QLatin1Char('-'), largo.mid(188, 94) + QLatin1Char('-'),
+                                 largo.mid(282)}) {
+        EXPECT_TRUE(textos.contains(resto)) << resto.toStdString() << " en " << T(textos);
+        EXPECT_NEAR(Op(resto).x, 11 * kCol10, 1e-6);
+    }
+    EXPECT_LT(Op(largo.mid(188, 94) + QLatin1Char('-')).y, Op(largo.mid(282)).y);
+}
+
 // A release count without an insect stands at the left edge; with one,
 // after it.
 TEST_F(OrdenesImpresas, ListaSueltaSinInsectoAlBordeIzquierdo)
