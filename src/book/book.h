@@ -78,6 +78,10 @@ float TotalDeApunte(float precio, float cantidad, float iva);
 // not a finite number adds nothing.
 double ImporteDeApunte(const Apunte& a);
 
+// A promissory note marked automatic whose due date is before `hoy`: it is
+// no longer pending, whatever its pending mark says.
+bool PagareAutomaticoVencido(const Apunte& a, double hoy);
+
 // Pending promissory notes marked automatic whose due date is before `hoy`
 // stop being pending. Returns how many changed; the book is marked changed
 // when any did. Nothing is written.

@@ -582,6 +582,10 @@ void FormGesGastoIngreso::AlAbrir()
     comboPago_->setCurrentIndex(0);
     if (!Fila())
         return;
+    // The notes that fell due are settled first, so that the entry shown is
+    // the one Accept stores.
+    if (!EsSoloVista())
+        VenceApuntesAutomaticos(m_, HoyOle());
     if (!EsNueva() || EsCopia()) {
         MuestraApunte();
     } else if (ingresoFactura_) {
@@ -591,8 +595,6 @@ void FormGesGastoIngreso::AlAbrir()
         textIva_->EstableceTexto(TextoCaja(m_.TipoIvaCompras));
         fecha_->Muestra(HoyOle());
     }
-    if (!EsSoloVista())
-        VenceApuntesAutomaticos(m_, HoyOle());
     MuestraFichero();
     MuestraPagare(Registro().DiasApunte != 0);
     cambiosAlAbrir_ = m_.Apuntes.Cambios();
@@ -707,7 +709,9 @@ void FormGesGastoIngreso::MuestraApunte()
     textDias_->EstableceTexto(TextoCaja(a.DiasApunte));
     label18_->setText(a.DiasApunte >= 1 ? TextoFechaOVacia(a.VencimientoApunte) : QString());
     checkApunte_->setChecked(a.AutomaticoApunte != 0);
-    if (a.DiasApunte > 0) {
+    // A promissory note is pending until paid, unless it is automatic and
+    // fell due.
+    if (a.DiasApunte > 0 && !PagareAutomaticoVencido(a, HoyOle())) {
         checkPendiente_->setChecked(true);
         if (Abierto())
             a.PendienteApunte = -1;

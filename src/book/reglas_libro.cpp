@@ -101,11 +101,16 @@ double ImporteDeApunte(const Apunte& a)
     return ImporteApunte(a);
 }
 
+bool PagareAutomaticoVencido(const Apunte& a, double hoy)
+{
+    return a.DiasApunte > 0 && a.AutomaticoApunte == -1 && a.VencimientoApunte < hoy;
+}
+
 int VenceApuntesAutomaticos(Modelo& m, double hoy)
 {
     int vencidos = 0;
     for (Apunte& a : m.Apuntes) {
-        if (a.PendienteApunte != 0 && a.DiasApunte > 0 && a.AutomaticoApunte == -1 && a.VencimientoApunte < hoy) {
+        if (a.PendienteApunte != 0 && PagareAutomaticoVencido(a, hoy)) {
             a.PendienteApunte = 0;
             ++vencidos;
         }

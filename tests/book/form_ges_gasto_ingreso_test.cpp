@@ -461,6 +461,34 @@ TEST(FormGesGastoIngreso, AlAbrirVencenLosPagaresAutomaticos)
     w->Cancela();
 }
 
+// The note being edited follows the same rule: one automatic and due
+// yesterday shows as paid and is stored paid; one due today, or not
+// automatic, shows pending and stays so.
+TEST(FormGesGastoIngreso, UnPagareAutomaticoVencidoSeEditaYQuedaPagado)
+{
+    const double hoy = HoyOle();
+    const struct {
+        double vence;
+        qint16 automatico;
+        bool pendiente;
+    } casos[] = {{hoy - 1, -1, false}, {hoy, -1, true}, {hoy - 1, 0, true}};
+    for (const auto& c : casos) {
+        Libro b;
+        Apunte a = Gasto(hoy - 40, 1, 1);
+        a.PendienteApunte = -1;
+        a.DiasApunte = 10;
+        a.FormaPagoApunte = QStringLiteral("Pagaré");
+        a.VencimientoApunte = c.vence;
+        a.AutomaticoApunte = c.automatico;
+        b.Añade(a);
+        auto w = b.Edita(1);
+        EXPECT_EQ(Hijo<QCheckBox>(*w, "CheckPendiente")->isChecked(), c.pendiente) << c.vence - hoy;
+        Pulsa(*w, "BotonAceptar");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(b.m.Apuntes[1].PendienteApunte, c.pendiente ? -1 : 0) << c.vence - hoy;
+    }
+}
+
 // The hand-over of 50 Kg. at 0.8 adds one entry into the raw-material
 // store and writes both files at once; Cancel is gone, and the close box
 // keeps the entry.
