@@ -3,6 +3,8 @@
 
 #include "base/fichero.h"
 #include "core/arranque.h"
+#include "core/cargas.h"
+#include "core/ficheros.h"
 #include "core/modelo.h"
 #include "costs/costs.h"
 #include "platform/precarga.h"
@@ -60,10 +62,15 @@ int main(int argc, char* argv[])
     InstalaAvisoErrores(*modelo);
     InstalaCalculadoraRiego();
     Main(*modelo, QCoreApplication::applicationDirPath());
+    // Without a login to wait for, the holdings list is decoded on a thread
+    // of its own while the window is made.
+    std::unique_ptr<LecturaAparte> primeros;
+    if (!FormGesGeneral::PideEntrada(*modelo))
+        primeros = EmpiezaFicherosProgramaPrimeros(*modelo);
 
     FormGesGeneral ventana(*modelo);
     // Leaving the login ends the program without a trace in the access log.
-    if (!ventana.CargaPrimeraPantalla())
+    if (!ventana.CargaPrimeraPantalla(std::move(primeros)))
         return 0;
     ventana.show();
     // The window is up at once; the rest of the data loads right after its

@@ -15,6 +15,12 @@ void CargaFicherosProgramaPrimeros(Modelo& m)
     LeeFicheroExplotaciones(m);
 }
 
+std::unique_ptr<LecturaAparte> EmpiezaFicherosProgramaPrimeros(Modelo& m)
+{
+    LeeFicheroGeneral(m);
+    return LeeAparteFicheroExplotaciones(m);
+}
+
 void CargaFicherosProgramaRestantes(Modelo& m)
 {
     LeeFicheroCategorias(m);

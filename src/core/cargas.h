@@ -2,7 +2,10 @@
 // Loading and clearing the three groups of tables: the program folder, the
 // current holding and the current campaign.
 
+#include <memory>
+
 struct Modelo;
+class LecturaAparte;
 
 // The program-folder files, in their fixed order.
 void CargaFicherosPrograma(Modelo& m);
@@ -15,6 +18,12 @@ void CargaFicherosExplotacion(Modelo& m);
 // campaigns), the rest may follow once the window is up.
 void CargaFicherosProgramaPrimeros(Modelo& m);
 void CargaFicherosProgramaRestantes(Modelo& m);
+// CargaFicherosProgramaPrimeros begun ahead, so that the holdings list, most
+// of its bytes, is decoded on a thread of its own while the start makes the
+// main window: the settings are read at once, and Termina of the returned
+// read ends the step where CargaFicherosProgramaPrimeros would have read.
+// Until then nothing may touch m.Explotaciones.
+std::unique_ptr<LecturaAparte> EmpiezaFicherosProgramaPrimeros(Modelo& m);
 void CargaFicherosExplotacionPrimeros(Modelo& m);
 void CargaFicherosExplotacionRestantes(Modelo& m);
 

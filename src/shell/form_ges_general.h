@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QAbstractScrollArea;
 class QComboBox;
@@ -17,6 +18,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QPushButton;
+class LecturaAparte;
 struct Modelo;
 
 class FormGesGeneral : public QMainWindow {
@@ -40,7 +42,12 @@ public:
     // timer's tick, run it first: nothing opened meanwhile sees the tables
     // half loaded. It runs once; a second call does nothing.
     bool Carga();
-    bool CargaPrimeraPantalla();
+    // `empezados`: the program's first files begun before the window was
+    // made (EmpiezaFicherosProgramaPrimeros), ended here where they would be
+    // read; null reads them here.
+    bool CargaPrimeraPantalla(std::unique_ptr<LecturaAparte> empezados = nullptr);
+    // True when the start asks for a user and password before the window.
+    static bool PideEntrada(const Modelo& m);
     void CargaResto();
     // Leaves the program: stores the side groups, stamps the end of the run,
     // writes the access log and closes every window.

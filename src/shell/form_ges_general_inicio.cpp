@@ -47,13 +47,15 @@ bool FormGesGeneral::Carga()
     return true;
 }
 
-bool FormGesGeneral::CargaPrimeraPantalla()
+bool FormGesGeneral::PideEntrada(const Modelo& m) { return m.EntrarSinContrasena == 0 && m.NumUsuarios() > 0; }
+
+bool FormGesGeneral::CargaPrimeraPantalla(std::unique_ptr<LecturaAparte> empezados)
 {
     if (m_.RutaExplotacion.isEmpty())
         m_.RutaExplotacion = m_.RutaPrograma;
 
     CifraUsuariosAlArrancar(m_);
-    if (m_.EntrarSinContrasena == 0 && m_.NumUsuarios() > 0 && !Login(m_, this))
+    if (PideEntrada(m_) && !Login(m_, this))
         return false;
     // Damaged files met from here on, and those of the users file and access
     // log read before, are told once the window is up.
@@ -64,7 +66,10 @@ bool FormGesGeneral::CargaPrimeraPantalla()
     // which the window need not wait for: it is the first thing done once
     // the window is up (CargaResto), or on leaving if that comes first.
     usuariosPorGrabar_ = true;
-    CargaFicherosProgramaPrimeros(m_);
+    if (empezados)
+        empezados->Termina(m_);
+    else
+        CargaFicherosProgramaPrimeros(m_);
 
     GrupoVisible(GrupoLateral::Explotacion, m_.BotonesExplotacionesVisible == -1);
     GrupoVisible(GrupoLateral::Maestros, m_.BotonesMaestrosVisible == -1);

@@ -3,6 +3,7 @@
 // follows; together they leave what the whole load leaves.
 
 #include "core/arranque.h"
+#include "core/cargas.h"
 #include "core/ficheros.h"
 #include "platform/medidas.h"
 #include "shell/form_ges_general.h"
@@ -111,6 +112,98 @@ TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDesp
     EXPECT_EQ(m->ExplotacionActual, entera->ExplotacionActual);
     EXPECT_EQ(m->CampañaActual, entera->CampañaActual);
     EXPECT_TRUE(QFileInfo::exists(plantilla));
+}
+
+// The program's first files begun before the window is made, the holdings
+// list decoded meanwhile on a thread of its own, leave the first screen as
+// reading them in the window's load does: the same holding line, campaigns,
+// tables and pixels; damaged files told in the same order, missing ones read
+// as before.
+TEST(ArranqueEscalonado, LosPrimerosFicherosEmpezadosAntesDeLaVentanaDejanLaMismaPrimeraPantalla)
+{
+    Entorno e;
+    PreparaCarpeta(e);
+    if (HasFatalFailure())
+        return;
+    // More holdings than a screen of the list, the current one not the last.
+    for (int k = 2; k <= 40; ++k) {
+        e.m->Explotaciones.Crece();
+        e.m->Explotaciones.Ultima().NombreExplotacion = QStringLiteral("Finca %1").arg(k);
+    }
+    ASSERT_TRUE(GrabaFicheroExplotaciones(*e.m));
+    const QString general = e.Ruta(QStringLiteral("General .Ges"));
+    const QString explotaciones = e.Ruta(QStringLiteral("Explotaciones .Ges"));
+    const QByteArray generalSano = LeeBytes(general), explotacionesSano = LeeBytes(explotaciones);
+    enum class Estado { Sano, Dañado, Falta };
+    const struct {
+        const char* caso;
+        Estado general, explotaciones;
+    } casos[] = {
+        {"ficheros sanos", Estado::Sano, Estado::Sano},
+        {"los dos dañados", Estado::Dañado, Estado::Dañado},
+        {"las explotaciones dañadas", Estado::Sano, Estado::Dañado},
+        {"faltan las explotaciones", Estado::Sano, Estado::Falta},
+    };
+    const auto pon = [](const QString& ruta, const QByteArray& sano, Estado estado) {
+        if (estado == Estado::Falta)
+            QFile::remove(ruta);
+        else
+            EscribeBytes(ruta, estado == Estado::Dañado ? sano.left(sano.size() / 2) : sano);
+    };
+    struct Pantalla {
+        QString linea;
+        QStringList campañas, explotaciones, dañados, avisos;
+        int explotacion = 0, campaña = 0;
+        QImage imagen;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto arranca = [&](bool empezados) {
+            pon(general, generalSano, c.general);
+            pon(explotaciones, explotacionesSano, c.explotaciones);
+            Pantalla p;
+            auto m = Arranque(e);
+            EXPECT_FALSE(FormGesGeneral::PideEntrada(*m));
+            std::unique_ptr<LecturaAparte> primeros;
+            if (empezados)
+                primeros = EmpiezaFicherosProgramaPrimeros(*m);
+            FormGesGeneral w(*m);
+            GuionTest guion;
+            if (c.general == Estado::Dañado || c.explotaciones == Estado::Dañado)
+                guion.EsperaQueEmpiece(Dialogo::Tipo::Mensaje,
+                                       QStringLiteral("Los siguientes ficheros están dañados o incompletos."));
+            EXPECT_TRUE(w.CargaPrimeraPantalla(std::move(primeros)));
+            p.linea = w.Text1()->text();
+            for (int i = 0; i < w.ComboCampaña()->count(); ++i)
+                p.campañas << w.ComboCampaña()->itemText(i);
+            for (int i = 1; i <= m->NumExplotaciones(); ++i)
+                p.explotaciones << m->Explotaciones[i].NombreExplotacion;
+            for (const auto& d : m->FicherosDañadosPorAvisar)
+                p.dañados << d.Ruta;
+            p.explotacion = m->ExplotacionActual;
+            p.campaña = m->CampañaActual;
+            w.resize(1024, 768);
+            p.imagen = w.grab().toImage();
+            QApplication::processEvents();
+            for (const auto& v : guion.Vistas())
+                p.avisos << v.texto;
+            return p;
+        };
+        const Pantalla antes = arranca(false);
+        const Pantalla empezada = arranca(true);
+        if (c.explotaciones != Estado::Falta) {
+            EXPECT_FALSE(antes.explotaciones.isEmpty());
+        }
+        EXPECT_EQ(empezada.linea, antes.linea);
+        EXPECT_EQ(empezada.campañas, antes.campañas);
+        EXPECT_EQ(empezada.explotaciones, antes.explotaciones);
+        EXPECT_EQ(empezada.explotacion, antes.explotacion);
+        EXPECT_EQ(empezada.campaña, antes.campaña);
+        EXPECT_EQ(empezada.dañados, antes.dañados);
+        EXPECT_EQ(empezada.dañados.size(), int(c.general == Estado::Dañado) + int(c.explotaciones == Estado::Dañado));
+        EXPECT_EQ(empezada.avisos, antes.avisos);
+        EXPECT_TRUE(empezada.imagen == antes.imagen);
+    }
 }
 
 // The writer's leftovers in the current holding's folder are swept by the

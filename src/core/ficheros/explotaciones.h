@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
 struct Modelo;
+class LecturaAparte;
 
 // One holding. Truth values are -1/0 as stored. The zone flags and the four
 // water points are set by no window: they are kept, moved with their row and
@@ -82,3 +85,5 @@ struct DatosExplotaciones {
 // holdings as they are.
 void LeeFicheroExplotaciones(Modelo& m);
 bool GrabaFicheroExplotaciones(Modelo& m);
+// The same read on a thread of its own: it touches only m.Explotaciones.
+std::unique_ptr<LecturaAparte> LeeAparteFicheroExplotaciones(Modelo& m);
