@@ -191,17 +191,18 @@ TEST(ArranqueEscalonado, LosPrimerosFicherosEmpezadosAntesDeLaVentanaDejanLaMism
         };
         const Pantalla antes = arranca(false);
         const Pantalla empezada = arranca(true);
+        const auto t = [](const QStringList& l) { return l.join(QLatin1Char('|')).toStdString(); };
         if (c.explotaciones != Estado::Falta) {
             EXPECT_FALSE(antes.explotaciones.isEmpty());
         }
         EXPECT_EQ(empezada.linea, antes.linea);
-        EXPECT_EQ(empezada.campañas, antes.campañas);
-        EXPECT_EQ(empezada.explotaciones, antes.explotaciones);
+        EXPECT_EQ(t(empezada.campañas), t(antes.campañas));
+        EXPECT_EQ(t(empezada.explotaciones), t(antes.explotaciones));
         EXPECT_EQ(empezada.explotacion, antes.explotacion);
         EXPECT_EQ(empezada.campaña, antes.campaña);
-        EXPECT_EQ(empezada.dañados, antes.dañados);
+        EXPECT_EQ(t(empezada.dañados), t(antes.dañados));
         EXPECT_EQ(empezada.dañados.size(), int(c.general == Estado::Dañado) + int(c.explotaciones == Estado::Dañado));
-        EXPECT_EQ(empezada.avisos, antes.avisos);
+        EXPECT_EQ(t(empezada.avisos), t(antes.avisos));
         EXPECT_TRUE(empezada.imagen == antes.imagen);
     }
 }
