@@ -38,17 +38,6 @@
 
 namespace {
 
-// The plain yardstick of a document's text.
-double DocumentoPlano(const QString& texto)
-{
-    QElapsedTimer reloj;
-    reloj.start();
-    QTextDocument plano;
-    plano.setUndoRedoEnabled(false);
-    plano.setPlainText(texto);
-    return SegundosReloj(reloj);
-}
-
 void CuadernoCompleto(benchmark::State& estado)
 {
     auto m = ModeloCargado();

@@ -4,7 +4,9 @@
 // and the whole product tree (50 crops × 50 agents × 50 products, 125 000
 // rows). Each list shown up to the grid painted, an activation with its
 // tables unchanged, its printed list (the print dialog accepted, the pages
-// kept in memory) and its text report.
+// kept in memory) and its text report as the report window shows it
+// (written apart, shown in a text box up to its paint, with its ratio to a
+// document of the same plain text).
 // Argument: the list, 1 (stages) to 4 (pest counts).
 
 #include "bench/datos_bench.h"

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QString>
+#include <QTextDocument>
 
 // Draws off screen unless a platform is named, keeps the application object
 // alive while the benchmarks named in the arguments run (the data folder
@@ -26,4 +28,16 @@ void CronometraVuelta(benchmark::State& estado, Paso&& paso)
     reloj.start();
     paso();
     estado.SetIterationTime(SegundosReloj(reloj));
+}
+
+// The yardstick of a rich-text document: a document of the same text
+// without formats, made at once from the plain text. Its seconds.
+inline double DocumentoPlano(const QString& texto)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QTextDocument plano;
+    plano.setUndoRedoEnabled(false);
+    plano.setPlainText(texto);
+    return SegundosReloj(reloj);
 }

@@ -5,6 +5,8 @@
 // It saves as RTF or plain text and opens RTF files. A long document is
 // shown a window of paragraphs at a time (TomaTexto).
 
+#include "platform/escritor_texto.h"
+
 #include <QColor>
 #include <QString>
 #include <QTextCharFormat>
@@ -17,7 +19,7 @@ class QPagedPaintDevice;
 class QScrollBar;
 class TextoCompacto;
 
-class TextoRico : public QTextEdit {
+class TextoRico : public QTextEdit, public EscritorTexto {
     Q_OBJECT
 public:
     // Base font: the face named, the size and the weight of every text
@@ -58,20 +60,22 @@ public:
     static int ParrafosVentana();
     static void EstableceParrafosVentana(int parrafos);
 
-    // Appends at the end of the text, in the format in effect.
-    void Anade(const QString& texto);
+    // Appends at the end of the text, in the format in effect: each append
+    // is laid out as it comes, so a long text is written apart
+    // (TextoCompacto) and shown with TomaTexto.
+    void Anade(const QString& texto) override;
     // A line break (a new paragraph), in the format in effect.
-    void SaltoLinea();
+    void SaltoLinea() override;
 
     // The format of what is appended next; each stays until changed.
-    void EstableceCursiva(bool si);
-    void EstableceNegrita(bool si);
-    void EstableceSubrayado(bool si);
-    void EstableceTamaño(double puntos);
-    void EstableceColor(const QColor& color);
+    void EstableceCursiva(bool si) override;
+    void EstableceNegrita(bool si) override;
+    void EstableceSubrayado(bool si) override;
+    void EstableceTamaño(double puntos) override;
+    void EstableceColor(const QColor& color) override;
     // Alignment belongs to a paragraph: it applies to the last paragraph (the
     // one being written) and to those SaltoLinea starts after it.
-    void EstableceAlineacion(Qt::Alignment alineacion);
+    void EstableceAlineacion(Qt::Alignment alineacion) override;
     // Back to the base font (upright, base size and weight, black, left).
     void FormatoBase();
 

@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 
 #include <QBoxLayout>
@@ -46,9 +47,6 @@ FormRich::FormRich(Modelo& m, QWidget* padre)
     botonSalir_->setAutoDefault(false);
     connect(botonSalir_, &QPushButton::clicked, this, &FormRich::reject);
 
-    contexto_ = std::make_unique<ContextoInforme>(ContextoInforme{m_, *texto_, 0, 0, {}});
-    contexto_->MuestraBotonDirecciones = [this] { botonDirecciones_->show(); };
-
     if (modo_ == 1) {
         // The manual: the text, and Salir centred under it.
         capa->addLayout(barra);
@@ -66,7 +64,7 @@ FormRich::FormRich(Modelo& m, QWidget* padre)
     }
 
     botonDirecciones_->hide();
-    contexto_->IncluirDirecciones = 0;
+    incluirDirecciones_ = 0;
     if (modo_ == 1) {
         for (QPushButton* b : opciones_)
             b->hide();
@@ -94,8 +92,23 @@ void FormRich::IniciaInforme()
     if (modo_ != 0)
         return;
     texto_->Limpia();
-    EscribeInformeSeccion(*contexto_);
+    cancelado_ = !EscribeInforme(incluirDirecciones_);
+}
+
+bool FormRich::EscribeInforme(qint16 direcciones)
+{
+    // Written apart and shown in one go: a long report is laid out a window
+    // of paragraphs at a time, not line by line as it is written. The
+    // progress shows over the window once it is on screen, else over the
+    // window that opens it.
+    QWidget* sobre = isVisible() ? this : parentWidget();
+    std::unique_ptr<TextoCompacto> informe = InformeSeccion(sobre, m_, direcciones, texto_->FormatoInicial(),
+                                                            [this] { botonDirecciones_->show(); });
+    if (!informe)
+        return false;
+    texto_->TomaTexto(std::move(informe));
     texto_->moveCursor(QTextCursor::Start);
+    return true;
 }
 
 ResultadoGuardar FormRich::GuardaTexto() { return ::GuardaTexto(this, *texto_); }
@@ -106,18 +119,16 @@ void FormRich::Opcion(int indice) { OrdenBarraTexto(this, *texto_, indice); }
 
 void FormRich::PulsaDirecciones()
 {
-    if (contexto_->IncluirDirecciones == 0) {
-        contexto_->IncluirDirecciones = -1;
-        botonDirecciones_->setText(QStringLiteral("Excluir direcciones"));
-    } else {
-        contexto_->IncluirDirecciones = 0;
-        botonDirecciones_->setText(QStringLiteral("Incluir direcciones"));
-    }
-    texto_->Limpia();
+    const qint16 nuevas = incluirDirecciones_ == 0 ? -1 : 0;
     if (modo_ == 0 && SeccionConDirecciones(m_.Seccion)) {
-        EscribeInformeSeccion(*contexto_);
-        texto_->moveCursor(QTextCursor::Start);
+        if (!EscribeInforme(nuevas))
+            return;
+    } else {
+        texto_->Limpia();
     }
+    incluirDirecciones_ = nuevas;
+    botonDirecciones_->setText(nuevas == -1 ? QStringLiteral("Excluir direcciones")
+                                            : QStringLiteral("Incluir direcciones"));
 }
 
 void FormRich::reject()
@@ -156,12 +167,18 @@ void FormRich::Cierra()
 
 FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal)
 {
+    // A report cancelled while it was written opens no window.
     if (modal) {
         FormRich ventana(m, padre);
-        ventana.exec();
+        if (!ventana.InformeCancelado())
+            ventana.exec();
         return nullptr;
     }
     auto* ventana = new FormRich(m, padre);
+    if (ventana->InformeCancelado()) {
+        delete ventana;
+        return nullptr;
+    }
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
     return ventana;

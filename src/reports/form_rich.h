@@ -9,7 +9,6 @@
 #include <QDialog>
 
 #include <array>
-#include <memory>
 
 class QPushButton;
 class TextoRico;
@@ -22,18 +21,23 @@ public:
     explicit FormRich(Modelo& m, QWidget* padre = nullptr);
     ~FormRich() override;
 
-    // Shows the toolbar and, in mode 0, writes the report of m.Seccion.
+    // Shows the toolbar and, in mode 0, writes the report of m.Seccion. A
+    // long report shows its progress over the window's parent; cancelled
+    // there, the text stays empty and the window is not to be shown
+    // (InformeCancelado).
     void IniciaInforme();
+    bool InformeCancelado() const { return cancelado_; }
     ResultadoGuardar GuardaTexto();
     bool AbreTexto();
     // The click of toolbar button `indice` (0 "Nuevo" to 10 "Color").
     void Opcion(int indice);
-    // Address blocks on or off, and the report written again.
+    // Address blocks on or off, and the report written again; a long one
+    // cancelled leaves the text, the choice and the caption as they were.
     void PulsaDirecciones();
 
     TextoRico& Texto() const { return *texto_; }
     quint8 Modo() const { return modo_; }
-    qint16 IncluirDirecciones() const { return contexto_->IncluirDirecciones; }
+    qint16 IncluirDirecciones() const { return incluirDirecciones_; }
 
 protected:
     // Salir, the close box and Escape all end here.
@@ -43,6 +47,9 @@ protected:
 
 private:
     void CargaManual();
+    // The report of m.Seccion in place of the text; false, the text as it
+    // was, when the user cancelled it.
+    bool EscribeInforme(qint16 direcciones);
     void Cierra();
 
     Modelo& m_;
@@ -51,6 +58,8 @@ private:
     std::array<QPushButton*, 11> opciones_{};
     QPushButton* botonDirecciones_;
     QPushButton* botonSalir_;
-    std::unique_ptr<ContextoInforme> contexto_;
+    // -1 while the reports write the recipients' address blocks.
+    qint16 incluirDirecciones_ = 0;
+    bool cancelado_ = false;
     bool cerrado_ = false;
 };

@@ -4,7 +4,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "platform/texto_rico.h"
+#include "platform/escritor_texto.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "platform/texto_rico.h"
+#include "platform/escritor_texto.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"
 
@@ -35,7 +35,7 @@ QString PalabrasGestionPlagas(const Explotacion& e)
 
 void EscribeFirmaTitular(ContextoInforme& c)
 {
-    TextoRico& t = c.texto;
+    EscritorTexto& t = c.texto;
     t.SaltoLinea();
     t.SaltoLinea();
     t.Anade(SangriaEtiqueta() + QStringLiteral("Firma del titular o representante de la explotación (*)"));

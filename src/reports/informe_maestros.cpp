@@ -5,8 +5,6 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
-#include "masters/masters.h"
-#include "platform/texto_rico.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"
 
@@ -80,11 +78,15 @@ void EscribeInformeCategorias(ContextoInforme& c)
     EscribeTitulo(c, 16, QStringLiteral("CATEGORÍAS DE GASTOS E INGRESOS"), 31);
     c.texto.SaltoLinea();
     const QString etiqueta = SangriaEtiqueta() + QStringLiteral("Nombre de categoría: ");
-    for (int k : FilasInforme(c.m.EdicionCategoria.Seleccion, c.m.Categorias.Num())) {
+    const std::vector<int> filas = FilasInforme(c.m.EdicionCategoria.Seleccion, c.m.Categorias.Num());
+    PasosInforme(c, qint64(filas.size()));
+    for (int k : filas) {
         const QString& nombre = c.m.Categorias[k].NombreCategoria;
         if (!nombre.isEmpty())
             EtiquetaValor(c, etiqueta + BlancosMaestros(27 - int(etiqueta.size())), nombre);
         c.texto.SaltoLinea();
+        if (!SigueInforme(c))
+            break;
     }
     c.texto.SaltoLinea();
 }
@@ -104,7 +106,9 @@ void EscribeInformeSubcategorias(ContextoInforme& c)
         columna = qMax(columna, largo);
     }
     c.texto.SaltoLinea();
-    for (int k : FilasInforme(c.m.EdicionSubcategoria.Seleccion, subs.Num())) {
+    const std::vector<int> filas = FilasInforme(c.m.EdicionSubcategoria.Seleccion, subs.Num());
+    PasosInforme(c, qint64(filas.size()));
+    for (int k : filas) {
         const Subcategoria& s = subs[k];
         if (!s.NombreSubcategoria.isEmpty()) {
             const QString valor = NombreYUnidad(s);
@@ -121,6 +125,8 @@ void EscribeInformeSubcategorias(ContextoInforme& c)
             EtiquetaValor(c, SangriaEtiqueta() + QStringLiteral("Observaciones: "), s.ObservacionesSubcategoria);
         }
         c.texto.SaltoLinea();
+        if (!SigueInforme(c))
+            break;
     }
     c.texto.SaltoLinea();
 }
@@ -131,7 +137,8 @@ void EscribeInformeSubcategoriasPorCategoria(ContextoInforme& c)
     EscribeTitulo(c, 20, kTituloSubcategorias, 34);
     c.texto.SaltoLinea();
     const std::vector<int> filas = FilasInforme(c.m.EdicionSubcategoria.Seleccion, subs.Num());
-    for (int k = 1; k <= c.m.Categorias.Num(); ++k) {
+    PasosInforme(c, c.m.Categorias.Num());
+    for (int k = 1; k <= c.m.Categorias.Num() && SigueInforme(c); ++k) {
         const QString& categoria = c.m.Categorias[k].NombreCategoria;
         if (std::none_of(subs.begin(), subs.end(),
                          [&](const Subcategoria& s) { return s.CategoriaSubcategoria == categoria; }))
@@ -150,12 +157,16 @@ void EscribeInformeSubcategoriasDeCategoria(ContextoInforme& c)
 {
     EscribeTitulo(c, 20, kTituloSubcategorias, 34);
     c.texto.SaltoLinea();
-    const QString categoria = TextoFiltroCategorias();
+    const QString& categoria = c.FiltroMaestros;
     c.texto.Anade(BlancosMaestros(4) + categoria);
     c.texto.SaltoLinea();
-    for (const Subcategoria& s : c.m.Subcategorias)
+    PasosInforme(c, c.m.Subcategorias.Num());
+    for (const Subcategoria& s : c.m.Subcategorias) {
         if (s.CategoriaSubcategoria == categoria)
             RegistroSubcategoria(c, s);
+        if (!SigueInforme(c))
+            break;
+    }
     c.texto.SaltoLinea();
 }
 
@@ -190,7 +201,8 @@ void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c)
     EscribeTitulo(c, 22, kTituloDestinatarios, 32);
     c.texto.SaltoLinea();
     const std::vector<int> filas = FilasInforme(c.m.EdicionDestinatario.Seleccion, dest.Num());
-    for (int g = 1; g <= c.m.Grupos.Num(); ++g) {
+    PasosInforme(c, c.m.Grupos.Num());
+    for (int g = 1; g <= c.m.Grupos.Num() && SigueInforme(c); ++g) {
         const QString& grupo = c.m.Grupos[g].NombreGrupo;
         if (std::none_of(dest.begin(), dest.end(), [&](const Destinatario& d) { return d.GrupoDestinatario == grupo; }))
             continue;
@@ -207,11 +219,15 @@ void EscribeInformeDestinatariosDeGrupo(ContextoInforme& c)
 {
     EscribeTitulo(c, 22, kTituloDestinatarios, 32);
     c.texto.SaltoLinea();
-    const QString grupo = TextoFiltroGrupos();
+    const QString& grupo = c.FiltroMaestros;
     c.texto.Anade(BlancosMaestros(4) + grupo);
     c.texto.SaltoLinea();
-    for (const Destinatario& d : c.m.Destinatarios)
+    PasosInforme(c, c.m.Destinatarios.Num());
+    for (const Destinatario& d : c.m.Destinatarios) {
         if (d.GrupoDestinatario == grupo)
             RegistroMiembro(c, d);
+        if (!SigueInforme(c))
+            break;
+    }
     c.texto.SaltoLinea();
 }

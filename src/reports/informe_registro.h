@@ -5,7 +5,7 @@
 #include "base/textos.h"
 #include "core/tabla.h"
 #include "core/texto.h"
-#include "platform/texto_rico.h"
+#include "platform/escritor_texto.h"
 #include "reports/informes_texto.h"
 
 #include <QString>
@@ -126,15 +126,19 @@ void EscribeRegistro(ContextoInforme& c, const std::vector<CampoInforme<T>>& cam
 }
 
 // The records of the rows the selection picks, each followed by
-// `saltosPorRegistro` line breaks.
+// `saltosPorRegistro` line breaks; none more once the user cancelled.
 template <class T>
 void EscribeRegistros(ContextoInforme& c, const Tabla<T>& tabla, int seleccion,
                       const std::vector<CampoInforme<T>>& campos, int saltosPorRegistro = 1)
 {
-    for (int k : FilasInforme(seleccion, tabla.Num())) {
+    const std::vector<int> filas = FilasInforme(seleccion, tabla.Num());
+    PasosInforme(c, qint64(filas.size()));
+    for (int k : filas) {
         EscribeRegistro(c, campos, tabla[k], k);
         for (int i = 0; i < saltosPorRegistro; ++i)
             c.texto.SaltoLinea();
+        if (!SigueInforme(c))
+            return;
     }
 }
 

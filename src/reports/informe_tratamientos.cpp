@@ -59,7 +59,7 @@ std::vector<CampoInforme<T>> Campos()
 void Cierre(ContextoInforme& c)
 {
     const Explotacion& e = FilaOVacia(c.m.Explotaciones, c.m.ExplotacionActual);
-    TextoRico& x = c.texto;
+    EscritorTexto& x = c.texto;
     if (e.BajaUtilizacionExplotacion == -1 && e.GestionPlagasExplotacion == 0) {
         x.SaltoLinea();
         x.SaltoLinea();

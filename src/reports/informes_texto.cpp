@@ -1,7 +1,10 @@
 #include "reports/informes_texto.h"
 
 #include "core/modelo.h"
-#include "platform/texto_rico.h"
+#include "masters/masters.h"
+#include "platform/escritor_texto.h"
+#include "platform/progreso.h"
+#include "platform/texto_compacto.h"
 #include "reports/informe_secciones.h"
 
 namespace {
@@ -69,17 +72,67 @@ Informe InformeDe(int seccion, int modoListado)
     return nullptr;
 }
 
+// What the report of m.Seccion takes of the windows, on the window thread:
+// the address button shown, the masters hub's filter read.
+Informe PreparaInforme(ContextoInforme& c)
+{
+    const Informe informe = InformeDe(c.m.Seccion, c.m.ModoListado);
+    if (!informe)
+        return nullptr;
+    if (SeccionConDirecciones(c.m.Seccion) && c.MuestraBotonDirecciones)
+        c.MuestraBotonDirecciones();
+    if (c.m.Seccion == 8)
+        c.FiltroMaestros = TextoFiltroCategorias();
+    else if (c.m.Seccion == 9)
+        c.FiltroMaestros = TextoFiltroGrupos();
+    return informe;
+}
+
+void EscribePreparado(ContextoInforme& c, Informe informe)
+{
+    EstiloBase(c);
+    informe(c);
+}
+
 } // namespace
 
 void EscribeInformeSeccion(ContextoInforme& c)
 {
-    const Informe informe = InformeDe(c.m.Seccion, c.m.ModoListado);
+    if (const Informe informe = PreparaInforme(c))
+        EscribePreparado(c, informe);
+}
+
+std::unique_ptr<TextoCompacto> InformeSeccion(QWidget* padre, Modelo& m, qint16 direcciones,
+                                              const QTextCharFormat& base, const std::function<void()>& muestraBoton)
+{
+    auto texto = std::make_unique<TextoCompacto>(base);
+    ContextoInforme c{m, *texto, direcciones, 0, muestraBoton};
+    const Informe informe = PreparaInforme(c);
     if (!informe)
-        return;
-    if (SeccionConDirecciones(c.m.Seccion) && c.MuestraBotonDirecciones)
-        c.MuestraBotonDirecciones();
-    EstiloBase(c);
-    informe(c);
+        return texto;
+    // The report reads the tables and writes none (only the name of the
+    // last address block); meanwhile the windows only repaint, and the
+    // user's input waits for it or goes to the progress dialog.
+    const bool completo = TrabajoConProgreso(padre, QStringLiteral("Preparando el informe..."),
+                                             [&](Progreso& progreso) {
+                                                 c.progreso = &progreso;
+                                                 EscribePreparado(c, informe);
+                                             });
+    return completo ? std::move(texto) : nullptr;
+}
+
+void PasosInforme(ContextoInforme& c, qint64 pasos)
+{
+    if (c.progreso)
+        c.progreso->Total(c.progreso->TotalPasos() + pasos);
+}
+
+bool SigueInforme(ContextoInforme& c)
+{
+    if (!c.progreso)
+        return true;
+    c.progreso->Avanza();
+    return !c.progreso->Cancelado();
 }
 
 bool SeccionConDirecciones(int seccion)
@@ -94,7 +147,9 @@ bool SeccionConDirecciones(int seccion)
 
 void EstiloBase(ContextoInforme& c)
 {
-    c.texto.FormatoBase();
+    c.texto.EstableceCursiva(false);
+    c.texto.EstableceTamaño(12);
+    c.texto.EstableceAlineacion(Qt::AlignLeft);
 }
 
 void EstiloEtiqueta(ContextoInforme& c)

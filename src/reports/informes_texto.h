@@ -7,27 +7,61 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
-class TextoRico;
+class EscritorTexto;
+class Progreso;
+class QTextCharFormat;
+class QWidget;
+class TextoCompacto;
 struct Destinatario;
 struct Modelo;
 
 // What a report writes into and the window variables it reads and sets.
 struct ContextoInforme {
+    ContextoInforme(Modelo& modelo, EscritorTexto& escritor, qint16 direcciones = 0, qint16 ancho = 0,
+                    std::function<void()> muestraBoton = {})
+        : m(modelo), texto(escritor), IncluirDirecciones(direcciones), AnchoEtiqueta(ancho),
+          MuestraBotonDirecciones(std::move(muestraBoton))
+    {
+    }
+
     Modelo& m;
-    TextoRico& texto;
+    EscritorTexto& texto;
     // -1 when the recipients' address blocks are wanted.
     qint16 IncluirDirecciones = 0;
     // The label column of the reports that pad through it.
     qint16 AnchoEtiqueta = 0;
     // Reports that offer address blocks show the window's button through it.
     std::function<void()> MuestraBotonDirecciones;
+    // A report written away from the window counts its records here and
+    // stops when the user cancels.
+    Progreso* progreso = nullptr;
+    // The filter list of the masters hub (its category in section 8, its
+    // group in 9), read from that window before the report is written.
+    QString FiltroMaestros;
 };
 
 // Writes the report of m.Seccion (with m.ModoListado for sections 8 and 9)
 // into the empty text; a section without a report writes nothing.
 void EscribeInformeSeccion(ContextoInforme& c);
+
+// The report of m.Seccion as the report window shows it: what it takes of
+// the windows read here, then the text written apart from `base`, away
+// from the windows, which keep answering; past a second a progress dialog
+// over `padre` offers to cancel it. `muestraBoton` is run here when the
+// report offers address blocks. Nullptr when the user cancelled.
+std::unique_ptr<TextoCompacto> InformeSeccion(QWidget* padre, Modelo& m, qint16 direcciones,
+                                              const QTextCharFormat& base,
+                                              const std::function<void()>& muestraBoton = {});
+
+// A report's loop over `pasos` records: counted in the progress, if any.
+void PasosInforme(ContextoInforme& c, qint64 pasos);
+// One record written; false when the user cancelled, and the report stops
+// (what it wrote is dropped).
+bool SigueInforme(ContextoInforme& c);
 
 // The sections whose reports offer address blocks.
 bool SeccionConDirecciones(int seccion);

@@ -1,4 +1,5 @@
 #include "core/modelo.h"
+#include "platform/progreso.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
 #include "reports/reports.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -719,6 +721,141 @@ TEST(FormRich, AbiertaSinEsperarSeBorraAlCerrarse)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     CompruebaSeleccionesTrasCerrar(*e.m);
+}
+
+// ------------------------------------------------------------ long reports
+
+// The text box's windows of paragraphs made small, while the test runs.
+struct VentanasPequenas {
+    explicit VentanasPequenas(int parrafos) : antes(TextoRico::ParrafosVentana())
+    {
+        TextoRico::EstableceParrafosVentana(parrafos);
+    }
+    ~VentanasPequenas() { TextoRico::EstableceParrafosVentana(antes); }
+    int antes;
+};
+
+// The progress dialog shown at once, while the test runs.
+struct ProgresoInmediato {
+    ProgresoInmediato() { EstableceEsperaDialogoProgreso(0); }
+    ~ProgresoInmediato() { EstableceEsperaDialogoProgreso(antes); }
+    int antes = EsperaDialogoProgreso();
+};
+
+// `n` pest counts, the first ones with a harmful and a useful insect line
+// each, of an agent of the master.
+void ConteosLargos(Modelo& m, int n)
+{
+    m.Plagas.Crece();
+    m.Plagas.Ultima().NombreComunPlaga = QStringLiteral("Pulgón");
+    m.Plagas.Ultima().NombreCientificoPlaga = QStringLiteral("Aphis");
+    m.Justificaciones.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Justificacion& j = m.Justificaciones[k];
+        j.FechaJustificacion = 46000 + k % 365;
+        j.FincaJustificacion = QStringLiteral("Finca %1").arg(k);
+        j.CultivoJustificacion = QStringLiteral("Olivo");
+        if (Justificacion::CapacidadInsectos(k) > 0) {
+            j.NumInsectosJustificacion = 1;
+            j.InsectosJustificacion[1].PerjudicialInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
+            j.InsectosJustificacion[1].PerjudicialAdultosInsectoJustificacion = qint16(k);
+            j.InsectosJustificacion[1].UtilInsectoJustificacion = QStringLiteral("Pulgón (Aphis)");
+        }
+    }
+    m.EdicionJustificacion.Seleccion = 0;
+    m.Seccion = 29;
+}
+
+QByteArray Bytes(const QString& ruta)
+{
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    return f.readAll();
+}
+
+// A long report is written apart and shown a window of paragraphs at a
+// time; it is the same text, formats included, as the one the text box
+// gets when the report is written into it line by line.
+TEST(FormRich, UnInformeLargoSeMuestraPorPartesComoEscritoEnLaCaja)
+{
+    Entorno e;
+    ConteosLargos(*e.m, 300);
+    const VentanasPequenas pequenas(200);
+    Ventana v(*e.m, 0);
+    TextoRico& t = Texto(*v);
+    EXPECT_TRUE(t.EnVentanas());
+
+    TextoRico entero(nullptr, QStringLiteral("Courier New"), 12, true);
+    ContextoInforme c{*e.m, entero};
+    EscribeInformeSeccion(c);
+    ASSERT_FALSE(entero.EnVentanas());
+    EXPECT_EQ(t.NumParrafos(), entero.NumParrafos());
+    EXPECT_EQ(t.TextoPlano(), entero.TextoPlano());
+    const QString porPartes = e.Ruta(QStringLiteral("partes.rtf"));
+    const QString enLaCaja = e.Ruta(QStringLiteral("caja.rtf"));
+    ASSERT_TRUE(t.GuardaRtf(porPartes));
+    ASSERT_TRUE(entero.GuardaRtf(enLaCaja));
+    EXPECT_EQ(Bytes(porPartes), Bytes(enLaCaja));
+}
+
+// A report that takes a while shows its progress over the window that
+// opens it; cancelled there, no window opens, and the hubs' selections,
+// which only a closing window clears, stay as they were.
+TEST(FormRich, UnInformeCanceladoNoAbreLaVentana)
+{
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "sin esperar");
+        Entorno e;
+        PoneSelecciones(*e.m, 3);
+        ConteosLargos(*e.m, Tabla<Justificacion>::MaxFilas);
+        e.m->ModoEditorTexto = 0;
+        const ProgresoInmediato inmediato;
+        QString texto;
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            texto = progreso->labelText();
+            progreso->findChild<QPushButton*>()->click();
+        });
+        EXPECT_EQ(AbreFormRich(*e.m, nullptr, modal), nullptr);
+        EXPECT_EQ(texto, QStringLiteral("Preparando el informe..."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<FormRich*>(w), nullptr);
+        EXPECT_EQ(e.m->FilaGridExplotacion, 3);
+        EXPECT_EQ(e.m->EdicionFinca.Seleccion, 3);
+    }
+}
+
+// Address blocks asked for and cancelled while the report is written again:
+// the report, the choice and the caption stay as they were.
+TEST(FormRich, LasDireccionesCanceladasDejanElInformeComoEstaba)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    m.Asesores.Crece();
+    m.Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
+    m.Destinatarios.Crece();
+    m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Juan Pérez");
+    m.Destinatarios.Ultima().DireccionDestinatario = QStringLiteral("Calle Mayor 1");
+    m.Seccion = 4;
+    Ventana v(m, 0);
+    TextoRico& t = Texto(*v);
+    const QString primero = t.TextoPlano();
+    m.Asesores.Redimensiona(Tabla<Asesor>::MaxFilas);
+    for (int k = 2; k <= m.Asesores.Num(); ++k)
+        m.Asesores[k] = m.Asesores[1];
+
+    const ProgresoInmediato inmediato;
+    AlAbrirseModal([](QDialog* d) {
+        ASSERT_NE(qobject_cast<QProgressDialog*>(d), nullptr) << d->objectName().toStdString();
+        d->findChild<QPushButton*>()->click();
+    });
+    QPushButton* b = Boton(*v, QStringLiteral("BotonDirecciones"));
+    Pulsa(b);
+    EXPECT_EQ(b->text(), QStringLiteral("Incluir direcciones"));
+    EXPECT_EQ(v->IncluirDirecciones(), 0);
+    EXPECT_EQ(t.TextoPlano(), primero);
 }
 
 } // namespace
