@@ -5,11 +5,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <limits>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -34,11 +35,15 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     Progreso progreso;
     std::atomic<bool> terminado{false};
     QEventLoop bucle;
-    std::thread hilo([&] {
+    // A thread of Qt's own, with its event dispatcher: the work may lay out
+    // text, whose layout starts timers, which a thread Qt did not start
+    // cannot have.
+    const std::unique_ptr<QThread> hilo(QThread::create([&] {
         trabajo(progreso);
         terminado.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
-    });
+    }));
+    hilo->start();
 
     QProgressDialog dialogo(texto, QStringLiteral("Cancelar"), 0, kPasosBarra, padre);
     dialogo.setObjectName(QStringLiteral("DialogoProgreso"));
@@ -75,7 +80,7 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     // or changed under it. They are handled once the work is done.
     while (!terminado.load(std::memory_order_acquire))
         bucle.exec(dialogo.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    hilo.join();
+    hilo->wait();
     pulso.stop();
     dialogo.hide();
     return !progreso.Cancelado();

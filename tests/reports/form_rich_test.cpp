@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLayout>
+#include <QMutex>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -856,6 +857,67 @@ TEST(FormRich, LasDireccionesCanceladasDejanElInformeComoEstaba)
     EXPECT_EQ(b->text(), QStringLiteral("Incluir direcciones"));
     EXPECT_EQ(v->IncluirDirecciones(), 0);
     EXPECT_EQ(t.TextoPlano(), primero);
+}
+
+// What Qt warns of while a test runs, from any thread.
+class AvisosQt {
+public:
+    AvisosQt() { anterior_ = qInstallMessageHandler(&AvisosQt::Recibe); }
+    ~AvisosQt() { qInstallMessageHandler(anterior_); }
+    QStringList Recibidos() const
+    {
+        const QMutexLocker cierre(&Cerrojo());
+        return Lista();
+    }
+
+private:
+    static QMutex& Cerrojo()
+    {
+        static QMutex cerrojo;
+        return cerrojo;
+    }
+    static QStringList& Lista()
+    {
+        static QStringList lista;
+        return lista;
+    }
+    static void Recibe(QtMsgType tipo, const QMessageLogContext& contexto, const QString& mensaje)
+    {
+        {
+            const QMutexLocker cierre(&Cerrojo());
+            Lista() << mensaje;
+        }
+        if (anterior_)
+            anterior_(tipo, contexto, mensaje);
+    }
+    static inline QtMessageHandler anterior_ = nullptr;
+};
+
+// A long text printed through the toolbar is laid out away from the window,
+// on a thread Qt started: the layout's timers have nothing to warn of.
+TEST(FormRich, ImprimirUnInformeLargoNoAvisaDeTemporizadores)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    Entorno e;
+    ConteosLargos(*e.m, 300);
+    const VentanasPequenas pequenas(200);
+    Ventana v(*e.m, 0);
+    ASSERT_TRUE(Texto(*v).EnVentanas());
+    const QString pdf = e.Ruta(QStringLiteral("conteos.pdf"));
+    QStringList avisos;
+    {
+        const AvisosQt vigila;
+        GuionTest g;
+        g.EsperaImpresora(Respuesta::Aceptar, false, pdf);
+        Pulsa(Opcion(*v, 9));
+        avisos = vigila.Recibidos();
+    }
+    for (const QString& a : avisos)
+        EXPECT_FALSE(a.contains(QStringLiteral("QBasicTimer"))) << a.toStdString();
+    const QString texto = TextoDelPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Finca 300"))) << texto.right(300).toStdString();
 }
 
 } // namespace
