@@ -165,6 +165,7 @@ void Aviso(QWidget* padre, const QString& texto)
         return;
     }
     QMessageBox caja(QMessageBox::NoIcon, kTituloPrograma, TextoPartible(texto), QMessageBox::Ok, padre);
+    caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }
 
@@ -173,6 +174,7 @@ Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, I
     if (gGuion)
         return gGuion->Responde({Tipo::Mensaje, texto, titulo}).respuesta;
     QMessageBox caja(IconoQt(icono), titulo, TextoPartible(texto), BotonesQt(botones), padre);
+    caja.setTextFormat(Qt::PlainText);
     return RespuestaDe(caja.exec());
 }
 
@@ -183,6 +185,7 @@ bool Confirma(QWidget* padre, const QString& accion)
         return gGuion->Responde({Tipo::Confirmacion, texto, kTituloAviso}).respuesta == Respuesta::Aceptar;
     QMessageBox caja(QMessageBox::Warning, kTituloAviso, TextoPartible(texto), QMessageBox::Ok | QMessageBox::Cancel,
                      padre);
+    caja.setTextFormat(Qt::PlainText);
     return caja.exec() == QMessageBox::Ok;
 }
 

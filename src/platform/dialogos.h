@@ -1,6 +1,8 @@
 #pragma once
 // Every message box, confirmation, input box and file dialog of the program
 // goes through these functions, so that tests can answer them from a script.
+// A message box shows its text as plain text: names and paths typed by the
+// user are never read as markup.
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,12 @@
 #include "platform/dialogos.h"
+#include "support/ayuda.h"
 
 #include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+
+#include <functional>
 
 namespace prueba_dialogos_test {
 
@@ -50,6 +56,32 @@ TEST(Dialogos, LasRutasLargasSePuedenPartirEnLaCaja)
               QStringLiteral("Debe entrar una campaña primero"));
     const QString palabra(100, QLatin1Char('x'));
     EXPECT_EQ(TextoPartible(palabra).count(partible), 2);
+}
+
+// A message shows its text as written: names typed by the user that look
+// like markup ("<b>", "<img ...>") are not read as formatting or pictures.
+TEST(Dialogos, UnMensajeMuestraSuTextoTalCual)
+{
+    const QString texto = QStringLiteral("Se eliminará <b>Finca Norte</b> & <img src=\"x.png\">");
+    const std::function<void()> cajas[] = {
+        [&] { Aviso(nullptr, texto); },
+        [&] { Mensaje(nullptr, texto, kTituloAviso, Icono::Advertencia); },
+        [&] { Confirma(nullptr, texto); },
+    };
+    for (const auto& caja : cajas) {
+        Qt::TextFormat formato = Qt::AutoText;
+        QString mostrado;
+        AlAbrirseModal([&](QDialog* d) {
+            if (const QLabel* l = d->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                formato = l->textFormat();
+                mostrado = l->text();
+            }
+            d->reject();
+        });
+        caja();
+        EXPECT_EQ(formato, Qt::PlainText);
+        EXPECT_EQ(mostrado.remove(QChar(0x200B)).left(texto.size()), texto);
+    }
 }
 
 }  // namespace prueba_dialogos_test
