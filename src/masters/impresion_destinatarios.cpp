@@ -56,12 +56,7 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
         if (std::none_of(dest.begin(), dest.end(),
                          [&](const Destinatario& d) { return d.GrupoDestinatario == grupo; }))
             continue;
-        p.FontBold = true;
-        if (i > 1)
-            p.LineaVacia();
-        p.Imprime(9, QStringLiteral("GRUPO Nº") + TextoNumero(i), false);
-        p.Imprime(30, grupo);
-        p.FontBold = false;
+        ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, grupo, 9, 30);
         MiembrosDeGrupo(m, p, grupo);
     }
 }
@@ -70,10 +65,7 @@ void DestinatariosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
 {
     CabeceraRelacion(p);
     p.CurrentY += 2;
-    p.FontBold = true;
-    p.Imprime(10, QStringLiteral("Grupo de:"), false);
-    p.Imprime(30, grupo);
-    p.FontBold = false;
+    ImprimeEncabezadoGrupo(p, QStringLiteral("Grupo de:"), grupo, 10, 30);
     p.FontUnderline = false;
     MiembrosDeGrupo(m, p, grupo);
 }

@@ -68,12 +68,7 @@ void SubcategoriasAgrupadas(Modelo& m, Impresora& p)
         if (std::none_of(subs.begin(), subs.end(),
                          [&](const Subcategoria& s) { return s.CategoriaSubcategoria == categoria; }))
             continue;
-        p.FontBold = true;
-        if (i > 1)
-            p.LineaVacia();
-        p.Imprime(9, QStringLiteral("CATEGORÍA Nº") + TextoNumero(i), false);
-        p.Imprime(32, categoria);
-        p.FontBold = false;
+        ImprimeEncabezadoGrupo(p, QStringLiteral("CATEGORÍA Nº"), i, categoria, 9, 32);
         LineasDeCategoria(m, p, categoria);
     }
 }
@@ -82,10 +77,7 @@ void SubcategoriasFiltradas(Modelo& m, Impresora& p, const QString& categoria)
 {
     CabeceraAgrupada(p);
     p.CurrentY += 2;
-    p.FontBold = true;
-    p.Imprime(10, QStringLiteral("Categoría de"), false);
-    p.Imprime(32, categoria);
-    p.FontBold = false;
+    ImprimeEncabezadoGrupo(p, QStringLiteral("Categoría de"), categoria, 10, 32);
     p.FontUnderline = false;
     LineasDeCategoria(m, p, categoria);
 }

@@ -1,5 +1,6 @@
 #include "printing/ayudas_impresion.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
@@ -52,6 +53,26 @@ qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho)
         if (resto.at(k) == QLatin1Char(' '))
             return k + 1;
     return max;
+}
+
+void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, int numero, const QString& nombre, int columna,
+                            int columnaNombre)
+{
+    p.FontBold = true;
+    if (numero > 1)
+        p.LineaVacia();
+    p.Imprime(columna, rotulo + TextoNumero(numero), false);
+    p.Imprime(columnaNombre, nombre);
+    p.FontBold = false;
+}
+
+void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& nombre, int columna,
+                            int columnaNombre)
+{
+    p.FontBold = true;
+    p.Imprime(columna, rotulo, false);
+    p.Imprime(columnaNombre, nombre);
+    p.FontBold = false;
 }
 
 void CompruebaSaltoPagina(Impresora& p)

@@ -15,6 +15,17 @@ inline constexpr double kInicioPagina = 20;       // top of the text of a new pa
 inline constexpr double kLimitePagina = 265;      // a line ending below it ends the page
 inline constexpr double kLimiteNormativa = 290;   // the same for the regulation texts
 
+// The bold heading of a group in a listing grouped under the rows of a table:
+// `rotulo` and the group's row number `numero` at `columna` ("GRUPO Nº 3"),
+// its name at `columnaNombre`; an empty line before it but for the table's
+// first row.
+void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, int numero, const QString& nombre, int columna,
+                            int columnaNombre);
+// The bold heading of a listing of one group: `rotulo` ("Grupo de:") at
+// `columna`, the group's name at `columnaNombre`.
+void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& nombre, int columna,
+                            int columnaNombre);
+
 // When the cursor stands below the page's limit: the page number at 282 mm,
 // column 58, in the font in effect; a new page; the cursor at 20 mm.
 void CompruebaSaltoPagina(Impresora& p);

@@ -203,12 +203,7 @@ void ImprimeRelacionPartes(QWidget* padre, Modelo& m, const RangoPartes& rango)
         const auto partes = grupos.constFind(nombre);
         if (partes == grupos.cend())
             continue;
-        p.FontBold = true;
-        if (i > 1)
-            p.LineaVacia();
-        p.Imprime(10, QStringLiteral("GRUPO Nº") + TextoNumero(i), false);
-        p.Imprime(30, nombre, true);
-        p.FontBold = false;
+        ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, nombre, 10, 30);
         int n = 0;
         for (const int j : *partes) {
             const Parte& r = m.Partes[j];
@@ -227,10 +222,7 @@ void ImprimeRelacionPartesGrupo(QWidget* padre, Modelo& m, const QString& grupo,
     Impresora p;
     EmpiezaListadoPartes(p);
     TituloRelacion(p);
-    p.FontBold = true;
-    p.Imprime(10, QStringLiteral("Grupo de:"), false);
-    p.Imprime(30, grupo, true);
-    p.FontBold = false;
+    ImprimeEncabezadoGrupo(p, QStringLiteral("Grupo de:"), grupo, 10, 30);
     int n = 0;
     for (const Parte& r : m.Partes) {
         if (r.GrupoOperacionesParte == grupo && rango.Contiene(r.FechaParte)) {
