@@ -325,12 +325,5 @@ void FormGesCoste::Imprime(const Bloque& b)
 QWidget* AbreInformeCostes(Modelo& m, InformeCostes informe, QWidget* padre)
 {
     const DefinicionInforme& d = DefinicionDe(informe);
-    QWidget* ventana = Ventanas::Busca(QString::fromUtf8(d.ventana));
-    if (!ventana) {
-        ventana = new FormGesCoste(m, d, padre);
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
-        Ventanas::Registra(ventana);
-    }
-    Ventanas::TraeAlFrente(ventana);
-    return ventana;
+    return Ventanas::AbreUnaVez<QWidget>(QString::fromUtf8(d.ventana), [&] { return new FormGesCoste(m, d, padre); });
 }

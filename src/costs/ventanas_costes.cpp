@@ -8,30 +8,14 @@
 
 #include <QWidget>
 
-namespace {
-
-template <class W>
-QWidget* AbreVentanaCostes(Modelo& m, QWidget* padre, const char* nombre)
-{
-    QWidget* ventana = Ventanas::Busca(QString::fromUtf8(nombre));
-    if (!ventana) {
-        auto* nueva = new W(m, padre);
-        nueva->setAttribute(Qt::WA_DeleteOnClose);
-        Ventanas::Registra(nueva);
-        ventana = nueva;
-    }
-    Ventanas::TraeAlFrente(ventana);
-    return ventana;
-}
-
-} // namespace
-
 QWidget* AbreInversiones(Modelo& m, QWidget* padre)
 {
-    return AbreVentanaCostes<FormGesInversiones>(m, padre, "FormGesInversiones");
+    return Ventanas::AbreUnaVez<QWidget>(QStringLiteral("FormGesInversiones"),
+                                         [&] { return new FormGesInversiones(m, padre); });
 }
 
 QWidget* AbreGastosCultivos(Modelo& m, QWidget* padre)
 {
-    return AbreVentanaCostes<FormGesGastosCultivos>(m, padre, "FormGesGastosCultivos");
+    return Ventanas::AbreUnaVez<QWidget>(QStringLiteral("FormGesGastosCultivos"),
+                                         [&] { return new FormGesGastosCultivos(m, padre); });
 }

@@ -35,14 +35,8 @@ QWidget* AbreAlmacen(Modelo& m, QWidget* padre)
 
 QWidget* AbreFacturasGastos(Modelo& m, QWidget* padre)
 {
-    auto* ventana = Ventanas::Busca<FormFacturasGastos>(QStringLiteral("FormFacturasGastos"));
-    if (!ventana) {
-        ventana = new FormFacturasGastos(m, padre);
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
-        Ventanas::Registra(ventana);
-    }
-    Ventanas::TraeAlFrente(ventana);
-    return ventana;
+    return Ventanas::AbreUnaVez<FormFacturasGastos>(QStringLiteral("FormFacturasGastos"),
+                                                    [&] { return new FormFacturasGastos(m, padre); });
 }
 
 bool AbreDesgloseFacturas(Modelo& m, QWidget* padre, TipoFactura tipo, int factura, int linea)

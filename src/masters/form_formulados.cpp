@@ -46,14 +46,8 @@ QListWidget* ListaFormulados(QWidget* padre, const char* nombre)
 
 FormFormulados* FormFormulados::Muestra(Modelo& m, QWidget* principal)
 {
-    auto* w = Ventanas::Busca<FormFormulados>(QStringLiteral("FormFormulados"));
-    if (!w) {
-        w = new FormFormulados(m, principal);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        Ventanas::Registra(w);
-    }
-    Ventanas::TraeAlFrente(w);
-    return w;
+    return Ventanas::AbreUnaVez<FormFormulados>(QStringLiteral("FormFormulados"),
+                                                [&] { return new FormFormulados(m, principal); });
 }
 
 FormFormulados::FormFormulados(Modelo& m, QWidget* padre) : QWidget(padre, Qt::Window), m_(m)

@@ -45,18 +45,12 @@ constexpr Tecla kTeclas[] = {
     {"=", "Igual", 4, 3},          {"+", "Suma", 4, 4},
 };
 
-QPointer<FormCalculadora> instancia;
-
 } // namespace
 
 FormCalculadora* FormCalculadora::Muestra(QWidget* padre)
 {
-    if (!instancia) {
-        instancia = new FormCalculadora(padre);
-        instancia->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Ventanas::TraeAlFrente(instancia);
-    return instancia;
+    return Ventanas::AbreUnaVez<FormCalculadora>(QStringLiteral("FormCalculadora"),
+                                                 [padre] { return new FormCalculadora(padre); });
 }
 
 FormCalculadora::FormCalculadora(QWidget* padre) : QDialog(padre)

@@ -9,18 +9,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<FormCalendario> instanciaCalendario;
-}
-
 FormCalendario* FormCalendario::Muestra(QWidget* padre)
 {
-    if (!instanciaCalendario) {
-        instanciaCalendario = new FormCalendario(padre);
-        instanciaCalendario->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    Ventanas::TraeAlFrente(instanciaCalendario);
-    return instanciaCalendario;
+    return Ventanas::AbreUnaVez<FormCalendario>(QStringLiteral("FormCalendario"),
+                                                [padre] { return new FormCalendario(padre); });
 }
 
 FormCalendario::FormCalendario(QWidget* padre) : QDialog(padre)

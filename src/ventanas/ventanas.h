@@ -63,6 +63,22 @@ W* Busca(const QString& nombre)
 // forward.
 void TraeAlFrente(QWidget* ventana);
 
+// The one opening of a window that is open once at a time, under the object
+// name `nombre`: the open one comes forward; when there is none, the one
+// `crea` makes is registered, deleted when it closes, and shown in front.
+template <class W, class Crea>
+W* AbreUnaVez(const QString& nombre, Crea crea)
+{
+    W* ventana = Busca<W>(nombre);
+    if (!ventana) {
+        ventana = crea();
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        Registra(ventana);
+    }
+    TraeAlFrente(ventana);
+    return ventana;
+}
+
 // Every open window that is a hub.
 void ParaCadaHub(const std::function<void(VentanaHub&)>& f);
 
