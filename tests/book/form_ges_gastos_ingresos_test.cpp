@@ -879,13 +879,9 @@ TEST(FormGesGastosIngresos, ElResumenPreguntaElPdfYAvisaDelFallo)
 
     ImpresoraActual().Pdf = false;
     ImpresoraActual().Impresora = QStringLiteral("Oficina");
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     PulsaConAviso(w, "ImprimirGI", QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
 }

@@ -394,18 +394,14 @@ TEST(ImpresionListado, UnFalloDeLaImpresoraSeDice)
 {
     LibroImpreso l({Entrada(Dia(2025, 3, 10), true, 2)});
     l.Abre();
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest g;
         g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
         l.Imprime(QStringList{QStringLiteral("Cuenta")});
     }
     ASSERT_TRUE(l.Terminada());
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(l.captura.documentos.empty());
     EXPECT_EQ(l.m.ImpresionCancelada, 0);
 }

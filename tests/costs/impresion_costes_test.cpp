@@ -212,17 +212,13 @@ TEST_F(ImpresionCostes, UnaImpresoraQueFallaLoDiceYNoSaleNada)
 {
     Tratamiento_("Finca Norte", 1);
     Abre();
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
         EXPECT_FALSE(Imprime("ImprimirTratamientos"));
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_EQ(m.ImpresionCancelada, 0);
 }
 

@@ -359,18 +359,14 @@ TEST_F(FacturaImpresa, CanceladoOImpresoraQueFalla)
     ImprimeFacturaCosecha(m, nullptr, 1);
     EXPECT_TRUE(captura.documentos.empty());
 
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest guion;
         guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora"));
         RespondeImpresion("CmdOk");
         ImprimeFacturaCosecha(m, nullptr, 1);
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_EQ(m.ImpresionCancelada, 0);
     EXPECT_TRUE(captura.documentos.empty());
 }

@@ -228,17 +228,13 @@ TEST_F(InformeRiegos, UnaImpresoraQueFallaLoDiceYNoSaleNingunaPagina)
 {
     Riegos({RiegoEn("Norte", "Olivo")});
     m.EdicionRiego.Seleccion = 1;
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
         EXPECT_TRUE(Imprime().isEmpty());
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(m.EdicionRiego.Seleccion, 1);
 }

@@ -65,11 +65,7 @@ TEST_F(CuadernoCampo, CancelarNoImprimeYBajaLasMarcas)
 TEST_F(CuadernoCampo, UnaSalidaQueFallaLoDiceYNoEntregaNada)
 {
     CapturaImpresion captura;
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     TodasLasMarcas(m);
     {
         GuionTest guion;
@@ -77,7 +73,7 @@ TEST_F(CuadernoCampo, UnaSalidaQueFallaLoDiceYNoEntregaNada)
         RespondeImpresion("CmdOk");
         ImprimeCuadernoCampo(nullptr, m);
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     ExpectSinMarcas(m);
 }

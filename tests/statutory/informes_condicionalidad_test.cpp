@@ -124,17 +124,13 @@ TEST_F(InformeCondicionalidad, UnaImpresoraQueFallaLoDiceNoSaleNadaYConservaLaSe
 {
     Mantenimientos({"A", "B"});
     m.EdicionMantenimiento.Seleccion = 2;
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
         EXPECT_TRUE(ImprimeMantenimientos().isEmpty());
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(m.EdicionMantenimiento.Seleccion, 2);
 }

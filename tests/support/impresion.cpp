@@ -33,6 +33,19 @@ CapturaImpresion::~CapturaImpresion()
     SustituyeMetricasImpresion(nullptr);
 }
 
+ImpresoraQueFalla::ImpresoraQueFalla()
+{
+    SustituyeSalidaImpresion([this](const DocumentoImpreso&) {
+        ++entregas;
+        return false;
+    });
+}
+
+ImpresoraQueFalla::~ImpresoraQueFalla()
+{
+    SustituyeSalidaImpresion(nullptr);
+}
+
 QStringList CapturaImpresion::Textos() const
 {
     QStringList textos;

@@ -28,6 +28,18 @@ public:
     QStringList Textos() const;
 };
 
+// While it lives every document sent to the printer fails, as on a printer
+// that does not answer; `entregas` counts the documents sent.
+class ImpresoraQueFalla {
+public:
+    ImpresoraQueFalla();
+    ~ImpresoraQueFalla();
+    ImpresoraQueFalla(const ImpresoraQueFalla&) = delete;
+    ImpresoraQueFalla& operator=(const ImpresoraQueFalla&) = delete;
+
+    int entregas = 0;
+};
+
 // The text operations of a page, for asserting positions and fonts.
 std::vector<OperacionImpresa> TextosDePagina(const PaginaImpresa& pagina);
 

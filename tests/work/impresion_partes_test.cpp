@@ -328,17 +328,13 @@ TEST_F(ImpresionPartes, UnaImpresoraQueFallaLoDiceYNoSaleNada)
 {
     Añade(QStringLiteral("Ana"), QStringLiteral("Poda"), Dia(5, 3));
     m.ModoListado = 1;
-    int entregas = 0;
-    SustituyeSalidaImpresion([&entregas](const DocumentoImpreso&) {
-        ++entregas;
-        return false;
-    });
+    ImpresoraQueFalla falla;
     {
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se pudo imprimir el documento en la impresora Oficina"));
         EXPECT_FALSE(Imprime());
     }
-    EXPECT_EQ(entregas, 1);
+    EXPECT_EQ(falla.entregas, 1);
     EXPECT_EQ(m.ImpresionCancelada, 0);
 }
 
