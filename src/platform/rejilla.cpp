@@ -10,8 +10,9 @@
 #include <vector>
 
 // The grid's cells. Texts are kept per column (a null string is a cell never
-// written); colours per cell and type per row, only where they were set; a
-// fill's functions give the rest.
+// written); colours per cell only where they were set, and the type of every
+// row up to the last one set (a list of thousands of bold headings sets them
+// at once); a fill's functions give the rest.
 // Rows here count from 1 as in the grid; the model's own rows from 0.
 class ModeloRejilla : public QAbstractTableModel {
 public:
@@ -28,13 +29,15 @@ public:
     static quint64 Clave(int fila, int columna) { return quint64(quint32(fila)) << 32 | quint32(columna); }
 
     QString Texto(int fila, int columna) const;
+    // The length of the longest text of column `columna`, rows 1 … filas_.
+    qsizetype LongitudMayor(int columna) const;
     void PonTexto(int fila, int columna, const QString& texto);
     void PonCabecera(int columna, const QString& texto);
     Qt::Alignment Alineacion(int columna) const
     {
         return alineaciones_.value(columna, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    quint8 Tipo(int fila) const { return tipos_.value(fila, 0); }
+    quint8 Tipo(int fila) const { return fila >= 0 && size_t(fila) < tipos_.size() ? tipos_[size_t(fila)] : 0; }
     Rejilla::ColoresCelda ColoresDeRelleno(int fila, int columna) const;
     QColor Fondo(int fila, int columna) const;
     void PonTipo(int fila, quint8 bit, bool activo);
@@ -52,7 +55,7 @@ public:
     std::vector<QString> cabecera_;
     QHash<quint64, QColor> fondos_;
     QHash<quint64, QColor> fondosFijados_;
-    QHash<int, quint8> tipos_;
+    std::vector<quint8> tipos_;
     QHash<int, Qt::Alignment> alineaciones_;
     Rejilla::TextoCelda textoDe_;
     Rejilla::ColoresDeCelda coloresDe_;
@@ -75,6 +78,33 @@ QString TextoEscrito(const std::vector<std::vector<QString>>& textos, int fila, 
 }
 
 } // namespace
+
+// Texto of every row, read in one loop: a list of 32 767 rows is measured
+// column by column, and the column's written texts are looked up once.
+qsizetype ModeloRejilla::LongitudMayor(int columna) const
+{
+    if (columna < 0 || columna >= columnas_)
+        return 0;
+    static const std::vector<QString> ninguno;
+    const std::vector<QString>& escritos = size_t(columna) < textos_.size() ? textos_[size_t(columna)] : ninguno;
+    const int deFuncion = textoDe_ ? filasTexto_ : 0;
+    qsizetype mas = 0;
+    qint64 pedidos = 0;
+    for (int fila = 1; fila <= filas_; ++fila) {
+        if (size_t(fila) <= escritos.size() && !escritos[size_t(fila - 1)].isNull()) {
+            mas = qMax(mas, escritos[size_t(fila - 1)].size());
+        } else if (fila <= deFuncion) {
+            ++pedidos;
+            mas = qMax(mas, textoDe_(fila, columna).size());
+        }
+    }
+    if (pedidos > 0) {
+        if (size_t(columna) >= pedidos_.size())
+            pedidos_.resize(size_t(columna) + 1, 0);
+        pedidos_[size_t(columna)] += pedidos;
+    }
+    return mas;
+}
 
 QString ModeloRejilla::Texto(int fila, int columna) const
 {
@@ -127,10 +157,13 @@ void ModeloRejilla::PonCabecera(int columna, const QString& texto)
 void ModeloRejilla::PonTipo(int fila, quint8 bit, bool activo)
 {
     const quint8 tipo = activo ? quint8(Tipo(fila) | bit) : quint8(Tipo(fila) & ~bit);
-    if (tipo)
-        tipos_.insert(fila, tipo);
-    else
-        tipos_.remove(fila);
+    if (fila < 0)
+        return;
+    if (tipo != Tipo(fila)) {
+        if (size_t(fila) >= tipos_.size())
+            tipos_.resize(size_t(fila) + 1, 0);
+        tipos_[size_t(fila)] = tipo;
+    }
     Avisa();
 }
 
@@ -198,7 +231,8 @@ void ModeloRejilla::PonFilas(int filas)
     const auto fuera = [filas](const auto& e) { return int(e.key() >> 32) > filas; };
     fondos_.removeIf(fuera);
     fondosFijados_.removeIf(fuera);
-    tipos_.removeIf([filas](const auto& e) { return e.key() > filas; });
+    if (tipos_.size() > size_t(filas) + 1)
+        tipos_.resize(size_t(filas) + 1);
     filasTexto_ = qMin(filasTexto_, filas);
     endRemoveRows();
 }
@@ -495,10 +529,7 @@ void Rejilla::AnchoColumna(int columna, int twips)
 
 void Rejilla::EnsanchaColumna(int columna, int umbral)
 {
-    qsizetype mas = 0;
-    for (int f = 1; f < Filas(); ++f)
-        mas = qMax(mas, modelo_->Texto(f, columna).size());
-    const int twips = int(mas) * 90;
+    const int twips = int(modelo_->LongitudMayor(columna)) * 90;
     if (twips > umbral)
         AnchoColumna(columna, twips);
 }
