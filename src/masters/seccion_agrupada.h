@@ -11,8 +11,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
-
-#include <QHash>
+#include "ventanas/registros_por_grupo.h"
 
 #include <algorithm>
 
@@ -87,19 +86,16 @@ private:
     // empty after the list. A record of no group, or of a group that is
     // gone, is not listed here.
     //
-    // The records are sorted by their group's name once, so a list of
-    // thousands of groups and records is not every group against every
-    // record; two groups of one name both list its records.
+    // Each group's records are found by name once, so a list of thousands
+    // of groups and records is not every group against every record; two
+    // groups of one name both list its records.
     std::vector<FilaTabla> FilasAgrupadas() const
     {
-        QHash<QString, std::vector<int>> porNombre;
-        for (int j = 1; j <= registros_.Num(); ++j)
-            porNombre[registros_[j].*a_.grupo].push_back(j);
-        const std::vector<int> ninguno;
-        return ::FilasAgrupadasDe(a_.grupos->Num(), [&](int k) -> const std::vector<int>& {
-            const auto suyos = porNombre.constFind((*a_.grupos)[k].*a_.nombreGrupo);
-            return suyos == porNombre.cend() ? ninguno : *suyos;
-        });
+        const Tabla<G>& grupos = *a_.grupos;
+        const RegistrosPorGrupo porGrupo(
+            grupos.Num(), [&](int k) -> const QString& { return grupos[k].*a_.nombreGrupo; }, registros_.Num(),
+            [&](int j) -> const QString& { return registros_[j].*a_.grupo; });
+        return ::FilasAgrupadasDe(grupos.Num(), [&](int k) { return porGrupo.De(k); });
     }
 
     // Flat: every record in table order; filtered: those of the group the

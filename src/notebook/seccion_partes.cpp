@@ -11,6 +11,7 @@
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
+#include "ventanas/registros_por_grupo.h"
 #include "work/work.h"
 
 #include <QComboBox>
@@ -243,15 +244,20 @@ void SeccionPartes::MuestraModo(int modo)
 
 // Grouped: each group of operations with reports under its heading, the
 // reports numbered within it; the count keeps two rows for every group, with
-// reports or not. By date: every report in table order, or only those of
+// reports or not. Each group's reports are found by its name once, so a
+// campaign of thousands of groups and reports is not every group against
+// every report. By date: every report in table order, or only those of
 // the group picked, each under its number in the table, in as many rows as
 // there are reports.
 std::vector<FilaTabla> SeccionPartes::FilasLista() const
 {
-    if (modo_ == 1)
-        return FilasAgrupadas(m_.GruposOperaciones.Num(), m_.Partes.Num(), [this](int k, int j) {
-            return m_.Partes[j].GrupoOperacionesParte == m_.GruposOperaciones[k].NombreGrupoOperaciones;
-        });
+    if (modo_ == 1) {
+        const auto& grupos = m_.GruposOperaciones;
+        const RegistrosPorGrupo porGrupo(
+            grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupoOperaciones; },
+            m_.Partes.Num(), [this](int j) -> const QString& { return m_.Partes[j].GrupoOperacionesParte; });
+        return FilasAgrupadasDe(grupos.Num(), [&](int k) { return porGrupo.De(k); });
+    }
     const QString grupo = comboGrupos_->currentText();
     std::vector<FilaTabla> partes;
     for (int j = 1; j <= m_.Partes.Num(); ++j)

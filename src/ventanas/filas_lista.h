@@ -71,13 +71,11 @@ private:
 // in the groups' order, as its heading (a row without a record that names
 // group k in `numero`) and its records in table order, numbered within it,
 // with a blank row between groups. A group without records still counts its
-// heading and blank row: they are left empty after the list. `enGrupo(k, j)`
-// tells whether record j belongs to group k.
+// heading and blank row: they are left empty after the list.
 //
-// `FilasAgrupadasDe` makes the same rows from each group's records at hand:
-// `registrosDe(k)` gives the records of group k in table order, so a list
-// that knows them (by a name looked up once per record) does not ask every
-// group about every record.
+// `registrosDe(k)` gives the records of group k in table order: a list finds
+// them by a name looked up once per record, never by asking every group
+// about every record, so that a list at the row limit is drawn at once.
 template <class RegistrosDe>
 std::vector<FilaTabla> FilasAgrupadasDe(int grupos, RegistrosDe registrosDe)
 {
@@ -98,16 +96,4 @@ std::vector<FilaTabla> FilasAgrupadasDe(int grupos, RegistrosDe registrosDe)
     if (cuenta > int(filas.size()))
         filas.resize(size_t(cuenta));
     return filas;
-}
-
-template <class EnGrupo>
-std::vector<FilaTabla> FilasAgrupadas(int grupos, int registros, EnGrupo enGrupo)
-{
-    return FilasAgrupadasDe(grupos, [&](int k) {
-        std::vector<int> suyos;
-        for (int j = 1; j <= registros; ++j)
-            if (enGrupo(k, j))
-                suyos.push_back(j);
-        return suyos;
-    });
 }

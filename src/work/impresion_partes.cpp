@@ -7,11 +7,11 @@
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
+#include "ventanas/registros_por_grupo.h"
 
-#include <QHash>
 #include <QLocale>
 
-#include <vector>
+#include <span>
 
 namespace {
 
@@ -148,15 +148,6 @@ void TituloRelacion(Impresora& p)
     p.CurrentY += 2;
 }
 
-// The report rows of each group name, in table order, in one pass.
-QHash<QString, std::vector<int>> PartesPorGrupo(const Modelo& m)
-{
-    QHash<QString, std::vector<int>> grupos;
-    for (int j = 1; j <= m.Partes.Num(); ++j)
-        grupos[m.Partes[j].GrupoOperacionesParte].push_back(j);
-    return grupos;
-}
-
 } // namespace
 
 std::optional<double> DiaDeTextoParte(const QString& texto)
@@ -197,15 +188,18 @@ void ImprimeRelacionPartes(QWidget* padre, Modelo& m, const RangoPartes& rango)
     Impresora p;
     EmpiezaListadoPartes(p);
     TituloRelacion(p);
-    const QHash<QString, std::vector<int>> grupos = PartesPorGrupo(m);
-    for (int i = 1; i <= m.GruposOperaciones.Num(); ++i) {
-        const QString& nombre = m.GruposOperaciones[i].NombreGrupoOperaciones;
-        const auto partes = grupos.constFind(nombre);
-        if (partes == grupos.cend())
+    const auto& nombres = m.GruposOperaciones;
+    const RegistrosPorGrupo grupos(
+        nombres.Num(), [&](int k) -> const QString& { return nombres[k].NombreGrupoOperaciones; }, m.Partes.Num(),
+        [&](int j) -> const QString& { return m.Partes[j].GrupoOperacionesParte; });
+    for (int i = 1; i <= nombres.Num(); ++i) {
+        const QString& nombre = nombres[i].NombreGrupoOperaciones;
+        const std::span<const int> partes = grupos.De(i);
+        if (partes.empty())
             continue;
         ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, nombre, 10, 30);
         int n = 0;
-        for (const int j : *partes) {
+        for (const int j : partes) {
             const Parte& r = m.Partes[j];
             if (rango.Contiene(r.FechaParte))
                 ImprimeBloqueRelacion(m, p, r, ++n);

@@ -8,6 +8,7 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "support/cronometro.h"
 #include "ventanas/sesion.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
@@ -352,6 +353,75 @@ TEST(SeccionPartes, OtraCampañaNoSeMuestraBajoLosGruposDeLaAnterior)
     EXPECT_EQ(Fila(g, 1).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("Recogida")}));
     EXPECT_EQ(Fila(g, 2).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Recogida")}));
     EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Otra campaña"));
+}
+
+// The grouped rows of a small campaign: groups in their order, two of one
+// name each listing that name's reports, a group without reports counting its
+// two empty rows after the list, and a report of a group that is gone left
+// out; within a group the reports in table order, numbered from 1.
+TEST(SeccionPartes, ElOrdenDeLosAgrupadosSeMantiene)
+{
+    ConCampaña e;
+    for (const char* grupo : {"Poda", "Riegos", "Poda", "Vacío"}) {
+        e.m->GruposOperaciones.Crece();
+        e.m->GruposOperaciones.Ultima().NombreGrupoOperaciones = QString::fromUtf8(grupo);
+    }
+    const char* const partes[][2] = {
+        {"Riegos", "Ana"}, {"Poda", "Luis"}, {"Antiguo", "Pío"}, {"Riegos", "Eva"}, {"Poda", "Sara"}};
+    for (const auto& [grupo, trabajador] : partes) {
+        e.m->Partes.Crece();
+        e.m->Partes.Ultima().GrupoOperacionesParte = QString::fromUtf8(grupo);
+        e.m->Partes.Ultima().TrabajadorParte = QString::fromUtf8(trabajador);
+    }
+    FormGesCampo* hub = e.AbreCuaderno(33);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridPartes");
+    const QStringList esperadas = {"Nº 1|Poda|",   "Nº 1|Poda|Luis",  "Nº 2|Poda|Sara",  "||",
+                                   "Nº 2|Riegos|", "Nº 1|Riegos|Ana", "Nº 2|Riegos|Eva", "||",
+                                   "Nº 3|Poda|",   "Nº 1|Poda|Luis",  "Nº 2|Poda|Sara",  "||", "||"};
+    // The grid may keep more empty rows below, to fill its height.
+    ASSERT_GE(g->Filas(), esperadas.size() + 1);
+    QStringList filas;
+    for (int fila = 1; fila < g->Filas(); ++fila)
+        filas << g->Texto(fila, 0) + QLatin1Char('|') + g->Texto(fila, 1) + QLatin1Char('|') + g->Texto(fila, 6);
+    EXPECT_EQ(filas.mid(0, esperadas.size()), esperadas);
+    EXPECT_EQ(filas.mid(esperadas.size()), QStringList(filas.size() - esperadas.size(), QStringLiteral("||")));
+    // The row clicked reaches the report it shows.
+    PulsaFila(g, 7);
+    PulsaConfirmando(*hub, "EliminarPartes",
+                     QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de Partess  ¿Esta seguro?"));
+    EXPECT_EQ(Trabajadores(e.m->Partes), (QStringList{"Ana", "Luis", "Pío", "Sara"}));
+}
+
+// 32767 groups, each with one report, in the opposite order: the grouped
+// list finds each group's reports by name once, so it is drawn within a
+// list's time instead of asking every group about every report.
+TEST(SeccionPartes, AgrupadosAlLimiteDeFilas)
+{
+    const int n = Tabla<Parte>::MaxFilas;
+    ConCampaña e;
+    for (int k = 1; k <= n; ++k) {
+        e.m->GruposOperaciones.Crece();
+        e.m->GruposOperaciones.Ultima().NombreGrupoOperaciones = QStringLiteral("Grupo %1").arg(k);
+    }
+    for (int k = n; k >= 1; --k) {
+        e.m->Partes.Crece();
+        e.m->Partes.Ultima().GrupoOperacionesParte = QStringLiteral("Grupo %1").arg(k);
+        e.m->Partes.Ultima().TrabajadorParte = QStringLiteral("Trabajador %1").arg(k);
+    }
+    FormGesCampo* hub = e.AbreCuaderno(33);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridPartes");
+    const qint64 ms = MejorTiempo(3, [&] {
+        hub->Seccion(8)->Reconstruye();
+        QApplication::processEvents();
+    });
+    EXPECT_LT(ms, 100);
+    // Heading, report, blank row: the last group's report is the first in
+    // the table.
+    ASSERT_EQ(g->Filas(), 3 * n);
+    EXPECT_EQ(g->Texto(1, 1), QStringLiteral("Grupo 1"));
+    EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Trabajador 1"));
+    EXPECT_EQ(g->Texto(3 * n - 2, 1), QStringLiteral("Grupo 32767"));
+    EXPECT_EQ(g->Texto(3 * n - 1, 6), QStringLiteral("Trabajador 32767"));
 }
 
 } // namespace prueba_seccion_partes_test
