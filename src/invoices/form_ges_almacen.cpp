@@ -577,7 +577,13 @@ void FormGesAlmacen::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    QDialog::closeEvent(e);
+    // Closed here, not by the dialog's reject, which is this close.
+    QWidget::closeEvent(e);
+}
+
+void FormGesAlmacen::reject()
+{
+    close();
 }
 
 // Called while the holding's number still names the old holding. A holding

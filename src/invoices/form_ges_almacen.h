@@ -41,6 +41,8 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Escape leaves the window as Salir and the close box do.
+    void reject() override;
 
 private:
     void CreaControles();

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,28 @@ TEST_F(VentanaAlmacen, EliminarPreguntaYSoloAceptarBorra)
     LeeFicheroAlmacen(*otra);
     ASSERT_EQ(otra->MovimientosAlmacen.Num(), 1);
     EXPECT_EQ(otra->MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
+}
+
+// Escape leaves the window as Salir does: what it holds pending is written.
+TEST_F(VentanaAlmacen, EscapeGrabaLoPendienteComoSalir)
+{
+    DosMovimientos();
+    Abre();
+    PulsaFila(Grid(), 1);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
+    ASSERT_FALSE(QFile::exists(Fichero(m)));
+    QTest::keyClick(ventana.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventana.isNull() || !ventana->isVisible());
+    ASSERT_TRUE(QFile::exists(Fichero(m)));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAlmacen(*otra);
+    EXPECT_EQ(otra->MovimientosAlmacen.Num(), 1);
 }
 
 // ------------------------------------------------------------------ stock lists
