@@ -170,8 +170,13 @@ void FormGesTratamientos::MarcaFertilizante(int n, bool marcada)
     CalculaCostes();
 }
 
+// Both list buttons empty the line: a change of the treatment, which Accept
+// stores and Cancel puts back, never a row changed in memory alone.
 void FormGesTratamientos::Filtro(int n)
 {
+    if (!Abierto())
+        return;
+    Marca();
     Linea& l = lineas_[size_t(n)];
     SinMarcar([&] {
         for (CajaDecimal* caja : {l.cantidad, l.dosis, static_cast<CajaDecimal*>(l.ps)})
@@ -187,6 +192,9 @@ void FormGesTratamientos::Filtro(int n)
 
 void FormGesTratamientos::Todo(int n)
 {
+    if (!Abierto())
+        return;
+    Marca();
     Linea& l = lineas_[size_t(n)];
     LimpiaLineaProducto(n);
     if (l.check->isChecked())

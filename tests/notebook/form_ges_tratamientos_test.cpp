@@ -464,4 +464,29 @@ TEST(EditorTratamientos, LasCifrasConComaSeGuardanComoSeMuestran)
     EXPECT_EQ(f[1].CosteTratamiento, productos + 2.25f);
 }
 
+// "Plaga" and "Todo" empty a product line: Accept stores the emptied line, so
+// that memory and file agree; Cancel puts the line back.
+TEST(EditorTratamientos, LosBotonesDeListaVacianLaLineaQueSeGuarda)
+{
+    for (const char* boton : {"Filtro1", "Todo1"}) {
+        for (const bool acepta : {true, false}) {
+            SCOPED_TRACE(std::string(boton) + (acepta ? " aceptado" : " cancelado"));
+            Banco b;
+            b.Guarda(Guardado());
+            auto w = b.Edita(1);
+            Pulsa(*w, boton);
+            EXPECT_EQ(Caja(*w, "TextCantidad1")->text(), QString());
+            Pulsa(*w, acepta ? "AceptarTratamiento" : "Cancelar");
+            ASSERT_FALSE(w->isVisible());
+            const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+            ASSERT_EQ(f.Num(), 1);
+            EXPECT_EQ(f[1].Cantidad1Tratamiento, acepta ? 0.0f : 500.0f);
+            EXPECT_EQ(f[1].Producto1Tratamiento, acepta ? QString() : QStringLiteral("Dimetoato 40"));
+            EXPECT_EQ(b.m->Tratamientos[1].Cantidad1Tratamiento, f[1].Cantidad1Tratamiento)
+                << "the list shows what the file holds";
+            EXPECT_EQ(QString(b.m->Tratamientos[1].Producto1Tratamiento), QString(f[1].Producto1Tratamiento));
+        }
+    }
+}
+
 }  // namespace prueba_form_ges_tratamientos_test
