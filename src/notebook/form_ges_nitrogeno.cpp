@@ -279,7 +279,12 @@ bool FormGesNitrogeno::event(QEvent* e)
 
 void FormGesNitrogeno::AceptaCampo()
 {
-    if (Abierto() && Registro().FechaAbonado == 0)
+    // A stored application left unchanged goes back to what it held: the
+    // cost it was shown with at today's prices is not stored, and no later
+    // write of the table may store it either.
+    if (Abierto() && !EsNueva() && !Modificado())
+        RestauraFila();
+    else if (Abierto() && Registro().FechaAbonado == 0)
         Registro().FechaAbonado = HoyOle();
     AceptaEntrada();
 }

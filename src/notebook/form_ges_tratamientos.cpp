@@ -304,7 +304,7 @@ QGridLayout* FormGesTratamientos::CreaLineas()
 
 void FormGesTratamientos::Conecta()
 {
-    connect(aceptar_, &QPushButton::clicked, this, [this] { AceptaEntrada(); });
+    connect(aceptar_, &QPushButton::clicked, this, &FormGesTratamientos::AceptaTratamiento);
     connect(cancelar_, &QPushButton::clicked, this, [this] { Cancela(); });
     connect(commandCero_, &QPushButton::clicked, this, &FormGesTratamientos::PonerACero);
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, temaAyuda_, this); });
@@ -635,10 +635,17 @@ bool FormGesTratamientos::GrabaTabla()
     return GrabaFicheroTratamientos(m_);
 }
 
+void FormGesTratamientos::AceptaTratamiento()
+{
+    if (Abierto() && !EsNueva() && !Modificado())
+        RestauraFila();
+    AceptaEntrada();
+}
+
 void FormGesTratamientos::reject()
 {
     if (descontadoEnSesion_)
-        AceptaEntrada();
+        AceptaTratamiento();
     else
         Cancela();
 }

@@ -40,6 +40,10 @@ public:
     // The close box, and Escape: Cancel, except once products were booked,
     // when the treatment is accepted with its booked mark.
     void reject() override;
+    // Accept. A stored treatment left unchanged goes back to what it held:
+    // the master prices and costs it was shown with are not stored, and
+    // no later write of the table may store them either.
+    void AceptaTratamiento();
 
     // The help topic BotonAyuda shows: 24, or the special register last
     // explained (16 to 19).

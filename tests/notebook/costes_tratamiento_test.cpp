@@ -221,6 +221,30 @@ TEST(LineasTratamiento, AlActivarseTomaLosPreciosDelMaestro)
     EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, 12) << "Cancel puts the stored price back";
 }
 
+// Accepted without a change, a stored treatment keeps what it held: the
+// master's new price it was shown with does not stay in the row, where the
+// next write of another treatment would store it.
+TEST(LineasTratamiento, AceptadoSinCambiosNoSeQuedaConLosPreciosNuevos)
+{
+    Banco b;
+    b.m->Tratamientos.Crece();
+    Tratamiento& t = b.m->Tratamientos.Ultima();
+    t.Producto1Tratamiento = QStringLiteral("Dimetoato 40");
+    t.Cantidad1Tratamiento = 1000;
+    t.Unidad1Tratamiento = QStringLiteral("gr.");
+    t.Precio1Tratamiento = 12;
+    t.CosteProductosTratamiento = 12;
+    t.CosteTratamiento = 12;
+    t.PlagaTratamiento = QStringLiteral("Mosca");
+    const Tratamiento antes = t;
+    b.m->Fitosanitarios[1].PrecioFitosanitario = 15;
+    auto w = EditorEnFila<FormGesTratamientos>(*b.m, b.m->EdicionTratamiento, 1);
+    EXPECT_EQ(Caja(*w, "TextCosteProducto")->text(), QStringLiteral("15"));
+    Pulsa(*w, "AceptarTratamiento");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(b.m->Tratamientos[1], antes);
+}
+
 // The fertiliser mark says which register the line's product comes from: a
 // tick or an untick keeps the product only when the other register has it,
 // and the cost always follows what the line then holds, units converted.

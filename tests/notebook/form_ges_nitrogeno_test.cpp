@@ -180,6 +180,23 @@ TEST(Abonado, ConElPrecioBloqueadoElCosteSeQuedaHastaQuitarlo)
     EXPECT_FLOAT_EQ(b.EnFichero()[1].CosteAbonado, 60);
 }
 
+// Accepted without a change, a stored application keeps the cost it held:
+// the cost at today's prices it was shown with does not stay in the row,
+// where the next write of another application would store it.
+TEST(Abonado, AceptadoSinCambiosGuardaSuCoste)
+{
+    Banco b;
+    Abonado a = ConProductos({{2, "Quelato Fe"}}, 55);
+    a.BloquearPrecioAbonado = 0;
+    b.Guarda(a);
+    auto w = b.Edita(1);
+    EXPECT_EQ(Coste(*w), QStringLiteral("40"));
+    Pulsa(*w, "AceptarNitrogeno");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FLOAT_EQ(b.m->Abonados[1].CosteAbonado, 55);
+    EXPECT_EQ(b.m->Abonados[1].FechaAbonado, a.FechaAbonado);
+}
+
 // ---------------------------------------------------------------- the "+"
 
 TEST(Abonado, ElMasDeFertilizantesConservaLosOtrosProductosYElCoste)
