@@ -46,8 +46,21 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
 {
     setObjectName(QStringLiteral("FormGesCuentas"));
     setWindowTitle(QStringLiteral("Cuentas bancarias"));
+    CreaControles();
+    Coloca();
+    Conecta();
+    CentraEnPantalla(this);
+    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::Euro,
+                        QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
+                        QStringLiteral("Signo de moneda"));
+    AbreLista({Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft});
+    moneda_->setText(m_.SignoMoneda);
+    pista_->setText(kPistaInicio);
+}
 
-    QLabel* titulo = CreaTitulo(QStringLiteral("CUENTAS BANCARIAS Y DE EFECTIVO"));
+void FormGesCuentas::CreaControles()
+{
+    titulo_ = CreaTitulo(QStringLiteral("CUENTAS BANCARIAS Y DE EFECTIVO"));
     auto caja = [this](const char* nombre) {
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromUtf8(nombre));
@@ -76,8 +89,11 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     eliminar_ = BotonIcono(this, "EliminarCuentas", QStringLiteral("El"), QStringLiteral("Eliminar cuenta"));
     borrar_ = BotonIcono(this, "BotonBorrar", QStringLiteral("Bo"), QStringLiteral("Borrar todas las cuentas"));
     salir_ = CreaSalida(QStringLiteral("Salir"));
-    QPushButton* ayuda = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+    ayuda_ = BotonIcono(this, "BotonAyuda", QStringLiteral("?"), QStringLiteral("Ayuda"));
+}
 
+void FormGesCuentas::Coloca()
+{
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Introducir el nombre de la cuenta:"), this), 0, 0);
     datos->addWidget(nombre_, 0, 1, 1, 2);
@@ -92,16 +108,19 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     totales->addStretch();
     totales->addWidget(inicial_);
     totales->addWidget(final_);
-    auto* botones = FilaPartida({nuevo_, modificar_, eliminar_, borrar_}, {ayuda, salir_});
+    auto* botones = FilaPartida({nuevo_, modificar_, eliminar_, borrar_}, {ayuda_, salir_});
     auto* todo = new QVBoxLayout(this);
-    todo->addWidget(titulo, 0, Qt::AlignHCenter);
+    todo->addWidget(titulo_, 0, Qt::AlignHCenter);
     todo->addLayout(datos);
     todo->addWidget(pista_);
     todo->addWidget(grid_, 1);
     todo->addLayout(totales);
     todo->addLayout(botones);
     resize(860, 480);
+}
 
+void FormGesCuentas::Conecta()
+{
     connect(grid_, &Rejilla::FilaPulsada, this, &FormGesCuentas::Pulsa);
     connect(nuevo_, &QPushButton::clicked, this, &FormGesCuentas::Nuevo);
     connect(modificar_, &QPushButton::clicked, this, &FormGesCuentas::Modifica);
@@ -109,15 +128,7 @@ FormGesCuentas::FormGesCuentas(Modelo& m, QWidget* padre) : ListaEditable(m, m.E
     connect(borrar_, &QPushButton::clicked, this, &FormGesCuentas::BorraTodas);
     connect(oculta_, &QCheckBox::clicked, this, &FormGesCuentas::Oculta);
     connect(salir_, &QPushButton::clicked, this, &FormGesCuentas::Sal);
-    connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCuentas, this); });
-
-    CentraEnPantalla(this);
-    PreguntaSignoMoneda(m_, this, MonedaSinRespuesta::Euro,
-                        QStringLiteral("Todavía no ha configurado la moneda. Introduce un signo de moneda válido"),
-                        QStringLiteral("Signo de moneda"));
-    AbreLista({Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft});
-    moneda_->setText(m_.SignoMoneda);
-    pista_->setText(kPistaInicio);
+    connect(ayuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaCuentas, this); });
 }
 
 int FormGesCuentas::NumFilas() const

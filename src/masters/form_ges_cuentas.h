@@ -29,6 +29,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    void CreaControles();
+    void Coloca();
+    void Conecta();
     void Pulsa(int fila);
     void Nuevo();
     void Modifica();
@@ -41,6 +44,8 @@ private:
     void RehaceFiltroLibro();
     void Pista(bool escribiendo);
 
+    QLabel* titulo_;
+    QPushButton* ayuda_;
     QLineEdit* nombre_;
     QLineEdit* saldo_;
     QLineEdit* comentario_;

@@ -284,7 +284,24 @@ void frmPrtDlg::Conecta()
 
 void frmPrtDlg::ColocaControles()
 {
-    // The printer region, always shown.
+    QVBoxLayout* regionImpresora = CapaImpresora();
+    // The record picker, below the printer region.
+    ColocaElementos();
+    // The columns and period of the book listing, to the right.
+    ColocaApunte();
+
+    auto* capa = new QGridLayout(this);
+    capa->addLayout(regionImpresora, 0, 0);
+    capa->addWidget(regionElementos_, 1, 0);
+    capa->addWidget(regionApunte_, 0, 1, 2, 1);
+    capa->setColumnStretch(0, 1);
+    capa->setColumnStretch(1, 1);
+}
+
+// The printer region, always shown: the printer, the paper, the orientation,
+// the copies and the buttons.
+QVBoxLayout* frmPrtDlg::CapaImpresora()
+{
     auto* marcoImpresora = new QGroupBox(QStringLiteral("Impresora"), this);
     auto* impresora = new QGridLayout(marcoImpresora);
     impresora->addWidget(Etiqueta(this, QStringLiteral("Nombre:")), 0, 0);
@@ -326,8 +343,11 @@ void frmPrtDlg::ColocaControles()
     regionImpresora->addLayout(marcos);
     regionImpresora->addStretch(1);
     regionImpresora->addLayout(botones);
+    return regionImpresora;
+}
 
-    // The record picker, below the printer region.
+void frmPrtDlg::ColocaElementos()
+{
     regionElementos_ = new QWidget(this);
     regionElementos_->setObjectName(QStringLiteral("RegionElementos"));
     auto* elementos = new QGridLayout(regionElementos_);
@@ -339,8 +359,10 @@ void frmPrtDlg::ColocaControles()
     elementos->addWidget(listListaParcelas_, 2, 0, 1, 3);
     elementos->setColumnStretch(0, 1);
     elementos->setRowStretch(2, 1);
+}
 
-    // The columns and period of the book listing, to the right.
+void frmPrtDlg::ColocaApunte()
+{
     regionApunte_ = new QWidget(this);
     regionApunte_->setObjectName(QStringLiteral("RegionApunte"));
     auto* apunte = new QGridLayout(regionApunte_);
@@ -366,13 +388,6 @@ void frmPrtDlg::ColocaControles()
     apunte->setColumnStretch(0, 1);
     apunte->setRowStretch(2, 1);
     apunte->setRowStretch(3, 1);
-
-    auto* capa = new QGridLayout(this);
-    capa->addLayout(regionImpresora, 0, 0);
-    capa->addWidget(regionElementos_, 1, 0);
-    capa->addWidget(regionApunte_, 0, 1, 2, 1);
-    capa->setColumnStretch(0, 1);
-    capa->setColumnStretch(1, 1);
 }
 
 void frmPrtDlg::CargaImpresoras()

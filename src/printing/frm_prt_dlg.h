@@ -24,6 +24,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 class QWidget;
 class ComboElegir;
 struct Modelo;
@@ -64,6 +65,9 @@ private:
     void CreaControles();
     void Conecta();
     void ColocaControles();
+    QVBoxLayout* CapaImpresora();
+    void ColocaElementos();
+    void ColocaApunte();
     void CargaImpresoras();
     void EligeImpresora(int indice);
     void Propiedades();

@@ -192,6 +192,16 @@ QAction* FormGesGeneral::Entrada(QMenu* menu, const QString& texto, const char* 
 
 void FormGesGeneral::CreaMenus()
 {
+    CreaMenuArchivo();
+    CreaMenuOpciones();
+    CreaMenuUtilidades();
+    CreaMenuListados();
+    CreaMenuAyuda();
+}
+
+// The holding, the backup, the users, the campaigns, the contents and Salir.
+void FormGesGeneral::CreaMenuArchivo()
+{
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("Archivo"));
     Entrada(archivo, QStringLiteral("Abrir explotación"), "MenuAbrirExplotacion", nullptr);
     Entrada(archivo, QStringLiteral("Copia de seguridad"), "MenuCopiaSeguridad",
@@ -211,7 +221,12 @@ void FormGesGeneral::CreaMenus()
     Entrada(campaña, QStringLiteral("Eliminar campaña"), "MenuArchivoEliminarCampaña", [this] { EliminaCampaña(); });
     Entrada(archivo, QStringLiteral("Contenido"), "MenuContenido", [this] { FormGesContenido::Muestra(m_, this); });
     Entrada(archivo, QStringLiteral("Salir"), "MenuSalir", [this] { Salir(); });
+}
 
+// The tax and currency, the side buttons shown, the cover picture, the ways
+// into each part of the program and the work reports' lists.
+void FormGesGeneral::CreaMenuOpciones()
+{
     QMenu* opciones = menuBar()->addMenu(QStringLiteral("Opciones"));
     Entrada(opciones, QStringLiteral("Nombre del impuesto"), "MenuNombreImpuesto", [this] { OpcionNombreImpuesto(); });
     Entrada(opciones, QStringLiteral("Tipo de Iva o Igic en compras"), "MenuIvaCompras", [this] { OpcionTipoIva(true); });
@@ -256,7 +271,12 @@ void FormGesGeneral::CreaMenus()
         m_.ModoListado = 1;
         AbreImprimirPartes(this, m_);
     });
+}
 
+// The notepads, the calendar and calculators, the costs and the weekly
+// programmes.
+void FormGesGeneral::CreaMenuUtilidades()
+{
     QMenu* utilidades = menuBar()->addMenu(QStringLiteral("Utilidades"));
     Entrada(utilidades, QStringLiteral("Bloc de notas"), "MenuUtilidadesBloc", [this] { AbreTexto(0); });
     Entrada(utilidades, QStringLiteral("Bloc de notas windows"), "MenuBlocNotasWindows", [this] { AbreNotasTxt(); });
@@ -291,7 +311,10 @@ void FormGesGeneral::CreaMenus()
             [programa] { programa(AbreProgramacionRiegos); });
     Entrada(utilidades, QStringLiteral("Programación de abonado"), "MenuUtilidadesAbonado",
             [programa] { programa(AbreProgramacionAbonado); });
+}
 
+void FormGesGeneral::CreaMenuListados()
+{
     QMenu* listados = menuBar()->addMenu(QStringLiteral("Listados"));
     Entrada(listados, QStringLiteral("Listado del historial"), "MenuHistorialCultivos", [this] { AbreHistorial(m_, this); });
     Entrada(listados, QStringLiteral("Cuaderno en word"), "MenuListadoCampo", [this] {
@@ -301,7 +324,10 @@ void FormGesGeneral::CreaMenus()
     QMenu* imprimir = listados->addMenu(QStringLiteral("Imprimir"));
     Entrada(imprimir, QStringLiteral("Cuaderno campo + condicionalidad"), "MenuUtilidadesImprimirCondicionalidad", nullptr);
     Entrada(imprimir, QStringLiteral("Cuaderno campo RD 1311/2012"), "MenuUtilidadesImprimirDecreto", nullptr);
+}
 
+void FormGesGeneral::CreaMenuAyuda()
+{
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ayuda"));
     Entrada(ayuda, QStringLiteral("Manual básico"), "MenuAyudaManual", [this] { AbreTexto(1); });
     Entrada(ayuda, QStringLiteral("Web programa"), "MenuWebPrograma", nullptr);

@@ -114,6 +114,11 @@ protected:
 
 private:
     void CreaMenus();
+    void CreaMenuArchivo();
+    void CreaMenuOpciones();
+    void CreaMenuUtilidades();
+    void CreaMenuListados();
+    void CreaMenuAyuda();
     void CreaBarraBotones();
     // The band of large buttons ("boton"), under which the hubs lie.
     QWidget* CreaBandaSuperior(QWidget* centro);
