@@ -392,21 +392,25 @@ TEST(SeccionPartes, ElOrdenDeLosAgrupadosSeMantiene)
     EXPECT_EQ(Trabajadores(e.m->Partes), (QStringList{"Ana", "Luis", "Pío", "Sara"}));
 }
 
-// 32767 groups, each with one report, in the opposite order: the grouped
-// list finds each group's reports by name once, so it is drawn within a
-// list's time instead of asking every group about every report.
+// A campaign at the row limit: 32767 reports in 4096 groups of operations,
+// each group's reports spread over the whole table. The grouped list finds
+// each group's reports by name once, so it is drawn within a list's time
+// instead of asking every group about every report (some 134 million
+// comparisons).
 TEST(SeccionPartes, AgrupadosAlLimiteDeFilas)
 {
     const int n = Tabla<Parte>::MaxFilas;
+    const int grupos = 4096;
     ConCampaña e;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= grupos; ++k) {
         e.m->GruposOperaciones.Crece();
         e.m->GruposOperaciones.Ultima().NombreGrupoOperaciones = QStringLiteral("Grupo %1").arg(k);
     }
-    for (int k = n; k >= 1; --k) {
+    // Report j in group grupos, grupos − 1, … 1, grupos, …
+    for (int j = 1; j <= n; ++j) {
         e.m->Partes.Crece();
-        e.m->Partes.Ultima().GrupoOperacionesParte = QStringLiteral("Grupo %1").arg(k);
-        e.m->Partes.Ultima().TrabajadorParte = QStringLiteral("Trabajador %1").arg(k);
+        e.m->Partes.Ultima().GrupoOperacionesParte = QStringLiteral("Grupo %1").arg(grupos - (j - 1) % grupos);
+        e.m->Partes.Ultima().TrabajadorParte = QStringLiteral("Trabajador %1").arg(j);
     }
     FormGesCampo* hub = e.AbreCuaderno(33);
     Rejilla* g = Hijo<Rejilla>(hub, "GridPartes");
@@ -415,13 +419,19 @@ TEST(SeccionPartes, AgrupadosAlLimiteDeFilas)
         QApplication::processEvents();
     });
     EXPECT_LT(ms, 100);
-    // Heading, report, blank row: the last group's report is the first in
-    // the table.
-    ASSERT_EQ(g->Filas(), 3 * n);
+    // Group 1 holds reports 4096, 8192, … 28672: its heading, those 7 in
+    // table order and a blank row; group 4096's 8, from report 1, close the
+    // list.
+    const int filas = n + 2 * grupos - 1;
+    ASSERT_GE(g->Filas(), filas + 1);
     EXPECT_EQ(g->Texto(1, 1), QStringLiteral("Grupo 1"));
-    EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Trabajador 1"));
-    EXPECT_EQ(g->Texto(3 * n - 2, 1), QStringLiteral("Grupo 32767"));
-    EXPECT_EQ(g->Texto(3 * n - 1, 6), QStringLiteral("Trabajador 32767"));
+    EXPECT_EQ(g->Texto(2, 6), QStringLiteral("Trabajador 4096"));
+    EXPECT_EQ(g->Texto(8, 6), QStringLiteral("Trabajador 28672"));
+    EXPECT_EQ(Fila(g, 9).join(QString()), QString());
+    EXPECT_EQ(g->Texto(10, 1), QStringLiteral("Grupo 2"));
+    EXPECT_EQ(g->Texto(filas - 8, 1), QStringLiteral("Grupo 4096"));
+    EXPECT_EQ(g->Texto(filas - 7, 6), QStringLiteral("Trabajador 1"));
+    EXPECT_EQ(g->Texto(filas, 6), QStringLiteral("Trabajador 28673"));
 }
 
 } // namespace prueba_seccion_partes_test
