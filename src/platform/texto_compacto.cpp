@@ -302,6 +302,9 @@ void TextoCompacto::Vuelca(qint64 desde, qint64 n, QTextDocument& documento) con
 {
     QTextCursor c(&documento);
     c.movePosition(QTextCursor::End);
+    // One edit: a document in a text box is laid out once, not once for
+    // each paragraph and run written.
+    c.beginEditBlock();
     QString texto;
     std::vector<Tramo> tramos;
     for (qint64 k = desde; k < desde + n; ++k) {
@@ -321,6 +324,7 @@ void TextoCompacto::Vuelca(qint64 desde, qint64 n, QTextDocument& documento) con
             inicio += t.longitud;
         }
     }
+    c.endEditBlock();
 }
 
 TextoCompacto::Abierto TextoCompacto::DeBloque(const QTextBlock& bloque, const QList<QTextFormat>& formatos,

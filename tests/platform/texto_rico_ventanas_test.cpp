@@ -145,6 +145,32 @@ void MismasPaginas(const QStringList& porPartes, const QStringList& entero)
 
 } // namespace
 
+// What the box shows is written into it in one edit, laid out once, not
+// once for each paragraph and run (which made a window of a long report
+// take about a second to show): the box hears of a few changes, the text
+// cleared and the new one written. Whole, by windows, and as the window
+// moves.
+TEST(TextoRicoVentanas, LoMostradoSeEscribeEnUnaSolaEdicion)
+{
+    Ventanas v(300);
+    Caja c;
+    int cambios = 0;
+    QObject::connect(c.caja.document(), &QTextDocument::contentsChange, [&] { ++cambios; });
+    c.caja.TomaTexto(Informe(c.caja, 90));
+    ASSERT_FALSE(c.caja.EnVentanas());
+    EXPECT_LT(cambios, 5) << "entero";
+
+    cambios = 0;
+    c.caja.TomaTexto(Informe(c.caja, 1000));
+    ASSERT_TRUE(c.caja.EnVentanas());
+    EXPECT_LT(cambios, 5) << "primera ventana";
+
+    cambios = 0;
+    c.caja.MuestraParrafo(2000);
+    ASSERT_GT(c.caja.PrimerParrafoVentana(), 0);
+    EXPECT_LT(cambios, 5) << "ventana movida";
+}
+
 // A text longer than a window is shown a window at a time, with a scroll
 // bar over the whole; one that fits goes whole into the box.
 TEST(TextoRicoVentanas, SoloUnTextoLargoSeMuestraPorVentanas)
