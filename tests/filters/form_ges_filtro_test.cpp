@@ -28,14 +28,7 @@ struct Filtro : Libro {
     std::unique_ptr<FormGesFiltro> w;
 
     using Libro::Libro;
-    FormGesFiltro& Abre()
-    {
-        w = std::make_unique<FormGesFiltro>(m, nullptr);
-        w->Carga();
-        w->show();
-        w->Activa();
-        return *w;
-    }
+    FormGesFiltro& Abre() { return AbreFiltro(m, w); }
     QStringList Columna(int c) const
     {
         QStringList l;

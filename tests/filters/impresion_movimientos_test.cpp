@@ -29,14 +29,7 @@ struct Impreso : Libro {
     std::unique_ptr<FormGesFiltro> w;
 
     using Libro::Libro;
-    FormGesFiltro& Abre()
-    {
-        w = std::make_unique<FormGesFiltro>(m, nullptr);
-        w->Carga();
-        w->show();
-        w->Activa();
-        return *w;
-    }
+    FormGesFiltro& Abre() { return AbreFiltro(m, w); }
     // Prints through the dialog, answering the second part's question.
     void Imprime(bool segunda)
     {

@@ -5,12 +5,14 @@
 // subcategories, and the entries given.
 
 #include "core/modelo.h"
+#include "filters/form_ges_filtro.h"
 #include "support/ayuda.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <initializer_list>
+#include <memory>
 
 namespace libro_filtros {
 
@@ -76,5 +78,16 @@ struct Libro {
     }
     void Añade(const Apunte& a) { AñadeApuntes(m, {a}); }
 };
+
+// The movement filter over `m` as the main window opens it (loaded, shown and
+// activated), kept in `w`.
+inline FormGesFiltro& AbreFiltro(Modelo& m, std::unique_ptr<FormGesFiltro>& w)
+{
+    w = std::make_unique<FormGesFiltro>(m, nullptr);
+    w->Carga();
+    w->show();
+    w->Activa();
+    return *w;
+}
 
 } // namespace libro_filtros
