@@ -18,7 +18,9 @@
 
 QLabel* Titulo(QWidget* padre, const QString& texto, double escala)
 {
-    auto* titulo = new QLabel(texto, padre);
+    auto* titulo = new QLabel(padre);
+    titulo->setTextFormat(Qt::PlainText);
+    titulo->setText(texto);
     QFont grande = titulo->font();
     grande.setBold(true);
     if (escala != 1.0)
@@ -36,7 +38,9 @@ QLineEdit* Caja(QWidget* padre, const char* nombre)
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto)
 {
-    auto* l = new QLabel(texto, padre);
+    auto* l = new QLabel(padre);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(texto);
     if (nombre)
         l->setObjectName(QString::fromUtf8(nombre));
     return l;

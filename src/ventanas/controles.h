@@ -25,6 +25,10 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+// Headings and labels show their text as plain text, now and after any
+// setText: a holding or campaign name typed like markup ("<b>", "<img ...>")
+// is shown as typed, never read as formatting or a picture to fetch.
+
 // The heading of an editor: bold, its font grown by `escala`.
 QLabel* Titulo(QWidget* padre, const QString& texto, double escala = 1.2);
 

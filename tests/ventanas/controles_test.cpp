@@ -6,9 +6,26 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 namespace prueba_controles_test {
+
+// A heading or label made with markup in its text shows the marks as typed:
+// its width is that of the whole text, not of the formatted words.
+TEST(Etiquetas, ElTextoConMarcasSeMuestraTalCual)
+{
+    const QString texto = QStringLiteral("<b>Finca</b> <img src=\"x.png\"> &amp;");
+    QLabel* etiquetas[] = {Titulo(nullptr, texto), Etiqueta(nullptr, "Label1", texto)};
+    for (QLabel* l : etiquetas) {
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        EXPECT_EQ(l->text(), texto);
+        EXPECT_GE(l->sizeHint().width(), QFontMetrics(l->font()).horizontalAdvance(texto));
+        l->setText(QStringLiteral("<i>") + texto);
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        delete l;
+    }
+}
 
 // The widest entry decides, not the longest, and the figure stays within a
 // pixel or two of the entry measured whole.

@@ -135,6 +135,32 @@ TEST(VentanaHub, LineasDeExplotacionYCampaña)
     EXPECT_EQ(con.LabelCampaña()->text(), QStringLiteral("Campaña seleccionada: 2025"));
 }
 
+// Holding and campaign names are the user's own: one typed like markup is
+// shown as typed, neither read as formatting nor as a picture to fetch.
+TEST(VentanaHub, LosNombresConMarcasSeMuestranTalCual)
+{
+    const struct {
+        const char* explotacion;
+        const char* campaña;
+    } casos[] = {
+        {"<b>Olivar</b>", "<i>2025</i>"},
+        {"Finca <img src=\"x.png\">", "24 & 25 <br>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.explotacion);
+        Entorno e;
+        const QString explotacion = QString::fromUtf8(c.explotacion);
+        const QString campaña = QString::fromUtf8(c.campaña);
+        PreparaExplotacion(*e.m, explotacion, {campaña}, 1);
+        HubPrueba hub(*e.m);
+        hub.Carga();
+        for (QLabel* l : {hub.Label14(), hub.LabelCampaña(), hub.findChild<QLabel*>(QStringLiteral("Label1"))})
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+        EXPECT_EQ(hub.Label14()->text(), QStringLiteral("Explotación: ") + explotacion);
+        EXPECT_EQ(hub.LabelCampaña()->text(), QStringLiteral("Campaña seleccionada: ") + campaña);
+    }
+}
+
 TEST(VentanaHub, ElBotonDeSeccionCambiaDeListaSiSuCondicionSeCumple)
 {
     Entorno e;
