@@ -234,6 +234,11 @@ int SignoImporte(double valor)
 
 QString CifrasDeTexto(const QString& texto)
 {
+    // An amount written with both marks ("1.234,56") groups its thousands
+    // with the first and has its decimals after the last: each "," made a
+    // point, it would be read as 1.234.
+    if (texto.contains(QLatin1Char('.')) && texto.contains(QLatin1Char(',')))
+        return CifrasDeImporte(texto);
     QString limpio;
     for (const QChar c : texto)
         if (c.isDigit() || c == QLatin1Char('.'))

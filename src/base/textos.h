@@ -54,7 +54,9 @@ double NumeroInicial(const QString& texto);
 // read as a point, everything else dropped; 0 when nothing is left.
 double NumeroDeRespuesta(const QString& respuesta);
 // A number as a box keeps it when left: its digits and points in order,
-// each "," a point, everything else dropped ("1.234,5 €" keeps "1.234.5").
+// each "," a point, everything else dropped ("12,5 kg" keeps "12.5",
+// "1.234" stays). A text with both marks is an amount with its thousands
+// grouped, read as CifrasDeImporte reads it ("1.234,5 €" keeps "1234.5").
 QString CifrasDeTexto(const QString& texto);
 // An amount typed as people write them, kept with one decimal point and no
 // grouping: of "." and ",", the one that comes last is the decimal mark when

@@ -65,18 +65,6 @@ const Fertilizante* PrimerFertilizante(const Modelo& m, const QString& nombre)
     return Busca(m.Fertilizantes, &Fertilizante::NombreComercialFertilizante, nombre, false);
 }
 
-QString LimpiaTextoNumero(const QString& texto)
-{
-    QString limpio;
-    for (QChar c : texto) {
-        if (c == QLatin1Char(','))
-            limpio += QLatin1Char('.');
-        else if (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            limpio += c;
-    }
-    return limpio;
-}
-
 void CalculaCostesTratamiento(const Modelo& m, Tratamiento& t)
 {
     float suma = 0;

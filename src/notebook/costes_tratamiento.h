@@ -28,10 +28,6 @@ const Fitosanitario* PrimerFitosanitario(const Modelo& m, const QString& nombre)
 const Fertilizante* UltimoFertilizante(const Modelo& m, const QString& nombre);
 const Fertilizante* PrimerFertilizante(const Modelo& m, const QString& nombre);
 
-// The typed text of a quantity or price with only its digits and points,
-// each "," turned into "."; anything else dropped.
-QString LimpiaTextoNumero(const QString& texto);
-
 // Prices, register values and costs of treatment `t` as its lines stand:
 // unlocked lines take the register's current price; plant-protection lines
 // the register's dose, dose unit and safety interval; then the products' cost

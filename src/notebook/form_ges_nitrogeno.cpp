@@ -1,5 +1,6 @@
 #include "notebook/form_ges_nitrogeno.h"
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "notebook/almacen_cuaderno.h"
 #include "notebook/costes_tratamiento.h"
@@ -176,7 +177,7 @@ void FormGesNitrogeno::CambiaCantidad(int k)
         return;
     CajaDecimal* caja = cantidades_[size_t(k)];
     // "1,5" is read as 1.5: the comma is the separator many users type.
-    const QString limpio = LimpiaTextoNumero(caja->text());
+    const QString limpio = CifrasDeTexto(caja->text());
     if (limpio != caja->text())
         caja->EstableceTexto(limpio);
     Registro().CantidadAbonado[size_t(k)] = float(NumeroInicial(limpio));

@@ -2,6 +2,7 @@
 // prices, the fertiliser marks, the list buttons, the price lock, the costs
 // and the booking out of the store.
 
+#include "base/textos.h"
 #include "notebook/almacen_cuaderno.h"
 #include "notebook/costes_tratamiento.h"
 #include "masters/masters.h"
@@ -121,8 +122,9 @@ void FormGesTratamientos::LimpiaLineaProducto(int n)
 void FormGesTratamientos::CambiaCantidad(int n)
 {
     CajaDecimal* caja = lineas_[size_t(n)].cantidad;
-    Registro().*LineaTratamiento(n).Cantidad = float(NumeroInicial(caja->text()));
-    const QString limpio = LimpiaTextoNumero(caja->text());
+    // Read as the box keeps it: "2,5" or a pasted "1.234,56" whole.
+    const QString limpio = CifrasDeTexto(caja->text());
+    Registro().*LineaTratamiento(n).Cantidad = float(NumeroInicial(limpio));
     if (limpio != caja->text())
         caja->EstableceTexto(limpio);
     Marca();
@@ -136,7 +138,7 @@ void FormGesTratamientos::CambiaPrecio(int n)
         return;
     CajaDecimal* caja = lineas_[size_t(n)].precio;
     // "2,5" is read as 2.5: the comma is the separator many users type.
-    const QString limpio = LimpiaTextoNumero(caja->text());
+    const QString limpio = CifrasDeTexto(caja->text());
     Registro().*LineaTratamiento(n).Precio = float(NumeroInicial(limpio));
     if (limpio != caja->text())
         caja->EstableceTexto(limpio);

@@ -41,19 +41,7 @@ bool CajaDecimal::TextoPermitido(const QString& texto) const
 
 QString CajaDecimal::TextoAlDejar(const QString& texto) const
 {
-    // An amount written with both marks ("1.234,56") groups its thousands
-    // with the first and has its decimals after the last: each "," made a
-    // point, it would be read as 1.234.
-    if (texto.contains(QLatin1Char('.')) && texto.contains(QLatin1Char(',')))
-        return CifrasDeImporte(texto);
-    QString limpio;
-    for (QChar c : texto) {
-        if (c == QLatin1Char(','))
-            limpio += QLatin1Char('.');
-        else if (c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            limpio += c;
-    }
-    return limpio;
+    return CifrasDeTexto(texto);
 }
 
 double CajaDecimal::Valor() const

@@ -86,9 +86,39 @@ TEST_F(Inversiones, CuotaAnualYMensualConElRedondeoAlPar)
         Escribe(Caja(*f, "TextAños"), QString::fromUtf8(c.años));
         EXPECT_EQ(Cuota(), QString::fromUtf8(c.cuota)) << c.valor << " " << c.años;
     }
-    // What leaving keeps: digits and points, the comma a point.
-    Escribe(Caja(*f, "TextValor"), QStringLiteral("1,234.5"));
-    EXPECT_EQ(Caja(*f, "TextValor")->text(), QStringLiteral("1.234.5"));
+}
+
+// What leaving keeps and what is stored: digits and points, the comma a
+// point; with both marks the last is the decimal point and the others group
+// thousands.
+TEST_F(Inversiones, ElValorConMilesYComaDecimalConservaLosMiles)
+{
+    Abre();
+    const struct {
+        const char* tecleado;
+        const char* alDejar;
+        const char* cuota;   // over 2 years
+        float valor;
+    } casos[] = {
+        {"1.234,56", "1234.56", "Cuota=  617.28 €", 1234.56f},
+        {"1,234.5", "1234.5", "Cuota=  617.25 €", 1234.5f},
+        {"12.345,5", "12345.5", "Cuota=  6172.75 €", 12345.5f},
+        {"12,5", "12.5", "Cuota=  6.25 €", 12.5f},
+        {"1.234", "1.234", "Cuota=  .62 €", 1.234f},
+        {"1.250.000", "1.250.000", "Cuota=  .62 €", 1.25f},
+    };
+    int fila = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Escribe(Caja(*f, "TextNombreInversion"), QStringLiteral("Nave %1").arg(++fila));
+        Escribe(Caja(*f, "TextValor"), QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(Caja(*f, "TextValor")->text(), QString::fromUtf8(c.alDejar));
+        Escribe(Caja(*f, "TextAños"), QStringLiteral("2"));
+        EXPECT_EQ(Cuota(), QString::fromUtf8(c.cuota));
+        Pulsa(*f, "BotonNuevo");
+        ASSERT_EQ(m.Amortizaciones.Num(), fila);
+        EXPECT_FLOAT_EQ(m.Amortizaciones[fila].ValorAmortizacion, c.valor);
+    }
 }
 
 // The list shows the count of instalments; the file holds the record as
@@ -99,7 +129,7 @@ TEST_F(Inversiones, NuevaEnLaListaYEnElFichero)
     Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
     Añade(QStringLiteral("Tractor"), QStringLiteral("1,234.5"), QStringLiteral("3"), true);
     ASSERT_EQ(m.Amortizaciones.Num(), 2);
-    EXPECT_FLOAT_EQ(m.Amortizaciones[2].ValorAmortizacion, 1.234f);
+    EXPECT_FLOAT_EQ(m.Amortizaciones[2].ValorAmortizacion, 1234.5f);
     EXPECT_EQ(Columna(G(), 5, 2), (QStringList{" 3", " 36"}));
     EXPECT_EQ(Fila(G(), 1).mid(0, 4), (QStringList{"1", "Nave", "Explotación", "Explotación"}));
     m.Amortizaciones.Borra(2);

@@ -164,6 +164,30 @@ TEST(Abonado, ElCosteUsaElPrimerPrecioYSeRedondea)
     Pulsa(*w, "Cancelar");
 }
 
+// A quantity typed with its thousands grouped and a decimal comma keeps its
+// thousands; a text with one kind of mark reads as before.
+TEST(Abonado, LaCantidadConMilesYComaDecimalConservaLosMiles)
+{
+    const struct {
+        const char* tecleado;
+        const char* mostrado;
+        float valor;
+    } casos[] = {
+        {"1.234,5", "1234.5", 1234.5f},
+        {"1.234", "1.234", 1.234f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Banco b;
+        auto w = b.Nuevo();
+        Elige(Producto(*w, 1), QStringLiteral("Quelato Fe"));
+        Escribe(Cantidad(*w, 1), QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(Cantidad(*w, 1)->text(), QString::fromUtf8(c.mostrado));
+        EXPECT_FLOAT_EQ(b.m->Abonados[1].CantidadAbonado[1], c.valor);
+        Pulsa(*w, "Cancelar");
+    }
+}
+
 TEST(Abonado, ConElPrecioBloqueadoElCosteSeQuedaHastaQuitarlo)
 {
     Banco b;

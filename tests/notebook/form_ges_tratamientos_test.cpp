@@ -11,7 +11,9 @@
 #include "notebook/form_ges_tratamientos.h"
 #include "ventanas/form_sugerencia.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -486,6 +488,44 @@ TEST(EditorTratamientos, LosBotonesDeListaVacianLaLineaQueSeGuarda)
                 << "the list shows what the file holds";
             EXPECT_EQ(QString(b.m->Tratamientos[1].Producto1Tratamiento), QString(f[1].Producto1Tratamiento));
         }
+    }
+}
+
+// A quantity or price typed with its thousands grouped and a decimal comma
+// keeps its thousands, typed key by key or pasted whole; a text with one kind
+// of mark reads as before.
+TEST(EditorTratamientos, LasCifrasConMilesYComaDecimalConservanLosMiles)
+{
+    const struct {
+        const char* tecleado;
+        const char* mostrado;
+        float valor;
+    } casos[] = {
+        {"1.234,56", "1234.56", 1234.56f},
+        {"12.345,5", "12345.5", 12345.5f},
+        {"2,5", "2.5", 2.5f},
+        {"1.234", "1.234", 1.234f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Banco b;
+        Tratamiento t = Guardado();
+        t.BloquearPrecioTratamiento = -1;   // the price typed stays
+        b.Guarda(t);
+        auto w = b.Edita(1);
+        Escribe(Caja(*w, "TextCantidad1"), QString::fromUtf8(c.tecleado));
+        Borra(Caja(*w, "TextPrecio1"));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.tecleado));
+        QTest::keyClick(Caja(*w, "TextPrecio1"), Qt::Key_V, Qt::ControlModifier);
+        Deja(Caja(*w, "TextPrecio1"));
+        for (const char* nombre : {"TextCantidad1", "TextPrecio1"})
+            EXPECT_EQ(Caja(*w, nombre)->text(), QString::fromUtf8(c.mostrado)) << nombre;
+        Pulsa(*w, "AceptarTratamiento");
+        ASSERT_FALSE(w->isVisible());
+        const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+        ASSERT_EQ(f.Num(), 1);
+        EXPECT_FLOAT_EQ(f[1].Cantidad1Tratamiento, c.valor);
+        EXPECT_FLOAT_EQ(f[1].Precio1Tratamiento, c.valor);
     }
 }
 
