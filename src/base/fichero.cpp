@@ -31,8 +31,9 @@ void SincronizaCarpetaDe(const QString& ruta)
         sincronizacionesAnotadas->append(carpeta);
 }
 
-// A free name "<ruta>.XXXXXX" beside the path itself, the pattern of the
-// writer's temporary files.
+} // namespace
+
+// The pattern of the writer's temporary files.
 QString NombreTemporalJunto(const QString& ruta)
 {
     static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -44,7 +45,17 @@ QString NombreTemporalJunto(const QString& ruta)
             return nombre;
     }
 }
-} // namespace
+
+bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* error)
+{
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    SincronizaCarpetaDe(ruta);
+    return true;
+}
 
 void AnotaSincronizacionesCarpeta(QStringList* carpetas) { sincronizacionesAnotadas = carpetas; }
 
@@ -155,15 +166,14 @@ bool FicheroAtomico::Termina(QString* error)
         fichero_->cancelWriting();
         return false;
     }
-    if (!sobreEnlace_.isEmpty()
-        && ::rename(QFile::encodeName(sobreEnlace_).constData(), QFile::encodeName(ruta_).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(sobreEnlace_);
-        return false;
+    if (sobreEnlace_.isEmpty()) {
+        SincronizaCarpetaDe(ruta_);
+        return true;
     }
-    SincronizaCarpetaDe(ruta_);
-    return true;
+    if (ReemplazaFichero(sobreEnlace_, ruta_, error))
+        return true;
+    QFile::remove(sobreEnlace_);
+    return false;
 }
 
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)

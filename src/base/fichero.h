@@ -32,6 +32,14 @@ void AnotaSincronizacionesCarpeta(QStringList* carpetas);
 // over the old one); on failure returns false and fills *error.
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error);
 
+// A free name "<ruta>.XXXXXX" beside `ruta`, for a file written apart and
+// then put in its place with ReemplazaFichero.
+QString NombreTemporalJunto(const QString& ruta);
+// Renames `temporal` over `ruta` in one step (the old file stays whole until
+// then) and synchronises the folder so that the rename outlasts a power cut;
+// false, with the system's reason in *error, when the rename failed.
+bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* error);
+
 // The same atomic write fed in pieces, so that a large file is written as it
 // is encoded, without its whole bytes in memory: Escribe each piece in order,
 // then Termina, which synchronises the temporary file to the disk and renames

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,12 @@ LABRANTIS_TABLA_DIFERIDA(FuncionesZip, FUNCIONES_ZIP)
 #undef FUNCIONES_ZIP
 
 const FuncionesZip* Zip() { return CargaTabla<FuncionesZip>(LABRANTIS_BIBLIOTECA_ZIP); }
+
+std::function<void(const QString&)>& TrasEscribirZip()
+{
+    static std::function<void(const QString&)> accion;
+    return accion;
+}
 
 // The ZIP checksum (CRC-32, reflected polynomial 0xEDB88320), to compare what
 // the archive holds with the files that went into it.
@@ -122,6 +129,11 @@ zip_t* AbreLectura(const QString& ruta, int opciones, QString* error)
 
 } // namespace
 
+void TrasEscribirArchivoZip(std::function<void(const QString& temporal)> accion)
+{
+    TrasEscribirZip() = std::move(accion);
+}
+
 ArchivoZip::~ArchivoZip() { Descarta(); }
 
 void ArchivoZip::Descarta()
@@ -137,12 +149,13 @@ bool ArchivoZip::Crea(const QString& ruta)
     entradas_.clear();
     error_.clear();
     ruta_ = ruta;
+    temporal_ = NombreTemporalJunto(ruta);
     if (!Zip()) {
         error_ = TextoFaltaBiblioteca(LABRANTIS_BIBLIOTECA_ZIP);
         return false;
     }
     int codigo = 0;
-    archivo_ = Zip()->zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+    archivo_ = Zip()->zip_open(QFile::encodeName(temporal_).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
     if (!archivo_) {
         error_ = TextoError(codigo);
         return false;
@@ -195,7 +208,7 @@ bool ArchivoZip::Cierra()
         fin[1] = 'K';
         fin[2] = 5;
         fin[3] = 6;
-        return EscribeFicheroAtomico(ruta_, fin, &error_);
+        return EscribeFicheroAtomico(temporal_, fin, &error_) && Coloca();
     }
     if (Zip()->zip_close(archivo_) < 0) {
         error_ = TextoError(Zip()->zip_get_error(archivo_));
@@ -203,22 +216,52 @@ bool ArchivoZip::Cierra()
         return false;
     }
     archivo_ = nullptr;
+    return Coloca();
+}
+
+// The archive written under its temporary name is checked, then takes the
+// place of the one asked for; on failure it goes and the old one stays.
+bool ArchivoZip::Coloca()
+{
+    if (TrasEscribirZip())
+        TrasEscribirZip()(temporal_);
+    QString motivo;
+    if (!Verifica(temporal_, &motivo)) {
+        error_ = QStringLiteral("el archivo escrito no es correcto: ") + motivo;
+        QFile::remove(temporal_);
+        return false;
+    }
+    if (!ReemplazaFichero(temporal_, ruta_, &motivo)) {
+        error_ = QStringLiteral("no se pudo poner el archivo en su lugar: ") + motivo;
+        QFile::remove(temporal_);
+        return false;
+    }
     return true;
 }
 
-bool ArchivoZip::Verifica(const QString& ruta) const
+bool ArchivoZip::Verifica(const QString& ruta, QString* motivo) const
 {
     QString error;
     zip_t* z = AbreLectura(ruta, ZIP_CHECKCONS, &error);
-    if (!z)
+    if (!z) {
+        if (motivo)
+            *motivo = error;
         return false;
-    bool bien = Zip()->zip_get_num_entries(z, 0) == zip_int64_t(entradas_.size());
+    }
+    const zip_int64_t num = Zip()->zip_get_num_entries(z, 0);
+    bool bien = num == zip_int64_t(entradas_.size());
+    if (!bien && motivo)
+        *motivo = QStringLiteral("tiene %1 entradas en lugar de %2").arg(num).arg(entradas_.size());
     for (size_t i = 0; bien && i < entradas_.size(); ++i) {
+        const QString noCoincide =
+            QStringLiteral("la entrada «%1» no coincide con su fichero").arg(entradas_[i].nombre);
         zip_stat_t st;
         Zip()->zip_stat_init(&st);
         if (Zip()->zip_stat_index(z, i, 0, &st) < 0 || QString::fromUtf8(st.name) != entradas_[i].nombre
             || zip_int64_t(st.size) != entradas_[i].tamaño || st.crc != entradas_[i].crc) {
             bien = false;
+            if (motivo)
+                *motivo = noCoincide;
             break;
         }
         // Reading the whole entry makes libzip check the stored data against
@@ -226,6 +269,8 @@ bool ArchivoZip::Verifica(const QString& ruta) const
         zip_file_t* f = Zip()->zip_fopen_index(z, i, 0);
         if (!f) {
             bien = false;
+            if (motivo)
+                *motivo = noCoincide + QStringLiteral(": ") + TextoError(Zip()->zip_get_error(z));
             break;
         }
         char bloque[1 << 14];
@@ -233,8 +278,11 @@ bool ArchivoZip::Verifica(const QString& ruta) const
         zip_int64_t total = 0;
         while ((leidos = Zip()->zip_fread(f, bloque, sizeof bloque)) > 0)
             total += leidos;
-        if (leidos < 0 || total != entradas_[i].tamaño)
+        if (leidos < 0 || total != entradas_[i].tamaño) {
             bien = false;
+            if (motivo)
+                *motivo = noCoincide;
+        }
         Zip()->zip_fclose(f);
     }
     Zip()->zip_discard(z);

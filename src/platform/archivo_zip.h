@@ -1,11 +1,14 @@
 #pragma once
 // A small writer of ZIP archives on top of libzip: create, add files under the
 // names they take inside the archive, close, and read the result back to make
-// sure it holds what was added.
+// sure it holds what was added. The archive is written and checked under a
+// temporary name in its folder, and only then takes the place of an archive
+// of the same name: a failed write or check leaves the old one as it was.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct zip;
@@ -18,21 +21,23 @@ public:
     ArchivoZip& operator=(const ArchivoZip&) = delete;
 
     // Starts a new archive at `ruta`; an archive already there is replaced
-    // only when Cierra succeeds, as libzip writes a temporary file first.
+    // only when Cierra succeeds.
     bool Crea(const QString& ruta);
     // Adds the file at `rutaFichero` under `nombre` (UTF-8, "/" between
     // folders). The file is read when the archive is closed.
     bool Agrega(const QString& rutaFichero, const QString& nombre);
-    // Writes the archive. An archive without entries is still written, so
-    // that the file the user asked for exists.
+    // Writes the archive under its temporary name, checks it (Verifica) and
+    // renames it over the path given to Crea. An archive without entries is
+    // still written, so that the file the user asked for exists.
     bool Cierra();
     // Opens the archive at `ruta` again and checks that it is consistent and
     // holds exactly the entries added, with the sizes and checksums of the
-    // files as they were when the archive was closed.
-    bool Verifica(const QString& ruta) const;
+    // files as they were when the archive was closed; when not, *motivo says
+    // what was found, in Spanish.
+    bool Verifica(const QString& ruta, QString* motivo = nullptr) const;
 
     int NumEntradas() const { return int(entradas_.size()); }
-    // The reason of the last failure, in libzip's words.
+    // The reason of the last failure, in Spanish.
     const QString& Error() const { return error_; }
 
     // The entry names of the archive at `ruta`, in archive order; empty when
@@ -49,9 +54,15 @@ private:
         quint32 crc = 0;
     };
     void Descarta();
+    bool Coloca();
 
     zip* archivo_ = nullptr;
     QString ruta_;
+    QString temporal_;
     std::vector<Entrada> entradas_;
     QString error_;
 };
+
+// For tests: `accion` runs on each archive once written under its temporary
+// name, before it is checked (to damage it); an empty one stops it.
+void TrasEscribirArchivoZip(std::function<void(const QString& temporal)> accion);

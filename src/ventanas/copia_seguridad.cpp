@@ -143,7 +143,9 @@ bool CreaCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QWidget* padre)
         puestos.insert(nombre);
         bien = zip.Agrega(m.RutaPrograma + nombre, nombre);
     }
-    bien = bien && zip.Cierra() && zip.Verifica(destino);
+    // Closing writes the archive apart, checks it and only then puts it in
+    // place of an older one of the same name.
+    bien = bien && zip.Cierra();
     if (!bien) {
         Dialogo::Aviso(padre, kMensajeCopiaFallida + destino
                                   + (zip.Error().isEmpty() ? QString() : QStringLiteral(" (") + zip.Error()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -80,6 +81,25 @@ TEST(ArchivoZip, DiscoLlenoSeDiceEnEspañol)
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("antes"));
+}
+
+// An archive that cannot be put in place (a folder holds its name) is not
+// left beside it, and the reason is told.
+TEST(ArchivoZip, LoQueNoSePuedePonerEnSuLugarNoQueda)
+{
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("Cultivos .Ges"));
+    EscribeFichero(fichero, "datos");
+    const QString archivo = carpeta.filePath(QStringLiteral("copia.Zip"));
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("copia.Zip/dentro")));
+    ArchivoZip zip;
+    ASSERT_TRUE(zip.Crea(archivo));
+    ASSERT_TRUE(zip.Agrega(fichero, QStringLiteral("Cultivos .Ges")));
+    EXPECT_FALSE(zip.Cierra());
+    EXPECT_TRUE(zip.Error().startsWith(QStringLiteral("no se pudo poner el archivo en su lugar: ")))
+        << zip.Error().toStdString();
+    EXPECT_TRUE(QFileInfo(archivo).isDir());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"Cultivos .Ges"});
 }
 
 } // namespace prueba_archivo_zip_test

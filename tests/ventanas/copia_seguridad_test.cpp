@@ -302,6 +302,52 @@ TEST_P(CopiaEnDiscoLleno, AvisaYDejaElArchivoAnterior)
 
 INSTANTIATE_TEST_SUITE_P(CopiaSeguridad, CopiaEnDiscoLleno, ::testing::Values(0, 5000, 300000));
 
+// An archive that comes out damaged is found by the check before it takes
+// the place of the old one: the old archive keeps its bytes, no temporary
+// file stays, and the user is told why.
+TEST(CopiaSeguridad, UnArchivoDañadoDejaElAnteriorYDiceElMotivo)
+{
+    const struct {
+        const char* daño;
+        QByteArray (*daña)(const QByteArray&);
+        const char* motivo;
+    } casos[] = {
+        // A byte of the stored data (after the 30-byte header and the name).
+        {"un byte cambiado",
+         [](const QByteArray& a) {
+             QByteArray b = a;
+             b[30 + 13 + 20] = char(b[30 + 13 + 20] ^ 0x55);
+             return b;
+         },
+         "la entrada «Cultivos .Ges» no coincide con su fichero"},
+        {"cortado", [](const QByteArray& a) { return a.left(a.size() / 2); }, "no es un archivo zip"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.daño);
+        Entorno e;
+        QByteArray datos;
+        for (int i = 0; i < 4000; ++i)
+            datos.append(char((i * 7919) >> 3));
+        EscribeBytes(e.Ruta(QStringLiteral("Cultivos .Ges")), datos);
+        const QString archivo = e.Ruta(QStringLiteral("copia.Zip"));
+        EscribeBytes(archivo, Hex("00 01 02 03"));
+        TrasEscribirArchivoZip([&](const QString& temporal) { EscribeBytes(temporal, c.daña(LeeBytes(temporal))); });
+        CopiaSeguridad copia{-1, 0, e.m->RutaPrograma, QStringLiteral("copia")};
+        {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::Aviso, kMensajeCopiaFallida + archivo
+                                                   + QStringLiteral(" (el archivo escrito no es correcto: ")
+                                                   + QString::fromUtf8(c.motivo) + QLatin1Char(')'));
+            EXPECT_FALSE(CreaCopiaSeguridad(*e.m, copia));
+        }
+        TrasEscribirArchivoZip({});
+        EXPECT_EQ(copia.CopiaSeguridadAbortada, -1);
+        EXPECT_EQ(HexDe(LeeBytes(archivo)), "00 01 02 03");
+        EXPECT_EQ(QDir(e.m->RutaPrograma).entryList({QStringLiteral("copia.Zip*")}, QDir::Files),
+                  QStringList{"copia.Zip"});
+    }
+}
+
 // The backup dialog.
 
 namespace {
