@@ -68,9 +68,10 @@ public:
     // Follows the row whose number `fila` holds while the table changes
     // under whoever holds it (a window left open on a row while others
     // remove rows): a row removed before it lowers the number; its own row
-    // removed, or the table cut short before it, makes it 0. Rows are only
-    // ever added at the end, so nothing raises it. The table lets go of it
-    // once its last holder does.
+    // removed, or the table cut short before it, makes it 0. Rows are added
+    // at the end, or put back where a failed deletion took them from
+    // (Inserta), which raises the numbers from there on. The table lets go
+    // of it once its last holder does.
     void Sigue(const std::shared_ptr<int>& fila) { seguidas_.push_back(fila); }
 
     // A stamp that differs after every change of the rows that is told
@@ -122,6 +123,20 @@ public:
                 --fila;
         });
         AnotaCambio();
+    }
+
+    // Puts `fila` back at row k (1 .. Num() + 1), the rows from k on moving
+    // down by one: a deletion whose file could not be written is undone.
+    void Inserta(int k, T fila)
+    {
+        if (k < 1 || k > Num() + 1 || !Crece())
+            return;
+        std::move_backward(filas_.begin() + k, filas_.begin() + num_, filas_.begin() + (num_ + 1));
+        filas_[size_t(k)] = std::move(fila);
+        CadaSeguida([k](int& f) {
+            if (f >= k)
+                ++f;
+        });
     }
 
     void Limpia()

@@ -99,7 +99,13 @@ void SeccionMaestro::Elimina()
     if (!PuedeEliminar(registro))
         return;
     if (Dialogo::Confirma(ventana_, TextoEliminar())) {
+        const int registros = NumRegistros();
         EliminaRegistro(registro);
+        if (NumRegistros() == registros) {
+            // Not stored, so put back: the row stays listed and selected.
+            Refresca();
+            return;
+        }
         ed_.Seleccion = 0;
         ActivaBotones();
         TrasEliminar();

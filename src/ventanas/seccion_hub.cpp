@@ -220,7 +220,13 @@ void SeccionHub::Elimina()
     if (Dialogo::Confirma(ventana_, TextoEliminar())) {
         if (!ConfirmaDependientes(fila))
             return;
+        const int registros = NumRegistros();
         EliminaRegistro(fila);
+        if (NumRegistros() == registros) {
+            // Not stored, so put back: the row stays listed and selected.
+            Refresca();
+            return;
+        }
         ed_.Seleccion = 0;
         ActivaBotones();
         Reconstruye();

@@ -11,6 +11,7 @@
 // the master data, of the notebook): what every list of that hub shares,
 // with its own constructor arguments after the section's.
 
+#include "core/disco.h"
 #include "core/tabla.h"
 #include "platform/rejilla.h"
 #include "ventanas/editor_registro.h"
@@ -145,12 +146,23 @@ protected:
 
     QString TextoEliminar() const override { return textoEliminar_; }
 
+    // A file that could not be written (the writer has said why) gets the
+    // record back at its row, so that the list, memory and the file still
+    // agree and the next write of the table never stores a deletion the
+    // user was told had failed. The marks that point at rows by position
+    // move only once the deletion is stored.
     void EliminaRegistro(int fila) override
     {
+        T borrado = t_[fila];
+        const int fallos = NumFallosGrabacion();
         t_.Borra(fila);
-        MarcasTrasCambioCuaderno(this->m_, &t_, fila, -1);
         this->TrasBorrar();
         graba_(this->m_);
+        if (NumFallosGrabacion() != fallos) {
+            t_.Inserta(fila, std::move(borrado));
+            return;
+        }
+        MarcasTrasCambioCuaderno(this->m_, &t_, fila, -1);
     }
 
 private:

@@ -115,6 +115,30 @@ TEST(Tabla, LasFilasQueVuelvenLleganVaciasYElSelloCambia)
     }
 }
 
+// Row k removed and put back where it was, as a deletion that could not be
+// stored is undone.
+void PoneDeNuevo(Tabla<Fila>& t, int k)
+{
+    Fila borrada = t[k];
+    t.Borra(k);
+    t.Inserta(k, std::move(borrada));
+}
+
+TEST(Tabla, UnaFilaPuestaDeNuevoVuelveASuSitio)
+{
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        Tabla<Fila> t;
+        Llena(t, 3);
+        const quint64 antes = t.Cambios();
+        PoneDeNuevo(t, k);
+        ASSERT_EQ(t.Num(), 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(t[i].s, QStringLiteral("fila %1").arg(i));
+        EXPECT_NE(t.Cambios(), antes);
+    }
+}
+
 // A followed row number keeps naming its record: a row removed before it
 // lowers it, one after it or a row grown leaves it, and its own row gone
 // (removed, cut off, the table cleared or replaced by a shorter one) makes
@@ -146,6 +170,9 @@ TEST(Tabla, UnaFilaSeguidaSigueASuRegistro)
          },
          0},
         {"a copy changed", [](Tabla<Fila>& t) { Tabla<Fila> copia(t); copia.Borra(1); copia.Limpia(); }, 3},
+        {"an earlier row removed and put back", [](Tabla<Fila>& t) { PoneDeNuevo(t, 2); }, 3},
+        {"a later row removed and put back", [](Tabla<Fila>& t) { PoneDeNuevo(t, 5); }, 3},
+        {"its own row removed and put back", [](Tabla<Fila>& t) { PoneDeNuevo(t, 3); }, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
