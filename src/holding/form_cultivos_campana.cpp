@@ -1021,9 +1021,14 @@ void FormCultivosCampaña::AceptarCultivos()
 void FormCultivosCampaña::reject()
 {
     // The crop being composed goes with the window: its plots are planned
-    // for no crop.
+    // for no crop. Plot changes not stored go too, as "Salir" drops them:
+    // left in memory, the next write of the plan would store them.
     if (cargada_ && Seleccion() == m_.NumCultivosCampaña() + 1)
         DescartaComposicion();
+    if (parcelasPendientes_ == -1) {
+        VuelveAPuntoRestauracion();
+        parcelasPendientes_ = 0;
+    }
     nuevo_ = CultivoCampaña{};
     Seleccion() = 0;
     QDialog::reject();

@@ -360,6 +360,51 @@ TEST(FormCultivosCampaña, SalirDeshaceLosCambiosDeParcelasNoGuardados)
     EXPECT_TRUE(QFile::exists(e.FicheroParcelas()));
 }
 
+// Leaving by the close box or Escape stores nothing, and the plot changes
+// not stored do not stay behind in memory for a later write of the plan to
+// store: the crops keep their stored plots, and the plots their crops.
+struct CierrePlan {
+    const char* nombre;
+    void (*cierra)(FormCultivosCampaña&);
+};
+
+class CierreSinSalir : public ::testing::TestWithParam<CierrePlan> {};
+
+TEST_P(CierreSinSalir, DeshaceLasParcelasNoGuardadas)
+{
+    Plan e;
+    e.AgregaParcela(QStringLiteral("P1"), 2).CultivoParcela = QStringLiteral("Trigo");
+    e.AgregaParcela(QStringLiteral("P2"), 3);
+    e.AgregaCultivo(QStringLiteral("Trigo"), {QStringLiteral("P1")});
+    auto v = e.Abre();
+    GuionTest guion;
+    PulsaFila(Grid(*v), 1);
+    Agrega(*v, QStringLiteral("P2"));
+    ASSERT_EQ(ParcelasDe(e.m->CultivosCampaña[1]), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+
+    GetParam().cierra(*v);
+    EXPECT_FALSE(v->isVisible());
+    ASSERT_EQ(e.m->NumCultivosCampaña(), 1);
+    EXPECT_EQ(ParcelasDe(e.m->CultivosCampaña[1]), QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(CultivosDeParcelas(*e.m), (QStringList{QStringLiteral("Trigo"), QString()}));
+    EXPECT_FALSE(QFile::exists(e.FicheroCultivos()));
+    EXPECT_FALSE(QFile::exists(e.FicheroParcelas()));
+
+    // Opened again, the crop shows its stored plots only.
+    auto otra = e.Abre();
+    PulsaFila(Grid(*otra), 1);
+    EXPECT_EQ(Lineas(*otra).size(), 1);
+    EXPECT_EQ(otra->ParcelasPendientes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormCultivosCampaña, CierreSinSalir,
+                         ::testing::Values(CierrePlan{"Escape",
+                                                      [](FormCultivosCampaña& v) {
+                                                          QTest::keyClick(&v, Qt::Key_Escape);
+                                                      }},
+                                           CierrePlan{"CasillaCerrar", [](FormCultivosCampaña& v) { v.close(); }}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
 TEST(FormCultivosCampaña, SoloLasParcelasNoPreguntanAlSalir)
 {
     Plan e;
