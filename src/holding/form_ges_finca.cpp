@@ -450,8 +450,9 @@ void FormGesFinca::Graba()
     const int h = m_.ExplotacionActual;
     f.ExplotacionFinca = h >= 1 && h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
     PreparaRutaExplotacion(m_);
-    GrabaFicheroFincas(m_);
-    if (EsNueva())
+    // The programmes make room for a farm only once its file holds it: a
+    // farm that stays unwritten must not shift them.
+    if (GrabaFicheroFincas(m_) && EsNueva())
         ProgramacionFincaAñadida(m_);
 }
 

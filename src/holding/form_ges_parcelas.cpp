@@ -332,7 +332,10 @@ void FormGesParcelas::Graba()
         LlevaSuperficieAlPlan();
     }
     PreparaRutaCampaña(m_);
-    GrabaFicheroParcelas(m_);
+    // The template and the programmes follow the plots once their file holds
+    // them: a plot that stays unwritten reaches neither.
+    if (!GrabaFicheroParcelas(m_))
+        return;
     CopiaParcelasAModelo(m_);
     if (Fila() && EsNueva())
         ProgramacionParcelaAñadida(m_);

@@ -1,4 +1,5 @@
 #include "core/ficheros/estructura.h"
+#include "core/ficheros/programacion.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "holding/form_ges_finca.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -657,6 +659,35 @@ TEST(FormGesFinca, IntroPasaDelNombreALaParcelaALaListaYAcepta)
     EXPECT_FALSE(ed->isVisible());
     EXPECT_EQ(e.m->Fincas[1].NombreFinca, QStringLiteral("Sure"));
     EXPECT_TRUE(QFile::exists(e.FicheroFincas()));
+}
+
+// A new farm whose file cannot be written has no place in the weekly
+// programmes either: the programmes file keeps its layout for the farms
+// stored, so that the programmes are still read with them.
+TEST(FormGesFinca, SiNoSeGrabaLaFincaLosProgramasNoLaCuentan)
+{
+    Explotacion e;
+    e.AgregaParcela(QStringLiteral("P1"), 1);
+    e.AgregaFinca(QStringLiteral("F1"), {QStringLiteral("P1")});
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    e.m->ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego = 7;
+    const QString programas = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray antes = LeeBytes(programas);
+    // A folder where the farms file should be: it cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(e.FicheroFincas()));
+
+    auto ed = e.AbreNueva();
+    Teclea(*ed, "TextNombreFinca", QStringLiteral("F2"));
+    Pulsa(*ed, "AceptarFinca");
+    ASSERT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(LeeBytes(programas), antes);
+    Pulsa(*ed, "Cancelar");
+    EXPECT_EQ(e.m->NumFincas(), 1);
+    DatosProgramacion d;
+    EXPECT_EQ(LeeProgramacionExacta(*e.m, programas, 1, 1, d), LecturaProgramacion::Exacta);
 }
 
 } // namespace

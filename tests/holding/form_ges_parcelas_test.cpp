@@ -1,3 +1,4 @@
+#include "core/ficheros/programacion.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/cajas.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -729,6 +731,38 @@ TEST(FormGesRd, ElegirModificarYEliminarPuntos)
     EXPECT_EQ(p.NumCaptacionesParcela, 3);
     EXPECT_EQ(p.CaptacionesParcela[1].NombreCaptacionParcela, QStringLiteral("Uno"));
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
+}
+
+// A new plot whose campaign file cannot be written reaches neither the
+// template nor the weekly programmes: they keep the plots stored.
+TEST(FormGesParcelas, SiNoSeGrabaLaParcelaNiLaPlantillaNiLosProgramasLaCuentan)
+{
+    EnCampaña e;
+    AñadeParcela(*e.m, QStringLiteral("P1"), 1, {1});
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    e.m->ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego = 5;
+    const QString programas = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray antes = LeeBytes(programas);
+    // A folder where the plots file should be: it cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(e.Parcelas()));
+
+    // The new row comes with its enclosure, as the enclosure editor leaves it.
+    AñadeParcela(*e.m, QString(), 1, {1});
+    e.m->EdicionParcela.Nuevo = -1;
+    FormGesParcelas ed(*e.m);
+    Activa(ed);
+    Teclea(Caja(&ed, "TextTabla"), QStringLiteral("P2"));
+    Boton(ed, "AceptarParcelas")->click();
+    ASSERT_EQ(e.errores.size(), 1);
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_FALSE(QFile::exists(e.Plantilla()));
+    EXPECT_EQ(LeeBytes(programas), antes);
+    Boton(ed, "Cancelar")->click();
+    EXPECT_EQ(e.m->NumParcelas(), 1);
+    DatosProgramacion d;
+    EXPECT_EQ(LeeProgramacionExacta(*e.m, programas, 1, 0, d), LecturaProgramacion::Exacta);
 }
 
 }  // namespace prueba_form_ges_parcelas_test
