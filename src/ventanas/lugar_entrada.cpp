@@ -5,6 +5,7 @@
 #include "core/modelo.h"
 #include "platform/cajas.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/ventanas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -118,12 +119,8 @@ bool LugarEntrada::EsAviso(const QString& texto) const
 
 void LugarEntrada::RellenaTerminos()
 {
-    QStringList terminos;
-    for (const Parcela& p : m_.Parcelas)
-        if (!p.TerminoParcela.isEmpty() && !terminos.contains(p.TerminoParcela))
-            terminos << p.TerminoParcela;
     comboTermino_->clear();
-    comboTermino_->addItems(terminos);
+    comboTermino_->addItems(TextosDistintos(m_.Parcelas, &Parcela::TerminoParcela));
     comboTermino_->setCurrentIndex(-1);
     comboTermino_->setPlaceholderText(kAvisoTermino);
 }

@@ -6,6 +6,7 @@
 #include "core/texto.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -37,6 +38,26 @@ QStringList TextosColumna(const Filas& filas, S T::*campo)
     QStringList textos;
     for (const T& r : filas)
         textos << r.*campo;
+    return textos;
+}
+
+// The distinct texts of one column, each once in the order of the first row
+// that has it, the empty text left out: what a filter list offers. Each text
+// is looked up once, so a table at its row limit costs one pass.
+template <class Filas, class T, TextoDeColumna S>
+QStringList TextosDistintos(const Filas& filas, S T::*campo)
+{
+    QStringList textos;
+    QSet<QString> vistos;
+    for (const T& r : filas) {
+        const QString texto = r.*campo;
+        if (texto.isEmpty())
+            continue;
+        const qsizetype antes = vistos.size();
+        vistos.insert(texto);
+        if (vistos.size() != antes)
+            textos << texto;
+    }
     return textos;
 }
 
