@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -74,6 +76,22 @@ bool Contiene(const CultivoCampaña& c, int fila, const QString& parcela)
 }
 
 } // namespace
+
+void CultivosDelPlanAParcelas(Modelo& m)
+{
+    // Each plot looks its name up once, whatever the size of the plan.
+    QHash<QString, QString> cultivoDe;
+    for (int i = 1; i <= m.NumCultivosCampaña(); ++i) {
+        const CultivoCampaña& c = m.CultivosCampaña[i];
+        for (int j = 1; j <= ParcelasDe(c, i); ++j)
+            cultivoDe.insert(c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña, c.NombreCultivoCampaña);
+    }
+    if (cultivoDe.isEmpty())
+        return;
+    for (Parcela& p : m.Parcelas)
+        if (const auto c = cultivoDe.constFind(p.NombreParcela); c != cultivoDe.cend())
+            p.CultivoParcela = *c;
+}
 
 const QStringList FormCultivosCampaña::Certificaciones = {
     QStringLiteral("Agricultura ecológica (R. CE) n.º 834/2007)"),
@@ -301,16 +319,9 @@ void FormCultivosCampaña::Carga()
 {
     // The filters offer the terms and places of the campaign's plots, each
     // once, in order of first appearance.
-    QStringList terminos, parajes;
-    for (const Parcela& p : m_.Parcelas) {
-        if (!p.TerminoParcela.isEmpty() && !terminos.contains(p.TerminoParcela))
-            terminos << p.TerminoParcela;
-        if (!p.ParajeParcela.isEmpty() && !parajes.contains(p.ParajeParcela))
-            parajes << p.ParajeParcela;
-    }
-    comboTermino_->addItems(terminos);
+    comboTermino_->addItems(TextosDistintos(m_.Parcelas, &Parcela::TerminoParcela));
     comboTermino_->EstableceTexto(QStringLiteral("Selección de término"));
-    comboParaje_->addItems(parajes);
+    comboParaje_->addItems(TextosDistintos(m_.Parcelas, &Parcela::ParajeParcela));
     comboParaje_->EstableceTexto(QStringLiteral("Paraje"));
 
     parcelasPendientes_ = 0;
@@ -596,14 +607,18 @@ void FormCultivosCampaña::FiltraParcelas(QString Parcela::*campo, const QString
 
 void FormCultivosCampaña::SinAsignar()
 {
-    QStringList nombres;
-    for (const Parcela& p : m_.Parcelas) {
-        bool asignada = false;
-        for (int i = 1; i <= m_.NumCultivosCampaña() && !asignada; ++i)
-            asignada = Contiene(m_.CultivosCampaña[i], i, p.NombreParcela);
-        if (!asignada)
-            nombres << p.NombreParcela;
+    // The names the plan lists, gathered once, so that each plot is looked
+    // up once.
+    QSet<QString> asignadas;
+    for (int i = 1; i <= m_.NumCultivosCampaña(); ++i) {
+        const CultivoCampaña& c = m_.CultivosCampaña[i];
+        for (int j = 1; j <= ParcelasDe(c, i); ++j)
+            asignadas.insert(c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña);
     }
+    QStringList nombres;
+    for (const Parcela& p : m_.Parcelas)
+        if (!asignadas.contains(p.NombreParcela))
+            nombres << p.NombreParcela;
     ListaParcelas(nombres);
 }
 
@@ -980,15 +995,7 @@ void FormCultivosCampaña::AceptarCultivos()
 
     // Every plot takes the name of the crop that holds it; plots in no list
     // keep what they carry.
-    for (int i = 1; i <= m_.NumCultivosCampaña(); ++i) {
-        const CultivoCampaña& c = m_.CultivosCampaña[i];
-        for (int j = 1; j <= ParcelasDe(c, i); ++j) {
-            const QString& nombre = c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
-            for (Parcela& p : m_.Parcelas)
-                if (p.NombreParcela == nombre)
-                    p.CultivoParcela = c.NombreCultivoCampaña;
-        }
-    }
+    CultivosDelPlanAParcelas(m_);
 
     Ventanas::RellenaOrigen({{1, "FormGesAnalisis", "ComboCultivo"},
                              {2, "FormGesNitrogeno", "ComboCultivo"},

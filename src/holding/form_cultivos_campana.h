@@ -32,6 +32,10 @@ class QPushButton;
 class Rejilla;
 struct Modelo;
 
+// Every campaign plot that a crop of the plan lists takes that crop's name
+// (the last crop that lists it); a plot in no list keeps the name it has.
+void CultivosDelPlanAParcelas(Modelo& m);
+
 // No Q_OBJECT: moc cannot take the "ñ" of the class name, and the window
 // needs no signals of its own.
 class FormCultivosCampaña : public QDialog {

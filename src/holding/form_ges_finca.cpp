@@ -4,6 +4,7 @@
 #include "core/ficheros/estructura.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "holding/form_cultivos_campana.h"
 #include "holding/form_ges_parcelas.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
@@ -205,18 +206,11 @@ void FormGesFinca::AlAbrir()
 {
     // The filters offer the terms and places of the campaign's plots, each
     // once, in order of first appearance.
-    QStringList terminos, parajes;
-    for (const Parcela& p : m_.Parcelas) {
-        if (!p.TerminoParcela.isEmpty() && !terminos.contains(p.TerminoParcela))
-            terminos << p.TerminoParcela;
-        if (!p.ParajeParcela.isEmpty() && !parajes.contains(p.ParajeParcela))
-            parajes << p.ParajeParcela;
-    }
     comboTermino_->clear();
-    comboTermino_->addItems(terminos);
+    comboTermino_->addItems(TextosDistintos(m_.Parcelas, &Parcela::TerminoParcela));
     comboTermino_->EstableceTexto(QStringLiteral("Término municipal"));
     comboParaje_->clear();
-    comboParaje_->addItems(parajes);
+    comboParaje_->addItems(TextosDistintos(m_.Parcelas, &Parcela::ParajeParcela));
     comboParaje_->EstableceTexto(QStringLiteral("Paraje o lugar"));
 
     botonProg_->setEnabled(Fila() && !EsNueva() && m_.CampañaActual > 0);
@@ -229,16 +223,7 @@ void FormGesFinca::AlAbrir()
 
     // The plots take their crops from the crop plan as it stands in memory,
     // so that the crop checks of the adds see the plan's latest changes.
-    for (int c = 1; c <= m_.NumCultivosCampaña(); ++c) {
-        const CultivoCampaña& cultivo = m_.CultivosCampaña[c];
-        const int n = qBound(0, int(cultivo.NumParcelasCultivoCampaña), CultivoCampaña::CapacidadParcelas(c));
-        for (int j = 1; j <= n; ++j) {
-            const QString& nombre = cultivo.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
-            for (Parcela& p : m_.Parcelas)
-                if (p.NombreParcela == nombre)
-                    p.CultivoParcela = cultivo.NombreCultivoCampaña;
-        }
-    }
+    CultivosDelPlanAParcelas(m_);
 
     agregarParcela_->setEnabled(false);
     quitarParcela_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "platform/rejilla.h"
 #include "holding/form_cultivos_campana.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -404,6 +405,47 @@ INSTANTIATE_TEST_SUITE_P(FormCultivosCampaña, CierreSinSalir,
                                                       }},
                                            CierrePlan{"CasillaCerrar", [](FormCultivosCampaña& v) { v.close(); }}),
                          [](const auto& i) { return std::string(i.param.nombre); });
+
+// At the row limit of the plots, each in a term and a place of its own, and
+// a full plan of 100 crops of 100 plots: the window opens, lists the plots
+// in no crop and leaves at once, each plot looked up once.
+TEST(FormCultivosCampaña, AlLimiteDeParcelasAbreListaYSaleDeUnaVez)
+{
+    Plan e;
+    const int n = 32767;
+    e.m->Parcelas.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Parcela& p = e.m->Parcelas[k];
+        p.NombreParcela = QStringLiteral("P%1").arg(k);
+        p.TerminoParcela = QStringLiteral("Término %1").arg(k);
+        p.ParajeParcela = QStringLiteral("Paraje %1").arg(k);
+    }
+    e.m->CultivosCampaña.Redimensiona(CultivoCampaña::MaxCultivosConParcelas);
+    for (int c = 1; c <= CultivoCampaña::MaxCultivosConParcelas; ++c) {
+        CultivoCampaña& cultivo = e.m->CultivosCampaña[c];
+        cultivo.NombreCultivoCampaña = QStringLiteral("C%1").arg(c);
+        cultivo.NumParcelasCultivoCampaña = CultivoCampaña::MaxParcelas;
+        for (int j = 1; j <= CultivoCampaña::MaxParcelas; ++j)
+            cultivo.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña =
+                QStringLiteral("P%1").arg((c - 1) * CultivoCampaña::MaxParcelas + j);
+    }
+    std::unique_ptr<FormCultivosCampaña> v;
+    EXPECT_LT(MejorTiempo(2, [&] { v = e.Abre(); }), 3000);
+    EXPECT_EQ(Hijo<QComboBox>(*v, "ComboTermino")->count(), n);
+    auto* lista = Hijo<QComboBox>(*v, "ComboListaParcelas");
+    EXPECT_LT(MejorTiempo(2,
+                          [&] {
+                              Pulsa(*v, "ButtonOffice3");
+                              lista->hidePopup();
+                          }),
+              3000);
+    ASSERT_EQ(lista->count(), n - 100 * 100);
+    EXPECT_EQ(lista->itemText(0), QStringLiteral("P10001"));
+    EXPECT_LT(MejorTiempo(1, [&] { Pulsa(*v, "AceptarCultivos"); }), 3000);
+    EXPECT_EQ(e.m->Parcelas[1].CultivoParcela, QStringLiteral("C1"));
+    EXPECT_EQ(e.m->Parcelas[10000].CultivoParcela, QStringLiteral("C100"));
+    EXPECT_TRUE(e.m->Parcelas[10001].CultivoParcela.isEmpty());
+}
 
 TEST(FormCultivosCampaña, SoloLasParcelasNoPreguntanAlSalir)
 {

@@ -4,6 +4,7 @@
 #include "core/rutas.h"
 #include "holding/form_ges_finca.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -688,6 +689,45 @@ TEST(FormGesFinca, SiNoSeGrabaLaFincaLosProgramasNoLaCuentan)
     EXPECT_EQ(e.m->NumFincas(), 1);
     DatosProgramacion d;
     EXPECT_EQ(LeeProgramacionExacta(*e.m, programas, 1, 1, d), LecturaProgramacion::Exacta);
+}
+
+// At the row limit of the plots, each in a term and a place of its own, and
+// a full crop plan: the editor opens at once, each plot looked up once for
+// its crop and its filters.
+TEST(FormGesFinca, AlLimiteDeParcelasSeAbreDeUnaVez)
+{
+    Explotacion e;
+    const int n = 32767;
+    e.m->Parcelas.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Parcela& p = e.m->Parcelas[k];
+        p.NombreParcela = QStringLiteral("P%1").arg(k);
+        p.TerminoParcela = QStringLiteral("Término %1").arg(k);
+        p.ParajeParcela = QStringLiteral("Paraje %1").arg(k);
+        p.SuperficieUtilParcela = 1;
+    }
+    for (int c = 1; c <= CultivoCampaña::MaxCultivosConParcelas; ++c) {
+        QStringList parcelas;
+        for (int j = 1; j <= CultivoCampaña::MaxParcelas; ++j)
+            parcelas << QStringLiteral("P%1").arg((c - 1) * CultivoCampaña::MaxParcelas + j);
+        e.AgregaCultivo(QStringLiteral("C%1").arg(c), parcelas);
+    }
+    QStringList miembros;
+    for (int j = 1; j <= Finca::MaxParcelas; ++j)
+        miembros << QStringLiteral("P%1").arg(j);
+    e.AgregaFinca(QStringLiteral("F1"), miembros);
+    std::unique_ptr<FormGesFinca> ed;
+    const qint64 ms = MejorTiempo(2, [&] {
+        ed.reset();
+        ed = e.AbreFila(1);
+    });
+    EXPECT_LT(ms, 3000);
+    EXPECT_EQ(Hijo<QComboBox>(*ed, "ComboTermino")->count(), n);
+    EXPECT_EQ(Hijo<QComboBox>(*ed, "ComboParaje")->count(), n);
+    EXPECT_EQ(e.m->Parcelas[100].CultivoParcela, QStringLiteral("C1"));
+    EXPECT_EQ(e.m->Fincas[1].CultivoFinca, QStringLiteral("C1"));
+    EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 100.0f);
+    Pulsa(*ed, "Cancelar");
 }
 
 } // namespace
