@@ -11,6 +11,8 @@
 #include "holding/seccion_explotacion.h"
 #include "work/work.h"
 
+#include <QHash>
+
 
 namespace {
 
@@ -108,8 +110,9 @@ public:
     {
         // The area follows the current campaign's plots; the file keeps the
         // old one until a farm command writes it.
+        const QHash<QString, float> superficies = SuperficiesParcelas();
         for (Finca& f : m_.Fincas)
-            f.SuperficieFinca = Superficie(f);
+            f.SuperficieFinca = Superficie(f, superficies);
         RellenaTextos(
             m_.NumFincas(),
             [this](int i, int c) { return i <= m_.NumFincas() ? CeldaFinca(m_.Fincas[i], i, c) : QString(); },
@@ -131,17 +134,24 @@ protected:
         return j >= 1 && j <= Miembros(f) ? f.ParcelasFinca[size_t(j)].NombreParcelaFinca : QString();
     }
 
+    // The useful area of the first campaign plot of each name, gathered once
+    // a fill, so that every member is looked up once.
+    QHash<QString, float> SuperficiesParcelas() const
+    {
+        QHash<QString, float> superficies;
+        for (const Parcela& p : m_.Parcelas)
+            if (!superficies.contains(p.NombreParcela))
+                superficies.insert(p.NombreParcela, p.SuperficieUtilParcela);
+        return superficies;
+    }
+
     // Each member counts the first campaign plot of its name; a member that
     // the campaign does not have adds nothing.
-    float Superficie(const Finca& f) const
+    float Superficie(const Finca& f, const QHash<QString, float>& superficies) const
     {
         float suma = 0;
         for (int j = 1; j <= Miembros(f); ++j)
-            for (const Parcela& p : m_.Parcelas)
-                if (p.NombreParcela == f.ParcelasFinca[size_t(j)].NombreParcelaFinca) {
-                    suma += p.SuperficieUtilParcela;
-                    break;
-                }
+            suma += superficies.value(f.ParcelasFinca[size_t(j)].NombreParcelaFinca, 0.0f);
         return suma;
     }
 

@@ -5,6 +5,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "holding/form_ges_finca.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 
@@ -157,6 +158,34 @@ TEST(FincasHub, MilesDeFincasSoloHacenLasFilasQueSeVen)
     EXPECT_LE(g->TextosPedidos(0), caben);
     EXPECT_EQ(Fila(g, n).mid(0, 6), (QStringList{QStringLiteral(" 3000"), QStringLiteral("F3000"), QStringLiteral("X"),
                                                  QStringLiteral("0"), QStringLiteral("P1"), QStringLiteral("P3000")}));
+}
+
+// With the plots at their row limit and thousands of farms whose members
+// the campaign partly lacks, each member is looked up once: the list is
+// rebuilt at once, each farm's area the first plot of each member's name.
+TEST(FincasHub, LasSuperficiesAlLimiteDeParcelasSeSumanDeUnaVez)
+{
+    Explotacion e;
+    const int n = 32767;
+    e.m->Parcelas.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        e.m->Parcelas[k].NombreParcela = QStringLiteral("P%1").arg(k);
+        e.m->Parcelas[k].SuperficieUtilParcela = 1;
+    }
+    // A second plot of an existing name does not count.
+    e.m->Parcelas[n].NombreParcela = QStringLiteral("P7");
+    e.m->Parcelas[n].SuperficieUtilParcela = 50;
+    for (int k = 1; k <= 2000; ++k)
+        e.AgregaFinca(QStringLiteral("F%1").arg(k),
+                      {QStringLiteral("P7"), QStringLiteral("Falta %1").arg(k), QStringLiteral("Otra %1").arg(k),
+                       QStringLiteral("P%1").arg(k), QStringLiteral("Nada %1").arg(k)});
+    auto hub = e.AbreHub(3);
+    Cierra cierra{hub};
+    const qint64 ms = MejorTiempo(3, [&] { hub->Activa(); });
+    EXPECT_LT(ms, 2000);
+    EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 2.0f);
+    EXPECT_EQ(e.m->Fincas[2000].SuperficieFinca, 2.0f);
+    EXPECT_EQ(Grid(*hub)->Texto(2000, 3), QStringLiteral("2"));
 }
 
 TEST(FincasHub, SinFincasNoHayCabecerasDeMiembros)
