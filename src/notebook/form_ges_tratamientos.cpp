@@ -21,15 +21,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <vector>
 
 namespace {
 
-// The lists of the place, crop, staff, machinery and problem hold names
-// and a pest's common and scientific names together.
+// The lists' widths, counted in the wide letter a list is measured by. The
+// lists of the place, crop, staff and machinery hold names; those of the
+// problem and of the released insects a pest's common and scientific names
+// together, up to 50 characters of text; a product line's list a commercial
+// name as long.
 constexpr int kAnchoListasTratamiento = 34;
+constexpr int kAnchoPlagaTratamiento = 39;
+constexpr int kAnchoProductoTratamiento = 39;
 
 const QString kAvisoCultivo = QStringLiteral("Selección de cultivo");
 const QString kAvisoTecnico = QStringLiteral("Selecciona el asesor técnico");
@@ -55,6 +61,16 @@ C* CajaCorta(QWidget* padre, const QString& nombre, int cifras = 7)
     const int marco = c->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
     c->setMinimumWidth(qMin(c->maximumWidth(), marco + cifras * fm.horizontalAdvance(QLatin1Char('0')) + 4));
     return c;
+}
+
+// A line's list button as narrow as its word: a style's button is at least
+// as wide as a long caption, and six lines of two such buttons would take
+// the room the product names need.
+void EstrechaBotonLinea(QPushButton* b)
+{
+    const int margen = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+                       + b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 2 * margen + 4);
 }
 
 // The agent as the lists show it: common name and, when there is one, the
@@ -126,7 +142,7 @@ void FormGesTratamientos::CreaControles()
     botonAplicador_ = BotonAlta(this, "BotonAplicador", QString());
     comboMaquinaria_ = CreaComboElegir(this, "ComboMaquinaria", kAnchoListasTratamiento);
     botonMaquinaria_ = BotonAlta(this, "BotonMaquinaria", QString());
-    comboPlaga_ = CreaComboElegir(this, "ComboPlaga", kAnchoListasTratamiento);
+    comboPlaga_ = CreaComboElegir(this, "ComboPlaga", kAnchoPlagaTratamiento);
     botonPlaga_ = BotonAlta(this, "BotonPlaga", QString());
     comboEficacia_ = CreaComboElegir(this, "ComboEficacia", 12);
     textDistancia_ = Caja(this, "TextDistancia");
@@ -142,9 +158,9 @@ void FormGesTratamientos::CreaControles()
     textClima_ = Caja(this, "TextClima");
     textAlternativas_ = Caja(this, "TextAlternativas");
     textObservaciones_ = Caja(this, "TextObservaciones");
-    comboFauna1_ = CreaComboElegir(this, "ComboFauna1");
+    comboFauna1_ = CreaComboElegir(this, "ComboFauna1", kAnchoPlagaTratamiento);
     botonFauna1_ = BotonAlta(this, "BotonFauna1", QString());
-    comboFauna2_ = CreaComboElegir(this, "ComboFauna2");
+    comboFauna2_ = CreaComboElegir(this, "ComboFauna2", kAnchoPlagaTratamiento);
     botonFauna2_ = BotonAlta(this, "BotonFauna2", QString());
     textTrampas1_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas1"), 5);
     textTrampas2_ = CajaCorta<CajaEntera>(this, QStringLiteral("TextTrampas2"), 5);
@@ -167,7 +183,21 @@ void FormGesTratamientos::CreaControles()
     aceptar_ = Boton(this, "AceptarTratamiento", QStringLiteral("Aceptar"));
     cancelar_ = Boton(this, "Cancelar", QStringLiteral("Cancelar"));
 
-    // Top: title, number, date.
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(CreaCabecera());
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(CreaDatos(), 1);
+    arriba->addLayout(CreaOtros(), 1);
+    todo->addLayout(arriba);
+    todo->addLayout(CreaNotas());
+    todo->addLayout(CreaLineas());
+    todo->addLayout(CreaTotales());
+    todo->addLayout(CreaBotones());
+}
+
+// Top: title, number, date.
+QHBoxLayout* FormGesTratamientos::CreaCabecera()
+{
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(labelExplotacion_);
     cabecera->addStretch(1);
@@ -175,8 +205,12 @@ void FormGesTratamientos::CreaControles()
     cabecera->addWidget(Etiqueta(this, nullptr, QStringLiteral("Fecha:")));
     cabecera->addWidget(fecha_->Caja());
     cabecera->addWidget(fecha_->Boton());
+    return cabecera;
+}
 
-    // The place, the crop, the staff, the machinery and the problem.
+// The place, the crop, the staff and the machinery.
+QGridLayout* FormGesTratamientos::CreaDatos()
+{
     auto* datos = new QGridLayout;
     int f = 0;
     auto opciones = new QHBoxLayout;
@@ -189,17 +223,14 @@ void FormGesTratamientos::CreaControles()
     auto fila = [&](QWidget* etiqueta, QWidget* control, QWidget* boton) {
         datos->addWidget(etiqueta, f, 0);
         datos->addWidget(control, f, 1);
-        if (boton)
-            datos->addWidget(boton, f, 2);
+        datos->addWidget(boton, f, 2);
         ++f;
     };
     // The place's "+" is as narrow as the other lists' "+", leaving the room
     // to the lists' names.
     lugar_->BotonFinca()->setFixedWidth(botonCultivo_->width());
-    // The labels that grow for a farm and for a register's entry (the
-    // vehicle treated) wrap rather than widen the window.
+    // The label that grows for a farm wraps rather than widen the window.
     lugar_->Label11()->setWordWrap(true);
-    label10_->setWordWrap(true);
     fila(lugar_->Label11(), lugar_->ComboFinca(), lugar_->BotonFinca());
     datos->addWidget(lugar_->LabelSSuperf(), f++, 1);
     lugar_->LabelSSuperf()->show();
@@ -207,21 +238,17 @@ void FormGesTratamientos::CreaControles()
     fila(Etiqueta(this, nullptr, QStringLiteral("Asesor:")), comboTecnico_, botonTecnico_);
     fila(Etiqueta(this, nullptr, QStringLiteral("Aplicador:")), comboAplicador_, botonAplicador_);
     fila(Etiqueta(this, nullptr, QStringLiteral("Maquinaria:")), comboMaquinaria_, botonMaquinaria_);
-    fila(Etiqueta(this, nullptr, QStringLiteral("Problema:")), comboPlaga_, botonPlaga_);
-    auto* eficacia = new QHBoxLayout;
-    eficacia->addWidget(comboEficacia_);
-    eficacia->addWidget(Etiqueta(this, nullptr, QStringLiteral("Distancia:")));
-    eficacia->addWidget(textDistancia_);
-    eficacia->addWidget(Etiqueta(this, nullptr, QStringLiteral("Metros")));
-    datos->addLayout(eficacia, f++, 1, 1, 2);
+    datos->setRowStretch(f, 1);
+    return datos;
+}
 
-    // Beside them: justification, weather, releases, alternatives, notes.
+// Beside them: the justification, the releases and the special registers.
+QGridLayout* FormGesTratamientos::CreaOtros()
+{
     auto* otros = new QGridLayout;
     int g = 0;
     otros->addWidget(Etiqueta(this, nullptr, QStringLiteral("Justificación:")), g, 0);
     otros->addWidget(comboJustificacion_, g++, 1, 1, 3);
-    otros->addWidget(label10_, g, 0);
-    otros->addWidget(textClima_, g++, 1, 1, 3);
     otros->addWidget(comboFauna1_, g, 0, 1, 2);
     otros->addWidget(botonFauna1_, g, 2);
     otros->addWidget(textTrampas1_, g++, 3);
@@ -229,17 +256,42 @@ void FormGesTratamientos::CreaControles()
     otros->addWidget(botonFauna2_, g, 2);
     otros->addWidget(textTrampas2_, g++, 3);
     otros->addWidget(Etiqueta(this, nullptr, QStringLiteral("Nº trampas")), g++, 3);
-    otros->addWidget(Etiqueta(this, nullptr, QStringLiteral("Alternativas:")), g, 0);
-    otros->addWidget(textAlternativas_, g++, 1, 1, 3);
-    otros->addWidget(Etiqueta(this, nullptr, QStringLiteral("Observaciones:")), g, 0);
-    otros->addWidget(textObservaciones_, g++, 1, 1, 3);
     CreaRegistros(otros);
+    otros->setRowStretch(otros->rowCount(), 1);
+    return otros;
+}
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addLayout(datos, 1);
-    arriba->addLayout(otros, 1);
+// The whole width for the long texts: the problem with its efficacy and
+// distance, the weather, the alternatives and the notes.
+QGridLayout* FormGesTratamientos::CreaNotas()
+{
+    auto* notas = new QGridLayout;
+    int f = 0;
+    auto* problema = new QHBoxLayout;
+    problema->addWidget(comboPlaga_, 1);
+    problema->addWidget(botonPlaga_);
+    problema->addSpacing(12);
+    problema->addWidget(comboEficacia_);
+    problema->addWidget(Etiqueta(this, nullptr, QStringLiteral("Distancia:")));
+    problema->addWidget(textDistancia_);
+    problema->addWidget(Etiqueta(this, nullptr, QStringLiteral("Metros")));
+    notas->addWidget(Etiqueta(this, nullptr, QStringLiteral("Problema:")), f, 0);
+    notas->addLayout(problema, f++, 1);
+    // The label that grows for a register's entry (the vehicle treated)
+    // wraps rather than widen the window.
+    label10_->setWordWrap(true);
+    notas->addWidget(label10_, f, 0);
+    notas->addWidget(textClima_, f++, 1);
+    notas->addWidget(Etiqueta(this, nullptr, QStringLiteral("Alternativas:")), f, 0);
+    notas->addWidget(textAlternativas_, f++, 1);
+    notas->addWidget(Etiqueta(this, nullptr, QStringLiteral("Observaciones:")), f, 0);
+    notas->addWidget(textObservaciones_, f++, 1);
+    notas->setColumnStretch(1, 1);
+    return notas;
+}
 
-    // Totals.
+QHBoxLayout* FormGesTratamientos::CreaTotales()
+{
     auto* totales = new QHBoxLayout;
     totales->addWidget(label9_);
     totales->addWidget(textVolumenCaldo_);
@@ -254,25 +306,25 @@ void FormGesTratamientos::CreaControles()
     totales->addWidget(Etiqueta(this, nullptr, QStringLiteral("Euros")));
     totales->addWidget(checkPrecio_);
     totales->addStretch(1);
+    return totales;
+}
 
+QHBoxLayout* FormGesTratamientos::CreaBotones()
+{
     auto* botones = new QHBoxLayout;
     for (QPushButton* b : {commandCero_, botonAyuda_, imageSubcategorias_, botonNuevaOrden_})
         botones->addWidget(b);
     botones->addStretch(1);
     botones->addWidget(aceptar_);
     botones->addWidget(cancelar_);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(cabecera);
-    todo->addLayout(arriba);
-    todo->addLayout(CreaLineas());
-    todo->addLayout(totales);
-    todo->addLayout(botones);
+    return botones;
 }
 
 QGridLayout* FormGesTratamientos::CreaLineas()
 {
     auto* capa = new QGridLayout;
+    // Eleven columns: a narrow gap leaves their room to the product names.
+    capa->setHorizontalSpacing(3);
     const char* const titulos[] = {"", "Producto", "", "Cantidad", "Unid.", "Precio", "Dosis", "", "P.S.", "", ""};
     for (int c = 0; c < 11; ++c)
         capa->addWidget(Etiqueta(this, nullptr, QString::fromUtf8(titulos[c])), 0, c);
@@ -283,7 +335,7 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.check = new QCheckBox(this);
         l.check->setObjectName(QStringLiteral("Check") + k);
         l.check->setToolTip(QStringLiteral("Fertilizante"));
-        l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), 31);
+        l.producto = CreaComboElegir(this, ("ComboProducto" + k).toUtf8().constData(), kAnchoProductoTratamiento);
         l.boton = BotonAlta(this, ("BotonProducto" + k).toUtf8().constData(), QString());
         l.cantidad = CajaCorta<CajaDecimal>(this, QStringLiteral("TextCantidad") + k);
         l.unidad = CreaComboElegir(this, ("ComboUnidad" + k).toUtf8().constData(), 4);
@@ -293,6 +345,8 @@ QGridLayout* FormGesTratamientos::CreaLineas()
         l.ps = CajaCorta<CajaEntera>(this, QStringLiteral("TextPs") + k, 5);
         l.filtro = Boton(this, ("Filtro" + k).toUtf8().constData(), QStringLiteral("Plaga"));
         l.todo = Boton(this, ("Todo" + k).toUtf8().constData(), QStringLiteral("Todo"));
+        EstrechaBotonLinea(l.filtro);
+        EstrechaBotonLinea(l.todo);
         QWidget* fila[] = {l.check, l.producto, l.boton, l.cantidad, l.unidad, l.precio,
                            l.dosis, l.unidadDosis, l.ps, l.filtro, l.todo};
         for (int c = 0; c < 11; ++c)

@@ -19,6 +19,7 @@ class LugarEntrada;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -83,7 +84,13 @@ private:
     };
 
     void CreaControles();
+    QHBoxLayout* CreaCabecera();
+    QGridLayout* CreaDatos();
+    QGridLayout* CreaOtros();
+    QGridLayout* CreaNotas();
     QGridLayout* CreaLineas();
+    QHBoxLayout* CreaTotales();
+    QHBoxLayout* CreaBotones();
     void CreaRegistros(QGridLayout* capa);
     void Conecta();
     void ConectaLinea(int n);

@@ -120,6 +120,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -778,6 +779,47 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// The treatment editor on a treatment with the longest texts its lists and
+// boxes are given: a problem and released insects of 50 characters, a long
+// fertiliser name on every product line and a one-line note. They show whole,
+// and the window leaves room to spare on the smallest screen.
+TEST_F(EncajeVentanas, TratamientoConLosTextosMasLargos)
+{
+    const QString problema = QStringLiteral("Mosca blanca del tabaco (Bemisia tabaci Gennadius)");
+    const QString fauna = QStringLiteral("Mírido depredador del tomate (Nesidiocoris tenuis)");
+    const QString abono = QStringLiteral("Agronutrientes Peñalara Nitrato amónico cálcico 27%");
+    const QString nota = QStringLiteral("Aplicado al amanecer sin viento; repasar las lindes del norte");
+    ASSERT_EQ(problema.size(), 50);
+    ASSERT_EQ(fauna.size(), 50);
+    Modelo& m = *e.m;
+    ASSERT_GE(m.Tratamientos.Num(), 1);
+    Tratamiento& t = m.Tratamientos[1];
+    t.PlagaTratamiento = problema;
+    t.Fauna1Tratamiento = fauna;
+    t.Fauna2Tratamiento = fauna;
+    t.ObservacionesTratamiento = nota;
+    t.AlternativasTratamiento = nota;
+    t.ClimaTratamiento = QStringLiteral("Soleado, sin viento, 18 grados y humedad del 60%");
+    for (int n = 1; n <= kLineasTratamiento; ++n) {
+        const ColumnasLineaTratamiento& c = LineaTratamiento(n);
+        t.*c.Producto = abono;
+        t.*c.Fertilizante = -1;
+        t.*c.Unidad = QStringLiteral("Kg.");
+    }
+    const auto v = std::find_if(Ventanas().begin(), Ventanas().end(),
+                                [](const Ventana& x) { return qstrcmp(x.clase, "FormGesTratamientos") == 0; });
+    ASSERT_NE(v, Ventanas().end());
+    std::unique_ptr<QWidget> ventana = Abre(*v, m, 1);
+    ASSERT_TRUE(ventana);
+    Muestra(*ventana);
+    ASSERT_FALSE(HasFatalFailure());
+    Captura(*ventana, QStringLiteral("FormGesTratamientos_largos"));
+    const QStringList faltas = Faltas(*ventana);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(ventana->frameGeometry().width(), 1000);
+    ventana->close();
 }
 
 // The box checks on a window of boxes too narrow for what they hold, then
