@@ -198,13 +198,19 @@ EntregaAlmacen EntregaLineaAlmacen(Modelo& m, TipoFactura tipo, int factura, int
                          : QStringLiteral("El almacén de cosechas está lleno. Consulte al distribuidor del programa");
         return e;
     }
+    // A store file that cannot be written (the writer has said why) keeps
+    // neither the movement nor the line's mark: the line may go again.
+    if (!GrabaAlmacen(m)) {
+        BorraMovimiento(m, almacen, NumMovimientos(m, almacen));
+        e.error = QStringLiteral("No se ha podido grabar el almacén: el artículo no se ha agregado.");
+        return e;
+    }
     if (unidad.isEmpty())
         e.avisos << QStringLiteral("La casilla de unidades en el apartado de subcategorías se encuentra vacía");
     if (compra)
         MarcaEntregada(m.FacturasCompra, factura, linea);
     else
         MarcaEntregada(m.FacturasVenta, factura, linea);
-    GrabaAlmacen(m);
     e.avisos << (compra ? QStringLiteral("Agregado el producto en almacén de materias primas")
                         : QStringLiteral("Producto descontado de almacén de cosechas"));
     return e;

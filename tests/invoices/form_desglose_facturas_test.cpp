@@ -361,6 +361,30 @@ TEST_F(DesgloseFacturas, UnaLineaSeAgregaAlAlmacenUnaSolaVez)
     EXPECT_EQ(std::as_const(m.MovimientosAlmacen)[2].UnidadMovimientoAlmacen, QString());
 }
 
+// A store file that cannot be written takes nothing: no movement in memory,
+// the line not marked, the button still there; once it can, the hand-over
+// goes through.
+TEST_F(DesgloseFacturas, SiElAlmacenNoSePuedeGrabarLaLineaNoSeAgrega)
+{
+    Abre();
+    Agrega("Urea", "10", "4.2");
+    ASSERT_TRUE(QDir().mkpath(Fichero("Almacen ")));
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen",
+                  QStringLiteral("No se ha podido grabar el almacén: el artículo no se ha agregado."));
+    EXPECT_EQ(e.errores.size(), 1);
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
+    EXPECT_EQ(LineaCompra(1).AgregadoAlmacenLineaFacturaCompra, 0);
+    EXPECT_TRUE(B("BotonAgregarAlmacen")->isEnabled());
+
+    ASSERT_TRUE(QDir(Fichero("Almacen ")).removeRecursively());
+    PulsaConAviso(*ventana, "BotonAgregarAlmacen", kAgregado);
+    EXPECT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(LineaCompra(1).AgregadoAlmacenLineaFacturaCompra, -1);
+    auto otra = OtraEjecucion(m);
+    LeeFicheroAlmacen(*otra);
+    EXPECT_EQ(otra->MovimientosAlmacen.Num(), 1);
+}
+
 // A sale takes its harvest out of the store: an exit, within the stock.
 TEST_F(DesgloseFacturas, UnaVentaDescuentaDelAlmacenDeCosechasSinPasarDeLasExistencias)
 {
