@@ -132,6 +132,13 @@ void FormGesGastoIngreso::AgregaAlmacen()
                                             "del programa"));
         return;
     }
+    // A store file that cannot be written (the writer has said why) keeps
+    // no movement: the entry stays as it was, and may be handed over again.
+    if (!GrabaAlmacen(m_)) {
+        BorraMovimiento(m_, TipoAlmacen::MateriasPrimas, NumMovimientos(m_, TipoAlmacen::MateriasPrimas));
+        Dialogo::Aviso(this, QStringLiteral("No se ha podido grabar el almacén: el producto no se ha agregado."));
+        return;
+    }
     Dialogo::Aviso(this, QStringLiteral("Agregado el producto en almacén de materias primas"));
     botonAgregarAlmacen_->setEnabled(false);
     botonCancelar_->setEnabled(false);
@@ -142,7 +149,6 @@ void FormGesGastoIngreso::AgregaAlmacen()
     Modifica();
     PreparaRutaExplotacion(m_);
     GrabaFicheroApuntes(m_);
-    GrabaAlmacen(m_);
 }
 
 QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -564,6 +565,32 @@ TEST(FormGesGastoIngreso, LoAgregadoAlAlmacenQuedaComoElGastoQueEs)
     ASSERT_EQ(b.m.Apuntes.Num(), 1);
     comoGasto(std::as_const(b.m.Apuntes)[1], 60.5f);
     EXPECT_EQ(b.m.EdicionApunte.Modificado, -1);
+}
+
+// A store file that cannot be written takes nothing: no movement, the entry
+// neither marked nor written, Cancel still there; once it can, the
+// hand-over goes through.
+TEST(FormGesGastoIngreso, SiElAlmacenNoSePuedeGrabarNoSeAgrega)
+{
+    Libro b;
+    auto w = b.Nuevo();
+    RellenaGasto(*w, QStringLiteral("50"), QStringLiteral("0.8"));
+    ASSERT_TRUE(QDir().mkpath(b.Fichero("Almacen ")));
+    PulsaConAviso(*w, "BotonAgregarAlmacen",
+                  QStringLiteral("No se ha podido grabar el almacén: el producto no se ha agregado."));
+    EXPECT_EQ(b.e.errores.size(), 1);
+    EXPECT_EQ(NumMovimientos(b.m, TipoAlmacen::MateriasPrimas), 0);
+    EXPECT_EQ(b.m.Apuntes[1].AgregadoAlmacenApunte, 0);
+    EXPECT_FALSE(QFileInfo::exists(b.Fichero("GI ")));
+    EXPECT_TRUE(Boton(*w, "BotonCancelar")->isEnabled());
+    EXPECT_TRUE(Boton(*w, "BotonAgregarAlmacen")->isEnabled());
+
+    ASSERT_TRUE(QDir(b.Fichero("Almacen ")).removeRecursively());
+    PulsaConAviso(*w, "BotonAgregarAlmacen", QStringLiteral("Agregado el producto en almacén de materias primas"));
+    EXPECT_EQ(NumMovimientos(b.m, TipoAlmacen::MateriasPrimas), 1);
+    EXPECT_EQ(b.m.Apuntes[1].AgregadoAlmacenApunte, -1);
+    EXPECT_FALSE(Boton(*w, "BotonCancelar")->isEnabled());
+    w->reject();
 }
 
 // Before the checks pass nothing goes to the store and nothing is written.
