@@ -104,8 +104,16 @@ void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda)
     auto* temporizador = new QTimer;
     (guarda ? GuardasModales() : ModalesPendientes()).append(temporizador);
     auto intentos = std::make_shared<int>(0);
-    QObject::connect(temporizador, &QTimer::timeout, [temporizador, intentos, accion] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // The dialog already open when the hook is set (a modal window the test
+    // clicks in) is not the one its command opens: a command that runs an
+    // event loop before its dialog shows (long work on a thread) would
+    // otherwise hand that window to the hook.
+    auto yaAbierto = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
+    QObject::connect(temporizador, &QTimer::timeout, [temporizador, intentos, accion, yaAbierto] {
+        QWidget* activo = QApplication::activeModalWidget();
+        if (*yaAbierto && (activo != *yaAbierto || !activo->isVisible()))
+            *yaAbierto = nullptr;
+        auto* d = activo == *yaAbierto ? nullptr : qobject_cast<QDialog*>(activo);
         if (d && d->isVisible()) {
             temporizador->stop();
             ModalesPendientes().removeAll(temporizador);

@@ -1,5 +1,6 @@
 #include "core/items.h"
 #include "platform/en_pantalla.h"
+#include "platform/progreso.h"
 #include "platform/presentacion.h"
 #include "support/ayuda.h"
 
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QLocale>
+
+#include <limits>
 
 int main(int argc, char** argv)
 {
@@ -27,6 +30,10 @@ int main(int argc, char** argv)
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
                                 Qt::UI_FadeTooltip})
         QApplication::setEffectEnabled(efecto, false);
+    // A long work's progress dialog shows only in the tests that ask for it:
+    // on a busy machine a short report may take a second, and its progress
+    // dialog would take the place of the window a test waits for.
+    EstableceEsperaDialogoProgreso(std::numeric_limits<int>::max());
     // LABRANTIS_VENTANA_LECTOR=16 runs every test with the file reader's
     // window that small (bytes in memory too), which must change nothing.
     LectorBinario::VentanaDePrueba(qEnvironmentVariableIntValue("LABRANTIS_VENTANA_LECTOR"));
