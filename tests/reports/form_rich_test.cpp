@@ -48,6 +48,17 @@ QStringList FicherosDe(const QString& carpeta)
     return QDir(carpeta).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The adviser "Juan Pérez" and a recipient of that name at "Calle Mayor 1":
+// the advisers' report can offer his address block.
+void AñadeAsesorConDireccion(Modelo& m)
+{
+    m.Asesores.Crece();
+    m.Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
+    m.Destinatarios.Crece();
+    m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Juan Pérez");
+    m.Destinatarios.Ultima().DireccionDestinatario = QStringLiteral("Calle Mayor 1");
+}
+
 // ------------------------------------------------------------ window layout
 
 TEST(FormRich, AbreMaximizadaConLaBarraSobreElTexto)
@@ -545,11 +556,7 @@ TEST(FormRich, ElBotonDeDireccionesAlternaYReescribeElInforme)
 {
     Entorno e;
     Modelo& m = *e.m;
-    m.Asesores.Crece();
-    m.Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
-    m.Destinatarios.Crece();
-    m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Juan Pérez");
-    m.Destinatarios.Ultima().DireccionDestinatario = QStringLiteral("Calle Mayor 1");
+    AñadeAsesorConDireccion(m);
     m.Seccion = 4;
     Ventana v(m, 0);
     TextoRico& t = Texto(*v);
@@ -834,11 +841,7 @@ TEST(FormRich, LasDireccionesCanceladasDejanElInformeComoEstaba)
 {
     Entorno e;
     Modelo& m = *e.m;
-    m.Asesores.Crece();
-    m.Asesores.Ultima().NombreAsesor = QStringLiteral("Juan Pérez");
-    m.Destinatarios.Crece();
-    m.Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Juan Pérez");
-    m.Destinatarios.Ultima().DireccionDestinatario = QStringLiteral("Calle Mayor 1");
+    AñadeAsesorConDireccion(m);
     m.Seccion = 4;
     Ventana v(m, 0);
     TextoRico& t = Texto(*v);
