@@ -413,13 +413,7 @@ TEST(FormCultivosCampaña, AlLimiteDeParcelasAbreListaYSaleDeUnaVez)
 {
     Plan e;
     const int n = 32767;
-    e.m->Parcelas.Redimensiona(n);
-    for (int k = 1; k <= n; ++k) {
-        Parcela& p = e.m->Parcelas[k];
-        p.NombreParcela = QStringLiteral("P%1").arg(k);
-        p.TerminoParcela = QStringLiteral("Término %1").arg(k);
-        p.ParajeParcela = QStringLiteral("Paraje %1").arg(k);
-    }
+    LlenaParcelasPropias(*e.m, n);
     e.m->CultivosCampaña.Redimensiona(CultivoCampaña::MaxCultivosConParcelas);
     for (int c = 1; c <= CultivoCampaña::MaxCultivosConParcelas; ++c) {
         CultivoCampaña& cultivo = e.m->CultivosCampaña[c];

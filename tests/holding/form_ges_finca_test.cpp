@@ -698,14 +698,9 @@ TEST(FormGesFinca, AlLimiteDeParcelasSeAbreDeUnaVez)
 {
     Explotacion e;
     const int n = 32767;
-    e.m->Parcelas.Redimensiona(n);
-    for (int k = 1; k <= n; ++k) {
-        Parcela& p = e.m->Parcelas[k];
-        p.NombreParcela = QStringLiteral("P%1").arg(k);
-        p.TerminoParcela = QStringLiteral("Término %1").arg(k);
-        p.ParajeParcela = QStringLiteral("Paraje %1").arg(k);
-        p.SuperficieUtilParcela = 1;
-    }
+    LlenaParcelasPropias(*e.m, n);
+    for (int k = 1; k <= n; ++k)
+        e.m->Parcelas[k].SuperficieUtilParcela = 1;
     for (int c = 1; c <= CultivoCampaña::MaxCultivosConParcelas; ++c) {
         QStringList parcelas;
         for (int j = 1; j <= CultivoCampaña::MaxParcelas; ++j)

@@ -153,6 +153,17 @@ void CompruebaModalesPendientes()
         ADD_FAILURE() << n << " dialog hook(s) of this test never ran: the command opened no modal dialog";
 }
 
+void LlenaParcelasPropias(Modelo& m, int n)
+{
+    m.Parcelas.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Parcela& p = m.Parcelas[k];
+        p.NombreParcela = QStringLiteral("P%1").arg(k);
+        p.TerminoParcela = QStringLiteral("Término %1").arg(k);
+        p.ParajeParcela = QStringLiteral("Paraje %1").arg(k);
+    }
+}
+
 void LlenaSectoresFincasCultivos(Modelo& x, float superficieNorte)
 {
     auto parcela = [&](const char* nombre, const char* termino, float superficie) {

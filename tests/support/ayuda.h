@@ -94,6 +94,9 @@ Tabla<T> TablaEnFichero(const Modelo& m, void (*lee)(Modelo&), Tabla<T> Datos::*
 // farms "Finca Norte" (S1, `superficieNorte` ha) and "Finca Este" (S2), and the
 // crops "Olivo" on S1 and "Almendro" on S2.
 void LlenaSectoresFincasCultivos(Modelo& m, float superficieNorte);
+// n plots "P1"… "Pn", each in a term ("Término k") and a place ("Paraje k")
+// of its own.
+void LlenaParcelasPropias(Modelo& m, int n);
 
 // Accounts, recipient groups and categories with these names, added last.
 void AñadeCuentas(Modelo& m, std::initializer_list<const char*> nombres);
