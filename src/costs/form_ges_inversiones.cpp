@@ -11,6 +11,7 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/lugar_entrada.h"
 #include "ventanas/servicios.h"
@@ -369,8 +370,8 @@ void FormGesInversiones::MuestraRegistro(int fila)
     lugar_->ComboFinca()->EstableceTexto(a.FincaAmortizacion);
     cultivo_->EstableceTexto(a.CultivoAmortizacion);
     comentario_->setText(a.ComentarioAmortizacion);
-    valor_->setText(TextoNumeroSistema(a.ValorAmortizacion).replace(QLocale().decimalPoint(), QStringLiteral(".")));
-    años_->setText(TextoNumeroSistema(a.AñosAmortizacion).replace(QLocale().decimalPoint(), QStringLiteral(".")));
+    valor_->setText(TextoCaja(a.ValorAmortizacion));
+    años_->setText(TextoCaja(a.AñosAmortizacion));
     general_->setChecked(a.GeneralAmortizacion == -1);
     inactiva_->setChecked(a.InactivaAmortizacion == -1);
     (a.PeriodoAmortizacion == 2 ? mensual_ : anual_)->setChecked(true);

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 // Set by an AperturaSoloVista for the next editor made, which takes it.
 bool siguienteSoloVistaEditor = false;
@@ -294,14 +296,36 @@ bool EditorRegistro::eventFilter(QObject* objeto, QEvent* e)
     return QDialog::eventFilter(objeto, e);
 }
 
+namespace {
+
+// The figures of `valor` to `digitos` significant digits, written out: a box
+// reads back only digits and points, so "1.2e+07" would become 1.207.
+QString CifrasSinExponente(double valor, int digitos)
+{
+    const QString corto = QString::number(valor, 'g', digitos);
+    if (!corto.contains(QLatin1Char('e')) || !std::isfinite(valor))
+        return corto;
+    const int exponente = int(std::floor(std::log10(std::fabs(valor))));
+    QString largo = QString::number(valor, 'f', qMax(0, digitos - 1 - exponente));
+    if (largo.contains(QLatin1Char('.'))) {
+        while (largo.endsWith(QLatin1Char('0')))
+            largo.chop(1);
+        if (largo.endsWith(QLatin1Char('.')))
+            largo.chop(1);
+    }
+    return largo;
+}
+
+} // namespace
+
 QString TextoCaja(float valor)
 {
-    return QString::number(double(valor), 'g', 7);
+    return CifrasSinExponente(double(valor), 7);
 }
 
 QString TextoCaja(double valor)
 {
-    return QString::number(valor, 'g', 15);
+    return CifrasSinExponente(valor, 15);
 }
 
 QString TextoCaja(qint16 valor)

@@ -30,7 +30,8 @@ struct Modelo;
 
 // How a numeric box shows a stored value: plain digits, without the leading
 // blank of listings, with a point as decimal separator (the separator the box
-// keeps when it is left); a Single shows its 7 significant digits.
+// keeps when it is left); a Single shows its 7 significant digits, written
+// out however large or small (never "1.2e+07").
 QString TextoCaja(float valor);
 QString TextoCaja(double valor);
 QString TextoCaja(qint16 valor);

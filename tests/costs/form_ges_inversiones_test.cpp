@@ -178,6 +178,33 @@ TEST_F(Inversiones, ModificarTrasNuevoNoVaciaElRegistro)
     EXPECT_FLOAT_EQ(m.Amortizaciones[1].AñosAmortizacion, 3);
 }
 
+// A stored value or period is shown in the form as plain figures, whatever
+// its size, so that Modify stores it back as it was.
+TEST_F(Inversiones, UnValorGrandeOPequeñoVuelveIgualAlModificar)
+{
+    Abre();
+    const struct {
+        const char* valor;
+        const char* años;
+        float guardado;
+        float periodo;
+    } casos[] = {{"12000000", "25", 12000000.0f, 25.0f},
+                 {"250000000", "40", 250000000.0f, 40.0f},
+                 {"0.00005", "2", 0.00005f, 2.0f}};
+    int fila = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Añade(QStringLiteral("Nave %1").arg(++fila), QString::fromUtf8(c.valor), QString::fromUtf8(c.años));
+        ASSERT_EQ(m.Amortizaciones.Num(), fila);
+        PulsaFila(G(), fila);
+        EXPECT_EQ(Caja(*f, "TextValor")->text(), QString::fromUtf8(c.valor));
+        EXPECT_EQ(Caja(*f, "TextAños")->text(), QString::fromUtf8(c.años));
+        Pulsa(*f, "BotonModificar");
+        EXPECT_FLOAT_EQ(m.Amortizaciones[fila].ValorAmortizacion, c.guardado);
+        EXPECT_FLOAT_EQ(m.Amortizaciones[fila].AñosAmortizacion, c.periodo);
+    }
+}
+
 // The inactivation reaches the file at once; the category and the
 // subcategory reach theirs with New.
 TEST_F(Inversiones, InactivacionYMaestrosSobrevivenAlReinicio)
