@@ -115,20 +115,30 @@ void AbreCampaña(Modelo& m, int c)
     CargaFicherosCampaña(m);
 }
 
-void EliminaCampaña(Modelo& m)
+bool EliminaCampaña(Modelo& m)
 {
     const int h = m.ExplotacionActual;
     const int n = m.Campañas.Num(h);
     if (h <= 0 || m.CampañaActual <= 0 || m.CampañaActual > n)
-        return;
+        return false;
     SueltaCampaña(m);
+    const auto antes = m.Campañas.filas[size_t(h)];
     for (int c = m.CampañaActual; c < n; ++c)
         m.Campañas.Fila(h, c) = m.Campañas.Fila(h, c + 1);
     m.Campañas.Fila(h, n) = Campaña{};
     --m.Campañas.NumCampañas[size_t(h)];
-    m.CampañaActual = m.Campañas.Num(h);
     PreparaRutaExplotacion(m);
-    GrabaFicheroCampañas(m);
+    // The list of campaigns on disk is what the next start finds: when it
+    // cannot be written (the reason has been shown), the campaign is not
+    // deleted and comes back loaded as it was.
+    if (!GrabaFicheroCampañas(m)) {
+        m.Campañas.filas[size_t(h)] = antes;
+        m.Campañas.NumCampañas[size_t(h)] = qint16(n);
+        PreparaRutaCampaña(m);
+        CargaFicherosCampaña(m);
+        return false;
+    }
+    m.CampañaActual = m.Campañas.Num(h);
     GrabaFicheroGeneral(m);
     if (m.CampañaActual > 0) {
         PreparaRutaCampaña(m);
@@ -136,6 +146,7 @@ void EliminaCampaña(Modelo& m)
     } else {
         m.SufijoCampaña.clear();
     }
+    return true;
 }
 
 void IniciaCampañaDesdePlantilla(Modelo& m)

@@ -58,8 +58,10 @@ void IniciaCampañaDesdePlantilla(Modelo& m);
 // Deletes the current campaign of the current holding: it is let go first,
 // the later campaigns move up, the last one left becomes current, the
 // campaign list and the general file are written, and the new current
-// campaign's files read (or, with none left, the campaign closed).
-void EliminaCampaña(Modelo& m);
+// campaign's files read (or, with none left, the campaign closed). False
+// when nothing was deleted: no current campaign, or a list of campaigns that
+// could not be written, the campaign then loaded again as it was.
+bool EliminaCampaña(Modelo& m);
 
 // A campaign just added as number `c` of the current holding: the old
 // campaign let go, `c` current, the campaign list and the general file

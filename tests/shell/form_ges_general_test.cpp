@@ -687,6 +687,37 @@ TEST(FormGesGeneral, CampañaNuevaEnDiscoLlenoNoSeCrea)
         << resultado.toStdString();
 }
 
+// A campaign whose deletion cannot be written to the list of campaigns is
+// not deleted: the list, the current campaign and its loaded tables stay as
+// they were, as the next start would find them.
+TEST(FormGesGeneral, EliminarCampañaEnDiscoLlenoLaConserva)
+{
+    Entorno e;
+    PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 4);
+    EscribeAjustes(e, 1, 2);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 3);
+    LeeFicheroTratamientos(*e.m);
+    const QString resultado = EnDiscoLleno(16, [&] {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Confirmacion,
+                     QStringLiteral("Confirmar la eliminación de esta campaña  ¿Esta seguro?"));
+        w.EliminaCampaña();
+        QStringList r;
+        r << QString::number(e.errores.size()) << QString::number(e.m->Campañas.Num(1));
+        for (int c = 1; c <= 4; ++c)
+            r << e.m->Campañas.Nombre(1, c);
+        r << QString::number(e.m->CampañaActual) << e.m->SufijoCampaña
+          << QString::number(e.m->Tratamientos.Num()) << w.ComboCampaña()->currentText()
+          << QString::number(w.ComboCampaña()->count());
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.split(QLatin1Char('|')),
+              (QStringList{"1", "4", "C1", "C2", "C3", "C4", "2", "Olivar Ejercicio C2.Cam", "3", "C2", "4"}))
+        << resultado.toStdString();
+}
+
 TEST(FormGesGeneral, UnaEscrituraFallidaSeAvisaConUnMensaje)
 {
     Entorno e;
