@@ -37,6 +37,22 @@ void Pieza(QString& s, bool si, const QString& pieza)
         s += pieza;
 }
 
+// Each text that is filled in, after its prefix, in the order given.
+using PiezasTexto = std::initializer_list<std::pair<QString, QString>>;
+
+void Piezas(QString& s, PiezasTexto piezas)
+{
+    for (const auto& [prefijo, valor] : piezas)
+        Pieza(s, !valor.isEmpty(), prefijo + valor);
+}
+
+QString Piezas(PiezasTexto piezas)
+{
+    QString s;
+    Piezas(s, piezas);
+    return s;
+}
+
 // The products of a fertilisation or an order: each quantity in Kg/lt, then
 // its product; only the first quantity goes without the " +" that joins it
 // to the one before.
@@ -53,45 +69,34 @@ void ConProductos(QString& s, std::initializer_list<std::pair<float, const QStri
 
 // What one row of each table says after its date.
 
-QString FraseLabor(const Modelo& m, int i)
+QString FraseLabor(const Modelo&, const Labor& r)
 {
-    const Labor& r = m.Labores[i];
-    QString s;
-    Pieza(s, !r.NombreLabor.isEmpty(), QStringLiteral("Labor de ") + r.NombreLabor);
+    QString s = Piezas({{QStringLiteral("Labor de "), r.NombreLabor}});
     s += QStringLiteral(" tiempo de") + Numero(r.DuracionLabor) + QStringLiteral(" horas");
-    Pieza(s, !r.FincaLabor.isEmpty(), QStringLiteral(" en finca ") + r.FincaLabor);
-    Pieza(s, !r.MaquinariaLabor.isEmpty(), QStringLiteral(" con ") + r.MaquinariaLabor);
+    Piezas(s, {{QStringLiteral(" en finca "), r.FincaLabor}, {QStringLiteral(" con "), r.MaquinariaLabor}});
     return s;
 }
 
-QString FraseTratamiento(const Modelo& m, int i)
+QString FraseTratamiento(const Modelo&, const Tratamiento& r)
 {
-    const Tratamiento& r = m.Tratamientos[i];
-    QString s;
-    Pieza(s, !r.FincaTratamiento.isEmpty(), QStringLiteral("Tratamiento en finca: ") + r.FincaTratamiento);
-    Pieza(s, !r.AplicadorTratamiento.isEmpty(), QStringLiteral(" realizado por ") + r.AplicadorTratamiento);
-    Pieza(s, !r.Producto1Tratamiento.isEmpty(), QStringLiteral(" con producto ") + r.Producto1Tratamiento);
-    Pieza(s, !r.Producto2Tratamiento.isEmpty(), QStringLiteral(" mas ") + r.Producto2Tratamiento);
-    Pieza(s, !r.Producto3Tratamiento.isEmpty(), QStringLiteral(" mas ") + r.Producto3Tratamiento);
-    return s;
+    return Piezas({{QStringLiteral("Tratamiento en finca: "), r.FincaTratamiento},
+                   {QStringLiteral(" realizado por "), r.AplicadorTratamiento},
+                   {QStringLiteral(" con producto "), r.Producto1Tratamiento},
+                   {QStringLiteral(" mas "), r.Producto2Tratamiento},
+                   {QStringLiteral(" mas "), r.Producto3Tratamiento}});
 }
 
-QString FraseAnalisis(const Modelo& m, int i)
+QString FraseAnalisis(const Modelo&, const Analisis& r)
 {
-    const Analisis& r = m.Analisis[i];
-    QString s;
-    Pieza(s, !r.LaboratorioAnalisis.isEmpty(), QStringLiteral("Analítica en laboratorio: ") + r.LaboratorioAnalisis);
-    Pieza(s, !r.BoletinAnalisis.isEmpty(), QStringLiteral(". Nº boletín: ") + r.BoletinAnalisis);
-    Pieza(s, !r.ObjetoAnalisis.isEmpty(), QStringLiteral(". Objeto: ") + r.ObjetoAnalisis);
-    return s;
+    return Piezas({{QStringLiteral("Analítica en laboratorio: "), r.LaboratorioAnalisis},
+                   {QStringLiteral(". Nº boletín: "), r.BoletinAnalisis},
+                   {QStringLiteral(". Objeto: "), r.ObjetoAnalisis}});
 }
 
-QString FraseAbonado(const Modelo& m, int i)
+QString FraseAbonado(const Modelo&, const Abonado& r)
 {
-    const Abonado& r = m.Abonados[i];
-    QString s;
-    Pieza(s, !r.FincaAbonado.isEmpty(), QStringLiteral("Finca a fertilizar: ") + r.FincaAbonado);
-    Pieza(s, !r.CultivoAbonado.isEmpty(), QStringLiteral(" con cultivo de: ") + r.CultivoAbonado);
+    QString s = Piezas({{QStringLiteral("Finca a fertilizar: "), r.FincaAbonado},
+                        {QStringLiteral(" con cultivo de: "), r.CultivoAbonado}});
     s += QStringLiteral(". Fertilizantes aplicados: ");
     ConProductos(s, {{r.Cantidad1Abonado, &r.Producto1Abonado},
                      {r.Cantidad2Abonado, &r.Producto2Abonado},
@@ -100,22 +105,18 @@ QString FraseAbonado(const Modelo& m, int i)
     return s;
 }
 
-QString FraseRiego(const Modelo& m, int i)
+QString FraseRiego(const Modelo&, const Riego& r)
 {
-    const Riego& r = m.Riegos[i];
-    QString s;
-    Pieza(s, !r.FincaRiego.isEmpty(), QStringLiteral("Finca a regar: ") + r.FincaRiego);
-    Pieza(s, !r.ModalidadRiego.isEmpty(), QStringLiteral(" Modalidad: ") + r.ModalidadRiego);
+    QString s = Piezas({{QStringLiteral("Finca a regar: "), r.FincaRiego},
+                        {QStringLiteral(" Modalidad: "), r.ModalidadRiego}});
     Pieza(s, r.DosisRiego != 0, QStringLiteral(" .Dosis: ") + Numero(r.DosisRiego));
     return s;
 }
 
-QString FraseCosecha(const Modelo& m, int i)
+QString FraseCosecha(const Modelo& m, const Cosecha& r)
 {
-    const Cosecha& r = m.Cosechas[i];
-    QString s;
-    Pieza(s, !r.FincaCosecha.isEmpty(), QStringLiteral("Venta cosecha obtenido de finca: ") + r.FincaCosecha);
-    Pieza(s, !r.ReceptorCosecha.isEmpty(), QStringLiteral("Vendido a: ") + r.ReceptorCosecha);
+    QString s = Piezas({{QStringLiteral("Venta cosecha obtenido de finca: "), r.FincaCosecha},
+                        {QStringLiteral("Vendido a: "), r.ReceptorCosecha}});
     Pieza(s, r.CantidadCosecha != 0,
           QStringLiteral("     Son:") + Numero(r.CantidadCosecha) + QLatin1Char(' ') + r.UnidadesCosecha);
     Pieza(s, r.PrecioCosecha != 0, QStringLiteral(" a:") + Numero(r.PrecioCosecha) + QLatin1Char(' ') + m.SignoMoneda);
@@ -123,23 +124,16 @@ QString FraseCosecha(const Modelo& m, int i)
     return s;
 }
 
-QString FraseRevision(const Modelo& m, int i)
+QString FraseRevision(const Modelo&, const Revision& r)
 {
-    const Revision& r = m.Revisiones[i];
-    QString s;
-    Pieza(s, !r.MaquinariaRevision.isEmpty(),
-          QStringLiteral("Maquinaria a o equipo a revisar: ") + r.MaquinariaRevision);
-    Pieza(s, !r.EmpresaRevision.isEmpty(), QStringLiteral(". Realizado por: ") + r.EmpresaRevision);
-    return s;
+    return Piezas({{QStringLiteral("Maquinaria a o equipo a revisar: "), r.MaquinariaRevision},
+                   {QStringLiteral(". Realizado por: "), r.EmpresaRevision}});
 }
 
-QString FrasePlantacion(const Modelo& m, int i)
+QString FrasePlantacion(const Modelo&, const Plantacion& r)
 {
-    const Plantacion& r = m.Plantaciones[i];
-    QString s;
-    Pieza(s, !r.FincaPlantacion.isEmpty(), QStringLiteral("Plantación en finca: ") + r.FincaPlantacion);
-    Pieza(s, !r.ViveroPlantacion.isEmpty(), QStringLiteral(". Procedente de: ") + r.ViveroPlantacion);
-    return s;
+    return Piezas({{QStringLiteral("Plantación en finca: "), r.FincaPlantacion},
+                   {QStringLiteral(". Procedente de: "), r.ViveroPlantacion}});
 }
 
 // The registers of a "what, and where or by whom" kind: the first piece
@@ -155,9 +149,8 @@ QString QueYDonde(const QString& que, const QString& prefijo, const QString& don
     return s;
 }
 
-QString FraseMantenimiento(const Modelo& m, int i)
+QString FraseMantenimiento(const Modelo&, const Mantenimiento& r)
 {
-    const Mantenimiento& r = m.Mantenimientos[i];
     QString s = QueYDonde(r.TipoMantenimiento, QStringLiteral("Operación de mantenimiento de: "),
                           r.InstalacionMantenimiento, QStringLiteral(" en equipo: "),
                           QStringLiteral("Máquina/equipo: "));
@@ -165,19 +158,15 @@ QString FraseMantenimiento(const Modelo& m, int i)
     return s;
 }
 
-QString FraseDesinfeccion(const Modelo& m, int i)
+QString FraseDesinfeccion(const Modelo&, const Desinfeccion& r)
 {
-    const Desinfeccion& r = m.Desinfecciones[i];
-    QString s;
-    Pieza(s, !r.TipoDesinfeccion.isEmpty(), QStringLiteral("Desinfección/limpieza de: ") + r.TipoDesinfeccion);
-    Pieza(s, !r.NombreDesinfeccion.isEmpty(), QStringLiteral(" de local/equipo: ") + r.NombreDesinfeccion);
-    Pieza(s, !r.PersonaDesinfeccion.isEmpty(), QStringLiteral(" realizado por: ") + r.PersonaDesinfeccion);
-    return s;
+    return Piezas({{QStringLiteral("Desinfección/limpieza de: "), r.TipoDesinfeccion},
+                   {QStringLiteral(" de local/equipo: "), r.NombreDesinfeccion},
+                   {QStringLiteral(" realizado por: "), r.PersonaDesinfeccion}});
 }
 
-QString FraseEstructural(const Modelo& m, int i)
+QString FraseEstructural(const Modelo&, const Estructural& r)
 {
-    const Estructural& r = m.Estructurales[i];
     QString s = QueYDonde(r.NombreEstructural, QStringLiteral("Actuación sobre el elemento estructural: "),
                           r.FincaEstructural, QStringLiteral(" realizado en la finca: "),
                           QStringLiteral("Cambios estructurales realizados en la finca: "));
@@ -185,50 +174,39 @@ QString FraseEstructural(const Modelo& m, int i)
     return s;
 }
 
-QString FraseRastrojo(const Modelo& m, int i)
+QString FraseRastrojo(const Modelo&, const Rastrojo& r)
 {
-    const Rastrojo& r = m.Rastrojos[i];
     return QueYDonde(r.TratamientoRastrojo, QStringLiteral("Tratamiento de rastrojos: "), r.FincaRastrojo,
                      QStringLiteral(" realizado en la finca: "),
                      QStringLiteral("Tratamiento de rastrojos realizado en la finca: "));
 }
 
-QString FraseResiduo(const Modelo& m, int i)
+QString FraseResiduo(const Modelo&, const Residuo& r)
 {
-    const Residuo& r = m.Residuos[i];
     return QueYDonde(r.TipoResiduo, QStringLiteral("Residuo generado: "), r.EmpresaResiduo,
                      QStringLiteral(" gestionado por la empresa: "),
                      QStringLiteral(" Residuos generados gestionados por la empresa: "));
 }
 
-QString FraseActuacion(const Modelo& m, int i)
+QString FraseActuacion(const Modelo&, const Actuacion& r)
 {
-    const Actuacion& r = m.Actuaciones[i];
     return QueYDonde(r.TipoActuacion, QStringLiteral("Actuaciones de: "), r.FincaActuacion,
                      QStringLiteral(" realizado en la finca: "),
                      QStringLiteral("Otras actuaciones realizadas en la finca: "));
 }
 
-QString FraseJustificacion(const Modelo& m, int i)
+QString FraseJustificacion(const Modelo&, const Justificacion& r)
 {
-    const Justificacion& r = m.Justificaciones[i];
-    QString s;
-    Pieza(s, !r.CultivoJustificacion.isEmpty(),
-          QStringLiteral("Justificación del tratamiento en cultivo: ") + r.CultivoJustificacion);
-    Pieza(s, !r.FenologiaJustificacion.isEmpty(),
-          QStringLiteral("  en estado fenológico: ") + r.FenologiaJustificacion);
-    Pieza(s, !r.ObservacionesJustificacion.isEmpty(),
-          QStringLiteral(". Justificación: ") + r.ObservacionesJustificacion);
-    return s;
+    return Piezas({{QStringLiteral("Justificación del tratamiento en cultivo: "), r.CultivoJustificacion},
+                   {QStringLiteral("  en estado fenológico: "), r.FenologiaJustificacion},
+                   {QStringLiteral(". Justificación: "), r.ObservacionesJustificacion}});
 }
 
-QString FraseOrden(const Modelo& m, int i)
+QString FraseOrden(const Modelo&, const Orden& r)
 {
-    const Orden& r = m.Ordenes[i];
-    QString s;
-    Pieza(s, !r.FincaOrden.isEmpty(), QStringLiteral("Orden de tratamiento. Finca a tratar: ") + r.FincaOrden);
-    Pieza(s, !r.CultivoOrden.isEmpty(), QStringLiteral(". Cultivo a tratar: ") + r.CultivoOrden);
-    Pieza(s, !r.PlagaOrden.isEmpty(), QStringLiteral(". Plaga a tratar: ") + r.PlagaOrden);
+    QString s = Piezas({{QStringLiteral("Orden de tratamiento. Finca a tratar: "), r.FincaOrden},
+                        {QStringLiteral(". Cultivo a tratar: "), r.CultivoOrden},
+                        {QStringLiteral(". Plaga a tratar: "), r.PlagaOrden}});
     s += QStringLiteral(". Producto:");
     ConProductos(s, {{r.Cantidad1Orden, &r.Producto1Orden},
                      {r.Cantidad2Orden, &r.Producto2Orden},
@@ -236,9 +214,8 @@ QString FraseOrden(const Modelo& m, int i)
     return s;
 }
 
-QString FraseApunte(const Modelo& m, int i)
+QString FraseApunte(const Modelo& m, const Apunte& r)
 {
-    const Apunte& r = m.Apuntes[i];
     // Transfers and notes carry no quantity or no price and give no amount;
     // their date still shows.
     if (r.CantidadApunte == 0 || r.PrecioApunte == 0)
@@ -256,21 +233,6 @@ QString FraseApunte(const Modelo& m, int i)
     return TextoNumero(importe) + QLatin1Char(' ') + m.SignoMoneda + clase + r.SubcategoriaApunte;
 }
 
-// Adds the rows of one table that fall on a listed day; `orden` is the
-// table's place in kFuentes.
-template <auto tabla, auto fecha>
-void Recoge(const Modelo& m, std::vector<Entrada>& entradas, int orden, double desde, double hasta)
-{
-    const auto& t = m.*tabla;
-    for (int i = 1; i <= t.Num(); ++i) {
-        const double d = t[i].*fecha;
-        // Only a whole day is listed: a date with a time of day never
-        // matches one, and an empty date (0) is no date at all.
-        if (d != 0 && d >= desde && d <= hasta && d == std::floor(d))
-            entradas.push_back({d, orden, i});
-    }
-}
-
 // A table of the listing: its dated rows, and what each says after the date.
 struct Fuente {
     void (*recoge)(const Modelo&, std::vector<Entrada>&, int, double, double);
@@ -279,27 +241,46 @@ struct Fuente {
     bool libro = false;
 };
 
+// The source of one table: `fecha` dates its rows, `frase` says what a row
+// says; `orden` is the table's place in kFuentes.
+template <auto tabla, auto fecha, auto frase>
+constexpr Fuente De(bool libro = false)
+{
+    auto recoge = [](const Modelo& m, std::vector<Entrada>& entradas, int orden, double desde, double hasta) {
+        const auto& t = m.*tabla;
+        for (int i = 1; i <= t.Num(); ++i) {
+            const double d = t[i].*fecha;
+            // Only a whole day is listed: a date with a time of day never
+            // matches one, and an empty date (0) is no date at all.
+            if (d != 0 && d >= desde && d <= hasta && d == std::floor(d))
+                entradas.push_back({d, orden, i});
+        }
+    };
+    auto dice = [](const Modelo& m, int i) { return frase(m, (m.*tabla)[i]); };
+    return {recoge, dice, libro};
+}
+
 // The tables in the listing's order, which is also the order of the rows
 // of one day.
 const Fuente kFuentes[] = {
-    {Recoge<&Modelo::Labores, &Labor::FechaLabor>, FraseLabor},
-    {Recoge<&Modelo::Tratamientos, &Tratamiento::FechaTratamiento>, FraseTratamiento},
-    {Recoge<&Modelo::Analisis, &Analisis::FechaAnalisis>, FraseAnalisis},
-    {Recoge<&Modelo::Abonados, &Abonado::FechaAbonado>, FraseAbonado},
-    {Recoge<&Modelo::Riegos, &Riego::FechaRiego>, FraseRiego},
-    {Recoge<&Modelo::Cosechas, &Cosecha::FechaCosecha>, FraseCosecha},
-    {Recoge<&Modelo::Revisiones, &Revision::FechaRevision>, FraseRevision},
-    {Recoge<&Modelo::Plantaciones, &Plantacion::FechaPlantacion>, FrasePlantacion},
-    {Recoge<&Modelo::Mantenimientos, &Mantenimiento::FechaMantenimiento>, FraseMantenimiento},
-    {Recoge<&Modelo::Desinfecciones, &Desinfeccion::FechaDesinfeccion>, FraseDesinfeccion},
-    {Recoge<&Modelo::Estructurales, &Estructural::FechaEstructural>, FraseEstructural},
-    {Recoge<&Modelo::Rastrojos, &Rastrojo::FechaRastrojo>, FraseRastrojo},
-    {Recoge<&Modelo::Residuos, &Residuo::FechaResiduo>, FraseResiduo},
-    {Recoge<&Modelo::Actuaciones, &Actuacion::FechaActuacion>, FraseActuacion},
-    {Recoge<&Modelo::Justificaciones, &Justificacion::FechaJustificacion>, FraseJustificacion},
-    {Recoge<&Modelo::Ordenes, &Orden::FechaOrden>, FraseOrden},
+    De<&Modelo::Labores, &Labor::FechaLabor, FraseLabor>(),
+    De<&Modelo::Tratamientos, &Tratamiento::FechaTratamiento, FraseTratamiento>(),
+    De<&Modelo::Analisis, &Analisis::FechaAnalisis, FraseAnalisis>(),
+    De<&Modelo::Abonados, &Abonado::FechaAbonado, FraseAbonado>(),
+    De<&Modelo::Riegos, &Riego::FechaRiego, FraseRiego>(),
+    De<&Modelo::Cosechas, &Cosecha::FechaCosecha, FraseCosecha>(),
+    De<&Modelo::Revisiones, &Revision::FechaRevision, FraseRevision>(),
+    De<&Modelo::Plantaciones, &Plantacion::FechaPlantacion, FrasePlantacion>(),
+    De<&Modelo::Mantenimientos, &Mantenimiento::FechaMantenimiento, FraseMantenimiento>(),
+    De<&Modelo::Desinfecciones, &Desinfeccion::FechaDesinfeccion, FraseDesinfeccion>(),
+    De<&Modelo::Estructurales, &Estructural::FechaEstructural, FraseEstructural>(),
+    De<&Modelo::Rastrojos, &Rastrojo::FechaRastrojo, FraseRastrojo>(),
+    De<&Modelo::Residuos, &Residuo::FechaResiduo, FraseResiduo>(),
+    De<&Modelo::Actuaciones, &Actuacion::FechaActuacion, FraseActuacion>(),
+    De<&Modelo::Justificaciones, &Justificacion::FechaJustificacion, FraseJustificacion>(),
+    De<&Modelo::Ordenes, &Orden::FechaOrden, FraseOrden>(),
     // The whole book of the holding, whatever campaign an entry belongs to.
-    {Recoge<&Modelo::Apuntes, &Apunte::FechaApunte>, FraseApunte, true},
+    De<&Modelo::Apuntes, &Apunte::FechaApunte, FraseApunte>(true),
 };
 
 } // namespace
