@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -41,6 +42,12 @@ public:
         if (coste != 0)
             s_ += QStringLiteral("Coste= ") + TextoNumero(coste) + QStringLiteral(" Euros. ");
     }
+    // Where and on what crop: most kinds open with both.
+    void LugarYCultivo(const QString& lugar, qint16 porParcela, const QString& cultivo)
+    {
+        Lugar(lugar, porParcela);
+        Cultivo(cultivo);
+    }
     void Anade(const QString& texto) { s_ += texto; }
     const QString& Texto() const { return s_; }
 
@@ -69,7 +76,7 @@ template <class T>
 struct DefinicionFuenteHistorial {
     const char* palabra;
     const char* encabezado;
-    const Tabla<T>& (*tabla)(const Modelo&);
+    Tabla<T> Modelo::*tabla;
     double T::*fecha;
     void (*clausulas)(const Modelo&, const T&, FraseEnCursoHistorial&);
     float T::*coste = nullptr;
@@ -82,14 +89,14 @@ template <class T>
 FuenteHistorial FuenteTablaHistorial(const DefinicionFuenteHistorial<T>& d)
 {
     auto fila = [t = d.tabla](const Modelo& m, int r) -> const T* {
-        const Tabla<T>& tabla = t(m);
+        const Tabla<T>& tabla = m.*t;
         return r >= 1 && r <= tabla.Num() ? &tabla[r] : nullptr;
     };
     FuenteHistorial f;
     f.palabra = QString::fromUtf8(d.palabra);
     f.encabezado = QString::fromUtf8(d.encabezado);
-    f.filas = [t = d.tabla](const Modelo& m) { return t(m).Num(); };
-    f.cambios = [t = d.tabla](const Modelo& m) { return t(m).Cambios(); };
+    f.filas = [t = d.tabla](const Modelo& m) { return (m.*t).Num(); };
+    f.cambios = [t = d.tabla](const Modelo& m) { return (m.*t).Cambios(); };
     f.fecha = [fila, c = d.fecha](const Modelo& m, int r) {
         const T* x = fila(m, r);
         return x ? x->*c : 0.0;
@@ -136,6 +143,22 @@ NombresFiltroHistorial ComparadoDestinatario(const T& r, FiltroHistorial filtro,
     return {};
 }
 
+// The same two as a source's comparison, for the kinds that compare no more.
+template <class T, auto lugar, auto cultivo, auto destinatario = nullptr>
+NombresFiltroHistorial PorLugarHistorial(const T& r, FiltroHistorial filtro)
+{
+    if constexpr (std::is_null_pointer_v<decltype(destinatario)>)
+        return ComparadosLugar(r, filtro, lugar, cultivo);
+    else
+        return ComparadosLugar(r, filtro, lugar, cultivo, destinatario);
+}
+
+template <class T, auto destinatario>
+NombresFiltroHistorial PorDestinatarioHistorial(const T& r, FiltroHistorial filtro)
+{
+    return ComparadoDestinatario(r, filtro, destinatario);
+}
+
 // The amount of a book line: quantity × price × (100 + tax) / 100 in single
 // precision, rounded to cents with halves to even.
 float ImporteApunteHistorial(const Apunte& a)
@@ -163,16 +186,14 @@ void ClausulasLabor(const Modelo&, const Labor& r, FraseEnCursoHistorial& s)
     s.Texto("Labor de ", r.NombreLabor);
     if (r.DuracionLabor != 0)
         s.Anade(QStringLiteral("Tiempo de") + TextoNumero(r.DuracionLabor) + QStringLiteral(" horas") + QStringLiteral(". "));
-    s.Lugar(r.FincaLabor, r.PorParcelaLabor);
-    s.Cultivo(r.CultivoLabor);
+    s.LugarYCultivo(r.FincaLabor, r.PorParcelaLabor, r.CultivoLabor);
     s.Texto("Realizado con ", r.MaquinariaLabor);
     s.Coste(r.CosteLabor);
 }
 
 void ClausulasTratamiento(const Modelo&, const Tratamiento& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaTratamiento, r.PorParcelaTratamiento);
-    s.Cultivo(r.CultivoTratamiento);
+    s.LugarYCultivo(r.FincaTratamiento, r.PorParcelaTratamiento, r.CultivoTratamiento);
     s.Texto("Realizado con ", r.MaquinariaTratamiento);
     s.Texto("Producto 1 ", r.Producto1Tratamiento);
     s.Texto("Producto 2 ", r.Producto2Tratamiento);
@@ -184,8 +205,7 @@ void ClausulasTratamiento(const Modelo&, const Tratamiento& r, FraseEnCursoHisto
 
 void ClausulasAnalisis(const Modelo&, const Analisis& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaAnalisis, r.PorParcelaAnalisis);
-    s.Cultivo(r.CultivoAnalisis);
+    s.LugarYCultivo(r.FincaAnalisis, r.PorParcelaAnalisis, r.CultivoAnalisis);
     s.Texto("Laboratorio ", r.LaboratorioAnalisis);
     s.Texto("Objeto ", r.ObjetoAnalisis);
 }
@@ -195,8 +215,7 @@ void ClausulasAnalisis(const Modelo&, const Analisis& r, FraseEnCursoHistorial& 
 // still showing its prompt names no product.
 void ClausulasAbonado(const Modelo&, const Abonado& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaAbonado, r.PorParcelaAbonado);
-    s.Cultivo(r.CultivoAbonado);
+    s.LugarYCultivo(r.FincaAbonado, r.PorParcelaAbonado, r.CultivoAbonado);
     bool algunaRanura = false;
     for (int k = 1; k <= Abonado::MaxProductos; ++k) {
         const QString& producto = r.ProductoAbonado[size_t(k)];
@@ -215,8 +234,7 @@ void ClausulasAbonado(const Modelo&, const Abonado& r, FraseEnCursoHistorial& s)
 
 void ClausulasRiego(const Modelo&, const Riego& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaRiego, r.PorParcelaRiego);
-    s.Cultivo(r.CultivoRiego);
+    s.LugarYCultivo(r.FincaRiego, r.PorParcelaRiego, r.CultivoRiego);
     s.Texto(" Modalidad ", r.ModalidadRiego);
     if (r.DosisRiego != 0)
         s.Anade(QStringLiteral(" .Dosis ") + TextoNumero(r.DosisRiego) + QStringLiteral(". "));
@@ -225,8 +243,7 @@ void ClausulasRiego(const Modelo&, const Riego& r, FraseEnCursoHistorial& s)
 
 void ClausulasCosecha(const Modelo& m, const Cosecha& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaCosecha, r.PorParcelaCosecha);
-    s.Cultivo(r.CultivoCosecha);
+    s.LugarYCultivo(r.FincaCosecha, r.PorParcelaCosecha, r.CultivoCosecha);
     if (r.CantidadCosecha != 0 && r.PrecioCosecha != 0 && !r.ProductoCosecha.isEmpty())
         s.Anade(QStringLiteral("Son") + TextoNumero(r.CantidadCosecha) + QStringLiteral(" ") + r.UnidadesCosecha
                 + QStringLiteral(" a") + TextoNumero(r.PrecioCosecha) + QStringLiteral(" ") + m.SignoMoneda
@@ -242,37 +259,39 @@ void ClausulasRevision(const Modelo&, const Revision& r, FraseEnCursoHistorial& 
 
 void ClausulasPlantacion(const Modelo&, const Plantacion& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaPlantacion, r.PorParcelaPlantacion);
-    s.Cultivo(r.CultivoPlantacion);
+    s.LugarYCultivo(r.FincaPlantacion, r.PorParcelaPlantacion, r.CultivoPlantacion);
     s.Texto("Procedente de ", r.ViveroPlantacion);
+}
+
+// Maintenance and disinfection say the same three things.
+void OperacionEnEquipoHistorial(FraseEnCursoHistorial& s, const QString& tipo, const QString& equipo,
+                                const QString& persona)
+{
+    s.Texto("Operación de ", tipo);
+    s.Texto("En equipo  ", equipo);
+    s.Texto("Realizado por  ", persona);
 }
 
 void ClausulasMantenimiento(const Modelo&, const Mantenimiento& r, FraseEnCursoHistorial& s)
 {
-    s.Texto("Operación de ", r.TipoMantenimiento);
-    s.Texto("En equipo  ", r.InstalacionMantenimiento);
-    s.Texto("Realizado por  ", r.PersonaMantenimiento);
+    OperacionEnEquipoHistorial(s, r.TipoMantenimiento, r.InstalacionMantenimiento, r.PersonaMantenimiento);
 }
 
 void ClausulasDesinfeccion(const Modelo&, const Desinfeccion& r, FraseEnCursoHistorial& s)
 {
-    s.Texto("Operación de ", r.TipoDesinfeccion);
-    s.Texto("En equipo  ", r.NombreDesinfeccion);
-    s.Texto("Realizado por  ", r.PersonaDesinfeccion);
+    OperacionEnEquipoHistorial(s, r.TipoDesinfeccion, r.NombreDesinfeccion, r.PersonaDesinfeccion);
 }
 
 void ClausulasEstructural(const Modelo&, const Estructural& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaEstructural, r.PorParcelaEstructural);
-    s.Cultivo(r.CultivoEstructural);
+    s.LugarYCultivo(r.FincaEstructural, r.PorParcelaEstructural, r.CultivoEstructural);
     s.Texto("Elemento ", r.NombreEstructural);
     s.Texto("Motivado por ", r.MotivoEstructural);
 }
 
 void ClausulasRastrojo(const Modelo&, const Rastrojo& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaRastrojo, r.PorParcelaRastrojo);
-    s.Cultivo(r.CultivoRastrojo);
+    s.LugarYCultivo(r.FincaRastrojo, r.PorParcelaRastrojo, r.CultivoRastrojo);
     s.Texto("Tratamiento ", r.TratamientoRastrojo);
 }
 
@@ -284,8 +303,7 @@ void ClausulasResiduo(const Modelo&, const Residuo& r, FraseEnCursoHistorial& s)
 
 void ClausulasActuacion(const Modelo&, const Actuacion& r, FraseEnCursoHistorial& s)
 {
-    s.Lugar(r.FincaActuacion, r.PorParcelaActuacion);
-    s.Cultivo(r.CultivoActuacion);
+    s.LugarYCultivo(r.FincaActuacion, r.PorParcelaActuacion, r.CultivoActuacion);
     s.Texto("Tipo ", r.TipoActuacion);
 }
 
@@ -315,83 +333,58 @@ NombresFiltroHistorial ComparadosAbonado(const Abonado& r, FiltroHistorial f)
 const std::vector<FuenteHistorial>& FuentesHistorial()
 {
     static const std::vector<FuenteHistorial> fuentes = {
-        FuenteTablaHistorial<Apunte>({"GI", "Movimientos monetarios", [](const Modelo& m) -> const Tabla<Apunte>& { return m.Apuntes; },
-                        &Apunte::FechaApunte, ClausulasApunte, nullptr, ComparadosApunte}),
-        FuenteTablaHistorial<Labor>({"Laboreo", "Laboreo", [](const Modelo& m) -> const Tabla<Labor>& { return m.Labores; },
-                       &Labor::FechaLabor, ClausulasLabor, &Labor::CosteLabor,
-                       [](const Labor& r, FiltroHistorial f) {
-                           return ComparadosLugar(r, f, &Labor::FincaLabor, &Labor::CultivoLabor);
-                       }}),
-        FuenteTablaHistorial<Tratamiento>({"Tratamientos", "Tratamiento",
-                             [](const Modelo& m) -> const Tabla<Tratamiento>& { return m.Tratamientos; },
-                             &Tratamiento::FechaTratamiento, ClausulasTratamiento, &Tratamiento::CosteTratamiento,
-                             ComparadosTratamiento}),
-        FuenteTablaHistorial<Analisis>({"Analisis", "Analisis", [](const Modelo& m) -> const Tabla<Analisis>& { return m.Analisis; },
-                          &Analisis::FechaAnalisis, ClausulasAnalisis, nullptr,
-                          [](const Analisis& r, FiltroHistorial f) {
-                              return ComparadosLugar(r, f, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis,
-                                                     &Analisis::LaboratorioAnalisis);
-                          }}),
-        FuenteTablaHistorial<Abonado>({"Nitrogeno", "Fertilización", [](const Modelo& m) -> const Tabla<Abonado>& { return m.Abonados; },
-                         &Abonado::FechaAbonado, ClausulasAbonado, &Abonado::CosteAbonado, ComparadosAbonado}),
-        FuenteTablaHistorial<Riego>({"Riego", "Riego", [](const Modelo& m) -> const Tabla<Riego>& { return m.Riegos; },
-                       &Riego::FechaRiego, ClausulasRiego, &Riego::CosteRiego,
-                       [](const Riego& r, FiltroHistorial f) {
-                           return ComparadosLugar(r, f, &Riego::FincaRiego, &Riego::CultivoRiego);
-                       }}),
-        FuenteTablaHistorial<Cosecha>({"Cosecha", "Cosecha", [](const Modelo& m) -> const Tabla<Cosecha>& { return m.Cosechas; },
-                         &Cosecha::FechaCosecha, ClausulasCosecha, nullptr,
-                         [](const Cosecha& r, FiltroHistorial f) {
-                             return ComparadosLugar(r, f, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha,
-                                                    &Cosecha::ReceptorCosecha);
-                         }}),
-        FuenteTablaHistorial<Revision>({"Revision", "Revisión", [](const Modelo& m) -> const Tabla<Revision>& { return m.Revisiones; },
-                          &Revision::FechaRevision, ClausulasRevision, nullptr,
-                          [](const Revision& r, FiltroHistorial f) {
-                              return ComparadoDestinatario(r, f, &Revision::EmpresaRevision);
-                          }}),
-        FuenteTablaHistorial<Plantacion>({"Plantacion", "Plantación",
-                            [](const Modelo& m) -> const Tabla<Plantacion>& { return m.Plantaciones; },
-                            &Plantacion::FechaPlantacion, ClausulasPlantacion, nullptr,
-                            [](const Plantacion& r, FiltroHistorial f) {
-                                return ComparadosLugar(r, f, &Plantacion::FincaPlantacion,
-                                                       &Plantacion::CultivoPlantacion, &Plantacion::ViveroPlantacion);
-                            }}),
-        FuenteTablaHistorial<Mantenimiento>({"Mantenimiento", "Mantenimiento",
-                               [](const Modelo& m) -> const Tabla<Mantenimiento>& { return m.Mantenimientos; },
-                               &Mantenimiento::FechaMantenimiento, ClausulasMantenimiento, nullptr,
-                               [](const Mantenimiento& r, FiltroHistorial f) {
-                                   return ComparadoDestinatario(r, f, &Mantenimiento::PersonaMantenimiento);
-                               }}),
-        FuenteTablaHistorial<Desinfeccion>({"Desinfeccion", "Desinfección",
-                              [](const Modelo& m) -> const Tabla<Desinfeccion>& { return m.Desinfecciones; },
-                              &Desinfeccion::FechaDesinfeccion, ClausulasDesinfeccion, nullptr,
-                              [](const Desinfeccion& r, FiltroHistorial f) {
-                                  return ComparadoDestinatario(r, f, &Desinfeccion::PersonaDesinfeccion);
-                              }}),
-        FuenteTablaHistorial<Estructural>({"Estructurales", "Modificación estructural",
-                             [](const Modelo& m) -> const Tabla<Estructural>& { return m.Estructurales; },
-                             &Estructural::FechaEstructural, ClausulasEstructural, nullptr,
-                             [](const Estructural& r, FiltroHistorial f) {
-                                 return ComparadosLugar(r, f, &Estructural::FincaEstructural,
-                                                        &Estructural::CultivoEstructural);
-                             }}),
-        FuenteTablaHistorial<Rastrojo>({"Rastrojos", "Rastrojos", [](const Modelo& m) -> const Tabla<Rastrojo>& { return m.Rastrojos; },
-                          &Rastrojo::FechaRastrojo, ClausulasRastrojo, nullptr,
-                          [](const Rastrojo& r, FiltroHistorial f) {
-                              return ComparadosLugar(r, f, &Rastrojo::FincaRastrojo, &Rastrojo::CultivoRastrojo);
-                          }}),
-        FuenteTablaHistorial<Residuo>({"Residuos", "Residuos", [](const Modelo& m) -> const Tabla<Residuo>& { return m.Residuos; },
-                         &Residuo::FechaResiduo, ClausulasResiduo, nullptr,
-                         [](const Residuo& r, FiltroHistorial f) {
-                             return ComparadoDestinatario(r, f, &Residuo::EmpresaResiduo);
-                         }}),
-        FuenteTablaHistorial<Actuacion>({"Actuaciones", "Actuaciones",
-                           [](const Modelo& m) -> const Tabla<Actuacion>& { return m.Actuaciones; },
-                           &Actuacion::FechaActuacion, ClausulasActuacion, nullptr,
-                           [](const Actuacion& r, FiltroHistorial f) {
-                               return ComparadosLugar(r, f, &Actuacion::FincaActuacion, &Actuacion::CultivoActuacion);
-                           }}),
+        FuenteTablaHistorial<Apunte>({"GI", "Movimientos monetarios", &Modelo::Apuntes, &Apunte::FechaApunte,
+                                      ClausulasApunte, nullptr, ComparadosApunte}),
+        FuenteTablaHistorial<Labor>({"Laboreo", "Laboreo", &Modelo::Labores, &Labor::FechaLabor, ClausulasLabor,
+                                     &Labor::CosteLabor,
+                                     PorLugarHistorial<Labor, &Labor::FincaLabor, &Labor::CultivoLabor>}),
+        FuenteTablaHistorial<Tratamiento>({"Tratamientos", "Tratamiento", &Modelo::Tratamientos,
+                                           &Tratamiento::FechaTratamiento, ClausulasTratamiento,
+                                           &Tratamiento::CosteTratamiento, ComparadosTratamiento}),
+        FuenteTablaHistorial<Analisis>({"Analisis", "Analisis", &Modelo::Analisis, &Analisis::FechaAnalisis,
+                                        ClausulasAnalisis, nullptr,
+                                        PorLugarHistorial<Analisis, &Analisis::FincaAnalisis,
+                                                          &Analisis::CultivoAnalisis, &Analisis::LaboratorioAnalisis>}),
+        FuenteTablaHistorial<Abonado>({"Nitrogeno", "Fertilización", &Modelo::Abonados, &Abonado::FechaAbonado,
+                                       ClausulasAbonado, &Abonado::CosteAbonado, ComparadosAbonado}),
+        FuenteTablaHistorial<Riego>({"Riego", "Riego", &Modelo::Riegos, &Riego::FechaRiego, ClausulasRiego,
+                                     &Riego::CosteRiego,
+                                     PorLugarHistorial<Riego, &Riego::FincaRiego, &Riego::CultivoRiego>}),
+        FuenteTablaHistorial<Cosecha>({"Cosecha", "Cosecha", &Modelo::Cosechas, &Cosecha::FechaCosecha,
+                                       ClausulasCosecha, nullptr,
+                                       PorLugarHistorial<Cosecha, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha,
+                                                         &Cosecha::ReceptorCosecha>}),
+        FuenteTablaHistorial<Revision>({"Revision", "Revisión", &Modelo::Revisiones, &Revision::FechaRevision,
+                                        ClausulasRevision, nullptr,
+                                        PorDestinatarioHistorial<Revision, &Revision::EmpresaRevision>}),
+        FuenteTablaHistorial<Plantacion>({"Plantacion", "Plantación", &Modelo::Plantaciones,
+                                          &Plantacion::FechaPlantacion, ClausulasPlantacion, nullptr,
+                                          PorLugarHistorial<Plantacion, &Plantacion::FincaPlantacion,
+                                                            &Plantacion::CultivoPlantacion,
+                                                            &Plantacion::ViveroPlantacion>}),
+        FuenteTablaHistorial<Mantenimiento>({"Mantenimiento", "Mantenimiento", &Modelo::Mantenimientos,
+                                             &Mantenimiento::FechaMantenimiento, ClausulasMantenimiento, nullptr,
+                                             PorDestinatarioHistorial<Mantenimiento,
+                                                                      &Mantenimiento::PersonaMantenimiento>}),
+        FuenteTablaHistorial<Desinfeccion>({"Desinfeccion", "Desinfección", &Modelo::Desinfecciones,
+                                            &Desinfeccion::FechaDesinfeccion, ClausulasDesinfeccion, nullptr,
+                                            PorDestinatarioHistorial<Desinfeccion,
+                                                                     &Desinfeccion::PersonaDesinfeccion>}),
+        FuenteTablaHistorial<Estructural>({"Estructurales", "Modificación estructural", &Modelo::Estructurales,
+                                           &Estructural::FechaEstructural, ClausulasEstructural, nullptr,
+                                           PorLugarHistorial<Estructural, &Estructural::FincaEstructural,
+                                                             &Estructural::CultivoEstructural>}),
+        FuenteTablaHistorial<Rastrojo>({"Rastrojos", "Rastrojos", &Modelo::Rastrojos, &Rastrojo::FechaRastrojo,
+                                        ClausulasRastrojo, nullptr,
+                                        PorLugarHistorial<Rastrojo, &Rastrojo::FincaRastrojo,
+                                                          &Rastrojo::CultivoRastrojo>}),
+        FuenteTablaHistorial<Residuo>({"Residuos", "Residuos", &Modelo::Residuos, &Residuo::FechaResiduo,
+                                       ClausulasResiduo, nullptr,
+                                       PorDestinatarioHistorial<Residuo, &Residuo::EmpresaResiduo>}),
+        FuenteTablaHistorial<Actuacion>({"Actuaciones", "Actuaciones", &Modelo::Actuaciones,
+                                         &Actuacion::FechaActuacion, ClausulasActuacion, nullptr,
+                                         PorLugarHistorial<Actuacion, &Actuacion::FincaActuacion,
+                                                           &Actuacion::CultivoActuacion>}),
     };
     return fuentes;
 }
