@@ -9,24 +9,68 @@
 #include "printing/claves_impresion.h"
 #include "statutory/bloque_condicionalidad.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 const QString kPermisoCondicionalidad = QStringLiteral("Permiso de la acción o fichero digital: ");
 const QString kPersonaCondicionalidad = QStringLiteral("Persona o empresa responsable: ");
 
+// Text fields each alone on its line, one below the other: the first
+// `espacioPrimero` mm further down than a field's usual move, the rest 1 mm.
+void TextosCondicionalidad(BloqueRegistro& b, std::initializer_list<std::pair<QString, QString>> campos,
+                           double espacioPrimero = 1)
+{
+    double espacio = espacioPrimero;
+    for (const auto& [etiqueta, valor] : campos) {
+        TextoSolo(b, etiqueta, valor, espacio);
+        b.Salto();
+        espacio = 1;
+    }
+}
+
+// The person or company responsible, then their data from the recipients.
+void ResponsableCondicionalidad(BloqueRegistro& b, const QString& etiqueta, const QString& nombre)
+{
+    TextoSolo(b, etiqueta, nombre, 1);
+    b.DatosDestinatario(nombre);
+    b.Salto();
+}
+
+// Two text fields on one line, each printed when it is not empty; `hueco`
+// leaves 1.4 mm above the line when either is.
+void ParCondicionalidad(BloqueRegistro& b, bool hueco, int paso, const QString& etiqueta1, const QString& valor1,
+                        const QString& etiqueta2, const QString& valor2)
+{
+    b.Hueco(hueco && (!valor1.isEmpty() || !valor2.isEmpty()), 1.4);
+    b.Linea(15, paso);
+    b.Campo(!valor1.isEmpty(), etiqueta1, valor1, false);
+    b.Campo(!valor2.isEmpty(), etiqueta2, valor2, true);
+    b.Salto();
+}
+
+// The place under the label its flag chooses and the crop beside it, 1.4 mm
+// below the line before when either is filled in.
+void LugarCondicionalidad(BloqueRegistro& b, int paso, qint16 porParcela, const QString& etiquetaFinca,
+                          const QString& etiquetaParcela, const QString& lugar, const QString& cultivo)
+{
+    b.Hueco(!lugar.isEmpty() || !cultivo.isEmpty(), 1.4);
+    b.Linea(15, paso);
+    b.Lugar(porParcela, etiquetaFinca, etiquetaParcela, lugar, false);
+    b.Campo(!cultivo.isEmpty(), QStringLiteral("Cultivo: "), cultivo, true);
+}
+
 void ImprimeMantenimiento(BloqueRegistro& b, int fila, bool)
 {
     const Mantenimiento& r = b.m.Mantenimientos[fila];
     CabeceraCondicionalidad(b, fila, r.FechaMantenimiento);
-    TextoSolo(b, QStringLiteral("Nombre de máquina, equipo o local: "), r.InstalacionMantenimiento);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Tipo de mantenimiento, revisión u obra: "), r.TipoMantenimiento, 1);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Productos utilizados: "), r.ProductosMantenimiento, 1);
-    b.Salto();
-    TextoSolo(b, kPersonaCondicionalidad, r.PersonaMantenimiento, 1);
-    b.DatosDestinatario(r.PersonaMantenimiento);
-    b.Salto();
+    TextosCondicionalidad(b,
+                          {{QStringLiteral("Nombre de máquina, equipo o local: "), r.InstalacionMantenimiento},
+                           {QStringLiteral("Tipo de mantenimiento, revisión u obra: "), r.TipoMantenimiento},
+                           {QStringLiteral("Productos utilizados: "), r.ProductosMantenimiento}},
+                          0);
+    ResponsableCondicionalidad(b, kPersonaCondicionalidad, r.PersonaMantenimiento);
     ObservacionesCondicionalidad(b, r.ObservacionesMantenimiento);
     b.Fin();
 }
@@ -35,19 +79,14 @@ void ImprimeDesinfeccion(BloqueRegistro& b, int fila, bool)
 {
     const Desinfeccion& r = b.m.Desinfecciones[fila];
     CabeceraCondicionalidad(b, fila, r.FechaDesinfeccion);
-    TextoSolo(b, QStringLiteral("Tipo de actuación realizada: "), r.TipoDesinfeccion);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Elemento sobre el que se actúa: "), r.NombreDesinfeccion, 1);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Características del local o equipo: "), r.CaracteristicasDesinfeccion, 1);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Productos utilizados: "), r.ProductosDesinfeccion, 1);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Dosis respectivas: "), r.DosisDesinfeccion, 1);
-    b.Salto();
-    TextoSolo(b, kPersonaCondicionalidad, r.PersonaDesinfeccion, 1);
-    b.DatosDestinatario(r.PersonaDesinfeccion);
-    b.Salto();
+    TextosCondicionalidad(b,
+                          {{QStringLiteral("Tipo de actuación realizada: "), r.TipoDesinfeccion},
+                           {QStringLiteral("Elemento sobre el que se actúa: "), r.NombreDesinfeccion},
+                           {QStringLiteral("Características del local o equipo: "), r.CaracteristicasDesinfeccion},
+                           {QStringLiteral("Productos utilizados: "), r.ProductosDesinfeccion},
+                           {QStringLiteral("Dosis respectivas: "), r.DosisDesinfeccion}},
+                          0);
+    ResponsableCondicionalidad(b, kPersonaCondicionalidad, r.PersonaDesinfeccion);
     ObservacionesCondicionalidad(b, r.ObservacionesDesinfeccion);
     b.Fin();
 }
@@ -56,29 +95,15 @@ void ImprimeEstructural(BloqueRegistro& b, int fila, bool)
 {
     const Estructural& r = b.m.Estructurales[fila];
     CabeceraCondicionalidad(b, fila, r.FechaEstructural);
-
-    b.Linea(15, 15);
-    b.Campo(!r.NombreEstructural.isEmpty(), QStringLiteral("Nombre del elemento: "), r.NombreEstructural, false);
-    b.Campo(!r.ActuacionEstructural.isEmpty(), QStringLiteral("Acción a realizar: "), r.ActuacionEstructural, true);
+    ParCondicionalidad(b, false, 15, QStringLiteral("Nombre del elemento: "), r.NombreEstructural,
+                       QStringLiteral("Acción a realizar: "), r.ActuacionEstructural);
+    LugarCondicionalidad(b, 8, r.PorParcelaEstructural, QStringLiteral("Finca donde se realiza la acción: "),
+                         QStringLiteral("Parcela donde se realiza la acción: "), r.FincaEstructural,
+                         r.CultivoEstructural);
     b.Salto();
-
-    b.Hueco(!r.FincaEstructural.isEmpty() || !r.CultivoEstructural.isEmpty(), 1.4);
-    b.Linea();
-    b.Lugar(r.PorParcelaEstructural, QStringLiteral("Finca donde se realiza la acción: "),
-            QStringLiteral("Parcela donde se realiza la acción: "), r.FincaEstructural, false);
-    b.Campo(!r.CultivoEstructural.isEmpty(), QStringLiteral("Cultivo: "), r.CultivoEstructural, true);
-    b.Salto();
-
-    b.Hueco(!r.MotivoEstructural.isEmpty() || !r.MetodoEstructural.isEmpty(), 1.4);
-    b.Linea(15, 15);
-    b.Campo(!r.MotivoEstructural.isEmpty(), QStringLiteral("Motivo por el que se actúa: "), r.MotivoEstructural,
-            false);
-    b.Campo(!r.MetodoEstructural.isEmpty(), QStringLiteral("Método empleado en la acción: "), r.MetodoEstructural,
-            true);
-    b.Salto();
-
-    TextoSolo(b, kPermisoCondicionalidad, r.FichaEstructural, 1);
-    b.Salto();
+    ParCondicionalidad(b, true, 15, QStringLiteral("Motivo por el que se actúa: "), r.MotivoEstructural,
+                       QStringLiteral("Método empleado en la acción: "), r.MetodoEstructural);
+    TextosCondicionalidad(b, {{kPermisoCondicionalidad, r.FichaEstructural}});
     ObservacionesCondicionalidad(b, r.ObservacionesEstructural);
     b.Fin();
 }
@@ -87,27 +112,17 @@ void ImprimeRastrojo(BloqueRegistro& b, int fila, bool todos)
 {
     const Rastrojo& r = b.m.Rastrojos[fila];
     CabeceraCondicionalidad(b, fila, r.FechaRastrojo);
-
-    b.Linea(15, 12);
-    b.Campo(!r.ElementoRastrojo.isEmpty(), QStringLiteral("Tipo de resto: "), r.ElementoRastrojo, false);
-    b.Campo(!r.TratamientoRastrojo.isEmpty(), QStringLiteral("Tratamiento realizado: "), r.TratamientoRastrojo,
-            true);
-    b.Salto();
-
-    b.Hueco(!r.FincaRastrojo.isEmpty() || !r.CultivoRastrojo.isEmpty(), 1.4);
-    b.Linea(15, 12);
+    ParCondicionalidad(b, false, 12, QStringLiteral("Tipo de resto: "), r.ElementoRastrojo,
+                       QStringLiteral("Tratamiento realizado: "), r.TratamientoRastrojo);
     // The listing of every record words the place as the other actions do.
     if (todos)
-        b.Lugar(r.PorParcelaRastrojo, QStringLiteral("Finca donde se actúa: "),
-                QStringLiteral("Parcela donde se actúa: "), r.FincaRastrojo, false);
+        LugarCondicionalidad(b, 12, r.PorParcelaRastrojo, QStringLiteral("Finca donde se actúa: "),
+                             QStringLiteral("Parcela donde se actúa: "), r.FincaRastrojo, r.CultivoRastrojo);
     else
-        b.Lugar(r.PorParcelaRastrojo, QStringLiteral("Finca a actuar: "), QStringLiteral("Parcela a actuar: "),
-                r.FincaRastrojo, false);
-    b.Campo(!r.CultivoRastrojo.isEmpty(), QStringLiteral("Cultivo: "), r.CultivoRastrojo, true);
+        LugarCondicionalidad(b, 12, r.PorParcelaRastrojo, QStringLiteral("Finca a actuar: "),
+                             QStringLiteral("Parcela a actuar: "), r.FincaRastrojo, r.CultivoRastrojo);
     b.Salto();
-
-    TextoSolo(b, kPermisoCondicionalidad, r.FichaRastrojo, 1);
-    b.Salto();
+    TextosCondicionalidad(b, {{kPermisoCondicionalidad, r.FichaRastrojo}});
     ObservacionesCondicionalidad(b, r.ObservacionesRastrojo);
     b.Fin();
 }
@@ -116,13 +131,9 @@ void ImprimeResiduo(BloqueRegistro& b, int fila, bool)
 {
     const Residuo& r = b.m.Residuos[fila];
     CabeceraCondicionalidad(b, fila, r.FechaResiduo);
-    TextoSolo(b, QStringLiteral("Tipo de residuo: "), r.TipoResiduo);
-    b.Salto();
-    TextoSolo(b, QStringLiteral("Empresa gestionadora de recogida: "), r.EmpresaResiduo, 1);
-    b.DatosDestinatario(r.EmpresaResiduo);
-    b.Salto();
-    TextoSolo(b, kPermisoCondicionalidad, r.FichaResiduo, 1);
-    b.Salto();
+    TextosCondicionalidad(b, {{QStringLiteral("Tipo de residuo: "), r.TipoResiduo}}, 0);
+    ResponsableCondicionalidad(b, QStringLiteral("Empresa gestionadora de recogida: "), r.EmpresaResiduo);
+    TextosCondicionalidad(b, {{kPermisoCondicionalidad, r.FichaResiduo}});
     ObservacionesCondicionalidad(b, r.ObservacionesResiduo);
     b.Fin();
 }
@@ -131,14 +142,9 @@ void ImprimeActuacion(BloqueRegistro& b, int fila, bool)
 {
     const Actuacion& r = b.m.Actuaciones[fila];
     CabeceraCondicionalidad(b, fila, r.FechaActuacion);
-    TextoSolo(b, QStringLiteral("Tipo de actuación: "), r.TipoActuacion);
-    b.Salto();
-
-    b.Hueco(!r.FincaActuacion.isEmpty() || !r.CultivoActuacion.isEmpty(), 1.4);
-    b.Linea(15, 12);
-    b.Lugar(r.PorParcelaActuacion, QStringLiteral("Finca donde se actúa: "), QStringLiteral("Parcela donde se actúa: "),
-            r.FincaActuacion, false);
-    b.Campo(!r.CultivoActuacion.isEmpty(), QStringLiteral("Cultivo: "), r.CultivoActuacion, true);
+    TextosCondicionalidad(b, {{QStringLiteral("Tipo de actuación: "), r.TipoActuacion}}, 0);
+    LugarCondicionalidad(b, 12, r.PorParcelaActuacion, QStringLiteral("Finca donde se actúa: "),
+                         QStringLiteral("Parcela donde se actúa: "), r.FincaActuacion, r.CultivoActuacion);
     b.Fin();
 }
 
