@@ -43,6 +43,112 @@ void ItemNumAbonos(A& a, qint16& num)
     }
 }
 
+// The columns of one week of a sector's and of a farm's programme: the same
+// items in the same order, under the names of each.
+template <class W>
+struct CamposRiegoSemana {
+    qint16 W::*horas;
+    qint16 W::*minutos;
+    float W::*volumen;
+    float W::*litros;
+    qint16 W::*terminado;
+    qint16 W::*riegos;
+};
+
+template <class W>
+struct CamposAbonadoSemana {
+    qint16 W::*numAbonos;
+    float W::*nitrogeno;
+    float W::*fosforo;
+    float W::*potasio;
+    float W::*coste;
+    qint16 W::*terminado;
+    qint16 W::*programado;
+    std::array<QString, MaxAbonosProgramaAbonado + 1> W::*abonos;
+    std::array<float, MaxAbonosProgramaAbonado + 1> W::*kilos;
+    float W::*azufre;
+    float W::*calcio;
+    float W::*magnesio;
+};
+
+const CamposRiegoSemana<ProgramaRiegoParcela> kRiegoParcelaProgramacion{
+    &ProgramaRiegoParcela::HorasParcelaProgramaRiego,    &ProgramaRiegoParcela::MinutosParcelaProgramaRiego,
+    &ProgramaRiegoParcela::VolumenParcelaProgramaRiego,  &ProgramaRiegoParcela::LitrosParcelaProgramaRiego,
+    &ProgramaRiegoParcela::TerminadoParcelaProgramaRiego, &ProgramaRiegoParcela::RiegosParcelaProgramaRiego};
+
+const CamposRiegoSemana<ProgramaRiegoFinca> kRiegoFincaProgramacion{
+    &ProgramaRiegoFinca::HorasFincaProgramaRiego,    &ProgramaRiegoFinca::MinutosFincaProgramaRiego,
+    &ProgramaRiegoFinca::VolumenFincaProgramaRiego,  &ProgramaRiegoFinca::LitrosFincaProgramaRiego,
+    &ProgramaRiegoFinca::TerminadoFincaProgramaRiego, &ProgramaRiegoFinca::RiegosFincaProgramaRiego};
+
+const CamposAbonadoSemana<ProgramaAbonadoParcela> kAbonadoParcelaProgramacion{
+    &ProgramaAbonadoParcela::NumAbonosParcelaProgramaAbonado, &ProgramaAbonadoParcela::NitrogenoParcelaProgramaAbonado,
+    &ProgramaAbonadoParcela::FosforoParcelaProgramaAbonado,   &ProgramaAbonadoParcela::PotasioParcelaProgramaAbonado,
+    &ProgramaAbonadoParcela::CosteParcelaProgramaAbonado,     &ProgramaAbonadoParcela::TerminadoParcelaProgramaAbonado,
+    &ProgramaAbonadoParcela::ProgramadoParcelaProgramaAbonado, &ProgramaAbonadoParcela::AbonoParcelaProgramaAbonado,
+    &ProgramaAbonadoParcela::KilosParcelaProgramaAbonado,     &ProgramaAbonadoParcela::AzufreParcelaProgramaAbonado,
+    &ProgramaAbonadoParcela::CalcioParcelaProgramaAbonado,    &ProgramaAbonadoParcela::MagnesioParcelaProgramaAbonado};
+
+const CamposAbonadoSemana<ProgramaAbonadoFinca> kAbonadoFincaProgramacion{
+    &ProgramaAbonadoFinca::NumAbonosFincaProgramaAbonado, &ProgramaAbonadoFinca::NitrogenoFincaProgramaAbonado,
+    &ProgramaAbonadoFinca::FosforoFincaProgramaAbonado,   &ProgramaAbonadoFinca::PotasioFincaProgramaAbonado,
+    &ProgramaAbonadoFinca::CosteFincaProgramaAbonado,     &ProgramaAbonadoFinca::TerminadoFincaProgramaAbonado,
+    &ProgramaAbonadoFinca::ProgramadoFincaProgramaAbonado, &ProgramaAbonadoFinca::AbonoFincaProgramaAbonado,
+    &ProgramaAbonadoFinca::KilosFincaProgramaAbonado,     &ProgramaAbonadoFinca::AzufreFincaProgramaAbonado,
+    &ProgramaAbonadoFinca::CalcioFincaProgramaAbonado,    &ProgramaAbonadoFinca::MagnesioFincaProgramaAbonado};
+
+// The irrigation weeks of the places of one table.
+template <class A, class T, class W>
+void ItemsRiegoSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c)
+{
+    PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego, [&](T& r, size_t s) {
+        W& w = r.ProgramaRiego[s];
+        a.item(w.*c.horas);
+        a.item(w.*c.minutos);
+        a.item(w.*c.volumen);
+        a.item(w.*c.litros);
+        a.item(w.*c.terminado);
+    });
+}
+
+// The fertiliser weeks of the places of one table, their names and kilograms.
+template <class A, class T, class W>
+void ItemsAbonadoSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c)
+{
+    PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](T& r, size_t s) {
+        W& w = r.ProgramaAbonado[s];
+        ItemNumAbonos(a, w.*c.numAbonos);
+        a.item(w.*c.nitrogeno);
+        a.item(w.*c.fosforo);
+        a.item(w.*c.potasio);
+        a.item(w.*c.coste);
+        a.item(w.*c.terminado);
+        a.item(w.*c.programado);
+    });
+    PorHueco(t, n, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.abonos)[h]); });
+    PorHueco(t, n, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.kilos)[h]); });
+}
+
+// The irrigation counts of the places of one table.
+template <class A, class T, class W>
+void ItemsRiegosSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c)
+{
+    PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego,
+              [&](T& r, size_t s) { a.item(r.ProgramaRiego[s].*c.riegos); });
+}
+
+// S, CaO and MgO of the places of one table.
+template <class A, class T, class W>
+void ItemsSecundariosSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c)
+{
+    PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](T& r, size_t s) {
+        W& w = r.ProgramaAbonado[s];
+        a.item(w.*c.azufre);
+        a.item(w.*c.calcio);
+        a.item(w.*c.magnesio);
+    });
+}
+
 template <class A>
 void ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d)
 {
@@ -54,79 +160,18 @@ void ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d)
     }
 
     // 1, 2: irrigation weeks.
-    PorSemana(parcelas, P, PrimeraSemanaRiego, UltimaSemanaRiego, [&](ProgramaParcela& r, size_t s) {
-        ProgramaRiegoParcela& w = r.ProgramaRiego[s];
-        a.item(w.HorasParcelaProgramaRiego);
-        a.item(w.MinutosParcelaProgramaRiego);
-        a.item(w.VolumenParcelaProgramaRiego);
-        a.item(w.LitrosParcelaProgramaRiego);
-        a.item(w.TerminadoParcelaProgramaRiego);
-    });
-    PorSemana(fincas, F, PrimeraSemanaRiego, UltimaSemanaRiego, [&](ProgramaFinca& r, size_t s) {
-        ProgramaRiegoFinca& w = r.ProgramaRiego[s];
-        a.item(w.HorasFincaProgramaRiego);
-        a.item(w.MinutosFincaProgramaRiego);
-        a.item(w.VolumenFincaProgramaRiego);
-        a.item(w.LitrosFincaProgramaRiego);
-        a.item(w.TerminadoFincaProgramaRiego);
-    });
-
-    // 3, 4, 5: fertiliser weeks of the sectors, their names and kilograms.
-    PorSemana(parcelas, P, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](ProgramaParcela& r, size_t s) {
-        ProgramaAbonadoParcela& w = r.ProgramaAbonado[s];
-        ItemNumAbonos(a, w.NumAbonosParcelaProgramaAbonado);
-        a.item(w.NitrogenoParcelaProgramaAbonado);
-        a.item(w.FosforoParcelaProgramaAbonado);
-        a.item(w.PotasioParcelaProgramaAbonado);
-        a.item(w.CosteParcelaProgramaAbonado);
-        a.item(w.TerminadoParcelaProgramaAbonado);
-        a.item(w.ProgramadoParcelaProgramaAbonado);
-    });
-    PorHueco(parcelas, P, [&](ProgramaParcela& r, size_t s, size_t h) {
-        a.item(r.ProgramaAbonado[s].AbonoParcelaProgramaAbonado[h]);
-    });
-    PorHueco(parcelas, P, [&](ProgramaParcela& r, size_t s, size_t h) {
-        a.item(r.ProgramaAbonado[s].KilosParcelaProgramaAbonado[h]);
-    });
-
+    ItemsRiegoSemanas(a, parcelas, P, kRiegoParcelaProgramacion);
+    ItemsRiegoSemanas(a, fincas, F, kRiegoFincaProgramacion);
+    // 3, 4, 5: fertiliser weeks of the sectors, their names and kilograms;
     // 6, 7, 8: the same for the farms.
-    PorSemana(fincas, F, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](ProgramaFinca& r, size_t s) {
-        ProgramaAbonadoFinca& w = r.ProgramaAbonado[s];
-        ItemNumAbonos(a, w.NumAbonosFincaProgramaAbonado);
-        a.item(w.NitrogenoFincaProgramaAbonado);
-        a.item(w.FosforoFincaProgramaAbonado);
-        a.item(w.PotasioFincaProgramaAbonado);
-        a.item(w.CosteFincaProgramaAbonado);
-        a.item(w.TerminadoFincaProgramaAbonado);
-        a.item(w.ProgramadoFincaProgramaAbonado);
-    });
-    PorHueco(fincas, F, [&](ProgramaFinca& r, size_t s, size_t h) {
-        a.item(r.ProgramaAbonado[s].AbonoFincaProgramaAbonado[h]);
-    });
-    PorHueco(fincas, F, [&](ProgramaFinca& r, size_t s, size_t h) {
-        a.item(r.ProgramaAbonado[s].KilosFincaProgramaAbonado[h]);
-    });
-
+    ItemsAbonadoSemanas(a, parcelas, P, kAbonadoParcelaProgramacion);
+    ItemsAbonadoSemanas(a, fincas, F, kAbonadoFincaProgramacion);
     // 9 to 12 came later and stand after the rest, so an older file reads
     // with no irrigation counts and no S, CaO or MgO.
-    PorSemana(parcelas, P, PrimeraSemanaRiego, UltimaSemanaRiego, [&](ProgramaParcela& r, size_t s) {
-        a.item(r.ProgramaRiego[s].RiegosParcelaProgramaRiego);
-    });
-    PorSemana(fincas, F, PrimeraSemanaRiego, UltimaSemanaRiego, [&](ProgramaFinca& r, size_t s) {
-        a.item(r.ProgramaRiego[s].RiegosFincaProgramaRiego);
-    });
-    PorSemana(parcelas, P, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](ProgramaParcela& r, size_t s) {
-        ProgramaAbonadoParcela& w = r.ProgramaAbonado[s];
-        a.item(w.AzufreParcelaProgramaAbonado);
-        a.item(w.CalcioParcelaProgramaAbonado);
-        a.item(w.MagnesioParcelaProgramaAbonado);
-    });
-    PorSemana(fincas, F, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](ProgramaFinca& r, size_t s) {
-        ProgramaAbonadoFinca& w = r.ProgramaAbonado[s];
-        a.item(w.AzufreFincaProgramaAbonado);
-        a.item(w.CalcioFincaProgramaAbonado);
-        a.item(w.MagnesioFincaProgramaAbonado);
-    });
+    ItemsRiegosSemanas(a, parcelas, P, kRiegoParcelaProgramacion);
+    ItemsRiegosSemanas(a, fincas, F, kRiegoFincaProgramacion);
+    ItemsSecundariosSemanas(a, parcelas, P, kAbonadoParcelaProgramacion);
+    ItemsSecundariosSemanas(a, fincas, F, kAbonadoFincaProgramacion);
 }
 
 template <class A>
