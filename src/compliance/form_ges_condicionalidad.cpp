@@ -50,20 +50,10 @@ FormGesCondicionalidad::FormGesCondicionalidad(Modelo& m, QWidget* principal, QW
 
 void FormGesCondicionalidad::ConectaInformes(SeccionHub* s, int indice)
 {
-    s->AlImprimir = [this, s, informe = kInformesImpresosCondicionalidad[indice]] {
+    ConectaImpresionTexto(*this, m_, *s, [this, s, informe = kInformesImpresosCondicionalidad[indice]] {
         s->Edicion().Imprimiendo = -1;
         informe(this, m_);
-        // The printout clears the selection: the list shows that.
-        Activa();
-    };
-    s->AlTexto = [this, s] {
-        // The report is of this section, whatever another window left in
-        // Seccion.
-        m_.ModoEditorTexto = 0;
-        m_.Seccion = s->Datos().seccion;
-        AbreFormRich(m_, this, true);
-        Activa();
-    };
+    });
 }
 
 // The hub opens on the planting list, whatever Seccion held.

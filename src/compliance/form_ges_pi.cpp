@@ -69,19 +69,7 @@ FormGesPI::FormGesPI(Modelo& m, QWidget* principal, QWidget* padre)
 // A list's print and text buttons.
 void FormGesPI::ConectaInformes(SeccionHub* s, void (*imprime)(QWidget*, Modelo&))
 {
-    s->AlImprimir = [this, imprime] {
-        imprime(this, m_);
-        // The printout lets go of the selection: the list shows that.
-        Activa();
-    };
-    s->AlTexto = [this, s] {
-        // The report is of this list, whatever another window left in
-        // Seccion.
-        m_.ModoEditorTexto = 0;
-        m_.Seccion = s->Datos().seccion;
-        AbreFormRich(m_, this, true);
-        Activa();
-    };
+    ConectaImpresionTexto(*this, m_, *s, [this, imprime] { imprime(this, m_); });
 }
 
 QStringList FormGesPI::DireccionesWeb()

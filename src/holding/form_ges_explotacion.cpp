@@ -70,20 +70,8 @@ void FormGesExplotacion::ConectaImpresionYTexto()
                                 ImprimeListaMaquinaria,
                                 ImprimeListaCultivos,
                                 ImprimeListaPersonal};
-    for (int k = 1; k <= 7; ++k) {
-        SeccionHub* s = Seccion(k);
-        // A printout clears the section's selection: the list shows that.
-        s->AlImprimir = [this, f = imprime[k]] {
-            f(this, m_);
-            Activa();
-        };
-        s->AlTexto = [this, s] {
-            m_.ModoEditorTexto = 0;
-            m_.Seccion = s->Datos().seccion;
-            AbreFormRich(m_, this, true);
-            Activa();
-        };
-    }
+    for (int k = 1; k <= 7; ++k)
+        ConectaImpresionTexto(*this, m_, *Seccion(k), [this, f = imprime[k]] { f(this, m_); });
 }
 
 // The current holding is kept within the holdings, written when it moves.

@@ -12,7 +12,9 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -99,26 +101,17 @@ FormGesCampo::FormGesCampo(Modelo& m, QWidget* principal, QWidget* padre)
 
 void FormGesCampo::ConectaInformes(SeccionCampo* s, int tipo)
 {
+    std::function<void()> imprime;
     if (const InformeSeccionCampo informe = kInformesSeccionesCampo[tipo])
-        s->AlImprimir = [this, s, informe] {
+        imprime = [this, s, informe] {
             // As for the text report: this section's, with what its list
             // shows (the work reports' layout and row).
             m_.Seccion = s->Datos().seccion;
             s->AntesDelTexto();
             s->Edicion().Imprimiendo = -1;
             informe(this, m_);
-            // The printout clears the selection: the list shows that.
-            Activa();
         };
-    s->AlTexto = [this, s] {
-        // The report is of this section, whatever another window left in
-        // Seccion.
-        m_.ModoEditorTexto = 0;
-        m_.Seccion = s->Datos().seccion;
-        s->AntesDelTexto();
-        AbreFormRich(m_, this, true);
-        Activa();
-    };
+    ConectaImpresionTexto(*this, m_, *s, std::move(imprime), [s] { s->AntesDelTexto(); });
 }
 
 SeccionCampo* FormGesCampo::Seccion(int tipo) const

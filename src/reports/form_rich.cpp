@@ -4,10 +4,15 @@
 #include "core/rutas.h"
 #include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
+#include "reports/reports.h"
+#include "ventanas/seccion_hub.h"
+#include "ventanas/ventana_hub.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -182,4 +187,22 @@ FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal)
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
     return ventana;
+}
+
+void ConectaImpresionTexto(VentanaHub& hub, Modelo& m, SeccionHub& s, std::function<void()> imprime,
+                           std::function<void()> antes)
+{
+    if (imprime)
+        s.AlImprimir = [&hub, imprime = std::move(imprime)] {
+            imprime();
+            hub.Activa();
+        };
+    s.AlTexto = [&hub, &m, &s, antes = std::move(antes)] {
+        m.ModoEditorTexto = 0;
+        m.Seccion = s.Datos().seccion;
+        if (antes)
+            antes();
+        AbreFormRich(m, &hub, true);
+        hub.Activa();
+    };
 }

@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class FormRich;
 class QBoxLayout;
 class QPushButton;
 class QWidget;
+class SeccionHub;
+class VentanaHub;
 class TextoRico;
 struct Modelo;
 
@@ -18,6 +21,14 @@ struct Modelo;
 // Modal: returns when it closes, with nullptr. Modeless: shows a window that
 // deletes itself when closed and returns it.
 FormRich* AbreFormRich(Modelo& m, QWidget* padre, bool modal);
+
+// The print and "Texto" buttons of a hub's list. "Texto" opens the text
+// window modally on this list's report, whatever another window left in
+// Seccion, after `antes` (when given) has readied what the report shows; the
+// print runs `imprime` (none: the list prints nothing). Both refresh the hub
+// afterwards: a printout clears the list's selection.
+void ConectaImpresionTexto(VentanaHub& hub, Modelo& m, SeccionHub& s, std::function<void()> imprime,
+                           std::function<void()> antes = {});
 
 // The filter list of the save and open dialogs, in the dialogs' form; the
 // second entry is rich text.
