@@ -12,6 +12,7 @@
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "ventanas/controles.h"
+#include "ventanas/enlace.h"
 #include "ventanas/servicios.h"
 
 #include <QButtonGroup>
@@ -146,11 +147,12 @@ void FormGesFitosanitarios::CreaControles()
 {
     label17_ = new QLabel(this);
     label17_->setObjectName(QStringLiteral("Label17"));
-    label13_ = new QLabel(QStringLiteral("Registro de productos fitosanitarios del Ministerio de Agricultura"), this);
-    label13_->setObjectName(QStringLiteral("Label13"));
-    label13_->setCursor(Qt::PointingHandCursor);
-    label13_->installEventFilter(this);
-    PintaEnlace(kEnlaceFitosanitarios);
+    label13_ = Enlace(
+        this, "Label13", QStringLiteral("Registro de productos fitosanitarios del Ministerio de Agricultura"),
+        kEnlaceFitosanitarios, kEnlaceFitosanitariosResaltado, [] {
+            if (HayRed())
+                AbrePagina(kPaginaRegistro);
+        });
     // Moving over the window leaves the link.
     setMouseTracking(true);
     installEventFilter(this);
@@ -495,25 +497,10 @@ void FormGesFitosanitarios::AbreFicha()
     MuestraFicha();
 }
 
-void FormGesFitosanitarios::PintaEnlace(const QColor& color)
-{
-    QPalette p = label13_->palette();
-    p.setColor(QPalette::WindowText, color);
-    label13_->setPalette(p);
-}
-
 bool FormGesFitosanitarios::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == label13_) {
-        if (e->type() == QEvent::Enter)
-            PintaEnlace(kEnlaceFitosanitariosResaltado);
-        else if (e->type() == QEvent::Leave)
-            PintaEnlace(kEnlaceFitosanitarios);
-        else if (e->type() == QEvent::MouseButtonRelease && HayRed())
-            AbrePagina(kPaginaRegistro);
-    } else if (objeto == this && e->type() == QEvent::MouseMove) {
-        PintaEnlace(kEnlaceFitosanitarios);
-    }
+    if (objeto == this && e->type() == QEvent::MouseMove)
+        ApagaEnlaces(this);
     return EditorTabla<Fitosanitario>::eventFilter(objeto, e);
 }
 

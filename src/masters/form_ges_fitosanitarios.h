@@ -53,7 +53,6 @@ private:
     void MuestraFicha();
     void AbreFicha();
     void AbreListado();
-    void PintaEnlace(const QColor& color);
 
     QLabel* label17_;
     QLabel* label13_;

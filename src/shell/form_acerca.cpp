@@ -6,6 +6,7 @@
 #include "platform/iconos.h"
 #include "platform/medidas.h"
 #include "ventanas/controles.h"
+#include "ventanas/enlace.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -72,11 +73,20 @@ FormAcerca::FormAcerca(const Modelo& m, QWidget* padre) : QDialog(padre, Qt::Dia
                      1, 2);
     datos->addWidget(Rotulo(TextoNumero(m.VersionPrograma), "LabelVersion", this), 2, 0, 1, 2);
     datos->addWidget(Rotulo(QStringLiteral("Página Web: "), "LabelPaginaWeb", this), 3, 0);
-    labelWeb_ = CreaEnlace("LabelWeb", DireccionWeb);
-    datos->addWidget(labelWeb_, 3, 1);
+    datos->addWidget(Enlace(this, "LabelWeb", DireccionWeb, kColorEnlace, kColorEnlaceResaltado,
+                            [] {
+                                if (HayRed())
+                                    AbrePagina(DireccionWeb);
+                            }),
+                     3, 1);
     datos->addWidget(Rotulo(QStringLiteral("E-mail: "), "LabelEmail", this), 4, 0);
-    labelCorreo_ = CreaEnlace("LabelCorreo", DireccionCorreo);
-    datos->addWidget(labelCorreo_, 4, 1);
+    // A new message to the maker in the desktop's mail program.
+    datos->addWidget(Enlace(this, "LabelCorreo", DireccionCorreo, kColorEnlace, kColorEnlaceResaltado,
+                            [] {
+                                if (HayRed())
+                                    AbrePagina(QStringLiteral("mailto:") + DireccionCorreo + QLatin1Char('?'));
+                            }),
+                     4, 1);
     datos->setColumnStretch(1, 1);
 
     auto* capa = new QHBoxLayout(this);
@@ -87,62 +97,6 @@ FormAcerca::FormAcerca(const Modelo& m, QWidget* padre) : QDialog(padre, Qt::Dia
 
     // Moving over the window leaves a link it was on.
     setMouseTracking(true);
-}
-
-QLabel* FormAcerca::CreaEnlace(const char* nombre, const QString& texto)
-{
-    auto* enlace = new QLabel(texto, this);
-    enlace->setObjectName(QLatin1String(nombre));
-    enlace->setCursor(Qt::PointingHandCursor);
-    enlace->setTextInteractionFlags(Qt::NoTextInteraction);
-    enlace->installEventFilter(this);
-    PintaEnlace(enlace, kColorEnlace);
-    return enlace;
-}
-
-void FormAcerca::PintaEnlace(QLabel* enlace, const QColor& color)
-{
-    QPalette p = enlace->palette();
-    p.setColor(QPalette::WindowText, color);
-    enlace->setPalette(p);
-}
-
-void FormAcerca::Sigue(QLabel* enlace)
-{
-    const bool hayRed = HayRed();
-    if (!hayRed)
-        return;
-    if (enlace == labelWeb_)
-        AbrePagina(DireccionWeb);
-    else
-        // A new message to the maker in the desktop's mail program.
-        AbrePagina(QStringLiteral("mailto:") + DireccionCorreo + QLatin1Char('?'));
-}
-
-bool FormAcerca::eventFilter(QObject* objeto, QEvent* e)
-{
-    auto* enlace = qobject_cast<QLabel*>(objeto);
-    if (enlace && (enlace == labelWeb_ || enlace == labelCorreo_)) {
-        switch (e->type()) {
-        case QEvent::Enter:
-            PintaEnlace(enlace, kColorEnlaceResaltado);
-            break;
-        case QEvent::Leave:
-            PintaEnlace(labelWeb_, kColorEnlace);
-            PintaEnlace(labelCorreo_, kColorEnlace);
-            break;
-        case QEvent::MouseButtonPress:
-            return true;
-        case QEvent::MouseButtonRelease:
-            // A link is followed, not a click on the window: the box stays.
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-                Sigue(enlace);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(objeto, e);
 }
 
 void FormAcerca::mouseReleaseEvent(QMouseEvent* e)

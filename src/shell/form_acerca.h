@@ -25,14 +25,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    QLabel* CreaEnlace(const char* nombre, const QString& texto);
-    void PintaEnlace(QLabel* enlace, const QColor& color);
-    void Sigue(QLabel* enlace);
-
-    QLabel* labelWeb_ = nullptr;
-    QLabel* labelCorreo_ = nullptr;
     bool colocada_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/dialogos.h"
 #include "shell/novedades.h"
 #include "ventanas/controles.h"
+#include "ventanas/enlace.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 const QColor FormDescarga::kColorEnlace(255, 0, 0);
 const QColor FormDescarga::kColorEnlaceResaltado(0, 0, 255);
@@ -49,16 +52,16 @@ FormDescarga::FormDescarga(const Modelo& m, const QString& versionDisponible, QW
     auto* label4 = RotuloDescarga(QStringLiteral("Versión actual instalada: ") + TextoNumero(m.VersionPrograma), "Label4", this);
     auto* label6 = RotuloDescarga(QStringLiteral("Versión ma reciente a actualizar: ") + versionDisponible, "Label6", this);
 
-    labelWeb_ = CreaEnlace("LabelWeb", PaginaWebFabricante());
-    labelMejoras_ = CreaEnlace("LabelMejoras", PaginaPrograma());
-    labelActualizar_ = CreaEnlace("LabelActualizar", PaginaDescarga());
+    QLabel* labelWeb = CreaEnlace("LabelWeb", PaginaWebFabricante(), [this] { Sigue(PaginaWebFabricante()); });
+    QLabel* labelMejoras = CreaEnlace("LabelMejoras", PaginaPrograma(), [this] { Sigue(PaginaPrograma()); });
+    QLabel* labelActualizar = CreaEnlace("LabelActualizar", PaginaDescarga(), [this] { PideActualizacion(); });
 
     auto* paginas = new QGridLayout;
     paginas->setHorizontalSpacing(6);
     paginas->addWidget(RotuloDescarga(QStringLiteral("Página Web: "), "Label2", this), 0, 0);
-    paginas->addWidget(labelWeb_, 0, 1);
+    paginas->addWidget(labelWeb, 0, 1);
     paginas->addWidget(RotuloDescarga(QStringLiteral("Web descarga: "), "Label5", this), 1, 0);
-    paginas->addWidget(labelMejoras_, 1, 1);
+    paginas->addWidget(labelMejoras, 1, 1);
     paginas->setColumnStretch(1, 1);
 
     auto* label9 = RotuloDescarga(QStringLiteral("Para bajar el fichero de actualización directamente pinche el siguiente "
@@ -67,7 +70,7 @@ FormDescarga::FormDescarga(const Modelo& m, const QString& versionDisponible, QW
     auto* enlaceDirecto = new QHBoxLayout;
     enlaceDirecto->setSpacing(6);
     enlaceDirecto->addWidget(RotuloDescarga(QStringLiteral("Enlace actualización: "), "Label7", this));
-    enlaceDirecto->addWidget(labelActualizar_, 1);
+    enlaceDirecto->addWidget(labelActualizar, 1);
 
     auto* salir = new QPushButton(QStringLiteral("Salir"), this);
     salir->setObjectName(QStringLiteral("Salir"));
@@ -90,77 +93,39 @@ FormDescarga::FormDescarga(const Modelo& m, const QString& versionDisponible, QW
 
     // Moving over the window's free area takes the highlight off the links.
     setMouseTracking(true);
-    PintaEnlaces(nullptr);
     resize(qMax(sizeHint().width(), 560), sizeHint().height());
 }
 
-QLabel* FormDescarga::CreaEnlace(const char* nombre, const QString& pagina)
+QLabel* FormDescarga::CreaEnlace(const char* nombre, const QString& pagina, std::function<void()> sigue)
 {
-    auto* enlace = new QLabel(pagina, this);
-    enlace->setObjectName(QLatin1String(nombre));
-    enlace->setTextFormat(Qt::PlainText);
-    enlace->setTextInteractionFlags(Qt::NoTextInteraction);
-    enlace->setCursor(Qt::PointingHandCursor);
+    QLabel* enlace = Enlace(this, nombre, pagina, kColorEnlace, kColorEnlaceResaltado, std::move(sigue));
     QFont f = enlace->font();
     f.setUnderline(true);
     enlace->setFont(f);
-    enlace->installEventFilter(this);
     return enlace;
 }
 
-void FormDescarga::PintaEnlaces(QLabel* resaltado)
+void FormDescarga::Sigue(const QString& pagina)
 {
-    for (QLabel* enlace : {labelWeb_, labelMejoras_, labelActualizar_}) {
-        QPalette p = enlace->palette();
-        p.setColor(QPalette::WindowText, enlace == resaltado ? kColorEnlaceResaltado : kColorEnlace);
-        enlace->setPalette(p);
-    }
-}
-
-void FormDescarga::Sigue(QLabel* enlace)
-{
-    if (enlace == labelActualizar_) {
-        if (!Dialogo::Confirma(this, QStringLiteral("Atención! Se cerrará el programa antes de proceder a la "
-                                                    "actualización ")))
-            return;
-        // No installer is run: the download page is where the user gets it,
-        // to install once the program has ended.
-        AbrePaginaFabricante(PaginaDescarga());
-        actualizacionPedida_ = true;
-        accept();
-        return;
-    }
-    AbrePaginaFabricante(enlace == labelWeb_ ? PaginaWebFabricante() : PaginaPrograma());
+    AbrePaginaFabricante(pagina);
     reject();
 }
 
-bool FormDescarga::eventFilter(QObject* objeto, QEvent* e)
+void FormDescarga::PideActualizacion()
 {
-    auto* enlace = qobject_cast<QLabel*>(objeto);
-    if (enlace && (enlace == labelWeb_ || enlace == labelMejoras_ || enlace == labelActualizar_)) {
-        switch (e->type()) {
-        case QEvent::Enter:
-            PintaEnlaces(enlace);
-            break;
-        case QEvent::Leave:
-            PintaEnlaces(nullptr);
-            break;
-        case QEvent::MouseButtonPress:
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
-                Sigue(enlace);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(objeto, e);
+    if (!Dialogo::Confirma(this, QStringLiteral("Atención! Se cerrará el programa antes de proceder a la "
+                                                "actualización ")))
+        return;
+    // No installer is run: the download page is where the user gets it,
+    // to install once the program has ended.
+    AbrePaginaFabricante(PaginaDescarga());
+    actualizacionPedida_ = true;
+    accept();
 }
 
 void FormDescarga::mouseMoveEvent(QMouseEvent* e)
 {
-    PintaEnlaces(nullptr);
+    ApagaEnlaces(this);
     QDialog::mouseMoveEvent(e);
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 struct Modelo;
 
@@ -23,16 +25,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    QLabel* CreaEnlace(const char* nombre, const QString& pagina);
-    void PintaEnlaces(QLabel* resaltado);
-    void Sigue(QLabel* enlace);
+    QLabel* CreaEnlace(const char* nombre, const QString& pagina, std::function<void()> sigue);
+    void Sigue(const QString& pagina);
+    void PideActualizacion();
 
-    QLabel* labelWeb_ = nullptr;
-    QLabel* labelMejoras_ = nullptr;
-    QLabel* labelActualizar_ = nullptr;
     bool actualizacionPedida_ = false;
     bool colocada_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
+#include "ventanas/enlace.h"
 #include "ventanas/ventana_hub.h"
 
 #include <QApplication>
@@ -128,7 +129,6 @@ FormSugerencia::FormSugerencia(Modelo& m, QWidget* padre)
             ++columna;
         }
         capa_->addWidget(enlaces_);
-        PintaEnlaces(kColorEnlace);
     } else {
         capa_->addLayout(cuerpo, 1);
         capa_->addWidget(label1_);
@@ -139,17 +139,12 @@ FormSugerencia::FormSugerencia(Modelo& m, QWidget* padre)
 
 QLabel* FormSugerencia::CreaEnlace(const char* nombre, const QString& texto, const QString& direccion)
 {
+    QLabel* enlace = Enlace(enlaces_, nombre, texto, kColorEnlace, kColorEnlaceResaltado,
+                            [this, direccion] { AbreEnlace(direccion); });
     // The address goes in the tooltip: shown in full, three of them would make
     // the window wider than the main window it lies over.
-    auto* enlace = new QLabel(texto, enlaces_);
     enlace->setToolTip(direccion);
-    enlace->setObjectName(QLatin1String(nombre));
-    enlace->setProperty("direccion", direccion);
-    enlace->setCursor(Qt::PointingHandCursor);
     enlace->setAutoFillBackground(false);
-    enlace->setTextInteractionFlags(Qt::NoTextInteraction);
-    enlace->installEventFilter(this);
-    etiquetasEnlace_ << enlace;
     return enlace;
 }
 
@@ -173,15 +168,6 @@ void FormSugerencia::Coloca()
     }
 }
 
-void FormSugerencia::PintaEnlaces(const QColor& color)
-{
-    for (QLabel* enlace : etiquetasEnlace_) {
-        QPalette p = enlace->palette();
-        p.setColor(QPalette::WindowText, color);
-        enlace->setPalette(p);
-    }
-}
-
 void FormSugerencia::AbreEnlace(const QString& direccion)
 {
     const bool hayRed = HayRed();
@@ -192,27 +178,6 @@ void FormSugerencia::AbreEnlace(const QString& direccion)
 
 bool FormSugerencia::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (auto* enlace = qobject_cast<QLabel*>(objeto); enlace && etiquetasEnlace_.contains(enlace)) {
-        switch (e->type()) {
-        case QEvent::Enter: {
-            PintaEnlaces(kColorEnlace);
-            QPalette p = enlace->palette();
-            p.setColor(QPalette::WindowText, kColorEnlaceResaltado);
-            enlace->setPalette(p);
-            break;
-        }
-        case QEvent::Leave:
-            PintaEnlaces(kColorEnlace);
-            break;
-        case QEvent::MouseButtonRelease:
-            if (EsClicIzquierdo(e))
-                AbreEnlace(enlace->property("direccion").toString());
-            break;
-        default:
-            break;
-        }
-        return QDialog::eventFilter(objeto, e);
-    }
     if ((objeto == textSugerencia_->viewport() || objeto == image1_ || objeto == label1_)
         && EsClicIzquierdo(e)) {
         accept();

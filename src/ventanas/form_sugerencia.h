@@ -37,7 +37,6 @@ protected:
 private:
     QLabel* CreaEnlace(const char* nombre, const QString& texto, const QString& direccion);
     void Coloca();
-    void PintaEnlaces(const QColor& color);
     void AbreEnlace(const QString& direccion);
 
     Modelo& m_;
@@ -47,5 +46,4 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* image1_ = nullptr;
     QWidget* enlaces_ = nullptr;
-    QList<QLabel*> etiquetasEnlace_;
 };
