@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace prueba_impresiones_en_papel_test {
 
@@ -47,20 +48,36 @@ const QString kWeb = QStringLiteral("https://www.agricolacartagena.es");
 const QString kDireccion = Largo(60, QStringLiteral("Carretera de la Unión, kilómetro doce, paraje "));
 const QString kPersona = QStringLiteral("María Dolores Fernández-Sánchez Martínez");
 
+// The table with one row, that row to fill.
+template <class T>
+T& UnaFila(Tabla<T>& tabla)
+{
+    tabla.Redimensiona(1);
+    return tabla[1];
+}
+
+// The same value in each of the fields.
+template <class T, class V, class C>
+void Pon(T& r, const V& valor, std::initializer_list<C T::*> campos)
+{
+    for (C T::*campo : campos)
+        r.*campo = valor;
+}
+
+constexpr float kCifra = 12345.67f;
+constexpr double kFecha = 45000;
+
 void LlenaDestinatario(Modelo& m)
 {
-    m.Destinatarios.Redimensiona(1);
-    Destinatario& d = m.Destinatarios[1];
-    d.NombreDestinatario = kPersona;
-    d.CifDestinatario = kCodigo;
-    d.AdministradorDestinatario = kPersona;
-    d.IdentificacionDestinatario = kCodigo;
+    using D = Destinatario;
+    D& d = UnaFila(m.Destinatarios);
+    Pon(d, kPersona, {&D::NombreDestinatario, &D::AdministradorDestinatario});
+    Pon(d, kCodigo, {&D::CifDestinatario, &D::IdentificacionDestinatario});
+    Pon(d, kTelefono, {&D::Tlf1Destinatario, &D::Tlf2Destinatario});
     d.DireccionDestinatario = kDireccion;
     d.CodigoPostalDestinatario = QStringLiteral("30360");
     d.PoblacionDestinatario = kNombre;
     d.ProvinciaDestinatario = QStringLiteral("Santa Cruz de Tenerife");
-    d.Tlf1Destinatario = kTelefono;
-    d.Tlf2Destinatario = kTelefono;
     d.CorreoDestinatario = kCorreo;
     d.WebDestinatario = kWeb;
     d.ObservacionesDestinatario = kNotas;
@@ -69,37 +86,29 @@ void LlenaDestinatario(Modelo& m)
 
 void LlenaExplotacion(Modelo& m)
 {
-    m.Explotaciones.Redimensiona(1);
-    Explotacion& e = m.Explotaciones[1];
-    e.NombreExplotacion = kNombre;
-    e.RegistroExplotacion = kCodigo;
-    e.CifExplotacion = kCodigo;
+    using E = Explotacion;
+    E& e = UnaFila(m.Explotaciones);
+    Pon(e, kNombre, {&E::NombreExplotacion, &E::PoblacionExplotacion});
+    Pon(e, kCodigo, {&E::RegistroExplotacion, &E::CifExplotacion});
+    Pon(e, kTelefono, {&E::Telefono1Explotacion, &E::Telefono2Explotacion});
     e.DomicilioExplotacion = kDireccion;
     e.CodigoPostalExplotacion = QStringLiteral("30360");
-    e.PoblacionExplotacion = kNombre;
     e.ProvinciaExplotacion = QStringLiteral("Santa Cruz de Tenerife");
-    e.Telefono1Explotacion = kTelefono;
-    e.Telefono2Explotacion = kTelefono;
     e.WebExplotacion = kWeb;
     e.CorreoExplotacion = kCorreo;
     e.RepresentanteExplotacion = kPersona;
     e.ObservacionesExplotacion = kNotas;
-    e.GestionPlagasExplotacion = -1;
-    e.EcologicaExplotacion = -1;
-    e.IntegradaExplotacion = -1;
-    e.CertificacionExplotacion = -1;
-    e.AtriaExplotacion = -1;
-    e.AsistidaAsesorExplotacion = -1;
+    Pon(e, qint16(-1),
+        {&E::GestionPlagasExplotacion, &E::EcologicaExplotacion, &E::IntegradaExplotacion,
+         &E::CertificacionExplotacion, &E::AtriaExplotacion, &E::AsistidaAsesorExplotacion});
     LlenaDestinatario(m);
 }
 
 void LlenaFinca(Modelo& m)
 {
-    m.Fincas.Redimensiona(1);
-    Finca& f = m.Fincas[1];
-    f.NombreFinca = kNombre;
-    f.ExplotacionFinca = kNombre;
-    f.SuperficieFinca = 12345.67f;
+    Finca& f = UnaFila(m.Fincas);
+    Pon(f, kNombre, {&Finca::NombreFinca, &Finca::ExplotacionFinca});
+    f.SuperficieFinca = kCifra;
     f.NumParcelasFinca = 2;
     f.ParcelasFinca[1].NombreParcelaFinca = kNombre;
     f.ParcelasFinca[2].NombreParcelaFinca = kNombre;
@@ -107,76 +116,58 @@ void LlenaFinca(Modelo& m)
 
 void LlenaAsesor(Modelo& m)
 {
-    m.Asesores.Redimensiona(1);
-    Asesor& a = m.Asesores[1];
+    Asesor& a = UnaFila(m.Asesores);
     a.TipoAsesor = 1;
-    a.NombreAsesor = kPersona;
-    a.NombreTratadorAsesor = kPersona;
-    a.RopoAsesor = kCodigo;
-    a.CarnetTratadorAsesor = kCodigo;
+    Pon(a, kPersona, {&Asesor::NombreAsesor, &Asesor::NombreTratadorAsesor});
+    Pon(a, kCodigo, {&Asesor::RopoAsesor, &Asesor::CarnetTratadorAsesor});
     a.TipoCarnetTratadorAsesor = QStringLiteral("Cualificado");
     a.NombreAsociacionAsesor = kNombre;
 }
 
 void LlenaMaquina(Modelo& m)
 {
-    m.Maquinas.Redimensiona(1);
-    Maquina& q = m.Maquinas[1];
-    q.NombreMaquina = kNombre;
+    Maquina& q = UnaFila(m.Maquinas);
+    Pon(q, kNombre, {&Maquina::NombreMaquina, &Maquina::UtilidadMaquina});
     q.PropiedadMaquina = 2;
-    q.FechaAdquisicionMaquina = 45000;
+    q.FechaAdquisicionMaquina = kFecha;
     q.FechaInspeccionMaquina = 45100;
     q.ReferenciaMaquina = kCodigo;
-    q.UtilidadMaquina = kNombre;
     q.ObservacionesMaquina = kNotas;
 }
 
 void LlenaCultivo(Modelo& m)
 {
-    m.Cultivos.Redimensiona(1);
-    Cultivo& c = m.Cultivos[1];
-    c.NombreCultivo = kNombre;
-    c.VariedadCultivo = kNombre;
-    c.ProteccionCultivo = kNombre;
-    c.SistemaRiegoCultivo = kNombre;
+    using C = Cultivo;
+    C& c = UnaFila(m.Cultivos);
+    Pon(c, kNombre, {&C::NombreCultivo, &C::VariedadCultivo, &C::ProteccionCultivo, &C::SistemaRiegoCultivo});
     c.MarcoCultivo = QStringLiteral("6,5 x 4,5 metros");
     c.ObservacionesCultivo = kNotas;
-    c.SistemaCultivo = 1;
-    c.ModalidadCultivo = 1;
+    Pon(c, qint16(1), {&C::SistemaCultivo, &C::ModalidadCultivo, &C::TipoCultivo});
     c.IntensidadCultivo = 2;
-    c.TipoCultivo = 1;
-    c.SuperficieCultivo = 12345.67f;
+    c.SuperficieCultivo = kCifra;
     c.PlantasCultivo = 1234567;
     c.EdadCultivo = 25;
 }
 
 void LlenaPersona(Modelo& m)
 {
-    m.Personas.Redimensiona(1);
-    Persona& w = m.Personas[1];
+    using P = Persona;
+    P& w = UnaFila(m.Personas);
     w.NombrePersona = kPersona;
-    w.CargoPersona = kNombre;
+    Pon(w, kNombre, {&P::CargoPersona, &P::TipoContratoPersona, &P::EntidadPersona});
     w.ContratacionPersona = 1;
-    w.TipoContratoPersona = kNombre;
-    w.FechaContratoPersona = 45000;
-    w.EntidadPersona = kNombre;
+    w.FechaContratoPersona = kFecha;
     w.CuentaPersona = QStringLiteral("ES91 2100 0418 4502 0005 1332");
-    w.CostoNormalPersona = 12345.67f;
-    w.CostoExtraPersona = 12345.67f;
-    w.CostoSocialPersona = 12345.67f;
+    Pon(w, kCifra, {&P::CostoNormalPersona, &P::CostoExtraPersona, &P::CostoSocialPersona});
     w.ObservacionesPersona = kNotas;
 }
 
 void LlenaParcela(Modelo& m)
 {
-    m.Parcelas.Redimensiona(1);
-    Parcela& p = m.Parcelas[1];
-    p.NombreParcela = kNombre;
-    p.SuperficieUtilParcela = 12345.67f;
-    p.TerminoParcela = kNombre;
-    p.ParajeParcela = kNombre;
-    p.ProteccionParcela = kNombre;
-    p.CaudalParcela = 12345.67f;
+    using P = Parcela;
+    P& p = UnaFila(m.Parcelas);
+    Pon(p, kNombre, {&P::NombreParcela, &P::TerminoParcela, &P::ParajeParcela, &P::ProteccionParcela});
+    Pon(p, kCifra, {&P::SuperficieUtilParcela, &P::CaudalParcela});
     p.ObservacionesParcela = kNotas;
     p.NumRecintosParcela = 2;
     for (int k = 1; k <= 2; ++k) {
@@ -186,7 +177,7 @@ void LlenaParcela(Modelo& m)
         r.MunicipioRecintoParcela = 999;
         r.PoligonoRecintoParcela = 999;
         r.ParcelaRecintoParcela = 32000;
-        r.SuperficieRecintoParcela = 12345.67f;
+        r.SuperficieRecintoParcela = kCifra;
         r.PendienteRecintoParcela = 12.5f;
     }
     // A land-use code, and the same use written out.
@@ -196,146 +187,112 @@ void LlenaParcela(Modelo& m)
 
 void LlenaRiego(Modelo& m)
 {
-    m.Riegos.Redimensiona(1);
-    Riego& r = m.Riegos[1];
-    r.FechaRiego = 45000;
-    r.FincaRiego = kNombre;
-    r.CultivoRiego = kNombre;
-    r.ModalidadRiego = kNombre;
-    r.DosisRiego = 12345.67f;
-    r.CosteRiego = 12345.67f;
+    Riego& r = UnaFila(m.Riegos);
+    r.FechaRiego = kFecha;
+    Pon(r, kNombre, {&Riego::FincaRiego, &Riego::CultivoRiego, &Riego::ModalidadRiego});
+    Pon(r, kCifra, {&Riego::DosisRiego, &Riego::CosteRiego});
     r.ObservacionesRiego = kNotas;
 }
 
 void LlenaTratamiento(Modelo& m)
 {
-    m.Tratamientos.Redimensiona(1);
-    Tratamiento& t = m.Tratamientos[1];
-    t.FechaTratamiento = 45000;
-    t.FincaTratamiento = kNombre;
-    t.TecnicoTratamiento = kPersona;
-    t.AplicadorTratamiento = kPersona;
-    const std::pair<TextoFila Tratamiento::*, TextoFila Tratamiento::*> productos[] = {
-        {&Tratamiento::Producto1Tratamiento, &Tratamiento::Unidad1Tratamiento},
-        {&Tratamiento::Producto2Tratamiento, &Tratamiento::Unidad2Tratamiento},
-        {&Tratamiento::Producto3Tratamiento, &Tratamiento::Unidad3Tratamiento},
-    };
-    for (const auto& [producto, unidad] : productos) {
-        t.*producto = kNombre;
-        t.*unidad = QStringLiteral("Kg.");
-    }
-    t.Cantidad1Tratamiento = t.Cantidad2Tratamiento = t.Cantidad3Tratamiento = 12345.67f;
-    t.Dosis1Tratamiento = t.Dosis2Tratamiento = t.Dosis3Tratamiento = 1234.56f;
-    t.PlazoSeguridad1Tratamiento = t.PlazoSeguridad2Tratamiento = t.PlazoSeguridad3Tratamiento = 365;
-    t.CultivoTratamiento = kNombre;
-    t.PlagaTratamiento = kNombre;
-    t.MaquinariaTratamiento = kNombre;
-    t.VolumenCaldoTratamiento = 12345.67f;
-    t.CosteTratamiento = 12345.67f;
+    using T = Tratamiento;
+    T& t = UnaFila(m.Tratamientos);
+    t.FechaTratamiento = kFecha;
+    Pon(t, TextoFila(kPersona), {&T::TecnicoTratamiento, &T::AplicadorTratamiento});
+    Pon(t, TextoFila(kNombre),
+        {&T::FincaTratamiento, &T::Producto1Tratamiento, &T::Producto2Tratamiento, &T::Producto3Tratamiento,
+         &T::CultivoTratamiento, &T::PlagaTratamiento, &T::MaquinariaTratamiento, &T::EficaciaTratamiento});
+    Pon(t, TextoFila(QStringLiteral("Kg.")), {&T::Unidad1Tratamiento, &T::Unidad2Tratamiento, &T::Unidad3Tratamiento});
+    Pon(t, kCifra, {&T::Cantidad1Tratamiento, &T::Cantidad2Tratamiento, &T::Cantidad3Tratamiento});
+    Pon(t, 1234.56f, {&T::Dosis1Tratamiento, &T::Dosis2Tratamiento, &T::Dosis3Tratamiento});
+    Pon(t, qint16(365),
+        {&T::PlazoSeguridad1Tratamiento, &T::PlazoSeguridad2Tratamiento, &T::PlazoSeguridad3Tratamiento});
+    Pon(t, kCifra, {&T::VolumenCaldoTratamiento, &T::CosteTratamiento});
     t.DistanciaTratamiento = QStringLiteral("más de 50 metros");
-    t.EficaciaTratamiento = kNombre;
     t.ObservacionesTratamiento = kNotas;
     LlenaDestinatario(m);
 }
 
 void LlenaLabor(Modelo& m)
 {
-    m.Labores.Redimensiona(1);
-    Labor& l = m.Labores[1];
-    l.FechaLabor = 45000;
-    l.FincaLabor = kNombre;
-    l.NombreLabor = kNombre;
-    l.MaquinariaLabor = kNombre;
-    l.CultivoLabor = kNombre;
-    l.DuracionLabor = 12345.67f;
+    Labor& l = UnaFila(m.Labores);
+    l.FechaLabor = kFecha;
+    Pon(l, kNombre, {&Labor::FincaLabor, &Labor::NombreLabor, &Labor::MaquinariaLabor, &Labor::CultivoLabor});
+    l.DuracionLabor = kCifra;
     l.ObservacionesLabor = kNotas;
 }
 
 void LlenaAnalisis(Modelo& m)
 {
-    m.Analisis.Redimensiona(1);
-    Analisis& a = m.Analisis[1];
-    a.FechaAnalisis = 45000;
-    a.FincaAnalisis = kNombre;
-    a.CultivoAnalisis = kNombre;
+    using A = Analisis;
+    A& a = UnaFila(m.Analisis);
+    a.FechaAnalisis = kFecha;
+    Pon(a, kNombre,
+        {&A::FincaAnalisis, &A::CultivoAnalisis, &A::ObjetoAnalisis, &A::DestinoAnalisis, &A::MateriaAnalisis,
+         &A::ConcentracionAnalisis});
     a.BoletinAnalisis = kCodigo;
     a.LaboratorioAnalisis = kPersona;
-    a.ObjetoAnalisis = kNombre;
-    a.DestinoAnalisis = kNombre;
-    a.MateriaAnalisis = kNombre;
-    a.ConcentracionAnalisis = kNombre;
     a.ObservacionesAnalisis = kNotas;
     LlenaDestinatario(m);
 }
 
 void LlenaAbonado(Modelo& m)
 {
-    m.Abonados.Redimensiona(1);
-    Abonado& a = m.Abonados[1];
-    a.FechaAbonado = 45000;
-    a.FincaAbonado = kNombre;
-    a.CultivoAbonado = kNombre;
+    Abonado& a = UnaFila(m.Abonados);
+    a.FechaAbonado = kFecha;
+    Pon(a, kNombre, {&Abonado::FincaAbonado, &Abonado::CultivoAbonado, &Abonado::Producto1Abonado});
     for (int k = 1; k <= 3; ++k) {
         a.ProductoAbonado[size_t(k)] = kNombre;
-        a.CantidadAbonado[size_t(k)] = 12345.67f;
+        a.CantidadAbonado[size_t(k)] = kCifra;
     }
-    a.Producto1Abonado = kNombre;
-    a.Cantidad1Abonado = 12345.67f;
+    a.Cantidad1Abonado = kCifra;
     a.ObservacionesAbonado = kNotas;
 }
 
 void LlenaCosecha(Modelo& m)
 {
-    m.Cosechas.Redimensiona(1);
-    Cosecha& c = m.Cosechas[1];
-    c.FechaCosecha = 45000;
-    c.FincaCosecha = kNombre;
-    c.ProductoCosecha = kNombre;
+    using C = Cosecha;
+    C& c = UnaFila(m.Cosechas);
+    c.FechaCosecha = kFecha;
+    Pon(c, kNombre, {&C::FincaCosecha, &C::ProductoCosecha, &C::CalidadCosecha});
     c.ReceptorCosecha = kPersona;
-    c.CantidadCosecha = 12345.67f;
+    Pon(c, kCifra, {&C::CantidadCosecha, &C::PrecioCosecha});
     c.UnidadesCosecha = QStringLiteral("Kg.");
-    c.PrecioCosecha = 12345.67f;
-    c.CalidadCosecha = kNombre;
     c.ObservacionesCosecha = kNotas;
     LlenaDestinatario(m);
 }
 
 void LlenaRevision(Modelo& m)
 {
-    m.Revisiones.Redimensiona(1);
-    Revision& r = m.Revisiones[1];
-    r.FechaRevision = 45000;
-    r.MaquinariaRevision = kNombre;
+    Revision& r = UnaFila(m.Revisiones);
+    r.FechaRevision = kFecha;
+    Pon(r, kNombre, {&Revision::MaquinariaRevision, &Revision::EstadoRevision});
     r.EmpresaRevision = kPersona;
     r.AlbaranRevision = kCodigo;
-    r.EstadoRevision = kNombre;
     r.ObservacionesRevision = kNotas;
     LlenaDestinatario(m);
 }
 
 void LlenaUsuarios(Modelo& m)
 {
-    m.Usuarios.Redimensiona(1);
-    m.Usuarios[1].NombreUsuario = kPersona;
-    m.Usuarios[1].ClaveUsuario = kNombre;
+    Usuario& u = UnaFila(m.Usuarios);
+    u.NombreUsuario = kPersona;
+    u.ClaveUsuario = kNombre;
 }
 
 void LlenaSubcategorias(Modelo& m)
 {
-    m.Categorias.Redimensiona(1);
-    m.Categorias[1].NombreCategoria = kNombre;
-    m.Subcategorias.Redimensiona(1);
-    Subcategoria& s = m.Subcategorias[1];
-    s.NombreSubcategoria = kNombre;
-    s.CategoriaSubcategoria = kNombre;
+    UnaFila(m.Categorias).NombreCategoria = kNombre;
+    Subcategoria& s = UnaFila(m.Subcategorias);
+    Pon(s, kNombre, {&Subcategoria::NombreSubcategoria, &Subcategoria::CategoriaSubcategoria});
     s.UnidadSubcategoria = QStringLiteral("Kg.");
     s.ObservacionesSubcategoria = kNotas;
 }
 
 void LlenaFitosanitario(Modelo& m)
 {
-    m.Fitosanitarios.Redimensiona(1);
-    Fitosanitario& f = m.Fitosanitarios[1];
+    Fitosanitario& f = UnaFila(m.Fitosanitarios);
     f.NombreComercialFitosanitario = QStringLiteral("Cobre Nordox 75 WG Plus Concentrado");
     f.FormuladoFitosanitario = QStringLiteral("Óxido cuproso 75% (expr. en Cu) [WG]");
     f.RegistroFitosanitario = QStringLiteral("ES-00123456");
@@ -347,25 +304,27 @@ void LlenaFitosanitario(Modelo& m)
     f.PeligrosidadFitosanitario = QStringLiteral("Xn Nocivo, N Peligroso");
     f.EnvaseFitosanitario = QStringLiteral("Saco de papel de 25 kg");
     f.EstadoFitosanitario = 1;
-    f.PrecioFitosanitario = 12345.67f;
+    f.PrecioFitosanitario = kCifra;
     f.TitularFitosanitario = kNombre;
     f.ObservacionesFitosanitario = kNotas;
 }
 
 void LlenaFertilizante(Modelo& m)
 {
-    m.Fertilizantes.Redimensiona(1);
-    Fertilizante& f = m.Fertilizantes[1];
+    using F = Fertilizante;
+    F& f = UnaFila(m.Fertilizantes);
     f.RegistroFertilizante = QStringLiteral("F0001234/2023");
     f.NombreComercialFertilizante = QStringLiteral("Nitrato amónico cálcico 27% N");
-    f.NitrogenoFertilizante = f.FosforoFertilizante = f.PotasaFertilizante = 12.5f;
-    f.CalcioFertilizante = f.MagnesioFertilizante = f.AzufreFertilizante = 12.5f;
+    Pon(f, 12.5f,
+        {&F::NitrogenoFertilizante, &F::FosforoFertilizante, &F::PotasaFertilizante, &F::CalcioFertilizante,
+         &F::MagnesioFertilizante, &F::AzufreFertilizante});
     f.OtrosElementosFertilizante = QStringLiteral("B 0,5% Zn 0,2% Fe 0,1%");
     f.PrecioFertilizante = 125.5f;
     f.EstadoFertilizante = 1;
     f.SolubilidadFertilizante = 3;
     f.TipoFertilizante = 3;
-    f.FertirrigacionFertilizante = f.VoleoFertilizante = f.EnmiendaFertilizante = f.FoliarFertilizante = -1;
+    Pon(f, qint16(-1),
+        {&F::FertirrigacionFertilizante, &F::VoleoFertilizante, &F::EnmiendaFertilizante, &F::FoliarFertilizante});
     f.ObservacionesFertilizante = kNotas;
 }
 
