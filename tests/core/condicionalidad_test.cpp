@@ -57,227 +57,161 @@ TEST(Condicionalidad, PlantacionByteExactoConLosDosCuadrosOgmMarcados)
         "01 00 6A 00 01 00 7A 00", // GrupoViveroPlantacion "j", "z"
     });
     ASSERT_EQ(fichero.size(), 2 + 58 * 2 + 2 * 11);
-    Entorno e;
-    kCampaña.LeeDe(e, "Plantacion ", fichero, LeeFicheroPlantaciones);
-
-    ASSERT_EQ(e.m->Plantaciones.Num(), 2);
-    const Plantacion& a = e.m->Plantaciones[1];
-    EXPECT_EQ(a.FechaPlantacion, 41275);
-    EXPECT_EQ(a.PorParcelaPlantacion, -1);
-    EXPECT_EQ(a.CostePlantacion, 12.5f);
-    EXPECT_EQ(a.SuperficiePlantacion, 2.5f);
-    EXPECT_EQ(a.PlantonesPlantacion, 250.0f);
-    EXPECT_EQ(a.SemillaPlantacion, 1.5f);
-    EXPECT_EQ(a.PatronSemillaPlantacion, -1);
-    EXPECT_EQ(a.PatronClonadoPlantacion, 0);
-    EXPECT_EQ(a.OmgSiPlantacion, -1);
-    EXPECT_EQ(a.OmgNoPlantacion, -1);
-    EXPECT_EQ(a.TratadaSiPlantacion, 0);
-    EXPECT_EQ(a.TratadaNoPlantacion, -1);
-    CompruebaTextos<Plantacion>(a, {{&Plantacion::FincaPlantacion, "a"},
-                                    {&Plantacion::ViveroPlantacion, "b"},
-                                    {&Plantacion::LotePlantacion, "c"},
-                                    {&Plantacion::CultivoPlantacion, "d"},
-                                    {&Plantacion::VariedadPlantacion, "e"},
-                                    {&Plantacion::AlbaranPlantacion, "f"},
-                                    {&Plantacion::MarcoPlantacion, "g"},
-                                    {&Plantacion::ObservacionesPlantacion, "h"},
-                                    {&Plantacion::ProductoSemillaPlantacion, "i"},
-                                    {&Plantacion::GrupoViveroPlantacion, "j"}});
-    const Plantacion& b = e.m->Plantaciones[2];
-    EXPECT_EQ(b.FechaPlantacion, 41276);
-    EXPECT_EQ(b.OmgSiPlantacion, 0);
-    EXPECT_TRUE(b.FincaPlantacion.isEmpty());
-    EXPECT_EQ(b.GrupoViveroPlantacion, QStringLiteral("z"));
-
-    kCampaña.CompruebaGrabado(e, "Plantacion ", GrabaFicheroPlantaciones, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Plantaciones>(
+        "Plantacion ", fichero, LeeFicheroPlantaciones, GrabaFicheroPlantaciones, 2, [](const auto& t) {
+        const Plantacion& a = t[1];
+        EXPECT_EQ(a.FechaPlantacion, 41275);
+        EXPECT_EQ(a.PorParcelaPlantacion, -1);
+        EXPECT_EQ(a.CostePlantacion, 12.5f);
+        EXPECT_EQ(a.SuperficiePlantacion, 2.5f);
+        EXPECT_EQ(a.PlantonesPlantacion, 250.0f);
+        EXPECT_EQ(a.SemillaPlantacion, 1.5f);
+        EXPECT_EQ(a.PatronSemillaPlantacion, -1);
+        EXPECT_EQ(a.PatronClonadoPlantacion, 0);
+        EXPECT_EQ(a.OmgSiPlantacion, -1);
+        EXPECT_EQ(a.OmgNoPlantacion, -1);
+        EXPECT_EQ(a.TratadaSiPlantacion, 0);
+        EXPECT_EQ(a.TratadaNoPlantacion, -1);
+        CompruebaTextos<Plantacion>(a, {{&Plantacion::FincaPlantacion, "a"},
+                                        {&Plantacion::ViveroPlantacion, "b"},
+                                        {&Plantacion::LotePlantacion, "c"},
+                                        {&Plantacion::CultivoPlantacion, "d"},
+                                        {&Plantacion::VariedadPlantacion, "e"},
+                                        {&Plantacion::AlbaranPlantacion, "f"},
+                                        {&Plantacion::MarcoPlantacion, "g"},
+                                        {&Plantacion::ObservacionesPlantacion, "h"},
+                                        {&Plantacion::ProductoSemillaPlantacion, "i"},
+                                        {&Plantacion::GrupoViveroPlantacion, "j"}});
+        const Plantacion& b = t[2];
+        EXPECT_EQ(b.FechaPlantacion, 41276);
+        EXPECT_EQ(b.OmgSiPlantacion, 0);
+        EXPECT_TRUE(b.FincaPlantacion.isEmpty());
+        EXPECT_EQ(b.GrupoViveroPlantacion, QStringLiteral("z"));
+    });
 }
 
 TEST(Condicionalidad, MantenimientoByteExactoSinLugarNiCoste)
 {
+    const TextosEnOrden<Mantenimiento> textos{{&Mantenimiento::InstalacionMantenimiento,
+                                               &Mantenimiento::TipoMantenimiento,
+                                               &Mantenimiento::ProductosMantenimiento,
+                                               &Mantenimiento::PersonaMantenimiento,
+                                               &Mantenimiento::ObservacionesMantenimiento,
+                                               &Mantenimiento::GrupoPersonaMantenimiento}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
-        "01 00 61 00 00 00",   // InstalacionMantenimiento
-        "01 00 62 00 00 00",   // TipoMantenimiento
-        "01 00 63 00 00 00",   // ProductosMantenimiento
-        "01 00 64 00 00 00",   // PersonaMantenimiento
-        "01 00 65 00 00 00",   // ObservacionesMantenimiento
-        "01 00 66 00 00 00",   // GrupoPersonaMantenimiento
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 20 * 2 + 2 * 6);
-    Entorno e;
-    kCampaña.LeeDe(e, "Mantenimiento ", fichero, LeeFicheroMantenimientos);
-
-    ASSERT_EQ(e.m->Mantenimientos.Num(), 2);
-    EXPECT_EQ(e.m->Mantenimientos[1].FechaMantenimiento, 41275);
-    CompruebaTextos<Mantenimiento>(e.m->Mantenimientos[1],
-                                   {{&Mantenimiento::InstalacionMantenimiento, "a"},
-                                    {&Mantenimiento::TipoMantenimiento, "b"},
-                                    {&Mantenimiento::ProductosMantenimiento, "c"},
-                                    {&Mantenimiento::PersonaMantenimiento, "d"},
-                                    {&Mantenimiento::ObservacionesMantenimiento, "e"},
-                                    {&Mantenimiento::GrupoPersonaMantenimiento, "f"}});
-    EXPECT_EQ(e.m->Mantenimientos[2].FechaMantenimiento, 41276);
-    EXPECT_TRUE(e.m->Mantenimientos[2].InstalacionMantenimiento.isEmpty());
-
-    kCampaña.CompruebaGrabado(e, "Mantenimiento ", GrabaFicheroMantenimientos, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Mantenimientos>(
+        "Mantenimiento ", fichero, LeeFicheroMantenimientos, GrabaFicheroMantenimientos, 2, [&textos](const auto& t) {
+        EXPECT_EQ(t[1].FechaMantenimiento, 41275);
+        textos.Comprueba(t[1]);
+        EXPECT_EQ(t[2].FechaMantenimiento, 41276);
+        EXPECT_TRUE(t[2].InstalacionMantenimiento.isEmpty());
+    });
 }
 
 TEST(Condicionalidad, DesinfeccionByteExacto)
 {
+    const TextosEnOrden<Desinfeccion> textos{{&Desinfeccion::TipoDesinfeccion, &Desinfeccion::NombreDesinfeccion,
+                                              &Desinfeccion::CaracteristicasDesinfeccion,
+                                              &Desinfeccion::ProductosDesinfeccion, &Desinfeccion::DosisDesinfeccion,
+                                              &Desinfeccion::PersonaDesinfeccion,
+                                              &Desinfeccion::ObservacionesDesinfeccion,
+                                              &Desinfeccion::GrupoPersonaDesinfeccion}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
-        "01 00 61 00 00 00",   // TipoDesinfeccion
-        "01 00 62 00 00 00",   // NombreDesinfeccion
-        "01 00 63 00 00 00",   // CaracteristicasDesinfeccion
-        "01 00 64 00 00 00",   // ProductosDesinfeccion
-        "01 00 65 00 00 00",   // DosisDesinfeccion
-        "01 00 66 00 00 00",   // PersonaDesinfeccion
-        "01 00 67 00 00 00",   // ObservacionesDesinfeccion
-        "01 00 68 00 00 00",   // GrupoPersonaDesinfeccion
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 24 * 2 + 2 * 8);
-    Entorno e;
-    kCampaña.LeeDe(e, "Desinfeccion ", fichero, LeeFicheroDesinfecciones);
-
-    ASSERT_EQ(e.m->Desinfecciones.Num(), 2);
-    EXPECT_EQ(e.m->Desinfecciones[1].FechaDesinfeccion, 41275);
-    CompruebaTextos<Desinfeccion>(e.m->Desinfecciones[1],
-                                  {{&Desinfeccion::TipoDesinfeccion, "a"},
-                                   {&Desinfeccion::NombreDesinfeccion, "b"},
-                                   {&Desinfeccion::CaracteristicasDesinfeccion, "c"},
-                                   {&Desinfeccion::ProductosDesinfeccion, "d"},
-                                   {&Desinfeccion::DosisDesinfeccion, "e"},
-                                   {&Desinfeccion::PersonaDesinfeccion, "f"},
-                                   {&Desinfeccion::ObservacionesDesinfeccion, "g"},
-                                   {&Desinfeccion::GrupoPersonaDesinfeccion, "h"}});
-    EXPECT_EQ(e.m->Desinfecciones[2].FechaDesinfeccion, 41276);
-
-    kCampaña.CompruebaGrabado(e, "Desinfeccion ", GrabaFicheroDesinfecciones, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Desinfecciones>(
+        "Desinfeccion ", fichero, LeeFicheroDesinfecciones, GrabaFicheroDesinfecciones, 2, [&textos](const auto& t) {
+        EXPECT_EQ(t[1].FechaDesinfeccion, 41275);
+        textos.Comprueba(t[1]);
+        EXPECT_EQ(t[2].FechaDesinfeccion, 41276);
+    });
 }
 
 TEST(Condicionalidad, EstructuralesByteExactoConElNombreAntesDelLugar)
 {
+    const TextosEnOrden<Estructural> textos{{&Estructural::ActuacionEstructural, &Estructural::NombreEstructural,
+                                             &Estructural::FincaEstructural, &Estructural::MotivoEstructural,
+                                             &Estructural::MetodoEstructural, &Estructural::FichaEstructural,
+                                             &Estructural::CultivoEstructural, &Estructural::ObservacionesEstructural}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
         "FF FF 00 00",              // PorParcelaEstructural
         "00 00 C8 42 00 00 00 00",  // CosteEstructural 100
-        "01 00 61 00 00 00",        // ActuacionEstructural
-        "01 00 62 00 00 00",        // NombreEstructural
-        "01 00 63 00 00 00",        // FincaEstructural
-        "01 00 64 00 00 00",        // MotivoEstructural
-        "01 00 65 00 00 00",        // MetodoEstructural
-        "01 00 66 00 00 00",        // FichaEstructural
-        "01 00 67 00 00 00",        // CultivoEstructural
-        "01 00 68 00 00 00",        // ObservacionesEstructural
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 30 * 2 + 2 * 8);
-    Entorno e;
-    kCampaña.LeeDe(e, "Estructurales ", fichero, LeeFicheroEstructurales);
-
-    ASSERT_EQ(e.m->Estructurales.Num(), 2);
-    const Estructural& a = e.m->Estructurales[1];
-    EXPECT_EQ(a.FechaEstructural, 41275);
-    EXPECT_EQ(a.PorParcelaEstructural, -1);
-    EXPECT_EQ(a.CosteEstructural, 100.0f);
-    CompruebaTextos<Estructural>(a, {{&Estructural::ActuacionEstructural, "a"},
-                                     {&Estructural::NombreEstructural, "b"},
-                                     {&Estructural::FincaEstructural, "c"},
-                                     {&Estructural::MotivoEstructural, "d"},
-                                     {&Estructural::MetodoEstructural, "e"},
-                                     {&Estructural::FichaEstructural, "f"},
-                                     {&Estructural::CultivoEstructural, "g"},
-                                     {&Estructural::ObservacionesEstructural, "h"}});
-    EXPECT_EQ(e.m->Estructurales[2].FechaEstructural, 41276);
-    EXPECT_EQ(e.m->Estructurales[2].CosteEstructural, 0.0f);
-
-    kCampaña.CompruebaGrabado(e, "Estructurales ", GrabaFicheroEstructurales, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Estructurales>(
+        "Estructurales ", fichero, LeeFicheroEstructurales, GrabaFicheroEstructurales, 2, [&textos](const auto& t) {
+        const Estructural& a = t[1];
+        EXPECT_EQ(a.FechaEstructural, 41275);
+        EXPECT_EQ(a.PorParcelaEstructural, -1);
+        EXPECT_EQ(a.CosteEstructural, 100.0f);
+        textos.Comprueba(a);
+        EXPECT_EQ(t[2].FechaEstructural, 41276);
+        EXPECT_EQ(t[2].CosteEstructural, 0.0f);
+    });
 }
 
 TEST(Condicionalidad, RastrojosByteExacto)
 {
+    const TextosEnOrden<Rastrojo> textos{{&Rastrojo::ElementoRastrojo, &Rastrojo::FincaRastrojo,
+                                          &Rastrojo::TratamientoRastrojo, &Rastrojo::FichaRastrojo,
+                                          &Rastrojo::CultivoRastrojo, &Rastrojo::ObservacionesRastrojo}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
         "00 00 FF FF",              // PorParcelaRastrojo 0, -1
         "00 00 00 3F 00 00 00 00",  // CosteRastrojo 0.5
-        "01 00 61 00 00 00",        // ElementoRastrojo
-        "01 00 62 00 00 00",        // FincaRastrojo
-        "01 00 63 00 00 00",        // TratamientoRastrojo
-        "01 00 64 00 00 00",        // FichaRastrojo
-        "01 00 65 00 00 00",        // CultivoRastrojo
-        "01 00 66 00 00 00",        // ObservacionesRastrojo
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 26 * 2 + 2 * 6);
-    Entorno e;
-    kCampaña.LeeDe(e, "Rastrojos ", fichero, LeeFicheroRastrojos);
-
-    ASSERT_EQ(e.m->Rastrojos.Num(), 2);
-    const Rastrojo& a = e.m->Rastrojos[1];
-    EXPECT_EQ(a.FechaRastrojo, 41275);
-    EXPECT_EQ(a.PorParcelaRastrojo, 0);
-    EXPECT_EQ(a.CosteRastrojo, 0.5f);
-    CompruebaTextos<Rastrojo>(a, {{&Rastrojo::ElementoRastrojo, "a"},
-                                  {&Rastrojo::FincaRastrojo, "b"},
-                                  {&Rastrojo::TratamientoRastrojo, "c"},
-                                  {&Rastrojo::FichaRastrojo, "d"},
-                                  {&Rastrojo::CultivoRastrojo, "e"},
-                                  {&Rastrojo::ObservacionesRastrojo, "f"}});
-    EXPECT_EQ(e.m->Rastrojos[2].FechaRastrojo, 41276);
-    EXPECT_EQ(e.m->Rastrojos[2].PorParcelaRastrojo, -1);
-
-    kCampaña.CompruebaGrabado(e, "Rastrojos ", GrabaFicheroRastrojos, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Rastrojos>(
+        "Rastrojos ", fichero, LeeFicheroRastrojos, GrabaFicheroRastrojos, 2, [&textos](const auto& t) {
+        const Rastrojo& a = t[1];
+        EXPECT_EQ(a.FechaRastrojo, 41275);
+        EXPECT_EQ(a.PorParcelaRastrojo, 0);
+        EXPECT_EQ(a.CosteRastrojo, 0.5f);
+        textos.Comprueba(a);
+        EXPECT_EQ(t[2].FechaRastrojo, 41276);
+        EXPECT_EQ(t[2].PorParcelaRastrojo, -1);
+    });
 }
 
 TEST(Condicionalidad, ResiduosByteExactoSinLugarNiCoste)
 {
+    const TextosEnOrden<Residuo> textos{{&Residuo::TipoResiduo, &Residuo::EmpresaResiduo, &Residuo::FichaResiduo,
+                                         &Residuo::ObservacionesResiduo, &Residuo::GrupoEmpresaResiduo}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
-        "01 00 61 00 00 00",   // TipoResiduo
-        "01 00 62 00 00 00",   // EmpresaResiduo
-        "01 00 63 00 00 00",   // FichaResiduo
-        "01 00 64 00 00 00",   // ObservacionesResiduo
-        "01 00 65 00 00 00",   // GrupoEmpresaResiduo
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 18 * 2 + 2 * 5);
-    Entorno e;
-    kCampaña.LeeDe(e, "Residuos ", fichero, LeeFicheroResiduos);
-
-    ASSERT_EQ(e.m->Residuos.Num(), 2);
-    EXPECT_EQ(e.m->Residuos[1].FechaResiduo, 41275);
-    CompruebaTextos<Residuo>(e.m->Residuos[1], {{&Residuo::TipoResiduo, "a"},
-                                                {&Residuo::EmpresaResiduo, "b"},
-                                                {&Residuo::FichaResiduo, "c"},
-                                                {&Residuo::ObservacionesResiduo, "d"},
-                                                {&Residuo::GrupoEmpresaResiduo, "e"}});
-    EXPECT_EQ(e.m->Residuos[2].FechaResiduo, 41276);
-
-    kCampaña.CompruebaGrabado(e, "Residuos ", GrabaFicheroResiduos, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Residuos>(
+        "Residuos ", fichero, LeeFicheroResiduos, GrabaFicheroResiduos, 2, [&textos](const auto& t) {
+        EXPECT_EQ(t[1].FechaResiduo, 41275);
+        textos.Comprueba(t[1]);
+        EXPECT_EQ(t[2].FechaResiduo, 41276);
+    });
 }
 
 TEST(Condicionalidad, ActuacionesByteExacto)
 {
+    const TextosEnOrden<Actuacion> textos{{&Actuacion::FincaActuacion, &Actuacion::TipoActuacion,
+                                           &Actuacion::CultivoActuacion}};
     const QByteArray fichero = Une({
         "02 00", Fechas,
         "FF FF 00 00",            // PorParcelaActuacion
-        "01 00 61 00 00 00",      // FincaActuacion
-        "01 00 62 00 00 00",      // TipoActuacion
-        "01 00 63 00 00 00",      // CultivoActuacion
-    });
+    }) + textos.Bytes();
     ASSERT_EQ(fichero.size(), 2 + 16 * 2 + 2 * 3);
-    Entorno e;
-    kCampaña.LeeDe(e, "Actuaciones ", fichero, LeeFicheroActuaciones);
-
-    ASSERT_EQ(e.m->Actuaciones.Num(), 2);
-    const Actuacion& a = e.m->Actuaciones[1];
-    EXPECT_EQ(a.FechaActuacion, 41275);
-    EXPECT_EQ(a.PorParcelaActuacion, -1);
-    CompruebaTextos<Actuacion>(a, {{&Actuacion::FincaActuacion, "a"},
-                                   {&Actuacion::TipoActuacion, "b"},
-                                   {&Actuacion::CultivoActuacion, "c"}});
-    EXPECT_EQ(e.m->Actuaciones[2].FechaActuacion, 41276);
-    EXPECT_EQ(e.m->Actuaciones[2].PorParcelaActuacion, 0);
-
-    kCampaña.CompruebaGrabado(e, "Actuaciones ", GrabaFicheroActuaciones, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Actuaciones>(
+        "Actuaciones ", fichero, LeeFicheroActuaciones, GrabaFicheroActuaciones, 2, [&textos](const auto& t) {
+        const Actuacion& a = t[1];
+        EXPECT_EQ(a.FechaActuacion, 41275);
+        EXPECT_EQ(a.PorParcelaActuacion, -1);
+        textos.Comprueba(a);
+        EXPECT_EQ(t[2].FechaActuacion, 41276);
+        EXPECT_EQ(t[2].PorParcelaActuacion, 0);
+    });
 }
 
 TEST(Condicionalidad, UnaActuacionSinTextosOcupaDieciochoBytes)

@@ -43,6 +43,20 @@ struct CampañaDePrueba {
         ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
     }
+
+    // `bytes` read as the file of `palabra` into a fresh model, its table
+    // `tabla` then holding `filas` rows that `comprueba` looks at, and the
+    // file written afresh by `graba` byte for byte the same.
+    template <auto tabla, class Comprueba>
+    void LeeYRegraba(const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&), bool (*graba)(Modelo&),
+                     int filas, Comprueba&& comprueba) const
+    {
+        Entorno e;
+        LeeDe(e, palabra, bytes, lee);
+        ASSERT_EQ(((*e.m).*tabla).Num(), filas);
+        comprueba(std::as_const((*e.m).*tabla));
+        CompruebaGrabado(e, palabra, graba, bytes);
+    }
 };
 
 // A campaign file's reader and the table it fills, for a table of cases.
@@ -84,3 +98,28 @@ void CompruebaTextos(const T& fila, const std::vector<std::pair<QString T::*, co
         ++columna;
     }
 }
+
+// The text columns of a campaign file of two rows, in file order: the first
+// row holds one letter in each, "a", "b", … in turn, the second none. The
+// bytes of those columns, and a first row compared with them.
+template <class T>
+struct TextosEnOrden {
+    std::vector<QString T::*> columnas;
+
+    QByteArray Bytes() const
+    {
+        QByteArray b;
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            b.append("\x01\x00", 2);
+            b.append(char('a' + k));
+            b.append("\x00\x00\x00", 3);
+        }
+        return b;
+    }
+
+    void Comprueba(const T& fila) const
+    {
+        for (std::size_t k = 0; k < columnas.size(); ++k)
+            EXPECT_EQ(fila.*columnas[k], QString(QChar(char16_t(u'a' + k)))) << "string column " << k;
+    }
+};
