@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <initializer_list>
+#include <type_traits>
+
 namespace prueba_eliminar_sin_grabar_test {
 
 struct CasoVentana {
@@ -43,51 +46,30 @@ struct CasoVentana {
 
 namespace {
 
-void LlenaCultivos(Modelo& m)
+// Three records more in `tabla`, with `valores` in the column `clave`.
+template <auto tabla, auto clave, class V>
+void Añade(Modelo& m, std::initializer_list<V> valores)
 {
-    for (const char* n : {"Olivo", "Almendro", "Vid"}) {
-        m.Cultivos.Crece();
-        m.Cultivos.Ultima().NombreCultivo = QString::fromUtf8(n);
+    for (const V& v : valores) {
+        (m.*tabla).Crece();
+        if constexpr (std::is_same_v<V, const char*>)
+            (m.*tabla).Ultima().*clave = QString::fromUtf8(v);
+        else
+            (m.*tabla).Ultima().*clave = v;
     }
 }
 
-QStringList ClavesCultivos(const Modelo& m)
+// The column `clave` of every record of `tabla`, as text.
+template <auto tabla, auto clave>
+QStringList Claves(const Modelo& m)
 {
     QStringList l;
-    for (const Cultivo& c : m.Cultivos)
-        l << c.NombreCultivo;
-    return l;
-}
-
-void LlenaCategorias(Modelo& m)
-{
-    for (const char* n : {"Abonos", "Riego", "Semillas"}) {
-        m.Categorias.Crece();
-        m.Categorias.Ultima().NombreCategoria = QString::fromUtf8(n);
+    for (const auto& r : m.*tabla) {
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(r.*clave)>>)
+            l << QString::number(r.*clave);
+        else
+            l << r.*clave;
     }
-}
-
-QStringList ClavesCategorias(const Modelo& m)
-{
-    QStringList l;
-    for (const Categoria& c : m.Categorias)
-        l << c.NombreCategoria;
-    return l;
-}
-
-void LlenaTratamientos(Modelo& m)
-{
-    for (double fecha : {46000.0, 46010.0, 46020.0}) {
-        m.Tratamientos.Crece();
-        m.Tratamientos.Ultima().FechaTratamiento = fecha;
-    }
-}
-
-QStringList ClavesTratamientos(const Modelo& m)
-{
-    QStringList l;
-    for (const Tratamiento& t : m.Tratamientos)
-        l << QString::number(t.FechaTratamiento);
     return l;
 }
 
@@ -114,17 +96,23 @@ QWidget* AbreMaestros(ConExplotacion& e)
 }
 
 const CasoVentana kCasos[] = {
-    {"cultivos de la explotación", LlenaCultivos, GrabaFicheroCultivos, LeeFicheroCultivos, ClavesCultivos,
+    {"cultivos de la explotación",
+     [](Modelo& m) { Añade<&Modelo::Cultivos, &Cultivo::NombreCultivo>(m, {"Olivo", "Almendro", "Vid"}); },
+     GrabaFicheroCultivos, LeeFicheroCultivos, Claves<&Modelo::Cultivos, &Cultivo::NombreCultivo>,
      [](const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Cultivos .Ges")); },
      [](const Modelo& m) { return int(m.EdicionCultivo.Seleccion); },
      [](ConExplotacion& e) -> QWidget* { return e.AbreHub(6).data(); }, "GridCultivos", "EliminarCultivos",
      "EditaCultivos", "Confirmar la eliminación de este cultivo ¿Esta seguro?"},
-    {"categorías de los maestros", LlenaCategorias, GrabaFicheroCategorias, LeeFicheroCategorias,
-     ClavesCategorias, [](const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Categorias .Ges")); },
+    {"categorías de los maestros",
+     [](Modelo& m) { Añade<&Modelo::Categorias, &Categoria::NombreCategoria>(m, {"Abonos", "Riego", "Semillas"}); },
+     GrabaFicheroCategorias, LeeFicheroCategorias, Claves<&Modelo::Categorias, &Categoria::NombreCategoria>,
+     [](const Modelo& m) { return RutaFicheroPrograma(m, QStringLiteral("Categorias .Ges")); },
      [](const Modelo& m) { return int(m.EdicionCategoria.Seleccion); }, AbreMaestros, "GridCategorias",
      "EliminarCategorias", "ModificarCategorias", "Confirmar la eliminación de esta categoría  ¿Esta seguro?"},
-    {"tratamientos del cuaderno", LlenaTratamientos, GrabaFicheroTratamientos, LeeFicheroTratamientos,
-     ClavesTratamientos, [](const Modelo& m) { return RutaFicheroCampaña(m, QStringLiteral("Tratamientos ")); },
+    {"tratamientos del cuaderno",
+     [](Modelo& m) { Añade<&Modelo::Tratamientos, &Tratamiento::FechaTratamiento>(m, {46000.0, 46010.0, 46020.0}); },
+     GrabaFicheroTratamientos, LeeFicheroTratamientos, Claves<&Modelo::Tratamientos, &Tratamiento::FechaTratamiento>,
+     [](const Modelo& m) { return RutaFicheroCampaña(m, QStringLiteral("Tratamientos ")); },
      [](const Modelo& m) { return int(m.EdicionTratamiento.Seleccion); }, AbreCuaderno, "GridTratamientos",
      "EliminarTratamientos", "EditaTratamientos",
      "Confirmar la eliminación de este apunte sobre tratamiento  ¿Esta seguro?"},
