@@ -123,6 +123,20 @@ struct Banco : ConCampaña {
     {
         return EditorNuevo<FormGesTratamientos>(*m, m->Tratamientos, m->EdicionTratamiento);
     }
+    // A stored treatment of 1000 gr. of "Dimetoato 40" against "Mosca",
+    // priced 12 when it was written; the register sells it at 15 now.
+    Tratamiento& ConPrecioViejo()
+    {
+        m->Tratamientos.Crece();
+        Tratamiento& t = m->Tratamientos.Ultima();
+        t.Producto1Tratamiento = QStringLiteral("Dimetoato 40");
+        t.Cantidad1Tratamiento = 1000;
+        t.Unidad1Tratamiento = QStringLiteral("gr.");
+        t.Precio1Tratamiento = 12;
+        t.PlagaTratamiento = QStringLiteral("Mosca");
+        m->Fitosanitarios[1].PrecioFitosanitario = 15;
+        return t;
+    }
 };
 
 ComboElegir* Combo(QObject& w, const QString& nombre)
@@ -206,14 +220,7 @@ TEST(LineasTratamiento, BloqueoMarcaDeFertilizanteYTodo)
 TEST(LineasTratamiento, AlActivarseTomaLosPreciosDelMaestro)
 {
     Banco b;
-    b.m->Tratamientos.Crece();
-    Tratamiento& t = b.m->Tratamientos.Ultima();
-    t.Producto1Tratamiento = QStringLiteral("Dimetoato 40");
-    t.Cantidad1Tratamiento = 1000;
-    t.Unidad1Tratamiento = QStringLiteral("gr.");
-    t.Precio1Tratamiento = 12;
-    t.PlagaTratamiento = QStringLiteral("Mosca");
-    b.m->Fitosanitarios[1].PrecioFitosanitario = 15;
+    b.ConPrecioViejo();
     auto w = EditorEnFila<FormGesTratamientos>(*b.m, b.m->EdicionTratamiento, 1);
     EXPECT_EQ(Caja(*w, "TextPrecio1")->text(), QStringLiteral("15"));
     EXPECT_EQ(Caja(*w, "TextCosteProducto")->text(), QStringLiteral("15"));
@@ -227,17 +234,10 @@ TEST(LineasTratamiento, AlActivarseTomaLosPreciosDelMaestro)
 TEST(LineasTratamiento, AceptadoSinCambiosNoSeQuedaConLosPreciosNuevos)
 {
     Banco b;
-    b.m->Tratamientos.Crece();
-    Tratamiento& t = b.m->Tratamientos.Ultima();
-    t.Producto1Tratamiento = QStringLiteral("Dimetoato 40");
-    t.Cantidad1Tratamiento = 1000;
-    t.Unidad1Tratamiento = QStringLiteral("gr.");
-    t.Precio1Tratamiento = 12;
+    Tratamiento& t = b.ConPrecioViejo();
     t.CosteProductosTratamiento = 12;
     t.CosteTratamiento = 12;
-    t.PlagaTratamiento = QStringLiteral("Mosca");
     const Tratamiento antes = t;
-    b.m->Fitosanitarios[1].PrecioFitosanitario = 15;
     auto w = EditorEnFila<FormGesTratamientos>(*b.m, b.m->EdicionTratamiento, 1);
     EXPECT_EQ(Caja(*w, "TextCosteProducto")->text(), QStringLiteral("15"));
     Pulsa(*w, "AceptarTratamiento");
