@@ -5,6 +5,7 @@
 #include "holding/form_ges_finca.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/programas_guardados.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -670,25 +671,20 @@ TEST(FormGesFinca, SiNoSeGrabaLaFincaLosProgramasNoLaCuentan)
     Explotacion e;
     e.AgregaParcela(QStringLiteral("P1"), 1);
     e.AgregaFinca(QStringLiteral("F1"), {QStringLiteral("P1")});
-    PreparaRutaCampaña(*e.m);
-    DimensionaProgramacion(*e.m);
-    e.m->ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego = 7;
-    const QString programas = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    const QByteArray antes = LeeBytes(programas);
-    // A folder where the farms file should be: it cannot be replaced.
-    ASSERT_TRUE(QDir().mkpath(e.FicheroFincas()));
+    const ProgramasGuardados programas(
+        *e.m, [](Modelo& m) { m.ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego = 7; },
+        e.FicheroFincas());
+    ASSERT_FALSE(HasFailure());
 
     auto ed = e.AbreNueva();
     Teclea(*ed, "TextNombreFinca", QStringLiteral("F2"));
     Pulsa(*ed, "AceptarFinca");
     ASSERT_EQ(e.errores.size(), 1);
     EXPECT_TRUE(ed->isVisible());
-    EXPECT_EQ(LeeBytes(programas), antes);
+    EXPECT_EQ(LeeBytes(programas.ruta), programas.bytes);
     Pulsa(*ed, "Cancelar");
     EXPECT_EQ(e.m->NumFincas(), 1);
-    DatosProgramacion d;
-    EXPECT_EQ(LeeProgramacionExacta(*e.m, programas, 1, 1, d), LecturaProgramacion::Exacta);
+    programas.CompruebaIntacto(*e.m, 1, 1);
 }
 
 // At the row limit of the plots, each in a term and a place of its own, and

@@ -9,6 +9,7 @@
 #include "holding/form_ges_parcelas_a.h"
 #include "holding/form_ges_rd.h"
 #include "support/ayuda.h"
+#include "support/programas_guardados.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -739,14 +740,10 @@ TEST(FormGesParcelas, SiNoSeGrabaLaParcelaNiLaPlantillaNiLosProgramasLaCuentan)
 {
     EnCampaña e;
     AñadeParcela(*e.m, QStringLiteral("P1"), 1, {1});
-    PreparaRutaCampaña(*e.m);
-    DimensionaProgramacion(*e.m);
-    e.m->ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego = 5;
-    const QString programas = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    const QByteArray antes = LeeBytes(programas);
-    // A folder where the plots file should be: it cannot be replaced.
-    ASSERT_TRUE(QDir().mkpath(e.Parcelas()));
+    const ProgramasGuardados programas(
+        *e.m, [](Modelo& m) { m.ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego = 5; },
+        e.Parcelas());
+    ASSERT_FALSE(HasFailure());
 
     // The new row comes with its enclosure, as the enclosure editor leaves it.
     AñadeParcela(*e.m, QString(), 1, {1});
@@ -758,11 +755,10 @@ TEST(FormGesParcelas, SiNoSeGrabaLaParcelaNiLaPlantillaNiLosProgramasLaCuentan)
     ASSERT_EQ(e.errores.size(), 1);
     EXPECT_TRUE(ed.isVisible());
     EXPECT_FALSE(QFile::exists(e.Plantilla()));
-    EXPECT_EQ(LeeBytes(programas), antes);
+    EXPECT_EQ(LeeBytes(programas.ruta), programas.bytes);
     Boton(ed, "Cancelar")->click();
     EXPECT_EQ(e.m->NumParcelas(), 1);
-    DatosProgramacion d;
-    EXPECT_EQ(LeeProgramacionExacta(*e.m, programas, 1, 0, d), LecturaProgramacion::Exacta);
+    programas.CompruebaIntacto(*e.m, 1, 0);
 }
 
 }  // namespace prueba_form_ges_parcelas_test
