@@ -73,6 +73,25 @@ struct Campo {
         }
         return l;
     }
+    // A place drawn for a row and written into its columns, then its date.
+    Lugar Situa(qint16& porParcela, QString& finca, QString& cultivo, double& fecha)
+    {
+        const Lugar l = Sitio();
+        fecha = Dia();
+        porParcela = l.porParcela;
+        finca = l.nombre;
+        cultivo = l.cultivo;
+        return l;
+    }
+
+    // Rows 1 to `n` of `tabla`, each filled by `llena(row, k)`.
+    template <class T, class F>
+    void Filas(Tabla<T>& tabla, int n, F&& llena)
+    {
+        tabla.Redimensiona(n);
+        for (int k = 1; k <= tabla.Num(); ++k)
+            llena(tabla[k], k);
+    }
 };
 
 void GeneraParcelas(Campo& c, const TamañosCampaña& t, const std::vector<Sector>& sectores)
@@ -338,14 +357,8 @@ void GeneraAbonados(Campo& c, int n)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    m.Abonados.Redimensiona(n);
-    for (int k = 1; k <= m.Abonados.Num(); ++k) {
-        Abonado& r = m.Abonados[k];
-        const auto lugar = c.Sitio();
-        r.FechaAbonado = c.Dia();
-        r.PorParcelaAbonado = lugar.porParcela;
-        r.FincaAbonado = lugar.nombre;
-        r.CultivoAbonado = lugar.cultivo;
+    c.Filas(m.Abonados, n, [&](Abonado& r, int) {
+        const auto lugar = c.Situa(r.PorParcelaAbonado, r.FincaAbonado, r.CultivoAbonado, r.FechaAbonado);
         r.ObservacionesAbonado = Observacion(azar, 0.1);
         r.DescontadoAbonado = azar.Marca(0.3);
         r.BloquearPrecioAbonado = azar.Marca(0.05);
@@ -362,21 +375,15 @@ void GeneraAbonados(Campo& c, int n)
             coste += r.CantidadAbonado[size_t(j)] * f.PrecioFertilizante;
         }
         r.CosteAbonado = coste;
-    }
+    });
 }
 
 void GeneraCosechas(Campo& c, int n)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    m.Cosechas.Redimensiona(n);
-    for (int k = 1; k <= m.Cosechas.Num(); ++k) {
-        Cosecha& r = m.Cosechas[k];
-        const auto lugar = c.Sitio();
-        r.FechaCosecha = c.Dia();
-        r.PorParcelaCosecha = lugar.porParcela;
-        r.FincaCosecha = lugar.nombre;
-        r.CultivoCosecha = lugar.cultivo;
+    c.Filas(m.Cosechas, n, [&](Cosecha& r, int k) {
+        const auto lugar = c.Situa(r.PorParcelaCosecha, r.FincaCosecha, r.CultivoCosecha, r.FechaCosecha);
         r.ProductoCosecha = lugar.cultivo;
         r.CantidadCosecha = azar.Cantidad(100, 40000, 0);
         r.UnidadesCosecha = QStringLiteral("Kg.");
@@ -389,7 +396,7 @@ void GeneraCosechas(Campo& c, int n)
         r.AlbaranCosecha = QStringLiteral("%1").arg(azar.Entero(10000, 99999));
         r.ObservacionesCosecha = Observacion(azar, 0.1);
         r.AñadidoAlmacenCosecha = azar.Marca(0.5);
-    }
+    });
 }
 
 void GeneraEntradasCuaderno(Campo& c, int n)
@@ -398,14 +405,8 @@ void GeneraEntradasCuaderno(Campo& c, int n)
     Azar& azar = c.azar;
     m.ModoParcela = -1;
 
-    m.Analisis.Redimensiona(n);
-    for (int k = 1; k <= m.Analisis.Num(); ++k) {
-        ::Analisis& r = m.Analisis[k];
-        const auto lugar = c.Sitio();
-        r.FechaAnalisis = c.Dia();
-        r.PorParcelaAnalisis = lugar.porParcela;
-        r.FincaAnalisis = lugar.nombre;
-        r.CultivoAnalisis = lugar.cultivo;
+    c.Filas(m.Analisis, n, [&](::Analisis& r, int k) {
+        c.Situa(r.PorParcelaAnalisis, r.FincaAnalisis, r.CultivoAnalisis, r.FechaAnalisis);
         r.CosteAnalisis = azar.Cantidad(30, 400);
         r.BoletinAnalisis = QStringLiteral("B-%1").arg(k, 5, 10, QLatin1Char('0'));
         r.LaboratorioAnalisis = c.Destinatario();
@@ -416,43 +417,29 @@ void GeneraEntradasCuaderno(Campo& c, int n)
         r.ConcentracionAnalisis = azar.Elige({"0,02 mg/kg", "< LD", "45 ppm", "1,8 %"});
         r.FicheroAnalisis = azar.Probabilidad(0.2) ? QStringLiteral("/home/oficina/Analisis/%1.pdf").arg(k) : QString();
         r.ObservacionesAnalisis = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Riegos.Redimensiona(n);
-    for (int k = 1; k <= m.Riegos.Num(); ++k) {
-        Riego& r = m.Riegos[k];
-        const auto lugar = c.Sitio();
-        r.FechaRiego = c.Dia();
-        r.PorParcelaRiego = lugar.porParcela;
-        r.FincaRiego = lugar.nombre;
-        r.CultivoRiego = lugar.cultivo;
+    c.Filas(m.Riegos, n, [&](Riego& r, int) {
+        const auto lugar = c.Situa(r.PorParcelaRiego, r.FincaRiego, r.CultivoRiego, r.FechaRiego);
         r.DosisRiego = azar.Cantidad(5, 60);
         r.CosteRiego = azar.Cantidad(2, 150);
         r.ModalidadRiego = azar.Elige({"Goteo", "Aspersión", "Microaspersión", "Gravedad"});
         r.ObservacionesRiego = Observacion(azar, 0.05);
         if (azar.Probabilidad(0.2))
             (lugar.porParcela ? r.SemanaParcelaRiego : r.SemanaFincaRiego) = qint16(azar.Entero(1, 51));
-    }
+    });
 
-    m.Labores.Redimensiona(n);
-    for (int k = 1; k <= m.Labores.Num(); ++k) {
-        Labor& r = m.Labores[k];
-        const auto lugar = c.Sitio();
-        r.FechaLabor = c.Dia();
-        r.PorParcelaLabor = lugar.porParcela;
-        r.FincaLabor = lugar.nombre;
-        r.CultivoLabor = lugar.cultivo;
+    c.Filas(m.Labores, n, [&](Labor& r, int) {
+        c.Situa(r.PorParcelaLabor, r.FincaLabor, r.CultivoLabor, r.FechaLabor);
         r.DuracionLabor = azar.Cantidad(0.5, 10, 1);
         r.CosteLabor = azar.Cantidad(20, 600);
         r.NombreLabor = azar.Elige({"Pase de cultivador", "Grada de discos", "Desbrozado de la cubierta",
                                     "Picado de restos de poda", "Subsolado", "Rulado"});
         r.MaquinariaLabor = c.Maquina();
         r.ObservacionesLabor = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Revisiones.Redimensiona(n);
-    for (int k = 1; k <= m.Revisiones.Num(); ++k) {
-        Revision& r = m.Revisiones[k];
+    c.Filas(m.Revisiones, n, [&](Revision& r, int) {
         r.FechaRevision = c.Dia();
         r.CosteRevision = azar.Cantidad(30, 900);
         r.MaquinariaRevision = c.Maquina();
@@ -461,16 +448,10 @@ void GeneraEntradasCuaderno(Campo& c, int n)
         r.AlbaranRevision = QStringLiteral("R-%1").arg(azar.Entero(1000, 99999));
         r.EstadoRevision = azar.Elige({"Correcto", "Reparado", "Pendiente de pieza", "Apto ITEAF"});
         r.ObservacionesRevision = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Partes.Redimensiona(n);
-    for (int k = 1; k <= m.Partes.Num(); ++k) {
-        Parte& r = m.Partes[k];
-        const auto lugar = c.Sitio();
-        r.FechaParte = c.Dia();
-        r.PorParcelaParte = lugar.porParcela;
-        r.FincaParte = lugar.nombre;
-        r.CultivoParte = lugar.cultivo;
+    c.Filas(m.Partes, n, [&](Parte& r, int) {
+        c.Situa(r.PorParcelaParte, r.FincaParte, r.CultivoParte, r.FechaParte);
         r.TrabajadorParte = c.Persona();
         if (!m.OperacionesTrabajo.Vacia()) {
             const OperacionTrabajo& o = m.OperacionesTrabajo[azar.Entero(1, m.OperacionesTrabajo.Num())];
@@ -484,7 +465,7 @@ void GeneraEntradasCuaderno(Campo& c, int n)
         r.CosteManoObraParte = r.HorasNormalParte * 12 + r.HorasExtraParte * 15;
         r.CosteMaquinariaParte = r.HorasMaquinariaParte * 30;
         r.ObservacionesParte = Observacion(azar, 0.1);
-    }
+    });
 }
 
 void GeneraCondicionalidad(Campo& c, int n)
@@ -492,14 +473,8 @@ void GeneraCondicionalidad(Campo& c, int n)
     Modelo& m = c.m;
     Azar& azar = c.azar;
 
-    m.Plantaciones.Redimensiona(n);
-    for (int k = 1; k <= m.Plantaciones.Num(); ++k) {
-        Plantacion& r = m.Plantaciones[k];
-        const auto lugar = c.Sitio();
-        r.FechaPlantacion = c.Dia();
-        r.PorParcelaPlantacion = lugar.porParcela;
-        r.FincaPlantacion = lugar.nombre;
-        r.CultivoPlantacion = lugar.cultivo;
+    c.Filas(m.Plantaciones, n, [&](Plantacion& r, int) {
+        const auto lugar = c.Situa(r.PorParcelaPlantacion, r.FincaPlantacion, r.CultivoPlantacion, r.FechaPlantacion);
         r.SuperficiePlantacion = lugar.superficie;
         r.CostePlantacion = azar.Cantidad(100, 9000);
         r.PlantonesPlantacion = azar.Cantidad(50, 5000, 0);
@@ -517,11 +492,9 @@ void GeneraCondicionalidad(Campo& c, int n)
         r.OmgNoPlantacion = -1;
         r.TratadaSiPlantacion = azar.Marca(0.3);
         r.TratadaNoPlantacion = r.TratadaSiPlantacion ? qint16(0) : qint16(-1);
-    }
+    });
 
-    m.Mantenimientos.Redimensiona(n);
-    for (int k = 1; k <= m.Mantenimientos.Num(); ++k) {
-        Mantenimiento& r = m.Mantenimientos[k];
+    c.Filas(m.Mantenimientos, n, [&](Mantenimiento& r, int) {
         r.FechaMantenimiento = c.Dia();
         r.InstalacionMantenimiento = azar.Elige({"Almacén de fitosanitarios", "Nave de aperos", "Cabezal de riego",
                                                  "Equipo de tratamientos", "Aseos del personal"});
@@ -530,11 +503,9 @@ void GeneraCondicionalidad(Campo& c, int n)
         r.PersonaMantenimiento = c.Persona();
         r.GrupoPersonaMantenimiento = c.Grupo();
         r.ObservacionesMantenimiento = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Desinfecciones.Redimensiona(n);
-    for (int k = 1; k <= m.Desinfecciones.Num(); ++k) {
-        Desinfeccion& r = m.Desinfecciones[k];
+    c.Filas(m.Desinfecciones, n, [&](Desinfeccion& r, int) {
         r.FechaDesinfeccion = c.Dia();
         r.TipoDesinfeccion = azar.Elige({"Desinfección de suelo", "Desinfección de almacén", "Desinfección de cajas"});
         r.NombreDesinfeccion = azar.Elige({"Solarización", "Fumigación", "Lavado", "Biofumigación"});
@@ -544,16 +515,10 @@ void GeneraCondicionalidad(Campo& c, int n)
         r.PersonaDesinfeccion = c.Persona();
         r.GrupoPersonaDesinfeccion = c.Grupo();
         r.ObservacionesDesinfeccion = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Estructurales.Redimensiona(n);
-    for (int k = 1; k <= m.Estructurales.Num(); ++k) {
-        Estructural& r = m.Estructurales[k];
-        const auto lugar = c.Sitio();
-        r.FechaEstructural = c.Dia();
-        r.PorParcelaEstructural = lugar.porParcela;
-        r.FincaEstructural = lugar.nombre;
-        r.CultivoEstructural = lugar.cultivo;
+    c.Filas(m.Estructurales, n, [&](Estructural& r, int) {
+        c.Situa(r.PorParcelaEstructural, r.FincaEstructural, r.CultivoEstructural, r.FechaEstructural);
         r.CosteEstructural = azar.Cantidad(100, 15000);
         r.ActuacionEstructural = azar.Elige({"Construcción", "Mantenimiento", "Eliminación"});
         r.NombreEstructural = azar.Elige({"Terrazas", "Muro de piedra seca", "Setos", "Charca", "Linde arbolada"});
@@ -561,26 +526,18 @@ void GeneraCondicionalidad(Campo& c, int n)
         r.MetodoEstructural = azar.Elige({"Manual", "Mecánico", "Con retroexcavadora"});
         r.FichaEstructural = QString();
         r.ObservacionesEstructural = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Rastrojos.Redimensiona(n);
-    for (int k = 1; k <= m.Rastrojos.Num(); ++k) {
-        Rastrojo& r = m.Rastrojos[k];
-        const auto lugar = c.Sitio();
-        r.FechaRastrojo = c.Dia();
-        r.PorParcelaRastrojo = lugar.porParcela;
-        r.FincaRastrojo = lugar.nombre;
-        r.CultivoRastrojo = lugar.cultivo;
+    c.Filas(m.Rastrojos, n, [&](Rastrojo& r, int) {
+        c.Situa(r.PorParcelaRastrojo, r.FincaRastrojo, r.CultivoRastrojo, r.FechaRastrojo);
         r.CosteRastrojo = azar.Cantidad(20, 1500);
         r.ElementoRastrojo = azar.Elige({"Restos de poda", "Paja de cereal", "Restos de cosecha", "Sarmientos"});
         r.TratamientoRastrojo = azar.Elige({"Triturado e incorporado", "Quema autorizada", "Retirada a planta de biomasa"});
         r.FichaRastrojo = QString();
         r.ObservacionesRastrojo = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Residuos.Redimensiona(n);
-    for (int k = 1; k <= m.Residuos.Num(); ++k) {
-        Residuo& r = m.Residuos[k];
+    c.Filas(m.Residuos, n, [&](Residuo& r, int) {
         r.FechaResiduo = c.Dia();
         r.TipoResiduo = azar.Elige({"Envases de fitosanitarios", "Plásticos de invernadero", "Aceites usados",
                                     "Envases de fertilizantes", "Cinta de goteo usada"});
@@ -588,19 +545,13 @@ void GeneraCondicionalidad(Campo& c, int n)
         r.GrupoEmpresaResiduo = c.Grupo();
         r.FichaResiduo = QString();
         r.ObservacionesResiduo = Observacion(azar, 0.1);
-    }
+    });
 
-    m.Actuaciones.Redimensiona(n);
-    for (int k = 1; k <= m.Actuaciones.Num(); ++k) {
-        Actuacion& r = m.Actuaciones[k];
-        const auto lugar = c.Sitio();
-        r.FechaActuacion = c.Dia();
-        r.PorParcelaActuacion = lugar.porParcela;
-        r.FincaActuacion = lugar.nombre;
-        r.CultivoActuacion = lugar.cultivo;
+    c.Filas(m.Actuaciones, n, [&](Actuacion& r, int) {
+        c.Situa(r.PorParcelaActuacion, r.FincaActuacion, r.CultivoActuacion, r.FechaActuacion);
         r.TipoActuacion = azar.Elige({"Cubierta vegetal", "Mantenimiento de lindes", "Rotación de cultivos",
                                       "Franja sin tratar junto al cauce"});
-    }
+    });
 }
 
 // Only the first 50 pest counts have room for their insects: `n` of them
@@ -610,14 +561,9 @@ void GeneraJustificaciones(Campo& c, int n, int sinInsectos, bool llenas)
     Modelo& m = c.m;
     Azar& azar = c.azar;
     const int conInsectos = qMin(n, Justificacion::MaxConInsectos);
-    m.Justificaciones.Redimensiona(qMin(conInsectos + qMax(0, sinInsectos), Tabla<Justificacion>::MaxFilas));
-    for (int k = 1; k <= m.Justificaciones.Num(); ++k) {
-        Justificacion& r = m.Justificaciones[k];
-        const auto lugar = c.Sitio();
-        r.FechaJustificacion = c.Dia();
-        r.PorParcelaJustificacion = lugar.porParcela;
-        r.FincaJustificacion = lugar.nombre;
-        r.CultivoJustificacion = lugar.cultivo;
+    const int filas = qMin(conInsectos + qMax(0, sinInsectos), Tabla<Justificacion>::MaxFilas);
+    c.Filas(m.Justificaciones, filas, [&](Justificacion& r, int k) {
+        c.Situa(r.PorParcelaJustificacion, r.FincaJustificacion, r.CultivoJustificacion, r.FechaJustificacion);
         r.FenologiaJustificacion = c.Fenologia();
         r.ObservacionesJustificacion = azar.Elige({"Umbral de intervención superado", "Por debajo del umbral",
                                                    "Presencia de fauna auxiliar suficiente"});
@@ -639,7 +585,7 @@ void GeneraJustificaciones(Campo& c, int n, int sinInsectos, bool llenas)
                 x.UtilAdultosInsectoJustificacion = qint16(azar.Entero(0, 8));
             }
         }
-    }
+    });
 }
 
 // Weekly programmes for the first sectors and farms; the rest stay empty,
