@@ -738,20 +738,12 @@ void FormGesOrden::PonACero()
         lugar_->RellenaLugares(NuevoSinCopia());
         for (int n = 1; n <= kLineasOrden; ++n) {
             const ColumnasLineaOrden& c = LineaOrden(n);
-            Linea& l = lineas_[size_t(n)];
-            l.unidad->EstableceTexto(QStringLiteral("cc."));
-            l.unidadDosis->EstableceTexto(QStringLiteral("gr./lt."));
-            r.*c.Unidad = QStringLiteral("cc.");
-            r.*c.UnidadDosis = QStringLiteral("gr./lt.");
-            l.producto->clear();
-            l.producto->EstableceTexto(AvisoProductoOrden(n));
+            LineaProductoACero(lineas_[size_t(n)], r, c, AvisoProductoOrden(n));
+            // An order stores the prompt as its product, and shows no dose
+            // unit until a product is picked.
             r.*c.Producto = AvisoProductoOrden(n);
             VaciaCajasLinea(n);
-            r.*c.Cantidad = 0;
-            r.*c.Dosis = 0;
             EstablecePs(n, 0);
-            l.check->setChecked(false);
-            r.*c.Fertilizante = 0;
         }
         cultivo_->EstableceTexto(kAvisoCultivoOrden);
         tecnico_->EstableceTexto(kAvisoTecnicoOrden);

@@ -7,6 +7,7 @@
 
 #include "core/ficheros/ordenes.h"
 #include "ventanas/editor_entrada.h"
+#include "ventanas/linea_producto.h"
 
 #include <array>
 
@@ -53,18 +54,8 @@ protected:
     void AlCerrar() override;
 
 private:
-    struct Linea {
-        QCheckBox* check = nullptr;
-        ComboElegir* producto = nullptr;
-        QPushButton* filtro = nullptr;
-        QPushButton* todo = nullptr;
-        QPushButton* boton = nullptr;
-        CajaDecimal* cantidad = nullptr;
-        ComboElegir* unidad = nullptr;
-        CajaDecimal* dosis = nullptr;
-        ComboElegir* unidadDosis = nullptr;
-        CajaEntera* ps = nullptr;
-    };
+    // An order's lines have no price.
+    using Linea = LineaProducto;
 
     void CreaControles();
     QGridLayout* CreaLineas();

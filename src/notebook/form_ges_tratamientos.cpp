@@ -726,22 +726,13 @@ void FormGesTratamientos::PonerACero()
         lugar_->LabelSSuperf()->clear();
         for (int n = 1; n <= kLineasTratamiento; ++n) {
             const ColumnasLineaTratamiento& c = LineaTratamiento(n);
-            Linea& l = lineas_[size_t(n)];
-            l.unidad->EstableceTexto(QStringLiteral("cc."));
-            l.unidadDosis->EstableceTexto(QStringLiteral("gr./lt."));
-            t.*c.Unidad = QStringLiteral("cc.");
-            t.*c.UnidadDosis = QStringLiteral("gr./lt.");
-            l.check->setChecked(false);
-            t.*c.Fertilizante = 0;
-            l.producto->clear();
-            l.producto->EstableceTexto(AvisoProducto(n));
+            const Linea& l = lineas_[size_t(n)];
+            LineaProductoACero(l, t, c, AvisoProducto(n));
             // The prompt is no product: the column is emptied, not given it.
             (t.*c.Producto).clear();
             for (CajaDecimal* caja : {l.cantidad, l.dosis, static_cast<CajaDecimal*>(l.ps)})
                 caja->EstableceTexto(QString());
-            t.*c.Cantidad = 0;
             t.*c.Precio = 0;
-            t.*c.Dosis = 0;
             t.*c.PlazoSeguridad = 0;
         }
         comboCultivo_->EstableceTexto(kAvisoCultivo);

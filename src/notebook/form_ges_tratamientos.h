@@ -8,6 +8,7 @@
 
 #include "core/ficheros/tratamientos.h"
 #include "ventanas/editor_entrada.h"
+#include "ventanas/linea_producto.h"
 
 #include <array>
 
@@ -69,19 +70,7 @@ private:
     void TomaControles(Tratamiento& t) const;
 
     // One product line.
-    struct Linea {
-        QCheckBox* check;
-        ComboElegir* producto;
-        QPushButton* boton;
-        CajaDecimal* cantidad;
-        ComboElegir* unidad;
-        CajaDecimal* precio;
-        CajaDecimal* dosis;
-        ComboElegir* unidadDosis;
-        CajaEntera* ps;
-        QPushButton* filtro;
-        QPushButton* todo;
-    };
+    using Linea = LineaProducto;
 
     void CreaControles();
     QHBoxLayout* CreaCabecera();
