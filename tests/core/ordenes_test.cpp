@@ -16,6 +16,8 @@ void PreparaCampaña(Entorno& e)
     e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
 }
 
+const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
+
 // Two orders, column by column: on each line row 1, then row 2. Row 1 was
 // issued for a farm and is in process, row 2 for a sector and is finished.
 const char* const kDosOrdenes =
@@ -121,32 +123,24 @@ const std::pair<QString O::*, const char*> kTextos[] = {
 
 TEST(Ordenes, FicheroDeDosOrdenesCampoACampoYDeVuelta)
 {
-    Entorno e;
-    PreparaCampaña(e);
-    const QByteArray fichero = Hex(kDosOrdenes);
-    EscribeBytes(e.Ruta(kFichero), fichero);
-    LeeFicheroOrdenes(*e.m);
+    kCampaña.LeeYRegraba<&Modelo::Ordenes>(
+        "Orden ", Hex(kDosOrdenes), LeeFicheroOrdenes, GrabaFicheroOrdenes, 2, [](const auto& t) {
+        const Orden& r1 = t[1];
+        EXPECT_EQ(r1.FechaOrden, 41275);
+        EXPECT_EQ(r1.FincaOrden, QStringLiteral("Año"));
+        CompruebaCampos(r1, kReales);
+        CompruebaCampos(r1, kEnteros);
+        CompruebaCampos(r1, kTextos);
 
-    ASSERT_EQ(e.m->Ordenes.Num(), 2);
-    const Orden& r1 = e.m->Ordenes[1];
-    EXPECT_EQ(r1.FechaOrden, 41275);
-    EXPECT_EQ(r1.FincaOrden, QStringLiteral("Año"));
-    CompruebaCampos(r1, kReales);
-    CompruebaCampos(r1, kEnteros);
-    CompruebaCampos(r1, kTextos);
-
-    const Orden& r2 = e.m->Ordenes[2];
-    EXPECT_EQ(r2.FechaOrden, 41300.5);
-    EXPECT_EQ(r2.PlazoSeguridad5Orden, 3);
-    EXPECT_EQ(r2.TerminadaOrden, -1);
-    EXPECT_EQ(r2.PorParcelaOrden, -1);
-    EXPECT_EQ(r2.FincaOrden, QStringLiteral("S"));
-    EXPECT_EQ(r2.VolumenCaldoOrden, 0.5f);
-    EXPECT_TRUE(r2.Unidad6Orden.isEmpty());
-
-    EscribeBytes(e.Ruta(kFichero), QByteArray());
-    ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(fichero));
+        const Orden& r2 = t[2];
+        EXPECT_EQ(r2.FechaOrden, 41300.5);
+        EXPECT_EQ(r2.PlazoSeguridad5Orden, 3);
+        EXPECT_EQ(r2.TerminadaOrden, -1);
+        EXPECT_EQ(r2.PorParcelaOrden, -1);
+        EXPECT_EQ(r2.FincaOrden, QStringLiteral("S"));
+        EXPECT_EQ(r2.VolumenCaldoOrden, 0.5f);
+        EXPECT_TRUE(r2.Unidad6Orden.isEmpty());
+    });
 }
 
 TEST(Ordenes, PlazosDeSeguridadConservanSuTipo)

@@ -17,6 +17,8 @@ void PreparaCampaña(Entorno& e)
     e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
 }
 
+const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
+
 // Two treatments, column by column: on each line row 1, then row 2. Row 2 has
 // six empty product lines.
 const char* const kDosTratamientos =
@@ -138,44 +140,37 @@ const std::pair<TextoFila T::*, const char*> kTextos[] = {
 
 TEST(Tratamientos, FicheroDeDosTratamientosCampoACampoYDeVuelta)
 {
-    Entorno e;
-    PreparaCampaña(e);
-    const QByteArray fichero = Hex(kDosTratamientos);
-    EscribeBytes(e.Ruta(kFichero), fichero);
-    LeeFicheroTratamientos(*e.m);
+    kCampaña.LeeYRegraba<&Modelo::Tratamientos>(
+        "Tratamientos ", Hex(kDosTratamientos), LeeFicheroTratamientos, GrabaFicheroTratamientos, 2,
+        [](const auto& t) {
+        const Tratamiento& r1 = t[1];
+        EXPECT_EQ(r1.FechaTratamiento, 41275);
+        CompruebaCampos(r1, kReales);
+        CompruebaCampos(r1, kEnteros);
+        CompruebaCampos(r1, kTextos);
+        EXPECT_EQ(r1.FincaTratamiento, QStringLiteral("Año"));
+        EXPECT_EQ(r1.DistanciaTratamiento, QStringLiteral("5º"));
 
-    ASSERT_EQ(e.m->Tratamientos.Num(), 2);
-    const Tratamiento& r1 = e.m->Tratamientos[1];
-    EXPECT_EQ(r1.FechaTratamiento, 41275);
-    CompruebaCampos(r1, kReales);
-    CompruebaCampos(r1, kEnteros);
-    CompruebaCampos(r1, kTextos);
-    EXPECT_EQ(r1.FincaTratamiento, QStringLiteral("Año"));
-    EXPECT_EQ(r1.DistanciaTratamiento, QStringLiteral("5º"));
-
-    // Row 2: every product line empty, the rest of its own.
-    const Tratamiento& r2 = e.m->Tratamientos[2];
-    EXPECT_EQ(r2.FechaTratamiento, 41276);
-    EXPECT_EQ(r2.CosteMOTratamiento, 12.5f);
-    EXPECT_EQ(r2.CosteTratamiento, 12.5f);
-    EXPECT_EQ(r2.PorParcelaTratamiento, -1);
-    EXPECT_EQ(r2.FincaTratamiento, QStringLiteral("B"));
-    for (const auto& [campo, valor] : kReales) {
-        if (campo != &T::CosteMOTratamiento && campo != &T::CosteTratamiento) {
-            EXPECT_EQ(r2.*campo, 0.0f) << valor;
+        // Row 2: every product line empty, the rest of its own.
+        const Tratamiento& r2 = t[2];
+        EXPECT_EQ(r2.FechaTratamiento, 41276);
+        EXPECT_EQ(r2.CosteMOTratamiento, 12.5f);
+        EXPECT_EQ(r2.CosteTratamiento, 12.5f);
+        EXPECT_EQ(r2.PorParcelaTratamiento, -1);
+        EXPECT_EQ(r2.FincaTratamiento, QStringLiteral("B"));
+        for (const auto& [campo, valor] : kReales) {
+            if (campo != &T::CosteMOTratamiento && campo != &T::CosteTratamiento) {
+                EXPECT_EQ(r2.*campo, 0.0f) << valor;
+            }
         }
-    }
-    for (const auto& [campo, valor] : kEnteros) {
-        if (campo != &T::PorParcelaTratamiento) {
-            EXPECT_EQ(r2.*campo, 0) << valor;
+        for (const auto& [campo, valor] : kEnteros) {
+            if (campo != &T::PorParcelaTratamiento) {
+                EXPECT_EQ(r2.*campo, 0) << valor;
+            }
         }
-    }
-    for (const auto& [campo, valor] : kTextos)
-        EXPECT_TRUE((r2.*campo).isEmpty()) << valor;
-
-    EscribeBytes(e.Ruta(kFichero), QByteArray());
-    ASSERT_TRUE(GrabaFicheroTratamientos(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(fichero));
+        for (const auto& [campo, valor] : kTextos)
+            EXPECT_TRUE((r2.*campo).isEmpty()) << valor;
+    });
 }
 
 TEST(Tratamientos, SinTextosCadaTratamientoOcupaDoscientosDosBytes)
