@@ -220,11 +220,7 @@ void FormGesGastosCultivos::Carga()
             b.grid->AlineaColumna(c, a | Qt::AlignVCenter);
         }
     }
-    superficieTotal_ = 0;
-    for (const CultivoCampaña& c : m_.CultivosCampaña) {
-        cultivo_->addItem(c.NombreCultivoCampaña);
-        superficieTotal_ += c.SuperficieCultivoCampaña;
-    }
+    RellenaCultivos();
     AjustaCuentasMarcas(m_);
     copia_ = static_cast<const Operacion&>(m_);
     if (m_.CultivosCampaña.Num() > 0) {
@@ -242,6 +238,36 @@ void FormGesGastosCultivos::Carga()
         b.excluir->setEnabled(false);
         b.incluir->setEnabled(false);
     }
+    RellenaTodas();
+}
+
+void FormGesGastosCultivos::RellenaCultivos()
+{
+    cultivo_->clear();
+    plan_.clear();
+    superficieTotal_ = 0;
+    for (const CultivoCampaña& c : m_.CultivosCampaña) {
+        cultivo_->addItem(c.NombreCultivoCampaña);
+        plan_.append({c.NombreCultivoCampaña, c.SuperficieCultivoCampaña});
+        superficieTotal_ += c.SuperficieCultivoCampaña;
+    }
+}
+
+void FormGesGastosCultivos::SigueAlPlan()
+{
+    QList<QPair<QString, float>> plan;
+    for (const CultivoCampaña& c : m_.CultivosCampaña)
+        plan.append({c.NombreCultivoCampaña, c.SuperficieCultivoCampaña});
+    if (plan == plan_)
+        return;
+    const QString antes = cultivo_->currentText();
+    RellenaCultivos();
+    const int fila = cultivo_->findText(antes, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cultivoElegido_ = m_.CultivosCampaña.Num() > 0 ? qMax(fila, 0) + 1 : 0;
+    cultivo_->setCurrentIndex(cultivoElegido_ - 1);
+    BorraTotales();
+    if (cultivoElegido_ > 0)
+        MuestraCultivo();
     RellenaTodas();
 }
 

@@ -35,6 +35,7 @@ public:
     static float& PorcentajeSuperficieCultivo();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
     // Escape leaves as the close box does.
@@ -66,6 +67,11 @@ private:
     void MuestraTotales();
     void BorraTotales();
     void MuestraCultivo();
+    // The crop list and the cropped surface from the campaign's crop plan.
+    void RellenaCultivos();
+    // Back from another window where the crop plan changed: the list
+    // follows it, the crop shown kept when it is still there.
+    void SigueAlPlan();
 
     void EligeCampaña(int indice);
     void EligeCultivo(int indice);
@@ -99,6 +105,8 @@ private:
     int filtro_ = 0;       // FiltroCampañaCostes
     int cultivoElegido_ = 0;
     float superficieTotal_ = 0;
+    // The crops and areas the list was filled from.
+    QList<QPair<QString, float>> plan_;
     bool modificado_ = false;
     bool cerrado_ = false;
     // The marks as they were when the window opened.

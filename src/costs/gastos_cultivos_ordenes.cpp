@@ -36,6 +36,8 @@ void FormGesGastosCultivos::EligeCampaña(int indice)
 
 void FormGesGastosCultivos::EligeCultivo(int indice)
 {
+    if (indice < 0 || indice >= m_.CultivosCampaña.Num())
+        return;
     BorraTotales();
     cultivoElegido_ = indice + 1;
     MuestraCultivo();
@@ -127,6 +129,13 @@ void FormGesGastosCultivos::SalSinGuardar()
     hoja_ = HojaCostes();
     cerrado_ = true;
     close();
+}
+
+void FormGesGastosCultivos::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !cerrado_)
+        SigueAlPlan();
 }
 
 // The close box (the window system's own close) leaves as "Salir sin

@@ -242,6 +242,31 @@ TEST_F(GastosCultivos, ClicBajoLasFilasDelLibro)
     EXPECT_EQ(L("LabelGastos"), QStringLiteral("200.00"));
 }
 
+// The crop plan changed in its own window while the sheet was open: back on
+// the sheet, the crop list is the plan's, the crop shown stays with its
+// share of the new surface, and a crop taken out of the plan cannot be
+// picked.
+TEST_F(GastosCultivos, ElPlanDeCultivosCambiadoMientrasEstaAbierta)
+{
+    Abre();
+    Activa(*f);
+    QWidget otra;
+    Activa(otra);
+    m.CultivosCampaña.Borra(2);
+    m.CultivosCampaña.Crece();
+    m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Almendro");
+    m.CultivosCampaña.Ultima().SuperficieCultivoCampaña = 3;
+    Activa(*f);
+    EXPECT_EQ(Entradas(Hijo<QComboBox>(*f, "ComboCultivo")), (QStringList{"Olivo", "Almendro"}));
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboCultivo")->currentText(), QStringLiteral("Olivo"));
+    EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(L("LabelSaldo"), QStringLiteral("100.00"));
+    Elige(*f, "ComboCultivo", QStringLiteral("Almendro"));
+    EXPECT_EQ(L("Label7"), QStringLiteral("GASTOS COMUNES AL CULTIVO: Almendro"));
+    EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("75.00"));
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("0.00"));
+}
+
 // Another holding about to load: the changed marks are stored, the sheet
 // closes.
 TEST_F(GastosCultivos, OtraExplotacionGuardaLasMarcasAntes)
