@@ -67,7 +67,7 @@ FormGesGastosCultivos::FormGesGastosCultivos(Modelo& m, QWidget* padre)
     // Another holding or campaign: the changed marks are stored first.
     Ventanas::AvisaAlSoltar(this, [this](bool) {
         GuardaSiCambio();
-        cerrado_ = true;
+        Termina();
         close();
     });
 }
@@ -222,7 +222,7 @@ void FormGesGastosCultivos::Carga()
     }
     RellenaCultivos();
     AjustaCuentasMarcas(m_);
-    copia_ = static_cast<const Operacion&>(m_);
+    m_.MarcasGuardadas = static_cast<const Operacion&>(m_);
     if (m_.CultivosCampaña.Num() > 0) {
         cultivoElegido_ = 1;
         MuestraCultivo();

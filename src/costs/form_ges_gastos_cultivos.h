@@ -82,7 +82,13 @@ private:
     void Guarda();
     void SalSinGuardar();
     // Stores the marks when anything changed; false when the write failed.
+    // The marks stored are then those the model keeps as stored.
     bool GuardaSiCambio();
+    // The marks put back as stored (moved with their rows meanwhile).
+    void PonGuardadas();
+    // The sheet settled for closing: its lists dropped, the model no longer
+    // keeping the stored marks for it.
+    void Termina();
 
     Modelo& m_;
     std::array<BloqueHoja, 3> bloques_;
@@ -109,7 +115,5 @@ private:
     QList<QPair<QString, float>> plan_;
     bool modificado_ = false;
     bool cerrado_ = false;
-    // The marks as they were when the window opened.
-    Operacion copia_;
     std::function<double()> hoy_;
 };

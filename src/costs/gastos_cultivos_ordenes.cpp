@@ -110,7 +110,21 @@ bool FormGesGastosCultivos::GuardaSiCambio()
     if (modificado_ && !GrabaMarcasOperacion(m_))
         return false;
     modificado_ = false;
+    m_.MarcasGuardadas = static_cast<const Operacion&>(m_);
     return true;
+}
+
+void FormGesGastosCultivos::PonGuardadas()
+{
+    if (m_.MarcasGuardadas)
+        static_cast<Operacion&>(m_) = *m_.MarcasGuardadas;
+}
+
+void FormGesGastosCultivos::Termina()
+{
+    hoja_ = HojaCostes();
+    cerrado_ = true;
+    m_.MarcasGuardadas.reset();
 }
 
 // A write that failed has said why: the sheet stays open with its marks.
@@ -118,16 +132,14 @@ void FormGesGastosCultivos::Guarda()
 {
     if (!GuardaSiCambio())
         return;
-    hoja_ = HojaCostes();
-    cerrado_ = true;
+    Termina();
     close();
 }
 
 void FormGesGastosCultivos::SalSinGuardar()
 {
-    static_cast<Operacion&>(m_) = copia_;
-    hoja_ = HojaCostes();
-    cerrado_ = true;
+    PonGuardadas();
+    Termina();
     close();
 }
 
@@ -147,13 +159,12 @@ void FormGesGastosCultivos::closeEvent(QCloseEvent* e)
 {
     if (!cerrado_) {
         if (e->spontaneous()) {
-            static_cast<Operacion&>(m_) = copia_;
+            PonGuardadas();
         } else if (!GuardaSiCambio()) {
             e->ignore();
             return;
         }
-        hoja_ = HojaCostes();
-        cerrado_ = true;
+        Termina();
     }
     QDialog::closeEvent(e);
 }

@@ -164,6 +164,48 @@ TEST_F(GastosCultivos, SalirSinGuardarYGuardarSinCambios)
     EXPECT_FALSE(QFile::exists(Operaciones()));
 }
 
+// A notebook row added or dropped while the sheet is open moves the marks
+// of the rows after it, in memory and in the file. A mark struck out on the
+// sheet and not kept is never stored by that move, and "Salir sin guardar
+// cambios" puts back the kept marks where their rows now stand.
+TEST_F(GastosCultivos, SalirSinGuardarTrasUnaFilaNuevaDelCuaderno)
+{
+    m.Partes.Crece();
+    m.Partes.Ultima().CultivoParte = QStringLiteral("Olivo");
+    m.Partes.Ultima().CosteManoObraParte = 30;
+    m.Partes.Ultima().FechaParte = Dia(2026, 5, 1);
+    // The work report (row 2 of the operations, after the tillage) struck
+    // out and kept.
+    Abre();
+    PulsaFila(G("GridOperaciones"), 2);
+    Pulsa(*f, "BotonExcluirOperaciones");
+    Pulsa(*f, "AceptarCambios");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The tillage struck out and not kept; meanwhile a treatment is opened
+    // in the notebook and dropped, then one is added.
+    Abre();
+    PulsaFila(G("GridOperaciones"), 1);
+    Pulsa(*f, "BotonExcluirOperaciones");
+    m.Tratamientos.Crece();
+    ASSERT_TRUE(MarcasTrasCambioCuaderno(m, &m.Tratamientos, 1, 1));
+    m.Tratamientos.Borra(1);
+    ASSERT_TRUE(MarcasTrasCambioCuaderno(m, &m.Tratamientos, 1, -1));
+    m.Tratamientos.Crece();
+    ASSERT_TRUE(MarcasTrasCambioCuaderno(m, &m.Tratamientos, 1, 1));
+    EXPECT_EQ(m.ExcluidoGastoCultivoOperacion[1], -1);
+    EXPECT_EQ(m.ExcluidoGastoCultivoOperacion[3], -1);
+    Pulsa(*f, "SalirUsuario");
+    const auto marcas = [&] {
+        QStringList t;
+        for (int k = 1; k <= m.ExcluidoGastoCultivoOperacion.Num(); ++k)
+            t << QString::number(m.ExcluidoGastoCultivoOperacion[k]);
+        return t.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(marcas(), QStringLiteral("0 0 -1"));
+    LeeFicheroOperaciones(m);
+    EXPECT_EQ(marcas(), QStringLiteral("0 0 -1"));
+}
+
 // "Guardar cambios y salir" on a full disk: the writer says why and the
 // sheet stays open with the mark, so that a later try stores it.
 TEST_F(GastosCultivos, GuardarQueFallaNoCierra)

@@ -5,6 +5,7 @@
 #include "core/rutas.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -187,6 +188,18 @@ bool QuitaMarcasFichero(Modelo& m, const QString& ruta, const std::vector<int>& 
 
 Tabla<qint16>& MarcasCuaderno(Modelo& m) { return m.ExcluidoGastoCultivoOperacion; }
 
+// A row added (`cambio` 1) or removed (-1) at `posicion`: the marks from
+// there on move with their rows. True when a set mark moved.
+bool MueveMarcasCuaderno(Tabla<qint16>& marcas, int posicion, int cambio)
+{
+    const bool movida = MarcaPuestaDesde(marcas, posicion);
+    if (cambio > 0)
+        AbreMarca(marcas, posicion);
+    else if (posicion <= marcas.Num())
+        marcas.Borra(posicion);
+    return movida;
+}
+
 } // namespace
 
 int FilasTablaCuaderno(const Modelo& m, TablaCuaderno t)
@@ -241,6 +254,23 @@ bool GrabaMarcasOperacion(Modelo& m)
     return GrabaFicheroOperaciones(m);
 }
 
+namespace {
+
+// The marks the file is to hold: those in use, or while the cost sheet is
+// open the stored ones (its own changes are kept only by the sheet).
+bool GrabaMarcasGuardadas(Modelo& m)
+{
+    if (!m.MarcasGuardadas)
+        return GrabaMarcasOperacion(m);
+    Operacion& enUso = m;
+    std::swap(enUso, *m.MarcasGuardadas);
+    const bool grabado = GrabaMarcasOperacion(m);
+    std::swap(enUso, *m.MarcasGuardadas);
+    return grabado;
+}
+
+} // namespace
+
 bool MarcasTrasCambioCuaderno(Modelo& m, const void* tabla, int fila, int cambio)
 {
     const void* tablas[kTablasCuaderno] = {&m.Labores,      &m.Tratamientos,  &m.Analisis,  &m.Abonados,
@@ -251,25 +281,26 @@ bool MarcasTrasCambioCuaderno(Modelo& m, const void* tabla, int fila, int cambio
         ++t;
     if (t == kTablasCuaderno || fila < 1 || cambio == 0)
         return true;
-    Tabla<qint16>& marcas = MarcasCuaderno(m);
     const int posicion = InicioMarcasCuaderno(m, TablaCuaderno(t)) + fila;
-    const bool movida = MarcaPuestaDesde(marcas, posicion);
-    if (cambio > 0)
-        AbreMarca(marcas, posicion);
-    else if (posicion <= marcas.Num())
-        marcas.Borra(posicion);
+    bool movida = MueveMarcasCuaderno(MarcasCuaderno(m), posicion, cambio);
+    if (m.MarcasGuardadas)
+        movida = MueveMarcasCuaderno(m.MarcasGuardadas->ExcluidoGastoCultivoOperacion, posicion, cambio);
     if (!movida)
         return true;
-    return GrabaMarcasOperacion(m);
+    return GrabaMarcasGuardadas(m);
 }
 
 bool MarcasTrasQuitarApuntes(Modelo& m, const std::vector<int>& filas)
 {
-    const bool generales = QuitaMarcasTabla(m.ExcluidoGastoGeneralOperacion, filas);
-    const bool comunes = QuitaMarcasTabla(m.ExcluidoGastoComunOperacion, filas);
+    bool generales = QuitaMarcasTabla(m.ExcluidoGastoGeneralOperacion, filas);
+    bool comunes = QuitaMarcasTabla(m.ExcluidoGastoComunOperacion, filas);
+    if (m.MarcasGuardadas) {
+        generales = QuitaMarcasTabla(m.MarcasGuardadas->ExcluidoGastoGeneralOperacion, filas);
+        comunes = QuitaMarcasTabla(m.MarcasGuardadas->ExcluidoGastoComunOperacion, filas);
+    }
     bool grabado = true;
     if (generales || comunes)
-        grabado = GrabaMarcasOperacion(m);
+        grabado = GrabaMarcasGuardadas(m);
     const int h = m.ExplotacionActual;
     if (h < 1)
         return grabado;

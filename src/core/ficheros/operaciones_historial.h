@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct Modelo;
@@ -17,8 +18,9 @@ struct Modelo;
 // before it shift it onto another entry.
 //
 // The model holds one set, flat, as the windows name it (m.ExcluidoGastoGeneralOperacion[k]);
-// the cost sheet keeps an Operacion copy to put back when it is left without
-// saving.
+// while the cost sheet is open, the model also keeps the marks as they are
+// stored (MarcasGuardadas), which the sheet puts back when it is left
+// without saving.
 struct Operacion {
     // Rows of each list when the marks were stored.
     qint16 NumGastosGeneralesOperacion = 0;
@@ -69,15 +71,18 @@ bool GrabaMarcasOperacion(Modelo& m);
 // A row of table `tabla` (any table of the model) was added at `fila`
 // (`cambio` 1) or removed from it (-1); nothing for a table outside the ten.
 // The crop-operation marks from that position on move with their rows, and
-// the loaded campaign's file is rewritten when a set mark moved. False when
-// that write failed.
+// the loaded campaign's file is rewritten when a set mark moved. While the
+// cost sheet is open the stored marks move too, and they are what the file
+// takes: a mark set on the sheet and not kept is not stored by the move.
+// False when that write failed.
 bool MarcasTrasCambioCuaderno(Modelo& m, const void* tabla, int fila, int cambio);
 
 // Book entries were removed at rows `filas` (ascending, as they were before
 // the removal). The general and common marks of every campaign of the
 // holding move with their entries: the loaded campaign's in memory, the
-// others' in their files; a file is rewritten when a set mark moved. False
-// when a write failed.
+// others' in their files; a file is rewritten when a set mark moved (for
+// the loaded campaign, with the cost sheet open, its stored marks, as
+// above). False when a write failed.
 bool MarcasTrasQuitarApuntes(Modelo& m, const std::vector<int>& filas);
 
 // One entry of the history index: a dated row of the book or of a notebook or
@@ -92,6 +97,9 @@ struct Historial {
 
 struct DatosOperacionesHistorial : Operacion {
     Tabla<Historial> Historiales;
+    // While the crop cost sheet is open: the marks as the loaded campaign's
+    // file holds them, its own changes not yet kept.
+    std::optional<Operacion> MarcasGuardadas;
 };
 
 // Campaign files: RutaExplotacion + word + SufijoCampaña.
