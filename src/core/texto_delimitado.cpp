@@ -57,7 +57,13 @@ QByteArray LineaDelimitada(const QStringList& valores)
     for (qsizetype i = 0; i < valores.size(); ++i) {
         if (i > 0)
             linea.append(',');
-        linea.append('"').append(Cp1252DeTexto(valores[i])).append('"');
+        // A double quote would close the value early and the rest of the
+        // value, up to its next comma, would become the next one: every
+        // later value of the file would then be read one place out. It is
+        // written as a single quote, which keeps the values in step.
+        QString valor = valores[i];
+        valor.replace(QLatin1Char('"'), QLatin1Char('\''));
+        linea.append('"').append(Cp1252DeTexto(valor)).append('"');
     }
     return linea.append("\r\n");
 }

@@ -32,8 +32,9 @@ private:
 };
 
 // One record as the writer writes it: every value in double quotes (a double
-// quote inside a value is written as it is), a comma without blank between
-// values, CR LF at the end, in Windows-1252.
+// quote inside a value as a single quote, since no reader could tell it from
+// the closing one), a comma without blank between values, CR LF at the end,
+// in Windows-1252.
 QByteArray LineaDelimitada(const QStringList& valores);
 
 // A whole number value of such a file ("12", " 3", "-1"); anything that does

@@ -78,6 +78,33 @@ TEST(ProductosAutorizados, GrabaEnWindows1252YSeLeeIgual)
     EXPECT_EQ(Campos(otra->ProductosAutorizados[1]), Campos(e.m->ProductosAutorizados[1]));
 }
 
+// A double quote typed in a value would close it early: the words after it,
+// up to a comma, would be read as the next value and every later entry one
+// place out, which the next rewrite would store. It is written as a single
+// quote, and the entries after it read back as they were.
+TEST(ProductosAutorizados, ComillasDentroDeUnValorNoDescuadranLasEntradas)
+{
+    Entorno e;
+    auto& lista = e.m->ProductosAutorizados;
+    lista.Crece();
+    lista[1] = {QStringLiteral("1"), QStringLiteral("Aceite \"verano, plus\""), QStringLiteral("EC"),
+                QStringLiteral("Agro"), QStringLiteral("01/02/2003")};
+    lista.Crece();
+    lista[2] = {QStringLiteral("2"), QStringLiteral("Cobre"), QStringLiteral("WP"), QStringLiteral("Cupro"),
+                QStringLiteral("04/05/2006")};
+    ASSERT_TRUE(GrabaFicheroProductos(*e.m));
+    EXPECT_EQ(LeeBytes(e.Ruta(kProductos)),
+              kCabecera + "\"1\",\"Aceite 'verano, plus'\",\"EC\",\"Agro\",\"01/02/2003\"\r\n"
+                          "\"2\",\"Cobre\",\"WP\",\"Cupro\",\"04/05/2006\"\r\n");
+
+    auto otra = OtraEjecucion(*e.m);
+    ASSERT_TRUE(LeeFicheroProductos(*otra));
+    ASSERT_EQ(otra->NumProductosAutorizados(), 2);
+    EXPECT_EQ(Campos(otra->ProductosAutorizados[1]),
+              (QStringList{"1", "Aceite 'verano, plus'", "EC", "Agro", "01/02/2003"}));
+    EXPECT_EQ(Campos(otra->ProductosAutorizados[2]), Campos(lista[2]));
+}
+
 // An empty list still writes the heading; a new entry follows it.
 TEST(ProductosAutorizados, ListaVaciaMasUnaEntrada)
 {
