@@ -170,9 +170,7 @@ void FormGesFitosanitarios::CreaControles()
     textAplicacion_ = Caja(this, "TextAplicacion");
     textFicha_ = Caja(this, "TextFicha");
     textFicha_->setReadOnly(true);
-    textObservaciones_ = new QPlainTextEdit(this);
-    textObservaciones_->setObjectName(QStringLiteral("TextObservacionesFito"));
-    textObservaciones_->setTabChangesFocus(true);
+    textObservaciones_ = CajaNotas(this, "TextObservacionesFito");
     textPrecio_ = new CajaDecimal(this);
     textPrecio_->setObjectName(QStringLiteral("TextPrecioFito"));
     textPrecio_->setToolTip(QStringLiteral(

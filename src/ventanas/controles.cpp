@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <array>
 
@@ -51,6 +53,21 @@ QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre)
     auto* notas = new QPlainTextEdit(padre);
     notas->setObjectName(QString::fromUtf8(nombre));
     notas->setTabChangesFocus(true);
+    // A text of a data file holds at most 32767 characters: the notes take
+    // no more, as a one-line box takes no more, so that nothing typed or
+    // pasted is cut unseen when the record is stored. What passes the limit
+    // is the end of what was just put in, which stands before the cursor.
+    QObject::connect(notas, &QPlainTextEdit::textChanged, notas, [notas] {
+        const int sobran = notas->document()->characterCount() - 1 - kMaxCaracteresNotas;
+        if (sobran <= 0)
+            return;
+        QTextCursor cursor = notas->textCursor();
+        const int fin = cursor.position();
+        cursor.setPosition(qMax(0, fin - sobran));
+        cursor.setPosition(fin, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        notas->setTextCursor(cursor);
+    });
     return notas;
 }
 

@@ -39,7 +39,10 @@ QLineEdit* Caja(QWidget* padre, const char* nombre);
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto = QString());
 
 // A box of notes of several lines, with the control's object name, that Tab
-// leaves rather than writes into.
+// leaves rather than writes into. It holds at most kMaxCaracteresNotas
+// characters, the most a text of a data file holds: what is typed or pasted
+// beyond them is left out.
+inline constexpr int kMaxCaracteresNotas = 32767;
 QPlainTextEdit* CajaNotas(QWidget* padre, const char* nombre);
 
 // A row in two parts: `izquierda` on the left, room, `derecha` on the right

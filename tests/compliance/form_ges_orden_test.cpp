@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 namespace prueba_form_ges_orden_test {
 
@@ -218,6 +220,35 @@ TEST(FormGesOrden, NuevaGuardaLoElegidoYNingunAviso)
         EXPECT_EQ(t, QString());
     EXPECT_EQ(o.JustificacionOrden, QStringLiteral("Se ha superado el umbral"));
     EXPECT_NE(o.FechaOrden, 0.0);
+}
+
+// A text of the orders file holds at most 32767 characters: the notes box
+// takes no more, pasted or typed, so the order kept in the table is the
+// order the file stores, not one whose notes the write cut unseen.
+TEST(FormGesOrden, LasNotasNoPasanDeLoQueCabeEnElFichero)
+{
+    Banco b;
+    auto w = b.Nueva();
+    Elige(*w, "ComboTecnico", QStringLiteral("Ana Asesora"));
+    auto* notas = Hijo<QPlainTextEdit>(*w, "TextObservacionesOrden");
+    notas->setFocus();
+    notas->insertPlainText(QString(40000, QLatin1Char('a')));
+    EXPECT_EQ(notas->toPlainText().size(), 32767);
+    QTextCursor cursor = notas->textCursor();
+    cursor.setPosition(10);
+    notas->setTextCursor(cursor);
+    QTest::keyClicks(notas, QStringLiteral("xyz"));
+    const QString llenas(32767, QLatin1Char('a'));
+    EXPECT_TRUE(notas->toPlainText() == llenas) << notas->toPlainText().left(20).toStdString();
+    EXPECT_EQ(notas->textCursor().position(), 10);
+
+    PulsaConAviso(*w, "AceptarOrden", QStringLiteral("Es conveniente asignar un nombre de finca"));
+    ASSERT_EQ(b.m->Ordenes.Num(), 1);
+    EXPECT_TRUE(b.m->Ordenes[1].ObservacionesOrden == llenas);
+    auto otra = b.Leida();
+    ASSERT_EQ(otra->Ordenes.Num(), 1);
+    EXPECT_EQ(otra->Ordenes[1].ObservacionesOrden.size(), b.m->Ordenes[1].ObservacionesOrden.size());
+    EXPECT_TRUE(otra->Ordenes[1].ObservacionesOrden == b.m->Ordenes[1].ObservacionesOrden);
 }
 
 // ------------------------------------------------------------ pests and products
