@@ -75,11 +75,16 @@ void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& 
     p.FontBold = false;
 }
 
+double AlturaEnPagina(const Impresora& p, double mm, double alto)
+{
+    return mm - qMax(0.0, alto - p.ScaleHeight());
+}
+
 void CompruebaSaltoPagina(Impresora& p)
 {
-    if (p.CurrentY <= kLimitePagina)
+    if (p.CurrentY <= AlturaEnPagina(p, kLimitePagina))
         return;
-    p.CurrentY = 282;
+    p.CurrentY = AlturaEnPagina(p, 282);
     p.Tab(58);
     p.Numero(p.Page());
     p.FinLinea();
@@ -120,7 +125,7 @@ bool PideFicheroPdfActual(QWidget* padre)
 
 bool CierraDocumentoImpreso(Impresora& p)
 {
-    p.CurrentY = 280;
+    p.CurrentY = AlturaEnPagina(p, 280);
     p.Tab(65);
     p.Numero(p.Page());
     p.FinLinea();
@@ -190,7 +195,7 @@ void ImprimeTextoNormativa(Modelo& m, Impresora& p)
         p.Imprime(tab, texto.mid(inicio, n), true);
         // Every width breaks its pages; a text left to run below the sheet
         // would be lost.
-        if (p.CurrentY > kLimiteNormativa) {
+        if (p.CurrentY > AlturaEnPagina(p, kLimiteNormativa)) {
             p.Imprime(10, QString(), true);
             p.Tab(57);
             p.Numero(p.Page());

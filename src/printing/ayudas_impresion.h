@@ -14,6 +14,17 @@ struct Modelo;
 inline constexpr double kInicioPagina = 20;       // top of the text of a new page
 inline constexpr double kLimitePagina = 265;      // a line ending below it ends the page
 inline constexpr double kLimiteNormativa = 290;   // the same for the regulation texts
+// The printable height the geometry is drawn for: an A4 sheet less its
+// margins, upright (portrait) or turned (landscape).
+inline constexpr double kAltoAreaVertical = 287;
+inline constexpr double kAltoAreaHorizontal = 200;
+
+// A height of the geometry (a page-break limit, the place of a page
+// number) on the page being printed: as it is on a page at least as tall
+// as `alto`, and raised by what a shorter page lacks (A5, Letter,
+// Executive, or a sheet turned to landscape), so that the lines and the
+// page number keep their distance from the foot and stay on the paper.
+double AlturaEnPagina(const Impresora& p, double mm, double alto = kAltoAreaVertical);
 
 // The bold heading of a group in a listing grouped under the rows of a table:
 // `rotulo` and the group's row number `numero` at `columna` ("GRUPO Nº 3"),
@@ -27,7 +38,8 @@ void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& 
                             int columnaNombre);
 
 // When the cursor stands below the page's limit: the page number at 282 mm,
-// column 58, in the font in effect; a new page; the cursor at 20 mm.
+// column 58, in the font in effect; a new page; the cursor at 20 mm. The
+// limit and the number's place are those of AlturaEnPagina.
 void CompruebaSaltoPagina(Impresora& p);
 
 // "Guardar como PDF", starting from `propuesto`: the file chosen, with
@@ -42,7 +54,8 @@ QString PideNombrePdf(QWidget* padre, const QString& propuesto);
 // user cancels. True at once for a real printer.
 bool PideFicheroPdfActual(QWidget* padre);
 
-// The last page's number at 280 mm, column 65; the end of the document.
+// The last page's number at 280 mm (AlturaEnPagina), column 65; the end of
+// the document.
 // False when the document could not be delivered.
 bool CierraDocumentoImpreso(Impresora& p);
 

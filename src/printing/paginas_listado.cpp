@@ -15,25 +15,30 @@ struct PieListado {
     int columna;     // and column
 };
 
-PieListado PieDe(SaltoListado salto)
+// The foot of a listing on the page being printed: the portrait checks are
+// drawn for an upright A4 page, the landscape ones for a turned one.
+PieListado PieDe(const Impresora& p, SaltoListado salto)
 {
+    const auto en = [&p](double limite, double pie, int columna, double alto) {
+        return PieListado{AlturaEnPagina(p, limite, alto), AlturaEnPagina(p, pie, alto), columna};
+    };
     switch (salto) {
     case SaltoListado::Listado:
     case SaltoListado::ListadoFuente10:
-        return {265, 282, 68};
+        break;
     case SaltoListado::ListadoHorizontal:
-        return {190, 196, 98};
+        return en(190, 196, 98, kAltoAreaHorizontal);
     case SaltoListado::Horizontal:
-        return {180, 196, 98};
+        return en(180, 196, 98, kAltoAreaHorizontal);
     }
-    return {265, 282, 68};
+    return en(265, 282, 68, kAltoAreaVertical);
 }
 
 } // namespace
 
 void PiePaginaListado(Impresora& p, SaltoListado salto)
 {
-    const PieListado pie = PieDe(salto);
+    const PieListado pie = PieDe(p, salto);
     if (salto == SaltoListado::ListadoFuente10)
         p.FontSize = 10;
     // From the left edge: after a row that did not end its line, the number
@@ -47,7 +52,7 @@ void PiePaginaListado(Impresora& p, SaltoListado salto)
 
 bool CompruebaSaltoListado(Impresora& p, SaltoListado salto, const std::function<void()>& cabecera)
 {
-    if (p.CurrentY <= PieDe(salto).limite)
+    if (p.CurrentY <= PieDe(p, salto).limite)
         return false;
     PiePaginaListado(p, salto);
     p.NewPage();

@@ -45,6 +45,8 @@ class QWidget;
 
 // The four page-break checks: past its limit the page number goes to the
 // foot, a new page starts at 20 mm and the heading, when given, is printed.
+// The heights are those of an A4 sheet, upright or turned; a shorter page
+// raises them (AlturaEnPagina).
 enum class SaltoListado {
     Listado,             // portrait: past 265 mm, number at 282 mm, column 68
     ListadoHorizontal,   // landscape: past 190 mm, number at 196 mm, column 98

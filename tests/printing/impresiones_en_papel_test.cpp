@@ -14,6 +14,8 @@
 #include "platform/escritorio.h"
 #include "support/impresion.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -412,6 +414,70 @@ TEST_F(ImpresionesEnPapel, ValoresLargosDentroDelAreaImprimible)
         const QStringList fuera = FueraDelArea(captura.documentos.back());
         EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// What a document draws below the foot of its paper's printable area:
+// a text by its line height, measured with the installed fonts.
+QStringList BajoElPapel(const DocumentoImpreso& doc)
+{
+    const double alto = AreaImprimible(doc.ajustes).height();
+    QStringList bajo;
+    for (size_t n = 0; n < doc.paginas.size(); ++n)
+        for (const auto& op : doc.paginas[n].operaciones) {
+            const double fin = op.tipo == OperacionImpresa::Tipo::Texto
+                                   ? op.y + MetricasSistema().AltoLinea(op.fuente)
+                                   : qMax(op.y, op.y2);
+            if (fin > alto + 0.01)
+                bajo << QStringLiteral("página %1: «%2» de %3 a %4 mm")
+                            .arg(n + 1)
+                            .arg(op.texto)
+                            .arg(op.y, 0, 'f', 1)
+                            .arg(fin, 0, 'f', 1);
+        }
+    return bajo;
+}
+
+// On the shorter sheets the print dialog offers, the page breaks and the
+// page numbers keep their distance from the foot of the paper, so no line
+// and no number falls below it. A report of many records fills several
+// pages. (The columns stay those of an A4 sheet: on the narrow A5 a field
+// far to the right may still pass its right edge.)
+TEST_F(ImpresionesEnPapel, EnHojasMasCortasNadaQuedaBajoElPapel)
+{
+    const struct {
+        const char* papel;
+        int indice;   // in ComboTamaño
+    } papeles[] = {{"A5", 2}, {"Carta", 3}, {"Ejecutivo", 4}};
+    for (const auto& papel : papeles) {
+        for (const Impreso& impreso : Impresos()) {
+            SCOPED_TRACE(std::string(papel.papel) + ": " + impreso.nombre);
+            Entorno limpio;
+            Modelo& modelo = *limpio.m;
+            modelo.SignoMoneda = QStringLiteral("€");
+            impreso.llena(modelo);
+            RespondeImpresion("CmdOk", [&](QDialog* d) {
+                d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
+            });
+            impreso.imprime(modelo);
+            ASSERT_FALSE(captura.documentos.empty());
+            const QStringList bajo = BajoElPapel(captura.documentos.back());
+            EXPECT_TRUE(bajo.isEmpty()) << bajo.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+
+    LlenaRiego(m);
+    for (int k = 2; k <= 12; ++k) {
+        m.Riegos.Crece();
+        m.Riegos.Ultima() = m.Riegos[1];
+    }
+    m.EdicionRiego.Imprimiendo = -1;
+    RespondeImpresion("CmdOk", [](QDialog* d) {
+        d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(2);
+    });
+    ImprimeInformeRiegos(nullptr, m);
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_GT(doc.paginas.size(), 2u);
+    EXPECT_EQ(T(BajoElPapel(doc)), T({}));
 }
 
 TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
