@@ -8,8 +8,12 @@
 #include <zip.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +32,21 @@ std::function<void(const QString&)>& TrasEscribirZip()
 {
     static std::function<void(const QString&)> accion;
     return accion;
+}
+
+// The archive that replaces another keeps who may read and write it: a
+// backup the user made private must not become readable by others because
+// it was made again. False, with the system's reason, when they could not
+// be given to the new one.
+bool ConservaPermisos(const QString& anterior, const QString& nuevo, QString* error)
+{
+    struct stat datos {};
+    if (::stat(QFile::encodeName(anterior).constData(), &datos) != 0 || !S_ISREG(datos.st_mode))
+        return true;
+    if (::chmod(QFile::encodeName(nuevo).constData(), datos.st_mode & 07777) == 0)
+        return true;
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 // The ZIP checksum (CRC-32, reflected polynomial 0xEDB88320), to compare what
@@ -228,6 +247,11 @@ bool ArchivoZip::Coloca()
     QString motivo;
     if (!Verifica(temporal_, &motivo)) {
         error_ = QStringLiteral("el archivo escrito no es correcto: ") + motivo;
+        QFile::remove(temporal_);
+        return false;
+    }
+    if (!ConservaPermisos(ruta_, temporal_, &motivo)) {
+        error_ = QStringLiteral("no se pudieron dar al archivo los permisos del anterior: ") + motivo;
         QFile::remove(temporal_);
         return false;
     }

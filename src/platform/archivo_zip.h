@@ -27,8 +27,9 @@ public:
     // folders). The file is read when the archive is closed.
     bool Agrega(const QString& rutaFichero, const QString& nombre);
     // Writes the archive under its temporary name, checks it (Verifica) and
-    // renames it over the path given to Crea. An archive without entries is
-    // still written, so that the file the user asked for exists.
+    // renames it over the path given to Crea, with the permissions of the
+    // archive it replaces. An archive without entries is still written, so
+    // that the file the user asked for exists.
     bool Cierra();
     // Opens the archive at `ruta` again and checks that it is consistent and
     // holds exactly the entries added, with the sizes and checksums of the

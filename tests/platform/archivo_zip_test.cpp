@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace prueba_archivo_zip_test {
 
 namespace {
@@ -100,6 +102,48 @@ TEST(ArchivoZip, LoQueNoSePuedePonerEnSuLugarNoQueda)
         << zip.Error().toStdString();
     EXPECT_TRUE(QFileInfo(archivo).isDir());
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"Cultivos .Ges"});
+}
+
+// An archive made again under the name of an older one keeps the older one's
+// permissions, whatever the process's mask gives a new file; a first archive
+// gets the mask's.
+TEST(ArchivoZip, ElArchivoReemplazadoConservaSusPermisos)
+{
+    QTemporaryDir carpeta;
+    const QString fichero = carpeta.filePath(QStringLiteral("Cultivos .Ges"));
+    EscribeFichero(fichero, "datos");
+    const auto modo = [](const QString& ruta) {
+        struct stat datos {};
+        EXPECT_EQ(::stat(QFile::encodeName(ruta).constData(), &datos), 0);
+        return datos.st_mode & 07777;
+    };
+    const auto escribe = [&](const QString& archivo, bool vacio) {
+        ArchivoZip zip;
+        ASSERT_TRUE(zip.Crea(archivo));
+        if (!vacio) {
+            ASSERT_TRUE(zip.Agrega(fichero, QStringLiteral("Cultivos .Ges")));
+        }
+        ASSERT_TRUE(zip.Cierra()) << zip.Error().toStdString();
+    };
+    const mode_t mascara = ::umask(022);
+    const QString primero = carpeta.filePath(QStringLiteral("primero.Zip"));
+    escribe(primero, false);
+    EXPECT_EQ(modo(primero), 0644u);
+    const struct {
+        mode_t permisos;
+        bool vacio;
+    } casos[] = {{0600, false}, {0640, false}, {0664, false}, {0600, true}, {0755, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.permisos) + (c.vacio ? " vacío" : ""));
+        const QString archivo = carpeta.filePath(QStringLiteral("copia.Zip"));
+        EscribeFichero(archivo, "antes");
+        ASSERT_EQ(::chmod(QFile::encodeName(archivo).constData(), c.permisos), 0);
+        escribe(archivo, c.vacio);
+        EXPECT_EQ(modo(archivo), c.permisos);
+        EXPECT_EQ(ArchivoZip::Entradas(archivo).size(), c.vacio ? 0 : 1);
+    }
+    ::umask(mascara);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 3) << "no temporary file left";
 }
 
 } // namespace prueba_archivo_zip_test
