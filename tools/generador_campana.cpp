@@ -234,6 +234,26 @@ Lineas LineasProductos(Campo& c)
     return l;
 }
 
+// The beneficial-insect releases of a treatment or an order: traps are
+// counted only for a release made, and some first releases are followed by
+// a second. The two numbers are drawn whether a release was made or not, and
+// the second decides both whether it was made and its traps, so that the
+// draws of the rest of the set stay as they were.
+struct SueltasInsectos {
+    int dado1 = 0;
+    int dado2 = 0;
+
+    explicit SueltasInsectos(Azar& azar) : dado1(azar.Entero(1, 40)), dado2(azar.Entero(1, 40)) {}
+    template <class TextoFauna>
+    void Pon(const TextoFauna& fauna1, TextoFauna* fauna2, qint16* trampas1, qint16* trampas2) const
+    {
+        const bool segunda = !fauna1.isEmpty() && dado2 <= 8;
+        *trampas1 = fauna1.isEmpty() ? qint16(0) : qint16(dado1);
+        *fauna2 = segunda ? Texto("Orius laevigatus") : QString();
+        *trampas2 = segunda ? qint16(dado2) : qint16(0);
+    }
+};
+
 void GeneraTratamientos(Campo& c, int n)
 {
     Modelo& m = c.m;
@@ -283,9 +303,8 @@ void GeneraTratamientos(Campo& c, int n)
                                                  "Aviso de la estación de avisos", "Preventivo por lluvias"});
         r.ClimaTratamiento = azar.Elige({"Soleado, sin viento", "Nublado", "Viento flojo", "Humedad alta"});
         r.Fauna1Tratamiento = azar.Probabilidad(0.2) ? c.Plaga() : QString();
-        r.Fauna2Tratamiento = QString();
-        r.Trampas1Tratamiento = azar.Marca(0.05);
-        r.Trampas2Tratamiento = azar.Marca(0.02);
+        SueltasInsectos(azar).Pon(r.Fauna1Tratamiento, &r.Fauna2Tratamiento, &r.Trampas1Tratamiento,
+                                  &r.Trampas2Tratamiento);
         // The special registers are rare and never more than one at a time.
         switch (azar.Entero(0, 60)) {
         case 0: r.SemillaTratamiento = -1; break;
@@ -334,8 +353,7 @@ void GeneraOrdenes(Campo& c, int n)
             r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
         }
         r.TerminadaOrden = azar.Marca(0.6);
-        r.Trampas1Orden = azar.Marca(0.05);
-        r.Trampas2Orden = azar.Marca(0.02);
+        const SueltasInsectos sueltas(azar);
         r.VolumenCaldoOrden = azar.Cantidad(200, 1500, 0);
         if (!m.Asesores.Vacia()) {
             const Asesor& a = m.Asesores[azar.Entero(1, m.Asesores.Num())];
@@ -350,6 +368,7 @@ void GeneraOrdenes(Campo& c, int n)
         r.ObservacionesOrden = Observacion(azar, 0.15);
         r.AlternativasOrden = azar.Probabilidad(0.1) ? Texto("Trampeo masivo") : QString();
         r.Fauna1Orden = azar.Probabilidad(0.2) ? c.Plaga() : QString();
+        sueltas.Pon(r.Fauna1Orden, &r.Fauna2Orden, &r.Trampas1Orden, &r.Trampas2Orden);
     }
 }
 

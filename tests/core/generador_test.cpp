@@ -453,6 +453,53 @@ TEST(Generador, LasFechasCaenDentroDeSuCampana)
     }
 }
 
+// The traps of the beneficial-insect releases, as the readers give them
+// back: a count of traps (never a ticked box's -1) where an insect was
+// released, none where not, in the treatments and in the orders; some of
+// each have a second release. Every file still gives back its bytes.
+TEST(Generador, LasTrampasSonCuentasDeLasSueltasHechas)
+{
+    Entorno e;
+    OpcionesGenerador o = OpcionesGenerador::Pequeñas();
+    o.Tratamientos = 400;
+    o.FilasCampaña = 400;
+    Genera(e, o);
+    Modelo& m = *e.m;
+    CargaComoAlEmpezar(m);
+    ASSERT_EQ(m.Tratamientos.Num(), 400);
+    ASSERT_EQ(m.Ordenes.Num(), 400);
+    struct Suelta {
+        QString fauna1, fauna2;
+        qint16 trampas1, trampas2;
+    };
+    std::vector<Suelta> sueltas;
+    for (const Tratamiento& t : m.Tratamientos)
+        sueltas.push_back({t.Fauna1Tratamiento, t.Fauna2Tratamiento, t.Trampas1Tratamiento, t.Trampas2Tratamiento});
+    const size_t deTratamientos = sueltas.size();
+    for (const Orden& r : m.Ordenes)
+        sueltas.push_back({r.Fauna1Orden, r.Fauna2Orden, r.Trampas1Orden, r.Trampas2Orden});
+    int primeras[2] = {0, 0};
+    int segundas[2] = {0, 0};
+    for (size_t k = 0; k < sueltas.size(); ++k) {
+        const Suelta& s = sueltas[k];
+        const int donde = k < deTratamientos ? 0 : 1;
+        SCOPED_TRACE((donde == 0 ? "tratamiento " : "orden ") + std::to_string(k + 1 - (donde ? deTratamientos : 0)));
+        EXPECT_EQ(s.trampas1 > 0, !s.fauna1.isEmpty()) << s.trampas1;
+        EXPECT_EQ(s.trampas2 > 0, !s.fauna2.isEmpty()) << s.trampas2;
+        EXPECT_TRUE(s.trampas1 >= 0 && s.trampas1 <= 40) << s.trampas1;
+        EXPECT_TRUE(s.trampas2 >= 0 && s.trampas2 <= 40) << s.trampas2;
+        EXPECT_TRUE(s.fauna2.isEmpty() || !s.fauna1.isEmpty()) << "no second release without a first";
+        primeras[donde] += s.trampas1 > 0;
+        segundas[donde] += s.trampas2 > 0;
+    }
+    for (int donde : {0, 1}) {
+        EXPECT_GT(primeras[donde], 20) << donde;
+        EXPECT_GT(segundas[donde], 2) << donde;
+    }
+    const QStringList distintos = FicherosQueNoVuelvenIguales(m);
+    EXPECT_TRUE(distintos.isEmpty()) << distintos.join(QLatin1Char(',')).toStdString();
+}
+
 // The set carries the five integrated-production catalogues: crops in both
 // of the browser's places (19 open-air, then protected ones), each with its
 // disorders, and for every disorder substances in its system's file whose
