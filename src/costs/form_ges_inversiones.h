@@ -58,6 +58,9 @@ private:
     void Pulsa(int fila);
     void Inactiva(bool marcada);
     void Sal();
+    // Whether the subcategory of `nombre` (and with `conCategoria` the
+    // category) are filed or fit in their tables; when not the user is told.
+    bool CabenMaestros(const QString& nombre, bool conCategoria);
     // The category and the subcategory an investment is filed under; their
     // files are written when a row was added.
     void AñadeCategoria();

@@ -6,6 +6,7 @@
 #include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "masters/masters.h"
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 
@@ -18,6 +19,22 @@
 namespace {
 
 const QString kCategoriaInversiones = QStringLiteral("Amortizaciones");
+
+bool HayCategoriaInversiones(const Modelo& m)
+{
+    for (const Categoria& c : m.Categorias)
+        if (c.NombreCategoria == kCategoriaInversiones)
+            return true;
+    return false;
+}
+
+bool HaySubcategoriaInversion(const Modelo& m, const QString& nombre)
+{
+    for (const Subcategoria& s : m.Subcategorias)
+        if (s.NombreSubcategoria == nombre)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -58,6 +75,8 @@ void FormGesInversiones::Nuevo()
             return;
         }
     }
+    if (!CabenMaestros(nombre, true))
+        return;
     if (!m_.Amortizaciones.Crece()) {
         Dialogo::Aviso(this, QStringLiteral("No se pueden entrar más amortizaciones. Consulte al distribuidor del programa"));
         return;
@@ -77,6 +96,10 @@ void FormGesInversiones::Modifica()
 {
     const int n = m_.Amortizaciones.Num();
     if (n > 0 && actual_ >= 1 && actual_ <= n) {
+        // A new name needs its subcategory; the old one was filed with New.
+        const QString nombre = nombre_->text();
+        if (nombre != m_.Amortizaciones[actual_].NombreAmortizacion && !CabenMaestros(nombre, false))
+            return;
         GuardaFormulario(actual_);
         Graba();
         Rellena();
@@ -161,12 +184,25 @@ void FormGesInversiones::Sal()
     QDialog::reject();
 }
 
+// An investment is only stored when its category and subcategory can be
+// filed too: with either table full the user is told, as the masters tell,
+// and the form keeps what was typed.
+bool FormGesInversiones::CabenMaestros(const QString& nombre, bool conCategoria)
+{
+    if (conCategoria && !HayCategoriaInversiones(m_) && m_.Categorias.Num() >= Tabla<Categoria>::MaxFilas) {
+        AvisaCategoriasLlenas(this);
+        return false;
+    }
+    if (!HaySubcategoriaInversion(m_, nombre) && m_.Subcategorias.Num() >= Tabla<Subcategoria>::MaxFilas) {
+        AvisaSubcategoriasLlenas(this);
+        return false;
+    }
+    return true;
+}
+
 void FormGesInversiones::AñadeCategoria()
 {
-    for (const Categoria& c : m_.Categorias)
-        if (c.NombreCategoria == kCategoriaInversiones)
-            return;
-    if (!m_.Categorias.Crece())
+    if (HayCategoriaInversiones(m_) || !m_.Categorias.Crece())
         return;
     m_.Categorias.Ultima().NombreCategoria = kCategoriaInversiones;
     GrabaFicheroCategorias(m_);
@@ -174,10 +210,7 @@ void FormGesInversiones::AñadeCategoria()
 
 void FormGesInversiones::AñadeSubcategoria(const QString& nombre)
 {
-    for (const Subcategoria& s : m_.Subcategorias)
-        if (s.NombreSubcategoria == nombre)
-            return;
-    if (!m_.Subcategorias.Crece())
+    if (HaySubcategoriaInversion(m_, nombre) || !m_.Subcategorias.Crece())
         return;
     Subcategoria& s = m_.Subcategorias.Ultima();
     s.NombreSubcategoria = nombre;

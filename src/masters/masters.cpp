@@ -70,6 +70,10 @@ void NuevaSubcategoria(Modelo& m, int origen, QWidget* padre)
         origen, padre);
 }
 
+void AvisaCategoriasLlenas(QWidget* padre) { AvisaTablaLlena(padre, kCategoriasNoCaben); }
+
+void AvisaSubcategoriasLlenas(QWidget* padre) { AvisaTablaLlena(padre, kSubcategoriasNoCaben); }
+
 void NuevoDestinatario(Modelo& m, int origen, QWidget* padre)
 {
     AbreEditorNuevo<FormGesDestinatarios1>(

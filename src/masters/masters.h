@@ -32,6 +32,11 @@ void NuevaPlaga(Modelo& m, int origen, QWidget* padre);
 // The agent editor on agent SeleccionPlaga when that row exists.
 void EditaPlaga(Modelo& m, QWidget* padre);
 
+// The advice of a full categories or subcategories table, in the words of
+// the window "Maestros", for a window that files records there itself.
+void AvisaCategoriasLlenas(QWidget* padre);
+void AvisaSubcategoriasLlenas(QWidget* padre);
+
 // A view button: the recipient editor on the first recipient named exactly
 // `nombre`, with caller number `origen`. A name that is no recipient (a
 // prompt, an empty list) opens nothing.

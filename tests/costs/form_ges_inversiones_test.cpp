@@ -3,6 +3,7 @@
 // the masters it files the investments under.
 
 #include "base/textos.h"
+#include "core/cargas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "costs/costs.h"
@@ -15,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -226,6 +229,123 @@ TEST_F(Inversiones, InactivacionYMaestrosSobrevivenAlReinicio)
     EXPECT_EQ(otra->Subcategorias[1].NombreSubcategoria, QStringLiteral("Nave"));
     EXPECT_EQ(otra->Subcategorias[1].CategoriaSubcategoria, QStringLiteral("Amortizaciones"));
     EXPECT_EQ(otra->Subcategorias[1].UnidadSubcategoria, QStringLiteral("Nada"));
+}
+
+// Every file under the program folder, by its path, with its bytes.
+QMap<QString, QByteArray> FicherosInversiones(const Modelo& m)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        r[ruta] = LeeBytes(ruta);
+    }
+    return r;
+}
+
+QString NoCabenInversiones(const char* que)
+{
+    return QStringLiteral("No caben más %1 de gastos e ingresos: se ha llegado al máximo de 32767.")
+        .arg(QString::fromUtf8(que));
+}
+
+// With the categories or the subcategories at their last row, New stores an
+// investment only when its category and subcategory are already there;
+// otherwise it says which table is full, as the masters do, and stores
+// nothing: no investment, no category, no file, and the form keeps its text.
+TEST_F(Inversiones, ConLosMaestrosLlenosNoQuedaNadaAMedias)
+{
+    const int lleno = Tabla<Categoria>::MaxFilas;
+    const struct {
+        const char* caso;
+        bool categoriasLlenas;
+        bool subcategoriasLlenas;
+        bool yaEstan;      // the full table already holds this one's row
+        const char* aviso;  // "" when it is stored
+    } casos[] = {
+        {"categorías llenas", true, false, false, "categorías"},
+        {"categorías llenas con la suya", true, false, true, ""},
+        {"subcategorías llenas", false, true, false, "subcategorías"},
+        {"subcategorías llenas con la suya", false, true, true, ""},
+        {"ambas llenas", true, true, false, "categorías"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        BorraTablaAmortizaciones(m);
+        m.Categorias.Limpia();
+        m.Subcategorias.Limpia();
+        if (c.categoriasLlenas) {
+            m.Categorias.Redimensiona(lleno);
+            for (int k = 1; k <= lleno; ++k)
+                m.Categorias[k].NombreCategoria = QStringLiteral("C%1").arg(k);
+            if (c.yaEstan)
+                m.Categorias[lleno].NombreCategoria = QStringLiteral("Amortizaciones");
+        }
+        if (c.subcategoriasLlenas) {
+            m.Subcategorias.Redimensiona(lleno);
+            for (int k = 1; k <= lleno; ++k)
+                m.Subcategorias[k].NombreSubcategoria = QStringLiteral("S%1").arg(k);
+            if (c.yaEstan)
+                m.Subcategorias[lleno].NombreSubcategoria = QStringLiteral("Nave");
+        }
+        const int categorias = m.Categorias.Num();
+        const int subcategorias = m.Subcategorias.Num();
+        const QMap<QString, QByteArray> antes = FicherosInversiones(m);
+        Abre();
+        {
+            GuionTest guion;
+            if (*c.aviso)
+                guion.Espera(Tipo::Aviso, NoCabenInversiones(c.aviso));
+            Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+        }
+        if (*c.aviso) {
+            EXPECT_EQ(m.Amortizaciones.Num(), 0);
+            EXPECT_EQ(m.Categorias.Num(), categorias);
+            EXPECT_EQ(m.Subcategorias.Num(), subcategorias);
+            EXPECT_TRUE(FicherosInversiones(m) == antes) << "no file written";
+            EXPECT_EQ(Caja(*f, "TextNombreInversion")->text(), QStringLiteral("Nave"));
+            EXPECT_EQ(Caja(*f, "TextValor")->text(), QStringLiteral("1000"));
+        } else {
+            ASSERT_EQ(m.Amortizaciones.Num(), 1);
+            EXPECT_EQ(m.Categorias.Num(), c.categoriasLlenas ? lleno : 1);
+            EXPECT_EQ(m.Subcategorias.Num(), c.subcategoriasLlenas ? lleno : 1);
+            EXPECT_EQ(m.Categorias[m.Categorias.Num()].NombreCategoria, QStringLiteral("Amortizaciones"));
+            EXPECT_EQ(m.Subcategorias[m.Subcategorias.Num()].NombreSubcategoria, QStringLiteral("Nave"));
+        }
+        delete f.data();
+    }
+}
+
+// Renaming an investment files a subcategory of the new name: with the
+// subcategories full the rename is refused with the masters' advice and the
+// investment keeps its name and values; a change that keeps the name is
+// stored.
+TEST_F(Inversiones, RenombrarConLasSubcategoriasLlenasSeNiega)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    ASSERT_EQ(m.Subcategorias.Num(), 1);
+    m.Subcategorias.Redimensiona(Tabla<Subcategoria>::MaxFilas);
+    for (int k = 2; k <= m.Subcategorias.Num(); ++k)
+        m.Subcategorias[k].NombreSubcategoria = QStringLiteral("S%1").arg(k);
+    const QByteArray fichero = Fichero();
+    PulsaFila(G(), 1);
+    Escribe(Caja(*f, "TextNombreInversion"), QStringLiteral("Nave grande"));
+    Escribe(Caja(*f, "TextValor"), QStringLiteral("2000"));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, NoCabenInversiones("subcategorías"));
+        Pulsa(*f, "BotonModificar");
+    }
+    EXPECT_EQ(m.Amortizaciones[1].NombreAmortizacion, QStringLiteral("Nave"));
+    EXPECT_FLOAT_EQ(m.Amortizaciones[1].ValorAmortizacion, 1000);
+    EXPECT_EQ(Fichero(), fichero);
+    EXPECT_EQ(Caja(*f, "TextNombreInversion")->text(), QStringLiteral("Nave grande"));
+
+    Escribe(Caja(*f, "TextNombreInversion"), QStringLiteral("Nave"));
+    Pulsa(*f, "BotonModificar");
+    EXPECT_FLOAT_EQ(m.Amortizaciones[1].ValorAmortizacion, 2000);
+    EXPECT_EQ(m.Subcategorias.Num(), Tabla<Subcategoria>::MaxFilas);
 }
 
 TEST_F(Inversiones, EliminarMueveTodasLasColumnasYBorrarTodasDejaCero)
