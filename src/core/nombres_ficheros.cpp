@@ -3,6 +3,9 @@
 #include "core/modelo.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 const QStringList& PalabrasFicherosExplotacion()
 {
@@ -31,12 +34,13 @@ const QStringList& PalabrasFicherosCampaña()
     return palabras;
 }
 
-bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
-                             QString* ocupado)
+namespace {
+
+// The campaign files there are under the old suffix, each with its name
+// under the new one; false (and *ocupado set) when a new name is taken.
+bool CambiosFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
+                            QList<QPair<QString, QString>>* cambios, QString* ocupado)
 {
-    if (m.RutaExplotacion.isEmpty() || sufijoAntiguo == sufijoNuevo)
-        return true;
-    QList<QPair<QString, QString>> cambios;
     for (const QString& palabra : PalabrasFicherosCampaña()) {
         const QString origen = m.RutaExplotacion + palabra + sufijoAntiguo;
         const QString destino = m.RutaExplotacion + palabra + sufijoNuevo;
@@ -47,9 +51,73 @@ bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, con
                 *ocupado = palabra + sufijoNuevo;
             return false;
         }
-        cambios.append({origen, destino});
+        cambios->append({origen, destino});
     }
+    return true;
+}
+
+bool MismoFicheroCampaña(const QString& ruta1, const QString& ruta2)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(ruta1).constData(), &a) == 0
+           && ::stat(QFile::encodeName(ruta2).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
+                             QString* ocupado)
+{
+    if (m.RutaExplotacion.isEmpty() || sufijoAntiguo == sufijoNuevo)
+        return true;
+    QList<QPair<QString, QString>> cambios;
+    if (!CambiosFicherosCampaña(m, sufijoAntiguo, sufijoNuevo, &cambios, ocupado))
+        return false;
     for (const auto& [origen, destino] : cambios)
         QFile::rename(origen, destino);
     return true;
+}
+
+bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
+                          QString* ocupado, QString* error)
+{
+    if (m.RutaExplotacion.isEmpty() || sufijoAntiguo == sufijoNuevo)
+        return true;
+    QList<QPair<QString, QString>> cambios;
+    if (!CambiosFicherosCampaña(m, sufijoAntiguo, sufijoNuevo, &cambios, ocupado))
+        return false;
+    QStringList copiados;
+    for (const auto& [origen, destino] : cambios) {
+        QFile fichero(origen);
+        if (!fichero.copy(destino)) {
+            if (error)
+                *error = QFileInfo(destino).fileName() + QStringLiteral(": ") + fichero.errorString();
+            for (const QString& copiado : copiados)
+                QFile::remove(copiado);
+            return false;
+        }
+        copiados << destino;
+    }
+    return true;
+}
+
+void BorraFicherosCampaña(const Modelo& m, const QString& sufijo)
+{
+    if (m.RutaExplotacion.isEmpty())
+        return;
+    for (const QString& palabra : PalabrasFicherosCampaña())
+        QFile::remove(m.RutaExplotacion + palabra + sufijo);
+}
+
+bool MismosFicherosCampaña(const Modelo& m, const QString& sufijo1, const QString& sufijo2)
+{
+    if (sufijo1 == sufijo2)
+        return true;
+    if (sufijo1.compare(sufijo2, Qt::CaseInsensitive) != 0)
+        return false;
+    for (const QString& palabra : PalabrasFicherosCampaña())
+        if (MismoFicheroCampaña(m.RutaExplotacion + palabra + sufijo1, m.RutaExplotacion + palabra + sufijo2))
+            return true;
+    return false;
 }

@@ -18,3 +18,16 @@ const QStringList& PalabrasFicherosCampaña();
 // false is returned and *taken names the first file in the way.
 bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
                              QString* ocupado);
+// The same, copying: the files under the old suffix stay, for another
+// campaign that uses them too. A copy that fails takes back the copies made
+// and gives false, with *ocupado empty and the reason in *error.
+bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
+                          QString* ocupado, QString* error);
+// Removes the campaign files under `sufijo` from the current holding folder:
+// what takes back a copy made by CopiaFicherosCampaña.
+void BorraFicherosCampaña(const Modelo& m, const QString& sufijo);
+// Whether two campaign suffixes name one set of files in the current holding
+// folder: the same suffix, or suffixes that differ only in capitals on a
+// disk that does not tell capitals apart (some file of the one is the same
+// file as the other's).
+bool MismosFicherosCampaña(const Modelo& m, const QString& sufijo1, const QString& sufijo2);

@@ -146,7 +146,9 @@ void FormCampaña::FechaPulsada(const QDate& fecha)
 }
 
 // Names are compared as the files they name: "24/25" and "24_25" would
-// share one set of files, the second campaign's overwriting the first's.
+// share one set of files, the second campaign's overwriting the first's; so
+// would "c1" and "C1" on a disk that does not tell capitals apart (a memory
+// stick, the data taken to another system).
 bool FormCampaña::NombreRepetido(const QString& nombre, int excepto) const
 {
     const int h = m_.ExplotacionActual;
@@ -154,9 +156,22 @@ bool FormCampaña::NombreRepetido(const QString& nombre, int excepto) const
     const QString sufijo = SufijoCampaña(explotacion, nombre);
     const int ultima = m_.EdicionCampaña.Nuevo == -1 ? m_.Campañas.Num(h) - 1 : m_.Campañas.Num(h);
     for (int c = 1; c <= ultima; ++c)
-        if (c != excepto && SufijoCampaña(explotacion, m_.Campañas.Nombre(h, c)) == sufijo)
+        if (c != excepto
+            && SufijoCampaña(explotacion, m_.Campañas.Nombre(h, c)).compare(sufijo, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// Lists written before names were compared as files may hold two campaigns
+// whose files are one set: the name of the first other campaign that uses
+// the current campaign's files, "" when none does.
+QString FormCampaña::OtraConSusFicheros() const
+{
+    const int h = m_.ExplotacionActual;
+    for (int c = 1; c <= m_.Campañas.Num(h); ++c)
+        if (c != m_.CampañaActual && MismosFicherosCampaña(m_, m_.SufijoCampaña, SufijoDeCampaña(m_, c)))
+            return m_.Campañas.Nombre(h, c);
+    return QString();
 }
 
 void FormCampaña::Acepta()
@@ -224,33 +239,51 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
         return;
     }
     // The campaign's files follow its new name, so its data is not left
-    // behind under the old one.
+    // behind under the old one; files another campaign uses too are copied
+    // instead, so that campaign keeps them.
     PreparaRutaCampaña(m_);
     const QString sufijoAntiguo = m_.SufijoCampaña;
+    const QString otra = OtraConSusFicheros();
     Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
     const QString nombreAntiguo = c.NombreCampaña;
     c.NombreCampaña = nombre;
     CalculaSufijoCampaña(m_);
     QString ocupado;
-    if (!RenombraFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado)) {
+    QString error;
+    const bool llevados = otra.isEmpty()
+                              ? RenombraFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado)
+                              : CopiaFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado, &error);
+    if (!llevados) {
         c.NombreCampaña = nombreAntiguo;
         CalculaSufijoCampaña(m_);
-        Dialogo::Aviso(this, QStringLiteral("No se puede dar ese nombre a la campaña: ya existen ficheros de "
-                                            "campaña con ese nombre (")
-                                 + ocupado + QStringLiteral(")."));
+        if (!ocupado.isEmpty())
+            Dialogo::Aviso(this, QStringLiteral("No se puede dar ese nombre a la campaña: ya existen ficheros de "
+                                                "campaña con ese nombre (")
+                                     + ocupado + QStringLiteral(")."));
+        else
+            Dialogo::Aviso(this, QStringLiteral("No se han podido copiar los ficheros de la campaña con el nuevo "
+                                                "nombre (")
+                                     + error + QStringLiteral("). La campaña sigue con su nombre."));
         return;
     }
     // The holding's list of campaigns is what finds the files by name: when
     // it cannot be written (the reason has been shown), the files go back to
     // the name the list on disk still holds, and the dialog stays open.
     if (!GrabaFicheroCampañas(m_)) {
-        RenombraFicherosCampaña(m_, m_.SufijoCampaña, sufijoAntiguo, nullptr);
+        if (otra.isEmpty())
+            RenombraFicherosCampaña(m_, m_.SufijoCampaña, sufijoAntiguo, nullptr);
+        else
+            BorraFicherosCampaña(m_, m_.SufijoCampaña);
         c.NombreCampaña = nombreAntiguo;
         CalculaSufijoCampaña(m_);
         return;
     }
     RefrescaPrincipal();
     GrabaFicheroGeneral(m_);
+    if (!otra.isEmpty())
+        Dialogo::Aviso(this, QStringLiteral("Los ficheros de esta campaña eran también los de la campaña ") + otra
+                                 + QStringLiteral(": se han copiado con el nuevo nombre y la campaña ") + otra
+                                 + QStringLiteral(" conserva los suyos."));
     Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
     Cierra();
 }

@@ -25,6 +25,7 @@ private:
     void EligeFecha(int cual);
     void FechaPulsada(const QDate& fecha);
     bool NombreRepetido(const QString& nombre, int excepto) const;
+    QString OtraConSusFicheros() const;
     void AceptaNueva(const QString& nombre);
     void AceptaRenombre(const QString& nombre);
     void Cierra();

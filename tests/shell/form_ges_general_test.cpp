@@ -37,6 +37,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 namespace prueba_form_ges_general_test {
 
 using GrupoLateral = FormGesGeneral::GrupoLateral;
@@ -348,16 +350,19 @@ TEST(FormGesGeneral, NombreDeCampañaRepetido)
     PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 2);
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
+    // Capitals do not make another name: on a disk that does not tell them
+    // apart "c1" would use the files of "C1".
     const struct {
         QString nombre;
         bool repetido;
-    } casos[] = {{QStringLiteral("C1"), true}, {QStringLiteral("c1"), false}, {QStringLiteral("C1 "), false}};
+    } casos[] = {{QStringLiteral("C1"), true}, {QStringLiteral("c1"), true}, {QStringLiteral("C1 "), false}};
     for (const auto& c : casos) {
         const int antes = e.m->Campañas.Num(1);
         GuionTest guion;
         if (c.repetido)
             guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
-        const QString creada = c.repetido ? QStringLiteral("Otra") : c.nombre;
+        const QString otra = QStringLiteral("Otra %1").arg(antes);
+        const QString creada = c.repetido ? otra : c.nombre;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + creada);
         AlAbrirseModal([&](QDialog* d) {
             auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
@@ -366,7 +371,7 @@ TEST(FormGesGeneral, NombreDeCampañaRepetido)
             if (d->isVisible()) {
                 // After a repeated name the dialog waits for another one.
                 EXPECT_TRUE(nombre->text().isEmpty());
-                nombre->setText(QStringLiteral("Otra"));
+                nombre->setText(otra);
                 d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
             }
         });
@@ -561,7 +566,8 @@ QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m)
 }
 
 // A campaign name that differs from another's only in characters that file
-// names replace by "_" would share that campaign's files and overwrite them:
+// names replace by "_", or in capitals (one set of files on a disk that does
+// not tell them apart), would share that campaign's files and overwrite them:
 // a new campaign and a rename into it are refused as a repeated name, and
 // no file changes.
 TEST(FormGesGeneral, NombreDeCampañaQueCompartiriaSusFicheros)
@@ -589,8 +595,8 @@ TEST(FormGesGeneral, NombreDeCampañaQueCompartiriaSusFicheros)
     const struct {
         const char* nombre;
         bool renombre;
-    } casos[] = {{"24_25", false}, {"24¿25", false}, {"24:25", false},
-                 {"24_25", true},  {"24?25", true},  {"24,25", true}};
+    } casos[] = {{"24_25", false}, {"24¿25", false}, {"24:25", false}, {"c1", false}, {"oTRA", false},
+                 {"24_25", true},  {"24?25", true},  {"24,25", true},  {"c2", true}};
     for (const auto& c : casos) {
         const QString nombre = QString::fromUtf8(c.nombre);
         SCOPED_TRACE(nombre.toStdString() + (c.renombre ? " renombrando" : " nueva"));
@@ -620,6 +626,159 @@ TEST(FormGesGeneral, NombreDeCampañaQueCompartiriaSusFicheros)
         EXPECT_TRUE(FicherosDePrograma(*e.m) == antes) << "no file changed";
     }
     EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+}
+
+// A holding "Olivar" whose list of campaigns was written before names were
+// compared as files, so that some of them share one set of files: the
+// campaigns `nombres`, campaign `actual` opened by the settings, and a
+// treatments file of `filas` rows under each name of `tratamientos`.
+void PreparaCampañasQueChocan(Entorno& e, const QStringList& nombres, int actual,
+                              const QList<QPair<QString, int>>& tratamientos)
+{
+    Modelo& m = *e.m;
+    m.Explotaciones.Crece();
+    m.Explotaciones.Ultima().NombreExplotacion = QStringLiteral("Olivar");
+    ASSERT_TRUE(GrabaFicheroExplotaciones(m));
+    m.ExplotacionActual = 1;
+    for (int c = 1; c <= nombres.size(); ++c) {
+        m.Campañas.NumCampañas[1] = qint16(c);
+        Campaña& fila = m.Campañas.Fila(1, c);
+        fila.NombreCampaña = nombres[c - 1];
+        fila.FechaInicioCampaña = 45658;
+        fila.FechaFinCampaña = 46022;
+    }
+    CalculaSufijoExplotacion(m);
+    EstableceRutaExplotacion(m);
+    QDir().mkpath(m.RutaExplotacion);
+    ASSERT_TRUE(GrabaFicheroCampañas(m));
+    for (const auto& [nombre, filas] : tratamientos) {
+        m.SufijoCampaña = SufijoCampaña(QStringLiteral("Olivar"), nombre);
+        GrabaTratamientos(m, filas);
+    }
+    auto limpio = std::make_unique<Modelo>();
+    limpio->RutaPrograma = m.RutaPrograma;
+    limpio->AvisoErrorGrabacion = m.AvisoErrorGrabacion;
+    e.m = std::move(limpio);
+    EscribeAjustes(e, 1, actual);
+}
+
+// The files of a campaign suffix in the holding folder, by name, with their
+// bytes.
+QMap<QString, QByteArray> FicherosDeCampaña(const Modelo& m, const QString& sufijo)
+{
+    QMap<QString, QByteArray> r;
+    for (const QFileInfo& f : QDir(m.RutaExplotacion).entryInfoList(QDir::Files))
+        if (f.fileName().endsWith(QLatin1Char(' ') + sufijo))
+            r[f.fileName().chopped(sufijo.size() + 1)] = LeeBytes(f.filePath());
+    return r;
+}
+
+QString NombresCampañas(const Modelo& m)
+{
+    QStringList r;
+    for (int c = 1; c <= m.Campañas.Num(1); ++c)
+        r << m.Campañas.Nombre(1, c);
+    return r.join(QLatin1Char('|'));
+}
+
+QString CompartidosAlRenombrar(const QString& otra)
+{
+    return QStringLiteral("Los ficheros de esta campaña eran también los de la campaña ") + otra
+           + QStringLiteral(": se han copiado con el nuevo nombre y la campaña ") + otra
+           + QStringLiteral(" conserva los suyos.");
+}
+
+// Deleting one of two listed campaigns that share their files ("24/25" and
+// "24_25") takes no file away: the other one still loads its rows.
+TEST(FormGesGeneral, EliminarUnaCampañaQueCompartiaSusFicherosLosDeja)
+{
+    Entorno e;
+    PreparaCampañasQueChocan(e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
+                             {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}});
+    if (HasFatalFailure())
+        return;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    ASSERT_EQ(e.m->Tratamientos.Num(), 3);
+    const QString sufijo = QStringLiteral("Olivar Ejercicio 24_25.Cam");
+    const QMap<QString, QByteArray> compartidos = FicherosDeCampaña(*e.m, sufijo);
+    ASSERT_TRUE(compartidos.contains(QStringLiteral("Tratamientos")));
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de esta campaña  ¿Esta seguro?"));
+    w.EliminaCampaña();
+    EXPECT_EQ(NombresCampañas(*e.m), QStringLiteral("Otra|24_25"));
+    EXPECT_EQ(e.m->CampañaActual, 2);
+    EXPECT_EQ(e.m->SufijoCampaña, sufijo);
+    EXPECT_EQ(e.m->Tratamientos.Num(), 3);
+    EXPECT_TRUE(FicherosDeCampaña(*e.m, sufijo) == compartidos) << "the files of 24_25 stay as they were";
+    EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+}
+
+// Renaming one of two listed campaigns that share their files copies the
+// files under the new name instead of moving them, and says so: the other
+// campaign keeps its files and rows, and the renamed one finds its own.
+// Names that differ only in capitals share their files on a disk that does
+// not tell them apart (a hard link stands for it here); on one that does,
+// each has its own and the rename moves them as usual.
+TEST(FormGesGeneral, RenombrarUnaCampañaQueCompartiaSusFicherosLosCopia)
+{
+    const struct {
+        const char* caso;
+        QStringList nombres;
+        bool enlazados;   // the second name's treatments are the first one's file
+        bool compartidos;
+        int filasOtra;    // the rows the other campaign loads afterwards
+    } casos[] = {
+        {"24/25 y 24_25", {"24/25", "Otra", "24_25"}, false, true, 3},
+        {"c1 y C1 en un disco sin mayúsculas", {"c1", "Otra", "C1"}, true, true, 3},
+        {"c1 y C1 en un disco con mayúsculas", {"c1", "Otra", "C1"}, false, false, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Entorno e;
+        QList<QPair<QString, int>> tratamientos = {{c.nombres[0], 3}, {QStringLiteral("Otra"), 1}};
+        if (!c.enlazados && SufijoCampaña(QString(), c.nombres[0]) != SufijoCampaña(QString(), c.nombres[2]))
+            tratamientos.append({c.nombres[2], 2});
+        PreparaCampañasQueChocan(e, c.nombres, 1, tratamientos);
+        if (HasFatalFailure())
+            return;
+        const QString viejo = SufijoCampaña(QStringLiteral("Olivar"), c.nombres[0]);
+        const QString otro = SufijoCampaña(QStringLiteral("Olivar"), c.nombres[2]);
+        const QString carpeta = e.m->RutaPrograma + QStringLiteral("Olivar/");
+        if (c.enlazados) {
+            ASSERT_EQ(::link(QFile::encodeName(carpeta + QStringLiteral("Tratamientos ") + viejo).constData(),
+                             QFile::encodeName(carpeta + QStringLiteral("Tratamientos ") + otro).constData()),
+                      0);
+        }
+        FormGesGeneral w(*e.m);
+        ASSERT_TRUE(w.Carga());
+        ASSERT_EQ(e.m->Tratamientos.Num(), 3);
+        const QMap<QString, QByteArray> antes = FicherosDeCampaña(*e.m, viejo);
+        const QMap<QString, QByteArray> deLaOtra = FicherosDeCampaña(*e.m, otro);
+
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar);
+        if (c.compartidos)
+            guion.Espera(Dialogo::Tipo::Aviso, CompartidosAlRenombrar(c.nombres[2]));
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2025-2026"));
+        AlAbrirseModal([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("2025-2026"));
+            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+        });
+        w.ModificaCampaña();
+        EXPECT_TRUE(guion.Pendientes().isEmpty());
+        EXPECT_EQ(NombresCampañas(*e.m), QStringLiteral("2025-2026|Otra|") + c.nombres[2]);
+        EXPECT_TRUE(FicherosDeCampaña(*e.m, QStringLiteral("Olivar Ejercicio 2025-2026.Cam")) == antes);
+        EXPECT_EQ(FicherosDeCampaña(*e.m, viejo).isEmpty(), !c.compartidos);
+        EXPECT_TRUE(FicherosDeCampaña(*e.m, otro) == deLaOtra) << "the other campaign's files stay";
+
+        w.EligeCampaña(3);
+        EXPECT_EQ(e.m->Tratamientos.Num(), c.filasOtra);
+        w.EligeCampaña(1);
+        EXPECT_EQ(e.m->Tratamientos.Num(), 3);
+        EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 // A rename whose list of campaigns cannot be written leaves the files under
