@@ -275,14 +275,34 @@ QString CifrasDeImporte(const QString& texto)
     return limpio;
 }
 
-double NumeroDeRespuesta(const QString& respuesta)
+namespace {
+
+bool EsCifraOMarca(QChar c)
 {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+} // namespace
+
+double NumeroDeCifras(const QString& texto)
+{
+    qsizetype inicio = 0;
+    while (inicio < texto.size() && EsBlanco(texto[inicio]))
+        ++inicio;
     QString numero;
-    for (QChar c : respuesta) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            numero += QLatin1Char('.');
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            numero += c;
-    }
-    return NumeroInicial(numero);
+    if (inicio < texto.size() && (texto[inicio] == QLatin1Char('-') || texto[inicio] == QLatin1Char('+')))
+        numero += texto[inicio++];
+    qsizetype fin = inicio;
+    while (fin < texto.size() && (EsCifraOMarca(texto[fin]) || EsBlanco(texto[fin])))
+        ++fin;
+    return NumeroInicial(numero + CifrasDeTexto(texto.mid(inicio, fin - inicio)));
+}
+
+double NumeroDeRespuesta(const QString& respuesta, bool conSigno)
+{
+    QString cifras;
+    for (const QChar c : respuesta)
+        if (EsCifraOMarca(c) || (conSigno && c == QLatin1Char('-')))
+            cifras += c;
+    return NumeroDeCifras(cifras);
 }

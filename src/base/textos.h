@@ -50,9 +50,15 @@ QString NombreDeRuta(const QString& ruta);
 // feeds are passed over; a text without a leading number reads 0
 // ("3,60" reads 3, "12.5.3" reads 12.5, "abc" reads 0).
 double NumeroInicial(const QString& texto);
-// A rate typed into a prompt: its digits and points in order, each ","
-// read as a point, everything else dropped; 0 when nothing is left.
-double NumeroDeRespuesta(const QString& respuesta);
+// The leading number of a text with its points and commas read as a number
+// box reads them (CifrasDeTexto): blanks passed over, a sign, then the run
+// of digits, points and commas; the first other character ends it ("2,5 h"
+// reads 2.5, "1.234,5" reads 1234.5, "2h30" reads 2, "abc" reads 0).
+double NumeroDeCifras(const QString& texto);
+// A number typed into a prompt (a tax rate): its digits, points and commas
+// in order, and its minus signs when `conSigno`, everything else dropped,
+// then read by NumeroDeCifras ("21,5 %" reads 21.5); 0 when nothing is left.
+double NumeroDeRespuesta(const QString& respuesta, bool conSigno = false);
 // A number as a box keeps it when left: its digits and points in order,
 // each "," a point, everything else dropped ("12,5 kg" keeps "12.5",
 // "1.234" stays). A text with both marks is an amount with its thousands

@@ -106,12 +106,6 @@ protected:
     }
 };
 
-// The answer to the rate prompt as a numeric box keeps it when left.
-double TipoRespondidoDesgloseCosecha(const QString& respuesta)
-{
-    return NumeroInicial(CifrasDeTexto(respuesta));
-}
-
 } // namespace
 
 FormGesDesglose::FormGesDesglose(Modelo& m, int factura, QWidget* padre) : QDialog(padre), m_(m), factura_(factura)
@@ -310,7 +304,7 @@ void FormGesDesglose::PideTipoImpuesto()
         QStringLiteral("Tipo de impuesto"), QStringLiteral("12"));
     if (respuesta.isEmpty())
         return;
-    m_.TipoIvaVentas = float(TipoRespondidoDesgloseCosecha(respuesta));
+    m_.TipoIvaVentas = float(NumeroDeRespuesta(respuesta));
     GrabaFicheroGeneral(m_);
 }
 

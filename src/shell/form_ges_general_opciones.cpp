@@ -18,23 +18,6 @@
 #include <algorithm>
 #include <cfloat>
 
-namespace {
-
-// Keeps the digits and "." (and "-" when allowed), each "," becoming ".".
-QString FiltraTipo(const QString& texto, bool conMenos)
-{
-    QString r;
-    for (QChar c : texto) {
-        if (c == QLatin1Char(','))
-            r += QLatin1Char('.');
-        else if (c.isDigit() || c == QLatin1Char('.') || (conMenos && c == QLatin1Char('-')))
-            r += c;
-    }
-    return r;
-}
-
-} // namespace
-
 QAbstractScrollArea* FormGesGeneral::VistaGrafico()
 {
     if (msChart1_)
@@ -125,7 +108,8 @@ void FormGesGeneral::OpcionTipoIva(bool compras)
                                        QStringLiteral("Tipo de impuesto"), TextoNumero(tipo));
     if (r.isEmpty())
         return;
-    tipo = float(NumeroInicial(FiltraTipo(r, compras)));
+    // A purchase rate may be typed with a minus sign; a sales rate may not.
+    tipo = float(NumeroDeRespuesta(r, compras));
     GrabaFicheroGeneral(m_);
 }
 

@@ -48,6 +48,39 @@ TEST(Textos, NumeroInicial)
         EXPECT_DOUBLE_EQ(NumeroInicial(QString::fromUtf8(c.texto)), c.valor) << c.texto;
 }
 
+// The leading number with its marks read as a number box reads them: one
+// kind of mark as before, both marks an amount with its thousands grouped.
+TEST(Textos, NumeroDeCifras)
+{
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"2,5", 2.5},        {"1,234.5", 1234.5}, {"1.234,56", 1234.56}, {"1.234", 1.234}, {"1,234", 1.234},
+        {"12.5.3", 12.5},    {" 2,5 h", 2.5},     {"2h30", 2},           {"abc", 0},       {"", 0},
+        {"-1.234,5", -1234.5}, {"+7", 7},         {"--5", 0},            {"1 234,5", 1234.5}, {",5", 0.5},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(NumeroDeCifras(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+// A prompt's answer keeps its digits and marks (and minus signs when asked)
+// and is read by that one rule.
+TEST(Textos, NumeroDeRespuesta)
+{
+    const struct {
+        const char* texto;
+        bool conSigno;
+        double valor;
+    } casos[] = {
+        {"21", false, 21},         {"7,5", false, 7.5},   {"21 %", false, 21},      {"1.234,5", false, 1234.5},
+        {"1,234.5", false, 1234.5}, {"abc", false, 0},    {"-4", false, 4},         {"-4", true, -4},
+        {"4-2", true, 4},          {"-7,5 %", true, -7.5}, {"1.234", false, 1.234},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(NumeroDeRespuesta(QString::fromUtf8(c.texto), c.conSigno), c.valor) << c.texto;
+}
+
 TEST(Textos, RedondeoAlPar)
 {
     EXPECT_EQ(RedondeaPar(2.5), 2);

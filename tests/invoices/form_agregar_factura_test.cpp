@@ -384,13 +384,18 @@ TEST_F(CabeceraFactura, ElPagareDaSuVencimientoDesdeHoy)
 }
 
 // With no purchase tax rate set, the window asks for one: an answer is
-// read as a rate and stored; no answer keeps 21 unstored.
+// read as a rate, as every number box reads it, and stored; no answer keeps
+// 21 unstored.
 TEST_F(CabeceraFactura, SinTipoDeImpuestoLoPregunta)
 {
     const QString pregunta =
         QStringLiteral("Todavía no ha configurado el impuesto, introduce el tipo de impuesto válido en %");
     for (const auto& [respuesta, tipo] : {std::pair<QString, float>{QStringLiteral("10,5 %"), 10.5f},
+                                         std::pair<QString, float>{QStringLiteral("1.234,5"), 1234.5f},
+                                         std::pair<QString, float>{QStringLiteral("1,234.5"), 1234.5f},
+                                         std::pair<QString, float>{QStringLiteral("1.234"), 1.234f},
                                          std::pair<QString, float>{QString(), 21.0f}}) {
+        SCOPED_TRACE(respuesta.toStdString());
         m.TipoIvaCompras = 0;
         QFile::remove(m.RutaPrograma + QStringLiteral("General .Ges"));
         ASSERT_TRUE(DimensionaFacturaCompra(m));

@@ -1195,6 +1195,35 @@ TEST(FormGesGeneral, OpcionesDeImpuestoYMoneda)
     EXPECT_FLOAT_EQ(leido->TipoIvaVentas, 4);
 }
 
+// A rate answered is read as every number box reads it: with both marks the
+// last is the decimal point; a minus sign counts for purchases only.
+TEST(FormGesGeneral, ElTipoRespondidoSeLeeComoLasCajas)
+{
+    const struct {
+        bool compras;
+        const char* respuesta;
+        float tipo;
+    } casos[] = {
+        {true, "1.234,5", 1234.5f}, {true, "1,234.5", 1234.5f}, {true, "7,5 %", 7.5f}, {true, "-4", -4},
+        {true, "4-2", 4},           {true, "1.234", 1.234f},    {false, "-4", 4},      {false, "1.234,5", 1234.5f},
+        {false, "12,5", 12.5f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        Entorno e;
+        FormGesGeneral w(*e.m);
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Entrada, QStringLiteral("Introduce el tipo de impuesto válido en %"),
+                     Dialogo::Respuesta::Aceptar, QString::fromUtf8(c.respuesta));
+        w.OpcionTipoIva(c.compras);
+        EXPECT_TRUE(guion.Completo());
+        auto leido = std::make_unique<Modelo>();
+        leido->RutaPrograma = e.m->RutaPrograma;
+        LeeFicheroGeneral(*leido);
+        EXPECT_FLOAT_EQ(c.compras ? leido->TipoIvaCompras : leido->TipoIvaVentas, c.tipo);
+    }
+}
+
 namespace {
 
 int VentanasDeNombre(const QString& nombre)
