@@ -82,7 +82,9 @@ void FormGesLaboreo::Conecta()
         if (!Abierto() || Rellenando())
             return;
         Modifica();
-        Registro().DuracionLabor = float(NumeroInicial(textDuracion_->text()));
+        // Read as the box keeps it once left: a comma typed is the decimal
+        // point from the first key, so the cost shown follows what is typed.
+        Registro().DuracionLabor = float(textDuracion_->Valor());
         CalculaCoste();
     });
     connect(textDuracion_, &CajaDecimal::Dejada, this, [this](double horas) {

@@ -175,12 +175,10 @@ void FormGesNitrogeno::CambiaCantidad(int k)
 {
     if (!Abierto() || Rellenando())
         return;
-    CajaDecimal* caja = cantidades_[size_t(k)];
-    // "1,5" is read as 1.5: the comma is the separator many users type.
-    const QString limpio = CifrasDeTexto(caja->text());
-    if (limpio != caja->text())
-        caja->EstableceTexto(limpio);
-    Registro().CantidadAbonado[size_t(k)] = float(NumeroInicial(limpio));
+    // Read as the box keeps it once left ("1,5" is 1.5, "1.234,5" keeps its
+    // thousands); the text is cleaned only then, for a comma typed is not
+    // yet known to be the decimal point ("1,234.5").
+    Registro().CantidadAbonado[size_t(k)] = float(cantidades_[size_t(k)]->Valor());
     Modifica();
     CalculaCoste();
 }

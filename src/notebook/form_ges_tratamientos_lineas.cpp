@@ -121,12 +121,10 @@ void FormGesTratamientos::LimpiaLineaProducto(int n)
 
 void FormGesTratamientos::CambiaCantidad(int n)
 {
-    CajaDecimal* caja = lineas_[size_t(n)].cantidad;
-    // Read as the box keeps it: "2,5" or a pasted "1.234,56" whole.
-    const QString limpio = CifrasDeTexto(caja->text());
-    Registro().*LineaTratamiento(n).Cantidad = float(NumeroInicial(limpio));
-    if (limpio != caja->text())
-        caja->EstableceTexto(limpio);
+    // Read as the box keeps it once left ("2,5" is 2.5, "1.234,56" keeps its
+    // thousands); the text is cleaned only then, for a comma typed is not
+    // yet known to be the decimal point ("1,234.5").
+    Registro().*LineaTratamiento(n).Cantidad = float(lineas_[size_t(n)].cantidad->Valor());
     Marca();
     CalculaCostes();
 }
@@ -136,12 +134,8 @@ void FormGesTratamientos::CambiaPrecio(int n)
     // Without the lock the price is the register's: the box only shows it.
     if (!Registro().BloquearPrecioTratamiento)
         return;
-    CajaDecimal* caja = lineas_[size_t(n)].precio;
-    // "2,5" is read as 2.5: the comma is the separator many users type.
-    const QString limpio = CifrasDeTexto(caja->text());
-    Registro().*LineaTratamiento(n).Precio = float(NumeroInicial(limpio));
-    if (limpio != caja->text())
-        caja->EstableceTexto(limpio);
+    // Read as the quantity is.
+    Registro().*LineaTratamiento(n).Precio = float(lineas_[size_t(n)].precio->Valor());
     Marca();
     CalculaCostes();
 }

@@ -195,6 +195,8 @@ TEST(LineasTratamiento, BloqueoMarcaDeFertilizanteYTodo)
     Elige(*w, "ComboUnidad1", QStringLiteral("kg."));
     Escribe(Caja(*w, "TextCantidad1"), QStringLiteral("3"));
     Teclea(Caja(*w, "TextPrecio1"), QStringLiteral("2,5"));
+    EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, 2.5f) << "the comma is the decimal point at once";
+    Deja(Caja(*w, "TextPrecio1"));
     EXPECT_EQ(Caja(*w, "TextPrecio1")->text(), QStringLiteral("2.5"));
     EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, 2.5f);
 

@@ -205,6 +205,32 @@ TEST(Laboreo, UnCosteEscritoAManoSeSustituyeAlDejarOtraVezLaDuracion)
     Pulsa(*w, "Cancelar");
 }
 
+// The hours are read at every key as the box keeps them once left, so the
+// cost shown while typing is already that of the hours typed.
+TEST(Laboreo, LasHorasTecleadasSeLeenComoLaCajaLasDeja)
+{
+    const struct {
+        const char* tecleado;
+        float horas;
+        const char* coste;   // with the tractor, at 20 an hour
+    } casos[] = {
+        {"2,5", 2.5f, "50"},
+        {"1.234,5", 1234.5f, "24690"},
+        {"1,234.5", 1234.5f, "24690"},
+        {"1.5", 1.5f, "30"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Banco b;
+        auto w = b.Nuevo();
+        Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+        Teclea(Duracion(*w), QString::fromUtf8(c.tecleado));
+        EXPECT_FLOAT_EQ(b.m->Labores[1].DuracionLabor, c.horas);
+        EXPECT_EQ(Coste(*w), QString::fromUtf8(c.coste));
+        Pulsa(*w, "Cancelar");
+    }
+}
+
 // The hours price the work only with a machine that has an hourly cost; with
 // none chosen, or one without a cost, the cost typed stays whatever the hours.
 TEST(Laboreo, LasHorasSoloCambianElCosteConUnaMaquinaConPrecio)

@@ -188,6 +188,46 @@ TEST(Abonado, LaCantidadConMilesYComaDecimalConservaLosMiles)
     }
 }
 
+// A quantity typed key by key keeps what was typed until the box is left
+// and is read at every key as the box will keep it: a comma is not turned
+// into a point before the next key shows whether it groups thousands.
+TEST(Abonado, LaCantidadTecleadaSeLeeComoLaCajaLaDeja)
+{
+    const struct {
+        const char* tecleado;
+        const char* alDejar;
+        float valor;
+        float coste;   // at the first Quelato Fe's 20
+    } casos[] = {
+        {"1,234.5", "1234.5", 1234.5f, 24690},
+        {"1.234,5", "1234.5", 1234.5f, 24690},
+        {"1,5", "1.5", 1.5f, 30},
+        {"1,234", "1.234", 1.234f, 24.68f},
+        {"1.234", "1.234", 1.234f, 24.68f},
+        {"12", "12", 12, 240},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Banco b;
+        Abonado a = ConProductos({{1, "Quelato Fe"}});
+        a.BloquearPrecioAbonado = 0;
+        b.Guarda(a);
+        auto w = b.Edita(1);
+        Borra(Cantidad(*w, 1));
+        Teclea(Cantidad(*w, 1), QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(Cantidad(*w, 1)->text(), QString::fromUtf8(c.tecleado));
+        EXPECT_FLOAT_EQ(b.m->Abonados[1].CantidadAbonado[1], c.valor);
+        Deja(Cantidad(*w, 1));
+        EXPECT_EQ(Cantidad(*w, 1)->text(), QString::fromUtf8(c.alDejar));
+        Pulsa(*w, "AceptarNitrogeno");
+        ASSERT_FALSE(w->isVisible());
+        const Tabla<Abonado> f = b.EnFichero();
+        ASSERT_EQ(f.Num(), 1);
+        EXPECT_FLOAT_EQ(f[1].CantidadAbonado[1], c.valor);
+        EXPECT_FLOAT_EQ(f[1].CosteAbonado, c.coste);
+    }
+}
+
 TEST(Abonado, ConElPrecioBloqueadoElCosteSeQuedaHastaQuitarlo)
 {
     Banco b;

@@ -279,6 +279,10 @@ TEST(EditorTratamientos, TeclasDeLasCajasNumericas)
     Teclea(cantidad, QStringLiteral("2"));
     QTest::keyClick(cantidad, Qt::Key_Comma);
     Teclea(cantidad, QStringLiteral("5"));
+    // The comma is the decimal point from the key on; the box shows it as a
+    // point once left.
+    EXPECT_EQ(b.m->Tratamientos[1].Cantidad1Tratamiento, 2.5f);
+    Deja(cantidad);
     EXPECT_EQ(cantidad->text(), QStringLiteral("2.5"));
     EXPECT_EQ(b.m->Tratamientos[1].Cantidad1Tratamiento, 2.5f);
     Teclea(cantidad, QStringLiteral("x"));
@@ -520,6 +524,46 @@ TEST(EditorTratamientos, LasCifrasConMilesYComaDecimalConservanLosMiles)
         Deja(Caja(*w, "TextPrecio1"));
         for (const char* nombre : {"TextCantidad1", "TextPrecio1"})
             EXPECT_EQ(Caja(*w, nombre)->text(), QString::fromUtf8(c.mostrado)) << nombre;
+        Pulsa(*w, "AceptarTratamiento");
+        ASSERT_FALSE(w->isVisible());
+        const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+        ASSERT_EQ(f.Num(), 1);
+        EXPECT_FLOAT_EQ(f[1].Cantidad1Tratamiento, c.valor);
+        EXPECT_FLOAT_EQ(f[1].Precio1Tratamiento, c.valor);
+    }
+}
+
+// A quantity or a price typed key by key keeps what was typed until the box
+// is left and is read at every key as the box will keep it: a comma is not
+// turned into a point before the next key shows whether it groups thousands.
+TEST(EditorTratamientos, LasCifrasTecleadasSeLeenComoLaCajaLasDeja)
+{
+    const struct {
+        const char* tecleado;
+        const char* alDejar;
+        float valor;
+    } casos[] = {
+        {"1,234.5", "1234.5", 1234.5f}, {"1.234,56", "1234.56", 1234.56f}, {"1,5", "1.5", 1.5f},
+        {"1,234", "1.234", 1.234f},     {"1.234", "1.234", 1.234f},         {"12", "12", 12},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        Banco b;
+        Tratamiento t = Guardado();
+        t.BloquearPrecioTratamiento = -1;   // the price typed stays
+        b.Guarda(t);
+        auto w = b.Edita(1);
+        for (const char* nombre : {"TextCantidad1", "TextPrecio1"}) {
+            Borra(Caja(*w, nombre));
+            Teclea(Caja(*w, nombre), QString::fromUtf8(c.tecleado));
+            EXPECT_EQ(Caja(*w, nombre)->text(), QString::fromUtf8(c.tecleado)) << nombre;
+        }
+        EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Cantidad1Tratamiento, c.valor);
+        EXPECT_FLOAT_EQ(b.m->Tratamientos[1].Precio1Tratamiento, c.valor);
+        for (const char* nombre : {"TextCantidad1", "TextPrecio1"}) {
+            Deja(Caja(*w, nombre));
+            EXPECT_EQ(Caja(*w, nombre)->text(), QString::fromUtf8(c.alDejar)) << nombre;
+        }
         Pulsa(*w, "AceptarTratamiento");
         ASSERT_FALSE(w->isVisible());
         const Tabla<Tratamiento> f = b.TratamientosEnFichero();
