@@ -189,12 +189,15 @@ void FormGesCostoRiego::Conecta()
         lugar_ = comboFinca_->itemText(i);
         CalculaCosteRiego();
     });
-    connect(horas_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        MemoriaCostoRiegoActual().horas = float(NumeroInicial(t));
+    // Each box is read as it stands, not from the text the signal carries: a
+    // refused key's text is reported after the box has put its last accepted
+    // text back.
+    connect(horas_, &QLineEdit::textChanged, this, [this] {
+        MemoriaCostoRiegoActual().horas = float(horas_->Valor());
         CalculaCosteRiego();
     });
-    connect(minutos_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        MemoriaCostoRiegoActual().minutos = float(NumeroInicial(t));
+    connect(minutos_, &QLineEdit::textChanged, this, [this] {
+        MemoriaCostoRiegoActual().minutos = float(minutos_->Valor());
         CalculaCosteRiego();
     });
     for (CajaDecimal* caja : {cajaFijo_, consumo_, otros_})

@@ -59,10 +59,10 @@ void RecalculaCostesHallados(Parte& p, const TarifasParte& t)
 
 std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos, bool redondea)
 {
-    const double min = NumeroInicial(minutos);
+    const double min = NumeroDeCifras(minutos);
     if (min > 59 || min < 0)
         return std::nullopt;
-    const double tiempo = NumeroInicial(horas) + min / 60;
+    const double tiempo = NumeroDeCifras(horas) + min / 60;
     return redondea ? RedondeaPar(tiempo, 2) : tiempo;
 }
 

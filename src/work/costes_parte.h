@@ -46,7 +46,8 @@ void RecalculaCostesHallados(Parte& p, const TarifasParte& t);
 
 inline const QString kMinutosInvalidos = QStringLiteral("Número de minutos inválido o excesivo");
 // Hours + minutes / 60 from the texts of the two boxes (the number each
-// text starts with; 0 when none); nothing when the minutes are not 0 to 59.
+// text starts with, a comma or both marks read as every number box reads
+// them: "1,5" is 1.5; 0 when none); nothing when the minutes are not 0 to 59.
 // `redondea`: rounded to 2 decimals (the normal-minutes box).
 std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos, bool redondea);
 // A stored time split for its boxes: whole hours, and the minutes rounded.

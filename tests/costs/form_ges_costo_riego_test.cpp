@@ -136,6 +136,43 @@ TEST_F(CostoRiego, UnSectorConSusPreciosYAceptarLoGuardaTodo)
     EXPECT_FLOAT_EQ(otra->ConsumoUnitarioRiego, 1);
 }
 
+// A key the time boxes refuse leaves the box as it was, and the time it
+// stands for is the one calculated and written into the entry, whatever
+// the refused text was.
+TEST_F(CostoRiego, UnaTeclaRechazadaEnElTiempoNoLoCambia)
+{
+    const struct {
+        const char* caja;
+        const char* previo;
+        bool alPrincipio;   // the key typed before the figures instead of after them
+        char tecla;
+        const char* texto;
+        float volumen;      // S1: 4 l/m²·h × 0.5 ha × 10 × hours
+    } casos[] = {
+        {"TextTiempoHoras", "2", true, '-', "2", 40},     {"TextTiempoHoras", "2", true, 'a', "2", 40},
+        {"TextTiempoHoras", "2", false, 'x', "2", 40},    {"TextTiempoHoras", "2", false, ',', "2", 40},
+        {"TextTiempoMinutos", "30", true, '-', "30", 10}, {"TextTiempoMinutos", "30", true, 'b', "30", 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.tecla + (c.alPrincipio ? " first" : " last"));
+        MemoriaCostoRiegoActual() = {};
+        m.Riegos.Borra(1);
+        Riego_("S1", -1);
+        auto w = Calcula([&](QDialog* d) {
+            QLineEdit* caja = CajaDe(d, c.caja);
+            Escribe(caja, QString::fromUtf8(c.previo));
+            caja->setFocus();
+            QTest::keyClick(caja, c.alPrincipio ? Qt::Key_Home : Qt::Key_End);
+            QTest::keyClick(caja, c.tecla);
+            EXPECT_EQ(caja->text(), QString::fromUtf8(c.texto));
+            EXPECT_EQ(Texto(d, "Label8"), QStringLiteral("Consumo (m3)= ") + TextoNumero(c.volumen));
+            Pulsa(*d, "AceptarCosto");
+        });
+        EXPECT_FLOAT_EQ(m.Riegos[1].DosisRiego, c.volumen);
+        Pulsa(*w, "Cancelar");
+    }
+}
+
 TEST_F(CostoRiego, UnaFincaDeDosParcelasAunqueElModoSeaPorSectores)
 {
     Riego_("Finca Alta", 0);

@@ -297,6 +297,54 @@ TEST(FormGesPartes, AceptarGuardaPartesByteAByte)
     EXPECT_EQ(b.m->ModoParcela, -1);
 }
 
+// A time typed with a comma, from the main keys (which store nothing by
+// themselves) or from the keypad's decimal key, is read as every number box
+// reads it, and so stored; a letter still ends the number.
+TEST(FormGesPartes, LosTiemposConComaSeLeenComoLasCajas)
+{
+    const struct {
+        const char* caja;
+        const char* tecleado;
+        bool teclado;   // each "," from the keypad's decimal key
+        float Parte::*columna;
+        float horas;
+        const char* etiqueta;
+    } casos[] = {
+        {"TextHorasExtra", "2,5", false, &Parte::HorasExtraParte, 2.5f, "Label22"},
+        {"TextHorasExtra", "2,5", true, &Parte::HorasExtraParte, 2.5f, "Label22"},
+        {"TextHorasExtra", "1.234,5", false, &Parte::HorasExtraParte, 1234.5f, "Label22"},
+        {"TextHorasExtra", "2h30", false, &Parte::HorasExtraParte, 2, "Label22"},
+        {"TextHorasMaquinaria", "1,25", true, &Parte::HorasMaquinariaParte, 1.25f, "Label26"},
+        {"TextMinutosExtra", "7,5", false, &Parte::HorasExtraParte, 0.125f, "Label22"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.tecleado + (c.teclado ? " keypad" : ""));
+        Banco b;
+        GuionTest guion;
+        auto w = b.Nuevo();
+        Activa(*w);
+        Elige(*w, "ComboTrabajador", QStringLiteral("Ana"));
+        QLineEdit* caja = Tiempo(*w, c.caja);
+        Borra(caja);
+        for (const QChar k : QString::fromUtf8(c.tecleado)) {
+            if (c.teclado && k == QLatin1Char(','))
+                QTest::keyClick(caja, Qt::Key_Comma, Qt::KeypadModifier);
+            else
+                Teclea(caja, QString(k));
+        }
+        EXPECT_EQ(caja->text(), QString::fromUtf8(c.tecleado));
+        EXPECT_FLOAT_EQ(b.m->Partes[1].*c.columna, c.horas);
+        EXPECT_EQ(Texto(*w, c.etiqueta), TextoNumero(RedondeaPar(double(c.horas), 2)) + QStringLiteral(" h"));
+        guion.Espera(Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
+        Pulsa(*w, "Aceptar");
+        EXPECT_TRUE(guion.Completo());
+        auto otra = OtraEjecucion(*b.m);
+        LeeFicheroPartes(*otra);
+        ASSERT_EQ(otra->Partes.Num(), 1);
+        EXPECT_FLOAT_EQ(otra->Partes[1].*c.columna, c.horas);
+    }
+}
+
 // Accept with every list on its prompt: the advice, no prompt stored, an
 // undated report dated today; a group picked and the operation left on its
 // prompt stores the group and no operation.
