@@ -201,6 +201,9 @@ protected:
     std::vector<FilaTabla> FilasLista() const override;
     void EscribeEncabezado(int fila, int grupo) override;
     void EliminaRegistro(int fila) override;
+    // The entry editor's pending mark is left alone; the file is written
+    // under the current campaign's names.
+    void TrasBorrar() override { PreparaRutaCampaña(m_); }
 
 private:
     void RellenaGrupos();
@@ -220,6 +223,8 @@ private:
     QPushButton* listado1_ = nullptr;
     QPushButton* listado2_ = nullptr;
     int modo_ = 1;
+    // The grid row Delete was pressed on, for the report put back.
+    int filaEliminada_ = 0;
 };
 
 void SeccionPartes::RellenaGrupos()
@@ -319,18 +324,20 @@ void SeccionPartes::Elimina()
     const int parte = ParteElegido();
     if (parte < 1 || parte > m_.Partes.Num())
         return;
+    filaEliminada_ = ed_.Seleccion;
     ed_.Seleccion = parte;
     SeccionCampo::Elimina();
 }
 
-// The list comes back grouped, whatever layout it showed; the entry
-// editor's pending mark is left alone.
+// Once stored, the list comes back grouped, whatever layout it showed. A
+// report whose file could not be written is back in the layout shown, on
+// the row it was deleted from, which stays selected.
 void SeccionPartes::EliminaRegistro(int fila)
 {
-    m_.Partes.Borra(fila);
-    MarcasTrasCambioCuaderno(m_, &m_.Partes, fila, -1);
-    PreparaRutaCampaña(m_);
-    GrabaFicheroPartes(m_);
+    if (!EliminaYGraba(fila)) {
+        ed_.Seleccion = filaEliminada_;
+        return;
+    }
     modo_ = 1;
     m_.ModoListado = 1;
 }

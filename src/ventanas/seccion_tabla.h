@@ -151,7 +151,13 @@ protected:
     // agree and the next write of the table never stores a deletion the
     // user was told had failed. The marks that point at rows by position
     // move only once the deletion is stored.
-    void EliminaRegistro(int fila) override
+    void EliminaRegistro(int fila) override { EliminaYGraba(fila); }
+
+    // The kit's deletion for a section that does more around it: true once
+    // the deletion is stored, false when the record was put back. What else
+    // a deletion changes (other files, the places that follow rows) comes
+    // only after a true, so that a failed write leaves everything as it was.
+    bool EliminaYGraba(int fila)
     {
         T borrado = t_[fila];
         const int fallos = NumFallosGrabacion();
@@ -160,9 +166,10 @@ protected:
         graba_(this->m_);
         if (NumFallosGrabacion() != fallos) {
             t_.Inserta(fila, std::move(borrado));
-            return;
+            return false;
         }
         MarcasTrasCambioCuaderno(this->m_, &t_, fila, -1);
+        return true;
     }
 
 private:

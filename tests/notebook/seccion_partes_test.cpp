@@ -9,6 +9,7 @@
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
 #include "support/cronometro.h"
+#include "support/disco_lleno.h"
 #include "ventanas/sesion.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
@@ -205,6 +206,66 @@ TEST(SeccionPartes, EliminarDesdeLaListaPlanaVuelveAAgrupados)
     EXPECT_EQ(g->Texto(0, 1), QStringLiteral("           Grupo de trabajo"));
     EXPECT_EQ(g->Texto(4, 1), QStringLiteral("Recogida"));
     EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
+}
+
+// A deletion whose file cannot be written: the report is back on the row
+// it was deleted from, in the layout shown and still selected, and the file
+// is as it was; with room again the same deletion goes through. Grouped,
+// Eva's report (the third) stands in row 6; flat, in row 3.
+TEST(SeccionPartes, EliminarSinSitioDejaElParteEnSuFila)
+{
+    const QString pregunta =
+        QStringLiteral("Confirmar la eliminación de este apunte sobre aplicación de Partess  ¿Esta seguro?");
+    for (const int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        Banco b;
+        const QString fichero = RutaFicheroCampaña(*b.m, QStringLiteral("Partes "));
+        const QByteArray antes = LeeBytes(fichero);
+        const int fila = modo == 1 ? 6 : 3;
+        const QString resultado = EnDiscoLleno(16, [&] {
+            b.AbreCuaderno(33);
+            if (modo == 2)
+                Pulsa(*b.hub, "BotonListado2");
+            Rejilla* g = b.Grid();
+            QStringList lista;
+            for (int f = 1; f <= 7; ++f)
+                lista << Fila(g, f).join(QLatin1Char('\t'));
+            // What opening the window wrote is not the deletion's.
+            const qsizetype avisos = b.errores.size();
+            const qint16 listado = b.m->ModoListado;
+            PulsaFila(g, fila);
+            PulsaConfirmando(*b.hub, "EliminarPartes", pregunta);
+            QStringList despues;
+            for (int f = 1; f <= 7; ++f)
+                despues << Fila(g, f).join(QLatin1Char('\t'));
+            QStringList r{QString::number(b.errores.size() - avisos),
+                          Trabajadores(b.m->Partes).join(QLatin1Char(',')),
+                          QString::number(despues == lista),
+                          QString::number(b.m->EdicionParte.Seleccion),
+                          QString::number(FilasResaltadas(g) == QList<int>{fila}),
+                          QString::number(Boton(b.hub, "EliminarPartes")->isEnabled()),
+                          QString::number(b.m->ModoListado == listado),
+                          QString::number(LeeBytes(fichero) == antes)};
+            LiberaDisco();
+            PulsaConfirmando(*b.hub, "EliminarPartes", pregunta);
+            r << QString::number(b.errores.size() - avisos) << Trabajadores(b.m->Partes).join(QLatin1Char(','))
+              << QString::number(b.m->ModoListado);
+            delete b.hub.data();
+            return r.join(QLatin1Char('|'));
+        });
+        const QString todos = QStringLiteral("Ana,Luis,Eva,Pío");
+        const QString sinEva = QStringLiteral("Ana,Luis,Pío");
+        const QString seleccion = QString::number(fila);
+        // Told once; the report, the list, the selection, the layout and the
+        // file as before.
+        EXPECT_EQ(resultado.section(QLatin1Char('|'), 0, 7).toStdString(),
+                  QStringList({"1", todos, "1", seleccion, "1", "1", "1", "1"}).join(QLatin1Char('|')).toStdString());
+        // With room again it is deleted, nothing more is told and the list
+        // comes back grouped.
+        EXPECT_EQ(resultado.section(QLatin1Char('|'), 8).toStdString(),
+                  QStringList({"1", sinEva, "1"}).join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(Trabajadores(b.EnFichero()).join(QLatin1Char(',')).toStdString(), sinEva.toStdString());
+    }
 }
 
 // The double click and Edit open the report the row shows; when the editor
