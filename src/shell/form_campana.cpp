@@ -115,6 +115,8 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
         fecha2_ = QDate(hoy.year() + 1, 1, 1);
     } else if (m_.EdicionCampaña.Editando == -1 && m_.Campañas.Num(h) > 0) {
         const Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
+        inicioAntes_ = c.FechaInicioCampaña;
+        finAntes_ = c.FechaFinCampaña;
         textNombre_->setText(c.NombreCampaña);
         fecha1_ = FechaDeDiaOle(c.FechaInicioCampaña);
         fecha2_ = FechaDeDiaOle(c.FechaFinCampaña);
@@ -228,6 +230,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el "
                                                 "nombre de la campaña no se podrán cargar los ficheros de campaña "
                                                 "asociados al anterior nombre"))) {
+        DevuelveFechas();
         Cierra();
         return;
     }
@@ -296,7 +299,19 @@ void FormCampaña::Cancela()
         m_.Campañas.Fila(h, m_.Campañas.Num(h)) = Campaña{};
         --m_.Campañas.NumCampañas[size_t(h)];
     }
+    DevuelveFechas();
     Cierra();
+}
+
+void FormCampaña::DevuelveFechas()
+{
+    const int h = m_.ExplotacionActual;
+    if (m_.EdicionCampaña.Editando != -1 || h < 1 || h > ListaCampañas::MaxExplotaciones
+        || m_.CampañaActual < 1 || m_.CampañaActual > m_.Campañas.Num(h))
+        return;
+    Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
+    c.FechaInicioCampaña = inicioAntes_;
+    c.FechaFinCampaña = finAntes_;
 }
 
 void FormCampaña::Cierra()

@@ -28,6 +28,8 @@ private:
     QString OtraConSusFicheros() const;
     void AceptaNueva(const QString& nombre);
     void AceptaRenombre(const QString& nombre);
+    // A rename not accepted leaves the dates the campaign had.
+    void DevuelveFechas();
     void Cierra();
 
     Modelo& m_;
@@ -37,5 +39,8 @@ private:
     QCalendarWidget* calendario_;
     int fechaCalendario_ = 0;
     QDate fecha1_, fecha2_;
+    // The renamed campaign's dates when the dialog opened: a date picked is
+    // stored at once, and goes back when the rename is not accepted.
+    double inicioAntes_ = 0, finAntes_ = 0;
     bool cerrado_ = false;
 };

@@ -12,6 +12,7 @@
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/impresion.h"
+#include "support/ventanas.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
@@ -551,6 +552,39 @@ TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
     EXPECT_FALSE(QFile::exists(antiguo));
     EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam")));
     EXPECT_EQ(w.ComboCampaña()->itemText(0), QStringLiteral("2013/2014"));
+}
+
+// Dates picked while renaming are dropped by every way of not accepting:
+// Cancelar, the close box and Cancel at the confirmation leave the campaign's
+// dates as the list of campaigns on disk holds them.
+TEST(FormGesGeneral, RenombrarCampañaCanceladoNoCambiaSusFechas)
+{
+    enum class Salida { Cancelar, Escape, NoConfirmar };
+    for (const Salida salida : {Salida::Cancelar, Salida::Escape, Salida::NoConfirmar}) {
+        SCOPED_TRACE(int(salida));
+        Entorno e;
+        PreparaOlivarEnSuPrimeraCampaña(e);
+        FormGesGeneral w(*e.m);
+        ASSERT_TRUE(w.Carga());
+        const Campaña antes = e.m->Campañas.Fila(1, 1);
+        GuionTest guion;
+        if (salida == Salida::NoConfirmar)
+            guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar, Dialogo::Respuesta::Cancelar);
+        AlAbrirseModal([salida](QDialog* d) {
+            EligeFecha(*d, "BotonFecha1", QDate(2020, 3, 2));
+            EligeFecha(*d, "BotonFecha2", QDate(2021, 4, 5));
+            if (salida == Salida::Cancelar)
+                Pulsa(*d, "Cancelar");
+            else if (salida == Salida::Escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                Pulsa(*d, "AceptarCampaña");
+        });
+        w.ModificaCampaña();
+        EXPECT_EQ(e.m->Campañas.Fila(1, 1).FechaInicioCampaña, antes.FechaInicioCampaña);
+        EXPECT_EQ(e.m->Campañas.Fila(1, 1).FechaFinCampaña, antes.FechaFinCampaña);
+        EXPECT_EQ(e.m->Campañas.Nombre(1, 1), antes.NombreCampaña);
+    }
 }
 
 // Every file under the program folder, by its path there, with its bytes.
