@@ -178,11 +178,15 @@ void FormProgramacionAbonado::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización ")))
         return;
-    PasaAbonadosAlCuaderno(m_, lugar_, Inicio());
+    const int pasadas = PasaAbonadosAlCuaderno(m_, lugar_, Inicio());
     Muestra();
     if (m_.EdicionAbonado.Modificado != -1)
         return;
-    const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma());
+    pasadasSinGrabar_ += pasadas;
+    bool cuaderno = false;
+    const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
+    if (cuaderno)
+        pasadasSinGrabar_ = 0;
     m_.EdicionAbonado.Modificado = 0;
     // Not written: the entries stay in the notebook's table and Salir
     // tries again.
@@ -197,8 +201,14 @@ void FormProgramacionAbonado::Pasa()
 void FormProgramacionAbonado::Sal()
 {
     if (cambiado_ || m_.EdicionAbonado.Modificado == -1) {
-        if (!GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma()) && !SaleSinGuardar())
+        bool cuaderno = false;
+        const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
+        if (cuaderno)
+            pasadasSinGrabar_ = 0;
+        if (!grabado && !SaleSinGuardar())
             return;
+        QuitaAbonadosPasados(m_, pasadasSinGrabar_);
+        pasadasSinGrabar_ = 0;
         m_.EdicionAbonado.Modificado = 0;
         cambiado_ = false;
     }

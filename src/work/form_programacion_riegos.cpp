@@ -223,10 +223,14 @@ void FormProgramacionRiegos::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre riego ")))
         return;
-    PasaRiegosAlCuaderno(m_, lugar_, Inicio());
+    const int pasadas = PasaRiegosAlCuaderno(m_, lugar_, Inicio());
     if (m_.EdicionRiego.Modificado != -1)
         return;
-    const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma());
+    pasadasSinGrabar_ += pasadas;
+    bool cuaderno = false;
+    const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
+    if (cuaderno)
+        pasadasSinGrabar_ = 0;
     m_.EdicionRiego.Modificado = 0;
     // Not written: the entries stay in the notebook's table and Salir
     // tries again.
@@ -244,8 +248,14 @@ void FormProgramacionRiegos::Sal()
     if (QWidget* foco = focusWidget())
         foco->clearFocus();
     if (cambiado_) {
-        if (!GrabaRiegosYPrograma(m_, PuedeGrabarPrograma()) && !SaleSinGuardar())
+        bool cuaderno = false;
+        const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
+        if (cuaderno)
+            pasadasSinGrabar_ = 0;
+        if (!grabado && !SaleSinGuardar())
             return;
+        QuitaRiegosPasados(m_, pasadasSinGrabar_);
+        pasadasSinGrabar_ = 0;
         cambiado_ = false;
     }
     QDialog::accept();

@@ -487,20 +487,47 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
 
 // ------------------------------------------------------------ storing
 
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma)
+namespace {
+
+bool GrabaCuadernoYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno, bool (*grabaCuaderno)(Modelo&))
 {
     PreparaRutaCampaña(m);
-    bool bien = GrabaFicheroRiegos(m);
+    bool bien = grabaCuaderno(m);
+    if (cuaderno)
+        *cuaderno = bien;
     if (grabaPrograma)
         bien = GrabaFicheroProgramacion(m) && bien;
     return GrabaOperaciones(m) && bien;
 }
 
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma)
+template <class T>
+void QuitaUltimasPasadas(Modelo& m, Tabla<T>& tabla, int n)
 {
-    PreparaRutaCampaña(m);
-    bool bien = GrabaFicheroAbonados(m);
-    if (grabaPrograma)
-        bien = GrabaFicheroProgramacion(m) && bien;
-    return GrabaOperaciones(m) && bien;
+    for (int k = 0; k < n && tabla.Num() > 0; ++k) {
+        const int fila = tabla.Num();
+        tabla.Borra(fila);
+        MarcasTrasCambioCuaderno(m, &tabla, fila, -1);
+    }
+}
+
+} // namespace
+
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno)
+{
+    return GrabaCuadernoYPrograma(m, grabaPrograma, cuaderno, GrabaFicheroRiegos);
+}
+
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno)
+{
+    return GrabaCuadernoYPrograma(m, grabaPrograma, cuaderno, GrabaFicheroAbonados);
+}
+
+void QuitaRiegosPasados(Modelo& m, int n)
+{
+    QuitaUltimasPasadas(m, m.Riegos, n);
+}
+
+void QuitaAbonadosPasados(Modelo& m, int n)
+{
+    QuitaUltimasPasadas(m, m.Abonados, n);
 }

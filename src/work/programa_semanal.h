@@ -159,6 +159,12 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio);
 
 // "Riego " (or "Fertilizantes "), then "Programacion " unless
 // `grabaPrograma` is false, then the operations history. False when a
-// write failed (the user was told).
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma);
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma);
+// write failed (the user was told); `cuaderno` tells whether the
+// notebook's file was written.
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno = nullptr);
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno = nullptr);
+// The last `n` rows of "Riego " (or "Fertilizantes "), carried from a
+// programme and never stored, taken out again with the marks that follow
+// the notebook's rows.
+void QuitaRiegosPasados(Modelo& m, int n);
+void QuitaAbonadosPasados(Modelo& m, int n);

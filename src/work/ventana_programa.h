@@ -51,6 +51,9 @@ protected:
     Modelo& m_;
     LugarPrograma lugar_;
     QLabel* labelTitulo_;
+    // Notebook rows carried from the programme whose file could not be
+    // written yet: leaving without storing takes them out again.
+    int pasadasSinGrabar_ = 0;
 
 private:
     // The options and the place list, in a row.

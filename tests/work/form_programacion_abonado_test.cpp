@@ -293,6 +293,36 @@ TEST(FormProgramacionAbonado, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 2);
 }
 
+// Leaving after a carry whose notebook could not be written, and choosing
+// to go without it: the fertilisations carried go too.
+TEST(FormProgramacionAbonado, SalirSinGuardarTrasUnPaseFallidoNoDejaAbonados)
+{
+    ConAbonos e;
+    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
+    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
+    w.Programado = -1;
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion
+            .Espera(Tipo::Confirmacion,
+                    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+            .Espera(Tipo::Confirmacion,
+                    QStringLiteral("No se ha podido guardar la programación y se perderá al salir. Salir sin "
+                                   "guardarla  ¿Esta seguro?"));
+        FormProgramacionAbonado f(*e.m, {false, 1});
+        Activa(f);
+        Pulsa(Tick(f, 1));
+        Pulsa(f, "BotonAñadir");
+        Pulsa(f, "BotonSalir");
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(f.isVisible()), QString::number(e.m->Abonados.Num())}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||0|0");
+}
+
 } // namespace prueba_form_programacion_abonado_test
 
 namespace prueba_form_programacion_abonado_test {

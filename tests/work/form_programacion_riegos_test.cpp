@@ -229,6 +229,29 @@ TEST(FormProgramacionRiegos, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
     EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaRiego[2].LitrosParcelaProgramaRiego, 10.0f);
 }
 
+// Leaving after a carry whose notebook could not be written, and choosing
+// to go without it: the irrigations carried go too, none is left in the
+// notebook for a later write to store.
+TEST(FormProgramacionRiegos, SalirSinGuardarTrasUnPaseFallidoNoDejaRiegos)
+{
+    ConSectores e;
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso).Espera(Tipo::Confirmacion, kSalirSinGuardar);
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+        Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+        Pulsa(f, "BotonAñadir");
+        Pulsa(f, "BotonSalir");
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(f.isVisible()), QString::number(e.m->Riegos.Num())}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||0|0");
+}
+
 TEST(FormProgramacionRiegos, SinCambiosNoSeEscribeNada)
 {
     ConSectores e;
