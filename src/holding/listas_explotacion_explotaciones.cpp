@@ -12,7 +12,8 @@
 
 namespace {
 
-// Where CierraDocumentoImpreso prints the last page's number.
+// Where CierraDocumentoImpreso prints the last page's number on an A4 sheet
+// (AlturaEnPagina places it on a shorter one).
 constexpr double kPiePaginaFinal = 280;
 
 void TituloExplotaciones(PaginaLista& l)
@@ -134,7 +135,7 @@ void Firma(PaginaLista& l)
     p.FontSize = 6;
     const double altoNota = p.TextHeight();
     p.FontSize = 8;
-    if (p.CurrentY + alto + altoNota > kPiePaginaFinal) {
+    if (p.CurrentY + alto + altoNota > AlturaEnPagina(p, kPiePaginaFinal)) {
         p.CurrentY = qMax(p.CurrentY, kLimitePagina + 1);
         l.Salto();
     }

@@ -480,6 +480,33 @@ TEST_F(ImpresionesEnPapel, EnHojasMasCortasNadaQuedaBajoElPapel)
     EXPECT_EQ(T(BajoElPapel(doc)), T({}));
 }
 
+// The holder's signature block that ends the holdings list is kept whole
+// above the last page number of the sheet it is printed on: on A5 too it
+// starts a new page rather than run below the paper, wherever the last
+// holding ended.
+TEST_F(ImpresionesEnPapel, FirmaDeLaRelacionDeExplotacionesEnA5)
+{
+    for (int n = 1; n <= 6; ++n) {
+        for (int notas = 0; notas <= 400; notas += 25) {
+            SCOPED_TRACE(testing::Message() << n << " explotaciones, notas de " << notas);
+            Entorno limpio;
+            Modelo& modelo = *limpio.m;
+            LlenaExplotacion(modelo);
+            modelo.Explotaciones[1].ObservacionesExplotacion = kNotas.left(notas);
+            for (int k = 2; k <= n; ++k) {
+                modelo.Explotaciones.Crece();
+                modelo.Explotaciones.Ultima() = modelo.Explotaciones[1];
+            }
+            RespondeImpresion("CmdOk", [](QDialog* d) {
+                d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(2);
+            });
+            ImprimeListaExplotaciones(nullptr, modelo);
+            ASSERT_FALSE(captura.documentos.empty());
+            EXPECT_EQ(T(BajoElPapel(captura.documentos.back())), T({}));
+        }
+    }
+}
+
 TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
 {
     m.Parcelas.Redimensiona(1);
