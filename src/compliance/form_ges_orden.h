@@ -11,12 +11,8 @@
 
 #include <array>
 
-class CajaDecimal;
-class CajaEntera;
-class ComboElegir;
 class FechaCampo;
 class LugarEntrada;
-class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;

@@ -12,12 +12,8 @@
 
 #include <array>
 
-class ComboElegir;
-class CajaDecimal;
-class CajaEntera;
 class FechaCampo;
 class LugarEntrada;
-class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
