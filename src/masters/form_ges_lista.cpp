@@ -4,11 +4,13 @@
 #include "core/ficheros.h"
 #include "core/modelo.h"
 #include "masters/form_ges_fitosanitarios.h"
+#include "masters/maestros_llenos.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/teclas.h"
 
 #include <QApplication>
@@ -347,7 +349,7 @@ bool FormGesLista::SinComillas()
 }
 
 // After every add, modify and delete: nothing chosen, the boxes empty, the
-// list shown in its own order again and the file rewritten.
+// list shown in its own order again.
 void FormGesLista::TrasCambio()
 {
     ActivaBotones(false);
@@ -356,17 +358,35 @@ void FormGesLista::TrasCambio()
     seleccion_ = 0;
     filaAnterior_ = 1;
     Rellena();
-    GrabaFicheroProductos(m_);
+}
+
+// Every change is stored at once. A file that cannot be written (the writer
+// has said why) takes the change back: the list stays as the file holds it,
+// and the boxes, the entry chosen and the rows shown stay as they were, so
+// that what was typed is not lost and the change may be tried again.
+void FormGesLista::Cambia(const std::function<void()>& cambio)
+{
+    const Tabla<ProductoAutorizado> antes = m_.ProductosAutorizados;
+    cambio();
+    if (!GrabaFicheroProductos(m_)) {
+        m_.ProductosAutorizados = antes;
+        return;
+    }
+    TrasCambio();
 }
 
 void FormGesLista::Agrega()
 {
     if (!SinComillas() || !Dialogo::Confirma(this, QStringLiteral("Confirmar agregar este formulado ")))
         return;
-    if (!m_.ProductosAutorizados.Crece())
+    if (m_.NumProductosAutorizados() >= Tabla<ProductoAutorizado>::MaxFilas) {
+        AvisaTablaLlena(this, kAutorizadosNoCaben);
         return;
-    m_.ProductosAutorizados.Ultima() = DeLasCajas();
-    TrasCambio();
+    }
+    Cambia([this] {
+        m_.ProductosAutorizados.Crece();
+        m_.ProductosAutorizados.Ultima() = DeLasCajas();
+    });
 }
 
 void FormGesLista::Modifica()
@@ -374,8 +394,7 @@ void FormGesLista::Modifica()
     if (seleccion_ < 1 || seleccion_ > m_.NumProductosAutorizados() || !SinComillas()
         || !Dialogo::Confirma(this, QStringLiteral("Confirmar la modificación de este formulado ")))
         return;
-    m_.ProductosAutorizados[seleccion_] = DeLasCajas();
-    TrasCambio();
+    Cambia([this] { m_.ProductosAutorizados[seleccion_] = DeLasCajas(); });
 }
 
 void FormGesLista::Elimina()
@@ -383,8 +402,7 @@ void FormGesLista::Elimina()
     if (seleccion_ < 1 || seleccion_ > m_.NumProductosAutorizados()
         || !Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este formulado ")))
         return;
-    m_.ProductosAutorizados.Borra(seleccion_);
-    TrasCambio();
+    Cambia([this] { m_.ProductosAutorizados.Borra(seleccion_); });
 }
 
 void FormGesLista::Elige()

@@ -48,6 +48,7 @@ private:
     void Busca(const QString& texto);
     bool SinComillas();
     void TrasCambio();
+    void Cambia(const std::function<void()>& cambio);
     void Agrega();
     void Modifica();
     void Elimina();

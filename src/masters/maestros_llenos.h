@@ -12,3 +12,4 @@ inline const QString kFitosanitariosNoCaben = QStringLiteral("productos fitosani
 inline const QString kFertilizantesNoCaben = QStringLiteral("productos fertilizantes");
 inline const QString kAgentesNoCaben = QStringLiteral("agentes en la base de datos de plagas y enfermedades");
 inline const QString kFenologiasNoCaben = QStringLiteral("estados fenológicos");
+inline const QString kAutorizadosNoCaben = QStringLiteral("formulados en el listado de productos autorizados");

@@ -4,6 +4,7 @@
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +335,67 @@ TEST(FormGesLista, SinFicheroElEditorSigueConSusDatos)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Caja(*editor, "TextMa")->text(), QStringLiteral("SC"));
     EXPECT_EQ(e.m->Fitosanitarios.Num(), 1);
+}
+
+// An add, a modify or a delete whose file cannot be written is told and
+// taken back: the list in memory and on screen is what the file holds, the
+// boxes keep what was typed and the entry stays chosen; once the disk has
+// room the same button stores the change.
+TEST(FormGesLista, CambioSinGrabarSeDeshace)
+{
+    struct Caso {
+        const char* boton;
+        QString pregunta;
+        QString nombresTras;
+    } const casos[] = {
+        {"AgregarProducto", kAgregar, QStringLiteral("Cobre,Azufre,Mancozeb,Nuevo")},
+        {"ModificarProducto", QStringLiteral("Confirmar la modificación de este formulado  ¿Esta seguro?"),
+         QStringLiteral("Cobre,Nuevo,Mancozeb")},
+        {"EliminarProducto", kEliminar, QStringLiteral("Cobre,Mancozeb")},
+    };
+    for (const Caso& c : casos) {
+        ConLista e(kTres);
+        const QByteArray antes = LeeBytes(e.Ruta(kProductos));
+        const QString resultado = EnDiscoLleno(16, [&] {
+            PulsaFila(e.Grid(), 2);
+            Escribe(Caja(*e.v, "TextNombre"), QStringLiteral("Nuevo"));
+            PulsaConfirmando(*e.v, c.boton, c.pregunta);
+            QStringList memoria;
+            for (const ProductoAutorizado& p : e.m->ProductosAutorizados)
+                memoria << p.NombreProductoAutorizado;
+            QStringList r{QString::number(e.errores.size()), memoria.join(QLatin1Char(',')),
+                          e.Nombres().join(QLatin1Char(',')), Caja(*e.v, "TextNombre")->text(),
+                          QString::number(Boton(*e.v, "EliminarProducto")->isEnabled()),
+                          QString::number(LeeBytes(e.Ruta(kProductos)) == antes)};
+            LiberaDisco();
+            PulsaConfirmando(*e.v, c.boton, c.pregunta);
+            r << QString::number(e.errores.size()) << e.NombresFichero().join(QLatin1Char(','))
+              << e.Nombres().join(QLatin1Char(','));
+            return r.join(QLatin1Char('|'));
+        });
+        const QString esperado = QStringLiteral("1|Cobre,Azufre,Mancozeb|Cobre,Azufre,Mancozeb|Nuevo|1|1|1|")
+                                 + c.nombresTras + QLatin1Char('|') + c.nombresTras;
+        EXPECT_EQ(resultado.toStdString(), esperado.toStdString()) << c.boton;
+    }
+}
+
+// A list at the row limit takes no more entries, and says so.
+TEST(FormGesLista, ListaLlenaLoDice)
+{
+    ConLista e(kTres);
+    while (e.m->ProductosAutorizados.Crece())
+        ;
+    const QByteArray antes = LeeBytes(e.Ruta(kProductos));
+    Escribe(Caja(*e.v, "TextNombre"), QStringLiteral("Nuevo"));
+    GuionTest guion;
+    guion.Espera(Tipo::Confirmacion, kAgregar, Respuesta::Aceptar);
+    guion.Espera(Tipo::Aviso, QStringLiteral("No caben más formulados en el listado de productos autorizados: se "
+                                             "ha llegado al máximo de 32767."));
+    Pulsa(*e.v, "AgregarProducto");
+    EXPECT_EQ(guion.Vistas().size(), 2);
+    EXPECT_EQ(e.m->NumProductosAutorizados(), 32767);
+    EXPECT_EQ(LeeBytes(e.Ruta(kProductos)), antes);
+    EXPECT_EQ(Caja(*e.v, "TextNombre")->text(), QStringLiteral("Nuevo"));
 }
 
 } // namespace prueba_form_ges_lista_test
