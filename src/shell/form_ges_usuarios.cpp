@@ -210,7 +210,12 @@ void FormGesUsuarios::SalirUsuario()
 
 void FormGesUsuarios::done(int resultado)
 {
-    if (EdicionUsuario.Modificado == -1 && GuardaUsuarios(m_))
+    // Files that could not be written (the reason has been shown) keep the
+    // window open and the changes marked, so that nothing done here is lost.
+    if (EdicionUsuario.Modificado == -1) {
+        if (!GuardaUsuarios(m_))
+            return;
         EdicionUsuario.Modificado = 0;
+    }
     QDialog::done(resultado);
 }

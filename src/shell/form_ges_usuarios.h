@@ -1,7 +1,8 @@
 #pragma once
 // The users window: the login option, the list of users and the commands
 // that add, change and delete them. Changes stay in memory until the window
-// closes, then the users and settings files are written once.
+// closes, then the users and settings files are written once; when they
+// cannot be, the window stays open.
 
 #include "core/estado.h"
 

@@ -7,6 +7,7 @@
 #include "shell/form_ges_usuarios.h"
 #include "shell/form_ges_usuarios1.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -475,6 +476,39 @@ TEST(UsuariosFormGesUsuarios, MarcaEntrarSinContrasenaSeGuardaAlCerrar)
 
     FormGesUsuarios otra(*e.m);
     EXPECT_TRUE(otra.findChild<QCheckBox*>(QStringLiteral("CheckUsuario"))->isChecked());
+}
+
+// A users file that cannot be written keeps the window open with the
+// changes still marked, so that they are not lost on closing; once the disk
+// has room, Salir stores them.
+TEST(UsuariosFormGesUsuarios, SinPoderGrabarLaVentanaSigueAbierta)
+{
+    Entorno e;
+    AgregaUsuario(*e.m, QStringLiteral("Ana"), QStringLiteral("a"), kHashA);
+    AgregaUsuario(*e.m, QStringLiteral("Beto"), QStringLiteral("b"), kHashA);
+    const QString resultado = EnDiscoLleno(16, [&] {
+        FormGesUsuarios w(*e.m);
+        w.show();
+        w.findChild<QCheckBox*>(QStringLiteral("CheckUsuario"))->click();
+        w.PulsaFila(1);
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Confirmar la eliminación de este usuario  ¿Esta seguro?"));
+        Boton(w, "EliminarUsuario")->click();
+        QStringList r;
+        Boton(w, "SalirUsuario")->click();
+        r << QString::number(w.isVisible()) << QString::number(w.EdicionUsuario.Modificado)
+          << QString::number(e.errores.size());
+        LiberaDisco();
+        Boton(w, "SalirUsuario")->click();
+        r << QString::number(w.isVisible());
+        auto leido = OtraEjecucion(*e.m);
+        LeeFicheroUsuarios(*leido);
+        r << QString::number(leido->NumUsuarios()) << leido->Usuarios[1].NombreUsuario
+          << QString::number(leido->EntrarSinContrasena);
+        return r.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.split(QLatin1Char('|')), (QStringList{"1", "-1", "2", "0", "1", "Beto", "1"}))
+        << resultado.toStdString();
 }
 
 TEST(UsuariosFormGesUsuarios, EliminarConfirmadoSubeLasFilasYGuardaAlSalir)
