@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/servicios.h"
 #include "ventanas/signo_moneda.h"
 #include "work/form_seleccionar_abono.h"
@@ -178,8 +179,12 @@ void FormProgramacionAbonado::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización ")))
         return;
-    const int pasadas = PasaAbonadosAlCuaderno(m_, lugar_, Inicio());
+    bool llena = false;
+    const int pasadas = PasaAbonadosAlCuaderno(m_, lugar_, Inicio(), &llena);
     Muestra();
+    // The weeks left out are told: the notebook holds no more.
+    if (llena)
+        AvisaTablaLlena(this, QStringLiteral("abonados en esta campaña"));
     if (m_.EdicionAbonado.Modificado != -1)
         return;
     pasadasSinGrabar_ += pasadas;

@@ -6,6 +6,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/teclas.h"
 #include "work/semanas_programa.h"
 
@@ -223,7 +224,11 @@ void FormProgramacionRiegos::Pasa()
 {
     if (!Dialogo::Confirma(this, QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre riego ")))
         return;
-    const int pasadas = PasaRiegosAlCuaderno(m_, lugar_, Inicio());
+    bool llena = false;
+    const int pasadas = PasaRiegosAlCuaderno(m_, lugar_, Inicio(), &llena);
+    // The weeks left out are told: the notebook holds no more.
+    if (llena)
+        AvisaTablaLlena(this, QStringLiteral("riegos en esta campaña"));
     if (m_.EdicionRiego.Modificado != -1)
         return;
     pasadasSinGrabar_ += pasadas;

@@ -276,8 +276,10 @@ std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, double ini
     return pasadas;
 }
 
-int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
+int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llena)
 {
+    if (llena)
+        *llena = false;
     if (!LugarValido(m, l))
         return 0;
     const std::bitset<52> pasadas = SemanasRiegoPasadas(m, l, inicio);
@@ -288,8 +290,11 @@ int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
         const RiegoSemana w = SemanaRiego(m, l, k);
         if (w.Terminado != -1 || pasadas[size_t(k)])
             continue;
-        if (!m.Riegos.Crece())
+        if (!m.Riegos.Crece()) {
+            if (llena)
+                *llena = true;
             break;
+        }
         MarcasTrasCambioCuaderno(m, &m.Riegos, m.Riegos.Num(), 1);
         Riego& r = m.Riegos.Ultima();
         r.FechaRiego = FechaSemanaCampaña(k, inicio);
@@ -452,8 +457,10 @@ std::bitset<52> SemanasAbonadoPasadas(const Modelo& m, LugarPrograma l)
     return pasadas;
 }
 
-int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
+int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llena)
 {
+    if (llena)
+        *llena = false;
     if (!LugarValido(m, l))
         return 0;
     const std::bitset<52> pasadas = SemanasAbonadoPasadas(m, l);
@@ -464,8 +471,11 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio)
         const AbonadoSemana w = SemanaAbonado(m, l, s);
         if (w.Terminado != -1 || pasadas[size_t(s - 1)])
             continue;
-        if (!m.Abonados.Crece())
+        if (!m.Abonados.Crece()) {
+            if (llena)
+                *llena = true;
             break;
+        }
         MarcasTrasCambioCuaderno(m, &m.Abonados, m.Abonados.Num(), 1);
         Abonado& a = m.Abonados.Ultima();
         a.FechaAbonado = FechaSemanaCampaña(s - 1, inicio);

@@ -97,8 +97,9 @@ double VolumenTotalRiego(Modelo& m, LugarPrograma l);
 // rows typed in the notebook also carry, that week's date too).
 std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, double inicio);
 // Adds a notebook irrigation for every done week of the place not yet
-// there; sets EdicionRiego.Modificado when it adds any. The count added.
-int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio);
+// there; sets EdicionRiego.Modificado when it adds any. The count added;
+// `llena` tells whether a week was left out because the table is full.
+int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llena = nullptr);
 
 // ------------------------------------------------------------ fertiliser
 
@@ -152,8 +153,9 @@ double CosteTotalAbonado(Modelo& m, LugarPrograma l);
 std::bitset<52> SemanasAbonadoPasadas(const Modelo& m, LugarPrograma l);
 // Adds a notebook fertilisation for every done week of the place not yet
 // there, with its ten slots and its cost (rounded to cents for a sector);
-// sets EdicionAbonado.Modificado when it adds any. The count added.
-int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio);
+// sets EdicionAbonado.Modificado when it adds any. The count added;
+// `llena` as for the irrigations.
+int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llena = nullptr);
 
 // ------------------------------------------------------------ storing
 

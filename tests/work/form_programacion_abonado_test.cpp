@@ -293,6 +293,31 @@ TEST(FormProgramacionAbonado, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 2);
 }
 
+// A notebook at its last row: the done weeks that find no room are told.
+TEST(FormProgramacionAbonado, ElCuadernoLlenoLoDice)
+{
+    ConAbonos e;
+    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
+    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
+    w.Programado = -1;
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    e.m->Abonados.Redimensiona(Tabla<Abonado>::MaxFilas);
+    QStringList fuera;
+    Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+    guion
+        .Espera(Tipo::Confirmacion,
+                QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+        .Espera(Tipo::Aviso,
+                QStringLiteral("No caben más abonados en esta campaña: se ha llegado al máximo de 32767."));
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    Activa(f);
+    Pulsa(Tick(f, 1));
+    Pulsa(f, "BotonAñadir");
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(fuera, QStringList());
+    EXPECT_EQ(e.m->Abonados.Num(), Tabla<Abonado>::MaxFilas);
+}
+
 // Leaving after a carry whose notebook could not be written, and choosing
 // to go without it: the fertilisations carried go too.
 TEST(FormProgramacionAbonado, SalirSinGuardarTrasUnPaseFallidoNoDejaAbonados)

@@ -252,6 +252,27 @@ TEST(FormProgramacionRiegos, SalirSinGuardarTrasUnPaseFallidoNoDejaRiegos)
     EXPECT_EQ(r.toStdString(), "1||0|0");
 }
 
+// A notebook at its last row: the done weeks that find no room are told,
+// not left out in silence.
+TEST(FormProgramacionRiegos, ElCuadernoLlenoLoDice)
+{
+    ConSectores e;
+    e.m->Riegos.Redimensiona(Tabla<Riego>::MaxFilas);
+    QStringList fuera;
+    Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+    guion.Espera(Tipo::Confirmacion, kConfirmaPaso)
+        .Espera(Tipo::Aviso, QStringLiteral("No caben más riegos en esta campaña: se ha llegado al máximo de 32767."));
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    Activa(f);
+    Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+    Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+    Pulsa(f, "BotonAñadir");
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(fuera, QStringList());
+    EXPECT_EQ(e.m->Riegos.Num(), Tabla<Riego>::MaxFilas);
+    EXPECT_FALSE(QFile::exists(e.Riego()));
+}
+
 TEST(FormProgramacionRiegos, SinCambiosNoSeEscribeNada)
 {
     ConSectores e;
