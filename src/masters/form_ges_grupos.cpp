@@ -101,7 +101,7 @@ void FormGesGrupos::Pulsa(int fila)
 
 void FormGesGrupos::Nuevo()
 {
-    if (AgregaNombre(m_.Grupos, &Grupo::NombreGrupo, nombre_, pista_))
+    if (AgregaNombre(m_.Grupos, &Grupo::NombreGrupo, nombre_, pista_, QStringLiteral("grupos de destinatarios")))
         AclaraActual();
 }
 

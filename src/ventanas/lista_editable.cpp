@@ -4,6 +4,7 @@
 #include "platform/dialogos.h"
 #include "platform/rejilla.h"
 #include "base/textos.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/teclas.h"
 
 #include <QApplication>
@@ -200,4 +201,9 @@ bool ListaEditable::NombreUsado(const QString& nombre, int propia, const std::fu
             return true;
         }
     return false;
+}
+
+void ListaEditable::AvisaListaLlena(const QString& queNoCabe)
+{
+    AvisaTablaLlena(this, queNoCabe);
 }

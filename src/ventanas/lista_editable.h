@@ -75,9 +75,13 @@ protected:
 
     // New on a list of names: the name in `caja`, when not empty nor used,
     // becomes a new row, selected; the grid refilled, the box emptied and
-    // the hint hidden. False when the name was refused as used.
+    // the hint hidden. False when the name was refused as used. A full list
+    // says so, naming its records `queNoCabe`, and keeps the name typed.
     template <class T>
-    bool AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista);
+    bool AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista,
+                      const QString& queNoCabe);
+    // The advice of a list at its last row (AvisaTablaLlena).
+    void AvisaListaLlena(const QString& queNoCabe);
     // Modify on a list of names: a name already used (the selected row's own
     // included) is refused; else the selected row takes it, the grid is
     // refilled, the box emptied and nothing stays selected. True when the
@@ -126,7 +130,8 @@ private:
 };
 
 template <class T>
-bool ListaEditable::AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista)
+bool ListaEditable::AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit* caja, QLabel* pista,
+                                 const QString& queNoCabe)
 {
     const QString texto = caja->text();
     if (texto.isEmpty())
@@ -141,6 +146,8 @@ bool ListaEditable::AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit*
         ed_.Modificado = -1;
         caja->clear();
         pista->hide();
+    } else {
+        AvisaListaLlena(queNoCabe);
     }
     return true;
 }

@@ -156,8 +156,12 @@ void FormGesOperaciones::Pulsa(int fila)
 void FormGesOperaciones::Nuevo()
 {
     const QString nombre = nombre_->text();
-    if (nombre.isEmpty() || !m_.OperacionesTrabajo.Crece())
+    if (nombre.isEmpty())
         return;
+    if (!m_.OperacionesTrabajo.Crece()) {
+        AvisaListaLlena(QStringLiteral("operaciones de trabajo"));
+        return;
+    }
     ed_.Nuevo = -1;
     ed_.Seleccion = NumFilas();
     OperacionTrabajo& o = m_.OperacionesTrabajo.Ultima();

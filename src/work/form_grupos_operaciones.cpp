@@ -78,7 +78,8 @@ void FormGruposOperaciones::Pulsa(int fila)
 
 void FormGruposOperaciones::Nuevo()
 {
-    AgregaNombre(m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, nombre_, pista_);
+    AgregaNombre(m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, nombre_, pista_,
+                 QStringLiteral("grupos de operaciones"));
     AclaraActual();
 }
 

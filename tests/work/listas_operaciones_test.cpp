@@ -304,4 +304,37 @@ TEST(ListasOperaciones, TreintaYDosMilFilasSeMuestranPronto)
     EXPECT_LE(operaciones, 100);
 }
 
+// Both lists at the most a settings file holds: New says so, and adds
+// nothing.
+TEST(ListasOperaciones, NuevoEnUnaListaLlenaLoDice)
+{
+    ConListas e;
+    e.m->GruposOperaciones.Redimensiona(Tabla<GrupoOperaciones>::MaxFilas);
+    e.m->OperacionesTrabajo.Redimensiona(Tabla<OperacionTrabajo>::MaxFilas);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso,
+                     QStringLiteral("No caben más grupos de operaciones: se ha llegado al máximo de 32767."));
+        FormGruposOperaciones f(*e.m);
+        f.show();
+        Escribe(Caja(f, "TextNombreGruposOperaciones"), QStringLiteral("Poda"));
+        Pulsa(f, "BotonNuevoOperaciones");
+        EXPECT_TRUE(guion.Completo());
+        EXPECT_EQ(e.m->GruposOperaciones.Num(), Tabla<GrupoOperaciones>::MaxFilas);
+        EXPECT_EQ(Caja(f, "TextNombreGruposOperaciones")->text(), QStringLiteral("Poda"));
+    }
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso,
+                     QStringLiteral("No caben más operaciones de trabajo: se ha llegado al máximo de 32767."));
+        FormGesOperaciones f(*e.m);
+        f.show();
+        Escribe(Caja(f, "TextNombreOperaciones"), QStringLiteral("Cortar"));
+        Pulsa(f, "BotonNuevo");
+        EXPECT_TRUE(guion.Completo());
+        EXPECT_EQ(e.m->OperacionesTrabajo.Num(), Tabla<OperacionTrabajo>::MaxFilas);
+        EXPECT_EQ(Caja(f, "TextNombreOperaciones")->text(), QStringLiteral("Cortar"));
+    }
+}
+
 } // namespace prueba_listas_operaciones_test
