@@ -74,7 +74,8 @@ struct Campo {
         return l;
     }
     // A place drawn for a row and written into its columns, then its date.
-    Lugar Situa(qint16& porParcela, QString& finca, QString& cultivo, double& fecha)
+    template <class Texto>
+    Lugar Situa(qint16& porParcela, Texto& finca, Texto& cultivo, double& fecha)
     {
         const Lugar l = Sitio();
         fecha = Dia();
@@ -254,19 +255,25 @@ struct SueltasInsectos {
     }
 };
 
+// The columns a product line of a treatment and of an order share, from a
+// drawn line; the quantity is drawn here.
+template <class T, class Columnas>
+void PonLinea(T& r, const Columnas& col, const Linea& x, Azar& azar)
+{
+    r.*col.Producto = x.producto;
+    r.*col.Fertilizante = x.fertilizante;
+    r.*col.Dosis = x.dosis;
+    r.*col.UnidadDosis = x.unidadDosis;
+    r.*col.Unidad = x.unidad;
+    r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
+}
+
 void GeneraTratamientos(Campo& c, int n)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    using T = Tratamiento;
-    m.Tratamientos.Redimensiona(n);
-    for (int k = 1; k <= m.Tratamientos.Num(); ++k) {
-        T& r = m.Tratamientos[k];
-        const auto lugar = c.Sitio();
-        r.FechaTratamiento = c.Dia();
-        r.PorParcelaTratamiento = lugar.porParcela;
-        r.FincaTratamiento = lugar.nombre;
-        r.CultivoTratamiento = lugar.cultivo;
+    c.Filas(m.Tratamientos, n, [&](Tratamiento& r, int) {
+        c.Situa(r.PorParcelaTratamiento, r.FincaTratamiento, r.CultivoTratamiento, r.FechaTratamiento);
         r.VolumenCaldoTratamiento = azar.Cantidad(200, 1500, 0);
         const Lineas l = LineasProductos(c);
         float costeProductos = 0;
@@ -275,14 +282,9 @@ void GeneraTratamientos(Campo& c, int n)
             if (x.producto.isEmpty())
                 continue;
             const ColumnasLineaTratamiento& col = LineaTratamiento(i);
-            r.*col.Producto = x.producto;
-            r.*col.Fertilizante = x.fertilizante;
-            r.*col.Dosis = x.dosis;
-            r.*col.UnidadDosis = x.unidadDosis;
+            PonLinea(r, col, x, azar);
             r.*col.PlazoSeguridad = qint16(x.plazo);
             r.*col.Precio = x.precio;
-            r.*col.Unidad = x.unidad;
-            r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
             costeProductos += r.*col.Cantidad * x.precio;
         }
         r.CosteProductosTratamiento = costeProductos;
@@ -315,22 +317,15 @@ void GeneraTratamientos(Campo& c, int n)
         }
         r.DescontadoTratamiento = azar.Marca(0.3);
         r.BloquearPrecioTratamiento = azar.Marca(0.05);
-    }
+    });
 }
 
 void GeneraOrdenes(Campo& c, int n)
 {
     Modelo& m = c.m;
     Azar& azar = c.azar;
-    using O = Orden;
-    m.Ordenes.Redimensiona(n);
-    for (int k = 1; k <= m.Ordenes.Num(); ++k) {
-        O& r = m.Ordenes[k];
-        const auto lugar = c.Sitio();
-        r.FechaOrden = c.Dia();
-        r.PorParcelaOrden = lugar.porParcela;
-        r.FincaOrden = lugar.nombre;
-        r.CultivoOrden = lugar.cultivo;
+    c.Filas(m.Ordenes, n, [&](Orden& r, int) {
+        c.Situa(r.PorParcelaOrden, r.FincaOrden, r.CultivoOrden, r.FechaOrden);
         r.VariedadOrden = azar.Elige({"Picual", "Hojiblanca", "Tempranillo", "Marcona", ""});
         r.FenologiaOrden = c.Fenologia();
         r.PlagaOrden = c.Plaga();
@@ -343,14 +338,8 @@ void GeneraOrdenes(Campo& c, int n)
                 r.*col.PsDecimal = x.plazo;
             else
                 r.*col.PsEntero = qint16(x.plazo);
-            if (x.producto.isEmpty())
-                continue;
-            r.*col.Producto = x.producto;
-            r.*col.Fertilizante = x.fertilizante;
-            r.*col.Dosis = x.dosis;
-            r.*col.UnidadDosis = x.unidadDosis;
-            r.*col.Unidad = x.unidad;
-            r.*col.Cantidad = azar.Cantidad(0.5, 40, 1);
+            if (!x.producto.isEmpty())
+                PonLinea(r, col, x, azar);
         }
         r.TerminadaOrden = azar.Marca(0.6);
         const SueltasInsectos sueltas(azar);
@@ -369,7 +358,7 @@ void GeneraOrdenes(Campo& c, int n)
         r.AlternativasOrden = azar.Probabilidad(0.1) ? Texto("Trampeo masivo") : QString();
         r.Fauna1Orden = azar.Probabilidad(0.2) ? c.Plaga() : QString();
         sueltas.Pon(r.Fauna1Orden, &r.Fauna2Orden, &r.Trampas1Orden, &r.Trampas2Orden);
-    }
+    });
 }
 
 void GeneraAbonados(Campo& c, int n)
