@@ -67,15 +67,26 @@ bool MismoFicheroCampaña(const QString& ruta1, const QString& ruta2)
 } // namespace
 
 bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
-                             QString* ocupado)
+                             QString* ocupado, QString* error)
 {
     if (m.RutaExplotacion.isEmpty() || sufijoAntiguo == sufijoNuevo)
         return true;
     QList<QPair<QString, QString>> cambios;
     if (!CambiosFicherosCampaña(m, sufijoAntiguo, sufijoNuevo, &cambios, ocupado))
         return false;
-    for (const auto& [origen, destino] : cambios)
-        QFile::rename(origen, destino);
+    // A rename that fails (a name too long for the disk, a folder that
+    // cannot be written) would leave the campaign's files split between
+    // two names: the ones renamed go back, and nothing has moved.
+    for (qsizetype k = 0; k < cambios.size(); ++k) {
+        QFile fichero(cambios[k].first);
+        if (fichero.rename(cambios[k].second))
+            continue;
+        if (error)
+            *error = QFileInfo(cambios[k].second).fileName() + QStringLiteral(": ") + fichero.errorString();
+        while (--k >= 0)
+            QFile::rename(cambios[k].second, cambios[k].first);
+        return false;
+    }
     return true;
 }
 

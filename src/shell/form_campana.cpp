@@ -254,7 +254,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
     QString ocupado;
     QString error;
     const bool llevados = otra.isEmpty()
-                              ? RenombraFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado)
+                              ? RenombraFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado, &error)
                               : CopiaFicherosCampaña(m_, sufijoAntiguo, m_.SufijoCampaña, &ocupado, &error);
     if (!llevados) {
         c.NombreCampaña = nombreAntiguo;
@@ -264,9 +264,10 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
                                                 "campaña con ese nombre (")
                                      + ocupado + QStringLiteral(")."));
         else
-            Dialogo::Aviso(this, QStringLiteral("No se han podido copiar los ficheros de la campaña con el nuevo "
-                                                "nombre (")
-                                     + error + QStringLiteral("). La campaña sigue con su nombre."));
+            Dialogo::Aviso(this, (otra.isEmpty() ? QStringLiteral("No se han podido renombrar")
+                                                 : QStringLiteral("No se han podido copiar"))
+                                     + QStringLiteral(" los ficheros de la campaña con el nuevo nombre (") + error
+                                     + QStringLiteral("). La campaña sigue con su nombre."));
         return;
     }
     // The holding's list of campaigns is what finds the files by name: when

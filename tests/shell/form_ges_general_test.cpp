@@ -850,6 +850,50 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
         << resultado.toStdString();
 }
 
+// A rename the disk refuses part way (the new name too long for the longer
+// file words, not for the shorter ones) takes back the renames made: every
+// file of the campaign stays under its old name, the campaign keeps its
+// name, and the user is told, instead of a campaign told renamed whose
+// treatments were left behind under the old name.
+TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFicheros)
+{
+    Entorno e;
+    PreparaOlivarEnSuPrimeraCampaña(e);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 2);
+    e.m->Ordenes.Crece();
+    ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
+    const QString nombre = e.m->Campañas.Nombre(1, 1);
+    const QStringList antiguos = {RutaFicheroCampaña(*e.m, QStringLiteral("Orden ")),
+                                  RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "))};
+    // "Orden Olivar Ejercicio <225>.Cam" takes 252 bytes, the treatments' 259.
+    const QString largo(225, QLatin1Char('c'));
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
+        .EsperaQueEmpiece(Dialogo::Tipo::Aviso,
+                          QStringLiteral("No se han podido renombrar los ficheros de la campaña con el nuevo nombre "
+                                         "(Tratamientos Olivar Ejercicio ")
+                              + largo + QStringLiteral(".Cam: "));
+    AlAbrirseModal([&](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(largo);
+        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    });
+    w.ModificaCampaña();
+    EXPECT_EQ(guion.Vistas().size(), 2);
+    for (const QString& antiguo : antiguos)
+        EXPECT_TRUE(QFile::exists(antiguo)) << antiguo.toStdString();
+    EXPECT_EQ(QDir(e.m->RutaExplotacion)
+                  .entryList({QStringLiteral("*") + largo + QStringLiteral("*")}, QDir::Files)
+                  .join(QLatin1Char('|'))
+                  .toStdString(),
+              "");
+    EXPECT_TRUE(e.m->Campañas.Nombre(1, 1) == nombre);
+    EXPECT_TRUE(w.ComboCampaña()->itemText(0) == nombre);
+}
+
 // A new campaign whose list of campaigns cannot be written is not created:
 // the campaign in use stays current and loaded, the dialog waits, and
 // Cancelar leaves the holding's campaigns as they were.
