@@ -331,22 +331,33 @@ void SeccionExplotaciones::DesplazaCampañas(int borrada)
     l.filas[size_t(kMax)] = {};
 }
 
-// The later holdings take their campaign lists with them; the current
-// holding keeps its tables under its new number, or gives way when it is the
-// one deleted.
+// Once the deletion is stored, the later holdings take their campaign lists
+// with them and the current holding keeps its tables under its new number,
+// or gives way when it is the one deleted; a holding put back changes
+// nothing of that.
 void SeccionExplotaciones::EliminaRegistro(int fila)
 {
-    DesplazaCampañas(fila);
-    // The holding Abrir pointed at may have moved.
-    explotacionPorAbrir_ = 0;
-    abrir_->setEnabled(false);
     // The windows holding the current holding's data let go of it while its
     // row still names it: what they store reaches its own folder.
     if (fila == m_.ExplotacionActual)
         ::LimpiaGridsExplotacion();
-    SeccionTabla::EliminaRegistro(fila);
-    if (Sesion::ExplotacionEliminada(m_, fila))
-        QuitaExplotacionActual();
+    if (!EliminaYGraba(fila)) {
+        // The rebuild that shows it back lists the stored order, where the
+        // holding's row is its number.
+        m_.FilaGridExplotacion = fila;
+        EstableceFilaAnterior(fila);
+        return;
+    }
+    DesplazaCampañas(fila);
+    // The holding Abrir pointed at may have moved.
+    explotacionPorAbrir_ = 0;
+    abrir_->setEnabled(false);
+    GrabaDependientes(QStringLiteral("La explotación se ha eliminado, pero no se ha podido grabar cuál es la "
+                                     "explotación abierta: al volver a entrar en el programa puede abrirse otra."),
+                      [&] {
+                          if (Sesion::ExplotacionEliminada(m_, fila))
+                              QuitaExplotacionActual();
+                      });
     hub_.MuestraExplotacion();
 }
 

@@ -171,10 +171,16 @@ protected:
         return true;
     }
 
+    // The programmes of every campaign follow the farm only once its own
+    // deletion is stored.
     void EliminaRegistro(int fila) override
     {
-        SeccionDeExplotacion::EliminaRegistro(fila);
-        ProgramacionFincaEliminada(m_, fila);
+        if (!EliminaYGraba(fila))
+            return;
+        GrabaDependientes(QStringLiteral("La finca se ha eliminado, pero no se ha podido grabar la programación "
+                                         "semanal sin ella: los programas de las fincas pueden haber quedado "
+                                         "descolocados."),
+                          [&] { ProgramacionFincaEliminada(m_, fila); });
     }
 };
 

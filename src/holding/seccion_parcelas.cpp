@@ -69,6 +69,10 @@ const QString kEnFinca = QStringLiteral(
 const QString kEnCultivo = QStringLiteral(
     "! Atención¡ esta parcela esta incluida como componente de un cultivo de la campaña, por lo tanto tiene la "
     "opción de eliminarla igualmente del cultivo");
+// The plot is gone, but a file that named it could not be written.
+const QString kDependientesParcela = QStringLiteral(
+    "La parcela se ha eliminado, pero no se han podido grabar todos los cambios que la quitan de la programación "
+    "semanal, de las fincas y de los cultivos de la campaña: esos datos pueden seguir nombrándola.");
 
 // The first member of a farm, or plot of a crop, with that name (0 = none).
 int MiembroFinca(const Finca& f, const QString& nombre)
@@ -225,15 +229,23 @@ protected:
         return !EnCultivos(nombre) || Dialogo::Confirma(ventana_, kEnCultivo);
     }
 
+    // The plot's own file first: only once its deletion is stored do the
+    // programmes, the farms and the crop plan let go of it, so that a plot
+    // put back leaves every other file and table as it was. The programmes
+    // follow the plot before any farm goes, so that each rewrite finds the
+    // file laid out as the one before left it.
     void EliminaRegistro(int fila) override
     {
         const QString nombre = m_.Parcelas[fila].NombreParcela;
-        if (EnFincas(nombre))
-            QuitaDeFincas(nombre);
-        if (EnCultivos(nombre))
-            QuitaDeCultivos(nombre);
-        SeccionDeExplotacion::EliminaRegistro(fila);
-        ProgramacionParcelaEliminada(m_, fila);
+        if (!EliminaYGraba(fila))
+            return;
+        GrabaDependientes(kDependientesParcela, [&] {
+            ProgramacionParcelaEliminada(m_, fila);
+            if (EnFincas(nombre))
+                QuitaDeFincas(nombre);
+            if (EnCultivos(nombre))
+                QuitaDeCultivos(nombre);
+        });
     }
 
 private:

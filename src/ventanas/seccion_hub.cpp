@@ -1,5 +1,6 @@
 #include "ventanas/seccion_hub.h"
 
+#include "core/disco.h"
 #include "core/estado.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -234,6 +235,14 @@ void SeccionHub::Elimina()
         ed_.Seleccion = 0;
         ActivaBotones();
     }
+}
+
+void SeccionHub::GrabaDependientes(const QString& aviso, const std::function<void()>& pasos)
+{
+    const int fallos = NumFallosGrabacion();
+    pasos();
+    if (NumFallosGrabacion() != fallos)
+        Dialogo::Aviso(ventana_, aviso);
 }
 
 void SeccionHub::AlineaColumnas(const ColumnaLista* columnas, int n)

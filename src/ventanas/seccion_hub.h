@@ -177,6 +177,11 @@ protected:
     // leaves before the table's file is written.
     virtual void TablaLlena() {}
     virtual void TrasBorrar() {}
+    // What a stored deletion changes elsewhere (other files that name the
+    // record): when a write among `pasos` fails (the writer has said which),
+    // the user is told `aviso` too, that the record is gone but what depended
+    // on it may still name it.
+    void GrabaDependientes(const QString& aviso, const std::function<void()>& pasos);
 
     // The row the last fill put in grid row `filaGrid` (none past the list,
     // on a heading or on a blank row), for a list that keeps a row map.

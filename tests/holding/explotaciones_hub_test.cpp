@@ -7,6 +7,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventanas.h"
@@ -476,6 +477,64 @@ TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
     EXPECT_EQ(m.ExplotacionActual, 2);
     EXPECT_EQ(m.Fincas[1].NombreFinca, QStringLiteral("Finca sierra"));
     CierraHub(hub);
+}
+
+// A deletion whose file cannot be written leaves the holding listed and
+// selected, the current one open under its number with its campaign list,
+// and every file as it was; with room again it goes through.
+TEST(ExplotacionesHub, BorrarSinSitioNoMueveNadaDeLasDemas)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Explotaciones(m, {QStringLiteral("Olivar"), QStringLiteral("Vega"), QStringLiteral("Sierra")});
+    GrabaDatosExplotacion(m, 3, QStringLiteral("Finca sierra"), true, {QStringLiteral("2022")},
+                          QStringLiteral("Parcela sierra"));
+    CargaComoAlArrancar(m, 3);
+    const auto campañas = [&m] {
+        return QStringLiteral("%1:%2/%3/%4")
+            .arg(m.ExplotacionActual)
+            .arg(m.Campañas.Num(2))
+            .arg(m.Campañas.Num(3))
+            .arg(m.Campañas.Nombre(m.ExplotacionActual, 1));
+    };
+
+    const QString resultado = EnDiscoLleno(16, [&] {
+        FormGesGeneral principal(m);
+        auto hub = AbreHub(m, &principal);
+        // What opening the window wrote is not the deletion's.
+        const auto ficheros = FicherosDePrograma(m);
+        const qsizetype avisos = e.errores.size();
+        PulsaFila(Grid(hub), 1);
+        const auto elimina = [&] {
+            GuionTest guion;
+            guion.Espera(Tipo::Confirmacion, kBorrar);
+            Boton(hub, QStringLiteral("EliminarExplotacion"))->click();
+        };
+        elimina();
+        QStringList r{QString::number(e.errores.size() - avisos),
+                      Nombres(m).join(QLatin1Char(',')),
+                      campañas(),
+                      Grid(hub)->Texto(1, 1),
+                      QString::number(FilasResaltadas(Grid(hub)) == QList<int>{1}),
+                      QString::number(Boton(hub, QStringLiteral("EliminarExplotacion"))->isEnabled()),
+                      Hijo<QLabel>(hub, QStringLiteral("Label14"))->text(),
+                      FicherosCambiados(ficheros, FicherosDePrograma(m)).join(QLatin1Char(','))};
+        LiberaDisco();
+        elimina();
+        r << QString::number(e.errores.size() - avisos) << Nombres(m).join(QLatin1Char(',')) << campañas()
+          << FicherosCambiados(ficheros, FicherosDePrograma(m)).join(QLatin1Char(','));
+        CierraHub(hub);
+        return r.join(QLatin1Char('|'));
+    });
+    // Told once; nothing moved.
+    EXPECT_EQ(resultado.section(QLatin1Char('|'), 0, 7).toStdString(),
+              "1|Olivar,Vega,Sierra|3:0/1/2022|Olivar|1|1|Expl. Selecc.: Sierra|");
+    // With room again the later holdings move up, and nothing more is told.
+    EXPECT_EQ(resultado.section(QLatin1Char('|'), 8).toStdString(),
+              "1|Vega,Sierra|2:1/0/2022|Explotaciones .Ges,General .Ges");
+    auto disco = LeeDeDisco(m);
+    EXPECT_EQ(Nombres(*disco), QStringList({"Vega", "Sierra"}));
+    EXPECT_EQ(disco->ExplotacionActual, 2);
 }
 
 // A window that holds the current holding's data (an invoice being typed)

@@ -4,6 +4,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "holding/form_ges_parcelas.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/sesion.h"
@@ -446,6 +447,141 @@ TEST(ParcelasHub, EliminarUnaParcelaLlevaLosProgramasConSusLugares)
     EXPECT_EQ(d.ProgramasParcelas[2].ProgramaRiego[0].HorasParcelaProgramaRiego, 3);
     EXPECT_EQ(d.ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego, 12);
     EXPECT_EQ(d.ProgramasFincas[2].ProgramaRiego[0].HorasFincaProgramaRiego, 13);
+}
+
+// The farms and crops of a model as "name:members" texts, in order.
+QString FincasYCultivos(const Modelo& m)
+{
+    QStringList l;
+    for (const Finca& f : m.Fincas)
+        l << f.NombreFinca + QLatin1Char(':') + Miembros(f).join(QLatin1Char(','));
+    for (const CultivoCampaña& c : m.CultivosCampaña)
+        l << c.NombreCultivoCampaña + QLatin1Char(':') + Parcelas(c).join(QLatin1Char(','));
+    return l.join(QLatin1Char(';'));
+}
+
+// A plot whose own file cannot be written stays, and so does every other
+// file and table: the programmes, the farms and the crop plan let go of it
+// only once its deletion is stored. The disk is full only for the plots'
+// file (long notes make it the largest), so that the others could be
+// written. With room again the deletion reaches them all.
+TEST(ParcelasHub, SinSitioParaSuFicheroNingunOtroCambia)
+{
+    EnCampaña e;
+    TresParcelas(*e.m);
+    for (const int k : {1, 3})
+        e.m->Parcelas[k].ObservacionesParcela = QString(30000, QLatin1Char('n'));
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    for (int k = 1; k <= 3; ++k) {
+        e.m->ProgramasParcelas[k].ProgramaRiego[0].HorasParcelaProgramaRiego = qint16(k);
+        e.m->ProgramasFincas[k].ProgramaRiego[0].HorasFincaProgramaRiego = qint16(10 + k);
+    }
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroParcelas(*e.m));
+    ASSERT_TRUE(GrabaFicheroFincas(*e.m));
+    ASSERT_TRUE(GrabaFicheroCultivosCampaña(*e.m));
+    const QString programacion = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
+    qsizetype otros = 0;
+    for (const QString& f : {e.Fincas(), e.Cultivos(), programacion})
+        otros = qMax(otros, LeeBytes(f).size());
+    const long limite = long(otros) + 4096;
+    ASSERT_GT(LeeBytes(e.Parcelas()).size(), 2 * limite) << "the plots' file without P2 must not fit";
+    const QString fincasYCultivos = FincasYCultivos(*e.m);
+
+    const QString resultado = EnDiscoLleno(limite, [&] {
+        HubParcelas hub(*e.m);
+        // What opening the window wrote is not the deletion's.
+        const auto ficheros = FicherosDePrograma(*e.m);
+        const qsizetype avisos = e.errores.size();
+        QStringList lista;
+        for (int f = 1; f <= 5; ++f)
+            lista << Fila(hub.Grid(), f).join(QLatin1Char('\t'));
+        const auto elimina = [&] {
+            GuionTest guion;
+            guion.Espera(Tipo::Confirmacion, kConfirma);
+            guion.Espera(Tipo::Confirmacion, kEnFinca);
+            guion.Espera(Tipo::Confirmacion, kEnCultivo);
+            hub.Boton("EliminarParcelas")->click();
+        };
+        hub.PulsaFila(2);
+        elimina();
+        QStringList despues;
+        for (int f = 1; f <= 5; ++f)
+            despues << Fila(hub.Grid(), f).join(QLatin1Char('\t'));
+        QStringList r{QString::number(e.errores.size() - avisos),
+                      Nombres(*e.m).join(QLatin1Char(',')),
+                      FincasYCultivos(*e.m),
+                      QString::number(despues == lista),
+                      QString::number(e.m->EdicionParcela.Seleccion),
+                      QString::number(FilasResaltadas(hub.Grid()) == QList<int>{2}),
+                      FicherosCambiados(ficheros, FicherosDePrograma(*e.m)).join(QLatin1Char(','))};
+        LiberaDisco();
+        elimina();
+        r << QString::number(e.errores.size() - avisos)
+          << FicherosCambiados(ficheros, FicherosDePrograma(*e.m)).join(QLatin1Char(','));
+        return r.join(QLatin1Char('|'));
+    });
+    // Told once; plots, farms, crops, list, selection and files as before.
+    EXPECT_EQ(resultado.section(QLatin1Char('|'), 0, 6).toStdString(),
+              QStringList({"1", "P1/1,P2/1,P3/3", fincasYCultivos, "1", "2", "1", ""}).join(QLatin1Char('|')).toStdString());
+    const QString carpeta = e.m->RutaExplotacion.mid(e.m->RutaPrograma.size());
+    const QStringList cambiados{carpeta + QStringLiteral("Cultivos Norte Ejercicio 2024.Cam"),
+                                carpeta + QStringLiteral("Finca Norte.Exp"),
+                                carpeta + QStringLiteral("Parcelas Norte Ejercicio 2024.Cam"),
+                                carpeta + QStringLiteral("Programacion Norte Ejercicio 2024.Cam")};
+    // With room again every file that named it follows, and nothing more is
+    // told.
+    EXPECT_EQ(resultado.section(QLatin1Char('|'), 7).toStdString(),
+              (QStringLiteral("1|") + cambiados.join(QLatin1Char(','))).toStdString());
+    const auto leido = e.Relee();
+    EXPECT_EQ(Nombres(*leido), (QStringList{QStringLiteral("P1/1"), QStringLiteral("P3/3")}));
+    EXPECT_EQ(FincasYCultivos(*leido), QStringLiteral("Todas:P1,P3;Otra:P1;Vid:P3;Olivo:P1"));
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(*e.m, programacion, 2, 2, d), LecturaProgramacion::Exacta);
+    EXPECT_EQ(d.ProgramasParcelas[1].ProgramaRiego[0].HorasParcelaProgramaRiego, 1);
+    EXPECT_EQ(d.ProgramasParcelas[2].ProgramaRiego[0].HorasParcelaProgramaRiego, 3);
+    EXPECT_EQ(d.ProgramasFincas[1].ProgramaRiego[0].HorasFincaProgramaRiego, 12);
+    EXPECT_EQ(d.ProgramasFincas[2].ProgramaRiego[0].HorasFincaProgramaRiego, 13);
+}
+
+// The plot's own file written but the programmes' not (the disk is full
+// for files larger than the plots'): the plot is gone, and the user is told
+// that what named it may still do so, not left to think all went well.
+TEST(ParcelasHub, UnFicheroQueLaNombraSinSitioSeDice)
+{
+    EnCampaña e;
+    TresParcelas(*e.m);
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroParcelas(*e.m));
+    const QString programacion = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
+    const long limite = long(LeeBytes(e.Parcelas()).size()) + 1024;
+    ASSERT_GT(LeeBytes(programacion).size(), limite);
+
+    const QString resultado = EnDiscoLleno(limite, [&] {
+        HubParcelas hub(*e.m);
+        const qsizetype avisos = e.errores.size();
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kConfirma)
+            .Espera(Tipo::Confirmacion, kEnFinca)
+            .Espera(Tipo::Confirmacion, kEnCultivo)
+            .Espera(Tipo::Aviso, QStringLiteral("La parcela se ha eliminado, pero no se han podido grabar todos los "
+                                                "cambios que la quitan de la programación semanal, de las fincas y "
+                                                "de los cultivos de la campaña: esos datos pueden seguir "
+                                                "nombrándola."));
+        hub.PulsaFila(2);
+        hub.Boton("EliminarParcelas")->click();
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(e.errores.size() > avisos), Nombres(*e.m).join(QLatin1Char(','))}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.toStdString(), "1||1|P1/1,P3/3");
+    EXPECT_EQ(Nombres(*e.Relee()), (QStringList{QStringLiteral("P1/1"), QStringLiteral("P3/3")}));
 }
 
 // Another campaign opened while the plots list shows: the old campaign's

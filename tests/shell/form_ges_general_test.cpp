@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -585,18 +584,6 @@ TEST(FormGesGeneral, RenombrarCampañaCanceladoNoCambiaSusFechas)
         EXPECT_EQ(e.m->Campañas.Fila(1, 1).FechaFinCampaña, antes.FechaFinCampaña);
         EXPECT_EQ(e.m->Campañas.Nombre(1, 1), antes.NombreCampaña);
     }
-}
-
-// Every file under the program folder, by its path there, with its bytes.
-QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m)
-{
-    QMap<QString, QByteArray> r;
-    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        r[ruta.mid(m.RutaPrograma.size())] = LeeBytes(ruta);
-    }
-    return r;
 }
 
 // A campaign name that differs from another's only in characters that file

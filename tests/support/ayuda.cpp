@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QPointer>
 #include <QTimer>
 #include <QFile>
@@ -30,6 +31,30 @@ QByteArray LeeBytes(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        r[ruta.mid(m.RutaPrograma.size())] = LeeBytes(ruta);
+    }
+    return r;
+}
+
+QStringList FicherosCambiados(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
+{
+    QStringList r;
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        if (!despues.contains(it.key()) || despues.value(it.key()) != it.value())
+            r << it.key();
+    for (auto it = despues.cbegin(); it != despues.cend(); ++it)
+        if (!antes.contains(it.key()))
+            r << it.key();
+    r.sort();
+    return r;
 }
 
 void EscribeBytes(const QString& ruta, const QByteArray& datos)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,12 @@ std::string HexDe(const QByteArray& datos);
 
 QByteArray LeeBytes(const QString& ruta);
 void EscribeBytes(const QString& ruta, const QByteArray& datos);
+// Every file under the program folder of `m`, by its path there, with its
+// bytes.
+QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m);
+// The paths of two such readings that were added, removed or changed, in
+// order.
+QStringList FicherosCambiados(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues);
 
 // Numbers and dates in the program's Spanish form ("1.234,50") while it
 // lives, whatever the machine's locale; the locale before it comes back at
