@@ -420,7 +420,7 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
                           QStringLiteral("Agente %1").arg(Tabla<Plaga>::MaxFilas - 2 * k)});
     c.Conteo(QStringLiteral("S1"), lineas);
     c.Conteo(QStringLiteral("S1"), std::vector<std::pair<QString, QString>>(lineas.begin(), lineas.end() - 1));
-    EXPECT_LE(MejorTiempo(3, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(3, [&] {
                   auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 1);
                   EXPECT_EQ(Hijo<QListWidget>(*w, "ListaPerjudicial")->count(), 50);
                   EXPECT_EQ(Hijo<QListWidget>(*w, "ListaUtil")->count(), 50);
@@ -431,7 +431,7 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
     auto* lista = Hijo<QListWidget>(*w, "ListaPerjudicial");
     const QString nuevo = QStringLiteral("Agente 4");
     // One add and one removal each time round.
-    EXPECT_LE(MejorTiempo(3, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(3, [&] {
                   Elige(*w, "ComboPerjudicial", nuevo);
                   Pulsa(*w, "AgregarPerjudicial");
                   ASSERT_EQ(lista->count(), 50);

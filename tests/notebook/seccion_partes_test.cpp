@@ -475,7 +475,7 @@ TEST(SeccionPartes, AgrupadosAlLimiteDeFilas)
     }
     FormGesCampo* hub = e.AbreCuaderno(33);
     Rejilla* g = Hijo<Rejilla>(hub, "GridPartes");
-    const qint64 ms = MejorTiempo(3, [&] {
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
         hub->Seccion(8)->Reconstruye();
         QApplication::processEvents();
     });

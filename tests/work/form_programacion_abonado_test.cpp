@@ -381,20 +381,20 @@ struct AlLimite : ConAbonos {
 TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
 {
     AlLimite e;
-    EXPECT_LE(MejorTiempo(5, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(5, [&] {
                   FormProgramacionAbonado f(*e.m, {false, 1});
                   f.show();
                   QCoreApplication::processEvents();
               }),
               100);
-    EXPECT_LE(MejorTiempo(5, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(5, [&] {
                   FormSeleccionarAbono s(*e.m, {false, 1}, 5);
                   s.show();
                   QCoreApplication::processEvents();
                   EXPECT_EQ(Hijo<QListWidget>(s, "ListaAbonos")->count(), Tabla<Parcela>::MaxFilas);
               }),
               100);
-    EXPECT_LE(MejorTiempo(5, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(5, [&] {
                   FormProgramacionRiegos r(*e.m, {false, 1});
                   r.show();
                   QCoreApplication::processEvents();
@@ -407,7 +407,7 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
     EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->count(), Tabla<Parcela>::MaxFilas);
     e.m->SemanaProgramaAbonado = 5;
     QEvent activacion(QEvent::ActivationChange);
-    EXPECT_LE(MejorTiempo(3, [&] { QApplication::sendEvent(&f, &activacion); }), 10);
+    EXPECT_LE(MejorTiempoDeTrabajo(3, [&] { QApplication::sendEvent(&f, &activacion); }), 10);
     // What the activation redraws: a week carried meanwhile turns grey.
     e.m->Abonados[2].FincaAbonado = QStringLiteral("A");
     e.m->Abonados[2].PorParcelaAbonado = -1;
