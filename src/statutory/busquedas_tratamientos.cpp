@@ -3,12 +3,40 @@
 #include "core/busca_cultivo.h"
 #include "statutory/cuaderno.h"
 
+namespace {
+
+// Rows 1 … n of `indice` by the name `nombre(k)` gives, each name keeping its
+// first row: the rows go in from the last, and an earlier row of a name
+// takes the place of a later one, and of any row the index held before.
+template <class Nombre>
+void IndexaPorNombreTratamientos(QHash<QString, int>& indice, int n, Nombre nombre)
+{
+    indice.reserve(indice.size() + n);
+    for (int k = n; k >= 1; --k)
+        indice.insert(nombre(k), k);
+}
+
+// The row `indice` keeps for `nombre`; 0 for an empty name or none.
+int FilaPorNombreTratamientos(const QHash<QString, int>& indice, const TextoFila& nombre)
+{
+    return nombre.isEmpty() ? 0 : indice.value(nombre, 0);
+}
+
+} // namespace
+
 BusquedasTratamientos::BusquedasTratamientos(const Modelo& m) : m_(m), compras_(m)
 {
-    fitosanitarios_.reserve(m.Fitosanitarios.Num());
-    for (int k = 1; k <= m.Fitosanitarios.Num(); ++k)
-        if (!fitosanitarios_.contains(m.Fitosanitarios[k].NombreComercialFitosanitario))
-            fitosanitarios_.insert(m.Fitosanitarios[k].NombreComercialFitosanitario, k);
+    IndexaPorNombreTratamientos(fitosanitarios_, m.Fitosanitarios.Num(),
+                                [&m](int k) { return m.Fitosanitarios[k].NombreComercialFitosanitario; });
+    // An advisory association or certification body named as the
+    // technician stands for it when no adviser bears the name: the
+    // advisers' names go in over the associations'.
+    IndexaPorNombreTratamientos(asesores_, m.Asesores.Num(),
+                                [&m](int k) { return m.Asesores[k].NombreAsociacionAsesor; });
+    IndexaPorNombreTratamientos(asesores_, m.Asesores.Num(), [&m](int k) { return m.Asesores[k].NombreAsesor; });
+    IndexaPorNombreTratamientos(aplicadores_, m.Asesores.Num(),
+                                [&m](int k) { return m.Asesores[k].NombreTratadorAsesor; });
+    IndexaPorNombreTratamientos(maquinas_, m.NumMaquinas(), [&m](int k) { return m.Maquinas[k].NombreMaquina; });
 }
 
 QString BusquedasTratamientos::Producto(int i, int s) const { return Fila(i).*LineaTratamiento(s).Producto; }
@@ -48,39 +76,17 @@ QString BusquedasTratamientos::Formulado(const QString& producto) const
 
 int BusquedasTratamientos::Asesor(int i) const
 {
-    const TextoFila& tecnico = Fila(i).TecnicoTratamiento;
-    if (tecnico.isEmpty())
-        return 0;
-    for (int j = 1; j <= m_.Asesores.Num(); ++j)
-        if (m_.Asesores[j].NombreAsesor == tecnico)
-            return j;
-    // An advisory association or certification body named as the technician.
-    for (int j = 1; j <= m_.Asesores.Num(); ++j)
-        if (m_.Asesores[j].NombreAsociacionAsesor == tecnico)
-            return j;
-    return 0;
+    return FilaPorNombreTratamientos(asesores_, Fila(i).TecnicoTratamiento);
 }
 
 int BusquedasTratamientos::Aplicador(int i) const
 {
-    const TextoFila& aplicador = Fila(i).AplicadorTratamiento;
-    if (aplicador.isEmpty())
-        return 0;
-    for (int j = 1; j <= m_.Asesores.Num(); ++j)
-        if (m_.Asesores[j].NombreTratadorAsesor == aplicador)
-            return j;
-    return 0;
+    return FilaPorNombreTratamientos(aplicadores_, Fila(i).AplicadorTratamiento);
 }
 
 int BusquedasTratamientos::Maquina(int i) const
 {
-    const TextoFila& maquina = Fila(i).MaquinariaTratamiento;
-    if (maquina.isEmpty())
-        return 0;
-    for (int j = 1; j <= m_.NumMaquinas(); ++j)
-        if (m_.Maquinas[j].NombreMaquina == maquina)
-            return j;
-    return 0;
+    return FilaPorNombreTratamientos(maquinas_, Fila(i).MaquinariaTratamiento);
 }
 
 bool TratamientoOrdinario(const Tratamiento& t)

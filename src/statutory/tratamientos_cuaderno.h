@@ -39,6 +39,12 @@ public:
 private:
     const Modelo& m_;
     QHash<QString, int> fitosanitarios_;   // commercial name -> first row
+    // The staff and machinery by the names a treatment gives, each name
+    // keeping the first row that bears it (an adviser's before an
+    // association's).
+    QHash<QString, int> asesores_;
+    QHash<QString, int> aplicadores_;
+    QHash<QString, int> maquinas_;
     PrimerasComprasCuaderno compras_;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "statutory/cuaderno.h"
+#include "statutory/tratamientos_cuaderno.h"
+#include "support/cronometro.h"
 #include "support/ayuda.h"
 #include "support/filas.h"
 #include "support/impresion.h"
@@ -469,6 +471,60 @@ TEST(RegistrosEnPdf, ElCuadernoConTratamientosYRiegos)
                                    QStringLiteral("Nota: PODREDUMBRE VER..."),
                                    QStringLiteral("REGISTRO DE RIEGOS EN LOS CULTIVOS DE LA EXPLOTACIÓN")})
         EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString();
+}
+
+// Staff and machinery at the row limit, 32767 treatments naming the last
+// of them: the numbers of the register's part (1) are found by name once,
+// in a fraction of a second, instead of every treatment being compared with
+// every row (three thousand million comparisons, more than a minute); the
+// first row of a name wins, and an association stands for the adviser only
+// when no adviser bears the name.
+TEST(RegistroTratamientosAlLimite, NumerosDelPersonalYLaMaquinariaPronto)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    const int n = Tabla<Tratamiento>::MaxFilas;
+    m.Asesores.Redimensiona(n);
+    m.Maquinas.Redimensiona(n);
+    m.Tratamientos.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        m.Asesores[k].NombreAsesor = QStringLiteral("Asesor %1").arg(k);
+        m.Asesores[k].NombreAsociacionAsesor = QStringLiteral("Asociación %1").arg(k);
+        m.Asesores[k].NombreTratadorAsesor = QStringLiteral("Aplicador %1").arg(k);
+        m.Maquinas[k].NombreMaquina = QStringLiteral("Máquina %1").arg(k);
+        const int j = n + 1 - k;
+        Tratamiento& t = m.Tratamientos[k];
+        t.TecnicoTratamiento = k % 2 ? QStringLiteral("Asesor %1").arg(j) : QStringLiteral("Asociación %1").arg(j);
+        t.AplicadorTratamiento = QStringLiteral("Aplicador %1").arg(j);
+        t.MaquinariaTratamiento = QStringLiteral("Máquina %1").arg(j);
+    }
+    // A second row of a name, an adviser named as another's association,
+    // names no row bears and empty ones.
+    m.Maquinas[n].NombreMaquina = QStringLiteral("Máquina 1");
+    m.Asesores[7].NombreAsesor = QStringLiteral("Asociación 3");
+    m.Tratamientos[4].TecnicoTratamiento = QStringLiteral("Asociación 3");
+    m.Tratamientos[1].AplicadorTratamiento = QStringLiteral("Nadie");
+    m.Tratamientos[2].MaquinariaTratamiento = TextoFila();
+    m.Tratamientos[3].TecnicoTratamiento = QStringLiteral("asesor 5");
+    long long suma = 0;
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
+        const BusquedasTratamientos b(m);
+        suma = 0;
+        for (int i = 1; i <= n; ++i)
+            suma += b.Asesor(i) + b.Aplicador(i) + b.Maquina(i);
+    });
+    EXPECT_LT(ms, 1000);
+    const BusquedasTratamientos b(m);
+    EXPECT_EQ(b.Asesor(1), n);
+    EXPECT_EQ(b.Asesor(2), n - 1);
+    EXPECT_EQ(b.Asesor(3), 0);
+    EXPECT_EQ(b.Asesor(4), 7) << "an adviser of the name before the association";
+    EXPECT_EQ(b.Aplicador(1), 0);
+    EXPECT_EQ(b.Aplicador(5), n - 4);
+    EXPECT_EQ(b.Maquina(2), 0);
+    EXPECT_EQ(b.Maquina(n), 1) << "the first row of the name";
+    EXPECT_EQ(b.Maquina(4), n - 3);
+    EXPECT_GT(suma, 0);
 }
 
 } // namespace
