@@ -1,6 +1,7 @@
 #include "printing/ayudas_impresion.h"
 
 #include "base/textos.h"
+#include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
@@ -218,41 +219,55 @@ void LimpiaTexto(QString& texto)
     PasadaLimpieza(texto, [](const QString& t, qsizetype i) { return t.at(i) == QChar(13); });
 }
 
-void ImprimeDatosDestinatario(Modelo& m, Impresora& p)
+namespace {
+
+// The data block of one recipient: its heading when any field is set, then
+// each field set.
+void BloqueDatosDestinatario(Impresora& p, const Destinatario& d)
 {
-    for (int i = 1; i <= m.Destinatarios.Num(); ++i) {
-        const Destinatario& d = m.Destinatarios[i];
-        if (d.NombreDestinatario != m.DestinatarioBloqueDatos)
-            continue;
-        const struct {
-            const char* etiqueta;
-            const QString& valor;
-        } campos[] = {
-            {"Dirección: ", d.DireccionDestinatario},   {"Código postal: ", d.CodigoPostalDestinatario},
-            {"Población: ", d.PoblacionDestinatario},   {"Provincia: ", d.ProvinciaDestinatario},
-            {"N.I.F: ", d.CifDestinatario},             {"Tlf. 1: ", d.Tlf1Destinatario},
-            {"Tlf. 2: ", d.Tlf2Destinatario},
-        };
-        bool alguno = false;
-        for (const auto& c : campos)
-            alguno = alguno || !c.valor.isEmpty();
-        if (alguno) {
-            p.Imprime(15, QStringLiteral(" "), true);
-            p.FontSize = 8;
-            p.FontItalic = true;
-            p.FontUnderline = true;
-            p.Imprime(15, QStringLiteral("Datos: "), false);
-            p.FontUnderline = false;
-            p.FontSize = 10;
-            p.FontItalic = false;
+    const struct {
+        const char* etiqueta;
+        const QString& valor;
+    } campos[] = {
+        {"Dirección: ", d.DireccionDestinatario},   {"Código postal: ", d.CodigoPostalDestinatario},
+        {"Población: ", d.PoblacionDestinatario},   {"Provincia: ", d.ProvinciaDestinatario},
+        {"N.I.F: ", d.CifDestinatario},             {"Tlf. 1: ", d.Tlf1Destinatario},
+        {"Tlf. 2: ", d.Tlf2Destinatario},
+    };
+    bool alguno = false;
+    for (const auto& c : campos)
+        alguno = alguno || !c.valor.isEmpty();
+    if (alguno) {
+        p.Imprime(15, QStringLiteral(" "), true);
+        p.FontSize = 8;
+        p.FontItalic = true;
+        p.FontUnderline = true;
+        p.Imprime(15, QStringLiteral("Datos: "), false);
+        p.FontUnderline = false;
+        p.FontSize = 10;
+        p.FontItalic = false;
+    }
+    CompruebaSaltoPagina(p);
+    for (const auto& c : campos) {
+        if (!c.valor.isEmpty()) {
+            p.CurrentY += 1;
+            ImprimeEtiquetaValor(p, 18, QString::fromUtf8(c.etiqueta), c.valor, 0.25, true);
         }
         CompruebaSaltoPagina(p);
-        for (const auto& c : campos) {
-            if (!c.valor.isEmpty()) {
-                p.CurrentY += 1;
-                ImprimeEtiquetaValor(p, 18, QString::fromUtf8(c.etiqueta), c.valor, 0.25, true);
-            }
-            CompruebaSaltoPagina(p);
-        }
     }
+}
+
+} // namespace
+
+void ImprimeDatosDestinatario(Modelo& m, Impresora& p)
+{
+    for (int i = 1; i <= m.Destinatarios.Num(); ++i)
+        if (m.Destinatarios[i].NombreDestinatario == m.DestinatarioBloqueDatos)
+            BloqueDatosDestinatario(p, m.Destinatarios[i]);
+}
+
+void ImprimeDatosDestinatario(Modelo& m, Impresora& p, const DestinatariosPorNombre& destinatarios)
+{
+    for (const int i : destinatarios.Filas(m.DestinatarioBloqueDatos))
+        BloqueDatosDestinatario(p, m.Destinatarios[i]);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class DestinatariosPorNombre;
 class Impresora;
 class QWidget;
 class Rejilla;
@@ -93,6 +94,9 @@ void LimpiaTexto(QString& texto);
 // The data block (address, town, phones…) of every recipient named exactly
 // m.DestinatarioBloqueDatos.
 void ImprimeDatosDestinatario(Modelo& m, Impresora& p);
+// The same with the recipients found by name in `destinatarios`, made once
+// for a printout that prints many blocks; an empty name prints none.
+void ImprimeDatosDestinatario(Modelo& m, Impresora& p, const DestinatariosPorNombre& destinatarios);
 
 // A list's grid printed as it shows, straight to the current printer without
 // the print dialog, in twips as the grid measures its columns and rows: at

@@ -1,6 +1,7 @@
 #include "printing/informe_registros.h"
 
 #include "base/textos.h"
+#include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresion_sistema.h"
@@ -144,8 +145,10 @@ void BloqueRegistro::DatosDestinatario(const QString& nombre)
 {
     if (nombre.isEmpty())
         return;
+    if (!destinatarios_)
+        destinatarios_ = std::make_shared<const DestinatariosPorNombre>(m.Destinatarios);
     m.DestinatarioBloqueDatos = nombre;
-    ImprimeDatosDestinatario(m, p);
+    ImprimeDatosDestinatario(m, p, *destinatarios_);
 }
 
 void BloqueRegistro::Hueco(bool cuando, double mm)

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class DestinatariosPorNombre;
 class Impresora;
 struct Modelo;
 class QWidget;
@@ -54,7 +56,8 @@ public:
                bool finLinea, const QString& medida = QString());
     int Columna() const { return columna_; }
 
-    // The data block of every recipient named `nombre`, when it names one.
+    // The data block of every recipient named `nombre`, when it names one;
+    // the recipients are found by name once for all the blocks.
     void DatosDestinatario(const QString& nombre);
     // 1 mm down when any field of the next line is going to be printed.
     void Hueco(bool cuando, double mm = 1);
@@ -78,6 +81,7 @@ private:
     int paso_ = 8;
     bool unaLinea_ = false;
     int primera_ = 0;   // the column of the line's first field; 0 before it
+    std::shared_ptr<const DestinatariosPorNombre> destinatarios_;   // made at the first data block
 };
 
 // One report on the frame.

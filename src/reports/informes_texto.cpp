@@ -1,5 +1,6 @@
 #include "reports/informes_texto.h"
 
+#include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "masters/masters.h"
 #include "platform/escritor_texto.h"
@@ -90,6 +91,8 @@ Informe PreparaInforme(ContextoInforme& c)
 
 void EscribePreparado(ContextoInforme& c, Informe informe)
 {
+    // Each report finds the recipients as the table holds them when it starts.
+    c.destinatarios.reset();
     EstiloBase(c);
     informe(c);
 }
@@ -216,9 +219,10 @@ void EscribeDatosDestinatario(ContextoInforme& c)
     if (nombre.isEmpty())
         return;
     const int ancho = c.AnchoEtiqueta - 1;
-    for (const Destinatario& d : c.m.Destinatarios) {
-        if (d.NombreDestinatario != nombre)
-            continue;
+    if (!c.destinatarios)
+        c.destinatarios = std::make_shared<const DestinatariosPorNombre>(c.m.Destinatarios);
+    for (const int fila : c.destinatarios->Filas(nombre)) {
+        const Destinatario& d = c.m.Destinatarios[fila];
         for (const LineaDestinatario& l : LineasDestinatario())
             if (!(d.*l.columna).isEmpty())
                 EscribeCampo(c, SangriaEtiqueta() + QString::fromUtf8(l.etiqueta), ancho, d.*l.columna);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class DestinatariosPorNombre;
 class EscritorTexto;
 class Progreso;
 class QTextCharFormat;
@@ -42,6 +43,9 @@ struct ContextoInforme {
     // The filter list of the masters hub (its category in section 8, its
     // group in 9), read from that window before the report is written.
     QString FiltroMaestros;
+    // The recipients by name, found once at the report's first address
+    // block (EscribeDatosDestinatario).
+    std::shared_ptr<const DestinatariosPorNombre> destinatarios;
 };
 
 // Writes the report of m.Seccion (with m.ModoListado for sections 8 and 9)

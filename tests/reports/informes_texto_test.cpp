@@ -6,6 +6,8 @@
 #include "informe_ayuda_test.h"
 #include "reports/informe_registro.h"
 #include "reports/informes_texto.h"
+#include "platform/texto_compacto.h"
+#include "support/cronometro.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -219,6 +221,52 @@ TEST(InformeDirecciones, BloqueDeCadaDestinatarioDelNombreConEtiquetasAlAnchoMen
         EscribeDatosDestinatario(vacio.c);
         EXPECT_EQ(vacio.texto.TextoPlano(), QString()) << nombre;
     }
+}
+
+// A report of 32767 records, each naming one of 32767 recipients: the
+// recipients are found by name once for the report, in a fraction of a
+// second, not compared one by one for every block (a thousand million
+// comparisons, half a minute); a later report of the same window finds the
+// table as it is then.
+TEST(InformeDirecciones, AlLimiteCadaNombreSeBuscaUnaVez)
+{
+    const int n = Tabla<Destinatario>::MaxFilas;
+    auto m = std::make_unique<Modelo>();
+    m->Destinatarios.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        m->Destinatarios[k].NombreDestinatario = QStringLiteral("Persona %1").arg(k);
+        m->Destinatarios[k].Tlf1Destinatario = QString::number(k);
+    }
+    QStringList nombres;
+    for (int k = 1; k <= n; ++k)
+        nombres << QStringLiteral("Persona %1").arg(n + 1 - k);
+    std::unique_ptr<TextoCompacto> texto;
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
+        texto = std::make_unique<TextoCompacto>(QTextCharFormat());
+        ContextoInforme c{*m, *texto, -1, 10};
+        for (const QString& nombre : nombres)
+            EscribeDatosDestinatario(c, nombre);
+    });
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(texto->NumParrafos(), n + 1);
+    EXPECT_EQ(m->DestinatarioBloqueDatos, QStringLiteral("Persona 1"));
+
+    // The next report of the same window finds the recipients as they are
+    // then: a second recipient of the name has its block too.
+    BancoInforme b;
+    b.m.Destinatarios = m->Destinatarios;
+    b.m.Ordenes.Redimensiona(1);
+    b.m.Ordenes[1].TecnicoOrden = QStringLiteral("Persona 5");
+    const auto telefonos = [&] {
+        QStringList t;
+        for (const QString& l : b.Informe(30, -1))
+            if (l.trimmed().startsWith(QStringLiteral("Tlf. 1:")))
+                t << l.section(QLatin1Char(':'), 1).trimmed();
+        return t;
+    };
+    EXPECT_EQ(telefonos(), QStringList{QStringLiteral("5")});
+    b.m.Destinatarios[6].NombreDestinatario = QStringLiteral("Persona 5");
+    EXPECT_EQ(telefonos(), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }
 
 // ---------------------------------------------------------------- dispatch
