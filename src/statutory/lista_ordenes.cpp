@@ -3,14 +3,17 @@
 // problem, stage and weather, the product lines, the three persons with
 // their address blocks, machinery, the texts of the order and the releases
 // of beneficial insects. The variety is the crop master's for the order's
-// crop, printed without touching the order.
+// crop, printed without touching the order. A campaign's thousands of orders
+// are laid out on a thread of their own, with their progress and a cancel.
 
 #include "statutory/statutory.h"
 
 #include "base/textos.h"
 #include "core/busca_cultivo.h"
+#include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -103,14 +106,20 @@ void ProductosLista(Impresora& p, const Orden& o)
     }
 }
 
+// The list's lookups, made once for all the orders.
+struct BusquedasLista {
+    Modelo& m;
+    DestinatariosPorNombre destinatarios;
+};
+
 // A person of the order and the address block of that name.
-void PersonaLista(Modelo& m, Impresora& p, const QString& etiqueta, const QString& nombre)
+void PersonaLista(BusquedasLista& b, Impresora& p, const QString& etiqueta, const QString& nombre)
 {
     p.CurrentY += 1;
     if (!nombre.isEmpty()) {
         CampoLista(p, 15, etiqueta, nombre, true);
-        m.DestinatarioBloqueDatos = nombre;
-        ImprimeDatosDestinatario(m, p);
+        b.m.DestinatarioBloqueDatos = nombre;
+        ImprimeDatosDestinatario(b.m, p, b.destinatarios);
     }
     CompruebaSaltoPagina(p);
 }
@@ -172,15 +181,15 @@ void SueltaLista(Impresora& p, int n, const QString& insecto, qint16 trampas)
     CompruebaSaltoPagina(p);
 }
 
-void OrdenLista(Modelo& m, Impresora& p, int i)
+void OrdenLista(BusquedasLista& b, Impresora& p, int i)
 {
-    const Orden& o = m.Ordenes[i];
+    const Orden& o = b.m.Ordenes[i];
     CabeceraLista(p, i, o);
-    LugarYCultivoLista(m, p, o);
+    LugarYCultivoLista(b.m, p, o);
     ProductosLista(p, o);
-    PersonaLista(m, p, QStringLiteral("Persona que asesora la orden de tratamiento:  "), o.TecnicoOrden);
-    PersonaLista(m, p, QStringLiteral("Persona que realiza el tratamiento fitosanitario:  "), o.AplicadorOrden);
-    PersonaLista(m, p, QStringLiteral("Persona que recibe y firma la orden de tratamiento:  "), o.RecibidorOrden);
+    PersonaLista(b, p, QStringLiteral("Persona que asesora la orden de tratamiento:  "), o.TecnicoOrden);
+    PersonaLista(b, p, QStringLiteral("Persona que realiza el tratamiento fitosanitario:  "), o.AplicadorOrden);
+    PersonaLista(b, p, QStringLiteral("Persona que recibe y firma la orden de tratamiento:  "), o.RecibidorOrden);
     MaquinariaLista(p, o);
     TextoLista(p, QStringLiteral("Observaciones:  "), o.JustificacionOrden);
     TextoLista(p, QStringLiteral("Observaciones:  "), o.ObservacionesOrden);
@@ -205,8 +214,27 @@ void ImprimeListaOrdenes(QWidget* padre, Modelo& m)
     p.Imprime(10, QStringLiteral("ÓRDENES DE TRATAMIENTOS"));
     p.Imprime(10, QString());
     const FilasImpresas filas = FilasAImprimir(m.EdicionOrden.Seleccion, m.Ordenes.Num());
-    for (int i = filas.Desde; i <= filas.Hasta; ++i)
-        OrdenLista(m, p, i);
+    // The pages only leave when the document ends: a cancelled list prints
+    // nothing and leaves the last address block's name as it was.
+    const QString ultimoDestinatario = m.DestinatarioBloqueDatos;
+    const bool completo =
+        TrabajoConProgreso(padre, QStringLiteral("Preparando las órdenes de tratamiento..."), [&](Progreso& progreso) {
+            progreso.Total(filas.Hasta - filas.Desde + 1);
+            p.SigueProgreso(&progreso);
+            try {
+                BusquedasLista b{m, DestinatariosPorNombre(m.Destinatarios)};
+                for (int i = filas.Desde; i <= filas.Hasta; ++i) {
+                    OrdenLista(b, p, i);
+                    p.Cuenta();
+                }
+            } catch (const ImpresionCancelada&) {
+            }
+            p.SigueProgreso(nullptr);
+        });
+    if (!completo) {
+        m.DestinatarioBloqueDatos = ultimoDestinatario;
+        return;
+    }
     m.EdicionOrden.Seleccion = 0;
     TerminaDocumento(padre, m, p);
 }

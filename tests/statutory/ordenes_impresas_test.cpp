@@ -11,6 +11,7 @@
 #include "core/rutas.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 
@@ -18,6 +19,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +372,79 @@ TEST_F(OrdenesImpresas, ListaConLasTresPersonasYSusDatos)
                                  "Persona que realiza el tratamiento fitosanitario:  ",
                                  "Persona que recibe y firma la orden de tratamiento:  "})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(etiqueta))) << etiqueta;
+}
+
+// The orders of a campaign at the row limit, each with its three persons,
+// every person a recipient with an address.
+void OrdenesAlLimite(Modelo& m)
+{
+    const int n = Tabla<Orden>::MaxFilas;
+    m.Destinatarios.Redimensiona(n);
+    m.Ordenes.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        m.Destinatarios[k].NombreDestinatario = QStringLiteral("Persona %1").arg(k);
+        m.Destinatarios[k].PoblacionDestinatario = QStringLiteral("Lorca");
+        Orden& o = m.Ordenes[k];
+        o.FechaOrden = DiaOle(QDate(2026, 4, 2));
+        o.TecnicoOrden = QStringLiteral("Persona %1").arg(n + 1 - k);
+        o.AplicadorOrden = QStringLiteral("Persona %1").arg(k);
+        o.RecibidorOrden = QStringLiteral("Persona %1").arg((k * 7) % n + 1);
+    }
+}
+
+// The list of 32767 orders is laid out on a thread of its own, with its
+// progress dialog (shown at once here) while the windows keep answering;
+// what it prints is every order with its persons' data blocks.
+TEST_F(OrdenesImpresas, ListaAlLimiteConSuProgresoFueraDeLasVentanas)
+{
+    OrdenesAlLimite(m);
+    const int n = m.Ordenes.Num();
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            texto = progreso->labelText();
+        });
+    });
+    ImprimeListaOrdenes(nullptr, m);
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_EQ(texto, QStringLiteral("Preparando las órdenes de tratamiento..."));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("Lorca")), 3 * n);
+    EXPECT_EQ(textos.count(QStringLiteral("Nº: %1   ").arg(n) + TextoFechaCorta(m.Ordenes[n].FechaOrden)), 1);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, m.Ordenes[n].RecibidorOrden);
+    EXPECT_EQ(m.EdicionOrden.Seleccion, 0);
+}
+
+// Cancelled, the list of 32767 orders prints nothing, says nothing, and
+// leaves the selection and the last address block's name as they were.
+TEST_F(OrdenesImpresas, ListaCanceladaNoImprimeNada)
+{
+    OrdenesAlLimite(m);
+    m.DestinatarioBloqueDatos = QStringLiteral("Antes");
+    m.EdicionOrden.Seleccion = 99999;
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(0);
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            progreso->findChild<QPushButton*>()->click();
+        });
+    });
+    {
+        GuionTest sinAvisos;
+        ImprimeListaOrdenes(nullptr, m);
+    }
+    EstableceEsperaDialogoProgreso(espera);
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, QStringLiteral("Antes"));
+    EXPECT_EQ(m.EdicionOrden.Seleccion, 99999);
 }
 
 } // namespace
