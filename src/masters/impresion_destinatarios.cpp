@@ -9,8 +9,9 @@
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
+#include "ventanas/registros_por_grupo.h"
 
-#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -29,35 +30,51 @@ void CabeceraRelacion(Impresora& p)
     p.Imprime(94, QStringLiteral("Observaciones"));
 }
 
+void LineaMiembro(Impresora& p, int k, const Destinatario& d)
+{
+    p.Imprime(10, QStringLiteral("Dest. nº") + TextoNumero(k), false);
+    p.Imprime(32, d.NombreDestinatario.left(30), false);
+    p.Imprime(62, d.IdentificacionDestinatario.left(8), false);
+    p.Imprime(76, d.ObservacionesDestinatario.left(58));
+}
+
 // The recipients of `grupo`, numbered within it, with the page check after
 // each recipient of the table.
 void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
 {
     int k = 0;
     for (const Destinatario& d : m.Destinatarios) {
-        if (d.GrupoDestinatario == grupo) {
-            p.Imprime(10, QStringLiteral("Dest. nº") + TextoNumero(++k), false);
-            p.Imprime(32, d.NombreDestinatario.left(30), false);
-            p.Imprime(62, d.IdentificacionDestinatario.left(8), false);
-            p.Imprime(76, d.ObservacionesDestinatario.left(58));
-        }
+        if (d.GrupoDestinatario == grupo)
+            LineaMiembro(p, ++k, d);
         CompruebaSaltoPagina(p);
     }
 }
 
+// Each group's recipients found by name once: the lines of each are printed
+// as MiembrosDeGrupo prints them, the page checks the table's other rows
+// would make before the first one made once.
 void DestinatariosAgrupados(Modelo& m, Impresora& p)
 {
     CabeceraRelacion(p);
     p.FontUnderline = false;
     p.CurrentY += 2;
+    const auto& grupos = m.Grupos;
     const auto& dest = m.Destinatarios;
-    for (int i = 1; i <= m.Grupos.Num(); ++i) {
-        const QString& grupo = m.Grupos[i].NombreGrupo;
-        if (std::none_of(dest.begin(), dest.end(),
-                         [&](const Destinatario& d) { return d.GrupoDestinatario == grupo; }))
+    const RegistrosPorGrupo porGrupo(
+        grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupo; }, dest.Num(),
+        [&](int j) -> const QString& { return dest[j].GrupoDestinatario; });
+    for (int i = 1; i <= grupos.Num(); ++i) {
+        const std::span<const int> filas = porGrupo.De(i);
+        if (filas.empty())
             continue;
-        ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, grupo, 9, 30);
-        MiembrosDeGrupo(m, p, grupo);
+        ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, grupos[i].NombreGrupo, 9, 30);
+        if (filas.front() > 1)
+            CompruebaSaltoPagina(p);
+        int k = 0;
+        for (const int j : filas) {
+            LineaMiembro(p, ++k, dest[j]);
+            CompruebaSaltoPagina(p);
+        }
     }
 }
 

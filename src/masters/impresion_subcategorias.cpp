@@ -9,8 +9,9 @@
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
+#include "ventanas/registros_por_grupo.h"
 
-#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -57,19 +58,31 @@ void LineasDeCategoria(Modelo& m, Impresora& p, const QString& categoria)
     }
 }
 
+// Each category's subcategories found by name once: the lines of each are
+// printed as LineasDeCategoria prints them, the page checks the table's
+// other rows would make before the first one made once.
 void SubcategoriasAgrupadas(Modelo& m, Impresora& p)
 {
     CabeceraAgrupada(p);
     p.FontUnderline = false;
     p.CurrentY += 2;
-    for (int i = 1; i <= m.Categorias.Num(); ++i) {
-        const QString& categoria = m.Categorias[i].NombreCategoria;
-        const auto& subs = m.Subcategorias;
-        if (std::none_of(subs.begin(), subs.end(),
-                         [&](const Subcategoria& s) { return s.CategoriaSubcategoria == categoria; }))
+    const auto& categorias = m.Categorias;
+    const auto& subs = m.Subcategorias;
+    const RegistrosPorGrupo porCategoria(
+        categorias.Num(), [&](int k) -> const QString& { return categorias[k].NombreCategoria; }, subs.Num(),
+        [&](int j) -> const QString& { return subs[j].CategoriaSubcategoria; });
+    for (int i = 1; i <= categorias.Num(); ++i) {
+        const std::span<const int> filas = porCategoria.De(i);
+        if (filas.empty())
             continue;
-        ImprimeEncabezadoGrupo(p, QStringLiteral("CATEGORÍA Nº"), i, categoria, 9, 32);
-        LineasDeCategoria(m, p, categoria);
+        ImprimeEncabezadoGrupo(p, QStringLiteral("CATEGORÍA Nº"), i, categorias[i].NombreCategoria, 9, 32);
+        if (filas.front() > 1)
+            CompruebaSaltoPagina(p);
+        int posicion = 0;
+        for (const int j : filas) {
+            LineaAgrupada(p, ++posicion, subs[j]);
+            CompruebaSaltoPagina(p);
+        }
     }
 }
 

@@ -7,8 +7,9 @@
 #include "core/modelo.h"
 #include "reports/informe_registro.h"
 #include "reports/informe_secciones.h"
+#include "ventanas/registros_por_grupo.h"
 
-#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -63,6 +64,14 @@ void RegistroMiembro(ContextoInforme& c, const Destinatario& d)
         if (!l.valor.isEmpty())
             EscribeCampo(c, l.etiqueta, 0, l.valor);
     c.texto.SaltoLinea();
+}
+
+// The one row a grouped report is narrowed to (the row selected, as
+// FilasInforme takes it), or 0 for every row. Every group of the table still
+// heads the report when any row belongs to it.
+int SeleccionMaestros(int seleccion, int numFilas)
+{
+    return seleccion >= 1 && seleccion <= numFilas ? seleccion : 0;
 }
 
 // "    Categoría nº" with the number, four blanks and the name.
@@ -136,18 +145,21 @@ void EscribeInformeSubcategoriasPorCategoria(ContextoInforme& c)
     const auto& subs = c.m.Subcategorias;
     EscribeTitulo(c, 20, kTituloSubcategorias, 34);
     c.texto.SaltoLinea();
-    const std::vector<int> filas = FilasInforme(c.m.EdicionSubcategoria.Seleccion, subs.Num());
-    PasosInforme(c, c.m.Categorias.Num());
-    for (int k = 1; k <= c.m.Categorias.Num() && SigueInforme(c); ++k) {
-        const QString& categoria = c.m.Categorias[k].NombreCategoria;
-        if (std::none_of(subs.begin(), subs.end(),
-                         [&](const Subcategoria& s) { return s.CategoriaSubcategoria == categoria; }))
+    const int seleccion = SeleccionMaestros(c.m.EdicionSubcategoria.Seleccion, subs.Num());
+    const auto& categorias = c.m.Categorias;
+    const RegistrosPorGrupo porCategoria(
+        categorias.Num(), [&](int k) -> const QString& { return categorias[k].NombreCategoria; }, subs.Num(),
+        [&](int j) -> const QString& { return subs[j].CategoriaSubcategoria; });
+    PasosInforme(c, categorias.Num());
+    for (int k = 1; k <= categorias.Num() && SigueInforme(c); ++k) {
+        const std::span<const int> filas = porCategoria.De(k);
+        if (filas.empty())
             continue;
         c.texto.SaltoLinea();
-        CabeceraGrupo(c, k, categoria);
+        CabeceraGrupo(c, k, categorias[k].NombreCategoria);
         c.texto.SaltoLinea();
-        for (int j : filas)
-            if (subs[j].CategoriaSubcategoria == categoria)
+        for (const int j : filas)
+            if (seleccion == 0 || j == seleccion)
                 RegistroSubcategoria(c, subs[j]);
     }
     c.texto.SaltoLinea();
@@ -200,16 +212,20 @@ void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c)
     const auto& dest = c.m.Destinatarios;
     EscribeTitulo(c, 22, kTituloDestinatarios, 32);
     c.texto.SaltoLinea();
-    const std::vector<int> filas = FilasInforme(c.m.EdicionDestinatario.Seleccion, dest.Num());
-    PasosInforme(c, c.m.Grupos.Num());
-    for (int g = 1; g <= c.m.Grupos.Num() && SigueInforme(c); ++g) {
-        const QString& grupo = c.m.Grupos[g].NombreGrupo;
-        if (std::none_of(dest.begin(), dest.end(), [&](const Destinatario& d) { return d.GrupoDestinatario == grupo; }))
+    const int seleccion = SeleccionMaestros(c.m.EdicionDestinatario.Seleccion, dest.Num());
+    const auto& grupos = c.m.Grupos;
+    const RegistrosPorGrupo porGrupo(
+        grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupo; }, dest.Num(),
+        [&](int j) -> const QString& { return dest[j].GrupoDestinatario; });
+    PasosInforme(c, grupos.Num());
+    for (int g = 1; g <= grupos.Num() && SigueInforme(c); ++g) {
+        const std::span<const int> filas = porGrupo.De(g);
+        if (filas.empty())
             continue;
         c.texto.SaltoLinea();
-        CabeceraGrupo(c, g, grupo);
-        for (int k : filas)
-            if (dest[k].GrupoDestinatario == grupo)
+        CabeceraGrupo(c, g, grupos[g].NombreGrupo);
+        for (const int k : filas)
+            if (seleccion == 0 || k == seleccion)
                 RegistroMiembro(c, dest[k]);
     }
     c.texto.SaltoLinea();
