@@ -145,28 +145,34 @@ void FormGesCuentas::Cabecera()
                       {"                           Comentarios", 5000}});
 }
 
+// The income and the expenses of the current holding's book by the account
+// each entry names, summed in one pass over the book and in its order.
+QHash<QString, FormGesCuentas::MovimientosCuenta> FormGesCuentas::MovimientosPorCuenta() const
+{
+    QHash<QString, MovimientosCuenta> movimientos;
+    for (const Apunte& a : m_.Apuntes) {
+        if (a.GastoApunte != -1 && a.GastoApunte != 0)
+            continue;
+        const double importe = double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100 +
+                               a.ImporteTransferenciaApunte;
+        MovimientosCuenta& mov = movimientos[CuentaDeApunte(a)];
+        (a.GastoApunte == -1 ? mov.gastos : mov.ingresos) += importe;
+    }
+    return movimientos;
+}
+
 void FormGesCuentas::Rellena()
 {
     const int n = NumFilas();
     grid_->CreceHasta(n + 1);
     grid_->setUpdatesEnabled(false);
+    const QHash<QString, MovimientosCuenta> movimientos = MovimientosPorCuenta();
     double totalInicial = 0;
     double totalFinal = 0;
     for (int i = 1; i <= n; ++i) {
         Cuenta& c = m_.Cuentas[i];
-        double ingresos = 0;
-        double gastos = 0;
-        for (const Apunte& a : m_.Apuntes) {
-            if (CuentaDeApunte(a) != c.NombreCuenta)
-                continue;
-            const double importe = double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100 +
-                                   a.ImporteTransferenciaApunte;
-            if (a.GastoApunte == -1)
-                gastos += importe;
-            else if (a.GastoApunte == 0)
-                ingresos += importe;
-        }
-        c.SaldoCuenta = float(ingresos - gastos);
+        const MovimientosCuenta mov = movimientos.value(c.NombreCuenta);
+        c.SaldoCuenta = float(mov.ingresos - mov.gastos);
         const double total = double(c.SaldoCuenta) + c.SaldoInicialCuenta;
         totalInicial += c.SaldoInicialCuenta;
         totalFinal += total;

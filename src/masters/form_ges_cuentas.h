@@ -8,6 +8,8 @@
 
 #include "ventanas/lista_editable.h"
 
+#include <QHash>
+
 class QCheckBox;
 struct Apunte;
 
@@ -41,6 +43,11 @@ private:
     // "Nombre ya existente" when an account other than row `propia` has it.
     bool NombreUsado(const QString& nombre, int propia);
     bool Usada(int fila) const;
+    struct MovimientosCuenta {
+        double ingresos = 0;
+        double gastos = 0;
+    };
+    QHash<QString, MovimientosCuenta> MovimientosPorCuenta() const;
     void RehaceFiltroLibro();
     void Pista(bool escribiendo);
 

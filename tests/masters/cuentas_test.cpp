@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
+#include "support/cronometro.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,30 @@ TEST(Cuentas, SaldosConTransferencia)
     EXPECT_EQ(Hijo<QLabel>(f, "LabelFinal")->text(), QStringLiteral("1.122,00"));
     EXPECT_EQ(Hijo<QLabel>(f, "Label5")->text(), QStringLiteral("€"));
     Pulsa(f, "BotonAgregar");
+}
+
+// Accounts and book entries both at the file's row limit: the balances are
+// summed in one pass over the book, not one pass per account, so the window
+// opens at once and each account still gets its own entries.
+TEST(Cuentas, SaldosAlLimiteDeFilas)
+{
+    Cuentas e;
+    const int n = Tabla<Cuenta>::MaxFilas;
+    for (int k = 1; k <= n; ++k)
+        e.Cuenta(QStringLiteral("Cuenta ") + QString::number(k), 1);
+    for (int k = 1; k <= n; ++k)
+        e.Entrada(QStringLiteral("Cuenta ") + QString::number(n + 1 - k), k % 2 == 0, float(k));
+    const qint64 ms = MejorTiempo(1, [&] {
+        FormGesCuentas f(*e.m);
+        f.show();
+        EXPECT_EQ(Fila(G(f), n).mid(1, 3),
+                  (QStringList{QStringLiteral("Cuenta 32767"), QStringLiteral("1,00"), QStringLiteral("2,00")}));
+        EXPECT_EQ(Fila(G(f), 1).mid(1, 3),
+                  (QStringList{QStringLiteral("Cuenta 1"), QStringLiteral("1,00"), QStringLiteral("32.768,00")}));
+        EXPECT_FLOAT_EQ(e.m->Cuentas[2].SaldoCuenta, -32766);
+        Pulsa(f, "BotonAgregar");
+    });
+    EXPECT_LT(ms, 3000);
 }
 
 // A name another account has is refused on add and on change; an account's
