@@ -1,4 +1,5 @@
 #include "core/ficheros/estructura.h"
+#include "core/ficheros/programacion.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/rejilla.h"
@@ -6,6 +7,7 @@
 #include "holding/form_ges_finca.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 
@@ -277,6 +279,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLibro{"apunte de la campaña actual: aviso", 1, "Norte", true},
                       // The holding's last campaign is not the one being worked on.
                       CasoLibro{"apunte de la última campaña, que no es la actual", 2, "Norte", false}));
+
+// The farm's own file written but the programmes' not (the disk is full for
+// files larger than the farms'): the farm is gone from the file, and the
+// user is told that the programmes may not follow it, not left to think all
+// went well.
+TEST(FincasHub, LaProgramacionSinSitioSeDice)
+{
+    Explotacion e;
+    e.AgregaFinca(QStringLiteral("Norte"), {QStringLiteral("A")});
+    e.AgregaFinca(QStringLiteral("Sur"), {QStringLiteral("B")});
+    e.AgregaFinca(QStringLiteral("Este"), {QStringLiteral("C")});
+    PreparaRutaCampaña(*e.m);
+    DimensionaProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroFincas(*e.m));
+    const long limite = long(LeeBytes(e.FicheroFincas()).size()) + 1024;
+    ASSERT_GT(LeeBytes(RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "))).size(), limite);
+
+    const QString resultado = EnDiscoLleno(limite, [&] {
+        auto hub = e.AbreHub(3);
+        const qsizetype avisos = e.errores.size();
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar)
+            .Espera(Tipo::Aviso, QStringLiteral("La finca se ha eliminado, pero no se ha podido grabar la "
+                                                "programación semanal sin ella: los programas de las fincas pueden "
+                                                "haber quedado descolocados."));
+        PulsaFila(Grid(*hub), 1);
+        Boton(*hub, "EliminarFinca")->click();
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(e.errores.size() > avisos)}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.toStdString(), "1||1");
+    const Tabla<Finca> leidas = FincasDelFichero(e);
+    ASSERT_EQ(leidas.Num(), 2);
+    EXPECT_EQ(leidas[1].NombreFinca, QStringLiteral("Sur"));
+}
 
 TEST(FincasHub, CancelarLaEliminacionNoCambiaNada)
 {
