@@ -385,9 +385,11 @@ void FormHistorial::RepiteListado()
         }
 }
 
+// A listing by recipient may show an entry more than once, and so have more
+// rows than the index: a row is capped at the listing's, not the index's.
 void FormHistorial::PulsaFilaHistorial(int fila)
 {
-    fila_ = qMin(fila, indice_.Num());
+    fila_ = qMin(fila, qMax(NumListado(), indice_.Num()));
     grid_->setUpdatesEnabled(false);
     if (fila_ > 0) {
         grid_->ColorFila(marcada_, kVerdeHistorial);
@@ -403,7 +405,7 @@ void FormHistorial::DobleClicHistorial(int fila)
     // again, and the user picks from it.
     if (RefrescaSiCambio())
         return;
-    fila_ = qMin(fila, indice_.Num());
+    fila_ = qMin(fila, qMax(NumListado(), indice_.Num()));
     if (fila_ < 1 || fila_ > NumListado())
         return;
     // Each entry is shown in its editor, view-only, on its own row.

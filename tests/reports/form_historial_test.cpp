@@ -288,6 +288,38 @@ TEST(FormHistorial, UnaFilaEnBlancoNoAbreNadaYUnApunteAbreSuEditor)
     Pulsa(*apuntes[0], "BotonCancelar");
 }
 
+// A recipient who advises and applies a treatment sees it twice, so that
+// the listing can be longer than the index: its last row, past the index's
+// count, is still marked and opens the book entry it shows.
+TEST(FormHistorial, UnaFilaMasAllaDelIndiceSeMarcaYAbreSuApunte)
+{
+    Entorno e;
+    PreparaExplotacion(*e.m, QStringLiteral("Huerta"), {QStringLiteral("2025")}, 1);
+    NuevaFila(e.m->Destinatarios).NombreDestinatario = QStringLiteral("Luis");
+    Tratamiento& t = NuevaFila(e.m->Tratamientos);
+    t.FechaTratamiento = ConHistorial::Dia(5);
+    t.TecnicoTratamiento = QStringLiteral("Luis");
+    t.AplicadorTratamiento = QStringLiteral("Luis");
+    Apunte& a = NuevaFila(e.m->Apuntes);
+    a.FechaApunte = ConHistorial::Dia(10);
+    a.DestinatarioApunte = QStringLiteral("Luis");
+    auto w = std::make_unique<FormHistorial>(*e.m, nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    Activa(*w);
+    Elige(*w, "ComboListarDestinatario", QStringLiteral("Luis"));
+    ASSERT_EQ(w->Indice().Num(), 2);
+    ASSERT_EQ(w->NumListado(), 3);
+    ASSERT_EQ(w->Indice()[w->Listado()[2].Entrada].TipoHistorial, QStringLiteral("GI"));
+
+    PulsaFila(Grid(*w), 3);
+    EXPECT_EQ(FilasResaltadas(Grid(*w)), QList<int>{3});
+    PulsaFila(Grid(*w), 3, true);
+    const auto apuntes = w->findChildren<FormGesGastoIngreso*>();
+    ASSERT_EQ(apuntes.size(), 1);
+    EXPECT_EQ(apuntes[0]->Fila(), 1);
+    Pulsa(*apuntes[0], "BotonCancelar");
+}
+
 // The third row of the tillage listing opens the table's second row in its
 // editor, view-only: nothing can be typed or picked, Accept is greyed, and
 // neither closing it nor another window's accept meanwhile puts anything
