@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -594,13 +595,18 @@ void FormGesOrden::RecibeTratamiento(const Orden& valores)
 
 // ------------------------------------------------------------ place and pest
 
+// Each pest once, in the order the register first names it; the names
+// already listed are looked up, not compared one by one.
 void FormGesOrden::RellenaPlagasCultivoOrden()
 {
     const QString cultivo = cultivo_->currentText();
     QStringList plagas;
+    QSet<QString> vistas;
     for (const Fitosanitario& f : m_.Fitosanitarios)
-        if (f.CultivoFitosanitario == cultivo && !plagas.contains(f.PlagaFitosanitario))
+        if (f.CultivoFitosanitario == cultivo && !vistas.contains(f.PlagaFitosanitario)) {
+            vistas.insert(f.PlagaFitosanitario);
             plagas << f.PlagaFitosanitario;
+        }
     LlenaOrden(plaga_, plagas, kAvisoPlagaCultivoOrden, true);
 }
 

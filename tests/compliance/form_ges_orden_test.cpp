@@ -7,6 +7,7 @@
 #include "compliance/form_ges_orden.h"
 #include "core/ficheros/ordenes.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/impresion.h"
 
 #include <QCheckBox>
@@ -267,6 +268,28 @@ TEST(FormGesOrden, PlagasDelCultivoUnaVezEnOrdenDeAparicion)
     Elige(*w, "ComboFinca", QStringLiteral("S2"));
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboCultivo")->currentText(), QStringLiteral("Almendro"));
     EXPECT_EQ(Entradas(plagas), QStringList{QStringLiteral("Repilo")});
+    w->close();
+}
+
+// A full register whose every product names its own pest for the crop: a
+// pick of the crop lists them at once, not after comparing each with every
+// one listed before it.
+TEST(FormGesOrden, PlagasDelCultivoDeUnRegistroLlenoSinEsperar)
+{
+    Banco b;
+    while (b.m->NumFitosanitarios() < Tabla<Fitosanitario>::MaxFilas)
+        b.Producto(QStringLiteral("P"), QStringLiteral("Olivo"),
+                   QStringLiteral("Plaga %1").arg(b.m->NumFitosanitarios()), 1, 1);
+    auto w = b.Nueva();
+    auto* plagas = Hijo<QComboBox>(*w, "ComboPlaga");
+    EXPECT_LE(MejorTiempo(2, [&] {
+                  Elige(*w, "ComboCultivo", QStringLiteral("Almendro"));
+                  Elige(*w, "ComboCultivo", QStringLiteral("Olivo"));
+              }),
+              500);
+    ASSERT_EQ(plagas->count(), Tabla<Fitosanitario>::MaxFilas - 2);
+    EXPECT_EQ(plagas->itemText(0), QStringLiteral("Repilo"));
+    EXPECT_EQ(plagas->itemText(2), QStringLiteral("Plaga 4"));
     w->close();
 }
 
