@@ -138,7 +138,7 @@ FormGesDestinatarios1::FormGesDestinatarios1(Modelo& m, QWidget* padre)
     for (size_t k = 0; k + 1 < orden.size(); ++k)
         SiguienteConEnter(orden[k], orden[k + 1]);
     CadenaConEnter({orden.back(), comboGrupos_, notas, aceptar});
-    connect(masGrupo, &QPushButton::clicked, this, [this] { AbreGrupos(m_, 1, this); });
+    connect(masGrupo, &QPushButton::clicked, this, &FormGesDestinatarios1::MasGrupo);
     connect(aceptar, &QPushButton::clicked, this, &FormGesDestinatarios1::Acepta);
     connect(cancelar, &QPushButton::clicked, this, &FormGesDestinatarios1::Cancela);
     connect(ayuda, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaDestinatarios, this); });
@@ -157,6 +157,21 @@ void FormGesDestinatarios1::AlAbrir()
     if (texto.isEmpty())
         texto = kEligeGrupo;
     comboGrupos_->EstableceTexto(texto);
+}
+
+// The groups window shows the last group in this list when it closes: a
+// group added there is the recipient's group, as if picked; with none added
+// the list goes back to the group it showed, so that merely looking at the
+// groups does not move the recipient to the last one.
+void FormGesDestinatarios1::MasGrupo()
+{
+    const QString antes = comboGrupos_->TextoElegido();
+    const int grupos = m_.Grupos.Num();
+    AbreGrupos(m_, 1, this);
+    if (m_.Grupos.Num() > grupos)
+        Modifica();
+    else
+        comboGrupos_->EstableceTexto(antes);
 }
 
 QString FormGesDestinatarios1::GrupoElegido() const

@@ -24,6 +24,7 @@ protected:
 private:
     // The group the list shows, "" for its prompts.
     QString GrupoElegido() const;
+    void MasGrupo();
 
     QLabel* label16_;
     ComboElegir* comboGrupos_;

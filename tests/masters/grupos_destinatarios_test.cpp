@@ -283,6 +283,37 @@ TEST(EditorDestinatarios, NuevoConGrupoGrabaYCancelarRestaura)
     EXPECT_EQ(e.m->EdicionDestinatario.Editando, 0);
 }
 
+// The "+" beside the group list: the groups window closed without adding
+// one leaves the list on the recipient's own group, so that another change
+// accepted keeps it; a group added there becomes the recipient's group, as
+// a pick would, and is stored by Accept alone.
+TEST(EditorDestinatarios, MasGrupoSinAgregarDejaElGrupoYElAgregadoSeGuarda)
+{
+    for (const bool agrega : {false, true}) {
+        ConMaestros e;
+        e.Grupos({QStringLiteral("Proveedores"), QStringLiteral("Laboratorios")});
+        e.Destinatario(QStringLiteral("Lab"), QStringLiteral("Proveedores"));
+        auto f = EditorEnFila<FormGesDestinatarios1>(*e.m, e.m->EdicionDestinatario, 1);
+        EnModal<FormGesGrupos>([agrega](FormGesGrupos& g) {
+            if (agrega) {
+                Escribe(Caja(g, "TextNombreGrupos"), QStringLiteral("Viveros"));
+                Pulsa(g, "BotonNuevo");
+            }
+            Pulsa(g, "BotonAgregar");
+        });
+        Pulsa(*f, "BotonDestinatario");
+        const QString grupo = agrega ? QStringLiteral("Viveros") : QStringLiteral("Proveedores");
+        EXPECT_EQ(Hijo<ComboElegir>(*f, "ComboGrupos")->currentText(), grupo) << agrega;
+        if (!agrega)
+            Teclea(*f, "TextTlf1Destinatario", QStringLiteral("958"));
+        Pulsa(*f, "AceptarDestinatario");
+        EXPECT_EQ(e.m->Destinatarios[1].GrupoDestinatario, grupo) << agrega;
+        const Tabla<Destinatario> t = TablaEnFichero(*e.m, LeeFicheroDestinatarios, &Modelo::Destinatarios);
+        ASSERT_EQ(t.Num(), 1) << agrega;
+        EXPECT_EQ(t[1].GrupoDestinatario, grupo) << agrega;
+    }
+}
+
 // An existing recipient without a group shows the second prompt and keeps
 // an empty group; a changed one gets both pieces of advice.
 TEST(EditorDestinatarios, SinGrupoAvisaYGuardaVacio)
