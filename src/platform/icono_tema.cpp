@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -66,6 +67,7 @@ struct Anticipos {
     TemaElegido tema;
     QHash<QString, Anticipo> porNombre;
     std::thread hilo;
+    std::atomic<bool> parar = false;
 
     ~Anticipos()
     {
@@ -214,7 +216,7 @@ struct PromesasNombre {
 
 // The anticipating thread's work: every name looked up, then each drawn at
 // its sizes, each told as soon as it is done.
-void Anticipa(TemaElegido tema, std::shared_ptr<std::vector<PromesasNombre>> nombres)
+void Anticipa(TemaElegido tema, std::shared_ptr<std::vector<PromesasNombre>> nombres, const std::atomic<bool>* parar)
 {
     BuscadorIconos buscador(std::move(tema));
     std::vector<IconoEncontrado> hallados;
@@ -226,7 +228,7 @@ void Anticipa(TemaElegido tema, std::shared_ptr<std::vector<PromesasNombre>> nom
     for (size_t i = 0; i < nombres->size(); ++i) {
         PromesasNombre& n = (*nombres)[i];
         Dibujos dibujos;
-        if (!hallados[i].preguntaQt && hallados[i].tieneNombre) {
+        if (!*parar && !hallados[i].preguntaQt && hallados[i].tieneNombre) {
             for (int lado : n.lados) {
                 if (const FicheroIcono* f = FicheroParaTamaño(hallados[i].ficheros, lado)) {
                     const QSize size(lado, lado);
@@ -238,6 +240,19 @@ void Anticipa(TemaElegido tema, std::shared_ptr<std::vector<PromesasNombre>> nom
     }
 }
 
+// Drawing needs what the application holds: icons still in hand when it
+// ends (those of windows never shown) are left undrawn, and the thread is
+// done before the application goes, not while the program's exit takes
+// apart what it draws with.
+void TerminaAnticipos()
+{
+    Anticipos& a = LosAnticipos();
+    a.parar = true;
+    if (a.hilo.joinable())
+        a.hilo.join();
+    a.parar = false;
+}
+
 } // namespace
 
 void AnticipaIconos(const QList<IconoAnticipado>& iconos)
@@ -245,6 +260,8 @@ void AnticipaIconos(const QList<IconoAnticipado>& iconos)
     Anticipos& a = LosAnticipos();
     if (a.hilo.joinable())
         a.hilo.join();
+    qRemovePostRoutine(TerminaAnticipos);
+    qAddPostRoutine(TerminaAnticipos);
     a.tema = TemaElegido::Actual();
     a.porNombre.clear();
     auto nombres = std::make_shared<std::vector<PromesasNombre>>();
@@ -260,7 +277,7 @@ void AnticipaIconos(const QList<IconoAnticipado>& iconos)
     }
     for (PromesasNombre& n : *nombres)
         a.porNombre.insert(n.nombre, {n.hallado.get_future().share(), n.dibujos.get_future().share()});
-    a.hilo = std::thread(Anticipa, a.tema, std::move(nombres));
+    a.hilo = std::thread(Anticipa, a.tema, std::move(nombres), &a.parar);
 }
 
 QIcon IconoDelTema(const QString& nombre)
