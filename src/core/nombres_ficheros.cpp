@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 
 const QStringList& PalabrasFicherosExplotacion()
@@ -64,6 +66,44 @@ bool MismoFicheroCampaña(const QString& ruta1, const QString& ruta2)
            && ::stat(QFile::encodeName(ruta2).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Why a file could not be given its new name, as the user reads it: the
+// system's own texts are English.
+QString MotivoRenombreFallido(int codigo)
+{
+    switch (codigo) {
+    case ENAMETOOLONG:
+        return QStringLiteral("el nombre del fichero es demasiado largo");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hay permiso para cambiar el nombre del fichero");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no queda espacio en el disco");
+    case ENOENT:
+        return QStringLiteral("el fichero o su carpeta ya no existe");
+    case EBUSY:
+        return QStringLiteral("el fichero está en uso");
+    case EEXIST:
+    case ENOTEMPTY:
+        return QStringLiteral("ya existe un fichero con ese nombre");
+    case EIO:
+        return QStringLiteral("error de lectura o escritura en el disco");
+    default:
+        return QStringLiteral("no se pudo cambiar el nombre del fichero: ") + qt_error_string(codigo);
+    }
+}
+
+// 0 when `origen` now goes by `destino`, the system's error code when not.
+// Both are in one folder, so the name changes in one step or not at all.
+int RenombraFicheroCampaña(const QString& origen, const QString& destino)
+{
+    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0)
+        return 0;
+    return errno;
+}
+
 } // namespace
 
 bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
@@ -74,17 +114,21 @@ bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, con
     QList<QPair<QString, QString>> cambios;
     if (!CambiosFicherosCampaña(m, sufijoAntiguo, sufijoNuevo, &cambios, ocupado))
         return false;
-    // A rename that fails (a name too long for the disk, a folder that
-    // cannot be written) would leave the campaign's files split between
-    // two names: the ones renamed go back, and nothing has moved.
     for (qsizetype k = 0; k < cambios.size(); ++k) {
-        QFile fichero(cambios[k].first);
-        if (fichero.rename(cambios[k].second))
+        const int codigo = RenombraFicheroCampaña(cambios[k].first, cambios[k].second);
+        if (codigo == 0)
             continue;
+        QString motivo = QFileInfo(cambios[k].second).fileName() + QStringLiteral(": ") + MotivoRenombreFallido(codigo);
+        // Half a campaign under each name would load as neither: the files
+        // already moved go back to the old name.
+        for (qsizetype j = k - 1; j >= 0; --j)
+            if (RenombraFicheroCampaña(cambios[j].second, cambios[j].first) != 0)
+                motivo += QStringLiteral("; ") + QFileInfo(cambios[j].second).fileName()
+                          + QStringLiteral(": no ha podido volver a su nombre anterior");
+        if (ocupado)
+            ocupado->clear();
         if (error)
-            *error = QFileInfo(cambios[k].second).fileName() + QStringLiteral(": ") + fichero.errorString();
-        while (--k >= 0)
-            QFile::rename(cambios[k].second, cambios[k].first);
+            *error = motivo;
         return false;
     }
     return true;

@@ -16,8 +16,8 @@ const QStringList& PalabrasFicherosCampaña();
 // Renames the campaign files of the current holding folder from one campaign
 // suffix to another. Nothing is renamed when any target name is taken; then
 // false is returned and *ocupado names the first file in the way. A rename
-// that fails takes back the renames made and gives false, with *ocupado
-// empty and the reason in *error.
+// that fails gives the files already renamed their old names back and gives
+// false, with *ocupado empty and the file and the reason in *error.
 bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
                              QString* ocupado, QString* error = nullptr);
 // The same, copying: the files under the old suffix stay, for another

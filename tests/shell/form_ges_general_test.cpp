@@ -856,13 +856,16 @@ TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFichero
                                   RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "))};
     // "Orden Olivar Ejercicio <225>.Cam" takes 252 bytes, the treatments' 259.
     const QString largo(225, QLatin1Char('c'));
+    const QMap<QString, QByteArray> antes = FicherosDePrograma(*e.m);
 
     GuionTest guion;
     guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
-        .EsperaQueEmpiece(Dialogo::Tipo::Aviso,
-                          QStringLiteral("No se han podido renombrar los ficheros de la campaña con el nuevo nombre "
-                                         "(Tratamientos Olivar Ejercicio ")
-                              + largo + QStringLiteral(".Cam: "));
+        .Espera(Dialogo::Tipo::Aviso,
+                QStringLiteral("No se han podido renombrar los ficheros de la campaña con el nuevo nombre "
+                               "(Tratamientos Olivar Ejercicio ")
+                    + largo
+                    + QStringLiteral(".Cam: el nombre del fichero es demasiado largo). La campaña sigue con su "
+                                     "nombre."));
     AlAbrirseModal([&](QDialog* d) {
         d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(largo);
         d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
@@ -879,6 +882,7 @@ TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFichero
               "");
     EXPECT_TRUE(e.m->Campañas.Nombre(1, 1) == nombre);
     EXPECT_TRUE(w.ComboCampaña()->itemText(0) == nombre);
+    EXPECT_TRUE(FicherosDePrograma(*e.m) == antes) << "every file, the list of campaigns too, byte for byte";
 }
 
 // A new campaign whose list of campaigns cannot be written is not created:
