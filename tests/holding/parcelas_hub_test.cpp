@@ -415,20 +415,29 @@ TEST(ParcelasHub, UnaActivacionSinCambiosNoReconstruyeLaLista)
 
 namespace prueba_parcelas_hub_test {
 
+// The programmes of the three plots and their farms stored with hours that
+// tell them apart (plot k: k, farm k: 10 + k), then cleared from memory as
+// the hub finds them.
+bool GrabaProgramasDeTres(Modelo& m)
+{
+    PreparaRutaCampaña(m);
+    DimensionaProgramacion(m);
+    for (int k = 1; k <= 3; ++k) {
+        m.ProgramasParcelas[k].ProgramaRiego[0].HorasParcelaProgramaRiego = qint16(k);
+        m.ProgramasFincas[k].ProgramaRiego[0].HorasFincaProgramaRiego = qint16(10 + k);
+    }
+    const bool grabado = GrabaFicheroProgramacion(m);
+    BorraProgramacion(m);
+    return grabado;
+}
+
 // The weekly programmes stay with their places: the plot deleted and the
 // farm it emptied take their rows out of the programmes file.
 TEST(ParcelasHub, EliminarUnaParcelaLlevaLosProgramasConSusLugares)
 {
     EnCampaña e;
     TresParcelas(*e.m);
-    PreparaRutaCampaña(*e.m);
-    DimensionaProgramacion(*e.m);
-    for (int k = 1; k <= 3; ++k) {
-        e.m->ProgramasParcelas[k].ProgramaRiego[0].HorasParcelaProgramaRiego = qint16(k);
-        e.m->ProgramasFincas[k].ProgramaRiego[0].HorasFincaProgramaRiego = qint16(10 + k);
-    }
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    BorraProgramacion(*e.m);
+    ASSERT_TRUE(GrabaProgramasDeTres(*e.m));
     HubParcelas hub(*e.m);
     hub.PulsaFila(2);
     {
@@ -471,14 +480,7 @@ TEST(ParcelasHub, SinSitioParaSuFicheroNingunOtroCambia)
     TresParcelas(*e.m);
     for (const int k : {1, 3})
         e.m->Parcelas[k].ObservacionesParcela = QString(30000, QLatin1Char('n'));
-    PreparaRutaCampaña(*e.m);
-    DimensionaProgramacion(*e.m);
-    for (int k = 1; k <= 3; ++k) {
-        e.m->ProgramasParcelas[k].ProgramaRiego[0].HorasParcelaProgramaRiego = qint16(k);
-        e.m->ProgramasFincas[k].ProgramaRiego[0].HorasFincaProgramaRiego = qint16(10 + k);
-    }
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    BorraProgramacion(*e.m);
+    ASSERT_TRUE(GrabaProgramasDeTres(*e.m));
     ASSERT_TRUE(GrabaFicheroParcelas(*e.m));
     ASSERT_TRUE(GrabaFicheroFincas(*e.m));
     ASSERT_TRUE(GrabaFicheroCultivosCampaña(*e.m));

@@ -32,6 +32,11 @@ namespace prueba_form_programacion_abonado_test {
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
+const QString kConfirmaPaso =
+    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?");
+const QString kSalirSinGuardar = QStringLiteral(
+    "No se ha podido guardar la programación y se perderá al salir. Salir sin guardarla  ¿Esta seguro?");
+
 const QString kLimite =
     QStringLiteral("Se ha superado el número de abonos. Si utiliza mas abonos, consulte al autor del programa");
 
@@ -51,6 +56,19 @@ struct ConAbonos : Entorno {
         m->Fertilizantes[1].NitrogenoFertilizante = 10;
         m->Fertilizantes[1].PrecioFertilizante = 0.5f;
         m->Fertilizantes[2].NombreComercialFertilizante = QStringLiteral("Mix");
+    }
+};
+
+// Week 2 of sector A programmed with "Nitro" (3.33) and the programmes
+// stored.
+struct ConSemanaDos : ConAbonos {
+    bool grabada = false;
+    ConSemanaDos()
+    {
+        AbonadoSemana w = SemanaAbonado(*m, {false, 1}, 2);
+        AñadeAbono(*m, w, QStringLiteral("Nitro"), 3.33f);
+        w.Programado = -1;
+        grabada = GrabaFicheroProgramacion(*m);
     }
 };
 
@@ -211,7 +229,7 @@ TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
     EXPECT_EQ(e.m->ProgramasParcelas[1].ProgramaAbonado[52].TerminadoParcelaProgramaAbonado, -1);
     GuionTest guion;
     guion.Espera(Tipo::Confirmacion,
-                 QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+                 kConfirmaPaso)
         .Espera(Tipo::Aviso, QStringLiteral("Se han añadido los nuevos abonos al cuaderno de campo de abonado. Para "
                                             "ver los cambios ir a Cuadernos básicos - Fertilización."));
     Pulsa(f, "BotonAñadir");
@@ -258,20 +276,16 @@ TEST(FormProgramacionAbonado, LosNombresLargosSeVenEnterosEnLasListas)
 // Once the disk has room, Salir stores the notebook entry.
 TEST(FormProgramacionAbonado, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
 {
-    ConAbonos e;
-    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
-    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
-    w.Programado = -1;
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    ConSemanaDos e;
+    ASSERT_TRUE(e.grabada);
     const QString r = EnDiscoLleno(16, [&] {
         QStringList fuera;
         Dialogo::Guion guion([&](const QString& t) { fuera << t; });
         guion
             .Espera(Tipo::Confirmacion,
-                    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+                    kConfirmaPaso)
             .Espera(Tipo::Confirmacion,
-                    QStringLiteral("No se ha podido guardar la programación y se perderá al salir. Salir sin "
-                                   "guardarla  ¿Esta seguro?"),
+                    kSalirSinGuardar,
                     Respuesta::Cancelar);
         FormProgramacionAbonado f(*e.m, {false, 1});
         Activa(f);
@@ -296,17 +310,14 @@ TEST(FormProgramacionAbonado, UnaEscrituraQueFallaNoSeDaPorHechaNiCierra)
 // A notebook at its last row: the done weeks that find no room are told.
 TEST(FormProgramacionAbonado, ElCuadernoLlenoLoDice)
 {
-    ConAbonos e;
-    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
-    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
-    w.Programado = -1;
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    ConSemanaDos e;
+    ASSERT_TRUE(e.grabada);
     e.m->Abonados.Redimensiona(Tabla<Abonado>::MaxFilas);
     QStringList fuera;
     Dialogo::Guion guion([&](const QString& t) { fuera << t; });
     guion
         .Espera(Tipo::Confirmacion,
-                QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+                kConfirmaPaso)
         .Espera(Tipo::Aviso,
                 QStringLiteral("No caben más abonados en esta campaña: se ha llegado al máximo de 32767."));
     FormProgramacionAbonado f(*e.m, {false, 1});
@@ -322,20 +333,16 @@ TEST(FormProgramacionAbonado, ElCuadernoLlenoLoDice)
 // to go without it: the fertilisations carried go too.
 TEST(FormProgramacionAbonado, SalirSinGuardarTrasUnPaseFallidoNoDejaAbonados)
 {
-    ConAbonos e;
-    AbonadoSemana w = SemanaAbonado(*e.m, {false, 1}, 2);
-    AñadeAbono(*e.m, w, QStringLiteral("Nitro"), 3.33f);
-    w.Programado = -1;
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    ConSemanaDos e;
+    ASSERT_TRUE(e.grabada);
     const QString r = EnDiscoLleno(16, [&] {
         QStringList fuera;
         Dialogo::Guion guion([&](const QString& t) { fuera << t; });
         guion
             .Espera(Tipo::Confirmacion,
-                    QStringLiteral("Confirmar pasar los datos al cuaderno de campo sobre fertilización  ¿Esta seguro?"))
+                    kConfirmaPaso)
             .Espera(Tipo::Confirmacion,
-                    QStringLiteral("No se ha podido guardar la programación y se perderá al salir. Salir sin "
-                                   "guardarla  ¿Esta seguro?"));
+                    kSalirSinGuardar);
         FormProgramacionAbonado f(*e.m, {false, 1});
         Activa(f);
         Pulsa(Tick(f, 1));
