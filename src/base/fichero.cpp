@@ -1,12 +1,13 @@
 #include "base/fichero.h"
 
+#include "base/motivo_error.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,8 +50,9 @@ QString NombreTemporalJunto(const QString& ruta)
 bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* error)
 {
     if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
+        const int codigo = errno;
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = MotivoErrorSistema(codigo);
         return false;
     }
     SincronizaCarpetaDe(ruta);
@@ -162,7 +164,7 @@ bool FicheroAtomico::Termina(QString* error)
     const bool escrito = bien_ && fichero_->flush() && fichero_->error() == QFileDevice::NoError;
     if (!escrito || !fichero_->commit()) {
         if (error)
-            *error = fichero_->errorString();
+            *error = MotivoErrorFichero(*fichero_);
         fichero_->cancelWriting();
         return false;
     }

@@ -37,7 +37,8 @@ bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString
 QString NombreTemporalJunto(const QString& ruta);
 // Renames `temporal` over `ruta` in one step (the old file stays whole until
 // then) and synchronises the folder so that the rename outlasts a power cut;
-// false, with the system's reason in *error, when the rename failed.
+// false, with the system's reason (MotivoErrorSistema) in *error, when the
+// rename failed.
 bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* error);
 
 // The same atomic write fed in pieces, so that a large file is written as it

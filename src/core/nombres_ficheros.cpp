@@ -1,5 +1,6 @@
 #include "core/nombres_ficheros.h"
 
+#include "base/motivo_error.h"
 #include "core/modelo.h"
 
 #include <QFile>
@@ -66,35 +67,6 @@ bool MismoFicheroCampaña(const QString& ruta1, const QString& ruta2)
            && ::stat(QFile::encodeName(ruta2).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Why a file could not be given its new name, as the user reads it: the
-// system's own texts are English.
-QString MotivoRenombreFallido(int codigo)
-{
-    switch (codigo) {
-    case ENAMETOOLONG:
-        return QStringLiteral("el nombre del fichero es demasiado largo");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("no hay permiso para cambiar el nombre del fichero");
-    case EROFS:
-        return QStringLiteral("el disco es de solo lectura");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("no queda espacio en el disco");
-    case ENOENT:
-        return QStringLiteral("el fichero o su carpeta ya no existe");
-    case EBUSY:
-        return QStringLiteral("el fichero está en uso");
-    case EEXIST:
-    case ENOTEMPTY:
-        return QStringLiteral("ya existe un fichero con ese nombre");
-    case EIO:
-        return QStringLiteral("error de lectura o escritura en el disco");
-    default:
-        return QStringLiteral("no se pudo cambiar el nombre del fichero: ") + qt_error_string(codigo);
-    }
-}
-
 // 0 when `origen` now goes by `destino`, the system's error code when not.
 // Both are in one folder, so the name changes in one step or not at all.
 int RenombraFicheroCampaña(const QString& origen, const QString& destino)
@@ -118,7 +90,7 @@ bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, con
         const int codigo = RenombraFicheroCampaña(cambios[k].first, cambios[k].second);
         if (codigo == 0)
             continue;
-        QString motivo = QFileInfo(cambios[k].second).fileName() + QStringLiteral(": ") + MotivoRenombreFallido(codigo);
+        QString motivo = QFileInfo(cambios[k].second).fileName() + QStringLiteral(": ") + MotivoErrorSistema(codigo);
         // Half a campaign under each name would load as neither: the files
         // already moved go back to the old name.
         for (qsizetype j = k - 1; j >= 0; --j)
@@ -147,7 +119,7 @@ bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const 
         QFile fichero(origen);
         if (!fichero.copy(destino)) {
             if (error)
-                *error = QFileInfo(destino).fileName() + QStringLiteral(": ") + fichero.errorString();
+                *error = QFileInfo(destino).fileName() + QStringLiteral(": ") + MotivoErrorFichero(fichero);
             for (const QString& copiado : copiados)
                 QFile::remove(copiado);
             return false;

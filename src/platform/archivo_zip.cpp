@@ -1,6 +1,7 @@
 #include "platform/archivo_zip.h"
 
 #include "base/fichero.h"
+#include "base/motivo_error.h"
 #include "platform/biblioteca_diferida.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -45,7 +45,7 @@ bool ConservaPermisos(const QString& anterior, const QString& nuevo, QString* er
         return true;
     if (::chmod(QFile::encodeName(nuevo).constData(), datos.st_mode & 07777) == 0)
         return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
+    *error = MotivoErrorSistema(errno);
     return false;
 }
 
@@ -119,7 +119,7 @@ QString TextoError(zip_error_t* e)
     QString texto = QString::fromUtf8(kErroresZip[codigo]);
     const int sistema = Zip()->zip_error_code_system(e);
     if (Zip()->zip_error_system_type(e) == ZIP_ET_SYS && sistema != 0)
-        texto += QStringLiteral(": ") + qt_error_string(sistema);
+        texto += QStringLiteral(": ") + MotivoErrorSistema(sistema);
     return texto;
 }
 
@@ -212,7 +212,7 @@ bool ArchivoZip::Cierra()
     for (Entrada& e : entradas_) {
         QFile f(e.fichero);
         if (!f.open(QIODevice::ReadOnly)) {
-            error_ = e.fichero + QStringLiteral(": ") + f.errorString();
+            error_ = e.fichero + QStringLiteral(": ") + MotivoErrorFichero(f);
             Descarta();
             return false;
         }

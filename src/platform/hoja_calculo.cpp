@@ -1,5 +1,6 @@
 #include "platform/hoja_calculo.h"
 
+#include "base/motivo_error.h"
 #include "platform/biblioteca_diferida.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
@@ -165,7 +166,7 @@ QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const 
     // Written beside its final name and renamed only once complete.
     QTemporaryFile temporal(carpeta + QStringLiteral("/.exportacion-XXXXXX.xlsx"));
     if (!temporal.open()) {
-        *error = temporal.errorString();
+        *error = MotivoErrorFichero(temporal);
         return QString();
     }
     temporal.close();

@@ -1,6 +1,7 @@
 #include "platform/texto_rico.h"
 
 #include "base/fichero.h"
+#include "base/motivo_error.h"
 #include "platform/redactor_texto.h"
 #include "platform/impresion_texto.h"
 #include "platform/rtf.h"
@@ -219,7 +220,7 @@ bool TextoRico::AbreRtf(const QString& ruta, QString* error)
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = f.errorString();
+            *error = MotivoErrorFichero(f);
         return false;
     }
     if (f.size() > kTamañoMaximoFichero) {
@@ -230,7 +231,7 @@ bool TextoRico::AbreRtf(const QString& ruta, QString* error)
     const QByteArray datos = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
-            *error = f.errorString();
+            *error = MotivoErrorFichero(f);
         return false;
     }
     if (!LeeRtf(datos, *document(), error))

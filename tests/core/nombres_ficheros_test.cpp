@@ -115,4 +115,26 @@ TEST(NombresFicheros, RenombrarCampañaSinDondeDecirElMotivo)
     EXPECT_FALSE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Orden Olivar Ejercicio C2.Cam")));
 }
 
+// A copy refused partway takes back the copies made and names the file the
+// disk refused, with the reason in Spanish; the originals stay as they were.
+TEST(NombresFicheros, CopiarCampañaDiceElMotivoEnEspañol)
+{
+    Entorno e;
+    PreparaExplotacion(*e.m, QStringLiteral("Olivar"), {QStringLiteral("C1")}, 1);
+    const QString antiguo = e.m->SufijoCampaña;
+    QMap<QString, QByteArray> antes;
+    for (const QString& palabra : {QStringLiteral("Tratamientos "), QStringLiteral("Justificacion ")}) {
+        EscribeBytes(e.m->RutaExplotacion + palabra + antiguo, palabra.toUtf8());
+        antes[palabra + antiguo] = palabra.toUtf8();
+    }
+    QString ocupado;
+    QString error;
+    EXPECT_FALSE(CopiaFicherosCampaña(*e.m, antiguo, SufijoAlLimite(), &ocupado, &error));
+    EXPECT_EQ(error, QStringLiteral("Justificacion ") + SufijoAlLimite()
+                         + QStringLiteral(": el nombre del fichero es demasiado largo"));
+    EXPECT_TRUE(ocupado.isEmpty());
+    EXPECT_TRUE(FicherosDeCarpeta(e.m->RutaExplotacion) == antes)
+        << QStringList(FicherosDeCarpeta(e.m->RutaExplotacion).keys()).join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace prueba_nombres_ficheros_test

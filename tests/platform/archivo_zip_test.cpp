@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cerrno>
-
 #include <sys/stat.h>
 
 namespace prueba_archivo_zip_test {
@@ -26,7 +24,7 @@ void EscribeFichero(const QString& ruta, const QByteArray& datos)
 } // namespace
 
 // The reason a backup could not be made is shown to the user as the archive
-// says it: in Spanish, with what the system said after it.
+// says it: in Spanish, with the system's reason after it, in Spanish too.
 TEST(ArchivoZip, ElMotivoDeUnFalloSeDiceEnEspañol)
 {
     QTemporaryDir carpeta;
@@ -39,8 +37,7 @@ TEST(ArchivoZip, ElMotivoDeUnFalloSeDiceEnEspañol)
         ASSERT_TRUE(zip.Crea(carpeta.filePath(QStringLiteral("no/existe/copia.Zip"))));
         ASSERT_TRUE(zip.Agrega(fichero, QStringLiteral("Cultivos .Ges")));
         EXPECT_FALSE(zip.Cierra());
-        EXPECT_EQ(zip.Error().toStdString(),
-                  (QStringLiteral("no se pudo crear el fichero temporal: ") + qt_error_string(ENOENT)).toStdString());
+        EXPECT_EQ(zip.Error().toStdString(), "no se pudo crear el fichero temporal: el fichero o su carpeta no existe");
     }
     {
         // The same name twice in one archive.

@@ -375,13 +375,15 @@ TEST(TextoRico, UnFicheroQueNoSePuedeAbrirDejaElTextoComoEstaba)
     QTemporaryDir dir;
     const QString noRtf = dir.filePath(QStringLiteral("nota.txt"));
     EscribeBytes(noRtf, "solo texto\n");
+    // The reason is the user's to read: in Spanish, the system's too.
     const struct {
         const char* nombre;
         QString ruta;
+        const char* motivo;   // "" when the reader words it
     } casos[] = {
-        {"no existe", dir.filePath(QStringLiteral("falta.rtf"))},
-        {"es una carpeta", dir.path()},
-        {"no es RTF", noRtf},
+        {"no existe", dir.filePath(QStringLiteral("falta.rtf")), "el fichero o su carpeta no existe"},
+        {"es una carpeta", dir.path(), "no se pudo abrir el fichero"},
+        {"no es RTF", noRtf, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -390,6 +392,8 @@ TEST(TextoRico, UnFicheroQueNoSePuedeAbrirDejaElTextoComoEstaba)
         QString error;
         EXPECT_FALSE(t.AbreRtf(c.ruta, &error));
         EXPECT_FALSE(error.isEmpty());
+        if (*c.motivo)
+            EXPECT_EQ(error.toStdString(), c.motivo);
         EXPECT_EQ(t.TextoPlano(), QStringLiteral("se queda"));
     }
 }
