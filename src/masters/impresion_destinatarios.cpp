@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "ventanas/registros_por_grupo.h"
@@ -157,6 +158,8 @@ void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posi
     const int n = m.Destinatarios.Num();
     int& seleccion = m.EdicionDestinatario.Seleccion;
     const bool todos = m.ImprimirTodos == -1;
+    // Read once: a recipient picked twice has its sheet printed twice.
+    const ElegidosImpresion elegidos(todos ? QStringList() : m.ElegidoImpresion);
     for (int k = 1; k <= n; ++k) {
         const Destinatario& d = m.Destinatarios[k];
         const bool tomado = seleccion >= 1 && seleccion <= n
@@ -166,9 +169,8 @@ void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posi
             if (todos)
                 FichaDestinatario(m, p, k, false);
             else
-                for (const QString& elegido : m.ElegidoImpresion)
-                    if (elegido == d.NombreDestinatario)
-                        FichaDestinatario(m, p, k, true);
+                for (int vez = elegidos.Veces(d.NombreDestinatario); vez > 0; --vez)
+                    FichaDestinatario(m, p, k, true);
         }
         CompruebaSaltoPagina(p);
     }

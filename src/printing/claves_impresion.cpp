@@ -132,6 +132,13 @@ bool ClaveElegida(const Modelo& m, const QString& clave)
     return m.ElegidoImpresion.contains(clave);
 }
 
+ElegidosImpresion::ElegidosImpresion(const QStringList& elegidos)
+{
+    veces_.reserve(elegidos.size());
+    for (const QString& clave : elegidos)
+        ++veces_[clave];
+}
+
 const std::vector<ClaseImpresion>& ClasesImpresion()
 {
     static const std::vector<ClaseImpresion> clases = {

@@ -11,7 +11,9 @@
 
 #include "core/estado.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -37,6 +39,20 @@ QString ClaveActuacion(const Modelo& m, int fila);
 
 // Whether the print dialog's answer names this key among the picked ones.
 bool ClaveElegida(const Modelo& m, const QString& clave);
+
+// The picked keys counted once, for a report that looks up the key of each
+// of its rows: a key picked twice prints its record twice, and a report of
+// every row with every record picked costs one look-up a row instead of a
+// comparison with every pick.
+class ElegidosImpresion {
+public:
+    explicit ElegidosImpresion(const QStringList& elegidos);
+    // How many times `clave` stands among the picks (0 when it is not picked).
+    int Veces(const QString& clave) const { return veces_.value(clave); }
+
+private:
+    QHash<QString, int> veces_;
+};
 
 // One kind of record the print dialog can offer: the editor state whose
 // Imprimiendo flag asks for it, the prompt its picker shows, how many rows
