@@ -7,6 +7,7 @@
 #include "platform/impresion_sistema.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 
 namespace {
@@ -197,9 +198,9 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
         informe.TrasTitulo(p);
 
     const bool todos = m.ImprimirTodos == -1;
-    // The picks are read once: nothing the blocks do may change what is
-    // being printed.
-    const QStringList elegidos = m.ElegidoImpresion;
+    // The picks are read once, counted by key: nothing the blocks do may
+    // change what is being printed, and each row's key is looked up once.
+    const ElegidosImpresion elegidos(todos ? QStringList() : m.ElegidoImpresion);
     // Records picked in the dialog are looked for among all rows: the row
     // selected in the hub only narrows the run that prints without picks.
     const int numFilas = informe.Filas(m);
@@ -213,10 +214,8 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
             informe.Bloque(bloque, fila, true);
             continue;
         }
-        const QString clave = informe.Clave(m, fila);
-        for (const QString& elegido : elegidos)
-            if (elegido == clave)
-                informe.Bloque(bloque, fila, false);
+        for (int vez = elegidos.Veces(informe.Clave(m, fila)); vez > 0; --vez)
+            informe.Bloque(bloque, fila, false);
         CompruebaSaltoPagina(p);
     }
 
