@@ -507,32 +507,44 @@ void frmPrtDlg::ElementoElegido(int indice)
         return;
     elementoElegido_ = indice + 1;
     m_.IndiceElegidoCombo = qint16(elementoElegido_);
-    m_.ElegidoImpresion.append(comboElementos_->itemText(indice));
-    MuestraElegidos();
+    AgregaElegido(comboElementos_->itemText(indice));
 }
 
 void frmPrtDlg::AgregarParcela()
 {
     if (elementoElegido_ < 1 || elementoElegido_ > comboElementos_->count())
         return;
-    m_.ElegidoImpresion.append(comboElementos_->itemText(elementoElegido_ - 1));
-    MuestraElegidos();
+    AgregaElegido(comboElementos_->itemText(elementoElegido_ - 1));
 }
 
 void frmPrtDlg::QuitarParcela()
 {
     if (elementoPulsado_ < 1 || m_.ElegidoImpresion.isEmpty())
         return;
-    m_.ElegidoImpresion.removeAt(qMin(elementoPulsado_, m_.NumElegidosImpresion()) - 1);
-    MuestraElegidos();
+    const int fila = qMin(elementoPulsado_, m_.NumElegidosImpresion()) - 1;
+    m_.ElegidoImpresion.removeAt(fila);
+    const QSignalBlocker bloqueo(listListaParcelas_);
+    delete listListaParcelas_->takeItem(fila);
+    SinElegidoSeñalado();
 }
 
-void frmPrtDlg::MuestraElegidos()
+// The picked list follows each pick by one entry, as refilling the whole
+// list at every pick made picking thousands of records one by one slow.
+void frmPrtDlg::AgregaElegido(const QString& clave)
 {
-    // Refilling is not a click: the position last clicked stays.
+    m_.ElegidoImpresion.append(clave);
     const QSignalBlocker bloqueo(listListaParcelas_);
-    listListaParcelas_->clear();
-    listListaParcelas_->addItems(m_.ElegidoImpresion);
+    listListaParcelas_->addItem(clave);
+    SinElegidoSeñalado();
+}
+
+void frmPrtDlg::SinElegidoSeñalado()
+{
+    // A change of the list is not a click: the position last clicked stays,
+    // and no entry is left marked.
+    const QSignalBlocker bloqueo(listListaParcelas_);
+    listListaParcelas_->clearSelection();
+    listListaParcelas_->setCurrentRow(-1);
 }
 
 void frmPrtDlg::CampoElegido(int indice)

@@ -76,7 +76,8 @@ private:
     void ElementoElegido(int indice);
     void AgregarParcela();
     void QuitarParcela();
-    void MuestraElegidos();
+    void AgregaElegido(const QString& clave);
+    void SinElegidoSeñalado();
     void CampoElegido(int indice);
     void CampoMas();
     void CampoMenos();

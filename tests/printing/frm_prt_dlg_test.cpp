@@ -4,7 +4,9 @@
 #include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
+#include "platform/cajas.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "ventanas/controles.h"
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -901,6 +904,53 @@ TEST_F(DialogoImpresion, CancelarYCerrarSonCancelar)
     EXPECT_TRUE(PideImpresion(nullptr, m()));
     EXPECT_EQ(m().ImpresionCancelada, 0);
     EXPECT_EQ(m().ImprimirTodos, -1);
+}
+
+
+// ------------------------------------------------------------ at the limit
+
+// A treatments table at the row limit: the dialog opens with every record
+// in its picker at once, and picking every record one by one, then adding
+// the last one again and taking a picked entry out, follows each pick in
+// the picked list at once instead of refilling the whole list at every
+// pick (some 537 million entries made before: the picks stop when the time
+// runs out).
+TEST_F(DialogoImpresion, ElegirUnoAUnoAlLimite)
+{
+    const int n = Tabla<Tratamiento>::MaxFilas;
+    m().Tratamientos.Redimensiona(n);
+    for (int f = 1; f <= n; ++f) {
+        m().Tratamientos[f].FechaTratamiento = D(2023, 1, 1) + f % 365;
+        m().Tratamientos[f].AlternativasTratamiento = QStringLiteral("alt %1").arg(f);
+    }
+    m().EdicionTratamiento.Imprimiendo = -1;
+    std::unique_ptr<frmPrtDlg> d;
+    EXPECT_LE(MejorTiempoDeTrabajo(1, [&] { d = Abre(); }), 1000);
+    auto* combo = Hijo<ComboElegir>(*d, QStringLiteral("ComboElementos"));
+    auto* lista = Hijo<QListWidget>(*d, QStringLiteral("ListListaParcelas"));
+    ASSERT_EQ(combo->count(), n);
+
+    QElapsedTimer reloj;
+    reloj.start();
+    int elegidos = 0;
+    const qint64 ms = MejorTiempoDeTrabajo(1, [&] {
+        for (; elegidos < n && reloj.elapsed() < 20000; ++elegidos)
+            emit combo->Elegido(n - 1 - elegidos, combo->itemText(n - 1 - elegidos));
+    });
+    ASSERT_EQ(elegidos, n) << "picks made in 20 s";
+    EXPECT_LE(ms, 3000);
+    Pulsa(*d, "AgregarParcela");
+    PulsaEntrada(*d, "ListListaParcelas", 1);
+    Pulsa(*d, "QuitarParcela");
+
+    const QString primera = ClaveTratamiento(m(), n);
+    const QString ultima = ClaveTratamiento(m(), 1);
+    ASSERT_EQ(m().NumElegidosImpresion(), n);
+    EXPECT_EQ(m().ElegidoImpresion.first(), primera);
+    EXPECT_EQ(m().ElegidoImpresion[1], ClaveTratamiento(m(), n - 2));
+    EXPECT_EQ(m().ElegidoImpresion.mid(n - 2), (QStringList{ultima, ultima}));
+    EXPECT_EQ(Entradas(lista), m().ElegidoImpresion);
+    EXPECT_EQ(lista->selectedItems().size(), 0) << "taking an entry out selects no other";
 }
 
 } // namespace
