@@ -110,8 +110,13 @@ void FormGesGastoIngreso::AceptaApunte()
         return;
     const bool transferencia = TipoElegido() == Tipo::Transferir;
     // An entry of no quantity is not an entry: as Cancel, for a correction
-    // too.
+    // too. One whose product went to the store is in "GI " and in the store
+    // already, and cannot be cancelled: it needs its quantity.
     if (!transferencia && Registro().CantidadApunte == 0) {
+        if (productoAgregado_) {
+            Dialogo::Aviso(this, QStringLiteral("Debe asignar una cantidad mayor que cero"));
+            return;
+        }
         Cancela();
         return;
     }

@@ -567,6 +567,49 @@ TEST(FormGesGastoIngreso, LoAgregadoAlAlmacenQuedaComoElGastoQueEs)
     EXPECT_EQ(b.m.EdicionApunte.Modificado, -1);
 }
 
+// Once its product is in the store the entry is in "GI " and can no longer
+// be cancelled: an Accept with the quantity taken back to 0 says so and
+// drops nothing, neither the new entry nor the store mark of a corrected
+// one, which would let the product into the store a second time.
+TEST(FormGesGastoIngreso, LoAgregadoAlAlmacenNoSeCancelaConCantidadCero)
+{
+    for (const bool nuevo : {true, false}) {
+        SCOPED_TRACE(nuevo);
+        Libro b;
+        std::unique_ptr<FormGesGastoIngreso> w;
+        if (nuevo) {
+            w = b.Nuevo();
+            RellenaGasto(*w, QStringLiteral("50"), QStringLiteral("0.8"));
+        } else {
+            b.Añade(Gasto(46000, 0.8f, 50));
+            w = b.Edita(1);
+        }
+        PulsaConAviso(*w, "BotonAgregarAlmacen", QStringLiteral("Agregado el producto en almacén de materias primas"));
+        auto* cantidad = Caja(*w, "TextCantidad");
+        Borra(cantidad);
+        Teclea(cantidad, QStringLiteral("0"));
+        PulsaConAviso(*w, "BotonAceptar", QStringLiteral("Debe asignar una cantidad mayor que cero"));
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(b.m.Apuntes.Num(), 1);
+        EXPECT_EQ(b.m.Apuntes[1].AgregadoAlmacenApunte, -1);
+        auto otro = b.Releido();
+        ASSERT_EQ(otro->Apuntes.Num(), 1);
+        EXPECT_EQ(std::as_const(otro->Apuntes)[1].AgregadoAlmacenApunte, -1);
+
+        Borra(cantidad);
+        Teclea(cantidad, QStringLiteral("40"));
+        {
+            GuionTest guion;
+            Pulsa(*w, "BotonAceptar");
+        }
+        EXPECT_FALSE(w->isVisible());
+        ASSERT_EQ(b.m.Apuntes.Num(), 1);
+        EXPECT_FLOAT_EQ(b.m.Apuntes[1].CantidadApunte, 40);
+        EXPECT_EQ(b.m.Apuntes[1].AgregadoAlmacenApunte, -1);
+        EXPECT_EQ(NumMovimientos(b.m, TipoAlmacen::MateriasPrimas), 1);
+    }
+}
+
 // A store file that cannot be written takes nothing: no movement, the entry
 // neither marked nor written, Cancel still there; once it can, the
 // hand-over goes through.
