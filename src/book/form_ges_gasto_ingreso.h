@@ -95,7 +95,7 @@ private:
     bool CompruebaTransferencia();
     // What Accept stores besides what the picks wrote.
     void CompletaFila(double dia);
-    void CompletaPiernaEditada();
+    void CompletaPiernaEditada(int otra);
     bool PonPiernas();
     // Another window changed the book since the editor opened, and may have
     // written it with this entry half typed.

@@ -4,6 +4,7 @@
 #include "book/book.h"
 #include "book/form_ges_gasto_ingreso.h"
 #include "book/textos_apunte.h"
+#include "core/disco.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/cajas.h"
@@ -136,20 +137,36 @@ void FormGesGastoIngreso::AceptaApunte()
 
 void FormGesGastoIngreso::Graba()
 {
-    const bool transferenciaNueva = TipoElegido() == Tipo::Transferir && EsNueva();
+    const int fallos = NumFallosGrabacion();
+    const bool transferencia = TipoElegido() == Tipo::Transferir;
+    const bool transferenciaNueva = transferencia && EsNueva();
+    // A corrected leg and its pair as they stand before Accept completes
+    // them: a write that fails gives them back.
+    const int otra = transferencia && !transferenciaNueva ? OtraPierna(m_, Fila(), Guardado()) : 0;
+    const Apunte pierna = Registro();
+    const Apunte pareja = otra ? m_.Apuntes[otra] : Apunte{};
     if (transferenciaNueva)
         PonPiernas();
-    else if (TipoElegido() == Tipo::Transferir)
-        CompletaPiernaEditada();
+    else if (transferencia)
+        CompletaPiernaEditada(otra);
     else
         CompletaFila(Registro().FechaApunte);
     PreparaRutaExplotacion(m_);
     if (GrabaFicheroApuntes(m_))
         GrabaOperaciones(m_);
-    else if (transferenciaNueva && piernas_)
-        // The editor stays open on the first leg, whose quantity box shows
-        // the amount moved again.
+    if (NumFallosGrabacion() == fallos)
+        return;
+    // Not stored: the editor stays open on what was typed, for Accept to be
+    // tried again or Cancel to put the entry back. The first leg of a new
+    // transfer shows the amount moved again in its quantity; a corrected
+    // leg and its pair are as they were before this Accept.
+    if (transferenciaNueva && piernas_) {
         Registro().CantidadApunte = Registro().ImporteTransferenciaApunte;
+    } else if (transferencia) {
+        Registro() = pierna;
+        if (otra)
+            m_.Apuntes[otra] = pareja;
+    }
 }
 
 // A plain entry: what the boxes show, the kind chosen, and no transfer.
@@ -184,11 +201,10 @@ void FormGesGastoIngreso::CompletaFila(double dia)
     }
 }
 
-// A corrected leg: date, amount and accounts, on its other leg too when it
-// has one beside it; a lone leg changes alone.
-void FormGesGastoIngreso::CompletaPiernaEditada()
+// A corrected leg: date, amount and accounts, on its other leg `otra` too
+// when it has one beside it; a lone leg (0) changes alone.
+void FormGesGastoIngreso::CompletaPiernaEditada(int otra)
 {
-    const int otra = OtraPierna(m_, Fila(), Guardado());
     Apunte& a = Registro();
     a.CuentaOrigenApunte = SinAviso(comboCuentaOrigen_);
     a.CuentaFinalApunte = SinAviso(comboCuentaFinal_);

@@ -329,6 +329,45 @@ TEST(FormGesGastoIngreso, CorregirUnaPiernaCorrigeSuPareja)
     }
 }
 
+// A corrected leg whose book cannot be written keeps what was typed and
+// leaves its pair as it was: Accept goes through once the file can be
+// written, and Cancel puts both legs back as they were, in "GI " too.
+TEST(FormGesGastoIngreso, UnaPiernaQueNoSeGrabaNoCambiaSuPareja)
+{
+    for (const bool reintenta : {true, false}) {
+        SCOPED_TRACE(reintenta);
+        Libro b;
+        b.Añade(Pierna(1));
+        b.Añade(Pierna(2));
+        auto w = b.Edita(2);
+        auto* cantidad = Caja(*w, "TextCantidad");
+        Borra(cantidad);
+        Teclea(cantidad, QStringLiteral("250"));
+        // A folder where the book's file goes: the write fails.
+        ASSERT_TRUE(QDir().mkpath(b.Fichero("GI ")));
+        Pulsa(*w, "BotonAceptar");
+        EXPECT_EQ(b.e.errores.size(), 1);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(cantidad->text(), QStringLiteral("250"));
+        ASSERT_TRUE(QDir(b.Fichero("GI ")).removeRecursively());
+        {
+            GuionTest guion;
+            Pulsa(*w, reintenta ? "BotonAceptar" : "BotonCancelar");
+        }
+        EXPECT_FALSE(w->isVisible());
+        const float importe = reintenta ? 250 : 100;
+        auto otro = b.Releido();
+        for (const Modelo* m : {&b.m, otro.get()}) {
+            ASSERT_EQ(m->Apuntes.Num(), 2);
+            for (int k = 1; k <= 2; ++k) {
+                EXPECT_FLOAT_EQ(m->Apuntes[k].ImporteTransferenciaApunte, importe) << k;
+                EXPECT_FLOAT_EQ(m->Apuntes[k].CantidadApunte, 0) << k;
+            }
+            EXPECT_EQ(OtraPierna(*m, 1), 2);
+        }
+    }
+}
+
 // A new transfer is two legs; it needs two different accounts and an
 // amount, each refused with its own message.
 TEST(FormGesGastoIngreso, UnaTransferenciaNuevaSonDosPiernas)
