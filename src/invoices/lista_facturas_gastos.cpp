@@ -174,9 +174,15 @@ ResultadoEspejo QuitaFacturaDe(Tabla<Factura>& t, int k, bool (*graba)(Modelo&),
         return {QStringLiteral("La factura no existe."), {}};
     if (LineasEnUso(t[k]) > 0)
         return {QStringLiteral("Eliminar primero el desglose de facturas"), {}};
+    // A deletion the file did not take puts the invoice back at its row, so
+    // that the list, memory and the file agree and no later write of the
+    // table stores a deletion the user was told had failed.
+    Factura borrada = t[k];
     t.Borra(k);
-    if (!graba(m))
-        return {QStringLiteral("No se ha podido grabar el fichero de facturas."), {}};
+    if (!graba(m)) {
+        t.Inserta(k, std::move(borrada));
+        return {QStringLiteral("No se ha podido grabar el fichero de facturas: la factura no se ha eliminado."), {}};
+    }
     return {};
 }
 

@@ -3,6 +3,7 @@
 // (refused while it has lines; the later ones renumbered and the file written).
 
 #include "core/ficheros/facturas.h"
+#include "core/rutas.h"
 #include "invoices/apoyo_facturas.h"
 #include "invoices/form_facturas_gastos.h"
 #include "invoices/invoices.h"
@@ -209,6 +210,41 @@ TEST_F(ListaFacturasGastos, EliminarLaSegundaRenumeraLaTerceraConSusLineasYPlazo
     QFile copia(FicheroCompras(*otra));
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), escritos);
+}
+
+// A deletion the file could not take is put back: the list, memory and the
+// file keep the invoice, and a later write of the table does not store the
+// deletion the user was told had failed.
+TEST_F(ListaFacturasGastos, UnBorradoQueNoSeGrabaDevuelveLaFactura)
+{
+    Compra("Uno", "F-1", 1);
+    Compra("Dos", "F-2", 2);
+    Compra("Tres", "F-3", 3);
+    Abre();
+    PulsaFila(Facturas(), 2);
+    // A folder where the invoice file goes: the write fails.
+    ASSERT_TRUE(QDir().mkpath(FicheroCompras(m)));
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        guion.Espera(Tipo::Aviso, QStringLiteral("No se ha podido grabar el fichero de facturas: la factura no se ha "
+                                                 "eliminado."));
+        Pulsa(B("EliminarGI"));
+    }
+    EXPECT_EQ(e.errores.size(), 1);
+    ASSERT_EQ(m.FacturasCompra.Num(), 3);
+    EXPECT_EQ(m.FacturasCompra[2].NumeroFacturaCompra, QStringLiteral("F-2"));
+    EXPECT_EQ(Fila(Facturas(), 2).mid(3, 2), (QStringList{"F-2", "Dos"}));
+    EXPECT_EQ(Fila(Facturas(), 3).mid(3, 2), (QStringList{"F-3", "Tres"}));
+    EXPECT_EQ(m.EdicionFactura.Seleccion, 2);
+
+    ASSERT_TRUE(QDir(FicheroCompras(m)).removeRecursively());
+    PreparaRutaExplotacion(m);
+    ASSERT_TRUE(GrabaFicheroFacturasCompra(m));
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    ASSERT_EQ(otra->FacturasCompra.Num(), 3);
+    EXPECT_EQ(otra->FacturasCompra[2].NumeroFacturaCompra, QStringLiteral("F-2"));
 }
 
 TEST_F(ListaFacturasGastos, BuscaPorPrincipioSinMayusculasYNuncaEnElNumero)
