@@ -295,6 +295,9 @@ void FormGesAlmacen::MuestraMovimientos()
     textSaldo_->setText(TextoSaldoAlmacen(m_, Almacen()));
     sello_ = SelloDatos();
     pestañaSellada_ = pestaña_;
+    // The list shown again (another tab and back, or after a stock list)
+    // marks the movement that Modificar and Eliminar act on.
+    ResaltaSeleccion();
     ActivaBotonesAlmacen();
 }
 

@@ -162,6 +162,38 @@ TEST_F(VentanaAlmacen, SinMovimientosNadaQueModificarNiImprimir)
         EXPECT_FALSE(B(b)->isEnabled()) << b;
 }
 
+// A list shown again (the other store's tab and back, or the movements after
+// a stock list) shows its selected movement, the one Modificar and Eliminar
+// act on, instead of a list with no row marked and the buttons live.
+TEST_F(VentanaAlmacen, LaListaVueltaAMostrarResaltaSuSeleccion)
+{
+    DosMovimientos();
+    Mueve(TipoAlmacen::Cosechas, "Trigo", 1, 100, true);
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    Abre();
+    PulsaFila(Grid(), 2);
+    QTabBar* pestañas = Hijo<QTabBar>(ventana.data(), "TabStrip");
+    pestañas->tabBarClicked(1);
+    EXPECT_TRUE(FilasResaltadas(Grid()).isEmpty()) << "nothing chosen in the harvest store";
+    EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
+
+    pestañas->tabBarClicked(0);
+    EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 2);
+    EXPECT_EQ(FilasResaltadas(Grid()), QList<int>{2});
+    EXPECT_TRUE(B("EliminarAlmacenCosecha")->isEnabled());
+
+    Pulsa(B("ResumenProductos"));
+    Pulsa(B("BotonListado"));
+    EXPECT_EQ(FilasResaltadas(Grid()), QList<int>{2});
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaBorrado);
+        Pulsa(B("EliminarAlmacenCosecha"));
+    }
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
+    EXPECT_EQ(m.MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Urea"));
+}
+
 // ------------------------------------------------------------------ delete
 
 TEST_F(VentanaAlmacen, EliminarPreguntaYSoloAceptarBorra)
