@@ -234,7 +234,9 @@ void FormGesInventario<T>::AlAbrir()
         comboCategoria_->EstableceTexto(s->CategoriaSubcategoria);
 }
 
-// The categories, in their order, that hold a product of this store.
+// The categories, in their order, that hold a product of this store, each
+// once: a name listed is taken out of the set, so a second category of that
+// name finds it gone, and the list made so far is never searched.
 template <class T>
 void FormGesInventario<T>::LlenaCategorias()
 {
@@ -245,7 +247,7 @@ void FormGesInventario<T>::LlenaCategorias()
             conProductos.insert(s.CategoriaSubcategoria);
     QStringList categorias;
     for (const Categoria& c : m.Categorias)
-        if (conProductos.contains(c.NombreCategoria) && !categorias.contains(c.NombreCategoria))
+        if (conProductos.remove(c.NombreCategoria))
             categorias << c.NombreCategoria;
     comboCategoria_->clear();
     comboCategoria_->addItems(categorias);

@@ -11,12 +11,17 @@
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +309,35 @@ TEST_F(Inventario, ElMasDeCategoriasRellenaSuLista)
     });
     EXPECT_EQ(m.EdicionCategoria.Origen, 3);
     EXPECT_EQ(m.MovimientosAlmacen.Num(), 0);
+}
+
+// The masters at their row limit, one product in each category: the
+// dialog opens at once, each category listed once without the list made so
+// far being searched for it.
+TEST_F(Inventario, AlLimiteDeLosMaestrosSeAbrePronto)
+{
+    for (int k = m.Categorias.Num() + 1; m.Categorias.Crece(); ++k)
+        m.Categorias.Ultima().NombreCategoria = QStringLiteral("Categoría %1").arg(k);
+    const int primeras = m.Subcategorias.Num();
+    for (int k = 4; m.Subcategorias.Crece(); ++k) {
+        Subcategoria& s = m.Subcategorias.Ultima();
+        s.NombreSubcategoria = QStringLiteral("Artículo %1").arg(k);
+        s.CategoriaSubcategoria = QStringLiteral("Categoría %1").arg(k);
+    }
+    ASSERT_EQ(m.Categorias.Num(), 32767);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 1, 1, true);
+    int categorias = 0;
+    qint64 apertura = std::numeric_limits<qint64>::max();
+    for (int vez = 0; vez < 3; ++vez) {
+        m.EdicionMovimientoAlmacen.Seleccion = 1;
+        m.EdicionMovimientoAlmacen.Editando = -1;
+        std::unique_ptr<Primas> d;
+        apertura = std::min(apertura, MejorTiempoDeTrabajo(1, [&] { d = std::make_unique<Primas>(m); }));
+        categorias = Hijo<QComboBox>(*d, "ComboCategoria")->count();
+        d->Cancela();
+    }
+    EXPECT_LE(apertura, 150);
+    EXPECT_EQ(categorias, 1 + m.Subcategorias.Num() - primeras) << "Abonos and one for each new article";
 }
 
 TEST_F(Inventario, SinMonedaSeProponeYSeGuarda)
