@@ -428,10 +428,12 @@ void FormGesAlmacen::MuestraFacturas(FiltroFacturas filtro)
     if (filtro == FiltroFacturas::Todas)
         resumenProductos_->setText(kSoloCobradas);
     anterior_[kPestañaFacturas] = 0;
-    MuestraDetalleFactura();
     sello_ = SelloDatos();
     pestañaSellada_ = pestaña_;
-    ActivaBotonesAlmacen();
+    // The selection applied as a click on the list made: a list that leaves
+    // the selected invoice out leaves none chosen, so that Modificar and
+    // Eliminar never act on an invoice the list does not show.
+    ResaltaSeleccion();
 }
 
 // The caption names the list the next click shows.

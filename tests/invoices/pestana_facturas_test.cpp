@@ -177,6 +177,31 @@ TEST_F(PestanaFacturas, ListasDeCobradasYNoCobradas)
     EXPECT_EQ(Columna0(), (QStringList{"1", "2", "3"}));
 }
 
+// A list that leaves the selected invoice out (paid or unpaid only) leaves
+// none chosen: Modificar and Eliminar never act on an invoice the list does
+// not show. A list shown again marks the invoice chosen.
+TEST_F(PestanaFacturas, UnaListaQueDejaFueraLaElegidaNoActuaSobreElla)
+{
+    Factura("1", "A", 1, 0, {{"Trigo", 1, 1, 10}});
+    Factura("2", "B", 0, 0, {{"Uva", 2, 2, 10}});
+    Abre();
+    ASSERT_EQ(m.EdicionFacturaCosecha.Seleccion, 2);
+    Pulsa(B("ResumenProductos"));
+    ASSERT_EQ(Columna0(), QStringList{"1"});
+    EXPECT_EQ(m.EdicionFacturaCosecha.Seleccion, 0);
+    EXPECT_TRUE(FilasResaltadas(Grid()).isEmpty());
+    EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
+    EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
+
+    PulsaFila(Grid(), 1);
+    ASSERT_EQ(m.EdicionFacturaCosecha.Seleccion, 1);
+    Pulsa(B("BotonListado"));
+    EXPECT_EQ(Columna0(), (QStringList{"1", "2"}));
+    EXPECT_EQ(FilasResaltadas(Grid()), QList<int>{1});
+    EXPECT_EQ(Numero(), QStringLiteral("Nº: 1"));
+    EXPECT_TRUE(B("EliminarAlmacenCosecha")->isEnabled());
+}
+
 TEST_F(PestanaFacturas, SinFacturasNiTotalNiBotones)
 {
     Abre();
