@@ -197,6 +197,9 @@ void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n)
 void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& entero)
 {
     p.Imprime(kColumnaNotasCuaderno, corto + QStringLiteral(" = ") + entero, true);
+    // A holding with many long names has more notes than a page holds: they
+    // go on to the next page rather than below the foot of the paper.
+    CompruebaSaltoPaginaFuente8(p);
 }
 
 bool HayProductosLargos(const Modelo& m)

@@ -28,7 +28,7 @@
 // - note lines: the registers' and the annex's PreparaNotas (first
 //   occurrence of each value kept) then ImprimeNotasRegistro ("Nota: " form,
 //   a page check after each entry); the front pages' ImprimeNotaExplotacion
-//   (cut value " = " whole value, no check);
+//   (cut value " = " whole value, a page check after each);
 // - the product names of the treatments: m.NotasProductosTratamientoRegistro,
 //   prepared by the driver (PreparaNotasProductosTratamiento).
 //
@@ -146,7 +146,7 @@ void QuitaRepetidas(QStringList& lista);
 void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n);
 
 // A note line of the front pages: `corto` + " = " + `entero` at column 12,
-// ending the line, in the size in force.
+// ending the line, in the size in force (8 pt), then CompruebaSaltoPaginaFuente8.
 void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& entero);
 
 // True when some product name of a treatment is longer than 20 characters

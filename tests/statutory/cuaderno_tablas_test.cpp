@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace cuaderno_tablas_test {
@@ -294,6 +296,74 @@ TEST_F(TablasCuaderno, CultivosConSuCertificacionCorta)
         if (o.tipo == OperacionImpresa::Tipo::Linea)
             derecha = std::max(derecha, std::max(o.x, o.x2));
     EXPECT_DOUBLE_EQ(derecha, 200);
+}
+
+// Notes of long names under the front pages' tables: a hundred of them run
+// on to the next page instead of below the foot of the paper, where they
+// would be lost.
+TEST_F(TablasCuaderno, NotasDeNombresLargosSiguenEnLaPaginaSiguiente)
+{
+    constexpr int n = 100;
+    const auto largo = [](int i) { return QStringLiteral("Nombre largo de la fila número %1").arg(i); };
+    const struct {
+        const char* seccion;
+        int notas;   // the plots' names are noted under the agronomic and the SIGPAC tables
+        std::function<void(Modelo&)> llena;
+        std::function<void(Modelo&, Impresora&)> imprime;
+    } casos[] = {
+        {"asesores", n,
+         [&](Modelo& m) {
+             m.Asesores.Redimensiona(n);
+             for (int i = 1; i <= n; ++i)
+                 m.Asesores[i].NombreAsesor = largo(i);
+         },
+         ImprimePersonalCuaderno},
+        {"máquinas", n,
+         [&](Modelo& m) {
+             m.Maquinas.Redimensiona(n);
+             for (int i = 1; i <= n; ++i)
+                 m.Maquinas[i].NombreMaquina = largo(i) + QStringLiteral(" y remolque");
+         },
+         ImprimePersonalCuaderno},
+        {"parcelas", 2 * n,
+         [&](Modelo& m) {
+             m.Parcelas.Redimensiona(n);
+             for (int i = 1; i <= n; ++i)
+                 m.Parcelas[i].NombreParcela = largo(i);
+         },
+         ImprimeParcelasCuaderno},
+        {"fincas", n,
+         [&](Modelo& m) {
+             m.Fincas.Redimensiona(n);
+             for (int i = 1; i <= n; ++i)
+                 m.Fincas[i].NombreFinca = largo(i);
+         },
+         ImprimeFincasCuaderno},
+        {"cultivos", n,
+         [&](Modelo& m) {
+             m.CultivosCampaña.Redimensiona(n);
+             for (int i = 1; i <= n; ++i)
+                 m.CultivosCampaña[i].NombreCultivoCampaña = largo(i);
+         },
+         ImprimeCultivosCuaderno},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.seccion);
+        Entorno limpio;
+        Impresora impresora;
+        impresora.EscalaMilimetros();
+        impresora.CurrentY = 20;
+        c.llena(*limpio.m);
+        c.imprime(*limpio.m, impresora);
+        int notas = 0;
+        for (const PaginaImpresa& pagina : impresora.Documento().paginas)
+            for (const OperacionImpresa& op : TextosDePagina(pagina)) {
+                // Nothing below the page number's line at 282 mm.
+                EXPECT_LE(op.y, 282) << op.texto.toStdString();
+                notas += op.texto.contains(QStringLiteral(" = Nombre largo")) ? 1 : 0;
+            }
+        EXPECT_EQ(notas, c.notas);
+    }
 }
 
 } // namespace
