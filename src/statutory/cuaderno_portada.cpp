@@ -67,14 +67,17 @@ void DatosInicialesPortada(const Modelo& m, Impresora& p)
     p.LineaVacia();
     if (m.NumParcelas() <= 0)
         return;
-    float superficie = 0;
+    // Added up in double precision and shown with a Single's digits: a sum
+    // kept in single precision drifts with every plot (40 plots of 1.3 ha
+    // would make 51.99998 ha).
+    double superficie = 0;
     for (int i = 1; i <= m.NumParcelas(); ++i)
-        superficie += m.Parcelas[i].SuperficieUtilParcela;
+        superficie += double(m.Parcelas[i].SuperficieUtilParcela);
     ImprimeParCuaderno(p, 16, QStringLiteral("Número de parcelas que compone la explotación: "),
                        TextoNumero(m.NumParcelas()), true, false);
     p.LineaVacia();
     ImprimeParCuaderno(p, 16, QStringLiteral("Superficie útil de cultivo total: "),
-                       TextoNumero(superficie) + QStringLiteral(" Hectáreas"), true, false);
+                       TextoNumero(float(superficie)) + QStringLiteral(" Hectáreas"), true, false);
     p.LineaVacia();
 }
 

@@ -104,6 +104,33 @@ TEST_F(PortadaCuaderno, DatosInicialesConLaPrimeraCampaña)
     EXPECT_DOUBLE_EQ(Ops(0).back().fuente.Puntos, 12);
 }
 
+// The total useful area is the sum of the plots' areas as typed: forty
+// plots of 1.3 ha make 52 ha, and a thousand of 0.1 ha make 100, not the
+// 51.99998 and 99.99905 that adding them up in single precision leaves.
+TEST_F(PortadaCuaderno, SuperficieTotalSinErroresDeRedondeo)
+{
+    const struct {
+        int parcelas;
+        float superficie;
+        const char* total;
+    } casos[] = {
+        {40, 1.3f, " 52 Hectáreas"},
+        {1000, 0.1f, " 100 Hectáreas"},
+        {150, 2.37f, " 355.5 Hectáreas"},
+    };
+    for (const auto& c : casos) {
+        m.Parcelas.Redimensiona(c.parcelas);
+        for (int i = 1; i <= c.parcelas; ++i)
+            m.Parcelas[i].SuperficieUtilParcela = c.superficie;
+        Impresora q;
+        q.EscalaMilimetros();
+        q.CurrentY = 20;
+        ImprimePortadaCuaderno(m, q);
+        const QStringList t = q.Documento().paginas.at(0).Textos();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.total))) << c.parcelas << T(t);
+    }
+}
+
 TEST_F(PortadaCuaderno, GestionDePlagasYRiesgo)
 {
     H().BajaUtilizacionExplotacion = -1;
