@@ -29,7 +29,7 @@ void ImprimeListaPI(QWidget* padre, Modelo& m, const QString& titulo, EstadoEdic
     if (!PideImpresion(padre, m))
         return;
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = 12;
     p.Imprime(10, QString());

@@ -18,7 +18,7 @@ namespace {
 
 void CabeceraRelacion(Impresora& p)
 {
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontSize = 10;
     p.FontItalic = false;
     p.FontUnderline = true;
@@ -149,7 +149,7 @@ void FichaDestinatario(Modelo& m, Impresora& p, int fila, bool conCarnet)
 
 void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posicionGrupo)
 {
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontSize = 12;
     p.FontUnderline = true;
     p.CurrentY = 20;

@@ -19,7 +19,7 @@ const QString kTituloRelacionSubcategorias = QStringLiteral("RELACIÓN DE SUBCAT
 
 void EmpiezaSubcategorias(Impresora& p)
 {
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontItalic = false;
     p.FontUnderline = true;
     p.FontSize = 10;

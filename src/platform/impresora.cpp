@@ -430,9 +430,17 @@ OperacionImpresa& Impresora::Anade(OperacionImpresa::Tipo tipo)
     return ops.back();
 }
 
-void Impresora::Tab(int columna)
+double Impresora::XColumna(int columna) const
 {
     const double x = double(qMax(1, columna) - 1) * AnchoColumna();
+    if (AnchoDiseño <= area_.width())
+        return x;
+    return x * area_.width() / AnchoDiseño;
+}
+
+void Impresora::Tab(int columna)
+{
+    const double x = XColumna(columna);
     if (CurrentX > x + kTolerancia)
         CurrentY += TextHeight();
     CurrentX = x;

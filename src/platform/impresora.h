@@ -159,13 +159,20 @@ public:
     bool FontUnderline = false;
     QString FontName;   // "" = the printer's default face
 
+    // The printable width, in millimetres, that the routine's columns were
+    // laid out for (0: none). On a narrower printable area every column is
+    // brought closer to the left edge in that proportion, so that a field
+    // laid out for a wider sheet still starts on the paper; on an area as
+    // wide or wider the columns stay where they are.
+    double AnchoDiseño = 0;
+
     // Number of the page being drawn, from 1.
     int Page() const { return int(doc_.paginas.size()); }
 
     // The items of a print statement, left to right at the cursor.
     // Column n: (n - 1) average widths of the font in effect from the left
-    // edge; below 1 counts as 1; a cursor already right of it goes to the
-    // next line first.
+    // edge (brought closer as AnchoDiseño says); below 1 counts as 1; a
+    // cursor already right of it goes to the next line first.
     void Tab(int columna);
     // A text that would pass the right edge of the printable area is
     // printed in the narrower face of its family or, when even that does
@@ -205,6 +212,8 @@ public:
     double TextWidth(const QString& texto) const;
     double TextHeight() const;
     double AnchoColumna() const;
+    // Where column n stands (Tab), in the units of the scale.
+    double XColumna(int columna) const;
     // The printable area in the units of the scale.
     double ScaleWidth() const;
     double ScaleHeight() const;

@@ -23,6 +23,21 @@ bool SegundaEsMayuscula(const QString& texto)
     return c != c.toLower();
 }
 
+// The characters of a line wrapped from column `tab` in lines of `ancho`:
+// as many on a sheet as wide as the layout, and on a narrower one only as
+// many as the room right of the column keeps of the layout's, so that the
+// lines end on the paper in the face of the text.
+int AnchoEnPapel(const Impresora& p, int tab, int ancho)
+{
+    if (!ColumnasAcercadas(p))
+        return ancho;
+    const double hueco = p.ScaleWidth() - p.XColumna(tab);
+    const double diseño = p.AnchoDiseño - double(qMax(1, tab) - 1) * p.AnchoColumna();
+    if (diseño <= 0 || hueco >= diseño)
+        return ancho;
+    return qMax(2, 1 + int(double(ancho - 1) * hueco / diseño));
+}
+
 void CuentaLinea(Modelo& m)
 {
     ++m.LineasTextoImpresion;
@@ -74,6 +89,17 @@ void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& 
     p.Imprime(columna, rotulo, false);
     p.Imprime(columnaNombre, nombre);
     p.FontBold = false;
+}
+
+void EscalaListado(Impresora& p)
+{
+    p.EscalaMilimetros();
+    p.AnchoDiseño = kAnchoAreaVertical;
+}
+
+bool ColumnasAcercadas(const Impresora& p)
+{
+    return p.AnchoDiseño > AreaImprimible(p.Ajustes()).width();
 }
 
 double AlturaEnPagina(const Impresora& p, double mm, double alto)
@@ -155,7 +181,7 @@ double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, cons
     const bool cursiva = p.FontItalic;
     p.FontSize = 8;
     p.FontItalic = true;
-    double fin = double(qMax(1, columna) - 1) * p.AnchoColumna() + p.TextWidth(etiqueta);
+    double fin = p.XColumna(columna) + p.TextWidth(etiqueta);
     p.FontSize = 10;
     p.FontItalic = false;
     QString tinta = valor;
@@ -173,7 +199,7 @@ void ImprimeTextoLargo(Modelo& m, Impresora& p)
     const int ancho = m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto;
     m.LineasTextoImpresion = 0;
     const QString texto = m.TextoImpresion;
-    const int w = SegundaEsMayuscula(texto) ? ancho - kReduccionMayusculas : ancho;
+    const int w = AnchoEnPapel(p, tab, SegundaEsMayuscula(texto) ? ancho - kReduccionMayusculas : ancho);
     for (qsizetype inicio = 0; inicio < texto.size();) {
         const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), w);
         p.Imprime(tab, texto.mid(inicio, n), true);

@@ -19,6 +19,21 @@ inline constexpr double kLimiteNormativa = 290;   // the same for the regulation
 // margins, upright (portrait) or turned (landscape).
 inline constexpr double kAltoAreaVertical = 287;
 inline constexpr double kAltoAreaHorizontal = 200;
+// The printable width their columns are laid out for, the same way; on a
+// narrower sheet (A5, Executive) the columns are brought closer in
+// proportion (Impresora::AnchoDiseño).
+inline constexpr double kAnchoAreaVertical = 200;
+inline constexpr double kAnchoAreaHorizontal = 287;
+
+// The start of every list and report laid out for an upright A4 sheet:
+// the scale in millimetres, and the columns drawn for kAnchoAreaVertical,
+// so that on a narrower sheet they come closer and every field starts on
+// the paper; on A4 nothing moves.
+void EscalaListado(Impresora& p);
+// True when the sheet is narrower than the columns were laid out for
+// (Impresora::AnchoDiseño), so that they are brought closer: a row of
+// fields that stays on one line on A4 then wraps like any other.
+bool ColumnasAcercadas(const Impresora& p);
 
 // A height of the geometry (a page-break limit, the place of a page
 // number) on the page being printed: as it is on a page at least as tall
@@ -78,8 +93,9 @@ qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho);
 
 // m.TextoImpresion word-wrapped at column m.TabTextoImpresion (0 = 16) in
 // lines of m.AnchoTextoImpresion characters (0 = 102; 32 fewer for a text
-// whose second character is a capital), with a page check after each line;
-// sets m.LineasTextoImpresion and puts Tab and Ancho back to 0.
+// whose second character is a capital; on a sheet narrower than the layout,
+// fewer in proportion), with a page check after each line; sets
+// m.LineasTextoImpresion and puts Tab and Ancho back to 0.
 void ImprimeTextoLargo(Modelo& m, Impresora& p);
 
 // The regulation texts: the same cut at exactly m.AnchoTextoImpresion, with

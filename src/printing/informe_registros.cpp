@@ -100,7 +100,8 @@ int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const Q
         primera_ = columna;
         return columna;
     }
-    if (unaLinea_ || columna <= primera_ || FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth())
+    if ((unaLinea_ && !ColumnasAcercadas(p)) || columna <= primera_
+        || FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth())
         return columna;
     p.FontSize = 10;
     p.FontItalic = false;
@@ -188,7 +189,7 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
     }
 
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = informe.TamañoTitulo;
     p.Imprime(10, QString(), true);

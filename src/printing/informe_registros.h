@@ -34,7 +34,8 @@ public:
     // and each printed field moves it on by its value, its measure and `paso`.
     // A field that would run past the right edge of the paper starts a new
     // line at the column of the line's first field, unless `unaLinea` keeps
-    // the fields together (a row of figures printed in a narrower face).
+    // the fields together (a row of figures printed in a narrower face,
+    // which only a sheet narrower than A4 wraps).
     void Linea(int columna = 15, int paso = 8, bool unaLinea = false);
     // A labelled value at the running column when `cuando` holds; nothing at
     // all otherwise. `medida` is the text the column is moved on by besides

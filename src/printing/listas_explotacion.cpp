@@ -74,7 +74,7 @@ void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& 
         return;
 
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     PaginaLista pagina(m, p, lista.Desplazamiento);
     lista.Titulo(pagina);
     const FilasImpresas filas = FilasAImprimir(*lista.Seleccion, lista.Filas);

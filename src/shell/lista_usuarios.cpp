@@ -23,7 +23,7 @@ void ImprimeListaUsuarios(QWidget* padre, Modelo& m)
         return;
 
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontSize = 10;
     p.FontUnderline = true;
     p.CurrentY = kInicioPagina;

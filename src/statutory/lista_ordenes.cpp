@@ -207,7 +207,7 @@ void ImprimeListaOrdenes(QWidget* padre, Modelo& m)
     if (!PideImpresion(padre, m))
         return;
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = 12;
     p.Imprime(10, QString());

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -440,8 +441,7 @@ QStringList BajoElPapel(const DocumentoImpreso& doc)
 // On the shorter sheets the print dialog offers, the page breaks and the
 // page numbers keep their distance from the foot of the paper, so no line
 // and no number falls below it. A report of many records fills several
-// pages. (The columns stay those of an A4 sheet: on the narrow A5 a field
-// far to the right may still pass its right edge.)
+// pages.
 TEST_F(ImpresionesEnPapel, EnHojasMasCortasNadaQuedaBajoElPapel)
 {
     const struct {
@@ -661,6 +661,76 @@ TEST(TextoEnElBorde, EnUnPdfDeVerdad)
     EXPECT_TRUE(texto.contains(QStringLiteral("Tierra arable de regadío"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Frutales de secano"))) << texto.toStdString();
 }
+
+// The sheets the print dialog offers for a list: A4 upright and turned
+// (as the printer's own dialog may leave it), and the narrower A5 and
+// Executive.
+struct PapelPrueba {
+    const char* nombre;
+    int indice;   // in ComboTamaño
+    bool horizontal;
+};
+const PapelPrueba kPapelesPrueba[] = {
+    {"A4", 1, false}, {"A5", 2, false}, {"Ejecutivo", 4, false}, {"A4 horizontal", 1, true}};
+
+void EligePapel(QDialog* d, const PapelPrueba& papel)
+{
+    d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
+    if (papel.horizontal) {
+        // As the printer's own dialog leaves it.
+        auto* horizontal = d->findChild<QRadioButton*>(QStringLiteral("OptionHorizontal"));
+        horizontal->setEnabled(true);
+        horizontal->setChecked(true);
+    }
+}
+
+// The texts of a document that start outside the printable area (left of
+// it, or with less than a millimetre left before its right edge: a text
+// that starts there is lost) or end below its foot.
+QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc)
+{
+    const QSizeF area = AreaImprimible(doc.ajustes);
+    QStringList fuera;
+    for (size_t n = 0; n < doc.paginas.size(); ++n)
+        for (const auto& op : doc.paginas[n].operaciones) {
+            if (op.tipo != OperacionImpresa::Tipo::Texto || op.texto.trimmed().isEmpty())
+                continue;
+            const double pie = op.y + MetricasSistema().AltoLinea(op.fuente);
+            if (op.x < -0.01 || op.x > area.width() - 1 || op.y < -0.01 || pie > area.height() + 0.01)
+                fuera << QStringLiteral("página %1: «%2» en (%3, %4) mm")
+                             .arg(n + 1)
+                             .arg(op.texto.left(40))
+                             .arg(op.x, 0, 'f', 1)
+                             .arg(op.y, 0, 'f', 1);
+        }
+    return fuera;
+}
+
+// Every list and report laid out for an upright A4 sheet, on each sheet the
+// print dialog may leave: on the narrower A5 and Executive its columns come
+// closer, so that every field (a machine's reference, a plot's enclosure,
+// a product's price, a heading) starts on the paper and every line ends
+// above its foot; on A4, upright or turned, nothing moves.
+TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        for (const Impreso& impreso : Impresos()) {
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + impreso.nombre);
+            Entorno limpio;
+            Modelo& modelo = *limpio.m;
+            modelo.SignoMoneda = QStringLiteral("€");
+            impreso.llena(modelo);
+            const AjustesImpresora antes = ImpresoraActual();
+            RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+            impreso.imprime(modelo);
+            ImpresoraActual() = antes;
+            ASSERT_FALSE(captura.documentos.empty());
+            const QStringList fuera = TextosFueraDeLaPagina(captura.documentos.back());
+            EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 
 } // namespace
 
