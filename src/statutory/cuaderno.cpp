@@ -18,7 +18,7 @@ constexpr int kProductoCeldaCuaderno = 20;
 
 void SaltoPaginaCuaderno(Impresora& p, double puntosDespues)
 {
-    if (p.CurrentY <= kLimiteCuaderno)
+    if (p.CurrentY <= AlturaEnPagina(p, kLimiteCuaderno))
         return;
     CierraPaginaCuaderno(p, kNumeroPaginaCuaderno);
     p.FontSize = puntosDespues;
@@ -40,7 +40,7 @@ void CierraPaginaCuaderno(Impresora& p, double posicion, double puntos)
     // left behind: a grid leaves the position at its right-hand rules, from
     // where column 58 would fall a line lower, below the paper.
     p.CurrentX = 0;
-    p.CurrentY = posicion;
+    p.CurrentY = AlturaEnPagina(p, posicion);
     p.Tab(kColumnaNumeroPaginaCuaderno);
     p.Numero(p.Page());
     p.FinLinea();
@@ -54,9 +54,9 @@ void CompruebaSaltoPaginaFuente8(Impresora& p) { SaltoPaginaCuaderno(p, 8); }
 
 void SaltoForzadoCuaderno(Impresora& p)
 {
-    if (p.CurrentY <= kSaltoForzadoCuaderno)
+    if (p.CurrentY <= AlturaEnPagina(p, kSaltoForzadoCuaderno))
         return;
-    p.CurrentY = 280;
+    p.CurrentY = AlturaEnPagina(p, 280);
     CompruebaSaltoPaginaFuente10(p);
 }
 

@@ -45,7 +45,9 @@
 class Impresora;
 struct Modelo;
 
-// Page geometry of the notebook.
+// Page geometry of the notebook, on an A4 sheet: on a shorter one every
+// height is raised by what the sheet lacks (AlturaEnPagina), so that the
+// rows and page numbers keep their distance from its foot.
 inline constexpr double kInicioCuaderno = 20;        // Y of a new page's first line
 inline constexpr double kLimiteCuaderno = 265;       // a row below it ends the page
 inline constexpr double kNumeroPaginaCuaderno = 282; // Y of the page number of a break

@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "statutory/cuaderno.h"
@@ -46,7 +47,8 @@ const char* const kDocumentosCuaderno[] = {
 };
 
 // The list of documents to keep and the signature line: at 250 mm when the
-// text ends above it, under the text up to 280 mm, none below.
+// text ends above it, under the text up to 280 mm, none below (heights of
+// an A4 sheet, raised on a shorter one as AlturaEnPagina says).
 void ImprimeCierreCuaderno(Impresora& p)
 {
     p.FontUnderline = true;
@@ -66,15 +68,16 @@ void ImprimeCierreCuaderno(Impresora& p)
         p.LineaVacia();
     }
     p.FontName = QStringLiteral("tahoma");
-    if (p.CurrentY < 250)
-        p.CurrentY = 250;
-    if (p.CurrentY < 280) {
+    const double firmas = AlturaEnPagina(p, 250);
+    if (p.CurrentY < firmas)
+        p.CurrentY = firmas;
+    if (p.CurrentY < AlturaEnPagina(p, 280)) {
         p.Imprime(30, QStringLiteral("Firmas:"), false);
         p.Imprime(100, QStringLiteral("Firmas:"), true);
     }
     p.FontSize = 12;
     p.CurrentX = 0;
-    p.CurrentY = 285;
+    p.CurrentY = AlturaEnPagina(p, 285);
     p.Tab(58);
     p.Numero(p.Page());
     p.FinLinea();

@@ -6,6 +6,7 @@
 #include "notebook/informes_cuaderno.h"
 #include "reports/listado_historial.h"
 #include "shell/lista_usuarios.h"
+#include "statutory/statutory.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"
@@ -731,6 +732,65 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
     }
 }
 
+
+// How far below the foot of its paper's printable area the lowest text of
+// a document ends (negative when all of it stands above).
+double BajoElPie(const DocumentoImpreso& doc)
+{
+    const double alto = AreaImprimible(doc.ajustes).height();
+    double bajo = -alto;
+    for (const auto& pagina : doc.paginas)
+        for (const auto& op : pagina.operaciones)
+            if (op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
+                bajo = qMax(bajo, op.y + MetricasSistema().AltoLinea(op.fuente) - alto);
+    return bajo;
+}
+
+// A notebook of many pages: every front page and register, the registers
+// long enough to break their pages.
+void LlenaCuaderno(Modelo& m)
+{
+    for (const auto& llena : {LlenaExplotacion, LlenaFinca, LlenaAsesor, LlenaMaquina, LlenaParcela, LlenaRiego,
+                              LlenaTratamiento, LlenaLabor, LlenaAnalisis, LlenaAbonado, LlenaCosecha, LlenaRevision})
+        llena(m);
+    for (int k = 2; k <= 45; ++k) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = m.Tratamientos[1];
+        m.Riegos.Crece();
+        m.Riegos.Ultima() = m.Riegos[1];
+        m.Labores.Crece();
+        m.Labores.Ultima() = m.Labores[1];
+    }
+}
+
+// The statutory notebook breaks its pages, numbers them and places its
+// signature line at the heights of an A4 sheet; on a shorter one (A5,
+// Executive, A4 turned) they are raised by what it lacks, so that its
+// lowest line keeps the distance from the foot it has on A4 (its last page
+// number stands a little into the margin under the text area there).
+TEST_F(ImpresionesEnPapel, CuadernoDeCampoNoBajaDelPieEnNingunPapel)
+{
+    double enA4 = 0;
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaCuaderno(modelo);
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeCuadernoCampo(nullptr, modelo);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_GT(doc.paginas.size(), 8u);
+        if (papel.indice == 1 && !papel.horizontal) {
+            enA4 = BajoElPie(doc);
+            EXPECT_LT(enA4, kMargenImpresionMm);
+            continue;
+        }
+        EXPECT_LE(BajoElPie(doc), enA4 + 0.01);
+    }
+}
 
 } // namespace
 
