@@ -129,6 +129,15 @@ bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const 
     return true;
 }
 
+QStringList FicherosCampaña(const Modelo& m, const QString& sufijo)
+{
+    QStringList nombres;
+    for (const QString& palabra : PalabrasFicherosCampaña())
+        if (QFile::exists(m.RutaExplotacion + palabra + sufijo))
+            nombres << palabra + sufijo;
+    return nombres;
+}
+
 void BorraFicherosCampaña(const Modelo& m, const QString& sufijo)
 {
     if (m.RutaExplotacion.isEmpty())

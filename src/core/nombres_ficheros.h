@@ -25,6 +25,9 @@ bool RenombraFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, con
 // and gives false, with *ocupado empty and the reason in *error.
 bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const QString& sufijoNuevo,
                           QString* ocupado, QString* error);
+// The names of the campaign files under `sufijo` in the current holding
+// folder, in the order of the campaign words.
+QStringList FicherosCampaña(const Modelo& m, const QString& sufijo);
 // Removes the campaign files under `sufijo` from the current holding folder:
 // what takes back a copy made by CopiaFicherosCampaña.
 void BorraFicherosCampaña(const Modelo& m, const QString& sufijo);

@@ -1,5 +1,6 @@
 #include "shell/form_campana.h"
 
+#include "base/motivo_error.h"
 #include "base/textos.h"
 #include "core/cargas.h"
 #include "core/modelo.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+
+#include <cerrno>
 
 namespace {
 
@@ -275,7 +278,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
     // the name the list on disk still holds, and the dialog stays open.
     if (!GrabaFicheroCampañas(m_)) {
         if (otra.isEmpty())
-            RenombraFicherosCampaña(m_, m_.SufijoCampaña, sufijoAntiguo, nullptr);
+            DevuelveFicheros(m_.SufijoCampaña, sufijoAntiguo);
         else
             BorraFicherosCampaña(m_, m_.SufijoCampaña);
         c.NombreCampaña = nombreAntiguo;
@@ -290,6 +293,20 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
                                  + QStringLiteral(" conserva los suyos."));
     Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
     Cierra();
+}
+
+void FormCampaña::DevuelveFicheros(const QString& sufijoNuevo, const QString& sufijoAntiguo)
+{
+    QString ocupado;
+    QString error;
+    if (RenombraFicherosCampaña(m_, sufijoNuevo, sufijoAntiguo, &ocupado, &error))
+        return;
+    if (!ocupado.isEmpty())
+        error = ocupado + QStringLiteral(": ") + MotivoErrorSistema(EEXIST);
+    Dialogo::Aviso(this, QStringLiteral("No se han podido devolver los ficheros de la campaña a su nombre anterior (")
+                             + error + QStringLiteral("). La campaña sigue con su nombre, pero estos ficheros "
+                                                      "conservan el nuevo: ")
+                             + FicherosCampaña(m_, sufijoNuevo).join(QStringLiteral(", ")) + QStringLiteral("."));
 }
 
 void FormCampaña::Cancela()

@@ -30,6 +30,9 @@ private:
     void AceptaRenombre(const QString& nombre);
     // A rename not accepted leaves the dates the campaign had.
     void DevuelveFechas();
+    // Renamed files whose new name the list of campaigns could not take go
+    // back to the old one; those that cannot are named to the user.
+    void DevuelveFicheros(const QString& sufijoNuevo, const QString& sufijoAntiguo);
     void Cierra();
 
     Modelo& m_;

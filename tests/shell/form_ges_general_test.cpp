@@ -837,6 +837,54 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
         << resultado.toStdString();
 }
 
+// A rename whose list of campaigns cannot be written, and whose files then
+// cannot go back to the old name (another file took one of the old names
+// meanwhile), tells the user which files keep the new name: the campaign,
+// back under its old name, will not find them.
+TEST(FormGesGeneral, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNombre)
+{
+    Entorno e;
+    PreparaOlivarEnSuPrimeraCampaña(e);
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    GrabaTratamientos(*e.m, 2);
+    e.m->Ordenes.Crece();
+    ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
+    const QString nombre = e.m->Campañas.Nombre(1, 1);
+    const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
+    const QByteArray tratamientos = LeeBytes(antiguo);
+    // The list of campaigns cannot be replaced while a folder has its name.
+    const QString lista = e.m->RutaExplotacion + QStringLiteral("Campañas Olivar.Exp");
+    ASSERT_TRUE(QFile::remove(lista));
+    ASSERT_TRUE(QDir().mkpath(lista + QStringLiteral("/dentro")));
+    // The failed write is told; meanwhile another file takes an old name.
+    const auto avisa = e.m->AvisoErrorGrabacion;
+    e.m->AvisoErrorGrabacion = [&, avisa](const QString& texto) {
+        avisa(texto);
+        EscribeBytes(antiguo, "otro");
+    };
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
+        .Espera(Dialogo::Tipo::Aviso,
+                QStringLiteral("No se han podido devolver los ficheros de la campaña a su nombre anterior "
+                               "(Tratamientos Olivar Ejercicio C1.Cam: ya existe un fichero con ese nombre). La "
+                               "campaña sigue con su nombre, pero estos ficheros conservan el nuevo: Tratamientos "
+                               "Olivar Ejercicio Nueva.Cam, Orden Olivar Ejercicio Nueva.Cam."));
+    AlAbrirseModal([&](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Nueva"));
+        Pulsa(*d, "AceptarCampaña");
+        Pulsa(*d, "Cancelar");
+    });
+    w.ModificaCampaña();
+    EXPECT_EQ(guion.Vistas().size(), 2);
+    EXPECT_EQ(e.errores.size(), 1);
+    EXPECT_EQ(LeeBytes(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio Nueva.Cam")), tratamientos);
+    EXPECT_EQ(LeeBytes(antiguo), "otro");
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 1), nombre);
+    EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Olivar Ejercicio C1.Cam"));
+}
+
 // A rename the disk refuses part way (the new name too long for the longer
 // file words, not for the shorter ones) takes back the renames made: every
 // file of the campaign stays under its old name, the campaign keeps its
