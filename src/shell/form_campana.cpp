@@ -108,8 +108,10 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
         const double primeroEnero = DiaOle(QDate(hoy.year(), 1, 1));
         for (int c = 1; c <= m_.Campañas.Num(h); ++c) {
             double& inicio = m_.Campañas.Fila(h, c).FechaInicioCampaña;
-            if (inicio == 0 || FechaDeDiaOle(inicio).year() == 1899)
+            if (inicio == 0 || FechaDeDiaOle(inicio).year() == 1899) {
+                iniciosAntes_.append({c, inicio});
                 inicio = primeroEnero;
+            }
         }
         const QString nombre = QStringLiteral("%1-%2").arg(hoy.year()).arg(hoy.year() + 1);
         textNombre_->setText(nombre);
@@ -316,6 +318,7 @@ void FormCampaña::Cancela()
         && m_.Campañas.Num(h) > 0) {
         m_.Campañas.Fila(h, m_.Campañas.Num(h)) = Campaña{};
         --m_.Campañas.NumCampañas[size_t(h)];
+        DevuelveInicios();
     }
     DevuelveFechas();
     Cierra();
@@ -330,6 +333,15 @@ void FormCampaña::DevuelveFechas()
     Campaña& c = m_.Campañas.Fila(h, m_.CampañaActual);
     c.FechaInicioCampaña = inicioAntes_;
     c.FechaFinCampaña = finAntes_;
+}
+
+void FormCampaña::DevuelveInicios()
+{
+    const int h = m_.ExplotacionActual;
+    for (const auto& [c, inicio] : iniciosAntes_)
+        if (c <= m_.Campañas.Num(h))
+            m_.Campañas.Fila(h, c).FechaInicioCampaña = inicio;
+    iniciosAntes_.clear();
 }
 
 void FormCampaña::Cierra()

@@ -30,6 +30,9 @@ private:
     void AceptaRenombre(const QString& nombre);
     // A rename not accepted leaves the dates the campaign had.
     void DevuelveFechas();
+    // A new campaign not created leaves the start dates repaired at opening
+    // as they were.
+    void DevuelveInicios();
     // Renamed files whose new name the list of campaigns could not take go
     // back to the old one; those that cannot are named to the user.
     void DevuelveFicheros(const QString& sufijoNuevo, const QString& sufijoAntiguo);
@@ -45,5 +48,8 @@ private:
     // The renamed campaign's dates when the dialog opened: a date picked is
     // stored at once, and goes back when the rename is not accepted.
     double inicioAntes_ = 0, finAntes_ = 0;
+    // The campaigns whose empty start date the opening set to 1 January, with
+    // the date each had.
+    QList<QPair<int, double>> iniciosAntes_;
     bool cerrado_ = false;
 };

@@ -586,6 +586,65 @@ TEST(FormGesGeneral, RenombrarCampañaCanceladoNoCambiaSusFechas)
     }
 }
 
+// The holding's campaign list in memory, the rows past the count included:
+// what a campaign dialog that creates nothing leaves as it found it.
+QStringList FilasCampañas(Modelo& m)
+{
+    QStringList r{QStringLiteral("%1 de %2").arg(m.CampañaActual).arg(m.Campañas.Num(1))};
+    for (int c = 0; c <= m.Campañas.Num(1) + 1; ++c) {
+        const Campaña& f = m.Campañas.Fila(1, c);
+        r << QStringLiteral("%1|%2|%3").arg(f.NombreCampaña).arg(f.FechaInicioCampaña).arg(f.FechaFinCampaña);
+    }
+    return r;
+}
+
+// A new campaign not created leaves the holding's campaigns in memory as
+// they were, the empty start dates the opening set to 1 January too, and
+// writes nothing; whether by Cancelar, the close box, an Aceptar with the
+// name emptied or Cancelar after a repeated name.
+TEST(FormGesGeneral, CampañaNuevaNoCreadaDejaLasCampañasComoEstaban)
+{
+    enum class Salida { Cancelar, Escape, NombreVacio, Repetida };
+    for (const Salida salida : {Salida::Cancelar, Salida::Escape, Salida::NombreVacio, Salida::Repetida}) {
+        SCOPED_TRACE(int(salida));
+        Entorno e;
+        PreparaOlivarEnSuPrimeraCampaña(e);
+        FormGesGeneral w(*e.m);
+        ASSERT_TRUE(w.Carga());
+        // Start dates empty and in 1899, as old lists of campaigns hold them.
+        e.m->Campañas.Fila(1, 1).FechaInicioCampaña = 0;
+        e.m->Campañas.Fila(1, 2).FechaInicioCampaña = 1;
+        ASSERT_TRUE(GrabaFicheroCampañas(*e.m));
+        const QStringList antes = FilasCampañas(*e.m);
+        const QMap<QString, QByteArray> ficheros = FicherosDePrograma(*e.m);
+
+        GuionTest guion;
+        if (salida == Salida::Repetida)
+            guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
+        AlAbrirseModal([salida](QDialog* d) {
+            EligeFecha(*d, "BotonFecha1", QDate(2030, 3, 2));
+            EligeFecha(*d, "BotonFecha2", QDate(2031, 4, 5));
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"));
+            if (salida == Salida::Escape) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            if (salida == Salida::NombreVacio || salida == Salida::Repetida) {
+                nombre->setText(salida == Salida::Repetida ? QStringLiteral("C2") : QString());
+                Pulsa(*d, "AceptarCampaña");
+            }
+            if (d->isVisible())
+                Pulsa(*d, "Cancelar");
+        });
+        w.AñadeCampaña();
+        EXPECT_EQ(FilasCampañas(*e.m), antes);
+        EXPECT_TRUE(FicherosDePrograma(*e.m) == ficheros)
+            << FicherosCambiados(ficheros, FicherosDePrograma(*e.m)).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(e.m->EdicionCampaña.Nuevo, 0);
+        EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // A campaign name that differs from another's only in characters that file
 // names replace by "_", or in capitals (one set of files on a disk that does
 // not tell them apart), would share that campaign's files and overwrite them:
