@@ -83,19 +83,23 @@ void ImprimeCierreCuaderno(Impresora& p)
     p.FinLinea();
 }
 
-// About as many steps as the registers have rows (Impresora::Cuenta): the
-// treatments are printed in several tables, and the harvests in two.
+} // namespace
+
+// Every table goes through all the rows of its table, so a table that
+// prints counts its table's rows. The treatments fill up to eight tables,
+// the harvests two, the plantings two (their origin follows the planting);
+// every other register and annex table one.
 qint64 PasosCuadernoCampo(const Modelo& m)
 {
-    qint64 pasos = 6 * qint64(m.Tratamientos.Num()) + m.Analisis.Num() + 2 * qint64(m.Cosechas.Num())
-        + m.Abonados.Num() + m.Riegos.Num() + m.Labores.Num() + m.Revisiones.Num();
+    qint64 pasos = qint64(TablasRegistroTratamientos(m)) * m.Tratamientos.Num() + m.Analisis.Num()
+        + 2 * qint64(m.Cosechas.Num()) + m.Abonados.Num() + m.Riegos.Num() + m.Labores.Num() + m.Revisiones.Num();
     if (m.CuadernoConCondicionalidad == -1)
-        pasos += qint64(m.Plantaciones.Num()) + m.Desinfecciones.Num() + m.Residuos.Num() + m.Estructurales.Num()
-            + m.Rastrojos.Num() + m.Mantenimientos.Num() + m.Actuaciones.Num();
+        pasos += 2 * qint64(m.Plantaciones.Num()) + m.Desinfecciones.Num() + m.Residuos.Num()
+            + m.Estructurales.Num() + m.Rastrojos.Num() + m.Mantenimientos.Num() + m.Actuaciones.Num();
     return pasos;
 }
 
-void ImprimeSeccionesCuaderno(Modelo& m, Impresora& p)
+void ImprimePaginasCuaderno(Modelo& m, Impresora& p)
 {
     ImprimePortadaCuaderno(m, p);
     if (m.NumExplotaciones() > 0)
@@ -118,9 +122,8 @@ void ImprimeSeccionesCuaderno(Modelo& m, Impresora& p)
     ImprimeRegistroRevisiones(m, p);
     if (m.CuadernoConCondicionalidad == -1)
         ImprimeAnexoCondicionalidad(m, p);
+    ImprimeCierreCuaderno(p);
 }
-
-} // namespace
 
 void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
 {
@@ -147,8 +150,7 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
             progreso.Total(PasosCuadernoCampo(m));
             p.SigueProgreso(&progreso);
             try {
-                ImprimeSeccionesCuaderno(m, p);
-                ImprimeCierreCuaderno(p);
+                ImprimePaginasCuaderno(m, p);
             } catch (const ImpresionCancelada&) {
             }
             p.SigueProgreso(nullptr);

@@ -258,27 +258,45 @@ void ParteCuatroTratamientos(Modelo& m, Impresora& p, const BusquedasTratamiento
     ImprimeRegistroCuaderno(m, p, d);
 }
 
+// Parts (1) to (3) print when some treatment is ordinary; part (4) with
+// them when some treatment, of any kind, has an alternative.
+struct PartesTratamientos {
+    bool ordinarias = false;
+    bool cuarta = false;
+};
+
+PartesTratamientos PartesDelRegistro(const Modelo& m)
+{
+    bool ordinario = false;
+    bool alternativas = false;
+    for (const Tratamiento& t : m.Tratamientos) {
+        ordinario = ordinario || TratamientoOrdinario(t);
+        alternativas = alternativas || TieneAlternativasTratamientos(t);
+    }
+    return {ordinario, ordinario && alternativas};
+}
+
 } // namespace
 
 void ImprimeRegistroTratamientos(Modelo& m, Impresora& p)
 {
-    const int n = m.Tratamientos.Num();
-    if (n >= 1) {
+    if (m.Tratamientos.Num() >= 1) {
         const BusquedasTratamientos b(m);
-        bool ordinario = false;
-        bool alternativas = false;
-        for (int i = 1; i <= n; ++i) {
-            ordinario = ordinario || TratamientoOrdinario(m.Tratamientos[i]);
-            alternativas = alternativas || TieneAlternativasTratamientos(m.Tratamientos[i]);
-        }
-        if (ordinario) {
+        const PartesTratamientos partes = PartesDelRegistro(m);
+        if (partes.ordinarias) {
             ParteUnoTratamientos(m, p, b);
             ParteDosTratamientos(m, p, b);
             ParteTresTratamientos(m, p, b);
-            if (alternativas)
+            if (partes.cuarta)
                 ParteCuatroTratamientos(m, p, b);
         }
         ImprimeRegistrosEspeciales(m, p, b);
     }
     m.NotasProductosTratamientoRegistro.clear();
+}
+
+int TablasRegistroTratamientos(const Modelo& m)
+{
+    const PartesTratamientos partes = PartesDelRegistro(m);
+    return (partes.ordinarias ? 3 : 0) + (partes.cuarta ? 1 : 0) + RegistrosEspecialesImpresos(m);
 }

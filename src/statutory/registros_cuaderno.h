@@ -6,6 +6,8 @@
 // again starts at 20 mm of a fresh page, and prints nothing (no page) when it
 // has nothing to print.
 
+#include <QtGlobal>
+
 class Impresora;
 struct Modelo;
 
@@ -30,3 +32,17 @@ void ImprimeRegistroRiegos(Modelo& m, Impresora& p);         // registro_riegos.
 void ImprimeRegistroLabores(Modelo& m, Impresora& p);        // registro_labores.cpp
 void ImprimeRegistroRevisiones(Modelo& m, Impresora& p);     // registro_revisiones.cpp
 void ImprimeAnexoCondicionalidad(Modelo& m, Impresora& p);   // anexo_condicionalidad.cpp
+
+// The notebook's pages after the print dialog (cuaderno_campo.cpp): the
+// sections above that have something to print, the annex when asked for,
+// then the list of documents to keep and the signature line.
+void ImprimePaginasCuaderno(Modelo& m, Impresora& p);
+// The steps those pages count on their progress (Impresora::Cuenta): each
+// register or annex table printed counts one for every row of its table.
+// All of them, and no more, have been counted when the last page is drawn.
+qint64 PasosCuadernoCampo(const Modelo& m);
+
+// How many tables the treatments register prints for the campaign as it
+// is, parts (1) to (4) and the special registers: each goes through every
+// treatment.
+int TablasRegistroTratamientos(const Modelo& m);

@@ -20,17 +20,22 @@ ColumnaRegistro PrimeraEspeciales(ColumnaRegistro c, int blancos, int columnaGui
     return c;
 }
 
+// A special register is printed when some treatment carries its mark.
+bool HayEspecial(const Modelo& m, qint16 Tratamiento::*marca)
+{
+    for (const Tratamiento& t : m.Tratamientos)
+        if (t.*marca == -1)
+            return true;
+    return false;
+}
+
 // The lines of a register: the marked treatments, one per product slot.
-void FilasEspeciales(DescripcionRegistro& d, const BusquedasTratamientos& b, qint16 Tratamiento::*marca)
+void FilasEspeciales(DescripcionRegistro& d, const Modelo& m, const BusquedasTratamientos& b,
+                     qint16 Tratamiento::*marca)
 {
     d.Partes = kLineasTratamiento;
     d.Filtro = [&b, marca](int i, int s) { return b.Fila(i).*marca == -1 && b.TieneProducto(i, s); };
-    d.Condicion = [&b, marca, n = d.Filas] {
-        for (int i = 1; i <= n; ++i)
-            if (b.Fila(i).*marca == -1)
-                return true;
-        return false;
-    };
+    d.Condicion = [&m, marca] { return HayEspecial(m, marca); };
 }
 
 ColumnaRegistro FechaEspeciales(const BusquedasTratamientos& b)
@@ -63,7 +68,7 @@ void SemillaEspeciales(Modelo& m, Impresora& p, const BusquedasTratamientos& b)
     d.Titulo.Columna = 40;
     d.Titulo.Texto = QStringLiteral("REGISTRO DE USO DE SEMILLA TRATADA");
     d.Filas = m.Tratamientos.Num();
-    FilasEspeciales(d, b, &Tratamiento::SemillaTratamiento);
+    FilasEspeciales(d, m, b, &Tratamiento::SemillaTratamiento);
     d.Columnas = {
         ColumnaNumeroRegistro(true),
         FechaEspeciales(b),
@@ -145,7 +150,7 @@ void OtroEspecial(Modelo& m, Impresora& p, const BusquedasTratamientos& b, const
     d.Titulo.Columna = e.columnaTitulo;
     d.Titulo.Texto = QString::fromUtf8(e.titulo);
     d.Filas = m.Tratamientos.Num();
-    FilasEspeciales(d, b, e.marca);
+    FilasEspeciales(d, m, b, e.marca);
     d.Columnas = ColumnasEspeciales(b, e);
     d.Rejilla = {201, e.interiores};
     NotasRegistro plaga;
@@ -166,19 +171,28 @@ void OtroEspecial(Modelo& m, Impresora& p, const BusquedasTratamientos& b, const
     ImprimeRegistroCuaderno(m, p, d);
 }
 
+const Especial kOtrosEspeciales[] = {
+    {"REGISTRO DE TRATAMIENTOS POSTCOSECHA (en producto vegetal)", 28, &Tratamiento::PostcosechaTratamiento,
+     "Producto tratado", "Cant. producto", " Kg/Lt", 88, 109, {32, 52.5, 78.5, 108, 134, 168.5, 184}, true},
+    {"REGISTRO DE TRATAMIENTOS DE LOS LOCALES DE ALMACENAMIENTO", 25, &Tratamiento::LocalesTratamiento,
+     "Almacén tratado", "Vol. tratado", " m3", 88, 109, {32, 52.5, 78.5, 108.5, 135, 168.5, 184}, false},
+    {"REGISTRO DE TRATAMIENTOS DE LOS MEDIOS DE TRANSPORTE", 26, &Tratamiento::VehiculosTratamiento,
+     "Vehículo tratado", "Vol. tratado", " m3", 86, 108, {32, 52.5, 78.5, 108.5, 132, 166, 184}, false},
+};
+
 } // namespace
 
 void ImprimeRegistrosEspeciales(Modelo& m, Impresora& p, const BusquedasTratamientos& b)
 {
-    static const Especial otros[] = {
-        {"REGISTRO DE TRATAMIENTOS POSTCOSECHA (en producto vegetal)", 28, &Tratamiento::PostcosechaTratamiento,
-         "Producto tratado", "Cant. producto", " Kg/Lt", 88, 109, {32, 52.5, 78.5, 108, 134, 168.5, 184}, true},
-        {"REGISTRO DE TRATAMIENTOS DE LOS LOCALES DE ALMACENAMIENTO", 25, &Tratamiento::LocalesTratamiento,
-         "Almacén tratado", "Vol. tratado", " m3", 88, 109, {32, 52.5, 78.5, 108.5, 135, 168.5, 184}, false},
-        {"REGISTRO DE TRATAMIENTOS DE LOS MEDIOS DE TRANSPORTE", 26, &Tratamiento::VehiculosTratamiento,
-         "Vehículo tratado", "Vol. tratado", " m3", 86, 108, {32, 52.5, 78.5, 108.5, 132, 166, 184}, false},
-    };
     SemillaEspeciales(m, p, b);
-    for (const Especial& e : otros)
+    for (const Especial& e : kOtrosEspeciales)
         OtroEspecial(m, p, b, e);
+}
+
+int RegistrosEspecialesImpresos(const Modelo& m)
+{
+    int n = HayEspecial(m, &Tratamiento::SemillaTratamiento) ? 1 : 0;
+    for (const Especial& e : kOtrosEspeciales)
+        n += HayEspecial(m, e.marca) ? 1 : 0;
+    return n;
 }

@@ -55,3 +55,5 @@ bool TratamientoOrdinario(const Tratamiento& t);
 // The special registers, after tables (1) to (4): each when some treatment
 // carries its mark.
 void ImprimeRegistrosEspeciales(Modelo& m, Impresora& p, const BusquedasTratamientos& b);
+// How many of them print for the campaign as it is.
+int RegistrosEspecialesImpresos(const Modelo& m);

@@ -6,7 +6,9 @@
 
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/impresora.h"
 #include "platform/progreso.h"
+#include "statutory/registros_cuaderno.h"
 #include "support/ayuda.h"
 #include "support/filas.h"
 #include "support/impresion.h"
@@ -166,6 +168,65 @@ TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
     EXPECT_TRUE(captura.documentos.empty());
     ExpectSinMarcas(m);
     EXPECT_EQ(m.Tratamientos.Num(), 20000);
+}
+
+// The progress of the notebook counts every line of every register and
+// annex table it prints, and nothing else: when its last page is drawn the
+// steps done are the total it announced, so the bar reaches its end with
+// the work and not before. The treatments fill up to eight tables, the
+// plantings two.
+TEST_F(CuadernoCampo, ElProgresoTerminaConElTrabajo)
+{
+    using T = Tratamiento;
+    const struct {
+        const char* caso;
+        // One treatment with each mark (none: an ordinary one), then a copy
+        // of the first.
+        std::vector<qint16 T::*> marcas;
+        bool alternativas;
+        bool condicionalidad;
+        qint64 pasos;
+    } casos[] = {
+        {"sin registros", {}, false, false, 0},
+        {"ordinarios", {nullptr}, false, false, 3 * 2},
+        {"con alternativas", {nullptr}, true, false, 4 * 2},
+        {"todas las tablas",
+         {nullptr, &T::SemillaTratamiento, &T::PostcosechaTratamiento, &T::LocalesTratamiento,
+          &T::VehiculosTratamiento},
+         true, false, 8 * 6},
+        {"solo especiales", {&T::SemillaTratamiento, &T::LocalesTratamiento}, true, false, 2 * 3},
+        {"anexo y cosechas", {nullptr}, false, true, 3 * 2 + 2 * 2 + 1 + 2 * 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        for (qint16 T::*marca : c.marcas) {
+            T& t = NuevaFila(modelo.Tratamientos);
+            t.FechaTratamiento = 45000;
+            t.Producto1Tratamiento = QStringLiteral("Cobre");
+            if (marca)
+                t.*marca = -1;
+        }
+        if (!c.marcas.empty())
+            NuevaFila(modelo.Tratamientos) = modelo.Tratamientos[1];
+        if (c.alternativas)
+            modelo.Tratamientos[1].AlternativasTratamiento = QStringLiteral("Trampas cromáticas");
+        if (c.condicionalidad) {
+            modelo.CuadernoConCondicionalidad = -1;
+            NuevaFila(modelo.Plantaciones).PlantonesPlantacion = 100;
+            NuevaFila(modelo.Plantaciones).ViveroPlantacion = QStringLiteral("Vivero");
+            NuevaFila(modelo.Residuos).TipoResiduo = QStringLiteral("Envases");
+            NuevaFila(modelo.Cosechas).ProductoCosecha = QStringLiteral("Aceituna");
+        }
+        Impresora p;
+        p.EscalaMilimetros();
+        Progreso progreso;
+        p.SigueProgreso(&progreso);
+        ImprimePaginasCuaderno(modelo, p);
+        EXPECT_EQ(PasosCuadernoCampo(modelo), c.pasos);
+        EXPECT_EQ(progreso.Hechos(), c.pasos);
+    }
 }
 
 } // namespace
