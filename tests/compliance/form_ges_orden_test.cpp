@@ -282,7 +282,7 @@ TEST(FormGesOrden, PlagasDelCultivoDeUnRegistroLlenoSinEsperar)
                    QStringLiteral("Plaga %1").arg(b.m->NumFitosanitarios()), 1, 1);
     auto w = b.Nueva();
     auto* plagas = Hijo<QComboBox>(*w, "ComboPlaga");
-    EXPECT_LE(MejorTiempo(2, [&] {
+    EXPECT_LE(MejorTiempoDeTrabajo(2, [&] {
                   Elige(*w, "ComboCultivo", QStringLiteral("Almendro"));
                   Elige(*w, "ComboCultivo", QStringLiteral("Olivo"));
               }),

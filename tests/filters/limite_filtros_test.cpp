@@ -102,7 +102,7 @@ TEST(LimiteFiltros, CadaListadoDelFiltroSeMuestraPronto)
     };
     EligeLista(w, "ComboCampaña", 0);
     for (const auto& l : listados) {
-        const qint64 ms = MejorTiempo(3, [&] {
+        const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
             l.elige();
             QCoreApplication::processEvents();
         });
@@ -110,7 +110,7 @@ TEST(LimiteFiltros, CadaListadoDelFiltroSeMuestraPronto)
         EXPECT_GT(w.Listado().mapa.Num(), 0) << l.nombre << " " << w.Listado().necesarias;
     }
     const int antes = w.Listados();
-    const qint64 activa = MejorTiempo(3, [&] { w.Activa(); });
+    const qint64 activa = MejorTiempoDeTrabajo(3, [&] { w.Activa(); });
     EXPECT_LE(activa, 10);
     EXPECT_EQ(w.Listados(), antes);
     EligeLista(w, "ComboCampaña", 0);
@@ -129,7 +129,7 @@ TEST(LimiteFiltros, CadaAgrupacionDelResumenSeMuestraPronto)
     QCoreApplication::processEvents();
     for (const char* opcion : {"OptionFincas", "OptionParcelas", "OptionCultivos", "OptionDestinatario",
                                "OptionCategorias", "OptionSubcategoria"}) {
-        const qint64 ms = MejorTiempo(3, [&] {
+        const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
             Hijo<QAbstractButton>(w, opcion)->click();
             QCoreApplication::processEvents();
         });
@@ -138,7 +138,7 @@ TEST(LimiteFiltros, CadaAgrupacionDelResumenSeMuestraPronto)
     EXPECT_EQ(w.Mostrado().miembros.size(), 400u);
     EXPECT_TRUE(w.Mostrado().miembros[398].conApuntes);
     const int antes = w.Calculos();
-    const qint64 activa = MejorTiempo(3, [&] { w.Activa(); });
+    const qint64 activa = MejorTiempoDeTrabajo(3, [&] { w.Activa(); });
     EXPECT_LE(activa, 10);
     EXPECT_EQ(w.Calculos(), antes);
 }

@@ -183,7 +183,7 @@ TEST(FincasHub, LasSuperficiesAlLimiteDeParcelasSeSumanDeUnaVez)
                        QStringLiteral("P%1").arg(k), QStringLiteral("Nada %1").arg(k)});
     auto hub = e.AbreHub(3);
     Cierra cierra{hub};
-    const qint64 ms = MejorTiempo(3, [&] { hub->Activa(); });
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] { hub->Activa(); });
     EXPECT_LT(ms, 2000);
     EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 2.0f);
     EXPECT_EQ(e.m->Fincas[2000].SuperficieFinca, 2.0f);

@@ -424,18 +424,18 @@ TEST(FormCultivosCampaña, AlLimiteDeParcelasAbreListaYSaleDeUnaVez)
                 QStringLiteral("P%1").arg((c - 1) * CultivoCampaña::MaxParcelas + j);
     }
     std::unique_ptr<FormCultivosCampaña> v;
-    EXPECT_LT(MejorTiempo(2, [&] { v = e.Abre(); }), 3000);
+    EXPECT_LT(MejorTiempoDeTrabajo(2, [&] { v = e.Abre(); }), 3000);
     EXPECT_EQ(Hijo<QComboBox>(*v, "ComboTermino")->count(), n);
     auto* lista = Hijo<QComboBox>(*v, "ComboListaParcelas");
-    EXPECT_LT(MejorTiempo(2,
-                          [&] {
-                              Pulsa(*v, "ButtonOffice3");
-                              lista->hidePopup();
-                          }),
+    EXPECT_LT(MejorTiempoDeTrabajo(2,
+                                   [&] {
+                                       Pulsa(*v, "ButtonOffice3");
+                                       lista->hidePopup();
+                                   }),
               3000);
     ASSERT_EQ(lista->count(), n - 100 * 100);
     EXPECT_EQ(lista->itemText(0), QStringLiteral("P10001"));
-    EXPECT_LT(MejorTiempo(1, [&] { Pulsa(*v, "AceptarCultivos"); }), 3000);
+    EXPECT_LT(MejorTiempoDeTrabajo(1, [&] { Pulsa(*v, "AceptarCultivos"); }), 3000);
     EXPECT_EQ(e.m->Parcelas[1].CultivoParcela, QStringLiteral("C1"));
     EXPECT_EQ(e.m->Parcelas[10000].CultivoParcela, QStringLiteral("C100"));
     EXPECT_TRUE(e.m->Parcelas[10001].CultivoParcela.isEmpty());

@@ -708,7 +708,7 @@ TEST(FormGesFinca, AlLimiteDeParcelasSeAbreDeUnaVez)
         miembros << QStringLiteral("P%1").arg(j);
     e.AgregaFinca(QStringLiteral("F1"), miembros);
     std::unique_ptr<FormGesFinca> ed;
-    const qint64 ms = MejorTiempo(2, [&] {
+    const qint64 ms = MejorTiempoDeTrabajo(2, [&] {
         ed.reset();
         ed = e.AbreFila(1);
     });

@@ -318,7 +318,7 @@ TEST_F(ListaFacturasGastos, AlLimiteLaListaSeMuestraPronto)
     m.FacturasVenta.Crece();
     auto& w = Abre();
     Activa(w);
-    const qint64 lista = MejorTiempo(3, [&] {
+    const qint64 lista = MejorTiempoDeTrabajo(3, [&] {
         Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionFacturasVenta"));
         Pulsa(Hijo<QRadioButton>(ventana.data(), "OptionFacturasCompra"));
         w.repaint();
@@ -326,7 +326,7 @@ TEST_F(ListaFacturasGastos, AlLimiteLaListaSeMuestraPronto)
     EXPECT_LE(lista, 100);
     EXPECT_EQ(Facturas()->Texto(32767, 4), QStringLiteral("Abonos del Sur"));
     EXPECT_EQ(Desglose()->Texto(1, 1), QStringLiteral("Urea"));
-    const qint64 activacion = MejorTiempo(5, [&] {
+    const qint64 activacion = MejorTiempoDeTrabajo(5, [&] {
         w.Activa();
         w.repaint();
     });

@@ -106,7 +106,7 @@ TEST(Cuentas, SaldosAlLimiteDeFilas)
         e.Cuenta(QStringLiteral("Cuenta ") + QString::number(k), 1);
     for (int k = 1; k <= n; ++k)
         e.Entrada(QStringLiteral("Cuenta ") + QString::number(n + 1 - k), k % 2 == 0, float(k));
-    const qint64 ms = MejorTiempo(1, [&] {
+    const qint64 ms = MejorTiempoDeTrabajo(1, [&] {
         FormGesCuentas f(*e.m);
         f.show();
         EXPECT_EQ(Fila(G(f), n).mid(1, 3),

@@ -118,7 +118,7 @@ TEST(MaestrosBajoDemanda, AgrupadasAlLimiteDeFilas)
         e.m->Subcategorias.Ultima().CategoriaSubcategoria = QStringLiteral("Categoría %1").arg(k);
     }
     e.Abre(8);
-    const qint64 ms = MejorTiempo(3, [&] { e.v->Seccion(2)->Reconstruye(); });
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] { e.v->Seccion(2)->Reconstruye(); });
     EXPECT_LT(ms, 3000);
     Rejilla* g = e.Grid("GridSubcategorias");
     // Heading, subcategory, blank row: the last category's subcategory is

@@ -17,12 +17,12 @@
 #include "reports/form_historial.h"
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 #include "support/filas.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -529,10 +529,8 @@ TEST(FormHistorial, UnHistorialGrandeSeListaEnSegundos)
         NuevaFila(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
     for (int k = 0; k < 6000; ++k)
         NuevaFila(e.m->Apuntes).FechaApunte = ConHistorial::Dia(1 + k % 28);
-    QElapsedTimer reloj;
-    reloj.start();
-    auto w = e.Abre();
-    EXPECT_LT(reloj.elapsed(), 20000);
+    std::unique_ptr<FormHistorial> w;
+    EXPECT_LT(MejorTiempoDeTrabajo(1, [&] { w = e.Abre(); }), 20000);
     EXPECT_EQ(w->NumListado(), 38006);
     EXPECT_EQ(Grid(*w)->Texto(38006, 0).isEmpty(), false);
     ASSERT_TRUE(GrabaOperaciones(*e.m));

@@ -61,7 +61,7 @@ TEST(AnchoMayorTexto, DecenasDeMilesDeEntradasSinPausa)
     textos[12345] = QStringLiteral("Fertilizante compuesto NPK 15-15-15 con microelementos y azufre");
     const QFontMetrics medidas{QFont()};
     int ancho = 0;
-    EXPECT_LT(MejorTiempo(3, [&] { ancho = AnchoMayorTexto(medidas, textos); }), 40);
+    EXPECT_LT(MejorTiempoDeTrabajo(3, [&] { ancho = AnchoMayorTexto(medidas, textos); }), 40);
     EXPECT_NEAR(ancho, medidas.horizontalAdvance(textos[12345]), 2);
 }
 

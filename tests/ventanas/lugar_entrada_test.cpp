@@ -39,7 +39,7 @@ TEST(LugarEntrada, LosTerminosAlLimiteDeFilasSeListanDeUnaVez)
         e.m->Parcelas[k].TerminoParcela = QStringLiteral("Término %1").arg(k);
     QDialog ventana;
     LugarEntrada lugar(*e.m, &ventana);
-    const qint64 ms = MejorTiempo(3, [&] { lugar.RellenaTerminos(); });
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] { lugar.RellenaTerminos(); });
     EXPECT_LT(ms, 400);
     ASSERT_EQ(lugar.ComboTermino()->count(), n);
     EXPECT_EQ(lugar.ComboTermino()->itemText(n - 1), QStringLiteral("Término 32767"));

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -288,14 +287,14 @@ TEST(ListasOperaciones, TreintaYDosMilFilasSeMuestranPronto)
         e.Grupos({QStringLiteral("Grupo %1").arg(i)});
         e.Operacion(QStringLiteral("Operación %1").arg(i), QStringLiteral("Grupo %1").arg(i));
     }
-    const qint64 grupos = MejorTiempo(3, [&] {
+    const qint64 grupos = MejorTiempoDeTrabajo(3, [&] {
         FormGruposOperaciones f(*e.m);
         f.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(Hijo<Rejilla>(f, "GridGruposOperaciones")->Texto(32767, 1), QStringLiteral("Grupo 32767"));
     });
     EXPECT_LE(grupos, 100);
-    const qint64 operaciones = MejorTiempo(3, [&] {
+    const qint64 operaciones = MejorTiempoDeTrabajo(3, [&] {
         FormGesOperaciones f(*e.m);
         f.show();
         QCoreApplication::processEvents();
