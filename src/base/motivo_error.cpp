@@ -38,6 +38,47 @@ const MotivoCodigo kMotivosSistema[] = {
 
 const char* const kMotivoDesconocido = "error desconocido del sistema";
 
+// The archive library's reasons, in the order of its codes (0 is no error);
+// the last three come with its newer versions, which the program may load.
+const char* const kMotivosZip[] = {
+    "sin error",
+    "no se admiten archivos zip de varios discos",
+    "no se pudo renombrar el fichero temporal",
+    "no se pudo cerrar el archivo zip",
+    "error al desplazarse en el fichero",
+    "error de lectura",
+    "error de escritura",
+    "error en la suma de comprobación (CRC)",
+    "se cerró el archivo zip que lo contenía",
+    "no existe el fichero",
+    "el fichero ya existe",
+    "no se pudo abrir el fichero",
+    "no se pudo crear el fichero temporal",
+    "error de compresión",
+    "no hay memoria suficiente",
+    "la entrada ha cambiado",
+    "método de compresión no admitido",
+    "el fichero termina antes de tiempo",
+    "argumento no válido",
+    "no es un archivo zip",
+    "error interno",
+    "el archivo zip no es coherente",
+    "no se pudo borrar el fichero",
+    "la entrada se ha borrado",
+    "método de cifrado no admitido",
+    "el archivo es de solo lectura",
+    "no se ha dado la contraseña",
+    "la contraseña no es correcta",
+    "operación no admitida",
+    "el recurso sigue en uso",
+    "error al leer la posición en el fichero",
+    "los datos comprimidos no son válidos",
+    "operación cancelada",
+    "los datos no tienen la longitud esperada",
+    "operación no permitida en este archivo zip",
+    "el archivo zip puede estar cortado o dañado",
+};
+
 } // namespace
 
 QString MotivoErrorSistema(int codigo)
@@ -46,6 +87,13 @@ QString MotivoErrorSistema(int codigo)
         if (m.codigo == codigo)
             return QString::fromUtf8(m.texto);
     return QString::fromUtf8(kMotivoDesconocido);
+}
+
+QString MotivoErrorZip(int codigo)
+{
+    if (codigo < 0 || codigo >= int(std::size(kMotivosZip)))
+        return QStringLiteral("error desconocido del archivo zip");
+    return QString::fromUtf8(kMotivosZip[codigo]);
 }
 
 QString MotivoErrorFichero(QFileDevice::FileError tipo)

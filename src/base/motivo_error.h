@@ -15,6 +15,12 @@ QString MotivoErrorSistema(int codigo);
 // is known: "no se pudo abrir el fichero", "no se pudo copiar el fichero", ….
 QString MotivoErrorFichero(QFileDevice::FileError tipo);
 
+// The reason for an error code of the archive library (libzip's ZIP_ER_
+// numbers, those of its newer versions included): "no es un archivo zip",
+// "error de escritura", …; a code it does not have yet gives "error
+// desconocido del archivo zip".
+QString MotivoErrorZip(int codigo);
+
 // The reason a failed Qt file gives: the system's reason when Qt passed it
 // on in its English text (Qt keeps no error code), else its kind's.
 QString MotivoErrorFichero(const QFileDevice& fichero);

@@ -20,7 +20,7 @@ namespace {
 // libzip, loaded by the first archive made or read.
 #define FUNCIONES_ZIP(X)                                                                                        \
     X(zip_open) X(zip_discard) X(zip_close) X(zip_source_file) X(zip_source_free) X(zip_file_add)            \
-    X(zip_get_error) X(zip_error_strerror) X(zip_error_init_with_code) X(zip_error_fini) X(zip_get_num_entries) \
+    X(zip_get_error) X(zip_error_init_with_code) X(zip_error_fini) X(zip_get_num_entries)                    \
     X(zip_stat_init) X(zip_stat_index) X(zip_fopen_index) X(zip_fopen) X(zip_fread) X(zip_fclose) X(zip_get_name) \
     X(zip_error_code_zip) X(zip_error_code_system) X(zip_error_system_type)
 LABRANTIS_TABLA_DIFERIDA(FuncionesZip, FUNCIONES_ZIP)
@@ -74,49 +74,14 @@ quint32 Crc32(QFile& fichero, qint64* tamaño)
     return crc ^ 0xFFFFFFFFu;
 }
 
-// What went wrong, as the user reads it: libzip's own texts are English.
-const char* const kErroresZip[] = {
-    "sin error",
-    "no se admiten archivos zip de varios discos",
-    "no se pudo renombrar el fichero temporal",
-    "no se pudo cerrar el archivo zip",
-    "error al desplazarse en el fichero",
-    "error de lectura",
-    "error de escritura",
-    "error en la suma de comprobación (CRC)",
-    "se cerró el archivo zip que lo contenía",
-    "no existe el fichero",
-    "el fichero ya existe",
-    "no se pudo abrir el fichero",
-    "no se pudo crear el fichero temporal",
-    "error de compresión",
-    "no hay memoria suficiente",
-    "la entrada ha cambiado",
-    "método de compresión no admitido",
-    "el fichero termina antes de tiempo",
-    "argumento no válido",
-    "no es un archivo zip",
-    "error interno",
-    "el archivo zip no es coherente",
-    "no se pudo borrar el fichero",
-    "la entrada se ha borrado",
-    "método de cifrado no admitido",
-    "el archivo es de solo lectura",
-    "no se ha dado la contraseña",
-    "la contraseña no es correcta",
-    "operación no admitida",
-    "el recurso sigue en uso",
-    "error al leer la posición en el fichero",
-    "los datos comprimidos no son válidos",
-    "operación cancelada",
-};
+// The reasons come numbered as libzip numbers its codes.
+static_assert(ZIP_ER_MULTIDISK == 1 && ZIP_ER_NOZIP == 19 && ZIP_ER_CANCELLED == 32);
 
+// What went wrong, as the user reads it: libzip's own texts are English, so
+// every code, one it may add later too, is told by the reasons table.
 QString TextoError(zip_error_t* e)
 {
-    const int codigo = Zip()->zip_error_code_zip(e);
-    if (codigo < 0 || codigo >= int(std::size(kErroresZip)))
-        return QString::fromUtf8(Zip()->zip_error_strerror(e));
-    QString texto = QString::fromUtf8(kErroresZip[codigo]);
+    QString texto = MotivoErrorZip(Zip()->zip_error_code_zip(e));
     const int sistema = Zip()->zip_error_code_system(e);
     if (Zip()->zip_error_system_type(e) == ZIP_ET_SYS && sistema != 0)
         texto += QStringLiteral(": ") + MotivoErrorSistema(sistema);

@@ -40,6 +40,31 @@ TEST(MotivoError, CodigosDelSistemaEnEspañol)
     }
 }
 
+// Every code of the archive library reads in Spanish through the one table,
+// the codes its newer versions added and one it may add later too, where
+// libzip's own text would be English.
+TEST(MotivoError, CodigosDelArchivoZipEnEspañol)
+{
+    const struct {
+        int codigo;
+        const char* motivo;
+    } casos[] = {
+        {1, "no se admiten archivos zip de varios discos"},
+        {6, "error de escritura"},
+        {19, "no es un archivo zip"},
+        {32, "operación cancelada"},
+        {33, "los datos no tienen la longitud esperada"},
+        {34, "operación no permitida en este archivo zip"},
+        {35, "el archivo zip puede estar cortado o dañado"},
+        {36, "error desconocido del archivo zip"},
+        {-1, "error desconocido del archivo zip"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(MotivoErrorZip(c.codigo).toStdString(), c.motivo);
+    }
+}
+
 // A Qt file keeps no error code: the system's reason it passed on in its
 // text is told in Spanish, and a failure Qt words itself by its kind.
 TEST(MotivoError, DeUnFicheroDeQt)
