@@ -138,12 +138,19 @@ QStringList FicherosCampaña(const Modelo& m, const QString& sufijo)
     return nombres;
 }
 
-void BorraFicherosCampaña(const Modelo& m, const QString& sufijo)
+bool BorraFicherosCampaña(const Modelo& m, const QString& sufijo, QString* error)
 {
     if (m.RutaExplotacion.isEmpty())
-        return;
-    for (const QString& palabra : PalabrasFicherosCampaña())
-        QFile::remove(m.RutaExplotacion + palabra + sufijo);
+        return true;
+    QStringList motivos;
+    for (const QString& palabra : PalabrasFicherosCampaña()) {
+        QFile fichero(m.RutaExplotacion + palabra + sufijo);
+        if (fichero.exists() && !fichero.remove())
+            motivos << palabra + sufijo + QStringLiteral(": ") + MotivoErrorFichero(fichero);
+    }
+    if (error)
+        *error = motivos.join(QStringLiteral("; "));
+    return motivos.isEmpty();
 }
 
 bool MismosFicherosCampaña(const Modelo& m, const QString& sufijo1, const QString& sufijo2)

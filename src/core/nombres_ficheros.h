@@ -29,8 +29,9 @@ bool CopiaFicherosCampaña(const Modelo& m, const QString& sufijoAntiguo, const 
 // folder, in the order of the campaign words.
 QStringList FicherosCampaña(const Modelo& m, const QString& sufijo);
 // Removes the campaign files under `sufijo` from the current holding folder:
-// what takes back a copy made by CopiaFicherosCampaña.
-void BorraFicherosCampaña(const Modelo& m, const QString& sufijo);
+// what takes back a copy made by CopiaFicherosCampaña. False when one of them
+// could not be removed, with each such file and its reason in *error.
+bool BorraFicherosCampaña(const Modelo& m, const QString& sufijo, QString* error = nullptr);
 // Whether two campaign suffixes name one set of files in the current holding
 // folder: the same suffix, or suffixes that differ only in capitals on a
 // disk that does not tell capitals apart (some file of the one is the same

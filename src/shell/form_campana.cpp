@@ -282,7 +282,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
         if (otra.isEmpty())
             DevuelveFicheros(m_.SufijoCampaña, sufijoAntiguo);
         else
-            BorraFicherosCampaña(m_, m_.SufijoCampaña);
+            BorraCopias(m_.SufijoCampaña);
         c.NombreCampaña = nombreAntiguo;
         CalculaSufijoCampaña(m_);
         return;
@@ -308,6 +308,18 @@ void FormCampaña::DevuelveFicheros(const QString& sufijoNuevo, const QString& s
     Dialogo::Aviso(this, QStringLiteral("No se han podido devolver los ficheros de la campaña a su nombre anterior (")
                              + error + QStringLiteral("). La campaña sigue con su nombre, pero estos ficheros "
                                                       "conservan el nuevo: ")
+                             + FicherosCampaña(m_, sufijoNuevo).join(QStringLiteral(", ")) + QStringLiteral("."));
+}
+
+void FormCampaña::BorraCopias(const QString& sufijoNuevo)
+{
+    QString error;
+    if (BorraFicherosCampaña(m_, sufijoNuevo, &error))
+        return;
+    Dialogo::Aviso(this, QStringLiteral("No se han podido borrar las copias de los ficheros de la campaña hechas con el "
+                                        "nuevo nombre (")
+                             + error + QStringLiteral("). La campaña sigue con su nombre y sus ficheros, pero estas "
+                                                      "copias quedan en la carpeta de la explotación: ")
                              + FicherosCampaña(m_, sufijoNuevo).join(QStringLiteral(", ")) + QStringLiteral("."));
 }
 

@@ -36,6 +36,9 @@ private:
     // Renamed files whose new name the list of campaigns could not take go
     // back to the old one; those that cannot are named to the user.
     void DevuelveFicheros(const QString& sufijoNuevo, const QString& sufijoAntiguo);
+    // The same for copies made under the new name: they are removed, and
+    // those that cannot be are named to the user.
+    void BorraCopias(const QString& sufijoNuevo);
     void Cierra();
 
     Modelo& m_;

@@ -944,6 +944,55 @@ TEST(FormGesGeneral, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNo
     EXPECT_EQ(e.m->SufijoCampaña, QStringLiteral("Olivar Ejercicio C1.Cam"));
 }
 
+// A rename of a campaign that shares its files with another copies them
+// under the new name; when the list of campaigns cannot be written, the
+// copies are removed again, and one that cannot be (a folder took its name
+// meanwhile) is named to the user, who would otherwise find a stray file
+// under a name no campaign has.
+TEST(FormGesGeneral, RenombrarCampañaCompartidaSinBorrarLasCopiasDiceCualesQuedan)
+{
+    Entorno e;
+    PreparaCampañasQueChocan(e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
+                             {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}});
+    if (HasFatalFailure())
+        return;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const QString viejo = QStringLiteral("Olivar Ejercicio 24_25.Cam");
+    const QMap<QString, QByteArray> compartidos = FicherosDeCampaña(*e.m, viejo);
+    ASSERT_TRUE(compartidos.contains(QStringLiteral("Tratamientos")));
+    const QString lista = e.m->RutaExplotacion + QStringLiteral("Campañas Olivar.Exp");
+    ASSERT_TRUE(QFile::remove(lista));
+    ASSERT_TRUE(QDir().mkpath(lista + QStringLiteral("/dentro")));
+    // The failed write is told; meanwhile a folder takes a copy's name.
+    const QString copia = e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio Nueva.Cam");
+    const auto avisa = e.m->AvisoErrorGrabacion;
+    e.m->AvisoErrorGrabacion = [&, avisa](const QString& texto) {
+        avisa(texto);
+        QFile::remove(copia);
+        QDir().mkpath(copia + QStringLiteral("/dentro"));
+    };
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
+        .Espera(Dialogo::Tipo::Aviso,
+                QStringLiteral("No se han podido borrar las copias de los ficheros de la campaña hechas con el nuevo "
+                               "nombre (Tratamientos Olivar Ejercicio Nueva.Cam: es una carpeta, no un fichero). La "
+                               "campaña sigue con su nombre y sus ficheros, pero estas copias quedan en la carpeta "
+                               "de la explotación: Tratamientos Olivar Ejercicio Nueva.Cam."));
+    AlAbrirseModal([&](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Nueva"));
+        Pulsa(*d, "AceptarCampaña");
+        Pulsa(*d, "Cancelar");
+    });
+    w.ModificaCampaña();
+    EXPECT_EQ(guion.Vistas().size(), 2);
+    EXPECT_EQ(e.errores.size(), 1);
+    EXPECT_EQ(FicherosDeCampaña(*e.m, QStringLiteral("Olivar Ejercicio Nueva.Cam")).keys(), QStringList());
+    EXPECT_TRUE(FicherosDeCampaña(*e.m, viejo) == compartidos) << "the shared files stay as they were";
+    EXPECT_EQ(NombresCampañas(*e.m), QStringLiteral("24/25|Otra|24_25"));
+}
+
 // A rename the disk refuses part way (the new name too long for the longer
 // file words, not for the shorter ones) takes back the renames made: every
 // file of the campaign stays under its old name, the campaign keeps its
