@@ -2,6 +2,7 @@
 
 #include "platform/biblioteca_diferida.h"
 
+#include <QFile>
 #include <QPagedPaintDevice>
 
 namespace {
@@ -36,6 +37,17 @@ void SalidaPdf(QPagedPaintDevice& impresora, const QString& fichero)
 {
     if (const ModuloImpresion* m = ModuloImpresionCargado())
         m->SalidaPdf(impresora, fichero);
+}
+
+bool PdfCompleto(const QString& fichero)
+{
+    // The mark stands on the last line, after which only a line end or a
+    // few blanks may follow.
+    constexpr qint64 kColaPdf = 32;
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < kColaPdf)
+        return false;
+    return f.seek(f.size() - kColaPdf) && f.read(kColaPdf).contains("%%EOF");
 }
 
 QString FicheroPdf(const QPagedPaintDevice& impresora)

@@ -32,6 +32,11 @@ void PreparaImpresoraSistema(QPagedPaintDevice& impresora, const AjustesImpresor
 // The printer writes a PDF file at `fichero` instead of printing.
 void SalidaPdf(QPagedPaintDevice& impresora, const QString& fichero);
 
+// Whether the PDF file at `fichero` was written to its end: the printer
+// says nothing of a write that failed (a full disk), and a file cut short
+// lacks the end-of-file mark its last lines carry.
+bool PdfCompleto(const QString& fichero);
+
 // The PDF file the printer writes; "" when it prints on paper (or is a
 // device of another kind).
 QString FicheroPdf(const QPagedPaintDevice& impresora);

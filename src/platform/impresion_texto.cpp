@@ -179,7 +179,7 @@ bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion,
     p.end();
     if (!fichero.isEmpty()) {
         SalidaPdf(impresora, fichero);
-        if (cancelado || std::rename(QFile::encodeName(aparte).constData(), QFile::encodeName(fichero).constData()) != 0) {
+        if (cancelado || !PdfCompleto(aparte) || std::rename(QFile::encodeName(aparte).constData(), QFile::encodeName(fichero).constData()) != 0) {
             QFile::remove(aparte);
             return false;
         }

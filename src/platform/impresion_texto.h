@@ -12,7 +12,8 @@ class TextoCompacto;
 // Prints `texto` on `impresora`, its lines broken as `opcion` says (the
 // box's). Each part laid out is a share of `progreso`; once it is
 // cancelled, the print job is abandoned and a PDF file being written is
-// removed (the old one, if any, kept). False when cancelled or the printer
-// could not be opened.
+// removed (the old one, if any, kept), as is one that could not be
+// written whole. False when cancelled, the printer could not be opened or
+// the PDF file not written.
 bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPagedPaintDevice& impresora,
                           Progreso* progreso = nullptr);

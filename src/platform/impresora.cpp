@@ -338,6 +338,10 @@ ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
     if (!dibujado)
         return ResultadoEnvio::Fallido;
     if (a.Pdf) {
+        // The printer reports no failed write: a file cut short by a full
+        // disk is not a document, and the old one stays.
+        if (!PdfCompleto(temporal.fileName()))
+            return ResultadoEnvio::Fallido;
         // As a file written in place would be, not private to its owner.
         temporal.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         if (::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(a.FicheroPdf).constData())

@@ -2,9 +2,13 @@
 // user cancels it on its progress, no file changed and none left beside it.
 
 #include "platform/escritorio.h"
+#include "platform/impresion_sistema.h"
+#include "platform/impresion_texto.h"
 #include "platform/impresora.h"
+#include "platform/texto_compacto.h"
 #include "platform/progreso.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,47 @@ TEST_F(EnvioImpresion, CarpetaInexistenteFalla)
     EXPECT_EQ(EnviaDocumento(Documento(otro, 1)), ResultadoEnvio::Fallido);
     EXPECT_TRUE(Ficheros().isEmpty());
     EXPECT_TRUE(abiertos.isEmpty());
+}
+
+// On a full disk the PDF cannot be written whole: the document is not
+// taken as sent, the file that was there stays as it was, no cut file is
+// left beside it and none is handed to the viewer. One page: the printer
+// finds out about the failed writes at a new page, never at the end.
+TEST_F(EnvioImpresion, DiscoLlenoFallaYDejaElFicheroComoEstaba)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    const QString resultado = EnDiscoLleno(3000, [&] {
+        const ResultadoEnvio envio = EnviaDocumento(Documento(pdf, 1));
+        const QString texto = envio == ResultadoEnvio::Enviado    ? QStringLiteral("enviado")
+                              : envio == ResultadoEnvio::Fallido ? QStringLiteral("fallido")
+                                                                 : QStringLiteral("cancelado");
+        return texto + QStringLiteral("; abiertos: ") + abiertos.join(QLatin1Char(','));
+    });
+    EXPECT_EQ(resultado.toStdString(), "fallido; abiertos: ");
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+}
+
+// A long report's text printed into a PDF file on a full disk: false, the
+// file that was there kept and no part of the new one left.
+TEST_F(EnvioImpresion, TextoLargoEnDiscoLlenoDejaElFicheroComoEstaba)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    const QString resultado = EnDiscoLleno(3000, [&] {
+        TextoCompacto texto{QTextCharFormat()};
+        texto.Anade(QStringLiteral("Tratamientos de la campaña"));
+        const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+        AjustesImpresora a;
+        a.Pdf = true;
+        a.FicheroPdf = pdf;
+        PreparaImpresoraSistema(*impresora, a);
+        SalidaPdf(*impresora, pdf);
+        return ImprimeTextoCompacto(texto, QTextOption(), *impresora) ? QStringLiteral("impreso")
+                                                                       : QStringLiteral("fallido");
+    });
+    EXPECT_EQ(resultado.toStdString(), "fallido");
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
 }
 
 } // namespace envio_impresion_test
