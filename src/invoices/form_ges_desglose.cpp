@@ -120,6 +120,9 @@ FormGesDesglose::FormGesDesglose(Modelo& m, int factura, QWidget* padre) : QDial
     PideTipoImpuesto();
     FacturaCosecha& f = Factura();
     f.NumLineasFacturaCosecha = qint16(qBound(0, int(f.NumLineasFacturaCosecha), FacturaCosecha::MaxLineas));
+    antes_ = f;
+    movimientosAntes_ = NumMovimientos(m_, TipoAlmacen::Cosechas);
+    modificadoAntes_ = m_.EdicionFacturaCosecha.Modificado;
     LlenaArticulos(QString());
     LlenaCategorias();
     comboCategoria_->EstableceTexto(kCategoriaDesgloseCosecha);
@@ -601,8 +604,9 @@ void FormGesDesglose::Acepta()
     f.BaseFacturaCosecha = float(BaseLineasFactura(f));
     if (cambiadas_) {
         if (!GrabaAlmacen(m_)) {
-            // Told by the writer; the lines and exits stay in memory, marked
-            // for the invoice window to write, so the window may be left.
+            // Told by the writer. Accept may be tried again; Cancel, offered
+            // again, now gives back what the file did not take.
+            fallida_ = true;
             cancelar_->setEnabled(true);
             return;
         }
@@ -614,8 +618,22 @@ void FormGesDesglose::Acepta()
 
 void FormGesDesglose::reject()
 {
-    if (cancelar_->isEnabled())
-        QDialog::reject();
+    if (!cancelar_->isEnabled())
+        return;
+    if (fallida_)
+        DevuelveLineas();
+    QDialog::reject();
+}
+
+// The lines as the window found them, and the store without the exits it
+// booked: nothing of this opening reached the file. The store grows only at
+// its end, and only this modal window adds to it meanwhile.
+void FormGesDesglose::DevuelveLineas()
+{
+    Factura() = antes_;
+    while (NumMovimientos(m_, TipoAlmacen::Cosechas) > movimientosAntes_)
+        BorraMovimiento(m_, TipoAlmacen::Cosechas, NumMovimientos(m_, TipoAlmacen::Cosechas));
+    m_.EdicionFacturaCosecha.Modificado = modificadoAntes_;
 }
 
 void FormGesDesglose::AvisoCorto()

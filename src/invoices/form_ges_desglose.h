@@ -6,7 +6,12 @@
 // Accept stores the invoice's base (the sum of its lines) and writes
 // "Almacen " when the lines changed; Cancel leaves the lines as they are in
 // memory and writes nothing, and once a line was booked out of the store
-// only Accept leaves the window, so that the exit reaches the file.
+// only Accept leaves the window, so that the exit reaches the file. When
+// that write fails (the writer says why), Cancel is offered again and gives
+// back the lines and the store as the window found them, so that nothing
+// is left in memory that the file does not hold.
+
+#include "core/ficheros/almacen.h"
 
 #include <QDialog>
 
@@ -17,8 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Rejilla;
-struct FacturaCosecha;
-struct LineaFacturaCosecha;
 struct Modelo;
 
 class FormGesDesglose : public QDialog {
@@ -63,6 +66,7 @@ private:
     void Nuevo();
     void CambiaDescontar(bool marcado);
     void Acepta();
+    void DevuelveLineas();
     void AvisoCorto();
     void AvisoLargo();
     FacturaCosecha& Factura();
@@ -75,6 +79,13 @@ private:
     int resaltada_ = 1;
     bool cambiadas_ = false;
     bool grabado_ = false;
+    // The invoice, the number of movements of the harvested-product store
+    // and the invoice's modified flag as the window found them, given back
+    // by a Cancel after a write that failed.
+    FacturaCosecha antes_;
+    int movimientosAntes_ = 0;
+    qint16 modificadoAntes_ = 0;
+    bool fallida_ = false;
 
     QLabel* aviso_;
     ComboElegir* comboCategoria_;

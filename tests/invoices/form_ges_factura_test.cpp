@@ -265,6 +265,63 @@ TEST_F(FacturaCosechaVentana, DesgloseYCancelarDejanLaSalidaYQuitanLaFactura)
     EXPECT_EQ(otro->MovimientosCosecha[2].CantidadMovimientoCosecha, 5.0f);
 }
 
+// A lines window whose "Almacen " cannot be written says so once and lets
+// Cancel leave it; after that Cancel and the invoice window's, memory holds
+// what the file holds, for a new invoice and an existing one alike: no line
+// and no store exit that only memory kept, to be written later under
+// another change or lost without a word.
+TEST_F(FacturaCosechaVentana, DesgloseQueNoSeGrabaYDosCancelarDejanMemoriaComoElFichero)
+{
+    for (const bool nueva : {true, false}) {
+        SCOPED_TRACE(nueva ? "nueva" : "existente");
+        m.FacturasCosecha.Limpia();
+        m.MovimientosCosecha.Limpia();
+        e.errores.clear();
+        m.MovimientosCosecha.Crece();
+        m.MovimientosCosecha.Ultima().ProductoMovimientoCosecha = QStringLiteral("Uva");
+        m.MovimientosCosecha.Ultima().CantidadMovimientoCosecha = 50;
+        m.MovimientosCosecha.Ultima().EntradaMovimientoCosecha = -1;
+        Factura("1", "Cooperativa", 0, 20, {{"Trigo", 10, 2, 10}});
+        ASSERT_TRUE(GrabaAlmacen(m));
+        const QByteArray antes = LeeBytes(Fichero());
+        FormGesFactura& w = nueva ? Nueva() : Edita(1);
+        // A folder where the file goes: every write fails.
+        ASSERT_TRUE(QFile::remove(Fichero()));
+        ASSERT_TRUE(QDir().mkpath(Fichero() + QStringLiteral("/dentro")));
+        EnModal<FormGesDesglose>([&](FormGesDesglose& d) {
+            Pulsa(d, "CheckDescontar");
+            Escribe(Caja(d, "TextNombreProductosCosecha"), QStringLiteral("Uva"));
+            Escribe(Caja(d, "TextCantidad"), QStringLiteral("5"));
+            Escribe(Caja(d, "TextPrecio"), QStringLiteral("4"));
+            {
+                GuionTest guion;
+                guion.Espera(Tipo::Aviso, QStringLiteral("Producto descontado de almacén de cosechas"));
+                Pulsa(d, "BotonAgregar");
+            }
+            Pulsa(d, "BotonAceptar");
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(e.errores.size(), 1) << "the failed write is told";
+            Pulsa(d, "CancelarProductosCosecha");
+            EXPECT_FALSE(d.isVisible());
+        });
+        Pulsa(w, "BotonDesglose");
+        Pulsa(w, "BotonCancelar");
+        EXPECT_FALSE(FacturaCosechaAbierta());
+        EXPECT_EQ(e.errores.size(), 1);
+
+        ASSERT_TRUE(QDir(Fichero()).removeRecursively());
+        EscribeBytes(Fichero(), antes);
+        EXPECT_EQ(m.MovimientosCosecha.Num(), 1);
+        ASSERT_EQ(m.FacturasCosecha.Num(), 1);
+        EXPECT_EQ(m.FacturasCosecha[1].NumLineasFacturaCosecha, 1);
+        // Memory written out is the file as it stayed, byte for byte.
+        ASSERT_TRUE(GrabaAlmacen(m));
+        EXPECT_EQ(HexDe(LeeBytes(Fichero())), HexDe(antes));
+        delete almacen.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // "Imprimir" prints the invoice the window shows.
 TEST_F(FacturaCosechaVentana, ImprimirImprimeLaFacturaDeLaVentana)
 {
