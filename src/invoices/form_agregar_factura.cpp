@@ -583,8 +583,11 @@ void FormAgregarFactura<F>::Graba()
     if (!r.Hecho())
         Dialogo::Aviso(this, r.error);
     PreparaRutaExplotacion(m);
-    if (C::Graba(m))
-        GrabaFicheroApuntes(m);
+    aceptacionFallida_ = true;
+    if (!C::Graba(m))
+        return;
+    facturasGrabadas_ = true;
+    GrabaFicheroApuntes(m);
 }
 
 template <class F>
@@ -634,11 +637,37 @@ template <class F>
 void FormAgregarFactura<F>::RestauraFila()
 {
     CopiaCabecera(this->Registro(), cabecera_);
+    DeshaceAceptacion();
+}
+
+// The book entries of the lines were given the header an acceptance then
+// failed to store: they take back the one Cancel puts back (a line whose
+// entry is gone was reported then). The invoice file, when written then,
+// goes back to it too.
+template <class F>
+void FormAgregarFactura<F>::DeshaceAceptacion()
+{
+    if (!aceptacionFallida_)
+        return;
+    CopiaCabeceraFactura(this->m_, C::kTipo, this->Fila());
+    if (facturasGrabadas_)
+        RegrabaFacturas(true);
+}
+
+// The writer says why a write failed; `avisa` adds what the file still
+// holds, when it is what Cancel undid.
+template <class F>
+void FormAgregarFactura<F>::RegrabaFacturas(bool avisa)
+{
+    PreparaRutaExplotacion(this->m_);
+    if (!C::Graba(this->m_) && avisa)
+        Dialogo::Aviso(this, QStringLiteral("La factura se ha cancelado, pero el fichero de facturas no se ha podido "
+                                            "grabar de nuevo: conserva la factura tal como se grabó al aceptarla."));
 }
 
 // A new invoice keeps its row while it has lines (they have their book
 // entries); without lines it goes, from the file too when the lines window
-// had written it.
+// or a failed acceptance had written it.
 template <class F>
 void FormAgregarFactura<F>::QuitaFilaNueva()
 {
@@ -647,10 +676,8 @@ void FormAgregarFactura<F>::QuitaFilaNueva()
         return;
     }
     EditorTabla<F>::QuitaFilaNueva();
-    if (desglosada_) {
-        PreparaRutaExplotacion(this->m_);
-        C::Graba(this->m_);
-    }
+    if (desglosada_ || facturasGrabadas_)
+        RegrabaFacturas(facturasGrabadas_);
 }
 
 template <class F>

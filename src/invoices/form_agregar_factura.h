@@ -9,7 +9,9 @@
 // file and "GI ". Cancel and the close box put back the header as it was
 // when the window opened (or when "Desglose" last stored it) and drop a new
 // invoice left without lines; the lines and their entries stay as the lines
-// window left them.
+// window left them. An acceptance that stopped half way (the invoice file
+// written, the book not) is undone by Cancel: the lines' entries take back
+// the header, and the invoice file is written again as it was.
 
 #include "invoices/cabecera_factura.h"
 #include "invoices/campos_factura.h"
@@ -73,6 +75,8 @@ private:
     void GuardaCajas();
     void Desglose();
     void AceptaTransferencia();
+    void DeshaceAceptacion();
+    void RegrabaFacturas(bool avisa);
     QStringList CuentasVisibles() const;
     QString Cuenta(const ComboElegir* combo) const;
 
@@ -84,6 +88,11 @@ private:
     F cabecera_{};
     bool desglosada_ = false;
     int apunte_ = 0;
+    // An acceptance that did not close the window copied the header into the
+    // lines' entries, and may have written the invoice file before the book
+    // failed: what Cancel puts back.
+    bool aceptacionFallida_ = false;
+    bool facturasGrabadas_ = false;
 };
 
 extern template class FormAgregarFactura<FacturaCompra>;

@@ -655,6 +655,80 @@ TEST_F(CabeceraFactura, OtraExplotacionCierraLaCabeceraSinTocarSusFicheros)
     EXPECT_EQ(LeeBytes(compras), antesCompras);
 }
 
+// An acceptance whose invoice file is written but whose book ("GI ") is
+// not keeps the window open; its Cancel then leaves the invoice file as it
+// was before the edit, and memory with it: the header and the lines' book
+// entries the old ones, a new invoice gone. When the invoice file cannot be
+// written back either, the user is told that it keeps what was accepted.
+TEST_F(CabeceraFactura, CancelarTrasUnLibroQueNoSeGrabaDevuelveElFicheroDeFacturas)
+{
+    const struct {
+        const char* caso;
+        bool nueva;
+        bool sinVuelta;   // the invoice file cannot be written again either
+    } casos[] = {{"editada", false, false}, {"nueva", true, false}, {"editada sin vuelta", false, true}};
+    const QString compras = Fichero("Facturas compras ");
+    const QString libro = Fichero("GI ");
+    const auto avisa = m.AvisoErrorGrabacion;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m.FacturasCompra.Limpia();
+        m.Apuntes.Limpia();
+        e.errores.clear();
+        const int k = Compra(2);
+        ASSERT_TRUE(GrabaFicheroFacturasCompra(m) && GrabaFicheroApuntes(m));
+        const QByteArray antes = LeeBytes(compras);
+        const int espejo = m.FacturasCompra[k].LineasFacturaCompra[1].ApunteLineaFacturaCompra;
+        // A folder where the book goes: its write fails. Without a way back,
+        // another folder then takes the invoice file's name.
+        ASSERT_TRUE(QFile::remove(libro));
+        ASSERT_TRUE(QDir().mkpath(libro + QStringLiteral("/dentro")));
+        m.AvisoErrorGrabacion = [&, avisa, sinVuelta = c.sinVuelta](const QString& texto) {
+            avisa(texto);
+            if (sinVuelta && QFile::remove(compras))
+                QDir().mkpath(compras + QStringLiteral("/dentro"));
+        };
+
+        if (c.nueva) {
+            ASSERT_TRUE(DimensionaFacturaCompra(m));
+            Abre<Compras>(ModoCabecera::Nueva);
+        } else {
+            Abre<Compras>(ModoCabecera::Edita, k);
+        }
+        Elige(*ventana, "ComboDestinatarioGI", QStringLiteral("Semillas Norte"));
+        Escribe(Caja(ventana, "TextLote"), QStringLiteral("Z"));
+        Pulsa(*ventana, "BotonAceptar");
+        ASSERT_TRUE(ventana && ventana->isVisible()) << "the book was not written";
+        EXPECT_EQ(e.errores.size(), 1);
+        {
+            GuionTest guion;
+            if (c.sinVuelta)
+                guion.Espera(Tipo::Aviso, QStringLiteral("La factura se ha cancelado, pero el fichero de facturas no "
+                                                         "se ha podido grabar de nuevo: conserva la factura tal como "
+                                                         "se grabó al aceptarla."));
+            Cierra();
+            EXPECT_TRUE(guion.Pendientes().isEmpty());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ventana);
+
+        ASSERT_EQ(m.FacturasCompra.Num(), 1);
+        EXPECT_EQ(m.FacturasCompra[1].SerieFacturaCompra, QStringLiteral("A"));
+        EXPECT_EQ(m.FacturasCompra[1].DestinatarioFacturaCompra, QStringLiteral("Agrosur"));
+        EXPECT_EQ(QString(m.Apuntes[espejo].DestinatarioApunte), QStringLiteral("Agrosur"))
+            << "the entry takes back the header";
+        if (c.sinVuelta) {
+            EXPECT_EQ(e.errores.size(), 2);
+        } else {
+            EXPECT_EQ(e.errores.size(), 1);
+            EXPECT_EQ(HexDe(LeeBytes(compras)), HexDe(antes)) << "the invoice file as before the edit";
+        }
+        m.AvisoErrorGrabacion = avisa;
+        ASSERT_TRUE(QDir(libro).removeRecursively());
+        QDir(compras).removeRecursively();
+    }
+}
+
 // "Desglose" stores the header first, so the lines' entries carry it; the
 // sums the lines leave are shown back; the close box afterwards keeps the
 // new invoice with its lines and their entries.
