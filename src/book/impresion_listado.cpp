@@ -192,7 +192,6 @@ double ListadoImpreso::Saldo(const Apunte& a, double importe)
 void ListadoImpreso::Titulo(bool horizontal, const QString& cuenta)
 {
     const QString titulo = QStringLiteral("INFORME DE GASTOS E INGRESOS");
-    p_.EscalaMilimetros();
     p_.FontUnderline = true;
     p_.FontSize = 12;
     p_.FinLinea();
@@ -373,8 +372,11 @@ bool ImprimeListadoPedido(QWidget* padre, Modelo& m, const CopiaApuntes& copia, 
 {
     Impresora p;
     const bool horizontal = p.Ajustes().Orientacion == QPageLayout::Landscape;
-    ListadoImpreso listado(m, p, copia);
     const QStringList campos = m.CampoElegidoImpresion;
+    // Fewer fields are laid out for a turned A4 sheet when the sheet is
+    // turned, six always for an upright one.
+    EscalaListado(p, horizontal && campos.size() != 6 ? kAnchoAreaHorizontal : kAnchoAreaVertical);
+    ListadoImpreso listado(m, p, copia);
     const int filas = listado.FilasPeriodo();
     // Six fields print in two parts, always in the portrait positions (the
     // dialog allows no other orientation for them); the second part is

@@ -8,6 +8,7 @@
 #include "book/listado_libro.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/informe_registros.h"
 #include "printing/paginas_listado.h"
 
@@ -88,7 +89,7 @@ bool ImprimeResumen(QWidget* padre, Modelo& m, ClaseResumen clase, int campaña)
         return false;
     const ResumenLibro r = ResumeLibro(m, clase, campaña);
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     ImprimeTituloResumen(m, p, clase, campaña);
     m.TotalIngresos = 0;
     m.TotalGastos = 0;

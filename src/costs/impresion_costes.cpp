@@ -93,7 +93,7 @@ void ImprimeInformeCoste(QWidget* padre, Modelo& m, const FormGesCoste::Bloque& 
     if (!PideImpresion(padre, m))
         return;
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = 10;
     p.LineaVacia();

@@ -7,6 +7,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 
@@ -60,7 +61,7 @@ bool ImprimeListadoCultivo(QWidget* padre, Modelo& m, const ListadoCultivo& l)
     if (!PideImpresion(padre, m))
         return false;
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = 10;
     p.LineaVacia();

@@ -185,7 +185,7 @@ bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>
     Impresora p;
     const qint64 filas = qint64(copia.size());
     if (!PreparaPaginasListado(padre, p, filas, [&] {
-            p.EscalaMilimetros();
+            EscalaListado(p);
             TituloMovimientos(p, cuenta);
             PrimeraParteMovimientos(p, m, copia);
         }))

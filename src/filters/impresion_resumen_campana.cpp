@@ -81,7 +81,7 @@ bool ImprimeResumenCampaña(QWidget* padre, Modelo& m, TipoResumen tipo)
     if (!PideImpresion(padre, m))
         return false;
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontUnderline = true;
     p.FontSize = 10;
     p.LineaVacia();

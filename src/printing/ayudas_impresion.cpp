@@ -91,10 +91,10 @@ void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& 
     p.FontBold = false;
 }
 
-void EscalaListado(Impresora& p)
+void EscalaListado(Impresora& p, double anchoDiseño)
 {
     p.EscalaMilimetros();
-    p.AnchoDiseño = kAnchoAreaVertical;
+    p.AnchoDiseño = anchoDiseño;
 }
 
 bool ColumnasAcercadas(const Impresora& p)

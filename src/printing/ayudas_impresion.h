@@ -25,11 +25,14 @@ inline constexpr double kAltoAreaHorizontal = 200;
 inline constexpr double kAnchoAreaVertical = 200;
 inline constexpr double kAnchoAreaHorizontal = 287;
 
-// The start of every list and report laid out for an upright A4 sheet:
-// the scale in millimetres, and the columns drawn for kAnchoAreaVertical,
-// so that on a narrower sheet they come closer and every field starts on
-// the paper; on A4 nothing moves.
-void EscalaListado(Impresora& p);
+// The start of every list and report laid out for an A4 sheet: the scale
+// in millimetres, and the columns drawn for `anchoDiseño` (an upright
+// sheet's kAnchoAreaVertical, or kAnchoAreaHorizontal for a layout of a
+// turned one), so that on a narrower sheet they come closer and every
+// field starts on the paper; on A4 nothing moves. A routine of its own
+// scale sets it after this (Impresora::EscalaUsuario): its columns then
+// keep their place among its rules and frames.
+void EscalaListado(Impresora& p, double anchoDiseño = kAnchoAreaVertical);
 // True when the sheet is narrower than the columns were laid out for
 // (Impresora::AnchoDiseño), so that they are brought closer: a row of
 // fields that stays on one line on A4 then wraps like any other.

@@ -8,7 +8,7 @@
 // How a listing uses it, in millimetres on a portrait page:
 //
 //     Impresora p;
-//     p.EscalaMilimetros();
+//     EscalaListado(p);
 //     ... the title block ...
 //     p.FontSize = 10;
 //     const auto cabecera = [&] { ImprimeCabeceraApuntes(p); };

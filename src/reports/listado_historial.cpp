@@ -6,6 +6,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 
@@ -28,7 +29,7 @@ constexpr int kCorteHistorial = 85;
 void CabeceraListadoHistorial(Impresora& p, const QString& titulo, int columnaTitulo)
 {
     p.FontName = QStringLiteral("Arial");
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.EscalaUsuario(kAnchoEscalaHistorial, kAltoEscalaHistorial);
     p.CurrentY = kCabeceraHistorial;
     p.FontItalic = false;

@@ -28,7 +28,7 @@ bool PideListadoPartes(QWidget* padre, Modelo& m)
 // The page as every listing here starts it, on the printer the dialog left.
 void EmpiezaListadoPartes(Impresora& p)
 {
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontItalic = false;
     p.FontUnderline = true;
     p.FontSize = 10;

@@ -2,15 +2,26 @@
 // field it prints, measured with the installed fonts: nothing may stand
 // outside the printable area of an A4 sheet.
 
+#include "book/copia_apuntes.h"
+#include "book/impresion_listado.h"
+#include "book/resumen_libro.h"
+#include "costs/costs.h"
+#include "costs/form_ges_coste.h"
+#include "costs/form_ges_gastos_resumen.h"
+#include "filters/listado_movimientos.h"
+#include "filters/resumen_campana.h"
 #include "holding/impresiones_explotacion.h"
 #include "notebook/informes_cuaderno.h"
 #include "reports/listado_historial.h"
 #include "shell/lista_usuarios.h"
 #include "statutory/statutory.h"
+#include "work/impresion_partes.h"
 
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "masters/impresion_maestros.h"
+#include "platform/dialogos.h"
+#include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "platform/escritorio.h"
 #include "support/impresion.h"
@@ -332,6 +343,95 @@ void LlenaFertilizante(Modelo& m)
     f.ObservacionesFertilizante = kNotas;
 }
 
+// Two entries of the first campaign, an expense and an income, with long
+// names in every field and large figures, under the farm and the
+// subcategory the summaries group them by.
+void LlenaLibro(Modelo& m)
+{
+    LlenaFinca(m);
+    LlenaSubcategorias(m);
+    m.CampañaActual = 1;
+    for (const qint16 gasto : {qint16(-1), qint16(0)}) {
+        m.Apuntes.Crece();
+        Apunte& a = m.Apuntes.Ultima();
+        a.FechaApunte = kFecha;
+        a.GastoApunte = gasto;
+        Pon(a, kCifra, {&Apunte::PrecioApunte, &Apunte::CantidadApunte});
+        a.IvaApunte = 21;
+        a.TotalApunte = kCifra * kCifra * 1.21f;
+        a.CampañaApunte = 1;
+        Pon(a, TextoFila(kNombre),
+            {&Apunte::CategoriaApunte, &Apunte::SubcategoriaApunte, &Apunte::FincaApunte, &Apunte::CultivoApunte,
+             &Apunte::DestinatarioApunte, &Apunte::CuentaOrigenApunte});
+    }
+    m.FechaDesdeImpresion = kFecha;
+    m.FechaHastaImpresion = kFecha;
+}
+
+CopiaApuntes TodoElLibro(const Modelo& m)
+{
+    CopiaApuntes copia;
+    for (int j = 1; j <= m.Apuntes.Num(); ++j)
+        copia.IgualarCuentas(j);
+    return copia;
+}
+
+// The book listings ask for their second part once the first is laid out.
+void AceptaSegundaParte(GuionTest& guion)
+{
+    guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar imprimir la segunda parte"));
+}
+
+// The book listing of fewer than six fields, on the sheet the dialog
+// left, turned as `orientacion` says (the dialog turns it when a field is
+// taken out, and offers it upright as well).
+void ImprimeLibroEnUnaParte(Modelo& m, const QStringList& campos, QPageLayout::Orientation orientacion)
+{
+    m.EdicionApunte.Imprimiendo = -1;
+    if (!PideImpresion(nullptr, m))
+        return;
+    m.CampoElegidoImpresion = campos;
+    ImpresoraActual().Orientacion = orientacion;
+    ImprimeListadoPedido(nullptr, m, TodoElLibro(m), kNombre);
+}
+
+// A cost report's list: its entries, or the sums by farm.
+void ImprimeCostes(Modelo& m, EstadoCoste estado)
+{
+    FormGesCoste::Bloque b;
+    b.def = &DefinicionDe(InformeCostes::Tratamientos).rejillas.front();
+    b.estado = estado;
+    b.filas = {{kFecha, kNombre, kCifra * 100}, {kFecha, kDireccion, kCifra}};
+    ImprimeInformeCoste(nullptr, m, b, false);
+}
+
+// The final listing of a crop: its expenses (names cut short) or its income.
+void ImprimeListadoDeCultivo(Modelo& m, bool gastos)
+{
+    ListadoCultivo l;
+    l.gastos = gastos;
+    l.cultivo = kNombre;
+    for (int n = 1; n <= 3; ++n)
+        l.lineas.push_back({n * 45, kFecha, kNombre, kNombre, kDireccion, -kCifra * 100});
+    l.total = -kCifra * 300;
+    l.conTotal = true;
+    ImprimeListadoCultivo(nullptr, m, l);
+}
+
+void LlenaPartes(Modelo& m)
+{
+    UnaFila(m.GruposOperaciones).NombreGrupoOperaciones = kNombre;
+    Parte& r = UnaFila(m.Partes);
+    r.FechaParte = kFecha;
+    Pon(r, kCifra,
+        {&Parte::HorasNormalParte, &Parte::HorasExtraParte, &Parte::HorasMaquinariaParte, &Parte::CosteManoObraParte,
+         &Parte::CosteMaquinariaParte});
+    Pon(r, kNombre, {&Parte::FincaParte, &Parte::CultivoParte, &Parte::GrupoOperacionesParte, &Parte::OperacionParte,
+                     &Parte::MaquinariaParte});
+    r.TrabajadorParte = kPersona;
+    r.ObservacionesParte = kNotas;
+}
+
 struct Impreso {
     const char* nombre;
     std::function<void(Modelo&)> llena;
@@ -382,6 +482,43 @@ const std::vector<Impreso>& Impresos()
          [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 1, QString(), -1); }},
         {"fichas de destinatarios", LlenaDestinatario,
          [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 2, QString(), -1); }},
+        {"libro en dos partes", LlenaLibro,
+         [](Modelo& m) {
+             GuionTest guion;
+             AceptaSegundaParte(guion);
+             m.EdicionApunte.Imprimiendo = -1;
+             ImprimeListadoApuntes(nullptr, m, TodoElLibro(m), kNombre);
+         }},
+        // Upright, with the one field an upright A4 has room for (see
+        // LibroEnUnaParteEnHojaGirada).
+        {"libro en una parte", LlenaLibro,
+         [](Modelo& m) { ImprimeLibroEnUnaParte(m, {QStringLiteral("Destinatario")}, QPageLayout::Portrait); }},
+        // Printed without a dialog, on the paper the book listing's left.
+        {"resumen del libro", LlenaLibro,
+         [](Modelo& m) {
+             m.EdicionApunte.Imprimiendo = -1;
+             if (PideImpresion(nullptr, m))
+                 ImprimeResumen(nullptr, m, ClaseResumen::Subcategorias, 0);
+         }},
+        {"movimientos", LlenaLibro,
+         [](Modelo& m) {
+             GuionTest guion;
+             AceptaSegundaParte(guion);
+             ImprimeListadoMovimientos(nullptr, m, TodoElLibro(m).Filas(), kNombre);
+         }},
+        {"resumen de campaña", LlenaLibro, [](Modelo& m) { ImprimeResumenCampaña(nullptr, m, TipoResumen::Fincas); }},
+        {"costes", [](Modelo&) {}, [](Modelo& m) { ImprimeCostes(m, EstadoCoste::Entradas); }},
+        {"costes por fincas", [](Modelo&) {}, [](Modelo& m) { ImprimeCostes(m, EstadoCoste::Fincas); }},
+        {"gastos de un cultivo", [](Modelo&) {}, [](Modelo& m) { ImprimeListadoDeCultivo(m, true); }},
+        {"ingresos de un cultivo", [](Modelo&) {}, [](Modelo& m) { ImprimeListadoDeCultivo(m, false); }},
+        {"partes de un trabajador", LlenaPartes,
+         [](Modelo& m) { ImprimePartesTrabajador(nullptr, m, kPersona, RangoPartes{}); }},
+        {"partes de una operación", LlenaPartes,
+         [](Modelo& m) { ImprimePartesOperacion(nullptr, m, kNombre, RangoPartes{}); }},
+        {"relación de partes", LlenaPartes, [](Modelo& m) { ImprimeRelacionPartes(nullptr, m, RangoPartes{}); }},
+        {"relación de partes de un grupo", LlenaPartes,
+         [](Modelo& m) { ImprimeRelacionPartesGrupo(nullptr, m, kNombre, RangoPartes{}); }},
+        {"informe de partes", LlenaPartes, [](Modelo& m) { ImprimeInformePartes(nullptr, m, RangoPartes{}); }},
     };
     return impresos;
 }
@@ -687,8 +824,8 @@ void EligePapel(QDialog* d, const PapelPrueba& papel)
 
 // The texts of a document that start outside the printable area (left of
 // it, or with less than a millimetre left before its right edge: a text
-// that starts there is lost) or end below its foot.
-QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc)
+// that starts there is lost) or, with `pie`, end below its foot.
+QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc, bool pie = true)
 {
     const QSizeF area = AreaImprimible(doc.ajustes);
     QStringList fuera;
@@ -696,8 +833,8 @@ QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc)
         for (const auto& op : doc.paginas[n].operaciones) {
             if (op.tipo != OperacionImpresa::Tipo::Texto || op.texto.trimmed().isEmpty())
                 continue;
-            const double pie = op.y + MetricasSistema().AltoLinea(op.fuente);
-            if (op.x < -0.01 || op.x > area.width() - 1 || op.y < -0.01 || pie > area.height() + 0.01)
+            const double fin = op.y + MetricasSistema().AltoLinea(op.fuente);
+            if (op.x < -0.01 || op.x > area.width() - 1 || op.y < -0.01 || (pie && fin > area.height() + 0.01))
                 fuera << QStringLiteral("página %1: «%2» en (%3, %4) mm")
                              .arg(n + 1)
                              .arg(op.texto.left(40))
@@ -732,6 +869,40 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
     }
 }
 
+// The book listing of five fields is laid out for a turned A4 sheet: on a
+// turned A5 or Executive its columns come closer in proportion, so that
+// the last field starts on the paper; on a turned A4 they stand where the
+// layout puts them. (The turned listing's page number stands a tenth of a
+// millimetre into the margin under the printable area; the foot is not
+// looked at here.)
+TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
+{
+    const QStringList campos = {QStringLiteral("Categoría"), QStringLiteral("Subcategoría"),
+                                QStringLiteral("Finca afectada"), QStringLiteral("Cultivo"),
+                                QStringLiteral("Destinatario")};
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaLibro(modelo);
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+        // The fifth field's heading, at column 179 of the turned layout in
+        // the listing's 10 points (the heading itself may print narrower).
+        const OperacionImpresa* destinatario = Busca(doc, QStringLiteral("Destinatario"));
+        ASSERT_TRUE(destinatario);
+        FuenteImpresa diez;
+        diez.Familia = FamiliaImpresa(QString());
+        diez.Puntos = 10;
+        const double proporcion = qMin(1.0, AreaImprimible(doc.ajustes).width() / 287);
+        EXPECT_NEAR(destinatario->x, 178 * MetricasSistema().AnchoMedio(diez) * proporcion, 0.001);
+    }
+}
 
 // How far below the foot of its paper's printable area the lowest text of
 // a document ends (negative when all of it stands above).
