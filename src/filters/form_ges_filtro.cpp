@@ -392,14 +392,21 @@ void FormGesFiltro::Lista()
     ++listados_;
 }
 
-// The grid emptied, its rows kept, with its titles and widths.
+// The grid emptied, its rows kept, with its titles and widths. The entry's
+// number is wide enough for the book's last row, as the amounts are for
+// their largest figures: a number cut short cannot be looked up.
 void FormGesFiltro::PreparaGridFiltro()
 {
     grid_->LimpiaTextos();
     for (int c = 0; c < kColumnasFiltro; ++c) {
         grid_->EstableceTexto(0, c, TituloColumnaFiltro(c, m_.NombreImpuesto));
-        const bool importe = c >= 3 && c <= 8;
-        grid_->AnchoColumna(c, importe ? AnchoImporteVisible(*grid_, AnchoColumnaFiltro(c)) : AnchoColumnaFiltro(c));
+        const int twips = AnchoColumnaFiltro(c);
+        if (c == 0)
+            grid_->AnchoColumna(c, AnchoTextosVisible(*grid_, twips, {QStringLiteral(" 32767")}));
+        else if (c >= 3 && c <= 8)
+            grid_->AnchoColumna(c, AnchoImporteVisible(*grid_, twips));
+        else
+            grid_->AnchoColumna(c, twips);
     }
 }
 

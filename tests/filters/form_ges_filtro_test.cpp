@@ -1,3 +1,4 @@
+#include "base/textos.h"
 #include "book/form_ges_gastos_ingresos.h"
 #include "filters/form_ges_filtro.h"
 #include "filters/libro_filtros.h"
@@ -314,6 +315,23 @@ TEST(FormGesFiltro, LasCifrasGrandesSeVenEnteras)
             EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(texto)) << fila << " " << c;
         }
     EXPECT_EQ(g.Texto(2, 8), QStringLiteral("-9.999.998,00"));
+}
+
+// A large book's entry numbers and dates show whole: the number is what
+// the user looks the entry up by in the register.
+TEST(FormGesFiltro, ElNumeroYLaFechaSeVenEnteros)
+{
+    Filtro f;
+    std::vector<Apunte> libro(12345, Gasto(1));
+    libro.back().FechaApunte = DiaOle(QDate(2026, 12, 31));
+    for (const Apunte& a : libro)
+        f.Añade(a);
+    auto& w = f.Abre();
+    const Rejilla& g = *w.Grid();
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    ASSERT_EQ(g.Texto(12345, 0), QStringLiteral(" 12345"));
+    for (int c : {0, 1})
+        EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(12345, c))) << c;
 }
 
 // Amounts with cents that cancel leave a residue far below a cent: the
