@@ -182,6 +182,7 @@ void SeccionExplotaciones::Rellena()
 {
     ordenada_ = m_.OrdenadoExplotacion == -1;
     SeccionTabla::Rellena();
+    busqueda_.Rellenada();
     Grid()->DesplazaArriba();
 }
 

@@ -304,6 +304,16 @@ TEST(ExplotacionesHub, FiltroSinDistinguirMayusculasNiAcentosNo)
     filtro->clear();
     EXPECT_EQ(g->ColorDeCelda(3, 1), kVerdeClaro);
     EXPECT_EQ(g->currentRow(), 2);
+
+    // A letter typed on goes on from the cell found, unless the list was
+    // refilled since: then it looks from the first row again.
+    filtro->setText(QStringLiteral("sau"));
+    e.m->Explotaciones[1].NombreExplotacion = QStringLiteral("Saucedo");
+    e.m->Explotaciones.AnotaCambio();
+    hub->Activa();
+    QTest::keyClicks(filtro, "c");
+    EXPECT_EQ(g->ColorDeCelda(1, 1), kAmarilloClaro);
+    EXPECT_EQ(g->ColorDeCelda(3, 1), kVerdeClaro);
     CierraHub(hub);
 }
 

@@ -8,11 +8,13 @@
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -101,4 +103,20 @@ inline FacturaCosecha& AñadeFacturaCosecha(Modelo& m, const char* serie, const 
         lf.IvaLineaFacturaCosecha = l.iva;
     }
     return f;
+}
+
+// A list's find box at the row limit: `texto` put in at once is one pass
+// over the list, well within a fifth of a second even in a debug build;
+// typed letter by letter it costs about that one pass too, each letter going
+// on from the cell the text before it found, not through the whole list
+// again (which made a word of ten letters ten passes).
+inline void TecleoDeUnaPasada(QLineEdit* filtro, const QString& texto)
+{
+    const auto escribe = [filtro](const QString& t) { filtro->setText(t); };
+    const qint64 pasada = MejorTiempoDeTrabajo(3, [&] {
+        filtro->clear();
+        filtro->setText(texto);
+    });
+    EXPECT_LE(pasada, 200) << texto.toStdString();
+    EXPECT_LE(TiempoDeTecleo(texto, 3, escribe), 2 * pasada + 10) << texto.toStdString();
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -273,6 +274,25 @@ TEST_F(ListaFacturasGastos, BuscaPorPrincipioSinMayusculasYNuncaEnElNumero)
             EXPECT_NE(Facturas()->ColorDeCelda(c.fila, c.columna), amarillo) << c.texto;
     }
     EXPECT_EQ(Facturas()->ColorDeCelda(2, 4), gris) << "an earlier find goes back to grey";
+}
+
+// The purchases at their row limit: a supplier's name typed in the find box,
+// found only in the last row, or a text found nowhere, without a pause the
+// user would feel.
+TEST_F(ListaFacturasGastos, BuscaAlLimiteDeFilasSinPausa)
+{
+    Compra("Abonos del Sur", "F-1", 1000, -1);
+    const FacturaCompra modelo = m.FacturasCompra[1];
+    while (m.FacturasCompra.Crece())
+        m.FacturasCompra.Ultima() = modelo;
+    m.FacturasCompra.Ultima().DestinatarioFacturaCompra = QStringLiteral("Zumos del Norte");
+    Abre();
+    ventana->show();
+    QLineEdit* filtro = Caja(ventana.data(), "TextFiltro");
+    TecleoDeUnaPasada(filtro, QStringLiteral("Zanahorias"));
+    TecleoDeUnaPasada(filtro, QStringLiteral("Zumos del Norte"));
+    EXPECT_EQ(Facturas()->ColorDeCelda(32767, 4), QColor(255, 255, 192));
+    EXPECT_EQ(Facturas()->FilaActual(), 32767);
 }
 
 // The list goes to a PDF file asked for first, an earlier printout left alone.

@@ -355,6 +355,51 @@ TEST_F(VentanaAlmacen, CajaDeBusqueda)
     EXPECT_EQ(Grid()->ColorDeCelda(1, 2), kGris) << "the mark goes when the text does";
 }
 
+// A store at its row limit: the find box marks the first cell that begins
+// with the text typed, the last row included, and a text that begins no
+// cell marks none, typed letter by letter without a pause the user would
+// feel.
+TEST_F(VentanaAlmacen, CajaDeBusquedaAlLimiteDeFilas)
+{
+    const int n = 32767;
+    m.MovimientosAlmacen.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        MovimientoAlmacen& mov = m.MovimientosAlmacen[k];
+        mov.ProductoMovimientoAlmacen = QStringLiteral("Producto %1").arg(k);
+        mov.UnidadMovimientoAlmacen = QStringLiteral("Kg.");
+        mov.CantidadMovimientoAlmacen = 1;
+        mov.PrecioMovimientoAlmacen = 2;
+        mov.EntradaMovimientoAlmacen = -1;
+    }
+    Abre();
+    ventana->show();
+    QLineEdit* filtro = Caja(ventana.data(), "TextFiltro");
+    struct Caso {
+        QString texto;
+        int fila;   // the row of the product marked at the end (0: no cell is)
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Producto 32767"), n},
+        {QStringLiteral("Producto 3276"), 3276},
+        {QStringLiteral("Zanahorias"), 0},
+        {QStringLiteral("kg. de más"), 0},   // "k" marks a unit on the way
+    };
+    for (const Caso& c : casos) {
+        TecleoDeUnaPasada(filtro, c.texto);
+        QList<QPair<int, int>> marcadas;
+        for (int f = 1; f <= n; ++f)
+            for (int col = 0; col < Grid()->Columnas(); ++col)
+                if (Grid()->ColorDeCelda(f, col) == QColor(255, 255, 192))
+                    marcadas << qMakePair(f, col);
+        if (c.fila == 0) {
+            EXPECT_TRUE(marcadas.isEmpty()) << c.texto.toStdString();
+            continue;
+        }
+        EXPECT_EQ(marcadas, (QList<QPair<int, int>>{{c.fila, 2}})) << c.texto.toStdString();
+        EXPECT_EQ(Grid()->FilaActual(), c.fila) << c.texto.toStdString();
+    }
+}
+
 // ------------------------------------------------------------------ printout
 
 TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include <algorithm>
 #include <ctime>
@@ -33,6 +34,23 @@ qint64 MejorTiempoDeTrabajo(int veces, Paso&& paso)
         reloj.start();
         paso();
         mejor = std::min({mejor, reloj.elapsed(), TiempoDeProceso() - proceso});
+    }
+    return mejor;
+}
+
+// A find box's text typed letter by letter into an empty box by `escribe`
+// (which puts a text in the box): the whole typing timed as above, the best
+// of `veces`.
+template <typename Escribe>
+qint64 TiempoDeTecleo(const QString& texto, int veces, Escribe&& escribe)
+{
+    qint64 mejor = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < veces; ++i) {
+        escribe(QString());
+        mejor = std::min(mejor, MejorTiempoDeTrabajo(1, [&] {
+                             for (int letras = 1; letras <= texto.size(); ++letras)
+                                 escribe(texto.left(letras));
+                         }));
     }
     return mejor;
 }
