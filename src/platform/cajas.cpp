@@ -154,6 +154,9 @@ void ComboElegir::EstableceTexto(const QString& texto)
     if (i >= 0)
         setCurrentIndex(i);
     setEditText(texto);
+    // The text it already showed changes nothing, yet the box is left at
+    // its end: its beginning is shown again here.
+    lineEdit()->setCursorPosition(0);
 }
 
 void ComboElegir::Despliega(const QStringList& textos, const QString& aviso)

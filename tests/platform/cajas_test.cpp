@@ -205,4 +205,22 @@ TEST(MuestraPrincipio, TextoLargoSeVePorSuPrincipio)
     EXPECT_EQ(caja->cursorPosition(), 3);
 }
 
+// A list set back to the long text it already shows (a prompt put back
+// after another list's pick) still shows its beginning, not its end.
+TEST(MuestraPrincipio, ElMismoTextoLargoOtraVezSeVePorSuPrincipio)
+{
+    const QString aviso = QStringLiteral("SELECCIONA SUBCATEGORÍA DEL TRATAMIENTO");
+    QWidget ventana;
+    auto* combo = CreaComboElegir(&ventana, "ComboSubcategoria", 8);
+    combo->addItems({QStringLiteral("Nitrato")});
+    combo->setFixedWidth(120);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    combo->EstableceTexto(aviso);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->lineEdit()->cursorPosition() == 0; }));
+    combo->EstableceTexto(aviso);
+    QTest::qWait(10);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+}
+
 }  // namespace prueba_cajas_test
