@@ -13,6 +13,7 @@
 #include "core/modelo.h"
 #include "invoices/lista_facturas.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 
@@ -56,8 +57,19 @@ void CampoFactura(Impresora& p, int columna, const QString& etiqueta, const QStr
         p.FinLinea();
 }
 
+// Whether a label and its value still end on the paper after the cursor.
+bool CampoCabeFactura(Impresora& p, const QString& etiqueta, const QString& fuente, const QString& valor)
+{
+    p.FontName = fuente;
+    const double fin = p.CurrentX + p.TextWidth(etiqueta);
+    p.FontName = kValorFacturaImpresa;
+    return fin + p.TextWidth(valor) <= p.ScaleWidth();
+}
+
 // A label on the line and its value `subida` higher, at `columnaValor`
-// (0: right after the label).
+// (0: right after the label). On a sheet narrower than A4, where the
+// columns come closer, a label that passes that column has its value
+// right after it, on its line.
 void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const QString& fuente, const QString& valor,
                       double subida, int columnaValor = 0)
 {
@@ -65,7 +77,7 @@ void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const 
     p.Imprime(columna, etiqueta, false);
     p.CurrentY -= subida;
     p.FontName = kValorFacturaImpresa;
-    if (columnaValor > 0)
+    if (columnaValor > 0 && !(ColumnasAcercadas(p) && p.CurrentX > p.XColumna(columnaValor)))
         p.Tab(columnaValor);
     p.Texto(valor);
 }
@@ -102,7 +114,12 @@ void TituloFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.FontSize = 10;
     p.CurrentY += 8;
     CampoFactura(p, 95, QStringLiteral("Factura de Serie: "), kEtiquetaFacturaImpresa, f.SerieFacturaCosecha, false);
-    CampoFactura(p, 0, QStringLiteral("   Número: "), kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha, true);
+    // On a sheet narrower than A4 the number goes under the series when it
+    // has no room after it.
+    const QString numero = QStringLiteral("   Número: ");
+    const bool debajo =
+        ColumnasAcercadas(p) && !CampoCabeFactura(p, numero, kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha);
+    CampoFactura(p, debajo ? 95 : 0, numero, kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha, true);
     p.CurrentY += 1;
     ValorAltoFactura(p, 95, QStringLiteral("Fecha: "), kEtiquetaFacturaImpresa,
                      TextoFechaOVacia(f.FechaFacturaCosecha), kBajaEtiquetaFactura);
@@ -217,7 +234,7 @@ int LineasArticuloFactura(const Impresora& p, const ItemsFilaFactura& items)
     int lineas = 1;
     double x = 0;
     for (const auto& [columna, texto] : items) {
-        const double inicio = double(qMax(1, columna) - 1) * p.AnchoColumna();
+        const double inicio = p.XColumna(columna);
         if (x > inicio + 1e-6)
             ++lineas;
         x = inicio + p.TextWidth(texto);
@@ -345,7 +362,7 @@ void ImprimeFacturaCosecha(Modelo& m, QWidget* padre, int factura)
         return;
     const FacturaCosecha& f = m.FacturasCosecha[factura];
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.EscalaUsuario(210, 296);
     TituloFactura(m, p, f);
     VendedorFactura(m, p);

@@ -11,6 +11,7 @@
 #include "filters/listado_movimientos.h"
 #include "filters/resumen_campana.h"
 #include "holding/impresiones_explotacion.h"
+#include "invoices/invoices.h"
 #include "notebook/informes_cuaderno.h"
 #include "reports/listado_historial.h"
 #include "shell/lista_usuarios.h"
@@ -432,6 +433,27 @@ void LlenaPartes(Modelo& m)
     r.ObservacionesParte = kNotas;
 }
 
+void LlenaFactura(Modelo& m)
+{
+    LlenaExplotacion(m);
+    m.ExplotacionActual = 1;
+    FacturaCosecha& f = UnaFila(m.FacturasCosecha);
+    f.FechaFacturaCosecha = kFecha;
+    f.SerieFacturaCosecha = QStringLiteral("A-2026");
+    f.NumeroFacturaCosecha = QStringLiteral("000123");
+    f.PerceptorFacturaCosecha = kPersona;
+    f.FormaPagoFacturaCosecha = kNombre;
+    f.NotasFacturaCosecha = kNotas;
+    f.NumLineasFacturaCosecha = 3;
+    for (int k = 1; k <= 3; ++k) {
+        LineaFacturaCosecha& l = f.LineasFacturaCosecha[size_t(k)];
+        Pon(l, kNombre, {&LineaFacturaCosecha::ProductoLineaFacturaCosecha, &LineaFacturaCosecha::CalidadLineaFacturaCosecha});
+        Pon(l, kCifra, {&LineaFacturaCosecha::CantidadLineaFacturaCosecha, &LineaFacturaCosecha::PrecioLineaFacturaCosecha});
+        l.UnidadLineaFacturaCosecha = QStringLiteral("Kg.");
+        l.IvaLineaFacturaCosecha = 21;
+    }
+}
+
 struct Impreso {
     const char* nombre;
     std::function<void(Modelo&)> llena;
@@ -519,6 +541,7 @@ const std::vector<Impreso>& Impresos()
         {"relación de partes de un grupo", LlenaPartes,
          [](Modelo& m) { ImprimeRelacionPartesGrupo(nullptr, m, kNombre, RangoPartes{}); }},
         {"informe de partes", LlenaPartes, [](Modelo& m) { ImprimeInformePartes(nullptr, m, RangoPartes{}); }},
+        {"factura", LlenaFactura, [](Modelo& m) { ImprimeFacturaCosecha(m, nullptr, 1); }},
     };
     return impresos;
 }
