@@ -14,7 +14,15 @@
 
 namespace {
 
-QString Numero(float valor) { return TextoNumero(valor); }
+// The listing runs to hundreds of thousands of lines at the tables' row
+// limits and is rebuilt at every stored entry: every piece is appended in
+// place, each text read where it stands (a row's text is never copied), and
+// each day's date is written once for all the lines of that day.
+
+QStringView Vista(const QString& t) { return t; }
+QStringView Vista(const TextoFila& t) { return t.Vista(); }
+
+void Numero(QString& s, float valor) { s += TextoNumero(valor); }
 
 QString FechaTexto(double dia)
 {
@@ -31,212 +39,213 @@ struct Entrada {
 
 // The piece is added when its field is filled: a row with nothing filled in
 // still gives its date.
-void Pieza(QString& s, bool si, const QString& pieza)
+void Pieza(QString& s, QStringView prefijo, QStringView valor)
 {
-    if (si)
-        s += pieza;
+    if (!valor.isEmpty()) {
+        s += prefijo;
+        s += valor;
+    }
 }
 
 // Each text that is filled in, after its prefix, in the order given.
-using PiezasTexto = std::initializer_list<std::pair<QString, QString>>;
+using PiezasTexto = std::initializer_list<std::pair<QStringView, QStringView>>;
 
 void Piezas(QString& s, PiezasTexto piezas)
 {
     for (const auto& [prefijo, valor] : piezas)
-        Pieza(s, !valor.isEmpty(), prefijo + valor);
-}
-
-QString Piezas(PiezasTexto piezas)
-{
-    QString s;
-    Piezas(s, piezas);
-    return s;
+        Pieza(s, prefijo, valor);
 }
 
 // The products of a fertilisation or an order: each quantity in Kg/lt, then
 // its product; only the first quantity goes without the " +" that joins it
 // to the one before.
-void ConProductos(QString& s, std::initializer_list<std::pair<float, const QString*>> productos)
+void ConProductos(QString& s, std::initializer_list<std::pair<float, QStringView>> productos)
 {
     bool primero = true;
     for (const auto& [cantidad, producto] : productos) {
-        Pieza(s, cantidad != 0,
-              (primero ? QString() : QStringLiteral(" +")) + Numero(cantidad) + QStringLiteral(" Kg/lt"));
-        Pieza(s, !producto->isEmpty(), QStringLiteral(" de ") + *producto);
+        if (cantidad != 0) {
+            if (!primero)
+                s += u" +";
+            Numero(s, cantidad);
+            s += u" Kg/lt";
+        }
+        Pieza(s, u" de ", producto);
         primero = false;
     }
 }
 
-// What one row of each table says after its date.
+// What one row of each table says after its date, appended to the listing.
 
-QString FraseLabor(const Modelo&, const Labor& r)
+void FraseLabor(const Modelo&, const Labor& r, QString& s)
 {
-    QString s = Piezas({{QStringLiteral("Labor de "), r.NombreLabor}});
-    s += QStringLiteral(" tiempo de") + Numero(r.DuracionLabor) + QStringLiteral(" horas");
-    Piezas(s, {{QStringLiteral(" en finca "), r.FincaLabor}, {QStringLiteral(" con "), r.MaquinariaLabor}});
-    return s;
+    Pieza(s, u"Labor de ", Vista(r.NombreLabor));
+    s += u" tiempo de";
+    Numero(s, r.DuracionLabor);
+    s += u" horas";
+    Piezas(s, {{u" en finca ", Vista(r.FincaLabor)}, {u" con ", Vista(r.MaquinariaLabor)}});
 }
 
-QString FraseTratamiento(const Modelo&, const Tratamiento& r)
+void FraseTratamiento(const Modelo&, const Tratamiento& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Tratamiento en finca: "), r.FincaTratamiento},
-                   {QStringLiteral(" realizado por "), r.AplicadorTratamiento},
-                   {QStringLiteral(" con producto "), r.Producto1Tratamiento},
-                   {QStringLiteral(" mas "), r.Producto2Tratamiento},
-                   {QStringLiteral(" mas "), r.Producto3Tratamiento}});
+    Piezas(s, {{u"Tratamiento en finca: ", Vista(r.FincaTratamiento)},
+               {u" realizado por ", Vista(r.AplicadorTratamiento)},
+               {u" con producto ", Vista(r.Producto1Tratamiento)},
+               {u" mas ", Vista(r.Producto2Tratamiento)},
+               {u" mas ", Vista(r.Producto3Tratamiento)}});
 }
 
-QString FraseAnalisis(const Modelo&, const Analisis& r)
+void FraseAnalisis(const Modelo&, const Analisis& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Analítica en laboratorio: "), r.LaboratorioAnalisis},
-                   {QStringLiteral(". Nº boletín: "), r.BoletinAnalisis},
-                   {QStringLiteral(". Objeto: "), r.ObjetoAnalisis}});
+    Piezas(s, {{u"Analítica en laboratorio: ", Vista(r.LaboratorioAnalisis)},
+               {u". Nº boletín: ", Vista(r.BoletinAnalisis)},
+               {u". Objeto: ", Vista(r.ObjetoAnalisis)}});
 }
 
-QString FraseAbonado(const Modelo&, const Abonado& r)
+void FraseAbonado(const Modelo&, const Abonado& r, QString& s)
 {
-    QString s = Piezas({{QStringLiteral("Finca a fertilizar: "), r.FincaAbonado},
-                        {QStringLiteral(" con cultivo de: "), r.CultivoAbonado}});
-    s += QStringLiteral(". Fertilizantes aplicados: ");
-    ConProductos(s, {{r.Cantidad1Abonado, &r.Producto1Abonado},
-                     {r.Cantidad2Abonado, &r.Producto2Abonado},
-                     {r.Cantidad3Abonado, &r.Producto3Abonado},
-                     {r.Cantidad4Abonado, &r.Producto4Abonado}});
-    return s;
+    Piezas(s, {{u"Finca a fertilizar: ", Vista(r.FincaAbonado)}, {u" con cultivo de: ", Vista(r.CultivoAbonado)}});
+    s += u". Fertilizantes aplicados: ";
+    ConProductos(s, {{r.Cantidad1Abonado, Vista(r.Producto1Abonado)},
+                     {r.Cantidad2Abonado, Vista(r.Producto2Abonado)},
+                     {r.Cantidad3Abonado, Vista(r.Producto3Abonado)},
+                     {r.Cantidad4Abonado, Vista(r.Producto4Abonado)}});
 }
 
-QString FraseRiego(const Modelo&, const Riego& r)
+void FraseRiego(const Modelo&, const Riego& r, QString& s)
 {
-    QString s = Piezas({{QStringLiteral("Finca a regar: "), r.FincaRiego},
-                        {QStringLiteral(" Modalidad: "), r.ModalidadRiego}});
-    Pieza(s, r.DosisRiego != 0, QStringLiteral(" .Dosis: ") + Numero(r.DosisRiego));
-    return s;
+    Piezas(s, {{u"Finca a regar: ", Vista(r.FincaRiego)}, {u" Modalidad: ", Vista(r.ModalidadRiego)}});
+    if (r.DosisRiego != 0) {
+        s += u" .Dosis: ";
+        Numero(s, r.DosisRiego);
+    }
 }
 
-QString FraseCosecha(const Modelo& m, const Cosecha& r)
+void FraseCosecha(const Modelo& m, const Cosecha& r, QString& s)
 {
-    QString s = Piezas({{QStringLiteral("Venta cosecha obtenido de finca: "), r.FincaCosecha},
-                        {QStringLiteral("Vendido a: "), r.ReceptorCosecha}});
-    Pieza(s, r.CantidadCosecha != 0,
-          QStringLiteral("     Son:") + Numero(r.CantidadCosecha) + QLatin1Char(' ') + r.UnidadesCosecha);
-    Pieza(s, r.PrecioCosecha != 0, QStringLiteral(" a:") + Numero(r.PrecioCosecha) + QLatin1Char(' ') + m.SignoMoneda);
-    Pieza(s, !r.ProductoCosecha.isEmpty(), QStringLiteral(" de:") + r.ProductoCosecha);
-    return s;
+    Piezas(s, {{u"Venta cosecha obtenido de finca: ", Vista(r.FincaCosecha)},
+               {u"Vendido a: ", Vista(r.ReceptorCosecha)}});
+    if (r.CantidadCosecha != 0) {
+        s += u"     Son:";
+        Numero(s, r.CantidadCosecha);
+        s += u' ';
+        s += Vista(r.UnidadesCosecha);
+    }
+    if (r.PrecioCosecha != 0) {
+        s += u" a:";
+        Numero(s, r.PrecioCosecha);
+        s += u' ';
+        s += m.SignoMoneda;
+    }
+    Pieza(s, u" de:", Vista(r.ProductoCosecha));
 }
 
-QString FraseRevision(const Modelo&, const Revision& r)
+void FraseRevision(const Modelo&, const Revision& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Maquinaria a o equipo a revisar: "), r.MaquinariaRevision},
-                   {QStringLiteral(". Realizado por: "), r.EmpresaRevision}});
+    Piezas(s, {{u"Maquinaria a o equipo a revisar: ", Vista(r.MaquinariaRevision)},
+               {u". Realizado por: ", Vista(r.EmpresaRevision)}});
 }
 
-QString FrasePlantacion(const Modelo&, const Plantacion& r)
+void FrasePlantacion(const Modelo&, const Plantacion& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Plantación en finca: "), r.FincaPlantacion},
-                   {QStringLiteral(". Procedente de: "), r.ViveroPlantacion}});
+    Piezas(s, {{u"Plantación en finca: ", Vista(r.FincaPlantacion)}, {u". Procedente de: ", Vista(r.ViveroPlantacion)}});
 }
 
 // The registers of a "what, and where or by whom" kind: the first piece
 // names the what; the second joins it with `junto`, or stands alone as
 // `solo` when there is no what.
-QString QueYDonde(const QString& que, const QString& prefijo, const QString& donde, const QString& junto,
-                  const QString& solo)
+void QueYDonde(QString& s, QStringView que, QStringView prefijo, QStringView donde, QStringView junto,
+               QStringView solo)
 {
-    QString s;
-    Pieza(s, !que.isEmpty(), prefijo + que);
-    Pieza(s, !que.isEmpty() && !donde.isEmpty(), junto + donde);
-    Pieza(s, que.isEmpty() && !donde.isEmpty(), solo + donde);
-    return s;
+    Pieza(s, prefijo, que);
+    Pieza(s, que.isEmpty() ? solo : junto, donde);
 }
 
-QString FraseMantenimiento(const Modelo&, const Mantenimiento& r)
+void FraseMantenimiento(const Modelo&, const Mantenimiento& r, QString& s)
 {
-    QString s = QueYDonde(r.TipoMantenimiento, QStringLiteral("Operación de mantenimiento de: "),
-                          r.InstalacionMantenimiento, QStringLiteral(" en equipo: "),
-                          QStringLiteral("Máquina/equipo: "));
-    Pieza(s, !r.PersonaMantenimiento.isEmpty(), QStringLiteral(", realizado por: ") + r.PersonaMantenimiento);
-    return s;
+    QueYDonde(s, Vista(r.TipoMantenimiento), u"Operación de mantenimiento de: ", Vista(r.InstalacionMantenimiento),
+              u" en equipo: ", u"Máquina/equipo: ");
+    Pieza(s, u", realizado por: ", Vista(r.PersonaMantenimiento));
 }
 
-QString FraseDesinfeccion(const Modelo&, const Desinfeccion& r)
+void FraseDesinfeccion(const Modelo&, const Desinfeccion& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Desinfección/limpieza de: "), r.TipoDesinfeccion},
-                   {QStringLiteral(" de local/equipo: "), r.NombreDesinfeccion},
-                   {QStringLiteral(" realizado por: "), r.PersonaDesinfeccion}});
+    Piezas(s, {{u"Desinfección/limpieza de: ", Vista(r.TipoDesinfeccion)},
+               {u" de local/equipo: ", Vista(r.NombreDesinfeccion)},
+               {u" realizado por: ", Vista(r.PersonaDesinfeccion)}});
 }
 
-QString FraseEstructural(const Modelo&, const Estructural& r)
+void FraseEstructural(const Modelo&, const Estructural& r, QString& s)
 {
-    QString s = QueYDonde(r.NombreEstructural, QStringLiteral("Actuación sobre el elemento estructural: "),
-                          r.FincaEstructural, QStringLiteral(" realizado en la finca: "),
-                          QStringLiteral("Cambios estructurales realizados en la finca: "));
-    Pieza(s, !r.MotivoEstructural.isEmpty(), QStringLiteral(" por el motivo: ") + r.MotivoEstructural);
-    return s;
+    QueYDonde(s, Vista(r.NombreEstructural), u"Actuación sobre el elemento estructural: ", Vista(r.FincaEstructural),
+              u" realizado en la finca: ", u"Cambios estructurales realizados en la finca: ");
+    Pieza(s, u" por el motivo: ", Vista(r.MotivoEstructural));
 }
 
-QString FraseRastrojo(const Modelo&, const Rastrojo& r)
+void FraseRastrojo(const Modelo&, const Rastrojo& r, QString& s)
 {
-    return QueYDonde(r.TratamientoRastrojo, QStringLiteral("Tratamiento de rastrojos: "), r.FincaRastrojo,
-                     QStringLiteral(" realizado en la finca: "),
-                     QStringLiteral("Tratamiento de rastrojos realizado en la finca: "));
+    QueYDonde(s, Vista(r.TratamientoRastrojo), u"Tratamiento de rastrojos: ", Vista(r.FincaRastrojo),
+              u" realizado en la finca: ", u"Tratamiento de rastrojos realizado en la finca: ");
 }
 
-QString FraseResiduo(const Modelo&, const Residuo& r)
+void FraseResiduo(const Modelo&, const Residuo& r, QString& s)
 {
-    return QueYDonde(r.TipoResiduo, QStringLiteral("Residuo generado: "), r.EmpresaResiduo,
-                     QStringLiteral(" gestionado por la empresa: "),
-                     QStringLiteral(" Residuos generados gestionados por la empresa: "));
+    QueYDonde(s, Vista(r.TipoResiduo), u"Residuo generado: ", Vista(r.EmpresaResiduo),
+              u" gestionado por la empresa: ", u" Residuos generados gestionados por la empresa: ");
 }
 
-QString FraseActuacion(const Modelo&, const Actuacion& r)
+void FraseActuacion(const Modelo&, const Actuacion& r, QString& s)
 {
-    return QueYDonde(r.TipoActuacion, QStringLiteral("Actuaciones de: "), r.FincaActuacion,
-                     QStringLiteral(" realizado en la finca: "),
-                     QStringLiteral("Otras actuaciones realizadas en la finca: "));
+    QueYDonde(s, Vista(r.TipoActuacion), u"Actuaciones de: ", Vista(r.FincaActuacion), u" realizado en la finca: ",
+              u"Otras actuaciones realizadas en la finca: ");
 }
 
-QString FraseJustificacion(const Modelo&, const Justificacion& r)
+void FraseJustificacion(const Modelo&, const Justificacion& r, QString& s)
 {
-    return Piezas({{QStringLiteral("Justificación del tratamiento en cultivo: "), r.CultivoJustificacion},
-                   {QStringLiteral("  en estado fenológico: "), r.FenologiaJustificacion},
-                   {QStringLiteral(". Justificación: "), r.ObservacionesJustificacion}});
+    Piezas(s, {{u"Justificación del tratamiento en cultivo: ", Vista(r.CultivoJustificacion)},
+               {u"  en estado fenológico: ", Vista(r.FenologiaJustificacion)},
+               {u". Justificación: ", Vista(r.ObservacionesJustificacion)}});
 }
 
-QString FraseOrden(const Modelo&, const Orden& r)
+void FraseOrden(const Modelo&, const Orden& r, QString& s)
 {
-    QString s = Piezas({{QStringLiteral("Orden de tratamiento. Finca a tratar: "), r.FincaOrden},
-                        {QStringLiteral(". Cultivo a tratar: "), r.CultivoOrden},
-                        {QStringLiteral(". Plaga a tratar: "), r.PlagaOrden}});
-    s += QStringLiteral(". Producto:");
-    ConProductos(s, {{r.Cantidad1Orden, &r.Producto1Orden},
-                     {r.Cantidad2Orden, &r.Producto2Orden},
-                     {r.Cantidad3Orden, &r.Producto3Orden}});
-    return s;
+    Piezas(s, {{u"Orden de tratamiento. Finca a tratar: ", Vista(r.FincaOrden)},
+               {u". Cultivo a tratar: ", Vista(r.CultivoOrden)},
+               {u". Plaga a tratar: ", Vista(r.PlagaOrden)}});
+    s += u". Producto:";
+    ConProductos(s, {{r.Cantidad1Orden, Vista(r.Producto1Orden)},
+                     {r.Cantidad2Orden, Vista(r.Producto2Orden)},
+                     {r.Cantidad3Orden, Vista(r.Producto3Orden)}});
 }
 
-QString FraseApunte(const Modelo& m, const Apunte& r)
+void FraseApunte(const Modelo& m, const Apunte& r, QString& s)
 {
     // Transfers and notes carry no quantity or no price and give no amount;
     // their date still shows.
     if (r.CantidadApunte == 0 || r.PrecioApunte == 0)
-        return QString();
-    QString clase;
+        return;
+    QStringView clase;
     if (r.GastoApunte == -1)
-        clase = QStringLiteral(" de gasto de ");
+        clase = u" de gasto de ";
     else if (r.GastoApunte == 0)
-        clase = QStringLiteral(" de ingreso de ");
+        clase = u" de ingreso de ";
     else
-        return QString();
+        return;
     // Computed from the stored Singles in double precision, so that an
     // amount of many digits keeps its cents.
-    const double importe = RedondeaPar(double(r.CantidadApunte) * double(r.PrecioApunte), 2);
-    return TextoNumero(importe) + QLatin1Char(' ') + m.SignoMoneda + clase + r.SubcategoriaApunte;
+    s += TextoNumero(RedondeaPar(double(r.CantidadApunte) * double(r.PrecioApunte), 2));
+    s += u' ';
+    s += m.SignoMoneda;
+    s += clase;
+    s += Vista(r.SubcategoriaApunte);
 }
+
+// About what a line of the listing takes, to make room for them at once.
+constexpr qsizetype kCaracteresPorLinea = 128;
 
 // A table of the listing: its dated rows, and what each says after the date.
 struct Fuente {
     void (*recoge)(const Modelo&, std::vector<Entrada>&, int, double, double);
-    QString (*frase)(const Modelo&, int);
+    void (*frase)(const Modelo&, int, QString&);
     // Book entries put a bare ":" after the date.
     bool libro = false;
 };
@@ -256,7 +265,7 @@ constexpr Fuente De(bool libro = false)
                 entradas.push_back({d, orden, i});
         }
     };
-    auto dice = [](const Modelo& m, int i) { return frase(m, (m.*tabla)[i]); };
+    auto dice = [](const Modelo& m, int i, QString& s) { frase(m, (m.*tabla)[i], s); };
     return {recoge, dice, libro};
 }
 
@@ -282,6 +291,41 @@ const Fuente kFuentes[] = {
     // The whole book of the holding, whatever campaign an entry belongs to.
     De<&Modelo::Apuntes, &Apunte::FechaApunte, FraseApunte>(true),
 };
+
+// A listing's days lie close together: up to this many days apart they are
+// counted rather than compared (about 2,900 years; the counts take 4 MiB).
+constexpr double kDiasContados = 1 << 20;
+
+// The entries, gathered table by table and each table's rows in order, put
+// in day order; within a day they keep the order they were gathered in. At
+// the tables' row limits there are half a million of them.
+std::vector<Entrada> PorDias(const std::vector<Entrada>& entradas)
+{
+    if (entradas.empty())
+        return {};
+    double primero = entradas.front().dia;
+    double ultimo = primero;
+    for (const Entrada& e : entradas) {
+        primero = std::min(primero, e.dia);
+        ultimo = std::max(ultimo, e.dia);
+    }
+    if (ultimo - primero >= kDiasContados) {
+        std::vector<Entrada> ordenadas = entradas;
+        std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                         [](const Entrada& a, const Entrada& b) { return a.dia < b.dia; });
+        return ordenadas;
+    }
+    // Where each day's entries begin, from the count of the days before it.
+    std::vector<int> inicio(size_t(ultimo - primero) + 2, 0);
+    for (const Entrada& e : entradas)
+        ++inicio[size_t(e.dia - primero) + 1];
+    for (size_t d = 1; d < inicio.size(); ++d)
+        inicio[d] += inicio[d - 1];
+    std::vector<Entrada> ordenadas(entradas.size());
+    for (const Entrada& e : entradas)
+        ordenadas[size_t(inicio[size_t(e.dia - primero)]++)] = e;
+    return ordenadas;
+}
 
 } // namespace
 
@@ -311,24 +355,29 @@ QString TextoOperaciones(const Modelo& m, double hoy)
     const double desde = std::floor(campaña.FechaInicioCampaña);
     const double hasta = std::floor(hoy);
 
-    // Gathered once and sorted by day, table and row: the order of a
-    // day-by-day pass over every table, at the cost of the rows alone.
+    // Gathered once and put in day order: the order of a day-by-day pass
+    // over every table, at the cost of the rows alone.
     std::vector<Entrada> entradas;
     for (int orden = 0; orden < int(std::size(kFuentes)); ++orden)
         kFuentes[orden].recoge(m, entradas, orden, desde, hasta);
+    entradas = PorDias(entradas);
 
-    std::sort(entradas.begin(), entradas.end(), [](const Entrada& a, const Entrada& b) {
-        if (a.dia != b.dia)
-            return a.dia < b.dia;
-        if (a.orden != b.orden)
-            return a.orden < b.orden;
-        return a.fila < b.fila;
-    });
-
+    s.reserve(s.size() + qsizetype(entradas.size()) * kCaracteresPorLinea + 2);
+    // The entries come day by day: each day's date is written once.
+    bool hayDia = false;
+    double dia = 0;
+    QString fecha;
     for (const Entrada& e : entradas) {
+        if (!hayDia || e.dia != dia) {
+            hayDia = true;
+            dia = e.dia;
+            fecha = FechaTexto(dia);
+        }
         const Fuente& f = kFuentes[e.orden];
-        s += QStringLiteral("\n ") + FechaTexto(e.dia) + (f.libro ? QStringLiteral(":") : QStringLiteral(": "))
-             + f.frase(m, e.fila);
+        s += u"\n ";
+        s += fecha;
+        s += f.libro ? QStringView(u":") : QStringView(u": ");
+        f.frase(m, e.fila, s);
     }
     s += QStringLiteral("\n\n");
     return s;

@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/filas.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QFile>
 
 #include <functional>
+#include <string>
 
 namespace prueba_operaciones_test {
 
@@ -501,6 +503,122 @@ TEST(Operaciones, FalloAlGrabarSeAvisaYElIndiceSeGrabaIgual)
     ASSERT_EQ(e.errores.size(), 1);
     EXPECT_TRUE(e.errores[0].contains(QStringLiteral("Operaciones X.rtf")));
     EXPECT_TRUE(QFile::exists(indice + QStringLiteral("Historial X.Cam")));
+}
+
+
+// Days far apart (a campaign started in antiquity, a damaged date) are
+// listed in day order all the same, each day's entries in the order of the
+// tables and their rows.
+TEST(Operaciones, DiasMuyAlejadosSeListanEnOrden)
+{
+    Modelo m;
+    PreparaCampaña(m, -2000000);
+    const double hoy = Dia(30, 4, 2024);
+    const double antiguo = -1500000;
+    Riego& r1 = NuevaFila(m.Riegos);
+    r1.FechaRiego = hoy;
+    r1.FincaRiego = QStringLiteral("R1");
+    Riego& r2 = NuevaFila(m.Riegos);
+    r2.FechaRiego = antiguo;
+    r2.FincaRiego = QStringLiteral("R2");
+    Labor& l = NuevaFila(m.Labores);
+    l.FechaLabor = antiguo;
+    l.FincaLabor = QStringLiteral("L1");
+    Riego& r3 = NuevaFila(m.Riegos);
+    r3.FechaRiego = antiguo;
+    r3.FincaRiego = QStringLiteral("R3");
+
+    const QString texto = TextoOperaciones(m, hoy);
+    const qsizetype l1 = texto.indexOf(QStringLiteral(" en finca L1"));
+    const qsizetype r2p = texto.indexOf(QStringLiteral("regar: R2"));
+    const qsizetype r3p = texto.indexOf(QStringLiteral("regar: R3"));
+    const qsizetype r1p = texto.indexOf(QStringLiteral("regar: R1"));
+    ASSERT_GE(l1, 0);
+    EXPECT_LT(l1, r2p) << "tillage before irrigation on the same day";
+    EXPECT_LT(r2p, r3p);
+    EXPECT_LT(r3p, r1p) << "the old day before today";
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\n 30/04/2024: Finca a regar: R1\n\n"))) << texto.toStdString();
+}
+
+// Every table of the listing at its row limit, dated over a year in no
+// order: the history is rebuilt at every stored entry, on the window
+// thread, and the user waits for it.
+TEST(Operaciones, AlLimiteDeFilasSeEscribePronto)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaCampaña(m, Dia(1, 1, 2024));
+    const int n = Tabla<Labor>::MaxFilas;
+    const double inicio = Dia(1, 1, 2024);
+    const QString finca = QStringLiteral("Finca de la Vega Alta");
+    const QString persona = QStringLiteral("José Martínez Pérez");
+    const QString producto = QStringLiteral("Producto fitosanitario comercial");
+    // Each table's rows spread over the year's days, out of order.
+    auto llena = [&](auto& tabla, auto fecha, auto&& fila) {
+        tabla.Redimensiona(n);
+        for (int k = 1; k <= n; ++k) {
+            tabla[k].*fecha = inicio + (k * 7919) % 366;
+            fila(tabla[k]);
+        }
+    };
+    llena(m.Labores, &Labor::FechaLabor, [&](Labor& r) {
+        r.NombreLabor = QStringLiteral("Poda");
+        r.DuracionLabor = 2.5f;
+        r.FincaLabor = finca;
+    });
+    llena(m.Tratamientos, &Tratamiento::FechaTratamiento, [&](Tratamiento& r) {
+        r.FincaTratamiento = finca;
+        r.AplicadorTratamiento = persona;
+        r.Producto1Tratamiento = producto;
+        r.Producto2Tratamiento = producto;
+    });
+    llena(m.Analisis, &Analisis::FechaAnalisis, [&](Analisis& r) {
+        r.LaboratorioAnalisis = persona;
+        r.ObjetoAnalisis = finca;
+    });
+    llena(m.Abonados, &Abonado::FechaAbonado, [&](Abonado& r) {
+        r.FincaAbonado = finca;
+        r.Cantidad1Abonado = 120.5f;
+        r.Producto1Abonado = producto;
+    });
+    llena(m.Riegos, &Riego::FechaRiego, [&](Riego& r) {
+        r.FincaRiego = finca;
+        r.DosisRiego = 35;
+    });
+    llena(m.Cosechas, &Cosecha::FechaCosecha, [&](Cosecha& r) {
+        r.FincaCosecha = finca;
+        r.CantidadCosecha = 1500;
+        r.PrecioCosecha = 0.45f;
+    });
+    llena(m.Revisiones, &Revision::FechaRevision, [&](Revision& r) { r.EmpresaRevision = persona; });
+    llena(m.Plantaciones, &Plantacion::FechaPlantacion, [&](Plantacion& r) { r.FincaPlantacion = finca; });
+    llena(m.Mantenimientos, &Mantenimiento::FechaMantenimiento,
+          [&](Mantenimiento& r) { r.PersonaMantenimiento = persona; });
+    llena(m.Desinfecciones, &Desinfeccion::FechaDesinfeccion, [&](Desinfeccion& r) { r.PersonaDesinfeccion = persona; });
+    llena(m.Estructurales, &Estructural::FechaEstructural, [&](Estructural& r) { r.FincaEstructural = finca; });
+    llena(m.Rastrojos, &Rastrojo::FechaRastrojo, [&](Rastrojo& r) { r.FincaRastrojo = finca; });
+    llena(m.Residuos, &Residuo::FechaResiduo, [&](Residuo& r) { r.EmpresaResiduo = persona; });
+    llena(m.Actuaciones, &Actuacion::FechaActuacion, [&](Actuacion& r) { r.FincaActuacion = finca; });
+    llena(m.Justificaciones, &Justificacion::FechaJustificacion,
+          [&](Justificacion& r) { r.ObservacionesJustificacion = persona; });
+    llena(m.Ordenes, &Orden::FechaOrden, [&](Orden& r) {
+        r.FincaOrden = finca;
+        r.Cantidad1Orden = 2;
+        r.Producto1Orden = producto;
+    });
+    llena(m.Apuntes, &Apunte::FechaApunte, [&](Apunte& r) {
+        r.GastoApunte = -1;
+        r.CantidadApunte = 3;
+        r.PrecioApunte = 12.5f;
+        r.SubcategoriaApunte = producto;
+    });
+
+    QString texto;
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] { texto = TextoOperaciones(m, Dia(31, 12, 2024)); });
+    // The heading's 6 lines, one per row, and the closing blank line.
+    EXPECT_EQ(texto.count(QLatin1Char('\n')), 6 + 17 * n + 2);
+    EXPECT_TRUE(texto.contains(QStringLiteral("\n 31/12/2024: Labor de Poda tiempo de 2.5 horas en finca ") + finca));
+    EXPECT_LT(ms, 4000);
 }
 
 } // namespace
