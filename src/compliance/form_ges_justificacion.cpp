@@ -407,13 +407,6 @@ bool FormGesJustificacion::GrabaTabla()
     return GrabaFicheroJustificaciones(m_);
 }
 
-void FormGesJustificacion::Graba()
-{
-    CopiaControles();
-    PreparaRutaCampaña(m_);
-    GrabaTabla();
-}
-
 void FormGesJustificacion::AlCerrar()
 {
     EditorCondicionalidad<Justificacion>::AlCerrar();

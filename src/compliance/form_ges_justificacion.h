@@ -25,7 +25,7 @@ protected:
     void CopiaControles() override;
     bool GrabaTabla() override;
     // The pest counts rebuild no operations history.
-    void Graba() override;
+    bool ConHistorial() const override { return false; }
     void AlCerrar() override;
     // A pest count is stored whatever its place: no advice.
     bool LugarConocido() override { return true; }

@@ -44,6 +44,8 @@ protected:
     bool Comprueba() override;
     void CopiaControles() override;
     bool GrabaTabla() override;
+    // Storing an order rebuilds no operations history.
+    bool ConHistorial() const override { return false; }
     bool LugarConocido() override;
     QString AvisoLugar() const override;
     double& FechaEntrada() override { return Registro().FechaOrden; }

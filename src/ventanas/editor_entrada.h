@@ -110,10 +110,23 @@ protected:
     void Graba() override
     {
         CopiaControles();
-        Modelo& m = this->m_;
-        PreparaRutaCampaña(m);
-        if (GrabaTabla())
-            GrabaOperaciones(m);
+        PreparaRutaCampaña(this->m_);
+        GrabaTabla();
+    }
+
+    // The entries that rebuild the operations history once stored: the
+    // notebook's, the cross-compliance registers' and the work reports';
+    // pest counts and treatment orders do not.
+    virtual bool ConHistorial() const { return true; }
+
+    // Once the entry is in its file, the operations history is rebuilt from
+    // the tables. A history that cannot be written (the writer has said why)
+    // does not hold the editor open: the entry is stored, and a Cancel then
+    // would take it back in memory alone while its file keeps it.
+    void AlGrabar() override
+    {
+        if (ConHistorial())
+            GrabaOperaciones(this->m_);
     }
 
     void AlCerrar() override

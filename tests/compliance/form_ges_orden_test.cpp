@@ -133,6 +133,7 @@ TEST_P(AceptarOrden, DejaLaTablaYElFichero)
     EXPECT_EQ(b.m->EdicionOrden.Seleccion, 0);
     if (c.comprueba)
         c.comprueba(*b.Leida());
+    EXPECT_FALSE(QFile::exists(b.Fichero(QStringLiteral("Historial ")))) << "orders rebuild no history";
 }
 
 void Clima(FormGesOrden& w, const QString& t)

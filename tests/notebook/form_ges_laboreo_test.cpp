@@ -9,11 +9,13 @@
 #include "notebook/form_ges_laboreo.h"
 #include "notebook/seccion_campo.h"
 #include "platform/rejilla.h"
+#include "ventanas/operaciones.h"
 #include "shell/form_ges_general.h"
 #include "holding/form_ges_maquinaria.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -379,6 +381,42 @@ TEST(Laboreo, SalidasDelEditor)
             EXPECT_EQ(copia.MaquinariaLabor, guardada.MaquinariaLabor);
             EXPECT_FLOAT_EQ(copia.CosteLabor, guardada.CosteLabor);
         }
+    }
+}
+
+// The operations history is rebuilt from the tables at every accept: when it
+// cannot be written, the entry already stored in its file is accepted all the
+// same (the writer has said why), so that the list and the file never part
+// over it: a Cancel after that failure would take back in memory alone a new
+// or changed entry the file already holds.
+TEST(Laboreo, UnHistorialQueNoSeGrabaNoRetieneLaEntradaGuardada)
+{
+    for (const bool nueva : {true, false}) {
+        SCOPED_TRACE(nueva ? "nueva" : "editada");
+        Banco b;
+        b.Guarda();
+        // A folder where the history goes: its write fails.
+        ASSERT_TRUE(QDir().mkpath(RutaOperaciones(*b.m)));
+        std::unique_ptr<Editor> w = nueva ? b.Nuevo() : b.Edita(1);
+        {
+            GuionTest g;
+            if (nueva)
+                g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+            Escribe(Caja(*w, "TextNombreLabor"), QStringLiteral("Siega"));
+            Pulsa(*w, "AceptarLaboreo");
+            if (w->isVisible())
+                Pulsa(*w, "Cancelar");
+        }
+        ASSERT_FALSE(b.errores.isEmpty());
+        EXPECT_TRUE(b.errores[0].contains(QStringLiteral("Operaciones"))) << b.errores[0].toStdString();
+        const int filas = nueva ? 2 : 1;
+        ASSERT_EQ(b.m->Labores.Num(), filas);
+        EXPECT_EQ(b.m->Labores[filas].NombreLabor, QStringLiteral("Siega"));
+        const Tabla<Labor> enFichero = TablaEnFichero(*b.m, LeeFicheroLabores, &Modelo::Labores);
+        ASSERT_EQ(enFichero.Num(), filas);
+        EXPECT_EQ(enFichero[filas].NombreLabor, QStringLiteral("Siega"));
+        const EstadoEdicion& ed = b.m->EdicionLabor;
+        EXPECT_EQ(ed.Nuevo | ed.Editando | ed.Copiando | ed.Modificado | ed.Seleccion, 0);
     }
 }
 
