@@ -94,6 +94,22 @@ void BloqueRegistro::Linea(int columna, int paso, bool unaLinea)
     primera_ = 0;
 }
 
+// A label stands at its column in its own smaller size, where columns are
+// narrower. On narrower paper the columns come closer while the texts keep
+// their width, so that place may lie left of where the field before it
+// ended; the field then starts a line of its own under the first one
+// instead of dropping a line further right. A4 keeps its layout.
+bool BloqueRegistro::TrasLoImpreso(int columna)
+{
+    if (!ColumnasAcercadas(p))
+        return true;
+    const double puntos = p.FontSize;
+    p.FontSize = 8;
+    const double x = p.XColumna(columna);
+    p.FontSize = puntos;
+    return x >= p.CurrentX;
+}
+
 int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor)
 {
     if (primera_ == 0) {
@@ -101,7 +117,7 @@ int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const Q
         return columna;
     }
     if ((unaLinea_ && !ColumnasAcercadas(p)) || columna <= primera_
-        || FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth())
+        || (TrasLoImpreso(columna) && FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth()))
         return columna;
     p.FontSize = 10;
     p.FontItalic = false;

@@ -76,6 +76,7 @@ private:
     // Where a field that does not fit on its line goes: `columna` itself,
     // or the next line at the first field's column.
     int ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor);
+    bool TrasLoImpreso(int columna);
 
     double desplazamiento_;
     int columna_ = 15;

@@ -986,6 +986,56 @@ TEST_F(ImpresionesEnPapel, CuadernoDeCampoNoBajaDelPieEnNingunPapel)
     }
 }
 
+// A plot's enclosure on every sheet: each field either follows the one
+// before it on its line or starts a line of its own under the first field;
+// on narrow paper none drops a line further right than the one before it.
+TEST_F(ImpresionesEnPapel, RecintoSinEscaleraEnCadaPapel)
+{
+    const QStringList etiquetas = {QStringLiteral("Recinto: "),   QStringLiteral("Código prov.: "),
+                                   QStringLiteral("Código muni.: "), QStringLiteral("Polígono: "),
+                                   QStringLiteral("Sector: "),    QStringLiteral("Superficie SigPac: "),
+                                   QStringLiteral("Pendiente: "), QStringLiteral("Uso de suelo:  ")};
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        modelo.Parcelas.Redimensiona(1);
+        Parcela& parcela = modelo.Parcelas[1];
+        parcela.NombreParcela = QStringLiteral("Norte");
+        parcela.NumRecintosParcela = 1;
+        RecintoParcela& r = parcela.RecintosParcela[1];
+        r.NumeroRecintoParcela = 12;
+        r.ProvinciaRecintoParcela = 30;
+        r.MunicipioRecintoParcela = 137;
+        r.PoligonoRecintoParcela = 23;
+        r.ParcelaRecintoParcela = 1234;
+        r.SuperficieRecintoParcela = 2.5f;
+        r.PendienteRecintoParcela = 8.5f;
+        r.UsoRecintoParcela = QStringLiteral("TA");
+        modelo.EdicionParcela.Imprimiendo = -1;
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeInformeParcelas(nullptr, modelo);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        std::vector<const OperacionImpresa*> campos;
+        for (const QString& etiqueta : etiquetas) {
+            campos.push_back(Busca(doc, etiqueta));
+            ASSERT_TRUE(campos.back()) << etiqueta.toStdString();
+        }
+        for (size_t i = 1; i < campos.size(); ++i) {
+            SCOPED_TRACE(campos[i]->texto.toStdString());
+            if (campos[i]->y == campos[i - 1]->y)
+                EXPECT_GT(campos[i]->x, campos[i - 1]->x);
+            else
+                EXPECT_DOUBLE_EQ(campos[i]->x, campos[0]->x);
+        }
+        EXPECT_TRUE(TextosFueraDeLaPagina(doc).isEmpty());
+    }
+}
+
+
 } // namespace
 
 } // namespace prueba_impresiones_en_papel_test
