@@ -668,7 +668,8 @@ TEST_F(ImpresionesEnPapel, FirmaDeLaRelacionDeExplotacionesEnA5)
     }
 }
 
-TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
+// One plot of one enclosure with every field, to be printed alone.
+void LlenaRecinto(Modelo& m)
 {
     m.Parcelas.Redimensiona(1);
     Parcela& parcela = m.Parcelas[1];
@@ -684,6 +685,11 @@ TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
     r.PendienteRecintoParcela = 8.5f;
     r.UsoRecintoParcela = QStringLiteral("TA");
     m.EdicionParcela.Imprimiendo = -1;
+}
+
+TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
+{
+    LlenaRecinto(m);
     RespondeImpresion("CmdOk");
     ImprimeInformeParcelas(nullptr, m);
     ASSERT_EQ(captura.documentos.size(), 1u);
@@ -999,20 +1005,7 @@ TEST_F(ImpresionesEnPapel, RecintoSinEscaleraEnCadaPapel)
         SCOPED_TRACE(papel.nombre);
         Entorno limpio;
         Modelo& modelo = *limpio.m;
-        modelo.Parcelas.Redimensiona(1);
-        Parcela& parcela = modelo.Parcelas[1];
-        parcela.NombreParcela = QStringLiteral("Norte");
-        parcela.NumRecintosParcela = 1;
-        RecintoParcela& r = parcela.RecintosParcela[1];
-        r.NumeroRecintoParcela = 12;
-        r.ProvinciaRecintoParcela = 30;
-        r.MunicipioRecintoParcela = 137;
-        r.PoligonoRecintoParcela = 23;
-        r.ParcelaRecintoParcela = 1234;
-        r.SuperficieRecintoParcela = 2.5f;
-        r.PendienteRecintoParcela = 8.5f;
-        r.UsoRecintoParcela = QStringLiteral("TA");
-        modelo.EdicionParcela.Imprimiendo = -1;
+        LlenaRecinto(modelo);
         const AjustesImpresora antes = ImpresoraActual();
         RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
         ImprimeInformeParcelas(nullptr, modelo);
