@@ -896,6 +896,25 @@ TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
         << resultado.toStdString();
 }
 
+// The list of campaigns cannot be replaced while a folder has its name.
+bool ImpideGrabarListaDeCampañas(const Modelo& m)
+{
+    const QString lista = m.RutaExplotacion + QStringLiteral("Campañas Olivar.Exp");
+    return QFile::remove(lista) && QDir().mkpath(lista + QStringLiteral("/dentro"));
+}
+
+// Renames the current campaign in its dialog, which the rename leaves open
+// and Cancelar then closes.
+void RenombraCampaña(FormGesGeneral& w, const QString& nombre)
+{
+    AlAbrirseModal([&](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(nombre);
+        Pulsa(*d, "AceptarCampaña");
+        Pulsa(*d, "Cancelar");
+    });
+    w.ModificaCampaña();
+}
+
 // A rename whose list of campaigns cannot be written, and whose files then
 // cannot go back to the old name (another file took one of the old names
 // meanwhile), tells the user which files keep the new name: the campaign,
@@ -912,10 +931,7 @@ TEST(FormGesGeneral, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNo
     const QString nombre = e.m->Campañas.Nombre(1, 1);
     const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
     const QByteArray tratamientos = LeeBytes(antiguo);
-    // The list of campaigns cannot be replaced while a folder has its name.
-    const QString lista = e.m->RutaExplotacion + QStringLiteral("Campañas Olivar.Exp");
-    ASSERT_TRUE(QFile::remove(lista));
-    ASSERT_TRUE(QDir().mkpath(lista + QStringLiteral("/dentro")));
+    ASSERT_TRUE(ImpideGrabarListaDeCampañas(*e.m));
     // The failed write is told; meanwhile another file takes an old name.
     const auto avisa = e.m->AvisoErrorGrabacion;
     e.m->AvisoErrorGrabacion = [&, avisa](const QString& texto) {
@@ -930,12 +946,7 @@ TEST(FormGesGeneral, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNo
                                "(Tratamientos Olivar Ejercicio C1.Cam: ya existe un fichero con ese nombre). La "
                                "campaña sigue con su nombre, pero estos ficheros conservan el nuevo: Tratamientos "
                                "Olivar Ejercicio Nueva.Cam, Orden Olivar Ejercicio Nueva.Cam."));
-    AlAbrirseModal([&](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Nueva"));
-        Pulsa(*d, "AceptarCampaña");
-        Pulsa(*d, "Cancelar");
-    });
-    w.ModificaCampaña();
+    RenombraCampaña(w, QStringLiteral("Nueva"));
     EXPECT_EQ(guion.Vistas().size(), 2);
     EXPECT_EQ(e.errores.size(), 1);
     EXPECT_EQ(LeeBytes(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio Nueva.Cam")), tratamientos);
@@ -961,9 +972,7 @@ TEST(FormGesGeneral, RenombrarCampañaCompartidaSinBorrarLasCopiasDiceCualesQued
     const QString viejo = QStringLiteral("Olivar Ejercicio 24_25.Cam");
     const QMap<QString, QByteArray> compartidos = FicherosDeCampaña(*e.m, viejo);
     ASSERT_TRUE(compartidos.contains(QStringLiteral("Tratamientos")));
-    const QString lista = e.m->RutaExplotacion + QStringLiteral("Campañas Olivar.Exp");
-    ASSERT_TRUE(QFile::remove(lista));
-    ASSERT_TRUE(QDir().mkpath(lista + QStringLiteral("/dentro")));
+    ASSERT_TRUE(ImpideGrabarListaDeCampañas(*e.m));
     // The failed write is told; meanwhile a folder takes a copy's name.
     const QString copia = e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio Nueva.Cam");
     const auto avisa = e.m->AvisoErrorGrabacion;
@@ -980,12 +989,7 @@ TEST(FormGesGeneral, RenombrarCampañaCompartidaSinBorrarLasCopiasDiceCualesQued
                                "nombre (Tratamientos Olivar Ejercicio Nueva.Cam: es una carpeta, no un fichero). La "
                                "campaña sigue con su nombre y sus ficheros, pero estas copias quedan en la carpeta "
                                "de la explotación: Tratamientos Olivar Ejercicio Nueva.Cam."));
-    AlAbrirseModal([&](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Nueva"));
-        Pulsa(*d, "AceptarCampaña");
-        Pulsa(*d, "Cancelar");
-    });
-    w.ModificaCampaña();
+    RenombraCampaña(w, QStringLiteral("Nueva"));
     EXPECT_EQ(guion.Vistas().size(), 2);
     EXPECT_EQ(e.errores.size(), 1);
     EXPECT_EQ(FicherosDeCampaña(*e.m, QStringLiteral("Olivar Ejercicio Nueva.Cam")).keys(), QStringList());
