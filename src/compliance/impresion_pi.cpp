@@ -90,6 +90,44 @@ private:
     int primera_ = 0;
 };
 
+// How many characters of `texto` the next line at column 12 takes: as many
+// as fit before the paper's right edge, ended at the last blank among them
+// when the text goes on, and one at least so that the lines move on. Only a
+// line's length or two is measured, however long the notes.
+qsizetype LineaRestoNotasPI(const Impresora& p, const QString& texto)
+{
+    const double ancho = p.ScaleWidth() - p.XColumna(12);
+    qsizetype cabe = 1;
+    qsizetype no = qMin(texto.size(), qsizetype(ancho / p.AnchoColumna()) + 1);
+    while (p.TextWidth(texto.left(no)) <= ancho) {
+        if (no == texto.size())
+            return no;
+        cabe = no;
+        no = qMin(texto.size(), 2 * no);
+    }
+    while (no - cabe > 1) {
+        const qsizetype medio = (cabe + no) / 2;
+        (p.TextWidth(texto.left(medio)) <= ancho ? cabe : no) = medio;
+    }
+    const qsizetype blanco = texto.lastIndexOf(QLatin1Char(' '), cabe - 1);
+    return blanco > 0 ? blanco + 1 : cabe;
+}
+
+// The rest of long notes at column 12, in as many lines as it takes within
+// the paper's width, a page check after each but the last (the block's end
+// makes that one): long notes keep the face of the others instead of being
+// squeezed into one line until they cannot be read.
+void RestoNotasPI(Impresora& p, QString resto)
+{
+    while (!resto.isEmpty()) {
+        const qsizetype n = LineaRestoNotasPI(p, resto);
+        p.Imprime(12, resto.left(n));
+        resto.remove(0, n);
+        if (!resto.isEmpty())
+            CompruebaSaltoPagina(p);
+    }
+}
+
 void NotasPI(Impresora& p, const QString& notas)
 {
     if (notas.isEmpty())
@@ -103,7 +141,7 @@ void NotasPI(Impresora& p, const QString& notas)
     }
     p.Texto(notas.left(kLargoNotasPI) + QLatin1Char('-'));
     p.FinLinea();
-    p.Imprime(12, notas.mid(kLargoNotasPI));
+    RestoNotasPI(p, notas.mid(kLargoNotasPI));
 }
 
 void FinBloquePI(Impresora& p)

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 namespace prueba_impresion_pi_test {
 
 // With the tests' metrics a 10 pt column is 2 mm, a 12 pt line 4.8 mm.
@@ -83,6 +86,83 @@ TEST(ImpresionPI, NotasDe94Y95Caracteres)
     EXPECT_DOUBLE_EQ(resto->x, 11 * kCol10PI);
     EXPECT_GT(resto->y, corte->y);
     EXPECT_EQ(Busca(doc, QStringLiteral("Observaciones:  "))->fuente.Cursiva, true);
+}
+
+// Notes of many lines, in every list: the rest after the 94th character
+// goes on at column 12 in lines that end on the paper in the face of the
+// notes, not squeezed into one line, across pages, and the lines hold the
+// whole rest in order.
+TEST(ImpresionPI, NotasLargasEnterasDentroDelPapel)
+{
+    QString notas;
+    for (int k = 1; notas.size() < 6000; ++k)
+        notas += QStringLiteral("palabra%1 ").arg(k);
+    notas += QStringLiteral("fin");
+    struct Lista {
+        const char* nombre;
+        void (*imprime)(QWidget*, Modelo&);
+        std::function<void(ImpresionPI&)> llena;
+    };
+    const Lista listas[] = {
+        {"fenologia", ImprimeFenologiasPI,
+         [&](ImpresionPI& i) {
+             i.m->Fenologias.Crece();
+             i.m->Fenologias.Ultima().ObservacionesFenologia = notas;
+         }},
+        {"plagas", ImprimePlagasPI,
+         [&](ImpresionPI& i) {
+             AñadePlaga(*i.m, 1, QStringLiteral("Pulgón"), QStringLiteral("Aphis"));
+             i.m->Plagas.Ultima().ObservacionesPlaga = notas;
+         }},
+        {"productos", ImprimeProductosPI,
+         [&](ImpresionPI& i) {
+             i.m->Fitosanitarios.Crece();
+             i.m->Fitosanitarios.Ultima().NombreComercialFitosanitario = QStringLiteral("CONFIDOR");
+             i.m->Fitosanitarios.Ultima().ObservacionesFitosanitario = notas;
+             i.m->Cultivos.Crece();
+             Cultivo& c = i.m->Cultivos.Ultima();
+             c.NombreCultivo = QStringLiteral("Olivo");
+             c.NumPlagasCultivo = 1;
+             c.PlagasCultivo[1].NombrePlagaCultivo = QStringLiteral("Pulgón (Aphis)");
+             c.PlagasCultivo[1].NumProductosPlagaCultivo = 1;
+             c.PlagasCultivo[1].NombreProductoPlagaCultivo[1] = QStringLiteral("CONFIDOR (SL)");
+         }},
+        {"conteos", ImprimeJustificacionesPI,
+         [&](ImpresionPI& i) {
+             i.Conteo(DiaOle(QDate(2026, 12, 31)), QStringLiteral("S1")).ObservacionesJustificacion = notas;
+         }},
+    };
+    for (const Lista& l : listas) {
+        SCOPED_TRACE(l.nombre);
+        ImpresionPI i;
+        SustituyeMetricasImpresion(nullptr);
+        l.llena(i);
+        const DocumentoImpreso& doc = i.Imprime(l.imprime);
+        EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+        EXPECT_GE(doc.paginas.size(), 2u);
+        // The lines of the rest are those after the cut at the column of
+        // the first of them (the page numbers stand elsewhere).
+        const QString corte = notas.left(94) + QLatin1Char('-');
+        bool cortado = false;
+        std::optional<double> x;
+        QString resto;
+        for (const PaginaImpresa& pagina : doc.paginas)
+            for (const OperacionImpresa& o : pagina.operaciones) {
+                if (o.tipo != OperacionImpresa::Tipo::Texto)
+                    continue;
+                if (cortado && !x)
+                    x = o.x;
+                if (x && o.x == *x) {
+                    resto += o.texto;
+                    EXPECT_EQ(o.fuente.Ancho, 100) << "a line squeezed to fit: " << o.texto.toStdString();
+                }
+                if (o.texto == corte)
+                    EXPECT_EQ(o.fuente.Ancho, 100) << "the first line squeezed to fit";
+                cortado = cortado || o.texto == corte;
+            }
+        EXPECT_TRUE(cortado);
+        EXPECT_EQ(resto.toStdString(), notas.mid(94).toStdString());
+    }
 }
 
 // The row selected in the list prints alone; the list lets go of it then.
