@@ -106,6 +106,27 @@ void ImprimePagina(QPainter& p, const QTextDocument& doc, int indice, int numero
     p.restore();
 }
 
+// A PDF file is written beside its name and takes it only once complete:
+// a cancel or a failure leaves the file that was there, if any, as it was.
+QString PdfAparte(const QString& fichero)
+{
+    return fichero + QStringLiteral(".parcial");
+}
+
+// The printer pointed at `fichero` again and the file written beside it
+// given that name when `completo` and written to its end (the printer says
+// nothing of a file it could not open or a full disk); else removed.
+bool TerminaPdfAparte(QPagedPaintDevice& impresora, const QString& fichero, bool completo)
+{
+    const QString aparte = PdfAparte(fichero);
+    SalidaPdf(impresora, fichero);
+    if (completo && PdfCompleto(aparte)
+        && std::rename(QFile::encodeName(aparte).constData(), QFile::encodeName(fichero).constData()) == 0)
+        return true;
+    QFile::remove(aparte);
+    return false;
+}
+
 } // namespace
 
 bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPagedPaintDevice& impresora,
@@ -118,16 +139,14 @@ bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion,
     if (margenes.isNull())
         impresora.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
 
-    // A PDF file is written beside and takes its name once complete.
     const QString fichero = FicheroPdf(impresora);
-    const QString aparte = fichero.isEmpty() ? QString() : fichero + QStringLiteral(".parcial");
     if (!fichero.isEmpty())
-        SalidaPdf(impresora, aparte);
+        SalidaPdf(impresora, PdfAparte(fichero));
 
     QPainter p(&impresora);
     if (!p.isActive()) {
         if (!fichero.isEmpty())
-            SalidaPdf(impresora, fichero);
+            TerminaPdfAparte(impresora, fichero, false);
         return false;
     }
     const QPointF dpi = ResolucionPantalla();
@@ -177,12 +196,23 @@ bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion,
     if (cancelado)
         AbortaImpresion(impresora);
     p.end();
-    if (!fichero.isEmpty()) {
-        SalidaPdf(impresora, fichero);
-        if (cancelado || !PdfCompleto(aparte) || std::rename(QFile::encodeName(aparte).constData(), QFile::encodeName(fichero).constData()) != 0) {
-            QFile::remove(aparte);
-            return false;
-        }
-    }
+    if (!fichero.isEmpty() && !TerminaPdfAparte(impresora, fichero, !cancelado))
+        return false;
     return !cancelado;
+}
+
+bool ImprimeDocumentoTexto(const QTextDocument& doc, QPagedPaintDevice& impresora)
+{
+    const QString fichero = FicheroPdf(impresora);
+    if (fichero.isEmpty()) {
+        // The document prints nothing, and says nothing, on a printer that
+        // cannot be opened.
+        if (!ImpresoraValida(impresora))
+            return false;
+        doc.print(&impresora);
+        return true;
+    }
+    SalidaPdf(impresora, PdfAparte(fichero));
+    doc.print(&impresora);
+    return TerminaPdfAparte(impresora, fichero, true);
 }

@@ -7,6 +7,7 @@
 
 class Progreso;
 class QPagedPaintDevice;
+class QTextDocument;
 class TextoCompacto;
 
 // Prints `texto` on `impresora`, its lines broken as `opcion` says (the
@@ -17,3 +18,8 @@ class TextoCompacto;
 // the PDF file not written.
 bool ImprimeTextoCompacto(const TextoCompacto& texto, const QTextOption& opcion, QPagedPaintDevice& impresora,
                           Progreso* progreso = nullptr);
+
+// Prints `doc` as a document prints itself. A PDF file is written beside
+// and takes its name once complete. False when the printer could not be
+// opened or the PDF file not written whole (the old one, if any, kept).
+bool ImprimeDocumentoTexto(const QTextDocument& doc, QPagedPaintDevice& impresora);

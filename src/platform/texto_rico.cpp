@@ -207,12 +207,11 @@ bool TextoRico::GuardaTextoPlano(const QString& ruta, QString* error)
     return EscribeFicheroAtomico(ruta, toPlainText().toUtf8(), error);
 }
 
-void TextoRico::Imprime(QPagedPaintDevice& impresora)
+bool TextoRico::Imprime(QPagedPaintDevice& impresora)
 {
     if (completo_)
-        ImprimeTextoCompacto(*Completo(), document()->defaultTextOption(), impresora);
-    else
-        document()->print(&impresora);
+        return ImprimeTextoCompacto(*Completo(), document()->defaultTextOption(), impresora);
+    return ImprimeDocumentoTexto(*document(), impresora);
 }
 
 bool TextoRico::AbreRtf(const QString& ruta, QString* error)

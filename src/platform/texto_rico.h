@@ -97,8 +97,9 @@ public:
     bool GuardaRtf(const QString& ruta, QString* error = nullptr);
     bool GuardaTextoPlano(const QString& ruta, QString* error = nullptr);
     bool AbreRtf(const QString& ruta, QString* error = nullptr);
-    // The whole text on `impresora`, as a document prints itself.
-    void Imprime(QPagedPaintDevice& impresora);
+    // The whole text on `impresora`, as a document prints itself. False when
+    // the printer could not be opened or the PDF file not written whole.
+    bool Imprime(QPagedPaintDevice& impresora);
 
     // The format in effect for what is appended next.
     const QTextCharFormat& FormatoActual() const { return actual_; }

@@ -120,6 +120,15 @@ void Pegar(TextoRico& texto)
     texto.setTextCursor(c);
 }
 
+// A print that failed is said plainly: a missing or cut printout cannot
+// pass for printed. A cancel says nothing.
+void AvisaImpresionFallida(QWidget* ventana, const QString& ficheroPdf)
+{
+    Dialogo::Aviso(ventana, ficheroPdf.isEmpty()
+                                ? QStringLiteral("No se pudo imprimir el documento en la impresora elegida")
+                                : QStringLiteral("No se pudo escribir el documento ") + ficheroPdf);
+}
+
 void Imprimir(QWidget* ventana, TextoRico& texto, const QString& titulo)
 {
     const std::unique_ptr<QPagedPaintDevice> dispositivo = CreaImpresoraSistema();
@@ -133,20 +142,26 @@ void Imprimir(QWidget* ventana, TextoRico& texto, const QString& titulo)
     if (!Dialogo::EligeImpresora(ventana, impresora, c.hasSelection(), &soloSeleccion,
                                  titulo.isEmpty() ? Dialogo::kTituloImprimir : titulo))
         return;
+    const QString ficheroPdf = FicheroPdf(impresora);
+    bool impreso = false;
     if (soloSeleccion) {
         QTextDocument parte;
         parte.setDefaultFont(texto.document()->defaultFont());
         QTextCursor(&parte).insertFragment(c.selection());
-        parte.print(&impresora);
+        impreso = ImprimeDocumentoTexto(parte, impresora);
     } else if (const TextoCompacto* todo = texto.Completo()) {
         // A long text is laid out and printed a part at a time, away from
         // the window, and can be cancelled.
         const QTextOption opcion = texto.document()->defaultTextOption();
-        TrabajoConProgreso(ventana, QStringLiteral("Imprimiendo..."),
-                           [&](Progreso& progreso) { ImprimeTextoCompacto(*todo, opcion, impresora, &progreso); });
+        if (!TrabajoConProgreso(ventana, QStringLiteral("Imprimiendo..."), [&](Progreso& progreso) {
+                impreso = ImprimeTextoCompacto(*todo, opcion, impresora, &progreso);
+            }))
+            return;
     } else {
-        texto.Imprime(impresora);
+        impreso = texto.Imprime(impresora);
     }
+    if (!impreso)
+        AvisaImpresionFallida(ventana, ficheroPdf);
 }
 
 void Color(QWidget* ventana, TextoRico& texto)

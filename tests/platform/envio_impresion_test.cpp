@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace envio_impresion_test {
 
@@ -141,6 +142,30 @@ TEST_F(EnvioImpresion, TextoLargoEnDiscoLlenoDejaElFicheroComoEstaba)
     });
     EXPECT_EQ(resultado.toStdString(), "fallido");
     EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+}
+
+// A rich text printed into a PDF file: written whole under its name; on a
+// full disk, or in a folder that cannot be written, false, the file that
+// was there kept and no part of the new one left.
+TEST_F(EnvioImpresion, DocumentoDeTextoEnPdfEnteroOFallido)
+{
+    const auto imprime = [](const QString& fichero) {
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("Tratamientos de la campaña"));
+        const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+        SalidaPdf(*impresora, fichero);
+        return ImprimeDocumentoTexto(doc, *impresora) ? QStringLiteral("impreso") : QStringLiteral("fallido");
+    };
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    EXPECT_EQ(EnDiscoLleno(3000, [&] { return imprime(pdf); }).toStdString(), "fallido");
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+
+    EXPECT_EQ(imprime(carpeta.filePath(QStringLiteral("no existe/Cuaderno.pdf"))).toStdString(), "fallido");
+
+    EXPECT_EQ(imprime(pdf).toStdString(), "impreso");
+    EXPECT_TRUE(PdfCompleto(pdf));
     EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
 }
 

@@ -923,6 +923,38 @@ TEST(FormRich, ImprimirUnInformeLargoNoAvisaDeTemporizadores)
     EXPECT_TRUE(texto.contains(QStringLiteral("Finca 300"))) << texto.right(300).toStdString();
 }
 
+// A print that cannot write its PDF file (a folder that is not there) says
+// so, naming the file, whatever was printed: the whole text, a selection or
+// a long report printed a part at a time.
+TEST(FormRich, ImprimirEnUnPdfQueNoSeEscribeAvisa)
+{
+    Entorno e;
+    ConteosLargos(*e.m, 300);
+    const VentanasPequenas pequenas(200);
+    struct Caso {
+        const char* nombre;
+        bool largo;
+        bool seleccion;
+    } casos[] = {{"todo", false, false}, {"seleccion", false, true}, {"largo", true, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Ventana v(*e.m, caso.largo ? 0 : 2);
+        TextoRico& t = Texto(*v);
+        ASSERT_EQ(t.EnVentanas(), caso.largo);
+        if (!caso.largo)
+            t.Anade(QStringLiteral("PRIMERA LINEA\nSEGUNDA LINEA"));
+        if (caso.seleccion)
+            Selecciona(t, 0, 7);
+        const QString pdf = e.Ruta(QStringLiteral("no existe/%1.pdf").arg(QLatin1String(caso.nombre)));
+        GuionTest g;
+        g.EsperaImpresora(Respuesta::Aceptar, caso.seleccion, pdf);
+        g.Espera(Tipo::Aviso, QStringLiteral("No se pudo escribir el documento ") + pdf);
+        Pulsa(Opcion(*v, 9));
+        EXPECT_TRUE(g.Completo()) << g.Pendientes().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
 } // namespace
 
 }  // namespace prueba_form_rich_test
