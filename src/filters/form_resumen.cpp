@@ -23,6 +23,11 @@
 
 namespace {
 
+// The smallest screen the program serves, and the room a window's frame
+// takes of it.
+constexpr int kAnchoPantallaMenor = 1024;
+constexpr int kMarcoVentana = 16;
+
 void ColoresEtiquetaResumen(QLabel* l, const QColor& texto, const QColor& fondo = QColor())
 {
     QPalette p = l->palette();
@@ -57,6 +62,9 @@ void FormResumen::CreaControles()
     grid_ = new Rejilla(this);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->EstableceColumnas(kColumnasResumen);
+    // A name cut to fit keeps its end: two recipients of the same name
+    // differ only in the number that closes theirs.
+    grid_->setTextElideMode(Qt::ElideMiddle);
     PreparaGridResumen();
     AnchoMinimoGrid();
 
@@ -108,8 +116,8 @@ QWidget* FormResumen::CreaTotalesGrupo()
     const QColor amarillo(255, 255, 192);
     ColoresEtiquetaResumen(labelIn_, VerdeResumen(), amarillo);
     ColoresEtiquetaResumen(labelGa_, RojoResumen(), amarillo);
-    const int cabecera = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0;
-    fila->addSpacing(cabecera + grid_->columnWidth(0));
+    nombres_ = new QSpacerItem(0, 0, QSizePolicy::Fixed);
+    fila->addSpacerItem(nombres_);
     QLabel* valores[] = {labelIn_, labelGa_, labelSa_};
     for (int k = 0; k < 3; ++k) {
         valores[k]->setFixedWidth(grid_->columnWidth(1 + 2 * k));
@@ -273,8 +281,29 @@ void FormResumen::AnchaImportes()
         else
             porcentajes_[c / 2 - 1]->changeSize(grid_->columnWidth(c), 0, QSizePolicy::Fixed);
     }
+    AnchaNombres();
     totalesGrupo_->layout()->invalidate();
     AnchoMinimoGrid();
+}
+
+// The names' column as wide as its longest name, never narrower than it was
+// designed, nor so wide that the window no longer fits the smallest screen
+// the program serves: a longer name is cut in the middle.
+void FormResumen::AnchaNombres()
+{
+    QStringList textos{grid_->Texto(0, 0)};
+    for (int f = 1; f <= int(resumen_.miembros.size()); ++f)
+        textos << TextoCeldaResumen(resumen_, f, 0);
+    int resto = 0;
+    for (int c = 1; c < kColumnasResumen; ++c)
+        resto += grid_->columnWidth(c);
+    const QMargins margenes = layout()->contentsMargins();
+    const int cabecera = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0;
+    const int libre = kAnchoPantallaMenor - kMarcoVentana - margenes.left() - margenes.right() - resto - cabecera
+        - 2 * grid_->frameWidth() - grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int diseño = AnchoColumnaResumen(0);
+    grid_->AnchoColumna(0, qMax(diseño, qMin(AnchoTextosVisible(*grid_, diseño, textos), libre * 15)));
+    nombres_->changeSize(cabecera + grid_->columnWidth(0), 0, QSizePolicy::Fixed);
 }
 
 void FormResumen::MuestraTotales()

@@ -49,6 +49,7 @@ private:
     QWidget* CreaTotalesCampaña();
     void AnchoMinimoGrid();
     void AnchaImportes();
+    void AnchaNombres();
     void MuestraTitulos();
     void PreparaGridResumen();
     void MuestraTotales();
@@ -64,7 +65,9 @@ private:
     QLabel* label4_ = nullptr;
     Rejilla* grid_ = nullptr;
     QWidget* totalesGrupo_ = nullptr;
-    // The room of the two share columns between the totals under the grid.
+    // The room of the names' column before the totals under the grid, and
+    // of the two share columns between them.
+    QSpacerItem* nombres_ = nullptr;
     QSpacerItem* porcentajes_[2] = {nullptr, nullptr};
     QLabel* labelIn_ = nullptr;
     QLabel* labelGa_ = nullptr;

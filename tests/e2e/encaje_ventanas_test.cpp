@@ -344,6 +344,16 @@ const std::vector<Ventana>& Ventanas()
              w->Carga();
              return w;
          }},
+        // The recipients' names are the longest the summary lists.
+        {"FormResumenDestinatarios",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             m.SignoMoneda = QStringLiteral("€");
+             auto w = std::make_unique<FormResumen>(m, nullptr);
+             w->setAttribute(Qt::WA_DeleteOnClose, false);
+             w->Carga();
+             w->findChild<QRadioButton*>(QStringLiteral("OptionDestinatario"))->click();
+             return w;
+         }},
     };
     return ventanas;
 }

@@ -236,6 +236,48 @@ TEST(FormResumen, CadaOpcionSuAgrupacion)
     }
 }
 
+// Recipients of one name, told apart by the number closing each: a name as
+// long as the generator makes shows whole; one too long for the smallest
+// screen is cut in the middle, its number shown. The window still fits that
+// screen, and the totals stay under their columns.
+TEST(FormResumen, LosNombresLargosSeVenConSuNumero)
+{
+    const QString medio = QStringLiteral("Cooperativa Nuestra Señora de los Remedios, S.C.A. (1)");
+    const QString largo = QStringLiteral("Cooperativa Nuestra Señora de los Remedios de la Vega Alta del "
+                                         "Guadalquivir y Comarcas Limítrofes, S.C.A. (2)");
+    Apunte uno = Ingreso(100);
+    uno.DestinatarioApunte = medio;
+    Apunte dos = Gasto(40);
+    dos.DestinatarioApunte = largo;
+    Resumen r({uno, dos});
+    AñadeDestinatarios(r.m, {"Cooperativa Nuestra Señora de los Remedios, S.C.A. (1)",
+                             "Cooperativa Nuestra Señora de los Remedios de la Vega Alta del Guadalquivir y "
+                             "Comarcas Limítrofes, S.C.A. (2)"});
+    auto& w = r.Abre();
+    const Rejilla& g = *w.Grid();
+    const int diseño = g.columnWidth(0);
+    Pulsa(w, "OptionDestinatario");
+    ASSERT_EQ(g.Texto(2, 0), QLatin1Char(' ') + medio);
+    ASSERT_EQ(g.Texto(3, 0), QLatin1Char(' ') + largo);
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    const int sitio = g.columnWidth(0) - 2 * margen;
+    EXPECT_GE(sitio, g.fontMetrics().horizontalAdvance(g.Texto(2, 0)));
+    EXPECT_EQ(g.textElideMode(), Qt::ElideMiddle);
+    const QString visto = g.fontMetrics().elidedText(g.Texto(3, 0), g.textElideMode(), sitio);
+    EXPECT_TRUE(visto.endsWith(QStringLiteral("S.C.A. (2)"))) << visto.toStdString();
+    EXPECT_LE(w.minimumSizeHint().width(), 1024 - 16);
+    w.resize(1024 - 16, 700);
+    QApplication::processEvents();
+    EXPECT_GE(g.columnWidth(0), diseño);
+    const QLabel* in = Hijo<QLabel>(w, "LabelIn");
+    const int columna = g.viewport()->mapTo(&w, QPoint(g.columnViewportPosition(1), 0)).x();
+    EXPECT_NEAR(in->mapTo(&w, QPoint(0, 0)).x(), columna, 2);
+    EXPECT_LE(g.mapTo(&w, QPoint(g.width(), 0)).x(), w.width());
+    // Back to short names, the column is as designed again.
+    Pulsa(w, "OptionFincas");
+    EXPECT_EQ(g.columnWidth(0), diseño);
+}
+
 // A stored amount that is no number adds 0.
 TEST(FormResumen, UnImporteQueNoEsNumeroSuma0)
 {
