@@ -107,7 +107,7 @@ int PasaRiegosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llena 
 // flag of week w is kept at position w − 1, week 1's at position 52.
 struct AbonadoSemana {
     qint16& NumAbonos;
-    std::array<QString, MaxAbonosProgramaAbonado + 1>& Abono;
+    std::array<TextoFila, MaxAbonosProgramaAbonado + 1>& Abono;
     std::array<float, MaxAbonosProgramaAbonado + 1>& Kilos;
     float& Nitrogeno;
     float& Fosforo;

@@ -189,6 +189,16 @@ TEST(Programacion, NombresHuecoAHueco)
     EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
 }
 
+// The programme windows hold both programmes of every place of the
+// campaign, read whole from the file: 2200 places in a large campaign, up to
+// 32767 sectors and as many farms. At 19 KB a place, mostly empty names, a
+// large campaign took 42 MB and the row limits more than a gigabyte.
+TEST(Programacion, UnLugarOcupaMenosDeDiezKilobytes)
+{
+    EXPECT_LE(sizeof(ProgramaParcela), 10u * 1024);
+    EXPECT_LE(sizeof(ProgramaFinca), 10u * 1024);
+}
+
 // An older file ends after block 8: the irrigation counts and S, CaO, MgO
 // read as 0, whatever memory held.
 TEST(Programacion, FicheroSinLosBloquesNuevos)

@@ -64,7 +64,7 @@ struct CamposAbonadoSemana {
     float W::*coste;
     qint16 W::*terminado;
     qint16 W::*programado;
-    std::array<QString, MaxAbonosProgramaAbonado + 1> W::*abonos;
+    std::array<TextoFila, MaxAbonosProgramaAbonado + 1> W::*abonos;
     std::array<float, MaxAbonosProgramaAbonado + 1> W::*kilos;
     float W::*azufre;
     float W::*calcio;

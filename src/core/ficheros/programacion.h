@@ -3,6 +3,7 @@
 
 #include "core/estado.h"
 #include "core/tabla.h"
+#include "core/texto.h"
 
 #include <QString>
 
@@ -34,7 +35,9 @@ constexpr int MaxAbonosProgramaAbonado = 10;
 
 // One week of the fertiliser programme of a sector: up to ten fertilisers,
 // of which the first NumAbonos slots are in use; the other slots keep what
-// they hold and are stored all the same.
+// they hold and are stored all the same. The window reads the programmes of
+// every place of the campaign, 53 weeks of eleven names each, mostly empty:
+// the names are TextoFila, a third of a QString's size.
 struct ProgramaAbonadoParcela {
     qint16 NumAbonosParcelaProgramaAbonado = 0;
     float NitrogenoParcelaProgramaAbonado = 0;   // units of N
@@ -43,7 +46,7 @@ struct ProgramaAbonadoParcela {
     float CosteParcelaProgramaAbonado = 0;
     qint16 TerminadoParcelaProgramaAbonado = 0;
     qint16 ProgramadoParcelaProgramaAbonado = 0;
-    std::array<QString, MaxAbonosProgramaAbonado + 1> AbonoParcelaProgramaAbonado{};   // slots 1..10, 0 spare
+    std::array<TextoFila, MaxAbonosProgramaAbonado + 1> AbonoParcelaProgramaAbonado{};   // slots 1..10, 0 spare
     std::array<float, MaxAbonosProgramaAbonado + 1> KilosParcelaProgramaAbonado{};
     float AzufreParcelaProgramaAbonado = 0;      // S
     float CalcioParcelaProgramaAbonado = 0;      // CaO
@@ -59,7 +62,7 @@ struct ProgramaAbonadoFinca {
     float CosteFincaProgramaAbonado = 0;
     qint16 TerminadoFincaProgramaAbonado = 0;
     qint16 ProgramadoFincaProgramaAbonado = 0;
-    std::array<QString, MaxAbonosProgramaAbonado + 1> AbonoFincaProgramaAbonado{};
+    std::array<TextoFila, MaxAbonosProgramaAbonado + 1> AbonoFincaProgramaAbonado{};
     std::array<float, MaxAbonosProgramaAbonado + 1> KilosFincaProgramaAbonado{};
     float AzufreFincaProgramaAbonado = 0;
     float CalcioFincaProgramaAbonado = 0;
