@@ -19,7 +19,9 @@
 #include "invoices/form_ges_almacen.h"
 #include "masters/form_ges_destinatarios.h"
 #include "notebook/form_ges_campo.h"
+#include "platform/cajas.h"
 #include "platform/rejilla.h"
+#include "reports/form_historial.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventana_hub.h"
 #include "work/form_programacion_abonado.h"
@@ -126,6 +128,13 @@ const std::vector<VentanaLimite>& Ventanas()
              p->show();
              return p;
          }},
+        {"historial",
+         [](Modelo& m) -> std::unique_ptr<QWidget> {
+             auto h = std::make_unique<FormHistorial>(m, nullptr);
+             h->setAttribute(Qt::WA_DeleteOnClose, false);
+             h->show();
+             return h;
+         }},
     };
     return v;
 }
@@ -147,7 +156,7 @@ void PrimeraVista(benchmark::State& estado)
     estado.SetLabel(v.nombre);
     estado.counters["filas"] = filas;
 }
-BENCHMARK(PrimeraVista)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(PrimeraVista)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Range 0: the hub (its index in Ventanas()); range 1: its list, shown for
 // the first time in the hub just opened (from another list).
@@ -208,6 +217,25 @@ void ReconstruyeSeccion(benchmark::State& estado)
     estado.SetLabel(v.nombre);
 }
 BENCHMARK(ReconstruyeSeccion)->Apply(SeccionesHubs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Range 0: an item of the history's kind combo (0: the full listing), listed
+// again and painted in the history open on the large set.
+void ListadoHistorial(benchmark::State& estado)
+{
+    Modelo& m = *ModeloCompartido();
+    auto w = Ventanas().back().abre(m);
+    auto* combo = w->findChild<ComboElegir*>(QStringLiteral("ComboOperacion"));
+    PintaVentana(*w);
+    for (auto _ : estado) {
+        CronometraVuelta(estado, [&] {
+            emit combo->Elegido(int(estado.range(0)), QString());
+            PintaVentana(*w);
+        });
+    }
+    estado.SetLabel("historial");
+    estado.counters["filas"] = FilasVentana(*w);
+}
+BENCHMARK(ListadoHistorial)->DenseRange(0, 15)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Range 0: a data file of the catalogue, written from the large model.
 void GrabaFichero(benchmark::State& estado)
