@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -153,6 +154,7 @@ void FormHistorial::CreaControles()
     p.setColor(QPalette::Base, kVerdeHistorial);
     grid_->setPalette(p);
     grid_->AnchoColumna(0, 1200);
+    grid_->viewport()->installEventFilter(this);
 
     auto combo = [this](const char* nombre) {
         ComboElegir* c = CreaComboElegir(this, nombre);
@@ -279,24 +281,29 @@ void FormHistorial::RellenaListadoHistorial(const QString& modo, const std::func
         antesDeFilas();
 
     listado_.clear();
+    omision_ = omite;
     for (int e = 1; e <= indice_.Num(); ++e) {
         const int n = veces(e);
-        if (n <= 0)
-            continue;
-        const Historial& h = indice_[e];
-        const QString frase = FraseHistorial(m_, h, omite);
         for (int k = 0; k < n; ++k)
-            listado_.push_back(FilaListado{h.FechaHistorial, frase, e});
+            listado_.push_back(FilaListado{indice_[e].FechaHistorial, e});
     }
     // The listing's rows are shown from it, each made when it is shown.
     grid_->EstableceTextos(NumListado(), [this](int fila, int columna) {
         if (fila < 1 || fila > NumListado())
             return QString();
-        const FilaListado& f = listado_[size_t(fila - 1)];
-        return columna == 0 ? TextoFechaCorta(f.Fecha) : columna == 1 ? f.Texto : QString();
+        return columna == 0 ? TextoFechaCorta(listado_[size_t(fila - 1)].Fecha)
+            : columna == 1  ? TextoListado(fila)
+                            : QString();
     });
     grid_->setUpdatesEnabled(true);
     grid_->DesplazaArriba();
+}
+
+QString FormHistorial::TextoListado(int fila) const
+{
+    if (fila < 1 || fila > NumListado())
+        return QString();
+    return FraseHistorial(m_, indice_[listado_[size_t(fila - 1)].Entrada], omision_);
 }
 
 void FormHistorial::ListaHistorialCompleto()
@@ -445,6 +452,7 @@ void FormHistorial::resizeEvent(QResizeEvent* e)
         grid_->AnchoColumna(0, 1500);
     else if (!isMinimized())
         grid_->AnchoColumna(0, 1200);
+    grid_->viewport()->installEventFilter(this);
     grid_->AnchoColumna(1, qMax(0, ancho - 930));
     ColocaCombos(ancho);
 }
@@ -454,6 +462,22 @@ void FormHistorial::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         RefrescaSiCambio();
+}
+
+// The sentences are read from the tables when their rows are painted: a
+// paint after a change of the tables (the window not active meanwhile) may
+// show other records' sentences, so the window lists again right after it.
+bool FormHistorial::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::Paint && objeto == grid_->viewport() && !refrescoPedido_
+        && SelloHistorial(m_) != sello_) {
+        refrescoPedido_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refrescoPedido_ = false;
+            RefrescaSiCambio();
+        });
+    }
+    return QWidget::eventFilter(objeto, e);
 }
 
 // The index names rows by position: after any change of a table it is made

@@ -25,11 +25,12 @@ class FormHistorial : public QWidget {
 public:
     FormHistorial(Modelo& m, QWidget* padre);
 
-    // One listed row: the entry's date and sentence, and its position in
-    // the index (EntradaListado).
+    // One listed row: the entry's date and its position in the index
+    // (EntradaListado). Its sentence is made when it is asked for: a
+    // listing of a whole index at the row limits would otherwise make
+    // hundreds of thousands of sentences that no one looks at.
     struct FilaListado {
         double Fecha = 0;
-        QString Texto;
         int Entrada = 0;
     };
 
@@ -38,6 +39,9 @@ public:
     const QString& ListadoHistorial() const { return modo_; }
     int NumListado() const { return int(listado_.size()); }
     const std::vector<FilaListado>& Listado() const { return listado_; }
+    // The sentence of listed row `fila` (from 1), less the clause its
+    // listing leaves out (TextoListado).
+    QString TextoListado(int fila) const;
     const IndiceHistoriales& Indice() const { return indice_; }
     // The name chosen in the last filter listing.
     const QString& NombreElegido() const { return nombre_; }
@@ -50,6 +54,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void CreaControles();
@@ -90,6 +95,7 @@ private:
     Modelo& m_;
     IndiceHistoriales indice_;
     std::vector<FilaListado> listado_;
+    OmisionHistorial omision_ = OmisionHistorial::Ninguna;
     QString modo_;
     QString nombre_;
     int elegido_ = 0;   // ElegidoHistorial
@@ -97,6 +103,8 @@ private:
     int marcada_ = 1;   // FilaMarcadaHistorial
     // SelloHistorial when the index was built.
     std::vector<quint64> sello_;
+    // A refresh asked for by a paint, not yet run.
+    bool refrescoPedido_ = false;
 
     QLabel* labelListado_ = nullptr;
     QCheckBox* check1_ = nullptr;

@@ -68,8 +68,8 @@ void FormHistorial::ImprimeListado()
 
     std::vector<LineaListadoHistorial> filas;
     filas.reserve(listado_.size());
-    for (const FilaListado& f : listado_)
-        filas.push_back({f.Fecha, f.Texto});
+    for (int fila = 1; fila <= NumListado(); ++fila)
+        filas.push_back({listado_[size_t(fila - 1)].Fecha, TextoListado(fila)});
     ImprimeListadoHistorial(this, m_, titulo, columna, filas);
 }
 

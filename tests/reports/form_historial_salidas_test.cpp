@@ -88,7 +88,7 @@ TEST(SalidasHistorial, CadaListadoConSuTitulo)
         EXPECT_NEAR(titulo->x, (c.columna - 1) * 12 * 0.2, 1e-9) << c.titulo;
         for (int k = 0; k < c.entradas; ++k) {
             EXPECT_EQ(textos[2 + 2 * k], TextoFechaCorta(w->Listado()[size_t(k)].Fecha));
-            EXPECT_EQ(textos[3 + 2 * k], w->Listado()[size_t(k)].Texto);
+            EXPECT_EQ(textos[3 + 2 * k], w->TextoListado(k + 1));
         }
     }
 }

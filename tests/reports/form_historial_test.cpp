@@ -260,6 +260,46 @@ TEST(FormHistorial, AlVolverTrasUnCambioGuardadoListaDeNuevo)
     EXPECT_EQ(e.m->Historiales.Num(), 6);
 }
 
+// A row deleted elsewhere while the window is not active, and the listing
+// painted meanwhile: the window lists again at once, so that no row shows
+// the sentence of the record that took the deleted one's place.
+TEST(FormHistorial, UnCambioVistoAlPintarSinActivarListaDeNuevo)
+{
+    ConHistorial e;
+    DosLaboresMas(*e.m);
+    auto w = e.Abre();
+    Elige(*w, "ComboOperacion", QStringLiteral("Realización de labores"));
+    ASSERT_EQ(w->NumListado(), 3);
+    QWidget otra;
+    Activa(otra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isActiveWindow(); }));
+    e.m->Labores.Borra(1);
+    Grid(*w)->viewport()->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->NumListado() == 2; }));
+    EXPECT_FALSE(w->isActiveWindow());
+    EXPECT_EQ(Frases(*w), (QStringList{"Laboreo. Labor de Siega. ",
+                                       "Laboreo. Labor de Poda. Tiempo de 3 horas. En finca Sur. "}));
+}
+
+// A listing of an index at the row limits makes only the sentences of the
+// rows on screen: listed again, whole or by kind, it answers at once.
+TEST(FormHistorial, ListarDeNuevoUnHistorialGrandeEsInmediato)
+{
+    ConHistorial e;
+    for (int k = 0; k < 32000; ++k) {
+        NuevaFila(e.m->Labores).FechaLabor = ConHistorial::Dia(1 + k % 28);
+        NuevaFila(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
+        NuevaFila(e.m->Riegos).FechaRiego = ConHistorial::Dia(1 + k % 28);
+    }
+    auto w = e.Abre();
+    ASSERT_GT(w->NumListado(), 96000);
+    for (const char* item : {"Listar todo", "Realización de labores", "Riegos"}) {
+        const qint64 ms = MejorTiempoDeTrabajo(3, [&] { Elige(*w, "ComboOperacion", QString::fromUtf8(item)); });
+        EXPECT_LT(ms, 100) << item;
+    }
+    EXPECT_EQ(w->NumListado(), 32000);
+}
+
 // A row below the listing opens nothing; a book entry opens in the entry
 // editor, view-only, on the book row the index names.
 TEST(FormHistorial, UnaFilaEnBlancoNoAbreNadaYUnApunteAbreSuEditor)
@@ -563,7 +603,8 @@ TEST(FormHistorial, UnHistorialLargoSoloHaceLasFilasQueSeVen)
     EXPECT_LE(g->TextosPedidos(0), antes + caben);
     const FormHistorial::FilaListado& ultima = w->Listado().back();
     EXPECT_EQ(g->Texto(n, 0), TextoFechaCorta(ultima.Fecha));
-    EXPECT_EQ(g->Texto(n, 1), ultima.Texto);
+    EXPECT_EQ(g->Texto(n, 1), FraseHistorial(*e.m, w->Indice()[ultima.Entrada]));
+    EXPECT_EQ(w->TextoListado(n), g->Texto(n, 1));
 }
 
 } // namespace prueba_form_historial_test
