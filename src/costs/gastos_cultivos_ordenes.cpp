@@ -73,9 +73,12 @@ void FormGesGastosCultivos::PulsaFila(BloqueHoja& b, int fila)
     b.grid->ColorFila(b.resaltada, QColor());
     b.grid->ColorFila(r, QApplication::palette().color(QPalette::Highlight));
     b.resaltada = r;
-    const bool excluida = Excluida(m_, b.lista, l.filas[size_t(r - 1)]);
-    b.excluir->setEnabled(!excluida);
-    b.incluir->setEnabled(excluida);
+    // A row without room for its mark can be neither struck out nor put back.
+    const LineaHoja& linea = l.filas[size_t(r - 1)];
+    const bool marcable = Marcable(m_, b.lista, linea);
+    const bool excluida = Excluida(m_, b.lista, linea);
+    b.excluir->setEnabled(marcable && !excluida);
+    b.incluir->setEnabled(marcable && excluida);
 }
 
 void FormGesGastosCultivos::Marca(BloqueHoja& b, bool excluir)

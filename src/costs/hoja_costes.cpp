@@ -111,6 +111,15 @@ bool Excluida(const Modelo& m, ListaHoja lista, const LineaHoja& l)
     return l.marca >= 1 && l.marca <= marcas.Num() && marcas[l.marca] == -1;
 }
 
+bool Marcable(const Modelo& m, ListaHoja lista, const LineaHoja& l)
+{
+    const CapacidadOperacion c = CapacidadMarcasOperacion(m);
+    const int sitio = lista == ListaHoja::Generales ? c.GastosGenerales
+                      : lista == ListaHoja::Comunes ? c.GastosComunes
+                                                    : c.GastosCultivo;
+    return l.marca >= 1 && l.marca <= sitio;
+}
+
 ListaCostes RellenaGastosGenerales(const Modelo& m, const SeleccionCostes& s)
 {
     ListaCostes l = ListaDelLibro(m, s, ListaHoja::Generales, [](const Apunte& a) { return a.GeneralApunte == -1; });

@@ -59,6 +59,10 @@ Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista);
 const Tabla<qint16>& MarcasHoja(const Modelo& m, ListaHoja lista);
 // Whether a row is struck out: its mark is set. An instalment never is.
 bool Excluida(const Modelo& m, ListaHoja lista, const LineaHoja& l);
+// Whether a row can be struck out: it has a mark within its list's room (a
+// 16-bit count numbers the marks, so the notebook rows past the first 32767
+// of the ten tables have none, as an instalment has none).
+bool Marcable(const Modelo& m, ListaHoja lista, const LineaHoja& l);
 
 // The general expenses: the book's general expense entries (of the filtered
 // campaign, or of all), then the general investments' instalments.

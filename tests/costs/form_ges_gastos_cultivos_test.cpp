@@ -284,6 +284,29 @@ TEST_F(GastosCultivos, ClicBajoLasFilasDelLibro)
     EXPECT_EQ(L("LabelGastos"), QStringLiteral("200.00"));
 }
 
+// Past the first 32767 rows of the ten notebook tables a row has no room
+// for its mark: clicking it leaves both buttons off instead of offering an
+// "Excluir apunte" that strikes nothing.
+TEST_F(GastosCultivos, FilaDelCuadernoSinSitioParaSuMarca)
+{
+    m.Labores.Redimensiona(Tabla<Labor>::MaxFilas);
+    m.Partes.Crece();
+    m.Partes.Ultima().CultivoParte = QStringLiteral("Olivo");
+    m.Partes.Ultima().CosteManoObraParte = 30;
+    m.Partes.Ultima().FechaParte = Dia(2026, 5, 1);
+    Abre();
+    EXPECT_EQ(Columna(G("GridOperaciones"), 4, 2), (QStringList{"-20.00", "-30.00"}));
+    PulsaFila(G("GridOperaciones"), 2);
+    EXPECT_FALSE(Boton(*f, "BotonExcluirOperaciones")->isEnabled());
+    EXPECT_FALSE(Boton(*f, "BotonIncluirOperaciones")->isEnabled());
+    // The first row has its mark and is struck as before.
+    PulsaFila(G("GridOperaciones"), 1);
+    EXPECT_TRUE(Boton(*f, "BotonExcluirOperaciones")->isEnabled());
+    Pulsa(*f, "BotonExcluirOperaciones");
+    EXPECT_EQ(m.ExcluidoGastoCultivoOperacion[1], -1);
+    EXPECT_EQ(L("LabelOperaciones"), QStringLiteral("30.00"));
+}
+
 // The crop plan changed in its own window while the sheet was open: back on
 // the sheet, the crop list is the plan's, the crop shown stays with its
 // share of the new surface, and a crop taken out of the plan cannot be
