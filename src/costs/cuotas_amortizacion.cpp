@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/ficheros/asesores_amortizaciones.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,19 @@ double PeriodosAmortizacion(float años, qint16 periodo)
     const double producto = double(años) * CuotasPorAño(periodo);
     const double entero = std::round(producto);
     return std::fabs(producto - entero) < 1e-4 ? entero : producto;
+}
+
+// The first instalment that can fall within the campaign: those of an
+// earlier month (monthly) or year (annual) than its start fall before it,
+// so the walk need not date them one by one. 0 with every campaign.
+int PrimeraCuotaPosible(const QDate& inicio, qint16 periodo, const PeriodoCuotas& p)
+{
+    const QDate desde = FechaDeDiaOle(p.desde);
+    if (p.todas || !desde.isValid())
+        return 0;
+    const qint64 años = qint64(desde.year()) - inicio.year();
+    const qint64 k = periodo == 1 ? años : años * 12 + desde.month() - inicio.month();
+    return int(std::clamp<qint64>(k, 0, 1000000));
 }
 
 } // namespace
@@ -84,7 +98,7 @@ std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuota
     const qint64 desde = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.desde));
     const qint64 hasta = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.hasta));
     const float cuota = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
-    for (int k = 0; k < n; ++k) {
+    for (int k = PrimeraCuotaPosible(inicio, a.PeriodoAmortizacion, periodo); k < n; ++k) {
         const QDate fecha = FechaCuota(inicio, a.PeriodoAmortizacion, k);
         const qint64 dia = NumeroDia(fecha);
         // In date order: the first one not yet due, or past the campaign,

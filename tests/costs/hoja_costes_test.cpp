@@ -159,6 +159,37 @@ TEST(CuotasAmortizacion, CuotasDebidasPorHoyYCampaña)
     EXPECT_EQ(dos[2].k, 2);
 }
 
+// A campaign's instalments are those of every campaign dated from its start
+// to before its end: whatever the start day (a month's last day, a leap
+// day, a year's end) and wherever the campaign starts in its month.
+TEST(CuotasAmortizacion, LasDeUnaCampañaSonLasDeTodasEnSusFechas)
+{
+    const QDate inicios[] = {{2001, 1, 31}, {2004, 2, 29}, {2010, 12, 31}, {2019, 12, 1}, {2025, 6, 15},
+                             {2026, 12, 31}};
+    const std::pair<QDate, QDate> campañas[] = {{{2026, 1, 1}, {2026, 12, 31}}, {{2025, 10, 15}, {2026, 10, 15}},
+                                                 {{2024, 2, 29}, {2025, 3, 1}},  {{2010, 12, 31}, {2011, 1, 31}},
+                                                 {{1999, 1, 1}, {2000, 1, 1}},   {{2026, 12, 31}, {2027, 12, 31}}};
+    const double hoy = Dia(2026, 12, 31);
+    for (const QDate& inicio : inicios)
+        for (const qint16 periodo : {qint16(1), qint16(2)})
+            for (const auto& [desde, hasta] : campañas) {
+                const Amortizacion a = Inversion(10000, 30, periodo, DiaOle(inicio));
+                std::vector<CuotaDebida> esperadas;
+                for (const CuotaDebida& c : CuotasDebidas(a, PeriodoCuotas{}, hoy))
+                    if (c.fecha >= DiaOle(desde) && c.fecha < DiaOle(hasta))
+                        esperadas.push_back(c);
+                const auto cuotas = CuotasDebidas(a, PeriodoCuotas{false, DiaOle(desde), DiaOle(hasta)}, hoy);
+                const std::string caso = inicio.toString(Qt::ISODate).toStdString() + " period "
+                    + std::to_string(periodo) + " from " + desde.toString(Qt::ISODate).toStdString();
+                ASSERT_EQ(cuotas.size(), esperadas.size()) << caso;
+                for (size_t i = 0; i < cuotas.size(); ++i) {
+                    EXPECT_EQ(cuotas[i].k, esperadas[i].k) << caso;
+                    EXPECT_EQ(cuotas[i].fecha, esperadas[i].fecha) << caso;
+                    EXPECT_EQ(cuotas[i].importe, esperadas[i].importe) << caso;
+                }
+            }
+}
+
 class HojaCostesTest : public ::testing::Test {
 protected:
     HojaCostesTest()
