@@ -23,21 +23,6 @@ bool SegundaEsMayuscula(const QString& texto)
     return c != c.toLower();
 }
 
-// The characters of a line wrapped from column `tab` in lines of `ancho`:
-// as many on a sheet as wide as the layout, and on a narrower one only as
-// many as the room right of the column keeps of the layout's, so that the
-// lines end on the paper in the face of the text.
-int AnchoEnPapel(const Impresora& p, int tab, int ancho)
-{
-    if (!ColumnasAcercadas(p))
-        return ancho;
-    const double hueco = p.ScaleWidth() - p.XColumna(tab);
-    const double diseño = p.AnchoDiseño - double(qMax(1, tab) - 1) * p.AnchoColumna();
-    if (diseño <= 0 || hueco >= diseño)
-        return ancho;
-    return qMax(2, 1 + int(double(ancho - 1) * hueco / diseño));
-}
-
 void CuentaLinea(Modelo& m)
 {
     ++m.LineasTextoImpresion;
@@ -59,6 +44,17 @@ void PasadaLimpieza(QString& texto, Condicion quita)
 }
 
 } // namespace
+
+int AnchoEnPapel(const Impresora& p, int tab, int ancho)
+{
+    if (!ColumnasAcercadas(p))
+        return ancho;
+    const double hueco = p.ScaleWidth() - p.XColumna(tab);
+    const double diseño = p.AnchoDiseño - double(qMax(1, tab) - 1) * p.AnchoColumna();
+    if (diseño <= 0 || hueco >= diseño)
+        return ancho;
+    return qMax(2, 1 + int(double(ancho - 1) * hueco / diseño));
+}
 
 qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho)
 {
@@ -100,6 +96,13 @@ void EscalaListado(Impresora& p, double anchoDiseño)
 bool ColumnasAcercadas(const Impresora& p)
 {
     return p.AnchoDiseño > AreaImprimible(p.Ajustes()).width();
+}
+
+double XEnPagina(const Impresora& p, double mm)
+{
+    if (!ColumnasAcercadas(p))
+        return mm;
+    return mm * AreaImprimible(p.Ajustes()).width() / p.AnchoDiseño;
 }
 
 double AlturaEnPagina(const Impresora& p, double mm, double alto)
@@ -214,7 +217,7 @@ void ImprimeTextoLargo(Modelo& m, Impresora& p)
 void ImprimeTextoNormativa(Modelo& m, Impresora& p)
 {
     const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
-    const int ancho = m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto;
+    const int ancho = AnchoEnPapel(p, tab, m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto);
     m.LineasTextoImpresion = 0;
     const QString texto = m.TextoImpresion;
     for (qsizetype inicio = 0; inicio < texto.size();) {

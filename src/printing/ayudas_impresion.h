@@ -37,6 +37,11 @@ void EscalaListado(Impresora& p, double anchoDiseño = kAnchoAreaVertical);
 // (Impresora::AnchoDiseño), so that they are brought closer: a row of
 // fields that stays on one line on A4 then wraps like any other.
 bool ColumnasAcercadas(const Impresora& p);
+// A horizontal place of the layout in millimetres (a table's rule, a frame)
+// on the sheet being printed: where it is when the columns stay, and brought
+// closer in the same proportion as the columns when they are, so that the
+// rules keep to the texts they frame and end on the paper.
+double XEnPagina(const Impresora& p, double mm);
 
 // A height of the geometry (a page-break limit, the place of a page
 // number) on the page being printed: as it is on a page at least as tall
@@ -87,6 +92,12 @@ void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, co
 // would end, in the units of the scale; nothing is printed.
 double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor);
 
+// The characters of a line wrapped from column `tab` in lines of `ancho`:
+// as many on a sheet as wide as the layout, and on a narrower one only as
+// many as the room right of the column keeps of the layout's, so that the
+// lines end on the paper in the face of the text.
+int AnchoEnPapel(const Impresora& p, int tab, int ancho);
+
 // The length of the next line when `resto` is wrapped in lines of `ancho`
 // characters: all of it when it fits in `ancho` - 1 characters, else up to
 // the last blank that fits (the blank ends the line), else `ancho` - 1
@@ -101,7 +112,8 @@ qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho);
 // m.LineasTextoImpresion and puts Tab and Ancho back to 0.
 void ImprimeTextoLargo(Modelo& m, Impresora& p);
 
-// The regulation texts: the same cut at exactly m.AnchoTextoImpresion, with
+// The regulation texts: the same cut at exactly m.AnchoTextoImpresion (on
+// a narrower sheet fewer in proportion), with
 // their own page break below 290 mm (page number at column 57); Tab and
 // Ancho are left as the caller set them.
 void ImprimeTextoNormativa(Modelo& m, Impresora& p);

@@ -64,8 +64,9 @@ void ImprimeTextoCuaderno(Modelo& m, Impresora& p)
 {
     m.LineasTextoImpresion = 0;
     const QString texto = m.TextoImpresion;
+    const int ancho = AnchoEnPapel(p, m.TabTextoImpresion, m.AnchoTextoImpresion);
     for (qsizetype inicio = 0; inicio < texto.size();) {
-        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), m.AnchoTextoImpresion);
+        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), ancho);
         p.Imprime(m.TabTextoImpresion, texto.mid(inicio, n), true);
         CompruebaSaltoPaginaFuente10(p);
         ++m.LineasTextoImpresion;
@@ -124,13 +125,15 @@ void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, cons
 void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla)
 {
     const double y = p.CurrentY;
-    const double r = rejilla.Derecha;
-    const double x0 = kBordeTablaCuaderno;
+    const double r = XEnPagina(p, rejilla.Derecha);
+    const double x0 = XEnPagina(p, kBordeTablaCuaderno);
     RayaCuaderno(p, x0, y, r, y);
     RayaCuaderno(p, r, y, r, y + kAltoFilaCuaderno);
     RayaCuaderno(p, x0, y + kAltoFilaCuaderno, x0, y);
-    for (double x : rejilla.Interiores)
-        RayaCuaderno(p, x, y, x, y + kAltoFilaCuaderno);
+    for (double x : rejilla.Interiores) {
+        const double xp = XEnPagina(p, x);
+        RayaCuaderno(p, xp, y, xp, y + kAltoFilaCuaderno);
+    }
     p.CurrentY = y;
     CompruebaSaltoPaginaFuente10(p);
 }
@@ -145,7 +148,7 @@ void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla)
 void CierraTablaCuaderno(Impresora& p, double derecha)
 {
     const double y = p.CurrentY + 3.5;
-    RayaCuaderno(p, kBordeTablaCuaderno, y, derecha, y);
+    RayaCuaderno(p, XEnPagina(p, kBordeTablaCuaderno), y, XEnPagina(p, derecha), y);
     p.CurrentY -= 2.5;
     p.FontSize = 8;
 }

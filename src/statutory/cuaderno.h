@@ -47,7 +47,10 @@ struct Modelo;
 
 // Page geometry of the notebook, on an A4 sheet: on a shorter one every
 // height is raised by what the sheet lacks (AlturaEnPagina), so that the
-// rows and page numbers keep their distance from its foot.
+// rows and page numbers keep their distance from its foot. On a narrower
+// one (A5, Executive) the columns come closer in proportion to the
+// printable width (EscalaListado), and every rule and frame drawn at a
+// place in millimetres comes closer with them (XEnPagina).
 inline constexpr double kInicioCuaderno = 20;        // Y of a new page's first line
 inline constexpr double kLimiteCuaderno = 265;       // a row below it ends the page
 inline constexpr double kNumeroPaginaCuaderno = 282; // Y of the page number of a break
@@ -74,7 +77,8 @@ void CompruebaSaltoPaginaFuente8(Impresora& p);
 void SaltoForzadoCuaderno(Impresora& p);
 
 // m.TextoImpresion word-wrapped at column m.TabTextoImpresion in lines of at
-// most m.AnchoTextoImpresion - 1 characters, both as the caller set them (no
+// most m.AnchoTextoImpresion - 1 characters (on a narrower sheet fewer in
+// proportion, AnchoEnPapel), both as the caller set them (no
 // defaults, nothing reset); a line ends after its last blank that fits, a
 // word longer than a line is cut. CompruebaSaltoPaginaFuente10 after each
 // line; m.LineasTextoImpresion counts the lines.
@@ -112,7 +116,8 @@ void ImprimeNumeroFila(Impresora& p, int fila, int inicio = 11, int ancho = 8);
 void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
                         bool baja);
 
-// The grid of one row of a ruled table: right edge and inner verticals (mm).
+// The grid of one row of a ruled table: right edge and inner verticals (mm
+// of the layout; XEnPagina places them on a narrower sheet).
 struct RejillaCuaderno {
     double Derecha = 197;
     std::vector<double> Interiores;

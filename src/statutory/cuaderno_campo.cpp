@@ -142,7 +142,7 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
     // notebook at its limits takes a while: its pages are laid out on a
     // thread of their own while the windows keep answering.
     Impresora p;
-    p.EscalaMilimetros();
+    EscalaListado(p);
     p.FontName = QStringLiteral("Arial");
     p.CurrentY = kInicioCuaderno;
     const bool completo =

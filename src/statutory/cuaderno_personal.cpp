@@ -9,6 +9,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/ayudas_impresion.h"
 #include "statutory/cuaderno.h"
 
 #include <cmath>
@@ -41,9 +42,9 @@ public:
             desfase_ = yTexto - (y0_ + 3);
         ++filas_;
         arriba_ = yTexto - desfase_;
-        p_.Caja(izquierda_, arriba_, derecha_, arriba_ + 5);
+        p_.Caja(XEnPagina(p_, izquierda_), arriba_, XEnPagina(p_, derecha_), arriba_ + 5);
         for (double x : interiores_)
-            p_.Linea(x, arriba_, x, arriba_ + 5);
+            p_.Linea(XEnPagina(p_, x), arriba_, XEnPagina(p_, x), arriba_ + 5);
     }
 
     // The print position where the frame's last rule ends, from where the
@@ -52,7 +53,7 @@ public:
     {
         if (filas_ == 0)
             return;
-        p_.CurrentX = interiores_.empty() ? derecha_ : interiores_.back();
+        p_.CurrentX = XEnPagina(p_, interiores_.empty() ? derecha_ : interiores_.back());
         p_.CurrentY = arriba_ + 5;
     }
 

@@ -150,7 +150,7 @@ public:
         columna_ += int(etiqueta.size()) + extra;
         if (!valor.isEmpty())
             columna_ += int(valor.size()) + margen;
-        const double x = 1.5 * columna_;
+        const double x = XEnPagina(p_, 1.5 * columna_);
         RayaCuaderno(p_, x, y1, x, y2);
         p_.CurrentY -= 4.5;
         p_.FontSize = 10;
@@ -167,9 +167,11 @@ private:
 
 void MarcoFormularioExplotacion(Impresora& p)
 {
-    p.Caja(22.5, 28.5, 190, 84.9);
+    const double izquierda = XEnPagina(p, 22.5);
+    const double derecha = XEnPagina(p, 190);
+    p.Caja(izquierda, 28.5, derecha, 84.9);
     for (double y : {34.5, 40.1, 45.7, 51.3, 56.9, 62.5, 68.1, 73.7, 79.3})
-        RayaCuaderno(p, 22.5, y, 190, y);
+        RayaCuaderno(p, izquierda, y, derecha, y);
 }
 
 void ObservacionesExplotacionCuaderno(Modelo& m, const Explotacion& h, Impresora& p)
@@ -202,7 +204,7 @@ void FirmaExplotacionCuaderno(Impresora& p)
     for (int k = 0; k < 4; ++k)
         p.LineaVacia();
     p.Imprime(70, QStringLiteral("Fecha: ") + TextoFechaLocalOVacia(HoyOle()), true);
-    p.Caja(105, 97.5, 190, 124);
+    p.Caja(XEnPagina(p, 105), 97.5, XEnPagina(p, 190), 124);
 }
 
 // The address block of the administrator inside rows 8 to 10 of the form.

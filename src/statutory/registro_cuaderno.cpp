@@ -50,7 +50,7 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
 // that a row never splits from its frame.
 void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda, bool pasaDeLinea)
 {
-    const double x = double(qMax(1, columna) - 1) * p.AnchoColumna();
+    const double x = p.XColumna(columna);
     if (!primeraCelda && !pasaDeLinea && p.CurrentX > x)
         p.CurrentX = x;
     p.Imprime(columna, texto, false);

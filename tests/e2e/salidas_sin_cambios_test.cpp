@@ -89,6 +89,13 @@ TEST_F(SalidasSinCambios, RegistroDeTratamientos)
     ComparaConSalida(VolcadoDocumento(p.Documento()), QStringLiteral("registro_tratamientos"));
 }
 
+// The whole statutory notebook as the driver prints it on an upright A4
+// sheet: what narrower sheets change leaves A4 as it was.
+TEST_F(SalidasSinCambios, CuadernoDeCampoEnA4)
+{
+    ComparaConSalida(Impreso([&] { ImprimeCuadernoCampo(nullptr, m); }), QStringLiteral("cuaderno_campo_a4"));
+}
+
 TEST_F(SalidasSinCambios, MaestrosAgrupadosImpresos)
 {
     ComparaConSalida(Impreso([&] { ImprimeSubcategorias(nullptr, m, 1, {}); }),

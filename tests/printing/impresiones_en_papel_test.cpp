@@ -668,6 +668,65 @@ TEST_F(ImpresionesEnPapel, FirmaDeLaRelacionDeExplotacionesEnA5)
     }
 }
 
+// The statutory notebook with long values in every table, its annex
+// included, on the narrower sheets the print dialog offers: its columns,
+// ruled tables and frames come closer in proportion to the printable width,
+// so that no text starts past the right edge and no rule or frame runs off
+// the paper. The rules keep their place beside their texts, as on A4,
+// where the registers' widest grids end 2 mm into the margin (at 202 mm of
+// a printable width of 200).
+TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
+{
+    const struct {
+        const char* papel;
+        int indice;   // in ComboTamaño
+    } papeles[] = {{"A5", 2}, {"Ejecutivo", 4}};
+    for (const auto& papel : papeles) {
+        SCOPED_TRACE(papel.papel);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        for (auto llena : {LlenaExplotacion, LlenaAsesor, LlenaMaquina, LlenaParcela, LlenaFinca, LlenaCultivo,
+                           LlenaTratamiento, LlenaRiego, LlenaLabor, LlenaAnalisis, LlenaAbonado, LlenaCosecha,
+                           LlenaRevision})
+            llena(modelo);
+        modelo.ExplotacionActual = 1;
+        Parcela& parcela = modelo.Parcelas[1];
+        parcela.NumCaptacionesParcela = 1;
+        parcela.CaptacionesParcela[1].NombreCaptacionParcela = kNombre;
+        parcela.CaptacionesParcela[1].CoordYCaptacionParcela = 4123456;
+        parcela.Zona2Parcela = -1;
+        CultivoCampaña& plan = UnaFila(modelo.CultivosCampaña);
+        plan.NombreCultivoCampaña = kNombre;
+        plan.FechaCultivoCampaña = kFecha;
+        plan.SuperficieCultivoCampaña = kCifra;
+        plan.NumParcelasCultivoCampaña = 1;
+        plan.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = kNombre;
+        modelo.Tratamientos[1].SemillaTratamiento = -1;
+        modelo.Tratamientos.Crece();
+        modelo.Tratamientos.Ultima() = modelo.Tratamientos[1];
+        modelo.Tratamientos.Ultima().SemillaTratamiento = 0;
+        modelo.Tratamientos.Ultima().VehiculosTratamiento = -1;
+        UnaFila(modelo.Residuos).TipoResiduo = kNombre;
+        modelo.CuadernoConCondicionalidad = -1;
+        RespondeImpresion("CmdOk", [&](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
+        });
+        ImprimeCuadernoCampo(nullptr, modelo);
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_GT(doc.paginas.size(), 10u);
+        QStringList textos = FueraDelArea(doc).filter(QStringLiteral("«"));
+        EXPECT_EQ(T(textos), T({}));
+        const double borde = AreaImprimible(doc.ajustes).width() * 202 / 200 + 0.01;
+        QStringList rayas;
+        for (size_t n = 0; n < doc.paginas.size(); ++n)
+            for (const OperacionImpresa& op : doc.paginas[n].operaciones)
+                if (op.tipo != OperacionImpresa::Tipo::Texto && qMax(op.x, op.x2) > borde)
+                    rayas << QStringLiteral("página %1: de %2 a %3 mm").arg(n + 1).arg(op.x).arg(op.x2);
+        EXPECT_EQ(T(rayas), T({}));
+    }
+}
+
 // One plot of one enclosure with every field, to be printed alone.
 void LlenaRecinto(Modelo& m)
 {
