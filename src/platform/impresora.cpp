@@ -445,20 +445,39 @@ double Impresora::XColumna(int columna) const
 void Impresora::Tab(int columna)
 {
     const double x = XColumna(columna);
-    if (CurrentX > x + kTolerancia)
+    if (CurrentX > x + kTolerancia && !AjustaTextoAnterior(x))
         CurrentY += TextHeight();
     CurrentX = x;
 }
 
+bool Impresora::AjustaTextoAnterior(double x)
+{
+    if (!CeldasEnLinea || paginaNueva_ || doc_.paginas.empty() || PaginaActual().operaciones.empty())
+        return false;
+    OperacionImpresa& op = PaginaActual().operaciones.back();
+    const double fin = x * escalaX_;
+    if (op.tipo != OperacionImpresa::Tipo::Texto || std::abs(op.y - CurrentY * escalaY_) > kTolerancia ||
+        op.x >= fin)
+        return false;
+    FuenteImpresa f = op.fuente;
+    f.Ancho = 100;
+    const double blanco = metricas_->AnchoTexto(f, QStringLiteral(" "));
+    op.fuente = FuenteQueCabe(f, op.texto, qMax(fin - blanco, op.x + blanco) - op.x);
+    return true;
+}
+
 FuenteImpresa Impresora::FuenteQueCabe(const QString& texto) const
 {
-    FuenteImpresa f = Fuente();
+    return FuenteQueCabe(Fuente(), texto, (ScaleWidth() - CurrentX) * escalaX_);
+}
+
+FuenteImpresa Impresora::FuenteQueCabe(FuenteImpresa f, const QString& texto, double hueco) const
+{
     // Trailing blanks leave no ink.
     qsizetype fin = texto.size();
     while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
         --fin;
     const QString tinta = texto.left(fin);
-    const double hueco = (ScaleWidth() - CurrentX) * escalaX_;
     const auto ancho = [&] { return metricas_->AnchoTexto(f, tinta); };
     if (hueco <= 0 || ancho() <= hueco + kTolerancia)
         return f;

@@ -165,6 +165,13 @@ public:
     // laid out for a wider sheet still starts on the paper; on an area as
     // wide or wider the columns stay where they are.
     double AnchoDiseño = 0;
+    // While true, a column left of the cursor keeps the line when the last
+    // thing drawn is a text on it that starts left of that column: the text
+    // is fitted instead to end a blank short of the column (in the narrower
+    // face of its family or, when even that does not fit, squeezed), as the
+    // right edge fits a text. The cells of a table row laid out for a wider
+    // sheet, brought closer, then keep to their row and to their cells.
+    bool CeldasEnLinea = false;
 
     // Number of the page being drawn, from 1.
     int Page() const { return int(doc_.paginas.size()); }
@@ -226,6 +233,11 @@ private:
     // The font `texto` prints in at the cursor: the one in effect, narrowed
     // when it would run past the right edge.
     FuenteImpresa FuenteQueCabe(const QString& texto) const;
+    // `f`, or the narrower or squeezed font `texto` fits in `hueco` mm with.
+    FuenteImpresa FuenteQueCabe(FuenteImpresa f, const QString& texto, double hueco) const;
+    // The last text drawn, fitted to end a blank short of `x` when it stands
+    // on the cursor's line left of it (CeldasEnLinea); false when it does not.
+    bool AjustaTextoAnterior(double x);
     PaginaImpresa& PaginaActual();
     OperacionImpresa& Anade(OperacionImpresa::Tipo tipo);
 

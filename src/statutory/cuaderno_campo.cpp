@@ -143,6 +143,10 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
     // thread of their own while the windows keep answering.
     Impresora p;
     EscalaListado(p);
+    // On a narrower sheet the columns come closer but the texts keep their
+    // size: a cell that now runs into the next one is fitted to its cell
+    // rather than send the rest of its row a line lower.
+    p.CeldasEnLinea = ColumnasAcercadas(p);
     p.FontName = QStringLiteral("Arial");
     p.CurrentY = kInicioCuaderno;
     const bool completo =

@@ -47,11 +47,12 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
 // A cell at its column. The first cell of a line starts the line below the
 // previous row; a later one stays on its row's line even when the cell
 // before it ran past its column (a wide text of a proportional face), so
-// that a row never splits from its frame.
+// that a row never splits from its frame. On a narrower sheet the cell
+// before is fitted to end before it instead (Impresora::CeldasEnLinea).
 void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda, bool pasaDeLinea)
 {
     const double x = p.XColumna(columna);
-    if (!primeraCelda && !pasaDeLinea && p.CurrentX > x)
+    if (!primeraCelda && !pasaDeLinea && !p.CeldasEnLinea && p.CurrentX > x)
         p.CurrentX = x;
     p.Imprime(columna, texto, false);
 }

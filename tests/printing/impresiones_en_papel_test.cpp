@@ -668,65 +668,6 @@ TEST_F(ImpresionesEnPapel, FirmaDeLaRelacionDeExplotacionesEnA5)
     }
 }
 
-// The statutory notebook with long values in every table, its annex
-// included, on the narrower sheets the print dialog offers: its columns,
-// ruled tables and frames come closer in proportion to the printable width,
-// so that no text starts past the right edge and no rule or frame runs off
-// the paper. The rules keep their place beside their texts, as on A4,
-// where the registers' widest grids end 2 mm into the margin (at 202 mm of
-// a printable width of 200).
-TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
-{
-    const struct {
-        const char* papel;
-        int indice;   // in ComboTamaño
-    } papeles[] = {{"A5", 2}, {"Ejecutivo", 4}};
-    for (const auto& papel : papeles) {
-        SCOPED_TRACE(papel.papel);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        for (auto llena : {LlenaExplotacion, LlenaAsesor, LlenaMaquina, LlenaParcela, LlenaFinca, LlenaCultivo,
-                           LlenaTratamiento, LlenaRiego, LlenaLabor, LlenaAnalisis, LlenaAbonado, LlenaCosecha,
-                           LlenaRevision})
-            llena(modelo);
-        modelo.ExplotacionActual = 1;
-        Parcela& parcela = modelo.Parcelas[1];
-        parcela.NumCaptacionesParcela = 1;
-        parcela.CaptacionesParcela[1].NombreCaptacionParcela = kNombre;
-        parcela.CaptacionesParcela[1].CoordYCaptacionParcela = 4123456;
-        parcela.Zona2Parcela = -1;
-        CultivoCampaña& plan = UnaFila(modelo.CultivosCampaña);
-        plan.NombreCultivoCampaña = kNombre;
-        plan.FechaCultivoCampaña = kFecha;
-        plan.SuperficieCultivoCampaña = kCifra;
-        plan.NumParcelasCultivoCampaña = 1;
-        plan.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = kNombre;
-        modelo.Tratamientos[1].SemillaTratamiento = -1;
-        modelo.Tratamientos.Crece();
-        modelo.Tratamientos.Ultima() = modelo.Tratamientos[1];
-        modelo.Tratamientos.Ultima().SemillaTratamiento = 0;
-        modelo.Tratamientos.Ultima().VehiculosTratamiento = -1;
-        UnaFila(modelo.Residuos).TipoResiduo = kNombre;
-        modelo.CuadernoConCondicionalidad = -1;
-        RespondeImpresion("CmdOk", [&](QDialog* d) {
-            d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
-        });
-        ImprimeCuadernoCampo(nullptr, modelo);
-        ASSERT_FALSE(captura.documentos.empty());
-        const DocumentoImpreso& doc = captura.documentos.back();
-        EXPECT_GT(doc.paginas.size(), 10u);
-        QStringList textos = FueraDelArea(doc).filter(QStringLiteral("«"));
-        EXPECT_EQ(T(textos), T({}));
-        const double borde = AreaImprimible(doc.ajustes).width() * 202 / 200 + 0.01;
-        QStringList rayas;
-        for (size_t n = 0; n < doc.paginas.size(); ++n)
-            for (const OperacionImpresa& op : doc.paginas[n].operaciones)
-                if (op.tipo != OperacionImpresa::Tipo::Texto && qMax(op.x, op.x2) > borde)
-                    rayas << QStringLiteral("página %1: de %2 a %3 mm").arg(n + 1).arg(op.x).arg(op.x2);
-        EXPECT_EQ(T(rayas), T({}));
-    }
-}
-
 // One plot of one enclosure with every field, to be printed alone.
 void LlenaRecinto(Modelo& m)
 {
@@ -849,6 +790,58 @@ TEST(TextoEnElBorde, EstrechoYLuegoApretado)
     DocumentoImpreso tresPrimeras = p.Documento();
     tresPrimeras.paginas[0].operaciones.pop_back();
     EXPECT_EQ(T(FueraDelArea(tresPrimeras)), T({}));
+}
+
+// With CeldasEnLinea a column left of the cursor keeps the line when the
+// text drawn last stands on it left of the column: that text is fitted to
+// end a blank short of the column, in the narrow face or squeezed. Without
+// it, after a rule, or when that text starts right of the column, the next
+// item goes a line lower as ever.
+TEST(TextoEnElBorde, CeldaAjustadaASuColumna)
+{
+    const QString texto = QStringLiteral("Tierra arable de regadío");
+    const struct {
+        const char* caso;
+        bool enLinea;
+        double sitio;    // where the column stands, in the text's widths from its start
+        bool raya;       // a rule drawn after the text
+        bool detras;     // the text starts right of the column
+        bool mismaLinea;
+        const char* familia;
+        bool apretado;
+    } casos[] = {
+        {"cabe en la estrecha", true, 0.9, false, false, true, "Liberation Sans Narrow", false},
+        {"solo apretado", true, 0.5, false, false, true, "Liberation Sans Narrow", true},
+        {"sin ajuste", false, 0.5, false, false, false, "Liberation Sans", false},
+        {"tras una raya", true, 0.5, true, false, false, "Liberation Sans", false},
+        {"columna detrás", true, 0.5, false, true, false, "Liberation Sans", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CapturaImpresion captura;
+        SustituyeMetricasImpresion(nullptr);
+        Impresora p;
+        p.EscalaMilimetros();
+        p.CeldasEnLinea = c.enLinea;
+        const double columna = p.XColumna(40);
+        const double inicio = c.detras ? columna + 1 : columna - c.sitio * p.TextWidth(texto);
+        p.CurrentX = inicio;
+        p.Texto(texto);
+        if (c.raya)
+            p.Linea(0, 0, 1, 0);
+        p.Tab(40);
+        p.Texto(QStringLiteral("Sur"));
+        const auto ops = TextosDePagina(p.Documento().paginas[0]);
+        ASSERT_EQ(ops.size(), 2u);
+        EXPECT_EQ(ops[1].y == ops[0].y, c.mismaLinea);
+        EXPECT_DOUBLE_EQ(ops[1].x, columna);
+        EXPECT_EQ(ops[0].fuente.Familia, QString::fromUtf8(c.familia));
+        EXPECT_EQ(ops[0].fuente.Ancho < 100, c.apretado);
+        if (c.mismaLinea) {
+            const double blanco = MetricasSistema().AnchoTexto(ops[0].fuente, QStringLiteral(" "));
+            EXPECT_LE(inicio + MetricasSistema().AnchoTexto(ops[0].fuente, texto), columna - blanco + 0.01);
+        }
+    }
 }
 
 // On a real PDF the narrowed and squeezed texts are there, in full and
@@ -1087,6 +1080,159 @@ TEST_F(ImpresionesEnPapel, RecintoSinEscaleraEnCadaPapel)
     }
 }
 
+
+// The statutory notebook with long values in every table of its front
+// pages, its registers (the seed and transport ones too) and its annex.
+void LlenaCuadernoLargo(Modelo& m)
+{
+    for (auto llena : {LlenaExplotacion, LlenaAsesor, LlenaMaquina, LlenaParcela, LlenaFinca, LlenaCultivo,
+                       LlenaTratamiento, LlenaRiego, LlenaLabor, LlenaAnalisis, LlenaAbonado, LlenaCosecha,
+                       LlenaRevision})
+        llena(m);
+    m.ExplotacionActual = 1;
+    Parcela& parcela = m.Parcelas[1];
+    parcela.NumCaptacionesParcela = 1;
+    parcela.CaptacionesParcela[1].NombreCaptacionParcela = kNombre;
+    parcela.CaptacionesParcela[1].CoordYCaptacionParcela = 4123456;
+    parcela.Zona2Parcela = -1;
+    CultivoCampaña& plan = UnaFila(m.CultivosCampaña);
+    plan.NombreCultivoCampaña = kNombre;
+    plan.FechaCultivoCampaña = kFecha;
+    plan.SuperficieCultivoCampaña = kCifra;
+    plan.NumParcelasCultivoCampaña = 1;
+    plan.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = kNombre;
+    m.Tratamientos[1].SemillaTratamiento = -1;
+    m.Tratamientos.Crece();
+    m.Tratamientos.Ultima() = m.Tratamientos[1];
+    m.Tratamientos.Ultima().SemillaTratamiento = 0;
+    m.Tratamientos.Ultima().VehiculosTratamiento = -1;
+    UnaFila(m.Residuos).TipoResiduo = kNombre;
+    m.CuadernoConCondicionalidad = -1;
+}
+
+// Where the ink of a text ends (its trailing blanks leave none).
+double FinDeTinta(const OperacionImpresa& op)
+{
+    QString tinta = op.texto;
+    while (tinta.endsWith(QLatin1Char(' ')))
+        tinta.chop(1);
+    return op.x + MetricasSistema().AnchoTexto(op.fuente, tinta);
+}
+
+// Whether ops[i] frames a table row: a staff or equipment row's 5-mm box,
+// or the top rule of a ruled table's row grid, whose right-hand side runs
+// 5 mm down from its end.
+bool MarcoDeFila(const std::vector<OperacionImpresa>& ops, size_t i)
+{
+    const OperacionImpresa& op = ops[i];
+    if (op.tipo == OperacionImpresa::Tipo::Caja)
+        return qAbs(op.y2 - op.y - 5) < 0.01;
+    if (op.tipo != OperacionImpresa::Tipo::Linea || op.y != op.y2 || i + 1 == ops.size())
+        return false;
+    const OperacionImpresa& lado = ops[i + 1];
+    return lado.tipo == OperacionImpresa::Tipo::Linea && lado.x == op.x2 && lado.x2 == op.x2 && lado.y == op.y &&
+           qAbs(lado.y2 - op.y - 5) < 0.01;
+}
+
+using TramoTextos = std::vector<const OperacionImpresa*>;
+
+// A run of texts cut where a text stands left of the one before it (or at
+// its column): each piece is what was printed left to right, as a row is.
+std::vector<TramoTextos> DeIzquierdaADerecha(const TramoTextos& tramo)
+{
+    std::vector<TramoTextos> piezas;
+    for (const OperacionImpresa* op : tramo) {
+        if (piezas.empty() || op->x <= piezas.back().back()->x)
+            piezas.emplace_back();
+        piezas.back().push_back(op);
+    }
+    return piezas;
+}
+
+// The items of one table row printed left to right share its line (a
+// drop of a whole line is a row broken in steps) and none runs into the next.
+void CompruebaFilaTabla(const TramoTextos& fila, size_t pagina, QStringList& partidas)
+{
+    for (size_t k = 1; k < fila.size(); ++k) {
+        const OperacionImpresa& a = *fila[k - 1];
+        const OperacionImpresa& b = *fila[k];
+        if (qAbs(b.y - a.y) > 1 || FinDeTinta(a) > b.x + 0.01)
+            partidas << QStringLiteral("página %1: «%2» de %3 a %4 mm en %5, «%6» desde %7 mm en %8")
+                            .arg(pagina + 1)
+                            .arg(a.texto.trimmed().left(30))
+                            .arg(a.x, 0, 'f', 1)
+                            .arg(FinDeTinta(a), 0, 'f', 1)
+                            .arg(a.y, 0, 'f', 1)
+                            .arg(b.texto.trimmed().left(30))
+                            .arg(b.x, 0, 'f', 1)
+                            .arg(b.y, 0, 'f', 1);
+    }
+}
+
+// The rows of the tables of a document that do not keep to their line:
+// the texts printed right before a row's frame (the row, and on a table's
+// first row its header) and right after it (the row a staff frame goes
+// before), each piece printed left to right.
+QStringList FilasPartidas(const DocumentoImpreso& doc)
+{
+    QStringList partidas;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const auto& ops = doc.paginas[n].operaciones;
+        TramoTextos tramo;
+        bool trasMarco = false;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i].tipo == OperacionImpresa::Tipo::Texto) {
+                if (!ops[i].texto.trimmed().isEmpty())
+                    tramo.push_back(&ops[i]);
+                continue;
+            }
+            const bool marco = MarcoDeFila(ops, i);
+            if (!tramo.empty()) {
+                const std::vector<TramoTextos> piezas = DeIzquierdaADerecha(tramo);
+                if (trasMarco)
+                    CompruebaFilaTabla(piezas.front(), n, partidas);
+                if (marco) {
+                    CompruebaFilaTabla(piezas.back(), n, partidas);
+                    if (piezas.size() > 1)
+                        CompruebaFilaTabla(piezas[piezas.size() - 2], n, partidas);
+                }
+                tramo.clear();
+                trasMarco = false;
+            }
+            // The parts of a frame follow its first rule; a rule across
+            // (a table's closing rule) or a box ends what follows a row.
+            const bool regla = ops[i].tipo == OperacionImpresa::Tipo::Caja || ops[i].y == ops[i].y2;
+            trasMarco = marco || (trasMarco && !regla);
+        }
+    }
+    return partidas;
+}
+
+// The statutory notebook on the narrower sheets the print dialog offers:
+// its columns, ruled tables and frames come closer in proportion to the
+// printable width while its texts keep their size. Every text starts on the
+// paper and every row of a table keeps to its line, a cell that would run
+// into the next one fitted to its own.
+TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        if (papel.indice == 1)
+            continue;   // on A4 the columns stay where they are
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaCuadernoLargo(modelo);
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeCuadernoCampo(nullptr, modelo);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_GT(doc.paginas.size(), 10u);
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+        EXPECT_EQ(T(FilasPartidas(doc)), T({}));
+    }
+}
 
 } // namespace
 
