@@ -5,11 +5,12 @@
 #include "statutory/registros_cuaderno.h"
 
 #include "base/textos.h"
-#include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "statutory/cuaderno.h"
+
+#include <QHash>
 
 #include <utility>
 #include <vector>
@@ -39,34 +40,36 @@ void CabeceraParcelas(Impresora& p, std::initializer_list<std::pair<const char*,
         p.Imprime(columna, QString::fromUtf8(texto), false);
 }
 
-// The crop of a plot: the last campaign crop whose plot list names it.
-QString CultivoDeParcela(const Modelo& m, const QString& parcela)
-{
-    QString cultivo;
-    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
-        const CultivoCampaña& c = m.CultivosCampaña[k];
-        const int n = qMin<int>(c.NumParcelasCultivoCampaña, CultivoCampaña::CapacidadParcelas(k));
-        for (int r = 1; r <= n; ++r)
-            if (c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña == parcela) {
-                cultivo = c.NombreCultivoCampaña;
-                break;
-            }
-    }
-    return cultivo;
-}
-
 struct CultivoParcelaCuaderno {
     QString cultivo;
     QString variedad;
 };
 
-CultivoParcelaCuaderno CultivoYVariedad(const Modelo& m, const Parcela& parcela)
+// The crop and variety of every plot (position 0 unused), found in one pass
+// over the crop plan's plot lists and one over the crop master: a plot's
+// crop is the last campaign crop whose list names it, its variety that of
+// the first crop of the master with that name.
+std::vector<CultivoParcelaCuaderno> CultivosDeParcelas(const Modelo& m)
 {
-    CultivoParcelaCuaderno c;
-    c.cultivo = CultivoDeParcela(m, parcela.NombreParcela);
-    if (!c.cultivo.isEmpty())
-        c.variedad = PrimeraVariedadCultivo(m, c.cultivo);
-    return c;
+    QHash<QString, QString> cultivoDe;
+    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
+        const CultivoCampaña& c = m.CultivosCampaña[k];
+        const int n = qMin<int>(c.NumParcelasCultivoCampaña, CultivoCampaña::CapacidadParcelas(k));
+        for (int r = 1; r <= n; ++r)
+            cultivoDe.insert(c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña, c.NombreCultivoCampaña);
+    }
+    QHash<QString, QString> variedadDe;
+    for (const Cultivo& c : m.Cultivos)
+        if (!variedadDe.contains(c.NombreCultivo))
+            variedadDe.insert(c.NombreCultivo, c.VariedadCultivo);
+    std::vector<CultivoParcelaCuaderno> cultivos(size_t(qMax(0, m.NumParcelas())) + 1);
+    for (int i = 1; i <= m.NumParcelas(); ++i) {
+        CultivoParcelaCuaderno& c = cultivos[size_t(i)];
+        c.cultivo = cultivoDe.value(m.Parcelas[i].NombreParcela);
+        if (!c.cultivo.isEmpty())
+            c.variedad = variedadDe.value(c.cultivo);
+    }
+    return cultivos;
 }
 
 void DerechaParcelas(Impresora& p, int fin, const QString& texto)
@@ -86,11 +89,12 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
                          {"Protección", 92},
                          {"Caudal riego", 104},
                          {"Sup.Útil", 118}});
+    const std::vector<CultivoParcelaCuaderno> cultivos = CultivosDeParcelas(m);
     for (int i = 1; i <= m.NumParcelas(); ++i) {
         const Parcela& q = m.Parcelas[i];
         if (q.NombreParcela.isEmpty())
             continue;
-        const CultivoParcelaCuaderno c = CultivoYVariedad(m, q);
+        const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
         ImprimeNumeroFila(p, i);
         p.Imprime(22, CeldaCuaderno(q.NombreParcela, 22), false);
         p.Imprime(50, CeldaCuaderno(q.ParajeParcela, 11), false);
@@ -106,7 +110,7 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
     p.Imprime(12, kNotaSuperficieParcelas, true);
     for (int i = 1; i <= m.NumParcelas(); ++i) {
         const Parcela& q = m.Parcelas[i];
-        const CultivoParcelaCuaderno c = CultivoYVariedad(m, q);
+        const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
         const std::pair<const QString&, int> celdas[] = {
             {q.NombreParcela, 22}, {q.ParajeParcela, 11}, {c.cultivo, 9}, {c.variedad, 9}};
         for (const auto& [valor, n] : celdas)
