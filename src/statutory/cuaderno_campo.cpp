@@ -88,10 +88,15 @@ void ImprimeCierreCuaderno(Impresora& p)
 // Every table goes through all the rows of its table, so a table that
 // prints counts its table's rows. The treatments fill up to eight tables,
 // the harvests two, the plantings two (their origin follows the planting);
-// every other register and annex table one.
+// every other register and annex table one. In the front pages each of the
+// three staff tables goes through the staff register, and the plots fill
+// two tables (their agronomic data and their enclosures).
 qint64 PasosCuadernoCampo(const Modelo& m)
 {
-    qint64 pasos = qint64(TablasRegistroTratamientos(m)) * m.Tratamientos.Num() + m.Analisis.Num()
+    qint64 pasos = 2 * qint64(m.NumParcelas()) + m.NumFincas() + m.NumCultivosCampaña();
+    if (m.Asesores.Num() > 0 || m.NumMaquinas() > 0)
+        pasos += 3 * qint64(m.Asesores.Num()) + m.NumMaquinas();
+    pasos += qint64(TablasRegistroTratamientos(m)) * m.Tratamientos.Num() + m.Analisis.Num()
         + 2 * qint64(m.Cosechas.Num()) + m.Abonados.Num() + m.Riegos.Num() + m.Labores.Num() + m.Revisiones.Num();
     if (m.CuadernoConCondicionalidad == -1)
         pasos += 2 * qint64(m.Plantaciones.Num()) + m.Desinfecciones.Num() + m.Residuos.Num()

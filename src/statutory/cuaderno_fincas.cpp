@@ -91,6 +91,7 @@ void ImprimeFincasCuaderno(Modelo& m, Impresora& p)
                   {"Parcela", 108},
                   {"Superf.", 118}});
     for (int f = 1; f <= m.NumFincas(); ++f) {
+        p.Cuenta();
         const Finca& finca = m.Fincas[f];
         if (finca.NombreFinca.isEmpty())
             continue;
@@ -132,6 +133,7 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
                   {"Parcelas afectadas", 99},
                   {"Superf.", 120}});
     for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
+        p.Cuenta();
         const CultivoCampaña& c = m.CultivosCampaña[k];
         if (c.NombreCultivoCampaña.isEmpty())
             continue;

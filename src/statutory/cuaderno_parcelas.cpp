@@ -91,6 +91,7 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
                          {"Sup.Útil", 118}});
     const std::vector<CultivoParcelaCuaderno> cultivos = CultivosDeParcelas(m);
     for (int i = 1; i <= m.NumParcelas(); ++i) {
+        p.Cuenta();
         const Parcela& q = m.Parcelas[i];
         if (q.NombreParcela.isEmpty())
             continue;
@@ -147,6 +148,7 @@ void ImprimeRecintos(Modelo& m, Impresora& p)
                          {"Superficie", 104},
                          {"Uso suelo", 116}});
     for (int i = 1; i <= m.NumParcelas(); ++i) {
+        p.Cuenta();
         const Parcela& q = m.Parcelas[i];
         if (q.NombreParcela.isEmpty())
             continue;

@@ -191,6 +191,7 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
             CompruebaSaltoPaginaFuente10(p);
         static const Destinatario ninguno;
         for (int i = 1; i <= ultima; ++i) {
+            p.Cuenta();
             if (nombre(i).isEmpty())
                 continue;
             const Destinatario* d = DestinatarioPersonal(m, nombre(i));
@@ -204,6 +205,8 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
         }
         marco.Fin();
     }
+    // The rows after the last named one, or all of them when none is.
+    p.Cuenta(m.Asesores.Num() - qMax(0, ultima));
     p.FontSize = 8;
     for (int i = 1; i <= ultima; ++i)
         if (nombre(i).size() > kNombrePersonal)
@@ -228,6 +231,7 @@ void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
     marco.TrasCabecera();
     CompruebaSaltoPaginaFuente10(p);
     for (int i = 1; i <= n; ++i) {
+        p.Cuenta();
         const Maquina& q = m.Maquinas[i];
         if (q.NombreMaquina.isEmpty())
             continue;

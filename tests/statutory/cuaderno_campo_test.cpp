@@ -171,10 +171,12 @@ TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
 }
 
 // The progress of the notebook counts every line of every register and
-// annex table it prints, and nothing else: when its last page is drawn the
-// steps done are the total it announced, so the bar reaches its end with
-// the work and not before. The treatments fill up to eight tables, the
-// plantings two.
+// annex table it prints, and every row its front pages go through (each of
+// the three staff tables the whole staff register, the plots two tables),
+// and nothing else: when its last page is drawn the steps done are the
+// total it announced, so the bar reaches its end with the work and not
+// before, nor moves on past it. The treatments fill up to eight tables,
+// the plantings two.
 TEST_F(CuadernoCampo, ElProgresoTerminaConElTrabajo)
 {
     using T = Tratamiento;
@@ -185,17 +187,20 @@ TEST_F(CuadernoCampo, ElProgresoTerminaConElTrabajo)
         std::vector<qint16 T::*> marcas;
         bool alternativas;
         bool condicionalidad;
+        bool delanteras;   // staff, a machine, plots, farms and crops
         qint64 pasos;
     } casos[] = {
-        {"sin registros", {}, false, false, 0},
-        {"ordinarios", {nullptr}, false, false, 3 * 2},
-        {"con alternativas", {nullptr}, true, false, 4 * 2},
+        {"sin registros", {}, false, false, false, 0},
+        {"ordinarios", {nullptr}, false, false, false, 3 * 2},
+        {"con alternativas", {nullptr}, true, false, false, 4 * 2},
         {"todas las tablas",
          {nullptr, &T::SemillaTratamiento, &T::PostcosechaTratamiento, &T::LocalesTratamiento,
           &T::VehiculosTratamiento},
-         true, false, 8 * 6},
-        {"solo especiales", {&T::SemillaTratamiento, &T::LocalesTratamiento}, true, false, 2 * 3},
-        {"anexo y cosechas", {nullptr}, false, true, 3 * 2 + 2 * 2 + 1 + 2 * 1},
+         true, false, false, 8 * 6},
+        {"solo especiales", {&T::SemillaTratamiento, &T::LocalesTratamiento}, true, false, false, 2 * 3},
+        {"anexo y cosechas", {nullptr}, false, true, false, 3 * 2 + 2 * 2 + 1 + 2 * 1},
+        {"páginas delanteras", {}, false, false, true, 3 * 2 + 1 + 2 * 3 + 2 + 2},
+        {"delanteras y registros", {nullptr}, false, false, true, 3 * 2 + 1 + 2 * 3 + 2 + 2 + 3 * 2},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -218,6 +223,26 @@ TEST_F(CuadernoCampo, ElProgresoTerminaConElTrabajo)
             NuevaFila(modelo.Plantaciones).ViveroPlantacion = QStringLiteral("Vivero");
             NuevaFila(modelo.Residuos).TipoResiduo = QStringLiteral("Envases");
             NuevaFila(modelo.Cosechas).ProductoCosecha = QStringLiteral("Aceituna");
+        }
+        if (c.delanteras) {
+            NuevaFila(modelo.Asesores).NombreAsesor = QStringLiteral("Ana");
+            NuevaFila(modelo.Asesores).NombreTratadorAsesor = QStringLiteral("Luis");
+            NuevaFila(modelo.Maquinas).NombreMaquina = QStringLiteral("Atomizador");
+            for (const char* nombre : {"Norte", "", "Sur"}) {
+                Parcela& q = NuevaFila(modelo.Parcelas);
+                q.NombreParcela = QString::fromUtf8(nombre);
+                q.NumRecintosParcela = 1;
+            }
+            for (int k = 0; k < 2; ++k) {
+                Finca& f = NuevaFila(modelo.Fincas);
+                f.NombreFinca = QStringLiteral("Finca");
+                f.NumParcelasFinca = 1;
+                f.ParcelasFinca[1].ReferenciaParcelaFinca = QStringLiteral("Norte");
+                CultivoCampaña& cultivo = NuevaFila(modelo.CultivosCampaña);
+                cultivo.NombreCultivoCampaña = QStringLiteral("Olivar");
+                cultivo.NumParcelasCultivoCampaña = 1;
+                cultivo.ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QStringLiteral("Sur");
+            }
         }
         Impresora p;
         p.EscalaMilimetros();
