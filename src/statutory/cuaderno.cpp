@@ -122,10 +122,22 @@ void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, cons
         p.CurrentY += 0.4;
 }
 
+namespace {
+
+// A table's right edge on the sheet: where the layout puts it, but never
+// past the printable width (some registers' grids end 1 to 3 mm beyond it,
+// where nothing is printed).
+double DerechaTablaCuaderno(const Impresora& p, double derecha)
+{
+    return qMin(XEnPagina(p, derecha), p.ScaleWidth());
+}
+
+} // namespace
+
 void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla)
 {
     const double y = p.CurrentY;
-    const double r = XEnPagina(p, rejilla.Derecha);
+    const double r = DerechaTablaCuaderno(p, rejilla.Derecha);
     const double x0 = XEnPagina(p, kBordeTablaCuaderno);
     RayaCuaderno(p, x0, y, r, y);
     RayaCuaderno(p, r, y, r, y + kAltoFilaCuaderno);
@@ -148,7 +160,7 @@ void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla)
 void CierraTablaCuaderno(Impresora& p, double derecha)
 {
     const double y = p.CurrentY + 3.5;
-    RayaCuaderno(p, XEnPagina(p, kBordeTablaCuaderno), y, XEnPagina(p, derecha), y);
+    RayaCuaderno(p, XEnPagina(p, kBordeTablaCuaderno), y, DerechaTablaCuaderno(p, derecha), y);
     p.CurrentY -= 2.5;
     p.FontSize = 8;
 }

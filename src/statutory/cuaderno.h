@@ -123,12 +123,14 @@ struct RejillaCuaderno {
     std::vector<double> Interiores;
 };
 
-// The row's frame at the current Y (5 mm high, from x 14 mm), Y back where
-// it was and CompruebaSaltoPaginaFuente10: the DibujaFila of every table.
+// The row's frame at the current Y (5 mm high, from x 14 mm; its right edge
+// no further than the printable width), Y back where it was and
+// CompruebaSaltoPaginaFuente10: the DibujaFila of every table.
 void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla);
 // What follows each row's items: Y - 0.5 mm, the row's frame, Y + 1.5 mm.
 void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla);
-// After the last row: the bottom rule from x 14 mm to `derecha` at Y + 3.5 mm,
+// After the last row: the bottom rule from x 14 mm to `derecha` (no further
+// than the printable width) at Y + 3.5 mm,
 // Y - 2.5 mm, 8 pt for the legends and notes at column 12.
 void CierraTablaCuaderno(Impresora& p, double derecha);
 

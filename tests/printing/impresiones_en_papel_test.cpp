@@ -1208,6 +1208,41 @@ QStringList FilasPartidas(const DocumentoImpreso& doc)
     return partidas;
 }
 
+// The registers' grids that the layout ends 1 to 3 mm past the printable
+// width (at 201 to 203 mm of 200 on A4) end at its edge on every sheet,
+// their rules and closing rules drawn up to it, not into the margin where
+// they are lost.
+TEST_F(ImpresionesEnPapel, RayasDelCuadernoHastaElBordeDelArea)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaCuadernoLargo(modelo);
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeCuadernoCampo(nullptr, modelo);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        const double ancho = AreaImprimible(doc.ajustes).width();
+        QStringList rayas;
+        double derecha = 0;
+        for (size_t n = 0; n < doc.paginas.size(); ++n)
+            for (const OperacionImpresa& op : doc.paginas[n].operaciones) {
+                if (op.tipo == OperacionImpresa::Tipo::Texto)
+                    continue;
+                derecha = qMax(derecha, qMax(op.x, op.x2));
+                if (qMax(op.x, op.x2) > ancho + 1e-9)
+                    rayas << QStringLiteral("página %1: de %2 a %3 mm").arg(n + 1).arg(op.x).arg(op.x2);
+            }
+        EXPECT_EQ(T(rayas), T({}));
+        // The widest grids reach the edge; on a turned sheet, wide enough,
+        // their place.
+        EXPECT_NEAR(derecha, qMin(ancho, 203.0), 1e-9);
+    }
+}
+
 // The statutory notebook on the narrower sheets the print dialog offers:
 // its columns, ruled tables and frames come closer in proportion to the
 // printable width while its texts keep their size. Every text starts on the

@@ -160,16 +160,18 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     EXPECT_DOUBLE_EQ(fila2, fila1 + 5);
     EXPECT_FALSE(Busca(Doc(), QStringLiteral("Nº Orden"))->fuente.Subrayada);
 
-    // Each row's frame: its top 0.5 mm above the text, from 14 to 201 mm,
-    // verticals of 5 mm at the edges and the inner x; the bottom rule.
+    // Each row's frame: its top 0.5 mm above the text, from 14 mm to the
+    // edge of the printable width at 200 mm (the layout's right edge, 201 mm,
+    // is past it, where nothing prints), verticals of 5 mm at the edges and
+    // the inner x; the bottom rule.
     std::vector<OperacionImpresa> rayas;
     for (const OperacionImpresa& o : Doc().paginas[0].operaciones)
         if (o.tipo == OperacionImpresa::Tipo::Linea)
             rayas.push_back(o);
-    const std::vector<double> verticales = {201, 14, 32, 53, 86.5, 121, 153, 185};
+    const std::vector<double> verticales = {200, 14, 32, 53, 86.5, 121, 153, 185};
     ASSERT_EQ(rayas.size(), 2 * (1 + verticales.size()) + 1);
     EXPECT_DOUBLE_EQ(rayas[0].x, 14);
-    EXPECT_DOUBLE_EQ(rayas[0].x2, 201);
+    EXPECT_DOUBLE_EQ(rayas[0].x2, 200);
     EXPECT_DOUBLE_EQ(rayas[0].y, fila1 - 0.5);
     for (size_t k = 0; k < verticales.size(); ++k) {
         EXPECT_DOUBLE_EQ(rayas[1 + k].x, verticales[k]) << k;
@@ -177,7 +179,7 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     }
     const OperacionImpresa& cierre = rayas.back();
     EXPECT_DOUBLE_EQ(cierre.x, 14);
-    EXPECT_DOUBLE_EQ(cierre.x2, 201);
+    EXPECT_DOUBLE_EQ(cierre.x2, 200);
     EXPECT_DOUBLE_EQ(cierre.y, fila2 - 0.5 + 5);
     // The close: the page number at 280 mm and a fresh page at 20 mm.
     const auto textos = TextosDePagina(Doc().paginas[0]);
