@@ -503,3 +503,28 @@ TEST(ListaJustificaciones, LaCuentaNumero51SeRechaza)
 }
 
 } // namespace prueba_form_ges_justificacion_test
+
+namespace prueba_form_ges_justificacion_test {
+
+// A pest count whose file cannot be written: the editor stays open with its
+// lines (the writer has said why); Cancel then drops the new count.
+TEST(FormGesJustificacion, UnaGrabacionFallidaDejaElEditorAbierto)
+{
+    Conteos c;
+    ASSERT_TRUE(QDir().mkpath(c.Fichero(QStringLiteral("Justificacion "))));
+    auto w = c.NuevoConteo();
+    Elige(*w, "ComboPerjudicial", kPulgon);
+    Cuentas(*w, "Perjudicial", "5", "0", "12");
+    Pulsa(*w, "AgregarPerjudicial");
+    Pulsa(*w, "Aceptar");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(c.errores.isEmpty());
+    ASSERT_EQ(c.m->Justificaciones.Num(), 1);
+    EXPECT_EQ(c.m->Justificaciones[1].NumInsectosJustificacion, 1);
+    EXPECT_EQ(Hijo<QListWidget>(*w, "ListaPerjudicial")->count(), 1);
+    Pulsa(*w, "Cancelar");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(c.m->Justificaciones.Num(), 0);
+}
+
+} // namespace prueba_form_ges_justificacion_test

@@ -423,3 +423,30 @@ TEST(FormGesOrden, MarcaDeAbonoCambiaLaLista)
 }
 
 } // namespace prueba_form_ges_orden_test
+
+namespace prueba_form_ges_orden_test {
+
+// An order whose file cannot be written: the editor stays open with what was
+// typed (the writer has said why), the file keeps the stored order, and
+// Cancel then puts the row back as it was.
+TEST(FormGesOrden, UnaGrabacionFallidaDejaElEditorAbierto)
+{
+    Banco b;
+    b.Ordenes(2);
+    const QString fichero = b.Fichero(QStringLiteral("Orden "));
+    ASSERT_TRUE(QFile::remove(fichero));
+    ASSERT_TRUE(QDir().mkpath(fichero));
+    auto w = b.Editada(2);
+    Clima(*w, QStringLiteral("Viento"));
+    Pulsa(*w, "AceptarOrden");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(b.errores.isEmpty());
+    EXPECT_EQ(b.m->Ordenes[2].ClimaOrden, QStringLiteral("Viento"));
+    Pulsa(*w, "Cancelar");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(b.m->Ordenes.Num(), 2);
+    EXPECT_EQ(b.m->Ordenes[2].ClimaOrden, QStringLiteral("Clima 2"));
+    EXPECT_EQ(b.m->EdicionOrden.Modificado, 0);
+}
+
+} // namespace prueba_form_ges_orden_test
