@@ -253,22 +253,42 @@ void FormGesGastosCultivos::RellenaCultivos()
     }
 }
 
-void FormGesGastosCultivos::SigueAlPlan()
+bool FormGesGastosCultivos::SigueAlPlan()
 {
     QList<QPair<QString, float>> plan;
     for (const CultivoCampaña& c : m_.CultivosCampaña)
         plan.append({c.NombreCultivoCampaña, c.SuperficieCultivoCampaña});
     if (plan == plan_)
-        return;
+        return false;
     const QString antes = cultivo_->currentText();
     RellenaCultivos();
     const int fila = cultivo_->findText(antes, Qt::MatchExactly | Qt::MatchCaseSensitive);
     cultivoElegido_ = m_.CultivosCampaña.Num() > 0 ? qMax(fila, 0) + 1 : 0;
     cultivo_->setCurrentIndex(cultivoElegido_ - 1);
     BorraTotales();
-    if (cultivoElegido_ > 0)
+    if (cultivoElegido_ > 0) {
         MuestraCultivo();
+    } else {
+        // No crop left: the headings name none.
+        for (BloqueHoja& b : bloques_)
+            b.cabecera->setText(kTitulosHoja[int(b.lista)]);
+    }
     RellenaTodas();
+    return true;
+}
+
+// A row struck out is the entry the row shows: rows shown before the book,
+// the investments or the notebook changed would strike the entry that now
+// stands at their place. The selections go with the old rows.
+void FormGesGastosCultivos::AlActivar()
+{
+    if (SigueAlPlan() || CambiosHoja(m_) == cambiosFuentes_)
+        return;
+    RellenaTodas();
+    for (BloqueHoja& b : bloques_) {
+        b.excluir->setEnabled(false);
+        b.incluir->setEnabled(false);
+    }
 }
 
 // The crop's share, the share's caption and the list headings by the crop
@@ -288,6 +308,7 @@ void FormGesGastosCultivos::MuestraCultivo()
 
 void FormGesGastosCultivos::RellenaTodas()
 {
+    cambiosFuentes_ = CambiosHoja(m_);
     for (BloqueHoja& b : bloques_)
         RellenaLista(b);
 }

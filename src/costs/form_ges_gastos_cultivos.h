@@ -70,8 +70,12 @@ private:
     // The crop list and the cropped surface from the campaign's crop plan.
     void RellenaCultivos();
     // Back from another window where the crop plan changed: the list
-    // follows it, the crop shown kept when it is still there.
-    void SigueAlPlan();
+    // follows it, the crop shown kept when it is still there. Whether the
+    // lists were made again.
+    bool SigueAlPlan();
+    // Back from another window: the crop plan followed, and the lists made
+    // again when the tables they come from changed meanwhile.
+    void AlActivar();
 
     void EligeCampaña(int indice);
     void EligeCultivo(int indice);
@@ -113,6 +117,8 @@ private:
     float superficieTotal_ = 0;
     // The crops and areas the list was filled from.
     QList<QPair<QString, float>> plan_;
+    // The change stamp of the tables the lists came from (CambiosHoja).
+    quint64 cambiosFuentes_ = 0;
     bool modificado_ = false;
     bool cerrado_ = false;
     std::function<double()> hoy_;

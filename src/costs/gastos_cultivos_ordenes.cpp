@@ -150,7 +150,7 @@ void FormGesGastosCultivos::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !cerrado_)
-        SigueAlPlan();
+        AlActivar();
 }
 
 // The close box (the window system's own close) leaves as "Salir sin

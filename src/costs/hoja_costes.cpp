@@ -4,6 +4,8 @@
 #include "core/importes.h"
 #include "core/modelo.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kAmortizacionesHoja = QStringLiteral("Amortizaciones");
@@ -190,6 +192,14 @@ HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s)
     h.listas[1] = RellenaGastosComunes(m, s);
     h.listas[2] = RellenaGastosOperaciones(m, s);
     return h;
+}
+
+quint64 CambiosHoja(const Modelo& m)
+{
+    return std::max({m.Apuntes.Cambios(), m.Amortizaciones.Cambios(), m.Labores.Cambios(), m.Tratamientos.Cambios(),
+                     m.Analisis.Cambios(), m.Abonados.Cambios(), m.Riegos.Cambios(), m.Cosechas.Cambios(),
+                     m.Plantaciones.Cambios(), m.Estructurales.Cambios(), m.Rastrojos.Cambios(),
+                     m.Partes.Cambios()});
 }
 
 TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)

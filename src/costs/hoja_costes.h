@@ -79,6 +79,9 @@ struct HojaCostes {
     const ListaCostes& Lista(ListaHoja l) const { return listas[size_t(l)]; }
 };
 HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s);
+// The latest change stamp of the tables the lists come from: the book, the
+// investments and the ten notebook tables.
+quint64 CambiosHoja(const Modelo& m);
 
 // The sheet's totals. Every crop bears its share of the general expenses,
 // not their whole sum: the grand total adds the share.

@@ -4,6 +4,7 @@
 // listing's grids, its export read back and its printout.
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "costs/costs.h"
@@ -330,6 +331,42 @@ TEST_F(GastosCultivos, ElPlanDeCultivosCambiadoMientrasEstaAbierta)
     EXPECT_EQ(L("Label7"), QStringLiteral("GASTOS COMUNES AL CULTIVO: Almendro"));
     EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("75.00"));
     EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("0.00"));
+}
+
+// An entry taken out of the book while the sheet was open: back on the
+// sheet the lists are made again, and the row struck out is the entry it
+// shows, not the one that moved up to its old place.
+TEST_F(GastosCultivos, VolverTrasQuitarUnApunteExcluyeElQueSeVe)
+{
+    Abre();
+    Activa(*f);
+    QWidget otra;
+    Activa(otra);
+    ASSERT_TRUE(QuitaApunte(m, 1).grabado);
+    Activa(*f);
+    EXPECT_EQ(Columna(G("GridExplotaciones"), 0, 2), (QStringList{"1", ""}));
+    EXPECT_EQ(Fila(G("GridComunes"), 1)[0], QStringLiteral("2"));
+    EXPECT_FALSE(Boton(*f, "BotonExcluirComunes")->isEnabled());
+    PulsaFila(G("GridComunes"), 1);
+    Pulsa(*f, "BotonExcluirComunes");
+    EXPECT_EQ(m.ExcluidoGastoComunOperacion[2], -1);
+    EXPECT_EQ(m.ExcluidoGastoComunOperacion[3], 0);
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("0.00"));
+}
+
+// Every crop taken out of the plan: the headings name none.
+TEST_F(GastosCultivos, SinCultivosLasCabecerasNoNombranNinguno)
+{
+    Abre();
+    Activa(*f);
+    QWidget otra;
+    Activa(otra);
+    m.CultivosCampaña.Redimensiona(0);
+    Activa(*f);
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboCultivo")->count(), 0);
+    EXPECT_EQ(L("Label5"), QStringLiteral("GASTOS GENERALES DE LA EXPLOTACIÓN PARA EL CULTIVO: "));
+    EXPECT_EQ(L("Label7"), QStringLiteral("GASTOS COMUNES AL CULTIVO: "));
+    EXPECT_EQ(L("Label9"), QStringLiteral("GASTOS POR OPERACIONES AL CULTIVO: "));
 }
 
 // Another holding about to load: the changed marks are stored, the sheet
