@@ -1,56 +1,147 @@
 #include "ventanas/operaciones.h"
 
 #include "base/textos.h"
+#include "base/fichero.h"
 #include "core/ficheros.h"
 #include "core/modelo.h"
 
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
-#include <iterator>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The listing runs to hundreds of thousands of lines at the tables' row
-// limits and is rebuilt at every stored entry: every piece is appended in
-// place, each text read where it stands (a row's text is never copied), and
-// each day's date is written once for all the lines of that day.
+// The listing runs to hundreds of thousands of lines (tens of megabytes) at
+// the tables' row limits and is rebuilt at every stored entry. It is written
+// at once in UTF-8, as the document is saved, piece by piece into the file:
+// never a whole text to be converted, nor the whole document in memory,
+// whose fresh pages cost more than the writing itself. The rows are put in
+// day order by their places alone, and each day's date is written once.
+
+std::string_view Trozo(const QByteArray& b) { return {b.constData(), size_t(b.size())}; }
+
+// The listing's bytes, gathered in a small buffer that is handed on each
+// time it fills: the document, tens of megabytes at the row limits, is
+// never held whole, and the memory it passes through is touched once.
+class Salida {
+public:
+    explicit Salida(const VuelcaBytes& vuelca) : vuelca_(vuelca), datos_(new char[kCapacidad]) {}
+
+    void Literal(std::string_view t)
+    {
+        if (qsizetype(t.size()) > kCapacidad) {
+            Vacia();
+            Entrega(t.data(), qsizetype(t.size()));
+            return;
+        }
+        std::memcpy(Sitio(qsizetype(t.size())), t.data(), t.size());
+        fin_ += qsizetype(t.size());
+    }
+    void Texto(QStringView t);
+    void Numero(float valor) { Texto(TextoNumero(valor)); }
+    void Numero(double valor) { Texto(TextoNumero(valor)); }
+    // A line's start: a line feed, a blank and the date of `dia`, whose text
+    // is made once for all the lines of a day.
+    void Fecha(double dia);
+
+    // Hands on what is left; false when any piece could not be.
+    bool Termina()
+    {
+        Vacia();
+        return bien_;
+    }
+
+private:
+    static constexpr qsizetype kCapacidad = qsizetype(1) << 16;
+
+    // Room for n more bytes (n at most kCapacidad).
+    char* Sitio(qsizetype n)
+    {
+        if (kCapacidad - fin_ < n)
+            Vacia();
+        return datos_.get() + fin_;
+    }
+    void Vacia()
+    {
+        Entrega(datos_.get(), fin_);
+        fin_ = 0;
+    }
+    void Entrega(const char* p, qsizetype n)
+    {
+        if (n > 0 && bien_)
+            bien_ = vuelca_(p, n);
+    }
+
+    const VuelcaBytes& vuelca_;
+    std::unique_ptr<char[]> datos_;
+    qsizetype fin_ = 0;
+    bool bien_ = true;
+    QStringEncoder utf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    bool hayDia_ = false;
+    double dia_ = 0;
+    QByteArray fecha_;
+};
+
+void Salida::Texto(QStringView t)
+{
+    if (t.isEmpty())
+        return;
+    // A UTF-16 unit never takes more than three bytes.
+    if (3 * t.size() > kCapacidad) {
+        const QByteArray b = t.toUtf8();
+        Literal(Trozo(b));
+        return;
+    }
+    char* inicio = Sitio(3 * t.size());
+    char* final = utf8_.appendToBuffer(inicio, t);
+    if (utf8_.hasError()) {
+        // A lone surrogate half: the encoder writes U+FFFD for it, where a
+        // text converted whole writes "?", as the document always had it.
+        // Every text stands between plain characters, so converting it alone
+        // gives the bytes of the whole.
+        utf8_.resetState();
+        const QByteArray b = t.toUtf8();
+        std::memcpy(inicio, b.constData(), size_t(b.size()));
+        final = inicio + b.size();
+    }
+    fin_ += final - inicio;
+}
+
+void Salida::Fecha(double dia)
+{
+    if (!hayDia_ || dia != dia_) {
+        hayDia_ = true;
+        dia_ = dia;
+        fecha_ = FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
+    }
+    Literal("\n ");
+    Literal(Trozo(fecha_));
+}
 
 QStringView Vista(const QString& t) { return t; }
 QStringView Vista(const TextoFila& t) { return t.Vista(); }
 
-void Numero(QString& s, float valor) { s += TextoNumero(valor); }
-
-QString FechaTexto(double dia)
-{
-    return FechaDeDiaOle(dia).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// One dated row to list: its day, the position of its table in the listing
-// order, and its row in that table.
-struct Entrada {
-    double dia;
-    int orden;
-    int fila;
-};
-
 // The piece is added when its field is filled: a row with nothing filled in
 // still gives its date.
-void Pieza(QString& s, QStringView prefijo, QStringView valor)
+void Pieza(Salida& s, std::string_view prefijo, QStringView valor)
 {
     if (!valor.isEmpty()) {
-        s += prefijo;
-        s += valor;
+        s.Literal(prefijo);
+        s.Texto(valor);
     }
 }
 
 // Each text that is filled in, after its prefix, in the order given.
-using PiezasTexto = std::initializer_list<std::pair<QStringView, QStringView>>;
+using PiezasTexto = std::initializer_list<std::pair<std::string_view, QStringView>>;
 
-void Piezas(QString& s, PiezasTexto piezas)
+void Piezas(Salida& s, PiezasTexto piezas)
 {
     for (const auto& [prefijo, valor] : piezas)
         Pieza(s, prefijo, valor);
@@ -59,219 +150,285 @@ void Piezas(QString& s, PiezasTexto piezas)
 // The products of a fertilisation or an order: each quantity in Kg/lt, then
 // its product; only the first quantity goes without the " +" that joins it
 // to the one before.
-void ConProductos(QString& s, std::initializer_list<std::pair<float, QStringView>> productos)
+void ConProductos(Salida& s, std::initializer_list<std::pair<float, QStringView>> productos)
 {
     bool primero = true;
     for (const auto& [cantidad, producto] : productos) {
         if (cantidad != 0) {
             if (!primero)
-                s += u" +";
-            Numero(s, cantidad);
-            s += u" Kg/lt";
+                s.Literal(" +");
+            s.Numero(cantidad);
+            s.Literal(" Kg/lt");
         }
-        Pieza(s, u" de ", producto);
+        Pieza(s, " de ", producto);
         primero = false;
     }
 }
 
 // What one row of each table says after its date, appended to the listing.
 
-void FraseLabor(const Modelo&, const Labor& r, QString& s)
+void FraseLabor(const Modelo&, const Labor& r, Salida& s)
 {
-    Pieza(s, u"Labor de ", Vista(r.NombreLabor));
-    s += u" tiempo de";
-    Numero(s, r.DuracionLabor);
-    s += u" horas";
-    Piezas(s, {{u" en finca ", Vista(r.FincaLabor)}, {u" con ", Vista(r.MaquinariaLabor)}});
+    Pieza(s, "Labor de ", Vista(r.NombreLabor));
+    s.Literal(" tiempo de");
+    s.Numero(r.DuracionLabor);
+    s.Literal(" horas");
+    Piezas(s, {{" en finca ", Vista(r.FincaLabor)}, {" con ", Vista(r.MaquinariaLabor)}});
 }
 
-void FraseTratamiento(const Modelo&, const Tratamiento& r, QString& s)
+void FraseTratamiento(const Modelo&, const Tratamiento& r, Salida& s)
 {
-    Piezas(s, {{u"Tratamiento en finca: ", Vista(r.FincaTratamiento)},
-               {u" realizado por ", Vista(r.AplicadorTratamiento)},
-               {u" con producto ", Vista(r.Producto1Tratamiento)},
-               {u" mas ", Vista(r.Producto2Tratamiento)},
-               {u" mas ", Vista(r.Producto3Tratamiento)}});
+    Piezas(s, {{"Tratamiento en finca: ", Vista(r.FincaTratamiento)},
+               {" realizado por ", Vista(r.AplicadorTratamiento)},
+               {" con producto ", Vista(r.Producto1Tratamiento)},
+               {" mas ", Vista(r.Producto2Tratamiento)},
+               {" mas ", Vista(r.Producto3Tratamiento)}});
 }
 
-void FraseAnalisis(const Modelo&, const Analisis& r, QString& s)
+void FraseAnalisis(const Modelo&, const Analisis& r, Salida& s)
 {
-    Piezas(s, {{u"Analítica en laboratorio: ", Vista(r.LaboratorioAnalisis)},
-               {u". Nº boletín: ", Vista(r.BoletinAnalisis)},
-               {u". Objeto: ", Vista(r.ObjetoAnalisis)}});
+    Piezas(s, {{"Analítica en laboratorio: ", Vista(r.LaboratorioAnalisis)},
+               {". Nº boletín: ", Vista(r.BoletinAnalisis)},
+               {". Objeto: ", Vista(r.ObjetoAnalisis)}});
 }
 
-void FraseAbonado(const Modelo&, const Abonado& r, QString& s)
+void FraseAbonado(const Modelo&, const Abonado& r, Salida& s)
 {
-    Piezas(s, {{u"Finca a fertilizar: ", Vista(r.FincaAbonado)}, {u" con cultivo de: ", Vista(r.CultivoAbonado)}});
-    s += u". Fertilizantes aplicados: ";
+    Piezas(s, {{"Finca a fertilizar: ", Vista(r.FincaAbonado)}, {" con cultivo de: ", Vista(r.CultivoAbonado)}});
+    s.Literal(". Fertilizantes aplicados: ");
     ConProductos(s, {{r.Cantidad1Abonado, Vista(r.Producto1Abonado)},
                      {r.Cantidad2Abonado, Vista(r.Producto2Abonado)},
                      {r.Cantidad3Abonado, Vista(r.Producto3Abonado)},
                      {r.Cantidad4Abonado, Vista(r.Producto4Abonado)}});
 }
 
-void FraseRiego(const Modelo&, const Riego& r, QString& s)
+void FraseRiego(const Modelo&, const Riego& r, Salida& s)
 {
-    Piezas(s, {{u"Finca a regar: ", Vista(r.FincaRiego)}, {u" Modalidad: ", Vista(r.ModalidadRiego)}});
+    Piezas(s, {{"Finca a regar: ", Vista(r.FincaRiego)}, {" Modalidad: ", Vista(r.ModalidadRiego)}});
     if (r.DosisRiego != 0) {
-        s += u" .Dosis: ";
-        Numero(s, r.DosisRiego);
+        s.Literal(" .Dosis: ");
+        s.Numero(r.DosisRiego);
     }
 }
 
-void FraseCosecha(const Modelo& m, const Cosecha& r, QString& s)
+void FraseCosecha(const Modelo& m, const Cosecha& r, Salida& s)
 {
-    Piezas(s, {{u"Venta cosecha obtenido de finca: ", Vista(r.FincaCosecha)},
-               {u"Vendido a: ", Vista(r.ReceptorCosecha)}});
+    Piezas(s, {{"Venta cosecha obtenido de finca: ", Vista(r.FincaCosecha)},
+               {"Vendido a: ", Vista(r.ReceptorCosecha)}});
     if (r.CantidadCosecha != 0) {
-        s += u"     Son:";
-        Numero(s, r.CantidadCosecha);
-        s += u' ';
-        s += Vista(r.UnidadesCosecha);
+        s.Literal("     Son:");
+        s.Numero(r.CantidadCosecha);
+        s.Literal(" ");
+        s.Texto(Vista(r.UnidadesCosecha));
     }
     if (r.PrecioCosecha != 0) {
-        s += u" a:";
-        Numero(s, r.PrecioCosecha);
-        s += u' ';
-        s += m.SignoMoneda;
+        s.Literal(" a:");
+        s.Numero(r.PrecioCosecha);
+        s.Literal(" ");
+        s.Texto(m.SignoMoneda);
     }
-    Pieza(s, u" de:", Vista(r.ProductoCosecha));
+    Pieza(s, " de:", Vista(r.ProductoCosecha));
 }
 
-void FraseRevision(const Modelo&, const Revision& r, QString& s)
+void FraseRevision(const Modelo&, const Revision& r, Salida& s)
 {
-    Piezas(s, {{u"Maquinaria a o equipo a revisar: ", Vista(r.MaquinariaRevision)},
-               {u". Realizado por: ", Vista(r.EmpresaRevision)}});
+    Piezas(s, {{"Maquinaria a o equipo a revisar: ", Vista(r.MaquinariaRevision)},
+               {". Realizado por: ", Vista(r.EmpresaRevision)}});
 }
 
-void FrasePlantacion(const Modelo&, const Plantacion& r, QString& s)
+void FrasePlantacion(const Modelo&, const Plantacion& r, Salida& s)
 {
-    Piezas(s, {{u"Plantación en finca: ", Vista(r.FincaPlantacion)}, {u". Procedente de: ", Vista(r.ViveroPlantacion)}});
+    Piezas(s, {{"Plantación en finca: ", Vista(r.FincaPlantacion)}, {". Procedente de: ", Vista(r.ViveroPlantacion)}});
 }
 
 // The registers of a "what, and where or by whom" kind: the first piece
 // names the what; the second joins it with `junto`, or stands alone as
 // `solo` when there is no what.
-void QueYDonde(QString& s, QStringView que, QStringView prefijo, QStringView donde, QStringView junto,
-               QStringView solo)
+void QueYDonde(Salida& s, QStringView que, std::string_view prefijo, QStringView donde, std::string_view junto,
+               std::string_view solo)
 {
     Pieza(s, prefijo, que);
     Pieza(s, que.isEmpty() ? solo : junto, donde);
 }
 
-void FraseMantenimiento(const Modelo&, const Mantenimiento& r, QString& s)
+void FraseMantenimiento(const Modelo&, const Mantenimiento& r, Salida& s)
 {
-    QueYDonde(s, Vista(r.TipoMantenimiento), u"Operación de mantenimiento de: ", Vista(r.InstalacionMantenimiento),
-              u" en equipo: ", u"Máquina/equipo: ");
-    Pieza(s, u", realizado por: ", Vista(r.PersonaMantenimiento));
+    QueYDonde(s, Vista(r.TipoMantenimiento), "Operación de mantenimiento de: ", Vista(r.InstalacionMantenimiento),
+              " en equipo: ", "Máquina/equipo: ");
+    Pieza(s, ", realizado por: ", Vista(r.PersonaMantenimiento));
 }
 
-void FraseDesinfeccion(const Modelo&, const Desinfeccion& r, QString& s)
+void FraseDesinfeccion(const Modelo&, const Desinfeccion& r, Salida& s)
 {
-    Piezas(s, {{u"Desinfección/limpieza de: ", Vista(r.TipoDesinfeccion)},
-               {u" de local/equipo: ", Vista(r.NombreDesinfeccion)},
-               {u" realizado por: ", Vista(r.PersonaDesinfeccion)}});
+    Piezas(s, {{"Desinfección/limpieza de: ", Vista(r.TipoDesinfeccion)},
+               {" de local/equipo: ", Vista(r.NombreDesinfeccion)},
+               {" realizado por: ", Vista(r.PersonaDesinfeccion)}});
 }
 
-void FraseEstructural(const Modelo&, const Estructural& r, QString& s)
+void FraseEstructural(const Modelo&, const Estructural& r, Salida& s)
 {
-    QueYDonde(s, Vista(r.NombreEstructural), u"Actuación sobre el elemento estructural: ", Vista(r.FincaEstructural),
-              u" realizado en la finca: ", u"Cambios estructurales realizados en la finca: ");
-    Pieza(s, u" por el motivo: ", Vista(r.MotivoEstructural));
+    QueYDonde(s, Vista(r.NombreEstructural), "Actuación sobre el elemento estructural: ", Vista(r.FincaEstructural),
+              " realizado en la finca: ", "Cambios estructurales realizados en la finca: ");
+    Pieza(s, " por el motivo: ", Vista(r.MotivoEstructural));
 }
 
-void FraseRastrojo(const Modelo&, const Rastrojo& r, QString& s)
+void FraseRastrojo(const Modelo&, const Rastrojo& r, Salida& s)
 {
-    QueYDonde(s, Vista(r.TratamientoRastrojo), u"Tratamiento de rastrojos: ", Vista(r.FincaRastrojo),
-              u" realizado en la finca: ", u"Tratamiento de rastrojos realizado en la finca: ");
+    QueYDonde(s, Vista(r.TratamientoRastrojo), "Tratamiento de rastrojos: ", Vista(r.FincaRastrojo),
+              " realizado en la finca: ", "Tratamiento de rastrojos realizado en la finca: ");
 }
 
-void FraseResiduo(const Modelo&, const Residuo& r, QString& s)
+void FraseResiduo(const Modelo&, const Residuo& r, Salida& s)
 {
-    QueYDonde(s, Vista(r.TipoResiduo), u"Residuo generado: ", Vista(r.EmpresaResiduo),
-              u" gestionado por la empresa: ", u" Residuos generados gestionados por la empresa: ");
+    QueYDonde(s, Vista(r.TipoResiduo), "Residuo generado: ", Vista(r.EmpresaResiduo),
+              " gestionado por la empresa: ", " Residuos generados gestionados por la empresa: ");
 }
 
-void FraseActuacion(const Modelo&, const Actuacion& r, QString& s)
+void FraseActuacion(const Modelo&, const Actuacion& r, Salida& s)
 {
-    QueYDonde(s, Vista(r.TipoActuacion), u"Actuaciones de: ", Vista(r.FincaActuacion), u" realizado en la finca: ",
-              u"Otras actuaciones realizadas en la finca: ");
+    QueYDonde(s, Vista(r.TipoActuacion), "Actuaciones de: ", Vista(r.FincaActuacion), " realizado en la finca: ",
+              "Otras actuaciones realizadas en la finca: ");
 }
 
-void FraseJustificacion(const Modelo&, const Justificacion& r, QString& s)
+void FraseJustificacion(const Modelo&, const Justificacion& r, Salida& s)
 {
-    Piezas(s, {{u"Justificación del tratamiento en cultivo: ", Vista(r.CultivoJustificacion)},
-               {u"  en estado fenológico: ", Vista(r.FenologiaJustificacion)},
-               {u". Justificación: ", Vista(r.ObservacionesJustificacion)}});
+    Piezas(s, {{"Justificación del tratamiento en cultivo: ", Vista(r.CultivoJustificacion)},
+               {"  en estado fenológico: ", Vista(r.FenologiaJustificacion)},
+               {". Justificación: ", Vista(r.ObservacionesJustificacion)}});
 }
 
-void FraseOrden(const Modelo&, const Orden& r, QString& s)
+void FraseOrden(const Modelo&, const Orden& r, Salida& s)
 {
-    Piezas(s, {{u"Orden de tratamiento. Finca a tratar: ", Vista(r.FincaOrden)},
-               {u". Cultivo a tratar: ", Vista(r.CultivoOrden)},
-               {u". Plaga a tratar: ", Vista(r.PlagaOrden)}});
-    s += u". Producto:";
+    Piezas(s, {{"Orden de tratamiento. Finca a tratar: ", Vista(r.FincaOrden)},
+               {". Cultivo a tratar: ", Vista(r.CultivoOrden)},
+               {". Plaga a tratar: ", Vista(r.PlagaOrden)}});
+    s.Literal(". Producto:");
     ConProductos(s, {{r.Cantidad1Orden, Vista(r.Producto1Orden)},
                      {r.Cantidad2Orden, Vista(r.Producto2Orden)},
                      {r.Cantidad3Orden, Vista(r.Producto3Orden)}});
 }
 
-void FraseApunte(const Modelo& m, const Apunte& r, QString& s)
+void FraseApunte(const Modelo& m, const Apunte& r, Salida& s)
 {
     // Transfers and notes carry no quantity or no price and give no amount;
     // their date still shows.
     if (r.CantidadApunte == 0 || r.PrecioApunte == 0)
         return;
-    QStringView clase;
+    std::string_view clase;
     if (r.GastoApunte == -1)
-        clase = u" de gasto de ";
+        clase = " de gasto de ";
     else if (r.GastoApunte == 0)
-        clase = u" de ingreso de ";
+        clase = " de ingreso de ";
     else
         return;
     // Computed from the stored Singles in double precision, so that an
     // amount of many digits keeps its cents.
-    s += TextoNumero(RedondeaPar(double(r.CantidadApunte) * double(r.PrecioApunte), 2));
-    s += u' ';
-    s += m.SignoMoneda;
-    s += clase;
-    s += Vista(r.SubcategoriaApunte);
+    s.Numero(RedondeaPar(double(r.CantidadApunte) * double(r.PrecioApunte), 2));
+    s.Literal(" ");
+    s.Texto(m.SignoMoneda);
+    s.Literal(clase);
+    s.Texto(Vista(r.SubcategoriaApunte));
 }
 
-// About what a line of the listing takes, to make room for them at once.
-constexpr qsizetype kCaracteresPorLinea = 128;
+// A listed row: its table's place in the listing (high half) and its row.
+using Clave = quint32;
 
-// A table of the listing: its dated rows, and what each says after the date.
-struct Fuente {
-    void (*recoge)(const Modelo&, std::vector<Entrada>&, int, double, double);
-    void (*frase)(const Modelo&, int, QString&);
-    // Book entries put a bare ":" after the date.
-    bool libro = false;
+// Days that lie close together are counted rather than compared: a
+// listing over up to this many days (about 2,900 years; the counts take
+// 4 MiB) is put in order by counting its rows.
+constexpr double kDiasContados = 1 << 20;
+
+// The listed rows in day order; within a day, in the order they are told
+// (table by table, each table's rows in order). The rows are told twice
+// when the days are counted: a first time to count each day's rows, a
+// second to put each in its day's place; only their places are moved.
+class PorDias {
+public:
+    PorDias(double desde, double hasta) : desde_(desde), contados_(hasta - desde < kDiasContados)
+    {
+        if (contados_ && hasta >= desde)
+            inicio_.assign(size_t(hasta - desde) + 2, 0);
+    }
+    // Whether the rows are told a second time.
+    bool Contados() const { return contados_; }
+
+    void Anota(double dia, Clave clave)
+    {
+        const size_t d = size_t(dia - desde_);
+        if (!contados_)
+            sueltas_.push_back({dia, clave});
+        else if (contando_)
+            ++inicio_[d + 1];
+        else
+            claves_[size_t(inicio_[d]++)] = clave;
+    }
+
+    // After the first telling: where each day's rows begin, from the count
+    // of the days before it.
+    void Reparte()
+    {
+        contando_ = false;
+        if (!contados_) {
+            std::stable_sort(sueltas_.begin(), sueltas_.end(),
+                             [](const Suelta& a, const Suelta& b) { return a.dia < b.dia; });
+            for (const Suelta& s : sueltas_)
+                claves_.push_back(s.clave);
+            return;
+        }
+        for (size_t d = 1; d < inicio_.size(); ++d)
+            inicio_[d] += inicio_[d - 1];
+        claves_.resize(inicio_.empty() ? 0 : size_t(inicio_.back()));
+    }
+
+    const std::vector<Clave>& Claves() const { return claves_; }
+
+private:
+    struct Suelta {
+        double dia;
+        Clave clave;
+    };
+    double desde_;
+    bool contados_;
+    bool contando_ = true;
+    std::vector<int> inicio_;
+    std::vector<Suelta> sueltas_;
+    std::vector<Clave> claves_;
 };
 
-// The source of one table: `fecha` dates its rows, `frase` says what a row
-// says; `orden` is the table's place in kFuentes.
-template <auto tabla, auto fecha, auto frase>
-constexpr Fuente De(bool libro = false)
+// One table of the listing: its rows within the listed days told to the
+// order, and the line of one of its rows written.
+struct TablaListada {
+    void (*cuenta)(const Modelo&, Clave orden, double desde, double hasta, PorDias&);
+    void (*linea)(const Modelo&, int fila, Salida&);
+};
+
+// `fecha` dates the rows of the table, `frase` says what a row says after
+// its date; book entries put a bare ":" after the date.
+template <auto tabla, auto fecha, auto frase, bool libro = false>
+constexpr TablaListada De()
 {
-    auto recoge = [](const Modelo& m, std::vector<Entrada>& entradas, int orden, double desde, double hasta) {
+    auto cuenta = [](const Modelo& m, Clave orden, double desde, double hasta, PorDias& dias) {
         const auto& t = m.*tabla;
         for (int i = 1; i <= t.Num(); ++i) {
             const double d = t[i].*fecha;
             // Only a whole day is listed: a date with a time of day never
             // matches one, and an empty date (0) is no date at all.
             if (d != 0 && d >= desde && d <= hasta && d == std::floor(d))
-                entradas.push_back({d, orden, i});
+                dias.Anota(d, orden << 16 | Clave(i));
         }
     };
-    auto dice = [](const Modelo& m, int i, QString& s) { frase(m, (m.*tabla)[i], s); };
-    return {recoge, dice, libro};
+    auto linea = [](const Modelo& m, int i, Salida& s) {
+        const auto& fila = (m.*tabla)[i];
+        s.Fecha(fila.*fecha);
+        s.Literal(libro ? ":" : ": ");
+        frase(m, fila, s);
+    };
+    return {cuenta, linea};
 }
 
 // The tables in the listing's order, which is also the order of the rows
 // of one day.
-const Fuente kFuentes[] = {
+const TablaListada kTablasListadas[] = {
     De<&Modelo::Labores, &Labor::FechaLabor, FraseLabor>(),
     De<&Modelo::Tratamientos, &Tratamiento::FechaTratamiento, FraseTratamiento>(),
     De<&Modelo::Analisis, &Analisis::FechaAnalisis, FraseAnalisis>(),
@@ -289,101 +446,54 @@ const Fuente kFuentes[] = {
     De<&Modelo::Justificaciones, &Justificacion::FechaJustificacion, FraseJustificacion>(),
     De<&Modelo::Ordenes, &Orden::FechaOrden, FraseOrden>(),
     // The whole book of the holding, whatever campaign an entry belongs to.
-    De<&Modelo::Apuntes, &Apunte::FechaApunte, FraseApunte>(true),
+    De<&Modelo::Apuntes, &Apunte::FechaApunte, FraseApunte, true>(),
 };
 
-// A listing's days lie close together: up to this many days apart they are
-// counted rather than compared (about 2,900 years; the counts take 4 MiB).
-constexpr double kDiasContados = 1 << 20;
-
-// The entries, gathered table by table and each table's rows in order, put
-// in day order; within a day they keep the order they were gathered in. At
-// the tables' row limits there are half a million of them.
-std::vector<Entrada> PorDias(const std::vector<Entrada>& entradas)
+// The campaign listed: none when the selection names no existing holding
+// or campaign, so that nothing is read past the tables.
+const Campaña* CampañaListada(const Modelo& m)
 {
-    if (entradas.empty())
-        return {};
-    double primero = entradas.front().dia;
-    double ultimo = primero;
-    for (const Entrada& e : entradas) {
-        primero = std::min(primero, e.dia);
-        ultimo = std::max(ultimo, e.dia);
-    }
-    if (ultimo - primero >= kDiasContados) {
-        std::vector<Entrada> ordenadas = entradas;
-        std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                         [](const Entrada& a, const Entrada& b) { return a.dia < b.dia; });
-        return ordenadas;
-    }
-    // Where each day's entries begin, from the count of the days before it.
-    std::vector<int> inicio(size_t(ultimo - primero) + 2, 0);
-    for (const Entrada& e : entradas)
-        ++inicio[size_t(e.dia - primero) + 1];
-    for (size_t d = 1; d < inicio.size(); ++d)
-        inicio[d] += inicio[d - 1];
-    std::vector<Entrada> ordenadas(entradas.size());
-    for (const Entrada& e : entradas)
-        ordenadas[size_t(inicio[size_t(e.dia - primero)]++)] = e;
-    return ordenadas;
+    const int h = m.ExplotacionActual;
+    const int c = m.CampañaActual;
+    if (h < 1 || h > m.Explotaciones.Num() || c < 1 || c > m.Campañas.Num(h) || c > ListaCampañas::MaxCampañas)
+        return nullptr;
+    return &m.Campañas.filas[size_t(h)][size_t(c)];
 }
 
 } // namespace
 
-QString TextoOperaciones(const Modelo& m, double hoy)
+bool EscribeOperaciones(const Modelo& m, double hoy, const VuelcaBytes& vuelca)
 {
-    // A selection that names no existing holding or campaign lists nothing
-    // rather than reading past the tables.
-    const int h = m.ExplotacionActual;
-    const int c = m.CampañaActual;
-    if (h < 1 || h > m.Explotaciones.Num() || c < 1 || c > m.Campañas.Num(h)
-        || c > ListaCampañas::MaxCampañas)
-        return {};
+    const Campaña* campaña = CampañaListada(m);
+    if (!campaña)
+        return true;
+    Salida s(vuelca);
 
-    const QString explotacion = m.Explotaciones[h].NombreExplotacion;
-    const Campaña& campaña = m.Campañas.filas[size_t(h)][size_t(c)];
-
-    const QString titulo = QStringLiteral("EXPLOTACIÓN: ") + explotacion + QStringLiteral("   CAMPAÑA: ")
-                           + campaña.NombreCampaña;
+    const QString titulo = QStringLiteral("EXPLOTACIÓN: ") + m.Explotaciones[m.ExplotacionActual].NombreExplotacion
+                           + QStringLiteral("   CAMPAÑA: ") + campaña->NombreCampaña;
     const QString margen(20, QLatin1Char(' '));
-    QString s;
-    s += QLatin1Char('\n') + QString(28, QLatin1Char(' ')) + QStringLiteral("HISTORIAL DE OPERACIONES\n");
-    s += QString(28, QLatin1Char(' ')) + QString(24, QLatin1Char('-')) + QStringLiteral("\n\n");
-    s += margen + titulo + QLatin1Char('\n');
-    s += margen + QString(titulo.size(), QLatin1Char('-')) + QLatin1Char('\n');
+    QString cabecera = QLatin1Char('\n') + QString(28, QLatin1Char(' ')) + QStringLiteral("HISTORIAL DE OPERACIONES\n");
+    cabecera += QString(28, QLatin1Char(' ')) + QString(24, QLatin1Char('-')) + QStringLiteral("\n\n");
+    cabecera += margen + titulo + QLatin1Char('\n');
+    cabecera += margen + QString(titulo.size(), QLatin1Char('-')) + QLatin1Char('\n');
+    s.Texto(cabecera);
 
     // The listing runs over whole days, from the day the campaign starts.
-    const double desde = std::floor(campaña.FechaInicioCampaña);
+    const double desde = std::floor(campaña->FechaInicioCampaña);
     const double hasta = std::floor(hoy);
+    PorDias dias(desde, hasta);
+    for (Clave orden = 0; orden < std::size(kTablasListadas); ++orden)
+        kTablasListadas[orden].cuenta(m, orden, desde, hasta, dias);
+    dias.Reparte();
+    if (dias.Contados())
+        for (Clave orden = 0; orden < std::size(kTablasListadas); ++orden)
+            kTablasListadas[orden].cuenta(m, orden, desde, hasta, dias);
 
-    // Gathered once and put in day order: the order of a day-by-day pass
-    // over every table, at the cost of the rows alone.
-    std::vector<Entrada> entradas;
-    for (int orden = 0; orden < int(std::size(kFuentes)); ++orden)
-        kFuentes[orden].recoge(m, entradas, orden, desde, hasta);
-    entradas = PorDias(entradas);
-
-    s.reserve(s.size() + qsizetype(entradas.size()) * kCaracteresPorLinea + 2);
-    // The entries come day by day: each day's date is written once.
-    bool hayDia = false;
-    double dia = 0;
-    QString fecha;
-    for (const Entrada& e : entradas) {
-        if (!hayDia || e.dia != dia) {
-            hayDia = true;
-            dia = e.dia;
-            fecha = FechaTexto(dia);
-        }
-        const Fuente& f = kFuentes[e.orden];
-        s += u"\n ";
-        s += fecha;
-        s += f.libro ? QStringView(u":") : QStringView(u": ");
-        f.frase(m, e.fila, s);
-    }
-    s += QStringLiteral("\n\n");
-    return s;
+    for (const Clave clave : dias.Claves())
+        kTablasListadas[clave >> 16].linea(m, int(clave & 0xFFFF), s);
+    s.Literal("\n\n");
+    return s.Termina();
 }
-
-QString TextoOperaciones(const Modelo& m) { return TextoOperaciones(m, HoyOle()); }
 
 QString RutaOperaciones(const Modelo& m)
 {
@@ -394,13 +504,15 @@ QString RutaOperaciones(const Modelo& m)
 
 bool GrabaOperaciones(Modelo& m)
 {
-    if (m.ExplotacionActual == 0 || m.CampañaActual == 0)
+    if (!CampañaListada(m))
         return true;
-    const QString texto = TextoOperaciones(m);
-    if (texto.isEmpty())
-        return true;
-
-    bool bien = GrabaBytes(m, RutaOperaciones(m), texto.toUtf8());
+    // The document goes to its file as it is written, never whole in memory.
+    const QString ruta = RutaOperaciones(m);
+    FicheroAtomico fichero(ruta);
+    EscribeOperaciones(m, HoyOle(), [&fichero](const char* p, qsizetype n) { return fichero.Escribe(p, n); });
+    QString error;
+    // A failure is told and counted as every writer's is.
+    bool bien = fichero.Termina(&error) || RechazaGrabacion(m, ruta, error);
     // The index is stored even when the document could not be: the two are
     // independent and the index is data the campaign load reads back.
     if (!GrabaFicheroHistorial(m))

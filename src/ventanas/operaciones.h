@@ -7,16 +7,21 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Modelo;
 
-// The account's text for the current holding and campaign, listing the dated
-// rows from the campaign's start day to `hoy` (an OLE day number), both
-// included. Empty when no holding or no campaign is selected.
-QString TextoOperaciones(const Modelo& m, double hoy);
-// The same up to today.
-QString TextoOperaciones(const Modelo& m);
+// Where the document's bytes go, piece by piece in order; false when a piece
+// could not be taken.
+using VuelcaBytes = std::function<bool(const char*, qsizetype)>;
+
+// The account of the current holding and campaign as the document holds it
+// (UTF-8), listing the dated rows from the campaign's start day to `hoy` (an
+// OLE day number), both included, handed to `vuelca` piece by piece.
+// Nothing when no holding or no campaign is selected. False when `vuelca`
+// failed.
+bool EscribeOperaciones(const Modelo& m, double hoy, const VuelcaBytes& vuelca);
 
 // The document's path: the program folder + "Operaciones " + the campaign
 // suffix without its ".Cam" ending + ".rtf".
 QString RutaOperaciones(const Modelo& m);
-

@@ -20,6 +20,19 @@ namespace {
 
 double Dia(int d, int mes, int a) { return DiaOle(QDate(a, mes, d)); }
 
+// The document's bytes, as written up to `hoy`.
+QByteArray Documento(const Modelo& m, double hoy)
+{
+    QByteArray b;
+    EXPECT_TRUE(EscribeOperaciones(m, hoy, [&b](const char* p, qsizetype n) {
+        b.append(p, n);
+        return true;
+    }));
+    return b;
+}
+
+QString Texto(const Modelo& m, double hoy) { return QString::fromUtf8(Documento(m, hoy)); }
+
 // A holding of 11 characters with one campaign of 9, starting 1 March 2024.
 void PreparaCampaña(Modelo& m, double inicio = Dia(1, 3, 2024))
 {
@@ -140,14 +153,14 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
             "\n 20/04/2024: 350 € de ingreso de Venta aceituna"
             "\n 30/04/2024: Maquinaria a o equipo a revisar: Atomizador. Realizado por: ITV Agraria"
             "\n\n");
-    EXPECT_EQ(TextoOperaciones(m, hoy).toStdString(), esperado.toStdString());
+    EXPECT_EQ(Texto(m, hoy).toStdString(), esperado.toStdString());
 }
 
 TEST(Operaciones, CampañaVaciaDaSoloLaCabecera)
 {
     Modelo m;
     PreparaCampaña(m);
-    EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)).toStdString(), (kCabecera + QStringLiteral("\n\n")).toStdString());
+    EXPECT_EQ(Texto(m, Dia(30, 4, 2024)).toStdString(), (kCabecera + QStringLiteral("\n\n")).toStdString());
 }
 
 TEST(Operaciones, CampañaQueEmpiezaDespuesDeHoyNoListaNada)
@@ -155,7 +168,7 @@ TEST(Operaciones, CampañaQueEmpiezaDespuesDeHoyNoListaNada)
     Modelo m;
     PreparaCampaña(m, Dia(1, 6, 2024));
     NuevaFila(m.Riegos).FechaRiego = Dia(1, 6, 2024);
-    EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)), kCabecera + QStringLiteral("\n\n"));
+    EXPECT_EQ(Texto(m, Dia(30, 4, 2024)), kCabecera + QStringLiteral("\n\n"));
 }
 
 // Every table's pieces, each under its own condition: the text after
@@ -422,7 +435,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
         caso.fila(m);
         const QString esperado = kCabecera + QStringLiteral("\n 01/03/2024") + QString::fromUtf8(caso.texto)
                                  + QStringLiteral("\n\n");
-        EXPECT_EQ(TextoOperaciones(m, Dia(30, 4, 2024)).toStdString(), esperado.toStdString());
+        EXPECT_EQ(Texto(m, Dia(30, 4, 2024)).toStdString(), esperado.toStdString());
     }
 }
 
@@ -481,7 +494,7 @@ TEST(Operaciones, SinExplotacionOCampañaNoSeGrabaNada)
             m.CampañaActual = 0;
         else
             m.CampañaActual = 2;   // beyond the holding's campaigns
-        EXPECT_TRUE(TextoOperaciones(m, Dia(30, 4, 2024)).isEmpty());
+        EXPECT_TRUE(Texto(m, Dia(30, 4, 2024)).isEmpty());
         EXPECT_TRUE(GrabaOperaciones(m));
         EXPECT_TRUE(QDir(m.RutaPrograma).entryList(QDir::Files).isEmpty());
     }
@@ -528,7 +541,7 @@ TEST(Operaciones, DiasMuyAlejadosSeListanEnOrden)
     r3.FechaRiego = antiguo;
     r3.FincaRiego = QStringLiteral("R3");
 
-    const QString texto = TextoOperaciones(m, hoy);
+    const QString texto = Texto(m, hoy);
     const qsizetype l1 = texto.indexOf(QStringLiteral(" en finca L1"));
     const qsizetype r2p = texto.indexOf(QStringLiteral("regar: R2"));
     const qsizetype r3p = texto.indexOf(QStringLiteral("regar: R3"));
@@ -538,6 +551,36 @@ TEST(Operaciones, DiasMuyAlejadosSeListanEnOrden)
     EXPECT_LT(r2p, r3p);
     EXPECT_LT(r3p, r1p) << "the old day before today";
     EXPECT_TRUE(texto.endsWith(QStringLiteral("\n 30/04/2024: Finca a regar: R1\n\n"))) << texto.toStdString();
+}
+
+// The document is written in pieces, each text converted apart: a text
+// longer than a piece, and texts with a lone surrogate half (typed, never
+// read from a file), give the bytes of the whole text converted at once,
+// "?" for each half alone.
+TEST(Operaciones, TextosLargosOSinParejaComoElTextoEntero)
+{
+    Modelo m;
+    PreparaCampaña(m);
+    const QString largo = QString(40000, QLatin1Char('x')) + QStringLiteral("ñ") + QString(30000, QChar(0x20AC));
+    const QString sinPareja = QStringLiteral("a") + QChar(0xD800);
+    const QString alReves = QString(QChar(0xDC00)) + QChar(0xD83D) + QStringLiteral("b");
+    Labor& l = NuevaFila(m.Labores);
+    l.FechaLabor = Dia(10, 3, 2024);
+    l.NombreLabor = largo;
+    l.FincaLabor = sinPareja;
+    l.MaquinariaLabor = alReves;
+    Riego& r = NuevaFila(m.Riegos);
+    r.FechaRiego = Dia(10, 3, 2024);
+    const QString viña = QStringLiteral("Viña ") + QChar(0xD83D) + QChar(0xDE00);
+    r.FincaRiego = viña;
+
+    const QString esperado = kCabecera + QStringLiteral("\n 10/03/2024: Labor de ") + largo
+                             + QStringLiteral(" tiempo de 0 horas en finca ") + sinPareja + QStringLiteral(" con ")
+                             + alReves + QStringLiteral("\n 10/03/2024: Finca a regar: ") + viña
+                             + QStringLiteral("\n\n");
+    const QByteArray documento = Documento(m, Dia(30, 4, 2024));
+    EXPECT_EQ(documento, esperado.toUtf8());
+    EXPECT_TRUE(documento.contains(" en finca a? con ??b\n"));
 }
 
 // Every table of the listing at its row limit, dated over a year in no
@@ -613,12 +656,21 @@ TEST(Operaciones, AlLimiteDeFilasSeEscribePronto)
         r.SubcategoriaApunte = producto;
     });
 
-    QString texto;
-    const qint64 ms = MejorTiempoDeTrabajo(3, [&] { texto = TextoOperaciones(m, Dia(31, 12, 2024)); });
+    // The document goes to its file piece by piece; here into memory kept
+    // from one try to the next, so that the time is the listing's own.
+    QByteArray texto;
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
+        texto.truncate(0);
+        EscribeOperaciones(m, Dia(31, 12, 2024), [&texto](const char* p, qsizetype k) {
+            texto.append(p, k);
+            return true;
+        });
+    });
     // The heading's 6 lines, one per row, and the closing blank line.
-    EXPECT_EQ(texto.count(QLatin1Char('\n')), 6 + 17 * n + 2);
-    EXPECT_TRUE(texto.contains(QStringLiteral("\n 31/12/2024: Labor de Poda tiempo de 2.5 horas en finca ") + finca));
-    EXPECT_LT(ms, 4000);
+    EXPECT_EQ(texto.count('\n'), 6 + 17 * n + 2);
+    EXPECT_TRUE(
+        texto.contains((QStringLiteral("\n 31/12/2024: Labor de Poda tiempo de 2.5 horas en finca ") + finca).toUtf8()));
+    EXPECT_LT(ms, 2000);
 }
 
 } // namespace
