@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 
 namespace {
 
@@ -12,9 +14,15 @@ QString ConRegla(double valor, int digitos)
 {
     if (valor == 0.0 || std::isnan(valor))
         return QStringLiteral(" 0");
+    // The C library's "%.*G" in its own "C" locale: never the system's,
+    // whose decimal comma (a Spanish system's) would take the point's place.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digitos, valor);
-    QString t = QString::fromLatin1(buf);
+    char* fin = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, digitos).ptr;
+    // Its "G": the exponent's "E", "INF".
+    for (char* c = buf; c != fin; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - 'a' + 'A');
+    QString t = QString::fromLatin1(buf, fin - buf);
     if (t.startsWith(QLatin1String("0.")))
         t.remove(0, 1);
     else if (t.startsWith(QLatin1String("-0.")))
@@ -79,7 +87,10 @@ double NumeroInicial(const QString& texto)
         if (j > inicio)
             numero.append(exponente);
     }
-    const double v = std::strtod(numero.constData(), nullptr);
+    // Read in the C locale: the system's (a Spanish one) would stop at the
+    // point and drop the decimals.
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(0));
+    const double v = strtod_l(numero.constData(), nullptr, c);
     return std::isfinite(v) ? v : 0.0;
 }
 

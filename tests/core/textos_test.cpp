@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <string_view>
+
 namespace prueba_textos_test {
 
 TEST(Textos, ReglaDeNumeroATexto)
@@ -46,6 +53,66 @@ TEST(Textos, NumeroInicial)
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(NumeroInicial(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+// A system whose numbers take a decimal comma, as a Spanish desktop's do
+// (the application object takes the system's locale), put for the life of
+// the object and the one before put back after. When none is installed it
+// is made from the system's locale sources; Puesta() says whether it could.
+class ComaDecimal {
+public:
+    ComaDecimal() : antes_(setlocale(LC_NUMERIC, nullptr))
+    {
+        for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+            if (Pon(nombre))
+                return;
+        if (!carpeta_.isValid())
+            return;
+        QProcess p;
+        p.start(QStringLiteral("localedef"),
+                {QStringLiteral("-i"), QStringLiteral("es_ES"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                 carpeta_.filePath(QStringLiteral("es_ES.UTF-8"))});
+        p.waitForFinished(120000);
+        rutaLocales_ = qgetenv("LOCPATH");
+        qputenv("LOCPATH", QFile::encodeName(carpeta_.path()));
+        Pon("es_ES.UTF-8");
+    }
+    ~ComaDecimal()
+    {
+        setlocale(LC_NUMERIC, antes_.constData());
+        if (rutaLocales_.isEmpty())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", rutaLocales_);
+    }
+    bool Puesta() const { return puesta_; }
+
+private:
+    bool Pon(const char* nombre)
+    {
+        puesta_ = setlocale(LC_NUMERIC, nombre) && std::string_view(localeconv()->decimal_point) == ",";
+        return puesta_;
+    }
+
+    QByteArray antes_;
+    QTemporaryDir carpeta_;
+    QByteArray rutaLocales_;
+    bool puesta_ = false;
+};
+
+// The program's numbers keep their point on such a system: written with a
+// comma they could not be read back, and a number typed with a point read
+// as its whole part alone (2.5 hours stored as 2).
+TEST(Textos, NumerosConPuntoAunqueElSistemaUseComa)
+{
+    ComaDecimal coma;
+    if (!coma.Puesta())
+        GTEST_SKIP() << "no locale with a decimal comma could be set";
+    EXPECT_EQ(TextoNumero(2.5f), QStringLiteral(" 2.5"));
+    EXPECT_EQ(TextoNumero(-0.25), QStringLiteral("-.25"));
+    EXPECT_EQ(TextoNumero(12345678.0f), QStringLiteral(" 1.234568E+07"));
+    EXPECT_DOUBLE_EQ(NumeroInicial(QStringLiteral("2.5")), 2.5);
+    EXPECT_DOUBLE_EQ(NumeroInicial(QStringLiteral(" -1.25E2")), -125);
 }
 
 // The leading number with its marks read as a number box reads them: one
