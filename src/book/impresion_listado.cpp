@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,12 +241,22 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     std::vector<CampoListado> campos;
     for (const QString& n : nombres)
         campos.push_back(CampoDeNombre(n));
-    const auto cabecera = [&] { ImprimeCabeceraCamposApuntes(p_, m_.NombreImpuesto, nombres); };
+    // An upright sheet has room for the first field only: with more, the
+    // heading and the rows are laid out for a turned sheet and come closer,
+    // as on narrower paper, so that every field starts on the paper. The
+    // title, the page numbers and the legends keep the sheet's layout.
+    const double anchoFilas = campos.size() > 1 ? qMax(p_.AnchoDiseño, kAnchoAreaHorizontal) : p_.AnchoDiseño;
+    const auto enFilas = [&](const std::function<void()>& imprime) {
+        const double hoja = std::exchange(p_.AnchoDiseño, anchoFilas);
+        imprime();
+        p_.AnchoDiseño = hoja;
+    };
+    const auto cabecera = [&] { enFilas([&] { ImprimeCabeceraCamposApuntes(p_, m_.NombreImpuesto, nombres); }); };
     const SaltoListado salto = horizontal ? SaltoListado::ListadoHorizontal : SaltoListado::Listado;
     cabecera();
     for (int j : periodo_) {
         p_.Cuenta();
-        FilaCampos(m_.Apuntes[j], j, campos);
+        enFilas([&] { FilaCampos(m_.Apuntes[j], j, campos); });
         CompruebaSaltoListado(p_, salto, cabecera);
     }
     PiePaginaListado(p_, salto);

@@ -396,6 +396,11 @@ void ImprimeLibroEnUnaParte(Modelo& m, const QStringList& campos, QPageLayout::O
     ImprimeListadoPedido(nullptr, m, TodoElLibro(m), kNombre);
 }
 
+// The five fields of a book listing with one taken out.
+const QStringList kCincoCampos = {QStringLiteral("Categoría"), QStringLiteral("Subcategoría"),
+                                  QStringLiteral("Finca afectada"), QStringLiteral("Cultivo"),
+                                  QStringLiteral("Destinatario")};
+
 // A cost report's list: its entries, or the sums by farm.
 void ImprimeCostes(Modelo& m, EstadoCoste estado)
 {
@@ -515,6 +520,9 @@ const std::vector<Impreso>& Impresos()
         // LibroEnUnaParteEnHojaGirada).
         {"libro en una parte", LlenaLibro,
          [](Modelo& m) { ImprimeLibroEnUnaParte(m, {QStringLiteral("Destinatario")}, QPageLayout::Portrait); }},
+        // Upright all the same with five fields: they start on the paper too.
+        {"libro en una parte, cinco campos", LlenaLibro,
+         [](Modelo& m) { ImprimeLibroEnUnaParte(m, kCincoCampos, QPageLayout::Portrait); }},
         // Printed without a dialog, on the paper the book listing's left.
         {"resumen del libro", LlenaLibro,
          [](Modelo& m) {
@@ -958,9 +966,7 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
 // looked at here.)
 TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
 {
-    const QStringList campos = {QStringLiteral("Categoría"), QStringLiteral("Subcategoría"),
-                                QStringLiteral("Finca afectada"), QStringLiteral("Cultivo"),
-                                QStringLiteral("Destinatario")};
+    const QStringList& campos = kCincoCampos;
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
         Entorno limpio;
