@@ -44,7 +44,9 @@ void PiePaginaListado(Impresora& p, SaltoListado salto)
     // From the left edge: after a row that did not end its line, the number
     // would go one line lower, past the foot of the printable area.
     p.CurrentX = 0;
-    p.CurrentY = pie.pie;
+    // A turned A4 sheet leaves the number's line no room under 196 mm:
+    // it ends at the foot of the printable area instead of past it.
+    p.CurrentY = qMin(pie.pie, p.ScaleHeight() - p.TextHeight());
     p.Tab(pie.columna);
     p.Numero(p.Page());
     p.FinLinea();

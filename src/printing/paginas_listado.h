@@ -57,7 +57,8 @@ enum class SaltoListado {
 // True when the page broke.
 bool CompruebaSaltoListado(Impresora& p, SaltoListado salto, const std::function<void()>& cabecera = {});
 // The page number at the foot the check puts it, ending the line; at the
-// foot position itself, wherever the last row ended.
+// foot position itself, wherever the last row ended, or higher where its
+// line would end below the printable area (a turned A4 sheet).
 void PiePaginaListado(Impresora& p, SaltoListado salto);
 
 

@@ -961,9 +961,7 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
 // The book listing of five fields is laid out for a turned A4 sheet: on a
 // turned A5 or Executive its columns come closer in proportion, so that
 // the last field starts on the paper; on a turned A4 they stand where the
-// layout puts them. (The turned listing's page number stands a tenth of a
-// millimetre into the margin under the printable area; the foot is not
-// looked at here.)
+// layout puts them. Its page numbers end above the foot of the paper.
 TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
 {
     const QStringList& campos = kCincoCampos;
@@ -978,7 +976,7 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
         ImpresoraActual() = antes;
         ASSERT_FALSE(captura.documentos.empty());
         const DocumentoImpreso& doc = captura.documentos.back();
-        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         // The fifth field's heading, at column 179 of the turned layout in
         // the listing's 10 points (the heading itself may print narrower).
         const OperacionImpresa* destinatario = Busca(doc, QStringLiteral("Destinatario"));
