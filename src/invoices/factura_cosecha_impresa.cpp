@@ -57,19 +57,8 @@ void CampoFactura(Impresora& p, int columna, const QString& etiqueta, const QStr
         p.FinLinea();
 }
 
-// Whether a label and its value still end on the paper after the cursor.
-bool CampoCabeFactura(Impresora& p, const QString& etiqueta, const QString& fuente, const QString& valor)
-{
-    p.FontName = fuente;
-    const double fin = p.CurrentX + p.TextWidth(etiqueta);
-    p.FontName = kValorFacturaImpresa;
-    return fin + p.TextWidth(valor) <= p.ScaleWidth();
-}
-
 // A label on the line and its value `subida` higher, at `columnaValor`
-// (0: right after the label). On a sheet narrower than A4, where the
-// columns come closer, a label that passes that column has its value
-// right after it, on its line.
+// (0: right after the label).
 void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const QString& fuente, const QString& valor,
                       double subida, int columnaValor = 0)
 {
@@ -77,7 +66,7 @@ void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const 
     p.Imprime(columna, etiqueta, false);
     p.CurrentY -= subida;
     p.FontName = kValorFacturaImpresa;
-    if (columnaValor > 0 && !(ColumnasAcercadas(p) && p.CurrentX > p.XColumna(columnaValor)))
+    if (columnaValor > 0)
         p.Tab(columnaValor);
     p.Texto(valor);
 }
@@ -114,12 +103,7 @@ void TituloFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.FontSize = 10;
     p.CurrentY += 8;
     CampoFactura(p, 95, QStringLiteral("Factura de Serie: "), kEtiquetaFacturaImpresa, f.SerieFacturaCosecha, false);
-    // On a sheet narrower than A4 the number goes under the series when it
-    // has no room after it.
-    const QString numero = QStringLiteral("   Número: ");
-    const bool debajo =
-        ColumnasAcercadas(p) && !CampoCabeFactura(p, numero, kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha);
-    CampoFactura(p, debajo ? 95 : 0, numero, kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha, true);
+    CampoFactura(p, 0, QStringLiteral("   Número: "), kEtiquetaFacturaImpresa, f.NumeroFacturaCosecha, true);
     p.CurrentY += 1;
     ValorAltoFactura(p, 95, QStringLiteral("Fecha: "), kEtiquetaFacturaImpresa,
                      TextoFechaOVacia(f.FechaFacturaCosecha), kBajaEtiquetaFactura);
@@ -362,8 +346,9 @@ void ImprimeFacturaCosecha(Modelo& m, QWidget* padre, int factura)
         return;
     const FacturaCosecha& f = m.FacturasCosecha[factura];
     Impresora p;
-    EscalaListado(p);
-    p.EscalaUsuario(210, 296);
+    // Laid out for an upright A4 sheet: on a smaller one (A5, Executive, a
+    // turned sheet) the whole invoice shrinks, its text with its frames.
+    p.EscalaFormulario(210, 296, {kAnchoAreaVertical, kAltoAreaVertical});
     TituloFactura(m, p, f);
     VendedorFactura(m, p);
     CompradorFactura(m, p, f);

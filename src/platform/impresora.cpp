@@ -370,6 +370,7 @@ void Impresora::EscalaMilimetros()
 {
     escalaX_ = 1;
     escalaY_ = 1;
+    escalaLetra_ = 1;
 }
 
 void Impresora::EscalaUsuario(double ancho, double alto)
@@ -377,7 +378,24 @@ void Impresora::EscalaUsuario(double ancho, double alto)
     if (ancho > 0 && alto > 0) {
         escalaX_ = area_.width() / ancho;
         escalaY_ = area_.height() / alto;
+        escalaLetra_ = 1;
     }
+}
+
+void Impresora::EscalaFormulario(double ancho, double alto, QSizeF diseño)
+{
+    EscalaUsuario(ancho, alto);
+    AnchoDiseño = 0;
+    if (ancho <= 0 || alto <= 0 || diseño.isEmpty())
+        return;
+    const double proporcion = qMin(area_.width() / diseño.width(), area_.height() / diseño.height());
+    // On the sheet it was drawn for, or a larger one, the units fill the
+    // area as they always did.
+    if (proporcion >= 1)
+        return;
+    escalaX_ = diseño.width() / ancho * proporcion;
+    escalaY_ = diseño.height() / alto * proporcion;
+    escalaLetra_ = proporcion;
 }
 
 FuenteImpresa Impresora::Fuente() const
@@ -388,7 +406,7 @@ FuenteImpresa Impresora::Fuente() const
         familiaFuente_ = FamiliaImpresa(FontName);
     }
     f.Familia = familiaFuente_;
-    f.Puntos = FontSize;
+    f.Puntos = FontSize * escalaLetra_;
     f.Negrita = FontBold;
     f.Cursiva = FontItalic;
     f.Subrayada = FontUnderline;

@@ -148,6 +148,14 @@ public:
     void EscalaMilimetros();
     // A user scale: the printable area is `ancho` units wide and `alto` high.
     void EscalaUsuario(double ancho, double alto);
+    // A form's user scale: `ancho` × `alto` units over a printable area of
+    // `diseño` millimetres (the sheet the form was drawn for), as
+    // EscalaUsuario lays them over the area. On an area shorter or narrower
+    // than that the whole form shrinks in the one proportion at which it
+    // fits, its text with it, so that every text keeps its place among the
+    // form's frames; its columns are then brought no closer (AnchoDiseño is
+    // cleared).
+    void EscalaFormulario(double ancho, double alto, QSizeF diseño);
 
     // The text cursor, in the units of the scale.
     double CurrentX = 0;
@@ -246,6 +254,7 @@ private:
     QSizeF area_;           // printable area, mm
     double escalaX_ = 1;    // mm per unit
     double escalaY_ = 1;
+    double escalaLetra_ = 1;   // the text's size against FontSize (EscalaFormulario)
     bool paginaNueva_ = false;   // NewPage called and nothing drawn since
     bool terminado_ = false;
     bool cancelado_ = false;

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -986,6 +987,65 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
         diez.Puntos = 10;
         const double proporcion = qMin(1.0, AreaImprimible(doc.ajustes).width() / 287);
         EXPECT_NEAR(destinatario->x, 178 * MetricasSistema().AnchoMedio(diez) * proporcion, 0.001);
+    }
+}
+
+// The harvest invoice on every sheet: the seller's block ends inside its
+// frame, above the buyer's frame, and the buyer's fields start inside
+// theirs, as on A4; on a smaller sheet the text shrinks with the frames.
+TEST_F(ImpresionesEnPapel, FacturaDentroDeSusMarcosEnCadaPapel)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaFactura(modelo);
+        const AjustesImpresora antes = ImpresoraActual();
+        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+        ImprimeFacturaCosecha(modelo, nullptr, 1);
+        ImpresoraActual() = antes;
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        const auto& ops = doc.paginas.at(0).operaciones;
+        const auto en = [&](const QString& texto) {
+            return std::find_if(ops.begin(), ops.end(), [&](const OperacionImpresa& op) {
+                return op.tipo == OperacionImpresa::Tipo::Texto && op.texto == texto;
+            });
+        };
+        const auto vendedor = en(QStringLiteral("Explotación: "));
+        const auto cliente = en(QStringLiteral("CLIENTE"));
+        const auto articulos = en(QStringLiteral("ARTÍCULOS"));
+        ASSERT_TRUE(vendedor < cliente && cliente < articulos);
+        // The frames' rules across the page: the seller's lowest above the
+        // buyer's heading, then the buyer's from top to bottom.
+        double fondoVendedor = 0;
+        double techoComprador = 1e9;
+        double fondoComprador = 0;
+        for (const auto& op : ops) {
+            if (op.tipo != OperacionImpresa::Tipo::Linea || op.y != op.y2)
+                continue;
+            if (op.y < cliente->y) {
+                fondoVendedor = qMax(fondoVendedor, op.y);
+            } else if (op.y < articulos->y) {
+                techoComprador = qMin(techoComprador, op.y);
+                fondoComprador = qMax(fondoComprador, op.y);
+            }
+        }
+        const auto pie = [](const OperacionImpresa& op) { return op.y + MetricasSistema().AltoLinea(op.fuente); };
+        for (auto op = vendedor; op != cliente; ++op) {
+            if (op->tipo != OperacionImpresa::Tipo::Texto)
+                continue;
+            EXPECT_LE(pie(*op), fondoVendedor + 0.01) << op->texto.toStdString();
+        }
+        // The buyer's lines sit on the frame's rules, a little into the one
+        // under them, as on A4: each starts between its top and bottom.
+        for (auto op = cliente + 1; op != articulos; ++op) {
+            if (op->tipo != OperacionImpresa::Tipo::Texto)
+                continue;
+            EXPECT_GE(op->y, techoComprador - 0.01) << op->texto.toStdString();
+            EXPECT_LT(op->y, fondoComprador) << op->texto.toStdString();
+        }
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
 }
 
