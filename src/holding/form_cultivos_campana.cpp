@@ -59,12 +59,14 @@ int ParcelasDe(const CultivoCampaña& c, int fila)
     return qBound(0, int(c.NumParcelasCultivoCampaña), CultivoCampaña::CapacidadParcelas(fila));
 }
 
+// Added up in double precision and kept as a Single: a sum kept in single
+// precision drifts with every plot (40 plots of 1.3 ha would make 51.99998).
 float SumaSuperficies(const CultivoCampaña& c, int fila)
 {
-    float suma = 0;
+    double suma = 0;
     for (int j = 1; j <= ParcelasDe(c, fila); ++j)
         suma += c.ParcelasCultivoCampaña[size_t(j)].SuperficieParcelaCultivoCampaña;
-    return suma;
+    return float(suma);
 }
 
 bool Contiene(const CultivoCampaña& c, int fila, const QString& parcela)

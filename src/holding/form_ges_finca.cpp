@@ -190,16 +190,18 @@ QString FormGesFinca::CultivoMiembros(const Modelo& m, const Finca& f, bool* enc
     return cultivo;
 }
 
+// Added up in double precision, as every sum of areas: in single precision
+// 40 plots of 1.3 ha would make 51.99998.
 float FormGesFinca::SuperficieMiembros(const Modelo& m, const Finca& f)
 {
-    float suma = 0;
+    double suma = 0;
     for (const Parcela& p : m.Parcelas)
         for (int j = 1; j <= MiembrosDeFinca(f); ++j)
             if (p.NombreParcela == f.ParcelasFinca[size_t(j)].NombreParcelaFinca) {
                 suma += p.SuperficieUtilParcela;
                 break;
             }
-    return suma;
+    return float(suma);
 }
 
 void FormGesFinca::AlAbrir()

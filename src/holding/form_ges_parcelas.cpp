@@ -313,10 +313,14 @@ bool FormGesParcelas::Comprueba()
         sinRecintos_ = true;
         return true;
     }
-    float suma = 0;
+    // The two areas as the boxes and lists show them, a Single's seven
+    // digits: three enclosures of 0.45 ha hold the 1.35 ha typed, although
+    // their sum in single precision falls a hair short of it.
+    const auto comoSeMuestra = [](double valor) { return QString::number(valor, 'g', 7).toDouble(); };
+    double suma = 0;
     for (int k = 1; k <= NumRecintos(); ++k)
         suma += p.RecintosParcela[size_t(k)].SuperficieRecintoParcela;
-    if (p.SuperficieUtilParcela > suma)
+    if (comoSeMuestra(p.SuperficieUtilParcela) > comoSeMuestra(suma))
         Dialogo::Aviso(this, kSuperficieSigPac);
     return true;
 }

@@ -146,13 +146,14 @@ protected:
     }
 
     // Each member counts the first campaign plot of its name; a member that
-    // the campaign does not have adds nothing.
+    // the campaign does not have adds nothing. Added up in double precision:
+    // in single precision 40 plots of 1.3 ha would make 51.99998.
     float Superficie(const Finca& f, const QHash<QString, float>& superficies) const
     {
-        float suma = 0;
+        double suma = 0;
         for (int j = 1; j <= Miembros(f); ++j)
             suma += superficies.value(f.ParcelasFinca[size_t(j)].NombreParcelaFinca, 0.0f);
-        return suma;
+        return float(suma);
     }
 
     bool PuedeEliminar(int fila) override

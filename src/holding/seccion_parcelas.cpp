@@ -284,14 +284,15 @@ private:
                 ProgramacionFincaEliminada(m_, i);
                 continue;
             }
-            float suma = 0;
+            // In double precision, as every sum of areas.
+            double suma = 0;
             for (int k = 1; k < n; ++k)
                 for (const Parcela& p : m_.Parcelas)
                     if (p.NombreParcela == f.ParcelasFinca[size_t(k)].NombreParcelaFinca) {
                         suma += p.SuperficieUtilParcela;
                         break;
                     }
-            f.SuperficieFinca = suma;
+            f.SuperficieFinca = float(suma);
         }
         PreparaRutaExplotacion(m_);
         GrabaFicheroFincas(m_);
@@ -311,10 +312,10 @@ private:
                 cultivo.ParcelasCultivoCampaña[size_t(k)] = cultivo.ParcelasCultivoCampaña[size_t(k + 1)];
             cultivo.ParcelasCultivoCampaña[size_t(n)] = ParcelaCultivoCampaña{};
             cultivo.NumParcelasCultivoCampaña = qint16(n - 1);
-            float suma = 0;
+            double suma = 0;
             for (int k = 1; k < n; ++k)
                 suma += cultivo.ParcelasCultivoCampaña[size_t(k)].SuperficieParcelaCultivoCampaña;
-            cultivo.SuperficieCultivoCampaña = suma;
+            cultivo.SuperficieCultivoCampaña = float(suma);
         }
         PreparaRutaCampaña(m_);
         GrabaFicheroCultivosCampaña(m_);

@@ -190,6 +190,24 @@ TEST(FincasHub, LasSuperficiesAlLimiteDeParcelasSeSumanDeUnaVez)
     EXPECT_EQ(Grid(*hub)->Texto(2000, 3), QStringLiteral("2"));
 }
 
+// Forty plots of 1.3 ha make a farm of 52 ha, not 51.99998.
+TEST(FincasHub, CuarentaParcelasDeUnaHaYTresDecimasSuman52)
+{
+    Explotacion e;
+    QStringList nombres;
+    for (int k = 1; k <= 40; ++k) {
+        nombres << QStringLiteral("P%1").arg(k);
+        e.m->Parcelas.Crece();
+        e.m->Parcelas.Ultima().NombreParcela = nombres.last();
+        e.m->Parcelas.Ultima().SuperficieUtilParcela = 1.3f;
+    }
+    e.AgregaFinca(QStringLiteral("F"), nombres);
+    auto hub = e.AbreHub(3);
+    Cierra cierra{hub};
+    EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 52.0f);
+    EXPECT_EQ(Grid(*hub)->Texto(1, 3), QStringLiteral("52"));
+}
+
 TEST(FincasHub, SinFincasNoHayCabecerasDeMiembros)
 {
     Explotacion e;

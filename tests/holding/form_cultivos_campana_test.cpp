@@ -212,6 +212,31 @@ TEST(FormCultivosCampaña, DosParcelasDanLaSumaYSuCultivoTrasSalir)
     EXPECT_TRUE(e.errores.isEmpty());
 }
 
+// The crop's area is the sum of its plots' areas as a person adds them up:
+// forty plots of 1.3 ha make 52 ha, in the grid, the label and the plan.
+TEST(FormCultivosCampaña, CuarentaParcelasDeUnaHaYTresDecimasSuman52)
+{
+    Plan e;
+    QStringList nombres;
+    for (int k = 1; k <= 40; ++k) {
+        nombres << QStringLiteral("P%1").arg(k);
+        e.AgregaParcela(nombres.last(), 1.3f);
+    }
+    e.AgregaCultivo(QStringLiteral("Vid"), nombres);
+    auto v = e.Abre();
+    GuionTest guion;
+    EXPECT_EQ(Grid(*v)->Texto(1, 4), QStringLiteral(" 52"));
+    EXPECT_EQ(e.m->CultivosCampaña[1].SuperficieCultivoCampaña, 52.0f);
+    PulsaFila(Grid(*v), 1);
+    EXPECT_EQ(Hijo<QLabel>(*v, "LabelSup")->text(), QStringLiteral("Superficie útil total=  52 Ha"));
+    Pulsa(*v, "ModificarCultivos");
+    e.m->CultivosCampaña.Limpia();
+    LeeFicheroCultivosCampaña(*e.m);
+    ASSERT_EQ(e.m->NumCultivosCampaña(), 1);
+    EXPECT_EQ(e.m->CultivosCampaña[1].SuperficieCultivoCampaña, 52.0f);
+    EXPECT_TRUE(e.errores.isEmpty());
+}
+
 TEST(FormCultivosCampaña, SinParcelasSeGuardaElPlanYNoSeTocaLaPlantilla)
 {
     Plan e;

@@ -298,6 +298,22 @@ TEST(FormGesFinca, LaSuperficieSumaLasDosParcelasDelMismoNombre)
     ed->Cancela();
 }
 
+// Forty plots of 1.3 ha make a farm of 52 ha, not 51.99998.
+TEST(FormGesFinca, CuarentaParcelasDeUnaHaYTresDecimasSuman52)
+{
+    Explotacion e;
+    QStringList nombres;
+    for (int k = 1; k <= 40; ++k) {
+        nombres << QStringLiteral("P%1").arg(k);
+        e.AgregaParcela(nombres.last(), 1.3f);
+    }
+    e.AgregaFinca(QStringLiteral("F"), nombres);
+    auto ed = e.AbreFila(1);
+    EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 52.0f);
+    EXPECT_EQ(Hijo<QLabel>(*ed, "LabelCultivada")->text(), QStringLiteral(" 52 Ha"));
+    ed->Cancela();
+}
+
 TEST(FormGesFinca, QuitarMueveLosMiembrosYRecalcula)
 {
     Explotacion e;

@@ -174,10 +174,15 @@ TEST(FormGesParcelas, SuperficieMayorQueLaSigPacAvisaYGuarda)
     AñadeParcela(*e.m, QStringLiteral("P1"), 5, {2.5f, 2});
     AñadeParcela(*e.m, QStringLiteral("P2"), 1, {2});
     AñadeParcela(*e.m, QStringLiteral("P3"), 0.5f, {});
+    // Three enclosures of 0.45 ha hold 1.35 ha, although their sum in single
+    // precision falls a hair short of it; a tenth of a square metre more is
+    // more.
+    AñadeParcela(*e.m, QStringLiteral("P4"), 1.35f, {0.45f, 0.45f, 0.45f});
+    AñadeParcela(*e.m, QStringLiteral("P5"), 1.35001f, {0.45f, 0.45f, 0.45f});
     const struct {
         int fila;
         bool avisa;
-    } casos[] = {{1, true}, {2, false}, {3, true}, {1, true}};
+    } casos[] = {{1, true}, {2, false}, {3, true}, {1, true}, {4, false}, {5, true}};
     for (const auto& c : casos) {
         Edita(*e.m, c.fila);
         FormGesParcelas ed(*e.m);

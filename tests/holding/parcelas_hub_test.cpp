@@ -288,6 +288,32 @@ TEST(ParcelasHub, EliminarConFincasYCultivos)
     EXPECT_TRUE(e.errores.isEmpty());
 }
 
+// What stays of a farm and a crop is added up as a person adds it: forty
+// plots of 1.3 ha make 52 ha, not 51.99998.
+TEST(ParcelasHub, EliminarDejaCuarentaParcelasDeUnaHaYTresDecimasEn52)
+{
+    EnCampaña e;
+    QStringList nombres;
+    for (int k = 1; k <= 41; ++k) {
+        nombres << QStringLiteral("P%1").arg(k);
+        AñadeParcela(*e.m, nombres.last(), 1.3f, 1);
+    }
+    AñadeFinca(*e.m, QStringLiteral("F"), nombres);
+    AñadeCultivo(*e.m, QStringLiteral("Vid"), nombres, QList<float>(41, 1.3f));
+    HubParcelas hub(*e.m);
+    hub.PulsaFila(41);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirma);
+        guion.Espera(Tipo::Confirmacion, kEnFinca);
+        guion.Espera(Tipo::Confirmacion, kEnCultivo);
+        hub.Boton("EliminarParcelas")->click();
+    }
+    EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 52.0f);
+    EXPECT_EQ(e.m->CultivosCampaña[1].SuperficieCultivoCampaña, 52.0f);
+    EXPECT_TRUE(e.errores.isEmpty());
+}
+
 // Every question comes before any change: whichever is answered Cancel,
 // plots, farms and crop plan stay as they were and nothing is written.
 TEST(ParcelasHub, CancelarEnCualquierPreguntaNoCambiaNada)
