@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "holding/explotacion_llena.h"
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_finca.h"
 #include "holding/form_ges_parcelas.h"
@@ -939,8 +940,10 @@ void FormCultivosCampaña::CrearFinca()
     const CultivoCampaña cultivo = m_.CultivosCampaña[sel];
     // The new farm comes with the crop's plots as its members.
     const auto crece = [&] {
-        if (!m_.Fincas.Crece())
+        if (!m_.Fincas.Crece()) {
+            AvisaTablaLlena(this, kFincasNoCaben);
             return false;
+        }
         Finca& f = m_.Fincas.Ultima();
         f.CultivoFinca = cultivo.NombreCultivoCampaña;
         const int n = qMin(ParcelasDe(cultivo, sel), int(Finca::MaxParcelas));

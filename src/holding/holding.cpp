@@ -1,6 +1,7 @@
 #include "holding/holding.h"
 
 #include "core/modelo.h"
+#include "holding/explotacion_llena.h"
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_decreto.h"
 #include "holding/form_ges_explotacion.h"
@@ -9,6 +10,20 @@
 #include "holding/form_ges_personal.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/ventanas.h"
+
+namespace {
+
+// New on a full table says so instead of doing nothing.
+template <class T>
+bool CreceExplotacion(Tabla<T>& t, const QString& queNoCabe, QWidget* padre)
+{
+    if (t.Crece())
+        return true;
+    AvisaTablaLlena(padre, queNoCabe);
+    return false;
+}
+
+} // namespace
 
 QWidget* CreaExplotacion(Modelo& m, QWidget* principal)
 {
@@ -19,17 +34,17 @@ QWidget* CreaExplotacion(Modelo& m, QWidget* principal)
 
 bool AbreFincaNueva(Modelo& m, int origen, QWidget* padre)
 {
-    return AbreEditorNuevo<FormGesFinca>(m, m.EdicionFinca, [&] { return m.Fincas.Crece(); }, origen, padre);
+    return AbreEditorNuevo<FormGesFinca>(m, m.EdicionFinca, [&] { return CreceExplotacion(m.Fincas, kFincasNoCaben, padre); }, origen, padre);
 }
 
 bool AbreMaquinaNueva(Modelo& m, int origen, QWidget* padre)
 {
-    return AbreEditorNuevo<FormGesMaquinaria>(m, m.EdicionMaquina, [&] { return m.Maquinas.Crece(); }, origen, padre);
+    return AbreEditorNuevo<FormGesMaquinaria>(m, m.EdicionMaquina, [&] { return CreceExplotacion(m.Maquinas, kMaquinasNoCaben, padre); }, origen, padre);
 }
 
 bool AbreAsesorNuevo(Modelo& m, int origen, QWidget* padre)
 {
-    return AbreEditorNuevo<FormGesDecreto>(m, m.EdicionAsesor, [&] { return m.Asesores.Crece(); }, origen, padre);
+    return AbreEditorNuevo<FormGesDecreto>(m, m.EdicionAsesor, [&] { return CreceExplotacion(m.Asesores, kAsesoresNoCaben, padre); }, origen, padre);
 }
 
 bool AbreCultivoNuevo(Modelo& m, int origen, QWidget* padre)
@@ -40,5 +55,5 @@ bool AbreCultivoNuevo(Modelo& m, int origen, QWidget* padre)
 
 bool AbrePersonaNueva(Modelo& m, int origen, QWidget* padre)
 {
-    return AbreEditorNuevo<FormGesPersonal>(m, m.EdicionPersona, [&] { return m.Personas.Crece(); }, origen, padre);
+    return AbreEditorNuevo<FormGesPersonal>(m, m.EdicionPersona, [&] { return CreceExplotacion(m.Personas, kPersonasNoCaben, padre); }, origen, padre);
 }

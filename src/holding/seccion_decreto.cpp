@@ -96,7 +96,7 @@ SeccionHub* NuevaSeccionDecreto(FormGesExplotacion& hub, Modelo& m)
                      PreparaRutaExplotacion(m);
                      GrabaFicheroAsesores(m);
                  },
-                 QStringLiteral("Confirmar la eliminación de este apunte "));
+                 QStringLiteral("Confirmar la eliminación de este apunte "), kAsesoresNoCaben);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ public:
                                    PreparaRutaExplotacion(m);
                                    GrabaFicheroFincas(m);
                                },
-                               QStringLiteral("Confirmar la eliminación de esta finca "))
+                               QStringLiteral("Confirmar la eliminación de esta finca "), kFincasNoCaben)
     {
     }
 

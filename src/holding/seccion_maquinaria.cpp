@@ -60,7 +60,7 @@ SeccionHub* NuevaSeccionMaquinaria(FormGesExplotacion& hub, Modelo& m)
                      PreparaRutaExplotacion(m);
                      GrabaFicheroMaquinaria(m);
                  },
-                 QStringLiteral("Confirmar la eliminación de este apunte "));
+                 QStringLiteral("Confirmar la eliminación de este apunte "), kMaquinasNoCaben);
 }
 
 } // namespace

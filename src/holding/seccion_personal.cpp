@@ -76,7 +76,7 @@ public:
                   PreparaRutaExplotacion(m);
                   GrabaFicheroPersonal(m);
               },
-              QStringLiteral("Confirmar la eliminación de este apunte "))
+              QStringLiteral("Confirmar la eliminación de este apunte "), kPersonasNoCaben)
     {
         // The personnel report says itself when there are no workers.
         TextoSinRegistros = true;

@@ -259,6 +259,9 @@ void FormGesCuentas::Nuevo()
             ed_.Modificado = -1;
             VaciaCajas();
             Pista(false);
+        } else {
+            // A full list says so and keeps what was typed.
+            AvisaListaLlena(QStringLiteral("cuentas"));
         }
     }
     AclaraActual();

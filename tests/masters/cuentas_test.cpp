@@ -150,6 +150,19 @@ TEST(Cuentas, NombreRepetidoSeNiegaElPropioNo)
     EXPECT_FLOAT_EQ(t[1].SaldoInicialCuenta, 1250.75f);
 }
 
+// A full list says so and keeps the name typed, as the groups' list does.
+TEST(Cuentas, NuevaEnLaListaLlenaLoDiceYConservaElNombre)
+{
+    Cuentas e;
+    e.m->Cuentas.Redimensiona(Tabla<int>::MaxFilas);
+    FormGesCuentas f(*e.m);
+    f.show();
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Nueva"));
+    PulsaConAviso(f, "BotonNuevo", QStringLiteral("No caben más cuentas: se ha llegado al máximo de 32767."));
+    EXPECT_EQ(e.m->Cuentas.Num(), Tabla<int>::MaxFilas);
+    EXPECT_EQ(Caja(f, "TextNombreCuentas")->text(), QStringLiteral("Nueva"));
+}
+
 // The opening balance as people type it, grouped or not, becomes the
 // amount they meant; a picked account's balance, however large, comes back
 // unchanged through Modificar.
