@@ -98,8 +98,13 @@ void FormGesDestinatarios::LlenaComboGrupos(const QString& texto)
     comboGrupos_->EstableceTexto(texto);
 }
 
+// What goes is hidden before what comes is shown: laid out with both
+// filters, the window would grow for good.
 void FormGesDestinatarios::AlMostrar(int visible)
 {
+    for (QWidget* w : {static_cast<QWidget*>(comboCategorias_), static_cast<QWidget*>(comboGrupos_),
+                       static_cast<QWidget*>(listado1_), static_cast<QWidget*>(listado2_)})
+        w->hide();
     comboCategorias_->setVisible(visible == 2);
     comboGrupos_->setVisible(visible == 3);
     listado1_->setVisible(visible == 2 || visible == 3);

@@ -266,11 +266,15 @@ void VentanaHub::CambiaSeccion(int mostrada)
     if (!nueva->Precondicion())
         return;
     nueva->Alinea();
+    // The old list's tools go before the new list's come: a child shown lays
+    // its window out at once, and laid out with both (the recipients'
+    // filters and the products' export button) the window would grow for
+    // good, past a 1024-pixel screen.
     for (SeccionHub* s : secciones_)
         if (s != nueva)
             s->Muestra(false);
-    nueva->Muestra(true);
     AlMostrar(mostrada);
+    nueva->Muestra(true);
     label1_->setText(nueva->Datos().titulo);
     labelInformacion_->setText(nueva->Datos().informacion);
     mostrada_ = mostrada;

@@ -70,6 +70,31 @@ TEST(Maestros, AbreConSeccionBajaEnCategoriasYAltaSinLista)
     }
 }
 
+// A list that needs less room than the one shown before leaves the window as
+// wide as it was: the filters of the subcategories and recipients go before
+// the products' export button comes, so that the two rows of tools never
+// stand together and widen the window past a 1024-pixel screen.
+TEST(Maestros, CambiarDeListaNoEnsanchaLaVentana)
+{
+    const char* botones[] = {"BotonCategorias", "BotonSubcategorias", "BotonDestinatarios", "BotonFitosanitarios",
+                             "BotonFertilizantes"};
+    for (const char* desde : {"BotonSubcategorias", "BotonDestinatarios"})
+        for (const char* hacia : botones) {
+            SCOPED_TRACE(std::string(desde) + " -> " + hacia);
+            ConMaestros e;
+            e.Abre(7);
+            Pulsa(*e.v, desde);
+            QApplication::processEvents();
+            const int ancho = e.v->minimumSizeHint().width();
+            e.v->resize(ancho, e.v->height());
+            QApplication::processEvents();
+            ASSERT_EQ(e.v->width(), ancho);
+            Pulsa(*e.v, hacia);
+            QApplication::processEvents();
+            EXPECT_EQ(e.v->width(), ancho);
+        }
+}
+
 // Another window set Seccion 9 meanwhile: the activation refreshes the list
 // shown, Seccion stays, and Text reports the categories.
 TEST(Maestros, ActivarRefrescaLaListaMostradaYTextoLaInforma)
