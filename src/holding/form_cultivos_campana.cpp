@@ -771,16 +771,18 @@ void FormCultivosCampaña::VuelveAPuntoRestauracion()
 
 // ---------------------------------------------------------- storing the plan
 
-void FormCultivosCampaña::GrabaPlan()
+bool FormCultivosCampaña::GrabaPlan()
 {
     PreparaRutaCampaña(m_);
-    GrabaFicheroCultivosCampaña(m_);
+    if (!GrabaFicheroCultivosCampaña(m_))
+        return false;
     // In a campaign without plots the template, table and file, stays as it
     // is: its table may never have been read in this run.
     if (m_.NumParcelas() > 0) {
         CopiaCultivosAModelo(m_);
         GrabaFicheroCultivosModelo(m_);
     }
+    return true;
 }
 
 void FormCultivosCampaña::NewCultivos()
@@ -808,13 +810,18 @@ void FormCultivosCampaña::NewCultivos()
         c.FechaCultivoCampaña = DiaOle(fecha);
     c.DuracionCultivoCampaña = float(textDuracion_->Valor());
     c.SuperficieCultivoCampaña = SumaSuperficies(c, fila);
+    // Not stored, not kept: the boxes and the plots composed stay, to be
+    // added again.
+    if (!GrabaPlan()) {
+        m_.CultivosCampaña.Borra(fila);
+        return;
+    }
 
     ReponeCajas();
     ActivaBotones();
     ConstruyeGrid();
     parcelasPendientes_ = 0;
     datosPendientes_ = 0;
-    GrabaPlan();
     TomaPuntoRestauracion();
 }
 
@@ -831,6 +838,7 @@ void FormCultivosCampaña::ModificarCultivos()
         return;
     // Every crop keeps what its boxes show, whether it holds plots or not.
     CultivoCampaña& c = m_.CultivosCampaña[sel];
+    const CultivoCampaña antes = c;
     c.NombreCultivoCampaña = comboCultivos_->currentText();
     const QDate fecha = QDate::fromString(textFecha_->text(), QStringLiteral("dd/MM/yyyy"));
     if (fecha.isValid())
@@ -838,13 +846,18 @@ void FormCultivosCampaña::ModificarCultivos()
     c.DuracionCultivoCampaña = float(textDuracion_->Valor());
     c.CertificacionCultivoCampaña = comboCertificacion_->currentText();
     c.SuperficieCultivoCampaña = SumaSuperficies(c, sel);
+    // Not stored, not kept: the crop stays selected with what its boxes
+    // show, to be stored again.
+    if (!GrabaPlan()) {
+        m_.CultivosCampaña[sel] = antes;
+        return;
+    }
     Seleccion() = 0;
     ActivaBotones();
     ConstruyeGrid();
     ReponeCajas();
     parcelasPendientes_ = 0;
     datosPendientes_ = 0;
-    GrabaPlan();
     TomaPuntoRestauracion();
 }
 
@@ -859,10 +872,15 @@ void FormCultivosCampaña::EliminarCultivos()
     }
     if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de este cultivo "))) {
         QStringList parcelas;
-        const CultivoCampaña& c = m_.CultivosCampaña[sel];
-        for (int j = 1; j <= ParcelasDe(c, sel); ++j)
-            parcelas << c.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
+        const CultivoCampaña borrado = m_.CultivosCampaña[sel];
+        for (int j = 1; j <= ParcelasDe(borrado, sel); ++j)
+            parcelas << borrado.ParcelasCultivoCampaña[size_t(j)].NombreParcelaCultivoCampaña;
         m_.CultivosCampaña.Borra(sel);
+        if (!GrabaPlan()) {
+            // Not stored, not deleted: the crop stays selected.
+            m_.CultivosCampaña.Inserta(sel, borrado);
+            return;
+        }
         // The crop's plots are planned for no crop any more.
         for (const QString& p : parcelas)
             QuitaCultivoDeParcelas(p);
@@ -872,7 +890,6 @@ void FormCultivosCampaña::EliminarCultivos()
         parcelasPendientes_ = 0;
         datosPendientes_ = 0;
         ListaTodas();
-        GrabaPlan();
         TomaPuntoRestauracion();
     } else {
         // Plot changes made before still wait for a store or for "Salir" to
@@ -917,9 +934,11 @@ void FormCultivosCampaña::CopiarCultivos()
     ActivaBotones();
     LeeFicheroCultivosModelo(m_);
     CopiaModeloACultivos(m_);
-    ConstruyeGrid();
     PreparaRutaCampaña(m_);
-    GrabaFicheroCultivosCampaña(m_);
+    // Not stored, not kept: the plan stays empty, as its file.
+    if (!GrabaFicheroCultivosCampaña(m_))
+        m_.CultivosCampaña.Limpia();
+    ConstruyeGrid();
     TomaPuntoRestauracion();
 }
 

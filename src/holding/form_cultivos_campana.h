@@ -121,7 +121,10 @@ private:
     void TomaPuntoRestauracion();
     void VuelveAPuntoRestauracion();
     // Suffixes, "Cultivos " and, in a campaign with plots, the template.
-    void GrabaPlan();
+    // True once "Cultivos " holds the plan; the template follows it only
+    // then. A plan the writer could not store (it has said why) is put back
+    // by the caller as the file has it.
+    bool GrabaPlan();
 
     Modelo& m_;
     bool cargada_ = false;

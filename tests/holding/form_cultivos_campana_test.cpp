@@ -562,6 +562,70 @@ TEST(FormCultivosCampaña, EliminarElPrimeroDeTresSubeLosDemasConSusParcelas)
     EXPECT_EQ(ParcelasDe(e.m->CultivosCampaña[2]), nombres.mid(7, 1));
 }
 
+// A plan whose file cannot be written stays as the file has it: the writer
+// says why, the crop added, changed, deleted or copied is not kept in memory
+// for a later write to store, and what was typed stays in the boxes to be
+// stored again.
+TEST(FormCultivosCampaña, UnPlanQueNoSePuedeGrabarQuedaComoElFichero)
+{
+    for (const char* orden : {"NewCultivos", "ModificarCultivos", "EliminarCultivos", "CopiarCultivos"}) {
+        SCOPED_TRACE(orden);
+        const bool copia = QByteArray(orden) == "CopiarCultivos";
+        Plan e;
+        e.AgregaParcela(QStringLiteral("P1"), 2).CultivoParcela = QStringLiteral("Trigo");
+        e.AgregaParcela(QStringLiteral("P2"), 3);
+        e.AgregaCultivo(QStringLiteral("Trigo"), {QStringLiteral("P1")});
+        if (copia) {
+            CopiaCultivosAModelo(*e.m);
+            ASSERT_TRUE(GrabaFicheroCultivosModelo(*e.m));
+            e.m->CultivosModelo.Limpia();
+            e.m->CultivosCampaña.Limpia();
+        }
+        // A folder where the plan's file goes: the file cannot be replaced.
+        ASSERT_TRUE(QDir().mkpath(e.FicheroCultivos() + QStringLiteral("/ocupado")));
+        const QByteArray modelo = LeeBytes(e.FicheroModelo());
+        auto v = e.Abre();
+        GuionTest guion;
+        auto* duracion = Hijo<QLineEdit>(*v, "TextDuracion");
+        if (QByteArray(orden) == "NewCultivos") {
+            Elige(*v, "ComboCultivos", QStringLiteral("Vid"));
+            Agrega(*v, QStringLiteral("P2"));
+        } else if (!copia) {
+            PulsaFila(Grid(*v), 1);
+            EscribeSinFoco(duracion, QStringLiteral("7"));
+        }
+        if (QByteArray(orden) == "EliminarCultivos")
+            guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
+        if (copia)
+            guion.Espera(Tipo::Confirmacion, kConfirmaCopia);
+        Pulsa(*v, orden);
+
+        EXPECT_EQ(e.errores.size(), 1);
+        ASSERT_EQ(e.m->NumCultivosCampaña(), copia ? 0 : 1);
+        EXPECT_EQ(Grid(*v)->Texto(1, 1), copia ? QString() : QStringLiteral("Trigo"));
+        EXPECT_EQ(Grid(*v)->Texto(2, 1), QString());
+        EXPECT_EQ(LeeBytes(e.FicheroModelo()), modelo) << "the template follows the plan only once it is stored";
+        if (!copia) {
+            EXPECT_EQ(e.m->CultivosCampaña[1].DuracionCultivoCampaña, 0.0f);
+            EXPECT_EQ(ParcelasDe(e.m->CultivosCampaña[1]), QStringList{QStringLiteral("P1")});
+            EXPECT_EQ(e.m->Parcelas[1].CultivoParcela, QStringLiteral("Trigo"));
+        }
+        if (QByteArray(orden) == "NewCultivos") {
+            EXPECT_EQ(Hijo<QComboBox>(*v, "ComboCultivos")->currentText(), QStringLiteral("Vid"));
+            EXPECT_EQ(Lineas(*v), QStringList{QStringLiteral("P2   Sup.=  3 Ha")});
+            // Stored once the file can be written.
+            ASSERT_TRUE(QDir(e.FicheroCultivos()).removeRecursively());
+            Pulsa(*v, orden);
+            ASSERT_EQ(e.m->NumCultivosCampaña(), 2);
+            EXPECT_EQ(ParcelasDe(e.m->CultivosCampaña[2]), QStringList{QStringLiteral("P2")});
+        } else if (QByteArray(orden) == "ModificarCultivos") {
+            EXPECT_EQ(duracion->text(), QStringLiteral("7"));
+            EXPECT_TRUE(Hijo<QPushButton>(*v, orden)->isEnabled());
+        }
+        e.errores.clear();
+    }
+}
+
 // ---------------------------------------------- copying from the template
 
 TEST(FormCultivosCampaña, CopiarTodosLlenaElPlanVacioYDespuesSeNiega)
