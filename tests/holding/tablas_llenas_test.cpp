@@ -23,32 +23,6 @@ namespace {
 
 using Dialogo::Tipo;
 
-QString AvisoLleno(const char* registros)
-{
-    return QStringLiteral("No caben más ") + QString::fromUtf8(registros)
-           + QStringLiteral(": se ha llegado al máximo de 32767.");
-}
-
-// `accion` answered by the advice `aviso` alone: no editor opens over
-// `encima`.
-template <class Accion>
-void SoloAviso(const QString& aviso, Accion&& accion, QWidget* encima = nullptr)
-{
-    GuionTest g;
-    g.Espera(Tipo::Aviso, aviso);
-    bool abierto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != encima) {
-            abierto = true;
-            ADD_FAILURE() << "se abrió " << d->objectName().toStdString();
-            d->reject();
-        }
-    });
-    accion();
-    QApplication::processEvents();
-    EXPECT_FALSE(abierto);
-}
-
 struct Caso {
     int seccion;
     const char* nuevo;
@@ -96,11 +70,11 @@ TEST(TablasLlenasExplotacion, NuevoYMasLoDicenSinAbrirNiGrabarNada)
         {
             auto hub = e.AbreHub(c.seccion);
             Cierra cierra{hub};
-            SoloAviso(AvisoLleno(c.registros), [&] { Pulsa(*hub, c.nuevo); });
+            SoloAviso(AvisoTablaLlena(c.registros), [&] { Pulsa(*hub, c.nuevo); });
             EXPECT_EQ(c.num(*e.m), Tabla<int>::MaxFilas);
         }
         QWidget llamador;
-        SoloAviso(AvisoLleno(c.registros), [&] { EXPECT_FALSE(c.mas(*e.m, 1, &llamador)); });
+        SoloAviso(AvisoTablaLlena(c.registros), [&] { EXPECT_FALSE(c.mas(*e.m, 1, &llamador)); });
         EXPECT_EQ(c.num(*e.m), Tabla<int>::MaxFilas);
         EXPECT_EQ(Ficheros(*e.m), antes);
         EXPECT_TRUE(e.errores.isEmpty());
@@ -121,7 +95,7 @@ TEST(TablasLlenasExplotacion, FincaDeUnCultivoConLasFincasLlenas)
     Llena<&Modelo::Fincas>(*e.m);
     auto v = Muestra<FormCultivosCampaña>(*e.m);
     PulsaFila(Hijo<Rejilla>(*v, "GridCultivos"), 1);
-    SoloAviso(AvisoLleno("fincas en esta explotación"), [&] { Pulsa(*v, "BotonCrearFinca"); }, v.get());
+    SoloAviso(AvisoTablaLlena("fincas en esta explotación"), [&] { Pulsa(*v, "BotonCrearFinca"); }, v.get());
     EXPECT_EQ(e.m->NumFincas(), Tabla<int>::MaxFilas);
     EXPECT_EQ(e.m->EdicionFinca.Nuevo, 0);
 }

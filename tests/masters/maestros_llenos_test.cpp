@@ -21,32 +21,6 @@ namespace {
 
 using Dialogo::Tipo;
 
-QString AvisoLleno(const char* registros)
-{
-    return QStringLiteral("No caben más ") + QString::fromUtf8(registros)
-           + QStringLiteral(": se ha llegado al máximo de 32767.");
-}
-
-// `accion` answered by the advice `aviso` alone: no editor opens over
-// `encima` (the window "Maestros", or the window of the "+").
-template <class Accion>
-void SoloAviso(const QString& aviso, Accion&& accion, QWidget* encima = nullptr)
-{
-    GuionTest g;
-    g.Espera(Tipo::Aviso, aviso);
-    bool abierto = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != encima) {
-            abierto = true;
-            ADD_FAILURE() << "se abrió " << d->objectName().toStdString();
-            d->reject();
-        }
-    });
-    accion();
-    QApplication::processEvents();
-    EXPECT_FALSE(abierto);
-}
-
 // A "+" pressed where the table's records are picked.
 using Mas = void (*)(ConMaestros&, const QString& aviso);
 
@@ -142,7 +116,7 @@ TEST(MaestrosLlenos, NuevoEnUnaTablaLlenaLoDiceYNoGrabaNada)
         const QMap<QString, QByteArray> antes = Ficheros(*e.m);
         ASSERT_TRUE(antes.contains(QString::fromUtf8(c.fichero)));
         e.Abre(c.seccion);
-        const QString aviso = AvisoLleno(c.registros);
+        const QString aviso = AvisoTablaLlena(c.registros);
 
         SoloAviso(aviso, [&] { Pulsa(*e.v, c.nuevo); });
         EXPECT_EQ(c.num(*e.m), Tabla<int>::MaxFilas);

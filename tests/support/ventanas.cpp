@@ -417,3 +417,26 @@ LlamadorSuplente::LlamadorSuplente(const char* ventana, const char* lista)
     combo->addItem(QStringLiteral("antes"));
     Ventanas::Registra(&dialogo);
 }
+
+QString AvisoTablaLlena(const char* registros)
+{
+    return QStringLiteral("No caben más ") + QString::fromUtf8(registros)
+           + QStringLiteral(": se ha llegado al máximo de 32767.");
+}
+
+void SoloAviso(const QString& aviso, const std::function<void()>& accion, QWidget* encima)
+{
+    GuionTest g;
+    g.Espera(Dialogo::Tipo::Aviso, aviso);
+    bool abierto = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != encima) {
+            abierto = true;
+            ADD_FAILURE() << "se abrió " << d->objectName().toStdString();
+            d->reject();
+        }
+    });
+    accion();
+    QApplication::processEvents();
+    EXPECT_FALSE(abierto);
+}

@@ -186,6 +186,14 @@ private:
     bool abierto_ = false;
 };
 
+// The advice a table at its row limit gives when one more of `registros`
+// is asked for.
+QString AvisoTablaLlena(const char* registros);
+// Runs `accion`, which must be answered by the advice `aviso` alone: no
+// editor opens over `encima` (the window the command is given in, when it
+// is modal itself).
+void SoloAviso(const QString& aviso, const std::function<void()>& accion, QWidget* encima = nullptr);
+
 // An editor window of the model `m`, shown.
 template <class W>
 std::unique_ptr<W> Muestra(Modelo& m)
