@@ -555,6 +555,8 @@ const std::vector<Impreso>& Impresos()
     return impresos;
 }
 
+struct PapelPrueba;
+
 class ImpresionesEnPapel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -563,6 +565,10 @@ protected:
         SustituyeMetricasImpresion(nullptr);
         m.SignoMoneda = QStringLiteral("€");
     }
+
+    // `imprime` run with `papel` picked in the print dialog, the printer's
+    // settings put back afterwards; whether a document was caught.
+    bool ImprimeEnPapel(const PapelPrueba& papel, const std::function<void()>& imprime);
 
     UnaImpresora impresora;
     Entorno e;
@@ -934,6 +940,15 @@ QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc, bool pie = true)
     return fuera;
 }
 
+bool ImpresionesEnPapel::ImprimeEnPapel(const PapelPrueba& papel, const std::function<void()>& imprime)
+{
+    const AjustesImpresora antes = ImpresoraActual();
+    RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
+    imprime();
+    ImpresoraActual() = antes;
+    return !captura.documentos.empty();
+}
+
 // Every list and report laid out for an upright A4 sheet, on each sheet the
 // print dialog may leave: on the narrower A5 and Executive its columns come
 // closer, so that every field (a machine's reference, a plot's enclosure,
@@ -948,11 +963,7 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
             Modelo& modelo = *limpio.m;
             modelo.SignoMoneda = QStringLiteral("€");
             impreso.llena(modelo);
-            const AjustesImpresora antes = ImpresoraActual();
-            RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-            impreso.imprime(modelo);
-            ImpresoraActual() = antes;
-            ASSERT_FALSE(captura.documentos.empty());
+            ASSERT_TRUE(ImprimeEnPapel(papel, [&] { impreso.imprime(modelo); }));
             const QStringList fuera = TextosFueraDeLaPagina(captura.documentos.back());
             EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
         }
@@ -971,11 +982,7 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaLibro(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         // The fifth field's heading, at column 179 of the turned layout in
@@ -1000,11 +1007,7 @@ TEST_F(ImpresionesEnPapel, FacturaDentroDeSusMarcosEnCadaPapel)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaFactura(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeFacturaCosecha(modelo, nullptr, 1);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeFacturaCosecha(modelo, nullptr, 1); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         const auto& ops = doc.paginas.at(0).operaciones;
         const auto en = [&](const QString& texto) {
@@ -1092,11 +1095,7 @@ TEST_F(ImpresionesEnPapel, CuadernoDeCampoNoBajaDelPieEnNingunPapel)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaCuaderno(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeCuadernoCampo(nullptr, modelo);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 8u);
         if (papel.indice == 1 && !papel.horizontal) {
@@ -1122,11 +1121,7 @@ TEST_F(ImpresionesEnPapel, RecintoSinEscaleraEnCadaPapel)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaRecinto(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeInformeParcelas(nullptr, modelo);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeInformeParcelas(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         std::vector<const OperacionImpresa*> campos;
         for (const QString& etiqueta : etiquetas) {
@@ -1283,11 +1278,7 @@ TEST_F(ImpresionesEnPapel, RayasDelCuadernoHastaElBordeDelArea)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaCuadernoLargo(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeCuadernoCampo(nullptr, modelo);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         const double ancho = AreaImprimible(doc.ajustes).width();
         QStringList rayas;
@@ -1321,11 +1312,7 @@ TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
         Entorno limpio;
         Modelo& modelo = *limpio.m;
         LlenaCuadernoLargo(modelo);
-        const AjustesImpresora antes = ImpresoraActual();
-        RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-        ImprimeCuadernoCampo(nullptr, modelo);
-        ImpresoraActual() = antes;
-        ASSERT_FALSE(captura.documentos.empty());
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 10u);
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
