@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace prueba_form_ges_fenologia_test {
 
@@ -123,6 +126,34 @@ TEST(FormGesFenologia, RellenaLaListaDelLlamador)
         EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona la fenología")) << c.ventana;
         EXPECT_EQ(e.m->EdicionFenologia.Origen, c.origen);
     }
+}
+
+// A text of a data file holds at most 32767 characters. Notes pasted past
+// that are cut in the box, where the user sees them end, and the file stores
+// exactly the box's text: its length 7F FF and every code, the stage's row
+// whole after it (nothing of the notes cut again at the write).
+TEST(FormGesFenologia, NotasPegadasLargasQuedanEnElFicheroComoEnLaCaja)
+{
+    ConFenologia e;
+    e.m->Fenologias.Limpia();
+    auto v = e.Nueva();
+    Escribe(Caja(*v, "TextNombreFenologia"), QStringLiteral("B"));
+    auto* notas = Hijo<QPlainTextEdit>(*v, "TextObservaciones");
+    QGuiApplication::clipboard()->setText(QString(32766, QLatin1Char('a')) + QStringLiteral("ñ") + QString(9000, u'€'));
+    notas->setFocus();
+    QTest::keyClick(notas, Qt::Key_V, Qt::ControlModifier);
+    const QString caben = QString(32766, QLatin1Char('a')) + QStringLiteral("ñ");
+    ASSERT_TRUE(notas->toPlainText() == caben) << notas->toPlainText().size();
+    Pulsa(*v, "AceptarFenologia");
+
+    QByteArray esperado = Hex("01 00  01 00 42 00  00 00  FF 7F");
+    for (int k = 0; k < 32766; ++k)
+        esperado += Hex("61 00");
+    esperado += Hex("F1 00");
+    const QByteArray leidos = LeeBytes(e.Ruta(kFicheroFenologia));
+    EXPECT_EQ(leidos.size(), esperado.size());
+    EXPECT_TRUE(leidos == esperado) << HexDe(leidos.left(16)) << " ... " << HexDe(leidos.right(8));
+    EXPECT_TRUE(e.m->Fenologias[1].ObservacionesFenologia == caben);
 }
 
 } // namespace prueba_form_ges_fenologia_test
