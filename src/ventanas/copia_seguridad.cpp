@@ -28,17 +28,20 @@ const QStringList& FicherosPrograma()
 
 // The users file is listed as "Version.Ver" but written as "Version.ver";
 // names were matched without regard to case where the program was born, so a
-// listed name is looked up the same way and archived as it is on disk.
+// listed name is looked up the same way and archived as it is on disk. A
+// name stored decomposed (an "ñ" as "n" and a combining tilde, as a copy made
+// through some systems leaves the campaign list, which the program reads
+// under that name too) matches its listed name as well.
 QString NombreEnDisco(const QString& carpeta, const QString& relativo)
 {
     if (QFileInfo::exists(carpeta + relativo))
         return relativo;
     const int barra = relativo.lastIndexOf(QLatin1Char('/'));
     const QString subcarpeta = relativo.left(barra + 1);
-    const QString nombre = relativo.mid(barra + 1);
+    const QString nombre = relativo.mid(barra + 1).normalized(QString::NormalizationForm_C);
     const QStringList presentes = QDir(carpeta + subcarpeta).entryList(QDir::Files | QDir::Hidden);
     for (const QString& p : presentes)
-        if (p.compare(nombre, Qt::CaseInsensitive) == 0)
+        if (p.normalized(QString::NormalizationForm_C).compare(nombre, Qt::CaseInsensitive) == 0)
             return subcarpeta + p;
     return QString();
 }

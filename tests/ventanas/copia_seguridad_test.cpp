@@ -1,3 +1,5 @@
+#include "core/ficheros/estructura.h"
+#include "core/rutas.h"
 #include "platform/archivo_zip.h"
 #include "ventanas/copia_seguridad.h"
 #include "ventanas/form_drive.h"
@@ -256,6 +258,29 @@ TEST(CopiaSeguridad, ReemplazaUnArchivoDelMismoNombre)
     GuionTest guion;
     ASSERT_TRUE(CreaCopiaSeguridad(*e.m, c));
     EXPECT_EQ(ArchivoZip::Entradas(e.Ruta(QStringLiteral("copia.Zip"))), QStringList{"Cultivos .Ges"});
+}
+
+// A holding folder copied through a system that stores names decomposed
+// has its campaign list only as "Campan" + a combining tilde + "as ": the
+// program reads its campaigns from that file, so the backup keeps it too,
+// under its name on disk, instead of leaving the holding without campaigns.
+TEST(CopiaSeguridad, GuardaLaListaDeCampañasDeNombreDescompuesto)
+{
+    Entorno e;
+    Explotaciones(*e.m, 1, 0);
+    const QString descompuesto = QStringLiteral("E1/Campan\u0303as E1.Exp");
+    const QByteArray lista = Hex("01 00  02 00 43 00 31 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00");
+    EscribeBytes(e.Ruta(descompuesto), lista);
+    PreparaRutaExplotacion(*e.m);
+    LeeFicheroCampañas(*e.m);
+    ASSERT_EQ(e.m->Campañas.Num(1), 1);
+
+    CopiaSeguridad c{-1, 0, e.m->RutaPrograma, QStringLiteral("copia")};
+    GuionTest guion;
+    ASSERT_TRUE(CreaCopiaSeguridad(*e.m, c));
+    const QString zip = e.Ruta(QStringLiteral("copia.Zip"));
+    EXPECT_EQ(ArchivoZip::Entradas(zip), QStringList{descompuesto});
+    EXPECT_EQ(ArchivoZip::LeeEntrada(zip, descompuesto), lista);
 }
 
 TEST(CopiaSeguridad, CarpetaQueNoExisteSeAvisa)
