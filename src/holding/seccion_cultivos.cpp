@@ -78,6 +78,27 @@ public:
 
 protected:
     bool CreceTabla() override { return FormGesCultivos::CreceTabla(m_, ventana_); }
+
+    // The crop the product catalogue shows last is kept by its row: a crop
+    // deleted above it moves it up with its crop, and deleting that crop
+    // itself leaves none chosen (the catalogue then shows the last crop), as
+    // its agent would otherwise name an agent of another crop. Both reach
+    // the file with the deletion, and come back if the file was not written.
+    void EliminaRegistro(int fila) override
+    {
+        const qint16 cultivo = m_.CultivoActualProductos;
+        const qint16 plaga = m_.PlagaActualProductos;
+        if (cultivo == fila) {
+            m_.CultivoActualProductos = 0;
+            m_.PlagaActualProductos = 0;
+        } else if (cultivo > fila) {
+            m_.CultivoActualProductos = qint16(cultivo - 1);
+        }
+        if (!EliminaYGraba(fila)) {
+            m_.CultivoActualProductos = cultivo;
+            m_.PlagaActualProductos = plaga;
+        }
+    }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "holding/form_ges_cultivos.h"
 #include "holding/form_ges_explotacion.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -249,6 +250,70 @@ TEST(CultivosMaestroHub, EliminarElSegundoDeTresSeLlevaSusAgentes)
                                + Texto("p") + Texto("q") + Texto("r")
                                + Ceros(2) + Texto("o");
     EXPECT_EQ(HexDe(LeeBytes(e.Fichero())), HexDe(despues));
+}
+
+// The crop and agent the product catalogue shows last, as the file holds
+// them (its second and third items, 16 bits each).
+QList<int> ActualEnFichero(const Maestro& e)
+{
+    const QByteArray b = LeeBytes(e.Fichero());
+    if (b.size() < 6)
+        return {};
+    return {quint8(b[2]) | quint8(b[3]) << 8, quint8(b[4]) | quint8(b[5]) << 8};
+}
+
+struct CasoActual {
+    qint16 cultivo;  // the catalogue's crop before deleting crop 2 of 3
+    qint16 despues;  // and after
+    qint16 plaga;    // its agent after (3 before)
+};
+
+class ActualTrasEliminar : public ::testing::TestWithParam<CasoActual> {};
+
+// Deleting a crop keeps the catalogue on the crop it showed; the crop deleted
+// itself leaves none chosen, with no agent of another crop.
+TEST_P(ActualTrasEliminar, SigueEnSuCultivo)
+{
+    const CasoActual c = GetParam();
+    Maestro e;
+    for (const char* n : {"A", "B", "C"})
+        e.AgregaCultivo(QString::fromLatin1(n));
+    e.m->CultivoActualProductos = c.cultivo;
+    e.m->PlagaActualProductos = 3;
+    auto hub = e.AbreHub();
+    Cierra cierra{hub};
+    PulsaFila(Grid(*hub), 2);
+    PulsaConfirmando(*hub, "EliminarCultivos", kConfirmaEliminar);
+    ASSERT_EQ(e.m->NumCultivos(), 2);
+    EXPECT_EQ(e.m->CultivoActualProductos, c.despues);
+    EXPECT_EQ(e.m->PlagaActualProductos, c.plaga);
+    EXPECT_EQ(ActualEnFichero(e), (QList<int>{c.despues, c.plaga}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CultivosMaestroHub, ActualTrasEliminar,
+                         ::testing::Values(CasoActual{3, 2, 3}, CasoActual{2, 0, 0}, CasoActual{1, 1, 3},
+                                           CasoActual{0, 0, 3}));
+
+// A crop master that cannot be written keeps the deleted crop, and the
+// catalogue keeps the crop it showed.
+TEST(CultivosMaestroHub, EliminarSinGrabarDejaElCultivoActual)
+{
+    Maestro e;
+    for (const char* n : {"A", "B", "C"})
+        e.AgregaCultivo(QString::fromLatin1(n));
+    e.m->CultivoActualProductos = 3;
+    e.m->PlagaActualProductos = 1;
+    const QString resultado = EnDiscoLleno(0, [&] {
+        auto hub = e.AbreHub();
+        Dialogo::Guion guion([](const QString&) {});
+        guion.Espera(Tipo::Confirmacion, kConfirmaEliminar);
+        PulsaFila(Grid(*hub), 2);
+        Boton(*hub, "EliminarCultivos")->click();
+        return QStringList{QString::number(e.m->NumCultivos()), QString::number(e.m->CultivoActualProductos),
+                           QString::number(e.m->PlagaActualProductos), QString::number(!e.errores.isEmpty())}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(resultado.toStdString(), "3|3|1|1");
 }
 
 TEST(CultivosMaestroHub, CancelarLaEliminacionNoTocaNada)
