@@ -479,12 +479,14 @@ bool FormGesExplotaciones2::UsaCarpetaNueva(const QString& nombre)
         Dialogo::Aviso(this, QStringLiteral("No se ha podido crear la carpeta de la explotación ") + ruta);
         return false;
     }
+    carpetaCreada_ = ruta;
     return true;
 }
 
 bool FormGesExplotaciones2::PreparaCarpeta()
 {
     renombrado_ = false;
+    carpetaCreada_.clear();
     const QString nombre = Registro().NombreExplotacion;
     if (EsNueva())
         return UsaCarpetaNueva(nombre);
@@ -596,14 +598,21 @@ void FormGesExplotaciones2::Graba()
     // A rename that the holdings file cannot record is undone, so that the
     // name on disk and the name in the file stay the same. The editor stays
     // open with the name typed, and a second Accept renames again.
+    // A folder made on this accept for a holding that was not stored goes
+    // again while still empty: neither Cancel nor another name leaves it
+    // behind, and Accept tried again makes it anew without asking about a
+    // folder that belongs to no holding.
     if (!GrabaFicheroExplotaciones(m_)) {
         const QString tecleado = Registro().NombreExplotacion;
         DeshazRenombre(true);
         Registro().NombreExplotacion = tecleado;
+        if (!carpetaCreada_.isEmpty())
+            QDir().rmdir(carpetaCreada_);
     } else if (renombrado_) {
         SigueNombreEnFincas(m_, Fila());
     }
     renombrado_ = false;
+    carpetaCreada_.clear();
 }
 
 void FormGesExplotaciones2::AlCerrar()

@@ -83,4 +83,7 @@ private:
     };
     bool renombrado_ = false;
     Renombre renombre_;
+    // The folder this accept made (empty when it made none), taken away
+    // again when the holdings file cannot be written.
+    QString carpetaCreada_;
 };

@@ -6,6 +6,7 @@
 #include "platform/escritorio.h"
 #include "holding/form_ges_explotaciones2.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,62 @@ TEST(FormGesExplotaciones2, NuevaAceptadaCreaSuCarpetaYGraba)
     LeeFicheroExplotaciones(leido);
     ASSERT_EQ(leido.NumExplotaciones(), 2);
     EXPECT_EQ(Campos(leido.Explotaciones[2]), Campos(r));
+}
+
+// A new holding whose holdings file cannot be written leaves no folder of its
+// own behind: not on Cancel, and Accept once the disk has room makes it again
+// without asking about a folder that belongs to no holding.
+class NuevaSinGrabar : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NuevaSinGrabar, NoDejaSuCarpeta)
+{
+    const bool reintenta = GetParam();
+    Entorno e;
+    Explotaciones(*e.m, {QStringLiteral("Olivar")});
+    const QString resultado = EnDiscoLleno(0, [&] {
+        auto ed = Editor(*e.m, Modo::Nueva);
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        Teclea(Caja(*ed, QStringLiteral("TextNombreExplotacion")), QStringLiteral("Huerta"));
+        Boton(*ed, "AceptarExplotacion")->click();
+        QStringList r{QString::number(e.errores.size()), QString::number(ed->isVisible()),
+                      Contenido(e.m->RutaPrograma).join(QLatin1Char(','))};
+        if (reintenta) {
+            LiberaDisco();
+            Boton(*ed, "AceptarExplotacion")->click();
+        } else {
+            Boton(*ed, "Cancelar")->click();
+        }
+        r << QString::number(ed->isVisible()) << QString::number(e.m->NumExplotaciones())
+          << Contenido(e.m->RutaPrograma).join(QLatin1Char(',')) << fuera.join(QLatin1Char(','));
+        return r.join(QLatin1Char('|'));
+    });
+    const QString despues = reintenta ? QStringLiteral("Explotaciones .Ges,Huerta,Olivar") : QStringLiteral("Olivar");
+    EXPECT_EQ(resultado, QStringLiteral("1|1|Olivar|0|%1|%2|").arg(reintenta ? 2 : 1).arg(despues));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormGesExplotaciones2, NuevaSinGrabar, ::testing::Bool());
+
+// A folder that was there before the accept is not this accept's to take
+// away, even when empty.
+TEST(FormGesExplotaciones2, CarpetaQueYaEstabaSeQuedaSinGrabar)
+{
+    Entorno e;
+    Explotaciones(*e.m, {QStringLiteral("Olivar")});
+    QDir().mkpath(e.Ruta(QStringLiteral("Huerta")));
+    const QString resultado = EnDiscoLleno(0, [&] {
+        auto ed = Editor(*e.m, Modo::Nueva);
+        Dialogo::Guion guion([](const QString&) {});
+        guion.Espera(Tipo::Confirmacion, QStringLiteral("Ya existe una carpeta de nombre Huerta que no pertenece a "
+                                                        "ninguna explotación. Sus ficheros pasarán a ser los de esta "
+                                                        "explotación. ¿Esta seguro?"));
+        Teclea(Caja(*ed, QStringLiteral("TextNombreExplotacion")), QStringLiteral("Huerta"));
+        Boton(*ed, "AceptarExplotacion")->click();
+        Boton(*ed, "Cancelar")->click();
+        return QString::number(guion.Completo()) + QLatin1Char('|') + QString::number(e.errores.size());
+    });
+    EXPECT_EQ(resultado, QStringLiteral("1|1"));
+    EXPECT_TRUE(QFileInfo(e.Ruta(QStringLiteral("Huerta"))).isDir());
 }
 
 TEST(FormGesExplotaciones2, CancelarUnaEdicionDevuelveCadaCampo)
