@@ -322,18 +322,20 @@ void QuitaAvisosFormOrden(Orden& o)
             (o.*columna).clear();
 }
 
-// The form's page is 210 units wide and 296 high whatever the paper. Its
-// columns of text are as wide as the font's characters whatever the scale,
-// and its ruled frame was drawn for them with a unit as wide as the paper's
-// millimetre on A4: across, the units are the paper's, not squeezed into the
+// The form's page is 210 units wide and 296 high whatever the paper. On an
+// upright A4 sheet, the one it was drawn for, a unit across is the paper's
+// millimetre: its columns of text are as wide as the font's characters and
+// its ruled frame was drawn for them, so the units are not squeezed into the
 // printable width, which would leave the rules short of the text drawn for
 // them. Down, the 296 units fill the printable height, where the lines of
-// text meet the table's rows.
+// text meet the table's rows. On a smaller sheet (A5, Executive, a turned
+// sheet) the whole form shrinks in one proportion, its text with its frames,
+// so that every text keeps its place among the frames instead of running
+// into the next one.
 void EscalaFormOrden(Impresora& p)
 {
-    const QSizeF area = AreaImprimible(p.Ajustes());
     p.EscalaMilimetros();
-    p.EscalaUsuario(210 * area.width() / (area.width() + 2 * kMargenImpresionMm), 296);
+    p.EscalaFormulario(kAnchoAreaVertical, 296, {kAnchoAreaVertical, kAltoAreaVertical});
 }
 
 } // namespace

@@ -1320,6 +1320,114 @@ TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
     }
 }
 
+
+// A treatment order as an adviser fills one in: every box of the form with
+// its value, two products, a justification and notes of a few lines.
+void LlenaOrdenTratamiento(Modelo& m)
+{
+    LlenaExplotacion(m);
+    LlenaAsesor(m);
+    m.ExplotacionActual = 1;
+    m.Campañas.NumCampañas[1] = 1;
+    m.Campañas.Fila(1, 1).NombreCampaña = QStringLiteral("2026/2027");
+    m.CampañaActual = 1;
+    Fitosanitario& f = UnaFila(m.Fitosanitarios);
+    f.NombreComercialFitosanitario = QStringLiteral("Oxicloruro Cobre 50");
+    f.RegistroFitosanitario = QStringLiteral("ES-00123456");
+    f.FormuladoFitosanitario = QStringLiteral("Óxido cuproso 75% [WG]");
+    Orden& o = UnaFila(m.Ordenes);
+    o.FechaOrden = kFecha;
+    o.FincaOrden = QStringLiteral("Finca Norte de la Loma");
+    o.PlagaOrden = QStringLiteral("Repilo del olivo");
+    o.CultivoOrden = QStringLiteral("Olivo");
+    o.VariedadOrden = QStringLiteral("Picual");
+    o.FenologiaOrden = QStringLiteral("Floración");
+    o.JustificacionOrden = Largo(150, QStringLiteral("Se ha superado el umbral de daños en las hojas del olivar. "));
+    o.Producto1Orden = f.NombreComercialFitosanitario;
+    o.Cantidad1Orden = 25;
+    o.Unidad1Orden = QStringLiteral("Kg.");
+    o.Dosis1Orden = 2.5f;
+    o.UnidadDosis1Orden = QStringLiteral("%");
+    o.PlazoSeguridad1Orden = 14;
+    o.Producto5Orden = QStringLiteral("Azufre mojable");
+    o.PlazoSeguridad5Orden = 7;
+    o.MaquinariaOrden = QStringLiteral("Atomizador de 2000 litros");
+    o.ClimaOrden = QStringLiteral("Soleado y en calma");
+    Pon(o, kPersona, {&Orden::AplicadorOrden, &Orden::TecnicoOrden, &Orden::RecibidorOrden});
+    o.ObservacionesOrden = Largo(150, QStringLiteral("Aplicación realizada con viento en calma y la tierra húmeda "));
+    o.AlternativasOrden = Largo(150, QStringLiteral("Poda de aclareo y retirada de las hojas caídas "));
+    m.EdicionOrden.Seleccion = 1;
+}
+
+// The texts of a framed form that cross a rule of its frames: a text whose
+// ink passes a vertical rule at the height of its middle, or a horizontal
+// rule through the middle of its line, has run into the next frame.
+QStringList TextosQueCruzanMarcos(const DocumentoImpreso& doc)
+{
+    QStringList cruces;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const auto& ops = doc.paginas[n].operaciones;
+        for (const OperacionImpresa& texto : ops) {
+            if (texto.tipo != OperacionImpresa::Tipo::Texto || texto.texto.trimmed().isEmpty())
+                continue;
+            const double fin = FinDeTinta(texto);
+            const double alto = MetricasSistema().AltoLinea(texto.fuente);
+            const double medio = texto.y + alto / 2;
+            for (const OperacionImpresa& raya : ops) {
+                if (raya.tipo != OperacionImpresa::Tipo::Linea)
+                    continue;
+                const bool vertical = raya.x == raya.x2 && raya.x > texto.x + 0.3 && raya.x < fin - 0.3 &&
+                                      medio > qMin(raya.y, raya.y2) && medio < qMax(raya.y, raya.y2);
+                const bool horizontal = raya.y == raya.y2 && qAbs(raya.y - medio) < alto / 4 &&
+                                        qMax(raya.x, raya.x2) > texto.x && qMin(raya.x, raya.x2) < fin;
+                if (vertical || horizontal)
+                    cruces << QStringLiteral("página %1: «%2» de %3 a %4 mm en %5 cruza la raya de (%6, %7) a (%8, %9)")
+                                  .arg(n + 1)
+                                  .arg(texto.texto.trimmed().left(30))
+                                  .arg(texto.x, 0, 'f', 1)
+                                  .arg(fin, 0, 'f', 1)
+                                  .arg(texto.y, 0, 'f', 1)
+                                  .arg(raya.x, 0, 'f', 1)
+                                  .arg(raya.y, 0, 'f', 1)
+                                  .arg(raya.x2, 0, 'f', 1)
+                                  .arg(raya.y2, 0, 'f', 1);
+            }
+        }
+    }
+    return cruces;
+}
+
+// The texts whose ink ends past the printable width.
+QStringList TextosMasAllaDelAncho(const DocumentoImpreso& doc)
+{
+    const double ancho = AreaImprimible(doc.ajustes).width();
+    QStringList fuera;
+    for (size_t n = 0; n < doc.paginas.size(); ++n)
+        for (const OperacionImpresa& op : doc.paginas[n].operaciones)
+            if (op.tipo == OperacionImpresa::Tipo::Texto && FinDeTinta(op) > ancho + 0.01)
+                fuera << QStringLiteral("página %1: «%2» hasta %3 mm").arg(n + 1).arg(op.texto.left(30)).arg(FinDeTinta(op));
+    return fuera;
+}
+
+// The treatment order on every sheet: each text stays inside its frame and
+// on the paper. On a sheet smaller than an upright A4 the whole form, its
+// text with its frames, shrinks in one proportion; on A4 nothing moves.
+TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaOrdenTratamiento(modelo);
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeOrdenTratamiento(nullptr, modelo); }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+    }
+}
+
 } // namespace
 
 } // namespace prueba_impresiones_en_papel_test
