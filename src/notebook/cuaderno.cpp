@@ -221,7 +221,10 @@ void EscribeProductos(Cuaderno& c, const ProductoCuaderno (&productos)[6], bool 
 
 qint64 PasosCuaderno(const Modelo& m)
 {
-    return qint64(m.Parcelas.Num()) + m.Maquinas.Num() + 2 * qint64(m.Asesores.Num()) + m.Tratamientos.Num()
+    // Each crop of the plan is a step of the crops, written when the crop
+    // master has any.
+    const qint64 cultivos = m.Cultivos.Num() > 0 ? m.CultivosCampaña.Num() : 0;
+    return qint64(m.Parcelas.Num()) + cultivos + m.Maquinas.Num() + 2 * qint64(m.Asesores.Num()) + m.Tratamientos.Num()
         + m.Labores.Num() + m.Abonados.Num() + m.Riegos.Num() + m.Cosechas.Num() + m.Revisiones.Num()
         + m.Justificaciones.Num() + m.Ordenes.Num() + m.Partes.Num() + m.Plantaciones.Num()
         + m.Desinfecciones.Num() + m.Residuos.Num() + m.Estructurales.Num() + m.Rastrojos.Num()

@@ -3,6 +3,9 @@
 
 #include "core/modelo.h"
 #include "notebook/cuaderno.h"
+#include "ventanas/registros_por_grupo.h"
+
+#include <span>
 
 namespace {
 
@@ -258,63 +261,83 @@ void EscribeParcelasYFincas(Cuaderno& c)
     }
 }
 
+namespace {
+
+// The seed lines of every planting of the crop, in planting order.
+void EscribeSemillas(Cuaderno& c, std::span<const int> plantaciones)
+{
+    for (const int k : plantaciones) {
+        const Plantacion& p = c.m.Plantaciones[k];
+        QString tratada;
+        if (p.TratadaSiPlantacion == -1)
+            tratada += QStringLiteral("Si ");
+        if (p.TratadaNoPlantacion == -1)
+            tratada += QStringLiteral("No ");
+        if (!tratada.isEmpty())
+            c.AñadeCampo(Etiqueta("Semilla tratada: "), tratada);
+        if (!p.ProductoSemillaPlantacion.isEmpty())
+            c.AñadeCampo(Etiqueta("Producto empleado en el tratamiento de la semilla: "), p.ProductoSemillaPlantacion);
+    }
+}
+
+// One record of the crops: the plan's crop `cc` and the master's row `r` of
+// the same name, with the seed lines of its plantings.
+void EscribeCultivo(Cuaderno& c, const CultivoCampaña& cc, int r, std::span<const int> plantaciones)
+{
+    const Cultivo& cu = c.m.Cultivos[r];
+    c.AñadeCampo(Etiqueta(kNumeroOrden), TextoNumero(r));
+    if (!cc.NombreCultivoCampaña.isEmpty())
+        c.AñadeCampo(Etiqueta("Nombre cultivo: "), cc.NombreCultivoCampaña);
+    if (!cu.VariedadCultivo.isEmpty())
+        c.AñadeCampo(Etiqueta("Variedad: "), cu.VariedadCultivo);
+    if (cc.FechaCultivoCampaña != 0)
+        c.AñadeCampo(Etiqueta("Fecha de inicio: "), TextoFechaCorta(cc.FechaCultivoCampaña));
+    if (cc.DuracionCultivoCampaña != 0)
+        c.AñadeCampo(Etiqueta("Duración en meses: "), TextoNumeroLocal(cc.DuracionCultivoCampaña));
+    if (cc.SuperficieCultivoCampaña != 0)
+        c.AñadeCampo(Etiqueta("Superficie cultivada: "), TextoNumeroLocal(cc.SuperficieCultivoCampaña));
+    if (cu.SistemaCultivo == 1 || cu.SistemaCultivo == 2)
+        c.AñadeCampo(Etiqueta("Sistema: "),
+                     cu.SistemaCultivo == 1 ? QStringLiteral("Ecológico") : QStringLiteral("Convencional "));
+    if (cu.ModalidadCultivo == 1 || cu.ModalidadCultivo == 2)
+        c.AñadeCampo(Etiqueta("Modalidad: "),
+                     cu.ModalidadCultivo == 1 ? QStringLiteral("Riego ") : QStringLiteral("Secano "));
+    if (!cu.ProteccionCultivo.isEmpty())
+        c.AñadeCampo(Etiqueta("Con protección de: "), cu.ProteccionCultivo);
+    if (!cu.SistemaRiegoCultivo.isEmpty())
+        c.AñadeCampo(Etiqueta("Sistema de riego: "), cu.SistemaRiegoCultivo);
+    EscribeSemillas(c, plantaciones);
+    if (!cu.ObservacionesCultivo.isEmpty()) {
+        c.AñadeSalto();
+        c.AñadeEtiqueta(Etiqueta("Observaciones: "));
+        c.AñadeObservaciones(cu.ObservacionesCultivo, 99);
+    }
+    c.AñadeSalto();
+}
+
+} // namespace
+
 // The crop plan joined with the crop master by exact name: one record per
 // pair, numbered with the master's row, with the seed lines of every
-// planting of that crop.
+// planting of that crop. The master's crops and the plantings are found by
+// name once: with thousands of each, comparing every crop of the plan with
+// every crop of the master and every planting took minutes. Each crop of
+// the plan is a step of the progress.
 void EscribeCultivos(Cuaderno& c)
 {
     const Modelo& m = c.m;
     if (m.Cultivos.Num() == 0)
         return;
     c.AbreApartado(QStringLiteral("          RELACIÓN DE CULTIVOS EXISTENTES EN LA EXPLOTACIÓN"));
-    for (const CultivoCampaña& cc : m.CultivosCampaña) {
-        for (int r = 1; r <= m.Cultivos.Num(); ++r) {
-            const Cultivo& cu = m.Cultivos[r];
-            if (cu.NombreCultivo != cc.NombreCultivoCampaña)
-                continue;
-            c.AñadeCampo(Etiqueta(kNumeroOrden), TextoNumero(r));
-            if (!cc.NombreCultivoCampaña.isEmpty())
-                c.AñadeCampo(Etiqueta("Nombre cultivo: "), cc.NombreCultivoCampaña);
-            if (!cu.VariedadCultivo.isEmpty())
-                c.AñadeCampo(Etiqueta("Variedad: "), cu.VariedadCultivo);
-            if (cc.FechaCultivoCampaña != 0)
-                c.AñadeCampo(Etiqueta("Fecha de inicio: "), TextoFechaCorta(cc.FechaCultivoCampaña));
-            if (cc.DuracionCultivoCampaña != 0)
-                c.AñadeCampo(Etiqueta("Duración en meses: "), TextoNumeroLocal(cc.DuracionCultivoCampaña));
-            if (cc.SuperficieCultivoCampaña != 0)
-                c.AñadeCampo(Etiqueta("Superficie cultivada: "), TextoNumeroLocal(cc.SuperficieCultivoCampaña));
-            if (cu.SistemaCultivo == 1 || cu.SistemaCultivo == 2)
-                c.AñadeCampo(Etiqueta("Sistema: "),
-                             cu.SistemaCultivo == 1 ? QStringLiteral("Ecológico") : QStringLiteral("Convencional "));
-            if (cu.ModalidadCultivo == 1 || cu.ModalidadCultivo == 2)
-                c.AñadeCampo(Etiqueta("Modalidad: "),
-                             cu.ModalidadCultivo == 1 ? QStringLiteral("Riego ") : QStringLiteral("Secano "));
-            if (!cu.ProteccionCultivo.isEmpty())
-                c.AñadeCampo(Etiqueta("Con protección de: "), cu.ProteccionCultivo);
-            if (!cu.SistemaRiegoCultivo.isEmpty())
-                c.AñadeCampo(Etiqueta("Sistema de riego: "), cu.SistemaRiegoCultivo);
-            for (const Plantacion& p : m.Plantaciones) {
-                if (p.CultivoPlantacion != cu.NombreCultivo)
-                    continue;
-                QString tratada;
-                if (p.TratadaSiPlantacion == -1)
-                    tratada += QStringLiteral("Si ");
-                if (p.TratadaNoPlantacion == -1)
-                    tratada += QStringLiteral("No ");
-                if (!tratada.isEmpty())
-                    c.AñadeCampo(Etiqueta("Semilla tratada: "), tratada);
-                if (!p.ProductoSemillaPlantacion.isEmpty())
-                    c.AñadeCampo(Etiqueta("Producto empleado en el tratamiento de la semilla: "),
-                                 p.ProductoSemillaPlantacion);
-            }
-            if (!cu.ObservacionesCultivo.isEmpty()) {
-                c.AñadeSalto();
-                c.AñadeEtiqueta(Etiqueta("Observaciones: "));
-                c.AñadeObservaciones(cu.ObservacionesCultivo, 99);
-            }
-            c.AñadeSalto();
-        }
-    }
+    const RegistrosPorGrupo maestro(
+        m.CultivosCampaña.Num(), [&m](int k) -> const QString& { return m.CultivosCampaña[k].NombreCultivoCampaña; },
+        m.Cultivos.Num(), [&m](int r) -> const QString& { return m.Cultivos[r].NombreCultivo; });
+    const RegistrosPorGrupo plantaciones(
+        m.Cultivos.Num(), [&m](int r) -> const QString& { return m.Cultivos[r].NombreCultivo; },
+        m.Plantaciones.Num(), [&m](int p) -> const QString& { return m.Plantaciones[p].CultivoPlantacion; });
+    for (int k = 1; k <= m.CultivosCampaña.Num() && c.Sigue(); ++k)
+        for (const int r : maestro.De(k))
+            EscribeCultivo(c, m.CultivosCampaña[k], r, plantaciones.De(r));
 }
 
 void EscribeMaquinariaYAsesores(Cuaderno& c)

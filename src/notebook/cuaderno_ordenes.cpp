@@ -4,6 +4,8 @@
 #include "core/modelo.h"
 #include "notebook/cuaderno.h"
 
+#include <QHash>
+
 namespace {
 
 // How the pest master names an agent: "common (scientific)", or the common
@@ -21,9 +23,22 @@ QString Conteo(qint16 huevos, qint16 larvas, qint16 adultos, const QString& inse
         + QStringLiteral("  A:") + TextoNumero(int(adultos)) + QStringLiteral("  ") + insecto;
 }
 
+// How many entries of the pest master bear each name, counted once for
+// the whole section: with thousands of entries, naming every entry again for
+// every insect of every count took most of a minute.
+using PlagasPorNombre = QHash<QString, int>;
+
+PlagasPorNombre CuentaPlagas(const Modelo& m)
+{
+    PlagasPorNombre porNombre;
+    for (const Plaga& p : m.Plagas)
+        ++porNombre[NombrePlaga(p)];
+    return porNombre;
+}
+
 // All harmful lines, then all beneficial ones; an insect is written once per
 // entry of the pest master that bears its name, and not at all when none does.
-void EscribeInsectos(Cuaderno& c, const Justificacion& j, int fila)
+void EscribeInsectos(Cuaderno& c, const Justificacion& j, int fila, const PlagasPorNombre& plagas)
 {
     const int lineas = qBound(0, int(j.NumInsectosJustificacion), Justificacion::CapacidadInsectos(fila));
     for (bool perjudicial : {true, false}) {
@@ -32,9 +47,7 @@ void EscribeInsectos(Cuaderno& c, const Justificacion& j, int fila)
             const QString& nombre = perjudicial ? in.PerjudicialInsectoJustificacion : in.UtilInsectoJustificacion;
             if (nombre.isEmpty())
                 continue;
-            for (const Plaga& p : c.m.Plagas) {
-                if (NombrePlaga(p) != nombre)
-                    continue;
+            for (int vez = plagas.value(nombre); vez > 0; --vez) {
                 if (perjudicial)
                     c.AñadeCampo(Etiqueta("Insectos perjudiciales: "),
                                  Conteo(in.PerjudicialHuevosInsectoJustificacion,
@@ -55,7 +68,8 @@ void EscribeJustificaciones(Cuaderno& c)
     if (tabla.Num() == 0)
         return;
     c.AbreApartado(QStringLiteral("          JUSTIFICACIÓN DEL TRATAMIENTO"));
-    c.PorRegistros(tabla.Num(), [&tabla](Cuaderno& parte, int desde, int hasta) {
+    const PlagasPorNombre plagas = CuentaPlagas(c.m);
+    c.PorRegistros(tabla.Num(), [&tabla, &plagas](Cuaderno& parte, int desde, int hasta) {
         for (int i = desde; i <= hasta && parte.Sigue(); ++i) {
             const Justificacion& j = tabla[i];
             parte.AñadeCampo(Etiqueta(kNumeroDeOrden), TextoNumero(i));
@@ -70,7 +84,7 @@ void EscribeJustificaciones(Cuaderno& c)
             // Written whole: it is the justification itself.
             if (!j.ObservacionesJustificacion.isEmpty())
                 parte.AñadeCampo(Etiqueta("Justificación del tratamiento: "), j.ObservacionesJustificacion);
-            EscribeInsectos(parte, j, i);
+            EscribeInsectos(parte, j, i, plagas);
             parte.AñadeSalto();
         }
     });

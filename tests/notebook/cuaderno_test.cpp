@@ -11,6 +11,7 @@
 #include "platform/texto_compacto.h"
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 
 #include <gtest/gtest.h>
 
@@ -686,6 +687,158 @@ TEST(DocumentoCuaderno, UnaParteQueEmpiezaEnOtroFormatoSeEscribeDeNuevo)
     porPartes.Vuelca(0, porPartes.NumParrafos(), vuelto);
     EXPECT_EQ(Volcado(vuelto), Volcado(seguido));
     EXPECT_EQ(porPartes.FormatoActual(), redactor.Formato());
+}
+
+
+// ------------------------------------------------------------ at the row limits
+
+constexpr int kLimite = Tabla<Cultivo>::MaxFilas;
+
+// The crop plan, the crop master and the plantings at the row limit, each
+// crop of the plan in the master and planted with treated seed.
+void CultivosAlLimite(Modelo& m)
+{
+    m.Cultivos.Redimensiona(kLimite);
+    m.CultivosCampaña.Redimensiona(kLimite);
+    m.Plantaciones.Redimensiona(kLimite);
+    for (int k = 1; k <= kLimite; ++k) {
+        const QString nombre = QStringLiteral("Cultivo %1").arg(k);
+        m.Cultivos[k].NombreCultivo = nombre;
+        m.Cultivos[k].VariedadCultivo = QStringLiteral("Variedad %1").arg(k);
+        m.CultivosCampaña[kLimite + 1 - k].NombreCultivoCampaña = nombre;
+        m.Plantaciones[k].CultivoPlantacion = nombre;
+        m.Plantaciones[k].TratadaSiPlantacion = -1;
+        m.Plantaciones[k].ProductoSemillaPlantacion = QStringLiteral("Tiram");
+    }
+}
+
+// The pest master at the row limit, and every insect line of the counts
+// that hold them naming one of its entries.
+void InsectosAlLimite(Modelo& m)
+{
+    m.Plagas.Redimensiona(kLimite);
+    for (int k = 1; k <= kLimite; ++k) {
+        m.Plagas[k].NombreComunPlaga = QStringLiteral("Plaga %1").arg(k);
+        m.Plagas[k].NombreCientificoPlaga = QStringLiteral("Species %1").arg(k);
+    }
+    m.Justificaciones.Redimensiona(Justificacion::MaxConInsectos);
+    for (int i = 1; i <= Justificacion::MaxConInsectos; ++i) {
+        Justificacion& j = m.Justificaciones[i];
+        j.NumInsectosJustificacion = Justificacion::MaxInsectos;
+        for (int k = 1; k <= Justificacion::MaxInsectos; ++k) {
+            const int plaga = (i * Justificacion::MaxInsectos + k) * 13 % kLimite + 1;
+            j.InsectosJustificacion[size_t(k)].PerjudicialInsectoJustificacion =
+                QStringLiteral("Plaga %1 (Species %1)").arg(plaga);
+            j.InsectosJustificacion[size_t(k)].UtilInsectoJustificacion =
+                QStringLiteral("Plaga %1 (Species %1)").arg(kLimite + 1 - plaga);
+        }
+    }
+}
+
+// The same number of machinery records of as many lines as a crop's, the
+// yardstick of the times below.
+void MaquinasAlLimite(Modelo& m)
+{
+    m.Maquinas.Redimensiona(kLimite);
+    for (int k = 1; k <= kLimite; ++k) {
+        m.Maquinas[k].NombreMaquina = QStringLiteral("Máquina %1").arg(k);
+        m.Maquinas[k].ReferenciaMaquina = QStringLiteral("Ref. %1").arg(k);
+        m.Maquinas[k].UtilidadMaquina = QStringLiteral("Uso %1").arg(k);
+    }
+}
+
+// Writes one part of the notebook record after record into a compact text;
+// its paragraphs, and how long it took.
+std::pair<qsizetype, qint64> EscribeParte(Modelo& m, void (*parte)(Cuaderno&), Progreso* progreso = nullptr)
+{
+    qsizetype parrafos = 0;
+    const qint64 ms = MejorTiempoDeTrabajo(1, [&] {
+        TextoCompacto texto(TextoRico().FormatoInicial());
+        Cuaderno c(m, static_cast<EscritorTexto&>(texto), progreso);
+        parte(c);
+        parrafos = texto.NumParrafos();
+    });
+    return {parrafos, ms};
+}
+
+// The crops joined with the master and their plantings by name, and the
+// insects of the counts named in the pest master, each at the row limit:
+// every crop and insect line is written within a few times what as many
+// machinery records take, instead of minutes; each crop of the plan is a
+// step of the progress, and a cancel stops the crops at once.
+TEST(DocumentoCuaderno, CultivosEInsectosAlLimiteEnUnMomento)
+{
+    Modelo maquinas;
+    MaquinasAlLimite(maquinas);
+    const auto patron = EscribeParte(maquinas, EscribeMaquinariaYAsesores);
+    ASSERT_GT(patron.first, 4 * kLimite);
+
+    Modelo cultivos;
+    CultivosAlLimite(cultivos);
+    Progreso progreso;
+    progreso.Total(PasosCuaderno(cultivos));
+    const auto escrito = EscribeParte(cultivos, EscribeCultivos, &progreso);
+    // A record per crop: order number, name, variety, two seed lines, gap.
+    EXPECT_GT(escrito.first, 6 * kLimite);
+    EXPECT_LE(escrito.second, 3 * patron.second + 200)
+        << escrito.second << " ms, " << patron.second << " ms el patrón";
+    EXPECT_EQ(progreso.Hechos(), kLimite);
+    EXPECT_EQ(PasosCuaderno(cultivos), 2 * kLimite);   // the crops, the plantings
+
+    Progreso cancelado;
+    cancelado.Cancela();
+    const auto parado = EscribeParte(cultivos, EscribeCultivos, &cancelado);
+    EXPECT_LE(parado.first, 4);
+    EXPECT_LE(parado.second, patron.second + 200);
+
+    Modelo insectos;
+    InsectosAlLimite(insectos);
+    const auto conteos = EscribeParte(insectos, EscribeJustificacionesOrdenesYPartes);
+    EXPECT_GT(conteos.first, 2 * Justificacion::MaxConInsectos * Justificacion::MaxInsectos);
+    EXPECT_LE(conteos.second, patron.second + 200) << conteos.second << " ms, " << patron.second << " ms el patrón";
+}
+
+// The join by name keeps the notebook's order: the plan's crops in the
+// plan's order, under each the master's crops of that name in the master's
+// order with the seed lines of its plantings in theirs; a plan's crop of no
+// master crop, and a planting of no crop, write nothing.
+TEST(DocumentoCuaderno, CultivosDelPlanEnSuOrdenConSusSiembras)
+{
+    Modelo m;
+    CampañaVacia(m);
+    for (const char* nombre : {"Olivo", "Vid", "Olivo"}) {
+        m.Cultivos.Crece();
+        m.Cultivos.Ultima().NombreCultivo = QString::fromUtf8(nombre);
+    }
+    for (const char* nombre : {"Vid", "Almendro", "Olivo"}) {
+        m.CultivosCampaña.Crece();
+        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QString::fromUtf8(nombre);
+    }
+    for (const char* nombre : {"Olivo", "Vid", "Pino", "Olivo"}) {
+        m.Plantaciones.Crece();
+        m.Plantaciones.Ultima().CultivoPlantacion = QString::fromUtf8(nombre);
+        m.Plantaciones.Ultima().ProductoSemillaPlantacion = QStringLiteral("Semilla %1").arg(m.Plantaciones.Num());
+    }
+    const QStringList lineas = LineasCuaderno(m);
+    const qsizetype desde =
+        lineas.indexOf(QStringLiteral("          RELACIÓN DE CULTIVOS EXISTENTES EN LA EXPLOTACIÓN"));
+    ASSERT_GE(desde, 0);
+    // Up to the next heading, ten blanks in.
+    QStringList cultivos;
+    for (qsizetype k = desde + 1; k < lineas.size() && !(lineas[k].startsWith(QString(10, QLatin1Char(' ')))
+                                                         && lineas[k].at(10) != QLatin1Char(' '));
+         ++k)
+        if (lineas[k].startsWith(k15))
+            cultivos << lineas[k].mid(15);
+    const QString semilla = QStringLiteral("Producto empleado en el tratamiento de la semilla: Semilla ");
+    EXPECT_EQ(cultivos, QStringList({
+                            QStringLiteral("Nº de orden:  2"), QStringLiteral("Nombre cultivo: Vid"), semilla + "2",
+                            QStringLiteral("Nº de orden:  1"), QStringLiteral("Nombre cultivo: Olivo"), semilla + "1",
+                            semilla + "4",
+                            QStringLiteral("Nº de orden:  3"), QStringLiteral("Nombre cultivo: Olivo"), semilla + "1",
+                            semilla + "4",
+                        }))
+        << Lineas(cultivos);
 }
 
 } // namespace
