@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -32,19 +33,48 @@ const QStringList& FicherosPrograma()
 // name stored decomposed (an "ñ" as "n" and a combining tilde, as a copy made
 // through some systems leaves the campaign list, which the program reads
 // under that name too) matches its listed name as well.
-QString NombreEnDisco(const QString& carpeta, const QString& relativo)
-{
-    if (QFileInfo::exists(carpeta + relativo))
-        return relativo;
-    const int barra = relativo.lastIndexOf(QLatin1Char('/'));
-    const QString subcarpeta = relativo.left(barra + 1);
-    const QString nombre = relativo.mid(barra + 1).normalized(QString::NormalizationForm_C);
-    const QStringList presentes = QDir(carpeta + subcarpeta).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& p : presentes)
-        if (p.normalized(QString::NormalizationForm_C).compare(nombre, Qt::CaseInsensitive) == 0)
-            return subcarpeta + p;
-    return QString();
-}
+//
+// Many listed names match no file (records a campaign never had): each
+// folder is listed once for the whole backup, not once for each of them,
+// which took seconds in the folder of a holding with many campaigns.
+class FicherosEnDisco {
+public:
+    explicit FicherosEnDisco(const QString& carpeta) : carpeta_(carpeta) {}
+
+    // The listed name as it is on disk, or "" when no file matches it.
+    QString Nombre(const QString& relativo)
+    {
+        if (QFileInfo::exists(carpeta_ + relativo))
+            return relativo;
+        const int barra = relativo.lastIndexOf(QLatin1Char('/'));
+        const QString subcarpeta = relativo.left(barra + 1);
+        return Presentes(subcarpeta).value(Clave(relativo.mid(barra + 1)));
+    }
+
+private:
+    static QString Clave(const QString& nombre)
+    {
+        return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
+    }
+    // The files of a folder by their keys; of names that differ only in
+    // case, the first in name order.
+    const QHash<QString, QString>& Presentes(const QString& subcarpeta)
+    {
+        auto it = carpetas_.find(subcarpeta);
+        if (it != carpetas_.end())
+            return *it;
+        QHash<QString, QString> presentes;
+        for (const QString& p : QDir(carpeta_ + subcarpeta).entryList(QDir::Files | QDir::Hidden)) {
+            const QString clave = Clave(p);
+            if (!presentes.contains(clave))
+                presentes.insert(clave, subcarpeta + p);
+        }
+        return *carpetas_.insert(subcarpeta, std::move(presentes));
+    }
+
+    QString carpeta_;
+    QHash<QString, QHash<QString, QString>> carpetas_;
+};
 
 } // namespace
 
@@ -131,6 +161,7 @@ bool CreaCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QWidget* padre)
     ArchivoZip zip;
     bool bien = zip.Crea(destino);
     QSet<QString> puestos;
+    FicherosEnDisco enDisco(m.RutaPrograma);
     for (const QString& listado : nombres) {
         if (!bien)
             break;
@@ -139,7 +170,7 @@ bool CreaCopiaSeguridad(Modelo& m, CopiaSeguridad& c, QWidget* padre)
         const int barra = listado.indexOf(QLatin1Char('/'));
         if (barra >= 0 && !NombreCarpetaValido(listado.left(barra)))
             continue;
-        const QString nombre = NombreEnDisco(m.RutaPrograma, listado);
+        const QString nombre = enDisco.Nombre(listado);
         // Two holdings of the same name share one folder: its files go in once.
         if (nombre.isEmpty() || puestos.contains(nombre))
             continue;
