@@ -62,8 +62,13 @@ QString CopiaIgual(const QString& ruta, const QByteArray& datos)
 {
     const QFileInfo info(ruta);
     const QDir carpeta = info.dir();
-    const QStringList copias = carpeta.entryList({info.fileName() + QStringLiteral(".dañado-*")}, QDir::Files);
-    for (const QString& nombre : copias) {
+    // Compared as text, not as a name pattern: a holding's name may hold a
+    // "[", which a pattern takes for the start of a set of characters, and
+    // then no copy would ever be found again.
+    const QString prefijo = info.fileName() + QStringLiteral(".dañado-");
+    for (const QString& nombre : carpeta.entryList(QDir::Files)) {
+        if (!nombre.startsWith(prefijo))
+            continue;
         QFile f(carpeta.filePath(nombre));
         if (f.size() == datos.size() && f.open(QIODevice::ReadOnly) && f.readAll() == datos)
             return f.fileName();

@@ -538,6 +538,27 @@ TEST(Ficheros, FicheroDañadoSeCopiaYSeAnotaUnaVezPorEjecucion)
     EXPECT_TRUE(tercera->FicherosDañadosPorAvisar.isEmpty());
 }
 
+// A name with "[" (a holding called "Finca [Norte]") finds its copy by its
+// name as it is: a later run keeps using the one copy, as for any name.
+TEST(Ficheros, CopiaDeNombreConCorcheteSirveEnOtraEjecucion)
+{
+    Entorno e;
+    const QString ruta = e.Ruta(QStringLiteral("Finca Finca [Norte].Exp"));
+    EscribeBytes(ruta, Hex("02 00 01 00 02 00 03 00 04 00"));
+    Tabla<Fila> t;
+    LeeFicheroItems(*e.m, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    ASSERT_EQ(e.m->FicherosDañadosPorAvisar.size(), 1);
+    const QString copia = e.m->FicherosDañadosPorAvisar[0].Copia;
+    ASSERT_FALSE(copia.isEmpty());
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroItems(*otra, ruta, [&](LectorBinario& a) { ItemsPrueba(a, t); });
+    ASSERT_EQ(otra->FicherosDañadosPorAvisar.size(), 1);
+    EXPECT_EQ(otra->FicherosDañadosPorAvisar[0].Copia, copia);
+    const QStringList todos = QFileInfo(ruta).dir().entryList(QDir::Files);
+    EXPECT_EQ(todos.filter(QStringLiteral("Finca Finca [Norte].Exp.dañado-")).size(), 1)
+        << todos.join(QStringLiteral(" | ")).toStdString();
+}
+
 // Damaged again, differently but at the same size, within the same second:
 // the second damage gets a copy of its own, the first one stays.
 TEST(Ficheros, DosDañosDelMismoTamañoGuardanDosCopias)
