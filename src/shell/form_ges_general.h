@@ -66,8 +66,10 @@ public:
     void ModificaCampaña();
     void EliminaCampaña();
     void EligeCampaña(int indice);
-    // `sinCampaña` is what a holding without a campaign is told.
-    bool CompruebaCampaña(const QString& sinCampaña = QStringLiteral("Debe entrar primero un ejercicio o campaña"));
+    // `sinCampaña` is what a holding without a campaign is told; without a
+    // holding the holdings list opens unless `abreExplotaciones` is false.
+    bool CompruebaCampaña(const QString& sinCampaña = QStringLiteral("Debe entrar primero un ejercicio o campaña"),
+                          bool abreExplotaciones = true);
 
     // Side buttons.
     void GrupoVisible(GrupoLateral g, bool visible);

@@ -166,9 +166,10 @@ void FormGesGeneral::ConectaCuaderno()
     ConectaOrden("MenuIrProduccionIntegrada", abrePI);
     ConectaOrden("BotonPI", abrePI);
     // "Ordenes de tratamiento": the integrated-production hub, which opens on
-    // its orders when it loads; one already open only comes forward.
+    // its orders when it loads; one already open only comes forward. Without
+    // a holding it only says so, and opens nothing.
     ConectaOrden("MenuOpcionesOrdenTratamiento", [this] {
-        if (!CompruebaCampaña(QStringLiteral("Debe entrar un ejercicio o campaña")))
+        if (!CompruebaCampaña(QStringLiteral("Debe entrar un ejercicio o campaña"), false))
             return;
         m_.AbrirOrdenes = -1;
         QWidget* hub = Ventanas::Busca(QStringLiteral("FormGesPI"));
@@ -261,12 +262,13 @@ void FormGesGeneral::AbrirExplotacion()
     ComandoExplotaciones();
 }
 
-bool FormGesGeneral::CompruebaCampaña(const QString& sinCampaña)
+bool FormGesGeneral::CompruebaCampaña(const QString& sinCampaña, bool abreExplotaciones)
 {
     if (m_.ExplotacionActual == 0 || m_.ExplotacionActual > m_.NumExplotaciones()) {
         Dialogo::Aviso(this, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado *Explotaciones* "
                                             "y entrar los datos de la primera explotación"));
-        ComandoExplotaciones();
+        if (abreExplotaciones)
+            ComandoExplotaciones();
         return false;
     }
     if (m_.Campañas.Num(m_.ExplotacionActual) == 0) {

@@ -249,6 +249,23 @@ TEST(FormGesGeneral, ComprobacionDeCampañaSinExplotacion)
     EXPECT_EQ(e.m->Seccion, 1);
 }
 
+// "Ordenes de tratamiento" without a holding says so and opens nothing, not
+// even the holdings list the other commands lead to.
+TEST(FormGesGeneral, OrdenesSinExplotacionNoAbrenNada)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No se ha entrado aún ninguna explotación. Ir al apartado "
+                                                      "*Explotaciones* y entrar los datos de la primera explotación"));
+    w.findChild<QAction*>(QStringLiteral("MenuOpcionesOrdenTratamiento"))->trigger();
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesPI")));
+    EXPECT_EQ(e.m->Seccion, 0);
+    EXPECT_EQ(e.m->AbrirOrdenes, 0);
+}
+
 TEST(FormGesGeneral, ComprobacionDeCampañaSinCampañasAbreLaNueva)
 {
     Entorno e;
