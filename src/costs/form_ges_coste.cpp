@@ -43,17 +43,17 @@ QString CabeceraLugar(EstadoCoste estado, bool mayusculas)
 std::vector<FilaCoste> SumasCoste(const std::vector<EntradaCoste>& entradas, const QStringList& claves,
                                   bool porCultivo, double hoy)
 {
-    // One pass over the entries, each name's sum built in table order.
-    QHash<QString, float> sumas;
-    for (const EntradaCoste& e : entradas) {
-        float& s = sumas[porCultivo ? e.cultivo : e.lugar];
-        s = float(double(s) + e.importe);
-    }
+    // One pass over the entries, each name's sum built in table order, in
+    // double: kept in single precision at each step, a thousand costs of
+    // 12.34 made 12,339.91.
+    QHash<QString, double> sumas;
+    for (const EntradaCoste& e : entradas)
+        sumas[porCultivo ? e.cultivo : e.lugar] += double(e.importe);
     std::vector<FilaCoste> filas;
     for (const QString& clave : claves) {
-        const float s = sumas.value(clave, 0.0f);
+        const double s = sumas.value(clave, 0.0);
         if (s > 0)
-            filas.push_back({hoy, clave, s});
+            filas.push_back({hoy, clave, float(s)});
     }
     return filas;
 }

@@ -30,7 +30,7 @@ struct FilaCoste {
 
 // The groups of `claves` in order, each with the sum of the entries whose
 // place (or crop) is its name, exactly; a sum of 0 or below gives no row.
-// Each step adds in double and keeps the sum in single precision.
+// The sums are added in double and kept as a Single.
 std::vector<FilaCoste> SumasCoste(const std::vector<EntradaCoste>& entradas, const QStringList& claves,
                                   bool porCultivo, double hoy);
 

@@ -249,7 +249,7 @@ void FormGesGastosCultivos::RellenaCultivos()
     for (const CultivoCampaña& c : m_.CultivosCampaña) {
         cultivo_->addItem(c.NombreCultivoCampaña);
         plan_.append({c.NombreCultivoCampaña, c.SuperficieCultivoCampaña});
-        superficieTotal_ += c.SuperficieCultivoCampaña;
+        superficieTotal_ += double(c.SuperficieCultivoCampaña);
     }
 }
 

@@ -114,7 +114,7 @@ private:
     HojaCostes hoja_;
     int filtro_ = 0;       // FiltroCampañaCostes
     int cultivoElegido_ = 0;
-    float superficieTotal_ = 0;
+    double superficieTotal_ = 0;   // added in double, as the plan's areas are
     // The crops and areas the list was filled from.
     QList<QPair<QString, float>> plan_;
     // The change stamp of the tables the lists came from (CambiosHoja).

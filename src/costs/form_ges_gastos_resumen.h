@@ -19,7 +19,7 @@ struct ListadoCultivo {
     bool gastos = true;
     QString cultivo;
     std::vector<LineaListado> lineas;
-    float total = 0;
+    double total = 0;   // added in double, rounded where shown
     // Whether the total line heads the grid: the expenses when the sheet
     // has lines, the income when the crop has income entries.
     bool conTotal = false;

@@ -21,7 +21,7 @@ LineaHoja LineaApunte(const Apunte& a, int i)
 void AñadeFila(const Modelo& m, ListaHoja lista, ListaCostes& l, LineaHoja linea)
 {
     if (!Excluida(m, lista, linea))
-        l.total -= linea.importe;
+        l.total -= double(linea.importe);
     l.filas.push_back(std::move(linea));
 }
 
@@ -52,7 +52,7 @@ void AñadeCuotas(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, Tom
         for (const CuotaDebida& c : CuotasDebidas(a, periodo, s.hoy)) {
             l.filas.push_back({base + c.k, c.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion,
                                -c.importe, 0});
-            l.total += c.importe;
+            l.total += double(c.importe);
         }
     }
 }
@@ -206,17 +206,17 @@ TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)
 {
     TotalesHoja t;
     t.SumaGastosGenerales = h.listas[0].total;
-    t.ParteGastosGenerales = t.SumaGastosGenerales * porcentaje / 100;
+    t.ParteGastosGenerales = t.SumaGastosGenerales * double(porcentaje) / 100;
     t.TotalGastosComunes = h.listas[1].total;
     t.TotalGastosOperaciones = h.listas[2].total;
     t.GastosTotales = t.ParteGastosGenerales + t.TotalGastosComunes + t.TotalGastosOperaciones;
     return t;
 }
 
-std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, float* total)
+std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, double* total)
 {
     std::vector<LineaListado> lineas;
-    float suma = 0;
+    double suma = 0;
     for (size_t k = 0; k < h.listas.size(); ++k) {
         const ListaHoja lista = ListaHoja(k);
         // Only the general expenses are shared out by surface.
@@ -226,7 +226,7 @@ std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, fl
                 continue;
             const float importe = l.importe * parte;
             lineas.push_back({int(lineas.size()) + 1, l.fecha, l.concepto, l.categoria, l.finca, importe});
-            suma -= importe;
+            suma -= double(importe);
         }
     }
     if (total)
@@ -234,10 +234,10 @@ std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, fl
     return lineas;
 }
 
-std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, float* total)
+std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, double* total)
 {
     std::vector<LineaListado> lineas;
-    float suma = 0;
+    double suma = 0;
     for (const Apunte& a : m.Apuntes) {
         if (a.GastoApunte != 0 || a.CultivoApunte != s.cultivo || !(a.CantidadApunte > 0)
             || !DeLaCampañaHoja(a, s.filtro))
@@ -245,7 +245,7 @@ std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes
         const float importe = ImporteApunte(a);
         lineas.push_back({int(lineas.size()) + 1, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte,
                           a.FincaApunte, importe});
-        suma += importe;
+        suma += double(importe);
     }
     if (total)
         *total = suma;

@@ -42,8 +42,9 @@ struct ListaCostes {
     std::vector<LineaHoja> filas;
     // The rows that come from the book or the notebook; instalments follow.
     int filasMarcables = 0;
-    // The costs of the rows not struck out, positive.
-    float total = 0;
+    // The costs of the rows not struck out, positive, added in double: a
+    // Single drifts by cents over a long list.
+    double total = 0;
 };
 
 // What the sheet is drawn up for.
@@ -86,11 +87,11 @@ quint64 CambiosHoja(const Modelo& m);
 // The sheet's totals. Every crop bears its share of the general expenses,
 // not their whole sum: the grand total adds the share.
 struct TotalesHoja {
-    float SumaGastosGenerales = 0;
-    float ParteGastosGenerales = 0;
-    float TotalGastosComunes = 0;
-    float TotalGastosOperaciones = 0;
-    float GastosTotales = 0;
+    double SumaGastosGenerales = 0;
+    double ParteGastosGenerales = 0;
+    double TotalGastosComunes = 0;
+    double TotalGastosOperaciones = 0;
+    double GastosTotales = 0;
 };
 TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje);
 
@@ -128,10 +129,10 @@ QString TextoColumnaLinea(const Linea& l, int columna)
 // The crop's expenses: every line of the sheet not struck out, in the
 // sheet's order; the general lines weighted by the surface share, the
 // crop's own and its operations in full. `total` gets their sum, positive.
-std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, float* total);
+std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, double* total);
 // The crop's income: the book's income entries of the crop with a quantity
 // above 0, of the filtered campaign or of all. `total` gets their sum.
-std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, float* total);
+std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, double* total);
 // The crop's income entries of every campaign, whatever their quantity:
 // what decides whether the income listing has its total line.
 int CuentaIngresos(const Modelo& m, const QString& cultivo);

@@ -12,16 +12,16 @@ double FechaDe(const FacturaVenta& f) { return f.FechaFacturaVenta; }
 
 void PonSumas(FacturaCompra& f, const SumasFactura& s)
 {
-    f.ImporteFacturaCompra = s.importe;
-    f.ImporteIvaFacturaCompra = s.impuesto;
-    f.TotalFacturaCompra = s.total;
+    f.ImporteFacturaCompra = float(s.importe);
+    f.ImporteIvaFacturaCompra = float(s.impuesto);
+    f.TotalFacturaCompra = float(s.total);
 }
 
 void PonSumas(FacturaVenta& f, const SumasFactura& s)
 {
-    f.ImporteFacturaVenta = s.importe;
-    f.ImporteIvaFacturaVenta = s.impuesto;
-    f.TotalFacturaVenta = s.total;
+    f.ImporteFacturaVenta = float(s.importe);
+    f.ImporteIvaFacturaVenta = float(s.impuesto);
+    f.TotalFacturaVenta = float(s.total);
 }
 
 template <class Factura>
@@ -48,9 +48,9 @@ SumasFactura SumaDe(Tabla<Factura>& t, int factura)
     const auto& lineas = LineasDe(std::as_const(f));
     for (int k = 1; k <= LineasEnUso(f); ++k) {
         const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
-        s.importe += l.importe;
-        s.impuesto += l.importeIva;
-        s.total += l.total;
+        s.importe += double(l.importe);
+        s.impuesto += double(l.importeIva);
+        s.total += double(l.total);
     }
     PonSumas(f, s);
     t.AnotaCambio();

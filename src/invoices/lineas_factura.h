@@ -26,11 +26,13 @@ double FechaFactura(const Modelo& m, TipoFactura tipo, int factura);
 // quantity × price, × rate / 100, × (100 + rate) / 100, unrounded.
 void CalculaImportesLinea(LineaDesglose& l);
 
-// The invoice's amount, tax amount and total become the sums of its lines.
+// The invoice's amount, tax amount and total become the sums of its lines,
+// added in double (in single precision fifty lines of 999.99 made
+// 49,999.48) and stored as the invoice's Singles.
 struct SumasFactura {
-    float importe = 0;
-    float impuesto = 0;
-    float total = 0;
+    double importe = 0;
+    double impuesto = 0;
+    double total = 0;
 };
 SumasFactura SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura);
 

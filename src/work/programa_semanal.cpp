@@ -245,12 +245,14 @@ void QuitaTerminadosSinVolumen(Modelo& m, LugarPrograma l)
     }
 }
 
+// The year's sums are added in double: in single precision 52 weeks of
+// 999.99 made 51,999.45.
 double VolumenTotalRiego(Modelo& m, LugarPrograma l)
 {
-    float total = 0;
+    double total = 0;
     for (int k = PrimeraSemanaRiego; k <= UltimaSemanaRiego; ++k)
-        total += SemanaRiego(m, l, k).Volumen;
-    return double(total);
+        total += double(SemanaRiego(m, l, k).Volumen);
+    return total;
 }
 
 std::bitset<52> SemanasRiegoPasadas(const Modelo& m, LugarPrograma l, double inicio)
@@ -436,10 +438,10 @@ void QuitaProgramadosVacios(Modelo& m, LugarPrograma l)
 
 double CosteTotalAbonado(Modelo& m, LugarPrograma l)
 {
-    float total = 0;
+    double total = 0;
     for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s)
-        total += SemanaAbonado(m, l, s).Coste;
-    return double(total);
+        total += double(SemanaAbonado(m, l, s).Coste);
+    return total;
 }
 
 std::bitset<52> SemanasAbonadoPasadas(const Modelo& m, LugarPrograma l)

@@ -145,17 +145,32 @@ TEST(SumasCoste, ClavesExactasSoloSumasPositivasYUnaFilaPorClave)
     }
 }
 
-TEST(SumasCoste, CadaPasoQuedaEnSimplePrecision)
+// A sum adds its entries as a person adds them and is kept as a Single
+// once: kept in single precision at each step, a thousand costs of 12.34
+// made 12,339.91 and three ones after 16777216 were lost.
+TEST(SumasCoste, SeSumaEnDobleYSeGuardaUnaVez)
 {
-    // 16777216 + 1 is lost in single precision at each step; in double the
-    // three ones would add up to 16777219.
-    const std::vector<EntradaCoste> entradas = {{1, QStringLiteral("F"), QString(), 16777216.0},
-                                                {1, QStringLiteral("F"), QString(), 1},
-                                                {1, QStringLiteral("F"), QString(), 1},
-                                                {1, QStringLiteral("F"), QString(), 1}};
-    const auto filas = SumasCoste(entradas, {QStringLiteral("F")}, false, 0);
-    ASSERT_EQ(filas.size(), 1u);
-    EXPECT_EQ(filas[0].importe, 16777216.0f);
+    const EnEspañol español;
+    const struct {
+        double primero;
+        double cada;
+        int veces;
+        float suma;
+        const char* texto;
+    } casos[] = {
+        {12.34f, 12.34f, 999, 12340, "12.340,00"},
+        {0.1f, 0.1f, 9999, 1000, "1.000,00"},
+        {16777216.0, 1, 3, 16777220, "16.777.220,00"},
+    };
+    for (const auto& c : casos) {
+        std::vector<EntradaCoste> entradas = {{1, QStringLiteral("F"), QString(), c.primero}};
+        for (int k = 0; k < c.veces; ++k)
+            entradas.push_back({1, QStringLiteral("F"), QString(), c.cada});
+        const auto filas = SumasCoste(entradas, {QStringLiteral("F")}, false, 0);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0].importe, c.suma) << c.cada;
+        EXPECT_EQ(TextoImporte(filas[0].importe), QString::fromUtf8(c.texto)) << c.cada;
+    }
 }
 
 TEST(ImporteCoste, AgrupaMilesYDosDecimalesSinCeroInicial)

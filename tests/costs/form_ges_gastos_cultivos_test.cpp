@@ -418,6 +418,62 @@ TEST_F(GastosCultivos, ListadoDefinitivoYSuExportacion)
     Pulsa(*f, "VerListado");
 }
 
+// Many small amounts add up as a person adds them: in single precision a
+// thousand expenses of 12.34 made 12,339.91 and five hundred of 99.99 made
+// 49,994.77. Each list's total, the grand total and the final listing's.
+TEST_F(GastosCultivos, MuchosImportesSumanSinDerivar)
+{
+    const struct {
+        const char* caso;
+        const char* cultivo;   // the book's crop; empty: notebook costs
+        qint16 general;
+        float importe;
+        int veces;
+        const char* etiqueta;
+        const char* total;
+    } casos[] = {
+        {"general", "Explotación", -1, 12.34f, 1000, "LabelGastos", "12,340.00"},
+        {"common", "Olivo", 0, 99.99f, 500, "LabelSaldoComunes", "49,995.00"},
+        {"operations", "", 0, 0.1f, 10000, "LabelOperaciones", "1,000.00"},
+    };
+    for (const auto& c : casos) {
+        m.Apuntes.Limpia();
+        m.Labores.Limpia();
+        for (int k = 0; k < c.veces; ++k) {
+            if (*c.cultivo) {
+                Apunte_(c.importe, c.cultivo, c.general);
+            } else {
+                m.Labores.Crece();
+                m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
+                m.Labores.Ultima().CosteLabor = c.importe;
+            }
+        }
+        Abre();
+        EXPECT_EQ(L(c.etiqueta), QString::fromUtf8(c.total)) << c.caso;
+        if (!c.general) {
+            EXPECT_EQ(L("LabelTotal"), QString::fromUtf8(c.total)) << c.caso;
+            EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+                EXPECT_EQ(Hijo<QLabel>(r, "LabelSaldo")->text(), QString::fromUtf8(c.total)) << c.caso;
+                Pulsa(r, "SalirUsuario");
+            });
+            Pulsa(*f, "VerListado");
+        }
+        delete f.data();
+    }
+    // The income of the listing likewise.
+    m.Apuntes.Limpia();
+    for (int k = 0; k < 1000; ++k) {
+        Apunte_(12.34f, "Olivo");
+        m.Apuntes.Ultima().GastoApunte = 0;
+    }
+    Abre();
+    EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+        EXPECT_EQ(Hijo<QLabel>(r, "LabelIngresos")->text(), QStringLiteral("12,340.00"));
+        Pulsa(r, "SalirUsuario");
+    });
+    Pulsa(*f, "VerListado");
+}
+
 // 120 lines break by the page's height, upright and lying; the expense
 // printout cuts its texts; the running number stands at 10, 9 or 8.
 TEST(ImpresionListadoCultivo, SaltosPorPosicionEnAmbasOrientaciones)

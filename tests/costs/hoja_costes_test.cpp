@@ -466,7 +466,7 @@ TEST_F(HojaCostesTest, ListadoDeGastosEIngresos)
     m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
     m.Labores.Ultima().CosteLabor = 40;
     Marca(ListaHoja::Comunes, comun + 1);
-    float total = 0;
+    double total = 0;
     const auto lineas = ListadoGastos(m, RellenaHoja(m, s), s.porcentaje, &total);
     ASSERT_EQ(lineas.size(), 3u);
     EXPECT_FLOAT_EQ(lineas[0].importe, -50);

@@ -222,6 +222,40 @@ TEST_F(DesgloseFacturas, LasSumasDeTresLineasEnLaVentanaLaFacturaYLosFicheros)
     EXPECT_EQ(QString(std::as_const(otra->Apuntes)[2].SubcategoriaApunte), QStringLiteral("Azufre"));
 }
 
+// An invoice's sums add its lines as a person adds them: in single
+// precision fifty lines of 999.99 made 49,999.48.
+TEST_F(DesgloseFacturas, CincuentaLineasSumanSinDerivar)
+{
+    const struct {
+        TipoFactura tipo;
+        float precio;
+        float iva;
+        const char* importe;
+        const char* impuesto;
+        const char* total;
+    } casos[] = {
+        {TipoFactura::Compra, 999.99f, 0, "49.999,50 €", ",00 €", "49.999,50 €"},
+        {TipoFactura::Venta, 1234.56f, 0, "61.728,00 €", ",00 €", "61.728,00 €"},
+    };
+    for (const auto& c : casos) {
+        for (int l = 1; l <= 50; ++l) {
+            LineaDesglose d;
+            d.cantidad = 1;
+            d.precio = c.precio;
+            d.iva = c.iva;
+            d.subcategoria = QStringLiteral("Urea");
+            ASSERT_TRUE(AgregaLineaFactura(m, c.tipo, 1, d).Hecho());
+        }
+        Abre(c.tipo);
+        EXPECT_EQ(Etiqueta("Label13"), QString::fromUtf8(c.importe));
+        EXPECT_EQ(Etiqueta("Label15"), QString::fromUtf8(c.impuesto));
+        EXPECT_EQ(Etiqueta("Label17"), QString::fromUtf8(c.total));
+        ventana.reset();
+    }
+    EXPECT_EQ(Compra().TotalFacturaCompra, 49999.5f);
+    EXPECT_FLOAT_EQ(Venta().ImporteFacturaVenta, 61728.0f);
+}
+
 TEST_F(DesgloseFacturas, LaLinea51SeAdmiteYLa52SeRechaza)
 {
     FacturaCompra& f = m.FacturasCompra[1];

@@ -186,6 +186,41 @@ TEST(FormHistorial, CadaClaseConSuCosteTotal)
     EXPECT_EQ(w->NumListado(), 2);
 }
 
+// The cost total adds many costs as a person adds them: in single
+// precision a thousand tillage costs of 0.1 made 99.99905 and forty
+// irrigations of 1.3 made 51.99998.
+TEST(FormHistorial, ElCosteTotalDeMuchasEntradasNoDeriva)
+{
+    const struct {
+        const char* clase;
+        int veces;
+        float coste;
+        const char* total;
+    } casos[] = {
+        {"Realización de labores", 1000, 0.1f, "Costo total = 100 Euros"},
+        {"Riegos", 40, 1.3f, "Costo total = 52 Euros"},
+    };
+    for (const auto& c : casos) {
+        ConHistorial e;
+        e.m->Labores.Limpia();
+        for (int k = 0; k < c.veces; ++k) {
+            if (QString::fromUtf8(c.clase) == QStringLiteral("Riegos")) {
+                Riego& r = NuevaFila(e.m->Riegos);
+                r.FechaRiego = ConHistorial::Dia(1 + k % 28);
+                r.CosteRiego = c.coste;
+            } else {
+                Labor& l = NuevaFila(e.m->Labores);
+                l.FechaLabor = ConHistorial::Dia(1 + k % 28);
+                l.CosteLabor = c.coste;
+            }
+        }
+        auto w = e.Abre();
+        Elige(*w, "ComboOperacion", QString::fromUtf8(c.clase));
+        EXPECT_EQ(w->NumListado(), c.veces) << c.clase;
+        EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelCosto")->text(), QString::fromUtf8(c.total)) << c.clase;
+    }
+}
+
 TEST(FormHistorial, MovimientosSoloConLaCasillaMarcada)
 {
     ConHistorial e;

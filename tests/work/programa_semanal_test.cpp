@@ -186,6 +186,33 @@ TEST(ProgramaSemanal, SemanaSinVolumenPierdeSuMarca)
     EXPECT_EQ(SemanaRiego(m, kSector1, 5).Terminado, -1);
 }
 
+// The year's volume and cost, as the two windows show them, add the 52
+// weeks as a person adds them: in single precision 52 weeks of 1234.56 m3
+// made 64,197.09 and 52 weeks costing 999.99 made 51,999.45.
+TEST(ProgramaSemanal, LosTotalesDelAñoNoDerivan)
+{
+    const struct {
+        LugarPrograma lugar;
+        float semana;
+        const char* volumen;
+        const char* coste;
+    } casos[] = {
+        {kSector1, 1234.56f, "64,197.12", "64,197.12"},
+        {kFinca1, 999.99f, "51,999.48", "51,999.48"},
+    };
+    for (const auto& c : casos) {
+        Entorno e;
+        Modelo& m = *e.m;
+        Prepara(m);
+        for (int k = PrimeraSemanaRiego; k <= UltimaSemanaRiego; ++k)
+            SemanaRiego(m, c.lugar, k).Volumen = c.semana;
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s)
+            SemanaAbonado(m, c.lugar, s).Coste = c.semana;
+        EXPECT_EQ(TextoImporte(VolumenTotalRiego(m, c.lugar)), QString::fromUtf8(c.volumen)) << c.semana;
+        EXPECT_EQ(TextoImporte(CosteTotalAbonado(m, c.lugar)), QString::fromUtf8(c.coste)) << c.semana;
+    }
+}
+
 // A week done with a volume.
 void Terminada(Modelo& m, LugarPrograma l, int k, float volumen)
 {
