@@ -187,11 +187,8 @@ void FormProgramacionAbonado::Pasa()
         AvisaTablaLlena(this, QStringLiteral("abonados en esta campaña"));
     if (m_.EdicionAbonado.Modificado != -1)
         return;
-    pasadasSinGrabar_ += pasadas;
-    bool cuaderno = false;
-    const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
-    if (cuaderno)
-        pasadasSinGrabar_ = 0;
+    AnotaPasadas(pasadas);
+    const bool grabado = Graba(GrabaAbonadosYPrograma);
     m_.EdicionAbonado.Modificado = 0;
     // Not written: the entries stay in the notebook's table and Salir
     // tries again.
@@ -206,11 +203,7 @@ void FormProgramacionAbonado::Pasa()
 void FormProgramacionAbonado::Sal()
 {
     if (cambiado_ || m_.EdicionAbonado.Modificado == -1) {
-        bool cuaderno = false;
-        const bool grabado = GrabaAbonadosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
-        if (cuaderno)
-            pasadasSinGrabar_ = 0;
-        if (!grabado && !SaleSinGuardar())
+        if (!Graba(GrabaAbonadosYPrograma) && !SaleSinGuardar())
             return;
         QuitaAbonadosPasados(m_, pasadasSinGrabar_);
         pasadasSinGrabar_ = 0;

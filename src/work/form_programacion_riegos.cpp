@@ -231,11 +231,8 @@ void FormProgramacionRiegos::Pasa()
         AvisaTablaLlena(this, QStringLiteral("riegos en esta campaña"));
     if (m_.EdicionRiego.Modificado != -1)
         return;
-    pasadasSinGrabar_ += pasadas;
-    bool cuaderno = false;
-    const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
-    if (cuaderno)
-        pasadasSinGrabar_ = 0;
+    AnotaPasadas(pasadas);
+    const bool grabado = Graba(GrabaRiegosYPrograma);
     m_.EdicionRiego.Modificado = 0;
     // Not written: the entries stay in the notebook's table and Salir
     // tries again.
@@ -253,11 +250,7 @@ void FormProgramacionRiegos::Sal()
     if (QWidget* foco = focusWidget())
         foco->clearFocus();
     if (cambiado_) {
-        bool cuaderno = false;
-        const bool grabado = GrabaRiegosYPrograma(m_, PuedeGrabarPrograma(), &cuaderno);
-        if (cuaderno)
-            pasadasSinGrabar_ = 0;
-        if (!grabado && !SaleSinGuardar())
+        if (!Graba(GrabaRiegosYPrograma) && !SaleSinGuardar())
             return;
         QuitaRiegosPasados(m_, pasadasSinGrabar_);
         pasadasSinGrabar_ = 0;

@@ -501,15 +501,17 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llen
 
 namespace {
 
-bool GrabaCuadernoYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno, bool (*grabaCuaderno)(Modelo&))
+bool GrabaCuadernoYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno,
+                            bool (*grabaCuaderno)(Modelo&))
 {
     PreparaRutaCampaña(m);
-    bool bien = grabaCuaderno(m);
+    bool bien = !conCuaderno || grabaCuaderno(m);
     if (cuaderno)
         *cuaderno = bien;
     if (grabaPrograma)
         bien = GrabaFicheroProgramacion(m) && bien;
-    return GrabaOperaciones(m) && bien;
+    // The history is made from the notebook: unchanged with it.
+    return (!conCuaderno || GrabaOperaciones(m)) && bien;
 }
 
 template <class T>
@@ -524,14 +526,14 @@ void QuitaUltimasPasadas(Modelo& m, Tabla<T>& tabla, int n)
 
 } // namespace
 
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno)
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno)
 {
-    return GrabaCuadernoYPrograma(m, grabaPrograma, cuaderno, GrabaFicheroRiegos);
+    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroRiegos);
 }
 
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno)
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno)
 {
-    return GrabaCuadernoYPrograma(m, grabaPrograma, cuaderno, GrabaFicheroAbonados);
+    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroAbonados);
 }
 
 void QuitaRiegosPasados(Modelo& m, int n)

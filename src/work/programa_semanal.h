@@ -159,12 +159,13 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llen
 
 // ------------------------------------------------------------ storing
 
-// "Riego " (or "Fertilizantes "), then "Programacion " unless
-// `grabaPrograma` is false, then the operations history. False when a
+// "Riego " (or "Fertilizantes ") unless `conCuaderno` is false, then
+// "Programacion " unless `grabaPrograma` is false, then the operations
+// history, made from the notebook, with the notebook alone. False when a
 // write failed (the user was told); `cuaderno` tells whether the
-// notebook's file was written.
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno = nullptr);
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool* cuaderno = nullptr);
+// notebook's file was written (or needed no writing).
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr);
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr);
 // The last `n` rows of "Riego " (or "Fertilizantes "), carried from a
 // programme and never stored, taken out again with the marks that follow
 // the notebook's rows.

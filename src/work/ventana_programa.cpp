@@ -98,6 +98,24 @@ double VentanaPrograma::Inicio() const
     return InicioPrograma(m_, HoyOle());
 }
 
+void VentanaPrograma::AnotaPasadas(int n)
+{
+    pasadasSinGrabar_ += n;
+    if (n > 0)
+        cuadernoPorGrabar_ = true;
+}
+
+bool VentanaPrograma::Graba(bool (*graba)(Modelo&, bool, bool, bool*))
+{
+    bool cuaderno = false;
+    const bool grabado = graba(m_, PuedeGrabarPrograma(), cuadernoPorGrabar_, &cuaderno);
+    if (cuaderno)
+        pasadasSinGrabar_ = 0;
+    if (grabado)
+        cuadernoPorGrabar_ = false;
+    return grabado;
+}
+
 void VentanaPrograma::EscribeTitulo()
 {
     if (!LugarValido(m_, lugar_)) {

@@ -44,6 +44,13 @@ protected:
     bool SaleSinGuardar();
     // Where the campaign's programme year begins (InicioPrograma).
     double Inicio() const;
+    // `n` weeks carried into the notebook, to be stored.
+    void AnotaPasadas(int n);
+    // Stores with `graba` (GrabaRiegosYPrograma, GrabaAbonadosYPrograma)
+    // the programme, and the notebook and its history only when weeks were
+    // carried into it since they were last stored: leaving after typing a
+    // programme rewrites neither. False when a write failed.
+    bool Graba(bool (*graba)(Modelo&, bool, bool, bool*));
 
     // A place picked in ComboFinca has become the one shown.
     virtual void LugarCambiado() = 0;
@@ -54,6 +61,9 @@ protected:
     // Notebook rows carried from the programme whose file could not be
     // written yet: leaving without storing takes them out again.
     int pasadasSinGrabar_ = 0;
+    // Weeks were carried into the notebook and the notebook or its history
+    // is not stored yet.
+    bool cuadernoPorGrabar_ = false;
 
 private:
     // The options and the place list, in a row.

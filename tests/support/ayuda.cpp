@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QPointer>
 #include <QTimer>
@@ -53,6 +54,35 @@ QStringList FicherosCambiados(const QMap<QString, QByteArray>& antes, const QMap
     for (auto it = despues.cbegin(); it != despues.cend(); ++it)
         if (!antes.contains(it.key()))
             r << it.key();
+    r.sort();
+    return r;
+}
+
+namespace {
+
+const QDateTime kFechaVieja(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+} // namespace
+
+void EnvejeceFicheros(const Modelo& m)
+{
+    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << f.fileName().toStdString();
+        ASSERT_TRUE(f.setFileTime(kFechaVieja, QFileDevice::FileModificationTime)) << f.fileName().toStdString();
+    }
+}
+
+QStringList FicherosEscritos(const Modelo& m)
+{
+    QStringList r;
+    QDirIterator it(m.RutaPrograma, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (it.fileInfo().lastModified() != kFechaVieja)
+            r << ruta.mid(m.RutaPrograma.size());
+    }
     r.sort();
     return r;
 }

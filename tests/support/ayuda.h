@@ -27,6 +27,13 @@ QMap<QString, QByteArray> FicherosDePrograma(const Modelo& m);
 // The paths of two such readings that were added, removed or changed, in
 // order.
 QStringList FicherosCambiados(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues);
+// Gives every file under the program folder of `m` an old modification
+// time, so that FicherosEscritos then names the files written since, even
+// those written again with the same bytes.
+void EnvejeceFicheros(const Modelo& m);
+// The files under the program folder of `m` written since
+// EnvejeceFicheros, by their path there, in order.
+QStringList FicherosEscritos(const Modelo& m);
 
 // Numbers and dates in the program's Spanish form ("1.234,50") while it
 // lives, whatever the machine's locale; the locale before it comes back at

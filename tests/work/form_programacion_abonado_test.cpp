@@ -10,6 +10,7 @@
 #include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/form_numeros.h"
+#include "ventanas/operaciones.h"
 #include "work/form_programacion_abonado.h"
 #include "work/form_programacion_riegos.h"
 #include "work/form_seleccionar_abono.h"
@@ -246,6 +247,49 @@ TEST(FormProgramacionAbonado, SemanasTerminadasPasanAlCuadernoYSeVenGrises)
     LeeFicheroAbonados(*otra);
     ASSERT_EQ(otra->Abonados.Num(), 1);
     EXPECT_EQ(otra->Abonados[1].SemanaParcelaAbonado, 1);
+}
+
+// Leaving after ticking a week writes the programme alone: the notebook
+// and the history made from it are not written again. Weeks carried into
+// the notebook write it and its history.
+TEST(FormProgramacionAbonado, SoloSeEscribeLoQueCambio)
+{
+    ConSemanaDos e;
+    ASSERT_TRUE(e.grabada);
+    ASSERT_TRUE(GrabaFicheroAbonados(*e.m));
+    ASSERT_TRUE(GrabaOperaciones(*e.m));
+    const auto relativa = [&e](const QString& ruta) { return ruta.mid(e.m->RutaPrograma.size()); };
+    const QString programa = relativa(RutaFicheroCampaña(*e.m, QStringLiteral("Programacion ")));
+    const QStringList cuaderno{relativa(RutaFicheroCampaña(*e.m, QStringLiteral("Fertilizantes "))),
+                               relativa(RutaFicheroCampaña(*e.m, QStringLiteral("Historial "))),
+                               relativa(RutaOperaciones(*e.m))};
+    EnvejeceFicheros(*e.m);
+    {
+        FormProgramacionAbonado f(*e.m, {false, 1});
+        Activa(f);
+        Pulsa(Tick(f, 1));
+        ASSERT_TRUE(Tick(f, 1)->isChecked());
+        Pulsa(f, "BotonSalir");
+    }
+    EXPECT_EQ(FicherosEscritos(*e.m), QStringList{programa});
+
+    EnvejeceFicheros(*e.m);
+    {
+        FormProgramacionAbonado f(*e.m, {false, 1});
+        Activa(f);
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso)
+            .Espera(Tipo::Aviso, QStringLiteral("Se han añadido los nuevos abonos al cuaderno de campo de abonado. "
+                                                "Para ver los cambios ir a Cuadernos básicos - Fertilización."));
+        Pulsa(f, "BotonAñadir");
+        EXPECT_TRUE(guion.Completo());
+        Pulsa(f, "BotonSalir");
+    }
+    ASSERT_EQ(e.m->Abonados.Num(), 1);
+    QStringList escritos = cuaderno;
+    escritos << programa;
+    escritos.sort();
+    EXPECT_EQ(FicherosEscritos(*e.m), escritos);
 }
 
 // A fertiliser's long trade name shows whole in the register's list and,

@@ -10,6 +10,7 @@
 #include "support/ventanas.h"
 #include "holding/form_ges_parcelas.h"
 #include "shell/form_ges_general.h"
+#include "ventanas/operaciones.h"
 #include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
 
@@ -281,6 +282,46 @@ TEST(FormProgramacionRiegos, SinCambiosNoSeEscribeNada)
     Pulsa(f, "BotonSalir");
     EXPECT_FALSE(QFile::exists(e.Programacion()));
     EXPECT_FALSE(QFile::exists(e.Riego()));
+}
+
+// Leaving after typing a programme writes the programme alone: the
+// notebook and the history made from it are not written again. Weeks
+// carried into the notebook write it and its history.
+TEST(FormProgramacionRiegos, SoloSeEscribeLoQueCambio)
+{
+    ConSectores e;
+    PreparaRutaCampaña(*e.m);
+    ASSERT_TRUE(GrabaFicheroRiegos(*e.m));
+    ASSERT_TRUE(GrabaOperaciones(*e.m));
+    const QString programa = e.Programacion().mid(e.m->RutaPrograma.size());
+    const QStringList cuaderno{e.Riego().mid(e.m->RutaPrograma.size()),
+                               RutaFicheroCampaña(*e.m, QStringLiteral("Historial ")).mid(e.m->RutaPrograma.size()),
+                               RutaOperaciones(*e.m).mid(e.m->RutaPrograma.size())};
+    EnvejeceFicheros(*e.m);
+    {
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        Escribe(CajaSemana(f, "TextLitros", 2), QStringLiteral("10"));
+        Pulsa(DeSemana<QCheckBox>(f, "Check", 2));
+        Pulsa(f, "BotonSalir");
+    }
+    EXPECT_EQ(FicherosEscritos(*e.m), QStringList{programa});
+
+    EnvejeceFicheros(*e.m);
+    {
+        FormProgramacionRiegos f(*e.m, {false, 1});
+        Activa(f);
+        GuionTest guion;
+        guion.Espera(Tipo::Confirmacion, kConfirmaPaso).Espera(Tipo::Aviso, kPasados);
+        Pulsa(f, "BotonAñadir");
+        EXPECT_TRUE(guion.Completo());
+        Pulsa(f, "BotonSalir");
+    }
+    ASSERT_EQ(e.m->Riegos.Num(), 1);
+    QStringList escritos = cuaderno;
+    escritos << programa;
+    escritos.sort();
+    EXPECT_EQ(FicherosEscritos(*e.m), escritos);
 }
 
 TEST(FormProgramacionRiegos, OtroLugarSeEligeEnLaLista)
