@@ -85,29 +85,55 @@ qint64 NumeroDia(const QDate& fecha)
                              - 1524.5 + 0.5));
 }
 
-std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy)
+RangoCuotas CuotasDebidasDe(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy)
 {
-    std::vector<CuotaDebida> cuotas;
     const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
     if (n == 0)
-        return cuotas;
+        return {};
     const QDate inicio = FechaDeDiaOle(a.FechaInicioAmortizacion);
     if (!inicio.isValid() || !FechaDeDiaOle(hoy).isValid())
-        return cuotas;
-    const qint64 diaHoy = NumeroDia(FechaDeDiaOle(hoy));
-    const qint64 desde = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.desde));
-    const qint64 hasta = periodo.todas ? 0 : NumeroDia(FechaDeDiaOle(periodo.hasta));
-    const float cuota = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
-    for (int k = PrimeraCuotaPosible(inicio, a.PeriodoAmortizacion, periodo); k < n; ++k) {
-        const QDate fecha = FechaCuota(inicio, a.PeriodoAmortizacion, k);
-        const qint64 dia = NumeroDia(fecha);
-        // In date order: the first one not yet due, or past the campaign,
-        // ends the investment's rows.
-        if (dia > diaHoy || (!periodo.todas && dia >= hasta))
-            break;
-        if (!periodo.todas && dia < desde)
-            continue;
-        cuotas.push_back({k, DiaOle(fecha), k == n - 1 ? ImporteCuota(a, k) : cuota});
-    }
+        return {};
+    const qint16 p = a.PeriodoAmortizacion;
+    const auto dia = [&](int k) { return NumeroDia(FechaCuota(inicio, p, k)); };
+    // The last day an instalment may fall on: today, and before the
+    // campaign's end.
+    qint64 tope = NumeroDia(FechaDeDiaOle(hoy));
+    if (!periodo.todas)
+        tope = qMin(tope, NumeroDia(FechaDeDiaOle(periodo.hasta)) - 1);
+    // The instalment of the last day's month (monthly) or year (annual),
+    // or the one before when it falls after that day.
+    const QDate ultimo = QDate::fromJulianDay(tope);
+    if (!ultimo.isValid())
+        return {};
+    const qint64 años = qint64(ultimo.year()) - inicio.year();
+    qint64 fin = p == 1 ? años : años * 12 + ultimo.month() - inicio.month();
+    fin = qMin<qint64>(fin, n - 1);
+    if (fin >= 0 && dia(int(fin)) > tope)
+        --fin;
+    // The first one on or after the campaign's start.
+    int primera = PrimeraCuotaPosible(inicio, p, periodo);
+    if (!periodo.todas && primera <= fin && dia(primera) < NumeroDia(FechaDeDiaOle(periodo.desde)))
+        ++primera;
+    if (fin < primera)
+        return {};
+    return {primera, int(fin) - primera + 1};
+}
+
+CuotaDebida CuotaDe(const Amortizacion& a, int k)
+{
+    const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
+    const QDate fecha = FechaCuota(FechaDeDiaOle(a.FechaInicioAmortizacion), a.PeriodoAmortizacion, k);
+    const float importe = k == n - 1 ? ImporteCuota(a, k)
+                                     : CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
+    return {k, DiaOle(fecha), importe};
+}
+
+std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy)
+{
+    const RangoCuotas r = CuotasDebidasDe(a, periodo, hoy);
+    std::vector<CuotaDebida> cuotas;
+    cuotas.reserve(size_t(r.cuantas));
+    for (int k = r.primera; k < r.primera + r.cuantas; ++k)
+        cuotas.push_back(CuotaDe(a, k));
     return cuotas;
 }

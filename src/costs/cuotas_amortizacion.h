@@ -50,7 +50,20 @@ struct CuotaDebida {
     float importe = 0;
 };
 
+// Which instalments of `a` within `periodo` fall on or before `hoy`: those
+// numbered k = primera … primera + cuantas − 1. Their dates grow with k, so
+// they are one run, found from the dates without walking the instalments
+// (a monthly investment of decades has hundreds). None (cuantas 0) for an
+// investment without instalments (a period of 0 years, a period kind other
+// than annual or monthly).
+struct RangoCuotas {
+    int primera = 0;
+    int cuantas = 0;
+};
+RangoCuotas CuotasDebidasDe(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy);
+// Instalment k of `a` (within its number): its date and amount.
+CuotaDebida CuotaDe(const Amortizacion& a, int k);
+
 // The instalments of `a` within `periodo` that fall on or before `hoy`, in
-// date order. None for an investment without instalments (a period of 0
-// years, a period kind other than annual or monthly).
+// date order, as CuotasDebidasDe finds them.
 std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy);

@@ -344,19 +344,22 @@ void FormGesGastosCultivos::RellenaLista(BloqueHoja& b)
     }
     const bool operaciones = b.lista == ListaHoja::Operaciones;
     // The grid reads the window's own list: made anew with each fill, and
-    // the grid is given its texts again with it.
-    const std::vector<LineaHoja>* filas = &l.filas;
-    const int n = int(filas->size());
+    // the grid is given its texts again with it. An instalment's row is
+    // made when the grid asks for it.
+    const ListaCostes* lista = &l;
+    const Modelo* m = &m_;
+    const int n = l.NumFilas();
     const QColor claro = b.claro;
     b.grid->setUpdatesEnabled(false);
     b.grid->EstableceTextos(
         qMax(n, kFilasMinimasHoja),
-        [filas, operaciones](int fila, int columna) {
-            return fila <= int(filas->size()) ? TextoLineaHoja((*filas)[size_t(fila - 1)], operaciones, columna)
-                                              : QString();
+        [lista, m, operaciones](int fila, int columna) {
+            return fila <= lista->NumFilas() ? TextoLineaHoja(lista->Fila(*m, fila), operaciones, columna)
+                                             : QString();
         },
         [claro](int, int) { return Rejilla::ColoresCelda{QColor(), claro}; });
-    for (int r = 1; r <= n; ++r)
+    // Only a book or notebook row is ever struck out.
+    for (int r = 1; r <= int(l.filas.size()); ++r)
         if (Excluida(m_, b.lista, l.filas[size_t(r - 1)]))
             b.grid->TachaFila(r, true);
     b.grid->setUpdatesEnabled(true);

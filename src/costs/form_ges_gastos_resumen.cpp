@@ -37,9 +37,9 @@ FormGesGastosResumen::FormGesGastosResumen(Modelo& m, const HojaCostes& hoja, co
     gastos_.gastos = true;
     gastos_.cultivo = s.cultivo;
     gastos_.lineas = ListadoGastos(m, hoja, s.porcentaje, &gastos_.total);
-    size_t n = 0;
+    int n = 0;
     for (const ListaCostes& l : hoja.listas)
-        n += l.filas.size();
+        n += l.NumFilas();
     gastos_.conTotal = n > 0;
     ingresos_.gastos = false;
     ingresos_.cultivo = s.cultivo;

@@ -41,19 +41,29 @@ PeriodoCuotas PeriodoHoja(const Modelo& m, int filtro)
     return p;
 }
 
+// The instalments fallen due, by investment: their sum now, their rows
+// when shown.
 template <class Toma>
 void AñadeCuotas(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, Toma toma)
 {
     const PeriodoCuotas periodo = PeriodoHoja(m, s.filtro);
-    const int base = m.Apuntes.Num() + 1;
-    for (const Amortizacion& a : m.Amortizaciones) {
+    l.numeroCuotas = m.Apuntes.Num() + 1;
+    int hasta = 0;
+    for (int i = 1; i <= m.Amortizaciones.Num(); ++i) {
+        const Amortizacion& a = m.Amortizaciones[i];
         if (a.InactivaAmortizacion != 0 || (a.PeriodoAmortizacion != 1 && a.PeriodoAmortizacion != 2) || !toma(a))
             continue;
-        for (const CuotaDebida& c : CuotasDebidas(a, periodo, s.hoy)) {
-            l.filas.push_back({base + c.k, c.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion,
-                               -c.importe, 0});
-            l.total += double(c.importe);
-        }
+        const RangoCuotas r = CuotasDebidasDe(a, periodo, s.hoy);
+        if (r.cuantas == 0)
+            continue;
+        hasta += r.cuantas;
+        l.cuotas.push_back({i, r.primera, r.cuantas, hasta});
+        // Every one the instalment but the last of the period, which is what
+        // is left of the value.
+        const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
+        const bool ultima = r.primera + r.cuantas == n;
+        const double cuota = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
+        l.total += cuota * (r.cuantas - (ultima ? 1 : 0)) + (ultima ? double(ImporteCuota(a, n - 1)) : 0.0);
     }
 }
 
@@ -88,6 +98,20 @@ void FilasCuaderno(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, co
 }
 
 } // namespace
+
+LineaHoja ListaCostes::Fila(const Modelo& m, int r) const
+{
+    if (r >= 1 && r <= int(filas.size()))
+        return filas[size_t(r - 1)];
+    const int j = r - int(filas.size());   // from 1 among the instalments
+    const auto c = std::lower_bound(cuotas.begin(), cuotas.end(), j,
+                                    [](const CuotasLista& t, int fila) { return t.hasta < fila; });
+    if (j < 1 || c == cuotas.end() || c->amortizacion > m.Amortizaciones.Num())
+        return {};
+    const Amortizacion& a = m.Amortizaciones[c->amortizacion];
+    const CuotaDebida d = CuotaDe(a, c->primera + j - (c->hasta - c->cuantas) - 1);
+    return {numeroCuotas + d.k, d.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion, -d.importe, 0};
+}
 
 Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista)
 {
@@ -221,7 +245,9 @@ std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, fl
         const ListaHoja lista = ListaHoja(k);
         // Only the general expenses are shared out by surface.
         const float parte = lista == ListaHoja::Generales ? porcentaje / 100 : 1.0f;
-        for (const LineaHoja& l : h.listas[k].filas) {
+        const ListaCostes& filas = h.listas[k];
+        for (int r = 1; r <= filas.NumFilas(); ++r) {
+            const LineaHoja l = filas.Fila(m, r);
             if (Excluida(m, lista, l))
                 continue;
             const float importe = l.importe * parte;

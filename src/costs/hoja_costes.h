@@ -38,13 +38,30 @@ struct LineaHoja {
     int marca = 0;       // the mark's position in its list; 0 for an instalment
 };
 
+// One investment's instalments in a list: their rows are made when asked
+// for, as a list of every campaign at the row limits holds half a million.
+struct CuotasLista {
+    int amortizacion = 0;   // its row in the investments
+    int primera = 0;        // k of its first instalment listed
+    int cuantas = 0;
+    int hasta = 0;          // the list's instalment rows up to its last
+};
+
 struct ListaCostes {
-    std::vector<LineaHoja> filas;
     // The rows that come from the book or the notebook; instalments follow.
+    std::vector<LineaHoja> filas;
+    std::vector<CuotasLista> cuotas;
+    int numeroCuotas = 0;   // Nº of instalment 0: NumApuntes + 1 at the fill
     int filasMarcables = 0;
     // The costs of the rows not struck out, positive, added in double: a
     // Single drifts by cents over a long list.
     double total = 0;
+
+    // Every row: the book's or notebook's, then the instalments'.
+    int NumFilas() const { return int(filas.size()) + (cuotas.empty() ? 0 : cuotas.back().hasta); }
+    // Row r (1 … NumFilas) as the list shows it, over the tables it was
+    // filled from.
+    LineaHoja Fila(const Modelo& m, int r) const;
 };
 
 // What the sheet is drawn up for.

@@ -13,6 +13,7 @@
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/disco_lleno.h"
 #include "support/hoja_leida.h"
 #include "support/impresion.h"
@@ -416,6 +417,38 @@ TEST_F(GastosCultivos, ListadoDefinitivoYSuExportacion)
         Pulsa(r, "SalirUsuario");
     });
     Pulsa(*f, "VerListado");
+}
+
+// "Todas" with half a million instalment rows (450 monthly investments of
+// a hundred years) refills in well under a second: the rows are made when
+// shown, the first and the last as the grid asks for them.
+TEST_F(GastosCultivos, TodasConMedioMillonDeCuotasSeRellenaPronto)
+{
+    for (int k = 0; k < 450; ++k) {
+        m.Amortizaciones.Crece();
+        Amortizacion& a = m.Amortizaciones.Ultima();
+        a.NombreAmortizacion = QStringLiteral("Nave %1").arg(k + 1);
+        a.FincaAmortizacion = QStringLiteral("Explotación");
+        a.ValorAmortizacion = 120000;
+        a.AñosAmortizacion = 100;
+        a.PeriodoAmortizacion = 2;
+        a.FechaInicioAmortizacion = Dia(1926, 1, 15);
+        a.GeneralAmortizacion = -1;
+    }
+    Abre();
+    f->FijaHoy([] { return Dia(2026, 12, 15); });
+    const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
+        EligeConTeclado(*f, "ComboCampaña", QStringLiteral("Todas"));
+        f->repaint();
+    });
+    Rejilla* g = G("GridExplotaciones");
+    ASSERT_EQ(g->Filas(), 1 + 2 + 450 * 1200);
+    EXPECT_EQ(Fila(g, 3), (QStringList{"5", TextoFechaLocalOVacia(Dia(1926, 1, 15)), "Nave 1 ", "Amortizaciones ",
+                                       "Explotación ", "-100.00"}));
+    EXPECT_EQ(Fila(g, g->Filas() - 1), (QStringList{QString::number(4 + 1200), TextoFechaLocalOVacia(Dia(2025, 12, 15)),
+                                                     "Nave 450 ", "Amortizaciones ", "Explotación ", "-100.00"}));
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("54,000,400.00"));
+    EXPECT_LT(ms, 400) << "Todas";
 }
 
 // Many small amounts add up as a person adds them: in single precision a

@@ -159,6 +159,29 @@ TEST(CuotasAmortizacion, CuotasDebidasPorHoyYCampaña)
     EXPECT_EQ(dos[2].k, 2);
 }
 
+// The instalments due are found from the dates, not by walking them: on
+// every day of two years, as many as fall on or before it, from the first,
+// and none past the period's count.
+TEST(CuotasAmortizacion, LasDebidasCadaDiaSonLasQueYaCayeron)
+{
+    const QDate inicios[] = {{2025, 1, 31}, {2024, 2, 29}, {2025, 6, 15}, {2025, 12, 31}};
+    for (const QDate& inicio : inicios)
+        for (const qint16 periodo : {qint16(1), qint16(2)}) {
+            const Amortizacion a = Inversion(1000, 1.5f, periodo, DiaOle(inicio));
+            const int n = NumeroCuotas(1.5f, periodo);
+            for (QDate hoy(2025, 1, 1); hoy <= QDate(2026, 12, 31); hoy = hoy.addDays(1)) {
+                int caidas = 0;
+                while (caidas < n && FechaCuota(inicio, periodo, caidas) <= hoy)
+                    ++caidas;
+                const RangoCuotas r = CuotasDebidasDe(a, PeriodoCuotas{}, DiaOle(hoy));
+                ASSERT_EQ(r.cuantas, caidas) << inicio.toString(Qt::ISODate).toStdString() << " period " << periodo
+                                             << " on " << hoy.toString(Qt::ISODate).toStdString();
+                if (caidas > 0)
+                    EXPECT_EQ(r.primera, 0);
+            }
+        }
+}
+
 // A campaign's instalments are those of every campaign dated from its start
 // to before its end: whatever the start day (a month's last day, a leap
 // day, a year's end) and wherever the campaign starts in its month.
@@ -221,18 +244,18 @@ protected:
         a.FincaApunte = general ? QStringLiteral("Explotación") : QStringLiteral("Finca Norte");
         return m.Apuntes.Num();
     }
-    static QList<int> Numeros(const ListaCostes& l)
+    QList<int> Numeros(const ListaCostes& l) const
     {
         QList<int> n;
-        for (const LineaHoja& f : l.filas)
-            n << f.numero;
+        for (int r = 1; r <= l.NumFilas(); ++r)
+            n << l.Fila(m, r).numero;
         return n;
     }
-    static QStringList Conceptos(const ListaCostes& l)
+    QStringList Conceptos(const ListaCostes& l) const
     {
         QStringList c;
-        for (const LineaHoja& f : l.filas)
-            c << f.concepto;
+        for (int r = 1; r <= l.NumFilas(); ++r)
+            c << l.Fila(m, r).concepto;
         return c;
     }
     void Marca(ListaHoja lista, int posicion)
@@ -352,7 +375,7 @@ TEST_F(HojaCostesTest, CuotasTrasLosApuntesConSusNumeros)
     const ListaCostes& g = h.Lista(ListaHoja::Generales);
     EXPECT_EQ(Numeros(g), (QList<int>{1, 3, 4}));
     EXPECT_EQ(g.filasMarcables, 1);
-    EXPECT_EQ(g.filas[1].categoria, QStringLiteral("Amortizaciones"));
+    EXPECT_EQ(g.Fila(m, 2).categoria, QStringLiteral("Amortizaciones"));
     EXPECT_FLOAT_EQ(g.total, 300);
     const ListaCostes& c = h.Lista(ListaHoja::Comunes);
     EXPECT_EQ(Numeros(c), (QList<int>{2, 3, 4, 5}));
