@@ -271,6 +271,18 @@ void ImprimeDireccionDestinatario(Modelo& m, Impresora& p)
 
 void ImprimePortadaCuaderno(Modelo& m, Impresora& p)
 {
+    // The cover is one page laid out for an upright A4 sheet: on a shorter
+    // or narrower one (A5, Executive, a turned sheet) it shrinks in one
+    // proportion, its text with it, so that its last lines stay on the page
+    // above its number instead of running off the paper. On a larger sheet
+    // it stays in millimetres. The pages after it keep the notebook's scale.
+    const double anchoDiseño = p.AnchoDiseño;
+    const bool celdasEnLinea = p.CeldasEnLinea;
+    const QSizeF area = AreaImprimible(p.Ajustes());
+    if (area.width() < kAnchoAreaVertical || area.height() < kAltoAreaVertical) {
+        p.EscalaFormulario(kAnchoAreaVertical, kAltoAreaVertical, {kAnchoAreaVertical, kAltoAreaVertical});
+        p.CeldasEnLinea = false;
+    }
     const Explotacion& h = ExplotacionCuaderno(m);
     p.FontUnderline = true;
     p.FontSize = 13;
@@ -297,6 +309,9 @@ void ImprimePortadaCuaderno(Modelo& m, Impresora& p)
     // The number keeps the size in force: 10 pt after the pest-management
     // or risk blocks.
     CierraPaginaCuaderno(p, 285, p.FontSize);
+    p.EscalaMilimetros();
+    p.AnchoDiseño = anchoDiseño;
+    p.CeldasEnLinea = celdasEnLinea;
 }
 
 void ImprimeDatosExplotacionCuaderno(Modelo& m, Impresora& p)

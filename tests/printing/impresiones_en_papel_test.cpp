@@ -1428,6 +1428,57 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
     }
 }
 
+
+// The notebook's cover is one page on every sheet: with every block of the
+// holding's initial data (the low use, the five ways of pest management, a
+// risk assessment of a paragraph) its last line ends above the foot of the
+// paper, under it only the page number, and the holding's data page follows
+// on the next page. On a sheet smaller than an upright A4 the cover shrinks
+// in one proportion, its text with it; on A4 it stands as it always has.
+TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        Entorno limpio;
+        Modelo& modelo = *limpio.m;
+        LlenaCuadernoLargo(modelo);
+        Explotacion& explotacion = modelo.Explotaciones[1];
+        explotacion.BajaUtilizacionExplotacion = -1;
+        explotacion.RiesgoExplotacion = kNotas;
+        modelo.CuadernoConTituloDecreto = -1;
+        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_GE(doc.paginas.size(), 2u);
+        const QStringList portada = doc.paginas[0].Textos();
+        ASSERT_EQ(portada.last(), QStringLiteral(" 1 ")) << T(portada);
+        EXPECT_TRUE(portada.contains(QStringLiteral("Gestionada por asesor"))) << T(portada);
+        EXPECT_TRUE(portada.contains(QStringLiteral("Explotación excenta por baja utilización de productos "
+                                                    "fitosanitarios.")))
+            << T(portada);
+        EXPECT_EQ(doc.paginas[1].Textos().value(0), QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"));
+        const auto& ops = doc.paginas[0].operaciones;
+        const OperacionImpresa* numero = nullptr;
+        for (const OperacionImpresa& op : ops)
+            if (op.tipo == OperacionImpresa::Tipo::Texto)
+                numero = &op;
+        const double alto = AreaImprimible(doc.ajustes).height();
+        QStringList bajo;
+        for (const OperacionImpresa& op : ops) {
+            if (op.tipo != OperacionImpresa::Tipo::Texto || &op == numero || op.texto.trimmed().isEmpty())
+                continue;
+            const double pie = op.y + MetricasSistema().AltoLinea(op.fuente);
+            if (pie > qMin(alto, numero->y) + 0.01)
+                bajo << QStringLiteral("«%1» hasta %2 mm").arg(op.texto.left(30)).arg(pie, 0, 'f', 1);
+        }
+        EXPECT_EQ(T(bajo), T({}));
+        DocumentoImpreso soloPortada = doc;
+        soloPortada.paginas.resize(1);
+        EXPECT_EQ(T(TextosFueraDeLaPagina(soloPortada, false)), T({}));
+        EXPECT_EQ(T(TextosMasAllaDelAncho(soloPortada)), T({}));
+    }
+}
+
+
 } // namespace
 
 } // namespace prueba_impresiones_en_papel_test
