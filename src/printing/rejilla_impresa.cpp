@@ -122,6 +122,25 @@ private:
     double y_ = 0;
 };
 
+// The grid prints in twips, as it is drawn, its columns as far as the sheet
+// is wide. On a sheet narrower than an upright A4 (A5, Executive) the whole
+// grid shrinks in the proportion of the widths, its text with its cells, so
+// that the columns an A4 sheet holds are all on the page rather than the
+// last ones left off without a word; on a sheet as wide or wider the twips
+// are the paper's.
+void EscalaRejilla(Impresora& p)
+{
+    const QSizeF area = AreaImprimible(p.Ajustes());
+    const double proporcion = area.width() / kAnchoAreaVertical;
+    if (proporcion >= 1) {
+        p.EscalaUsuario(area.width() * kTwipsPorMm, area.height() * kTwipsPorMm);
+        return;
+    }
+    // The sheet as an A4-wide one, as long in proportion.
+    const QSizeF diseño(kAnchoAreaVertical, area.height() / proporcion);
+    p.EscalaFormulario(diseño.width() * kTwipsPorMm, diseño.height() * kTwipsPorMm, diseño);
+}
+
 } // namespace
 
 bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
@@ -129,8 +148,7 @@ bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
     if (!PideFicheroPdfActual(padre))
         return false;
     Impresora p;
-    const QSizeF area = AreaImprimible(p.Ajustes());
-    p.EscalaUsuario(area.width() * kTwipsPorMm, area.height() * kTwipsPorMm);
+    EscalaRejilla(p);
     ImpresionRejilla(p, g).Imprime();
     return TerminaDocumento(padre, m, p, false);
 }

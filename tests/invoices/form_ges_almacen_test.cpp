@@ -442,6 +442,46 @@ TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
     EXPECT_FALSE(captura.Textos().join(QLatin1Char('|')).contains(QStringLiteral("Importe total"))) << "nothing but the grid";
 }
 
+// On a sheet narrower than an upright A4 (A5) the grid prints every column
+// an A4 sheet holds, each under its heading, shrunk in the proportion of the
+// widths, its text with its cells, instead of leaving the last columns off
+// the page without a word.
+TEST_F(VentanaAlmacen, EnA5CadaColumnaEnProporcionALaDeA4)
+{
+    DosMovimientos();
+    Abre();
+    CapturaImpresion captura;
+    Pulsa(B("ImprimirAlmacenCosecha"));
+    ImpresoraActual().Papel = QPageSize::A5;
+    Pulsa(B("ImprimirAlmacenCosecha"));
+    ImpresoraActual() = AjustesImpresora{};
+    ASSERT_EQ(captura.documentos.size(), 2u);
+    const DocumentoImpreso& a4 = captura.documentos[0];
+    const DocumentoImpreso& a5 = captura.documentos[1];
+    ASSERT_EQ(a5.paginas.size(), 1u);
+    const double ancho = AreaImprimible(a5.ajustes).width();
+    const double proporcion = ancho / AreaImprimible(a4.ajustes).width();
+    const auto& antes = a4.paginas.at(0).operaciones;
+    const auto& ops = a5.paginas[0].operaciones;
+    ASSERT_EQ(ops.size(), antes.size()) << T(a5.paginas[0].Textos()) << "\n" << T(a4.paginas[0].Textos());
+    int cajas = 0;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ops[i].tipo, antes[i].tipo);
+        EXPECT_EQ(ops[i].texto, antes[i].texto);
+        EXPECT_NEAR(ops[i].x, antes[i].x * proporcion, 1e-6);
+        EXPECT_NEAR(ops[i].y, antes[i].y * proporcion, 1e-6);
+        EXPECT_NEAR(ops[i].x2, antes[i].x2 * proporcion, 1e-6);
+        if (ops[i].tipo == OperacionImpresa::Tipo::Texto)
+            EXPECT_NEAR(ops[i].fuente.Puntos, antes[i].fuente.Puntos * proporcion, 1e-6);
+        if (ops[i].tipo == OperacionImpresa::Tipo::Caja) {
+            ++cajas;
+            EXPECT_LE(ops[i].x2, ancho + 1e-6);
+        }
+    }
+    EXPECT_EQ(cajas, 21) << "the header and the two rows, seven cells each";
+}
+
 // The grid keeps the rows of the movements under a stock list; they are
 // not printed as empty frames, nor are the blank rows under the movements.
 TEST_F(VentanaAlmacen, LasFilasEnBlancoDelFinalNoSeImprimen)
