@@ -1479,6 +1479,44 @@ TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
 }
 
 
+// The book's one-part listing upright, with the large amounts of
+// LlenaLibro (hundreds of millions): on every upright sheet, with one field
+// or five, the heading and each row keep to their line, each item ending
+// before the next starts, instead of going down in steps.
+TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaVertical)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        if (papel.horizontal)
+            continue;
+        for (const QStringList& campos : {QStringList{QStringLiteral("Destinatario")}, kCincoCampos}) {
+            SCOPED_TRACE(std::string(papel.nombre) + ", " + std::to_string(campos.size()) + " campos");
+            Entorno limpio;
+            Modelo& modelo = *limpio.m;
+            LlenaLibro(modelo);
+            ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Portrait); }));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            // The heading and the rows: from the heading's "Nº" to the
+            // page number.
+            TramoTextos filas;
+            bool enCabecera = false;
+            for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
+                enCabecera = enCabecera || op.texto == QStringLiteral("Nº");
+                if (enCabecera && op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
+                    filas.push_back(&op);
+            }
+            ASSERT_FALSE(filas.empty());
+            filas.pop_back();   // the page number
+            const std::vector<TramoTextos> lineas = DeIzquierdaADerecha(filas);
+            EXPECT_EQ(lineas.size(), 3u) << "the heading and the two entries";
+            QStringList partidas;
+            for (const TramoTextos& linea : lineas)
+                CompruebaFilaTabla(linea, 0, partidas);
+            EXPECT_EQ(T(partidas), T({}));
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+        }
+    }
+}
+
 } // namespace
 
 } // namespace prueba_impresiones_en_papel_test
