@@ -6,7 +6,6 @@
 
 #include "core/modelo.h"
 #include "platform/impresora.h"
-#include "printing/ayudas_impresion.h"
 #include "printing/listas_explotacion.h"
 
 namespace {
@@ -29,8 +28,7 @@ void DatosDe(PaginaLista& l, const QString& encabezado, const QString& nombre)
     p.FontUnderline = true;
     p.Imprime(12, encabezado, false);
     p.FontUnderline = false;
-    l.m.DestinatarioBloqueDatos = nombre;
-    ImprimeDatosDestinatario(l.m, p);
+    l.DatosDestinatario(nombre);
 }
 
 QString ContratacionAsesor(qint16 tipo)

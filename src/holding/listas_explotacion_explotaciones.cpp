@@ -97,8 +97,7 @@ void BloqueExplotaciones(PaginaLista& l, int fila)
     if (!e.RepresentanteExplotacion.isEmpty()) {
         l.Baja(1);
         l.Etiqueta(18, QStringLiteral("Representante de la explotación: "), e.RepresentanteExplotacion, true);
-        l.m.DestinatarioBloqueDatos = e.RepresentanteExplotacion;
-        ImprimeDatosDestinatario(l.m, p);
+        l.DatosDestinatario(e.RepresentanteExplotacion);
     }
     l.Salto();
 

@@ -1,5 +1,6 @@
 #include "printing/listas_explotacion.h"
 
+#include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
@@ -64,6 +65,16 @@ void PaginaLista::NumeroRegistro(int columna, const QString& etiqueta, int fila)
 void PaginaLista::Observaciones(int columna, const QString& texto)
 {
     ImprimeObservaciones(m, p, columna, QStringLiteral("Observaciones: "), texto, desplazamiento_);
+}
+
+// A list of thousands of holdings or advisers names as many recipients:
+// looking each one up among thousands of recipients took minutes.
+void PaginaLista::DatosDestinatario(const QString& nombre)
+{
+    if (!destinatarios_)
+        destinatarios_ = std::make_shared<const DestinatariosPorNombre>(m.Destinatarios);
+    m.DestinatarioBloqueDatos = nombre;
+    ImprimeDatosDestinatario(m, p, *destinatarios_);
 }
 
 void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& lista)

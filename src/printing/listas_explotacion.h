@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class DestinatariosPorNombre;
 class Impresora;
 class QWidget;
 struct Modelo;
@@ -42,9 +44,13 @@ public:
     // "Observaciones: " at `columna` and the text after it, or wrapped from
     // the next line when it is long.
     void Observaciones(int columna, const QString& texto);
+    // The data block of every recipient named `nombre`; the recipients are
+    // found by name once for all the blocks of the list.
+    void DatosDestinatario(const QString& nombre);
 
 private:
     double desplazamiento_;
+    std::shared_ptr<const DestinatariosPorNombre> destinatarios_;   // made at the first data block
 };
 
 struct ListaExplotacion {

@@ -9,6 +9,7 @@
 #include "platform/escritorio.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
+#include "support/cronometro.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 
@@ -731,6 +732,48 @@ TEST_F(Lista, PdfQueNoSePuedeEscribirSeAvisaYConservaLaSeleccion)
     EXPECT_EQ(m.EdicionFinca.Seleccion, 2);
     EXPECT_EQ(m.ImpresionCancelada, 0);
     EXPECT_FALSE(QFileInfo::exists(fichero));
+}
+
+
+// ----------------------------------------------------------- at the limit
+
+// Four thousand holdings and as many advisers, each naming recipients of a
+// recipients table at the row limit (one of them with a town): each list
+// prints within about what it takes with no recipient to look up, instead
+// of minutes with the window frozen, and the data block of the recipient
+// named is printed under each name that names it.
+TEST_F(Lista, DatosDeDestinatariosAlLimiteEnUnMomento)
+{
+    const int registros = 4000;
+    const int destinatarios = Tabla<Destinatario>::MaxFilas;
+    const auto persona = [](int k) { return QStringLiteral("Persona %1").arg(k, 5, 10, QLatin1Char('0')); };
+    m.Explotaciones.Redimensiona(registros);
+    m.Asesores.Redimensiona(registros);
+    for (int k = 1; k <= registros; ++k) {
+        m.Explotaciones[k].NombreExplotacion = QStringLiteral("Explotación %1").arg(k);
+        m.Explotaciones[k].RepresentanteExplotacion = persona(destinatarios + 1 - k);
+        m.Asesores[k].NombreAsesor = persona(destinatarios + 1 - k);
+        m.Asesores[k].NombreTratadorAsesor = persona(k);
+        m.Asesores[k].NombreAsociacionAsesor = persona(destinatarios / 2 + k);
+    }
+    const QString pueblo = QStringLiteral("Villanueva del Segura");
+    const auto imprime = [&](Listado listado) { return MejorTiempoDeTrabajo(1, [&] { Imprime(listado); }); };
+    for (Listado listado : {ImprimeListaExplotaciones, ImprimeListaAsesores}) {
+        m.Destinatarios.Redimensiona(0);
+        const qint64 patron = imprime(listado);
+        m.Destinatarios.Redimensiona(destinatarios);
+        for (int k = 1; k <= destinatarios; ++k)
+            m.Destinatarios[k].NombreDestinatario = persona(k);
+        m.Destinatarios[destinatarios].PoblacionDestinatario = pueblo;
+        const qint64 ms = imprime(listado);
+        EXPECT_LE(ms, 2 * patron + 500) << ms << " ms, " << patron << " ms sin destinatarios";
+        // The first holding's representative and adviser is the last
+        // recipient, the one with a town: its block follows the name.
+        const QStringList textos = captura.Textos();
+        ASSERT_EQ(textos.count(pueblo), 1);
+        EXPECT_GT(textos.indexOf(pueblo), textos.indexOf(persona(destinatarios)));
+        EXPECT_LT(textos.indexOf(pueblo), textos.indexOf(persona(destinatarios - 1)));
+    }
 }
 
 } // namespace
