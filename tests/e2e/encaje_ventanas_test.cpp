@@ -80,6 +80,7 @@
 #include "shell/form_ges_general.h"
 #include "shell/form_ges_usuarios.h"
 #include "support/datos_generados.h"
+#include "support/rutas.h"
 #include "support/ventanas.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
@@ -885,7 +886,7 @@ TEST(EncajeVentanasLista, TodaVentanaDelProgramaEstaEnElRecorrido)
     const QRegularExpression clase(QStringLiteral("^class ((Form|frm)\\w+)\\b[^;]*$"),
                                    QRegularExpression::MultilineOption
                                        | QRegularExpression::UseUnicodePropertiesOption);
-    QDirIterator it(QStringLiteral(LABRANTIS_FIXTURES "/../../src"), {QStringLiteral("*.h")}, QDir::Files,
+    QDirIterator it(RutaFixture(QStringLiteral("../../src")), {QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     int vistas = 0;
     while (it.hasNext()) {

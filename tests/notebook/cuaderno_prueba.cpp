@@ -4,6 +4,7 @@
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/texto_rico.h"
+#include "support/rutas.h"
 
 #include <QDate>
 #include <QFile>
@@ -368,7 +369,7 @@ void CampañaMini(Modelo& m)
 
 QString DumpDorado(const QString& nombre, const QString& actual)
 {
-    const QString ruta = QStringLiteral(LABRANTIS_FIXTURES "/cuaderno/") + nombre;
+    const QString ruta = RutaFixture(QStringLiteral("cuaderno/") + nombre);
     if (qEnvironmentVariableIsSet("LABRANTIS_ACTUALIZA_DUMPS")) {
         QFile f(ruta);
         if (f.open(QIODevice::WriteOnly))

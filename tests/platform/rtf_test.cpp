@@ -1,6 +1,7 @@
 #include "platform/rtf.h"
 #include "platform/rtf_lector.h"
 #include "support/ayuda.h"
+#include "support/rutas.h"
 
 #include <gtest/gtest.h>
 
@@ -490,7 +491,7 @@ TEST(RtfConProcesador, LibreOfficeLeeElMismoTexto)
 
 TEST(RtfManual, ElManualSeLeeYTieneSusApartados)
 {
-    const QString ruta = QStringLiteral(LABRANTIS_DATOS "/Ayuda Labrantis.rtf");
+    const QString ruta = RutaDatos(QStringLiteral("Ayuda Labrantis.rtf"));
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
     QTextDocument doc;

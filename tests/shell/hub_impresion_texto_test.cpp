@@ -16,6 +16,7 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/rutas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -636,7 +637,7 @@ TEST(MenuTexto, BlocDeNotasAbreElInformeDeLaUltimaSeccionMostrada)
 
 TEST(MenuTexto, ManualBasicoSoloParaLeer)
 {
-    const QString manual = QStringLiteral(LABRANTIS_DATOS "/Ayuda Labrantis.rtf");
+    const QString manual = RutaDatos(QStringLiteral("Ayuda Labrantis.rtf"));
     ASSERT_TRUE(QFile::exists(manual)) << manual.toStdString();
     const struct {
         Via via;

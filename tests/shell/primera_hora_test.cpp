@@ -9,6 +9,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/rutas.h"
 #include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,7 @@ TEST(PrimeraHora, BarraYBotonesLateralesLlevanDibujosDelTema)
 TEST(PrimeraHora, LaPortadaPropiaOcupaElSitioDeLaImagen)
 {
     Entorno e;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LABRANTIS_DATOS "/portada.svg"), e.Ruta(QStringLiteral("portada.svg"))));
+    ASSERT_TRUE(QFile::copy(RutaDatos(QStringLiteral("portada.svg")), e.Ruta(QStringLiteral("portada.svg"))));
     Main(*e.m, e.carpeta.path());
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());

@@ -7,6 +7,7 @@
 // of comparing with them (once, from the code whose output is the reference).
 
 #include "platform/impresora.h"
+#include "support/rutas.h"
 
 #include <QColor>
 #include <QFile>
@@ -45,7 +46,7 @@ inline QString VolcadoDocumento(const DocumentoImpreso& doc)
 // difference the first line that differs is named.
 inline void ComparaConSalida(const QString& volcado, const QString& nombre)
 {
-    const QString ruta = QStringLiteral(LABRANTIS_FIXTURES "/salidas/") + nombre + QStringLiteral(".txt");
+    const QString ruta = RutaFixture(QStringLiteral("salidas/") + nombre + QStringLiteral(".txt"));
     const QByteArray real = volcado.toUtf8();
     if (qEnvironmentVariableIntValue("LABRANTIS_ESCRIBE_SALIDAS") == 1) {
         QFile f(ruta);
