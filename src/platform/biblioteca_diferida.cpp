@@ -23,16 +23,17 @@ QString TextoFaltaBiblioteca(const char* nombre)
     return QStringLiteral("falta la biblioteca ") + QString::fromLatin1(nombre);
 }
 
-const void* CargaModuloPrograma(const QString& fichero, const QString& rutaConstruccion, const char* entrada)
+const void* CargaModuloPrograma(ModuloPrograma modulo, const char* entrada)
 {
-    const QStringList candidatos = {QCoreApplication::applicationDirPath() + QLatin1Char('/') + fichero,
-                                    rutaConstruccion};
+    const QStringList candidatos = {QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                        QFile::decodeName(FicheroModulo(modulo)),
+                                    QFile::decodeName(RutaConstruccionModulo(modulo))};
     for (const QString& ruta : candidatos) {
-        void* modulo = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!modulo)
+        void* biblioteca = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!biblioteca)
             continue;
         using Entrada = const void* (*)();
-        if (auto funcion = reinterpret_cast<Entrada>(dlsym(modulo, entrada)))
+        if (auto funcion = reinterpret_cast<Entrada>(dlsym(biblioteca, entrada)))
             return funcion();
     }
     return nullptr;

@@ -14,6 +14,8 @@
 //   const FuncionesZip* zip = CargaTabla<FuncionesZip>(LABRANTIS_BIBLIOTECA_ZIP);
 //   if (zip) zip->zip_discard(archivo);
 
+#include "platform/modulos_programa.h"
+
 #include <QString>
 
 // The library `nombre` loaded (once; it stays loaded), or null when the
@@ -27,11 +29,11 @@ void* FuncionDiferida(void* biblioteca, const char* simbolo);
 QString TextoFaltaBiblioteca(const char* nombre);
 
 // A module of the program itself (a Qt library and the little code of ours
-// that uses it): the file `fichero` beside the program, else the build's own
-// copy at `rutaConstruccion` (the tests' programs are not beside it). Answers
-// what the module's function `entrada` (of type const void* ()) returns, or
-// null when neither loads; kept loaded to the end.
-const void* CargaModuloPrograma(const QString& fichero, const QString& rutaConstruccion, const char* entrada);
+// that uses it): its file beside the program, else the build's own copy (the
+// tests' programs are not beside it). Answers what the module's function
+// `entrada` (of type const void* ()) returns, or null when neither loads;
+// kept loaded to the end.
+const void* CargaModuloPrograma(ModuloPrograma modulo, const char* entrada);
 
 // The table type `Tabla`: one pointer per function of the list `LISTA`, typed
 // as the function its header declares, and `Llena`, which finds them all.

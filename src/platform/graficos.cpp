@@ -8,9 +8,8 @@ namespace {
 
 const ModuloGraficos* ModuloGraficosCargado()
 {
-    static const auto* modulo = static_cast<const ModuloGraficos*>(
-        CargaModuloPrograma(QStringLiteral(LABRANTIS_FICHERO_MODULO_GRAFICOS),
-                            QStringLiteral(LABRANTIS_MODULO_GRAFICOS), kEntradaModuloGraficos));
+    static const auto* modulo =
+        static_cast<const ModuloGraficos*>(CargaModuloPrograma(ModuloPrograma::Graficos, kEntradaModuloGraficos));
     return modulo;
 }
 

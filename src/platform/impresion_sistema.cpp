@@ -10,8 +10,7 @@ namespace {
 const ModuloImpresion* ModuloImpresionCargado()
 {
     static const auto* modulo = static_cast<const ModuloImpresion*>(
-        CargaModuloPrograma(QStringLiteral(LABRANTIS_FICHERO_MODULO_IMPRESION),
-                            QStringLiteral(LABRANTIS_MODULO_IMPRESION), kEntradaModuloImpresion));
+        CargaModuloPrograma(ModuloPrograma::Impresion, kEntradaModuloImpresion));
     return modulo;
 }
 
@@ -25,7 +24,7 @@ std::unique_ptr<QPagedPaintDevice> CreaImpresoraSistema()
 
 bool HayImpresionSistema() { return ModuloImpresionCargado() != nullptr; }
 
-QString TextoFaltaImpresion() { return TextoFaltaBiblioteca(LABRANTIS_FICHERO_MODULO_IMPRESION); }
+QString TextoFaltaImpresion() { return TextoFaltaBiblioteca(FicheroModulo(ModuloPrograma::Impresion)); }
 
 void PreparaImpresoraSistema(QPagedPaintDevice& impresora, const AjustesImpresora& ajustes)
 {

@@ -9,8 +9,8 @@ namespace {
 
 const ModuloRed* ModuloRedCargado()
 {
-    static const auto* modulo = static_cast<const ModuloRed*>(CargaModuloPrograma(
-        QStringLiteral(LABRANTIS_FICHERO_MODULO_RED), QStringLiteral(LABRANTIS_MODULO_RED), kEntradaModuloRed));
+    static const auto* modulo =
+        static_cast<const ModuloRed*>(CargaModuloPrograma(ModuloPrograma::Red, kEntradaModuloRed));
     return modulo;
 }
 
