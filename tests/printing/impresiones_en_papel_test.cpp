@@ -475,6 +475,15 @@ std::function<void(Modelo&)> Informe(void (*informe)(QWidget*, Modelo&), EstadoE
     };
 }
 
+// The fill of `impreso`, on a model whose currency sign is the euro.
+std::function<void(Modelo&)> LlenaConEuro(const Impreso& impreso)
+{
+    return [&impreso](Modelo& m) {
+        m.SignoMoneda = QStringLiteral("€");
+        impreso.llena(m);
+    };
+}
+
 const std::vector<Impreso>& Impresos()
 {
     static const std::vector<Impreso> impresos = {
@@ -555,7 +564,28 @@ const std::vector<Impreso>& Impresos()
     return impresos;
 }
 
-struct PapelPrueba;
+// The sheets the print dialog offers for a list: A4 upright and turned
+// (as the printer's own dialog may leave it), and the narrower A5 and
+// Executive.
+struct PapelPrueba {
+    const char* nombre;
+    int indice;   // in ComboTamaño
+    bool horizontal;
+};
+const PapelPrueba kPapelesPrueba[] = {
+    {"A4", 1, false}, {"A5", 2, false}, {"Ejecutivo", 4, false}, {"A4 horizontal", 1, true}};
+const PapelPrueba& kA5 = kPapelesPrueba[1];
+
+void EligePapel(QDialog* d, const PapelPrueba& papel)
+{
+    d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
+    if (papel.horizontal) {
+        // As the printer's own dialog leaves it.
+        auto* horizontal = d->findChild<QRadioButton*>(QStringLiteral("OptionHorizontal"));
+        horizontal->setEnabled(true);
+        horizontal->setChecked(true);
+    }
+}
 
 class ImpresionesEnPapel : public ::testing::Test {
 protected:
@@ -566,9 +596,11 @@ protected:
         m.SignoMoneda = QStringLiteral("€");
     }
 
-    // `imprime` run with `papel` picked in the print dialog, the printer's
-    // settings put back afterwards; whether a document was caught.
-    bool ImprimeEnPapel(const PapelPrueba& papel, const std::function<void()>& imprime);
+    // A fresh model filled by `llena`, then `imprime` run on it with `papel`
+    // picked in the print dialog, the printer's settings put back
+    // afterwards; whether a document was caught (the last of `captura`).
+    bool ImprimeEnPapel(const PapelPrueba& papel, const std::function<void(Modelo&)>& llena,
+                        const std::function<void(Modelo&)>& imprime);
 
     UnaImpresora impresora;
     Entorno e;
@@ -620,22 +652,11 @@ QStringList BajoElPapel(const DocumentoImpreso& doc)
 // pages.
 TEST_F(ImpresionesEnPapel, EnHojasMasCortasNadaQuedaBajoElPapel)
 {
-    const struct {
-        const char* papel;
-        int indice;   // in ComboTamaño
-    } papeles[] = {{"A5", 2}, {"Carta", 3}, {"Ejecutivo", 4}};
-    for (const auto& papel : papeles) {
+    const PapelPrueba papeles[] = {kA5, {"Carta", 3, false}, {"Ejecutivo", 4, false}};
+    for (const PapelPrueba& papel : papeles) {
         for (const Impreso& impreso : Impresos()) {
-            SCOPED_TRACE(std::string(papel.papel) + ": " + impreso.nombre);
-            Entorno limpio;
-            Modelo& modelo = *limpio.m;
-            modelo.SignoMoneda = QStringLiteral("€");
-            impreso.llena(modelo);
-            RespondeImpresion("CmdOk", [&](QDialog* d) {
-                d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
-            });
-            impreso.imprime(modelo);
-            ASSERT_FALSE(captura.documentos.empty());
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + impreso.nombre);
+            ASSERT_TRUE(ImprimeEnPapel(papel, LlenaConEuro(impreso), impreso.imprime));
             const QStringList bajo = BajoElPapel(captura.documentos.back());
             EXPECT_TRUE(bajo.isEmpty()) << bajo.join(QLatin1Char('\n')).toStdString();
         }
@@ -647,9 +668,7 @@ TEST_F(ImpresionesEnPapel, EnHojasMasCortasNadaQuedaBajoElPapel)
         m.Riegos.Ultima() = m.Riegos[1];
     }
     m.EdicionRiego.Imprimiendo = -1;
-    RespondeImpresion("CmdOk", [](QDialog* d) {
-        d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(2);
-    });
+    RespondeImpresion("CmdOk", [](QDialog* d) { EligePapel(d, kA5); });
     ImprimeInformeRiegos(nullptr, m);
     const DocumentoImpreso& doc = captura.documentos.back();
     EXPECT_GT(doc.paginas.size(), 2u);
@@ -665,19 +684,15 @@ TEST_F(ImpresionesEnPapel, FirmaDeLaRelacionDeExplotacionesEnA5)
     for (int n = 1; n <= 6; ++n) {
         for (int notas = 0; notas <= 400; notas += 25) {
             SCOPED_TRACE(testing::Message() << n << " explotaciones, notas de " << notas);
-            Entorno limpio;
-            Modelo& modelo = *limpio.m;
-            LlenaExplotacion(modelo);
-            modelo.Explotaciones[1].ObservacionesExplotacion = kNotas.left(notas);
-            for (int k = 2; k <= n; ++k) {
-                modelo.Explotaciones.Crece();
-                modelo.Explotaciones.Ultima() = modelo.Explotaciones[1];
-            }
-            RespondeImpresion("CmdOk", [](QDialog* d) {
-                d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(2);
-            });
-            ImprimeListaExplotaciones(nullptr, modelo);
-            ASSERT_FALSE(captura.documentos.empty());
+            const auto llena = [&](Modelo& modelo) {
+                LlenaExplotacion(modelo);
+                modelo.Explotaciones[1].ObservacionesExplotacion = kNotas.left(notas);
+                for (int k = 2; k <= n; ++k) {
+                    modelo.Explotaciones.Crece();
+                    modelo.Explotaciones.Ultima() = modelo.Explotaciones[1];
+                }
+            };
+            ASSERT_TRUE(ImprimeEnPapel(kA5, llena, [](Modelo& modelo) { ImprimeListaExplotaciones(nullptr, modelo); }));
             EXPECT_EQ(T(BajoElPapel(captura.documentos.back())), T({}));
         }
     }
@@ -896,28 +911,6 @@ TEST(TextoEnElBorde, EnUnPdfDeVerdad)
     EXPECT_TRUE(texto.contains(QStringLiteral("Frutales de secano"))) << texto.toStdString();
 }
 
-// The sheets the print dialog offers for a list: A4 upright and turned
-// (as the printer's own dialog may leave it), and the narrower A5 and
-// Executive.
-struct PapelPrueba {
-    const char* nombre;
-    int indice;   // in ComboTamaño
-    bool horizontal;
-};
-const PapelPrueba kPapelesPrueba[] = {
-    {"A4", 1, false}, {"A5", 2, false}, {"Ejecutivo", 4, false}, {"A4 horizontal", 1, true}};
-
-void EligePapel(QDialog* d, const PapelPrueba& papel)
-{
-    d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(papel.indice);
-    if (papel.horizontal) {
-        // As the printer's own dialog leaves it.
-        auto* horizontal = d->findChild<QRadioButton*>(QStringLiteral("OptionHorizontal"));
-        horizontal->setEnabled(true);
-        horizontal->setChecked(true);
-    }
-}
-
 // The texts of a document that start outside the printable area (left of
 // it, or with less than a millimetre left before its right edge: a text
 // that starts there is lost) or, with `pie`, end below its foot.
@@ -940,11 +933,14 @@ QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc, bool pie = true)
     return fuera;
 }
 
-bool ImpresionesEnPapel::ImprimeEnPapel(const PapelPrueba& papel, const std::function<void()>& imprime)
+bool ImpresionesEnPapel::ImprimeEnPapel(const PapelPrueba& papel, const std::function<void(Modelo&)>& llena,
+                                        const std::function<void(Modelo&)>& imprime)
 {
+    Entorno limpio;
+    llena(*limpio.m);
     const AjustesImpresora antes = ImpresoraActual();
     RespondeImpresion("CmdOk", [&](QDialog* d) { EligePapel(d, papel); });
-    imprime();
+    imprime(*limpio.m);
     ImpresoraActual() = antes;
     return !captura.documentos.empty();
 }
@@ -959,11 +955,7 @@ TEST_F(ImpresionesEnPapel, CadaTextoEmpiezaDentroDeCadaPapel)
     for (const PapelPrueba& papel : kPapelesPrueba) {
         for (const Impreso& impreso : Impresos()) {
             SCOPED_TRACE(std::string(papel.nombre) + ": " + impreso.nombre);
-            Entorno limpio;
-            Modelo& modelo = *limpio.m;
-            modelo.SignoMoneda = QStringLiteral("€");
-            impreso.llena(modelo);
-            ASSERT_TRUE(ImprimeEnPapel(papel, [&] { impreso.imprime(modelo); }));
+            ASSERT_TRUE(ImprimeEnPapel(papel, LlenaConEuro(impreso), impreso.imprime));
             const QStringList fuera = TextosFueraDeLaPagina(captura.documentos.back());
             EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
         }
@@ -979,10 +971,8 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteEnHojaGirada)
     const QStringList& campos = kCincoCampos;
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaLibro(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape); }));
+        const auto imprime = [&](Modelo& modelo) { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape); };
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaLibro, imprime));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         // The fifth field's heading, at column 179 of the turned layout in
@@ -1004,10 +994,8 @@ TEST_F(ImpresionesEnPapel, FacturaDentroDeSusMarcosEnCadaPapel)
 {
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaFactura(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeFacturaCosecha(modelo, nullptr, 1); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaFactura,
+                                   [](Modelo& modelo) { ImprimeFacturaCosecha(modelo, nullptr, 1); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         const auto& ops = doc.paginas.at(0).operaciones;
         const auto en = [&](const QString& texto) {
@@ -1092,10 +1080,8 @@ TEST_F(ImpresionesEnPapel, CuadernoDeCampoNoBajaDelPieEnNingunPapel)
     double enA4 = 0;
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaCuaderno(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaCuaderno,
+                                   [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 8u);
         if (papel.indice == 1 && !papel.horizontal) {
@@ -1118,10 +1104,8 @@ TEST_F(ImpresionesEnPapel, RecintoSinEscaleraEnCadaPapel)
                                    QStringLiteral("Pendiente: "), QStringLiteral("Uso de suelo:  ")};
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaRecinto(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeInformeParcelas(nullptr, modelo); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaRecinto,
+                                   [](Modelo& modelo) { ImprimeInformeParcelas(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         std::vector<const OperacionImpresa*> campos;
         for (const QString& etiqueta : etiquetas) {
@@ -1275,10 +1259,8 @@ TEST_F(ImpresionesEnPapel, RayasDelCuadernoHastaElBordeDelArea)
 {
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaCuadernoLargo(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaCuadernoLargo,
+                                   [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         const double ancho = AreaImprimible(doc.ajustes).width();
         QStringList rayas;
@@ -1309,10 +1291,8 @@ TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
         if (papel.indice == 1)
             continue;   // on A4 the columns stay where they are
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaCuadernoLargo(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaCuadernoLargo,
+                                   [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 10u);
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
@@ -1416,10 +1396,8 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
 {
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaOrdenTratamiento(modelo);
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeOrdenTratamiento(nullptr, modelo); }));
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaOrdenTratamiento,
+                                   [](Modelo& modelo) { ImprimeOrdenTratamiento(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         ASSERT_EQ(doc.paginas.size(), 1u);
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
@@ -1439,14 +1417,14 @@ TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
 {
     for (const PapelPrueba& papel : kPapelesPrueba) {
         SCOPED_TRACE(papel.nombre);
-        Entorno limpio;
-        Modelo& modelo = *limpio.m;
-        LlenaCuadernoLargo(modelo);
-        Explotacion& explotacion = modelo.Explotaciones[1];
-        explotacion.BajaUtilizacionExplotacion = -1;
-        explotacion.RiesgoExplotacion = kNotas;
-        modelo.CuadernoConTituloDecreto = -1;
-        ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeCuadernoCampo(nullptr, modelo); }));
+        const auto llena = [](Modelo& modelo) {
+            LlenaCuadernoLargo(modelo);
+            Explotacion& explotacion = modelo.Explotaciones[1];
+            explotacion.BajaUtilizacionExplotacion = -1;
+            explotacion.RiesgoExplotacion = kNotas;
+            modelo.CuadernoConTituloDecreto = -1;
+        };
+        ASSERT_TRUE(ImprimeEnPapel(papel, llena, [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         ASSERT_GE(doc.paginas.size(), 2u);
         const QStringList portada = doc.paginas[0].Textos();
@@ -1490,10 +1468,8 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaVertical)
             continue;
         for (const QStringList& campos : {QStringList{QStringLiteral("Destinatario")}, kCincoCampos}) {
             SCOPED_TRACE(std::string(papel.nombre) + ", " + std::to_string(campos.size()) + " campos");
-            Entorno limpio;
-            Modelo& modelo = *limpio.m;
-            LlenaLibro(modelo);
-            ASSERT_TRUE(ImprimeEnPapel(papel, [&] { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Portrait); }));
+            const auto imprime = [&](Modelo& modelo) { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Portrait); };
+            ASSERT_TRUE(ImprimeEnPapel(papel, LlenaLibro, imprime));
             const DocumentoImpreso& doc = captura.documentos.back();
             // The heading and the rows: from the heading's "Nº" to the
             // page number.
