@@ -42,34 +42,30 @@ TEST(EntradasCuaderno, AnalisisByteExacto)
         "01 00 6A 00  00 00"                               // CultivoAnalisis
         "01 00 6B 00  02 00 F1 00 80 00");                 // GrupoLaboratorioAnalisis "k", "ñ€"
     ASSERT_EQ(fichero.size(), 2 + 36 * 2 + 2 * 13);
-    Entorno e;
-    PreparaCampaña(e);
-    kCampaña.LeeDe(e, "Analisis ", fichero, LeeFicheroAnalisis);
-
-    ASSERT_EQ(e.m->Analisis.Num(), 2);
-    const Analisis& a = e.m->Analisis[1];
-    EXPECT_EQ(a.FechaAnalisis, 41275);
-    EXPECT_EQ(a.PorParcelaAnalisis, -1);
-    EXPECT_EQ(a.CosteAnalisis, 12.5f);
-    CompruebaTextos<Analisis>(a, {{&Analisis::BoletinAnalisis, "a"},
-                                  {&Analisis::LaboratorioAnalisis, "b"},
-                                  {&Analisis::FincaAnalisis, "c"},
-                                  {&Analisis::ObjetoAnalisis, "d"},
-                                  {&Analisis::DestinoAnalisis, "e"},
-                                  {&Analisis::MateriaAnalisis, "f"},
-                                  {&Analisis::ConcentracionAnalisis, "g"},
-                                  {&Analisis::FicheroAnalisis, "h"},
-                                  {&Analisis::ObservacionesAnalisis, "i"},
-                                  {&Analisis::CultivoAnalisis, "j"},
-                                  {&Analisis::GrupoLaboratorioAnalisis, "k"}});
-    const Analisis& b = e.m->Analisis[2];
-    EXPECT_EQ(b.FechaAnalisis, 41276);
-    EXPECT_EQ(b.PorParcelaAnalisis, 0);
-    EXPECT_TRUE(b.BoletinAnalisis.isEmpty());
-    EXPECT_TRUE(b.CultivoAnalisis.isEmpty());
-    EXPECT_EQ(b.GrupoLaboratorioAnalisis, QStringLiteral("ñ€"));
-
-    kCampaña.CompruebaGrabado(e, "Analisis ", GrabaFicheroAnalisis, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Analisis>(
+        "Analisis ", fichero, LeeFicheroAnalisis, GrabaFicheroAnalisis, 2, [](const auto& t) {
+        const Analisis& a = t[1];
+        EXPECT_EQ(a.FechaAnalisis, 41275);
+        EXPECT_EQ(a.PorParcelaAnalisis, -1);
+        EXPECT_EQ(a.CosteAnalisis, 12.5f);
+        CompruebaTextos<Analisis>(a, {{&Analisis::BoletinAnalisis, "a"},
+                                      {&Analisis::LaboratorioAnalisis, "b"},
+                                      {&Analisis::FincaAnalisis, "c"},
+                                      {&Analisis::ObjetoAnalisis, "d"},
+                                      {&Analisis::DestinoAnalisis, "e"},
+                                      {&Analisis::MateriaAnalisis, "f"},
+                                      {&Analisis::ConcentracionAnalisis, "g"},
+                                      {&Analisis::FicheroAnalisis, "h"},
+                                      {&Analisis::ObservacionesAnalisis, "i"},
+                                      {&Analisis::CultivoAnalisis, "j"},
+                                      {&Analisis::GrupoLaboratorioAnalisis, "k"}});
+        const Analisis& b = t[2];
+        EXPECT_EQ(b.FechaAnalisis, 41276);
+        EXPECT_EQ(b.PorParcelaAnalisis, 0);
+        EXPECT_TRUE(b.BoletinAnalisis.isEmpty());
+        EXPECT_TRUE(b.CultivoAnalisis.isEmpty());
+        EXPECT_EQ(b.GrupoLaboratorioAnalisis, QStringLiteral("ñ€"));
+    });
 }
 
 TEST(EntradasCuaderno, RiegoByteExactoConModoParcelaTrasLaCuenta)
@@ -128,26 +124,22 @@ TEST(EntradasCuaderno, LaboresByteExactoConElCultivoTrasLaMaquina)
         "01 00 64 00  00 00"                               // CultivoLabor
         "01 00 65 00  00 00");                             // ObservacionesLabor
     ASSERT_EQ(fichero.size(), 2 + 28 * 2 + 2 * 5);
-    Entorno e;
-    PreparaCampaña(e);
-    kCampaña.LeeDe(e, "Labores ", fichero, LeeFicheroLabores);
-
-    ASSERT_EQ(e.m->Labores.Num(), 2);
-    const Labor& a = e.m->Labores[1];
-    EXPECT_EQ(a.FechaLabor, 41275);
-    EXPECT_EQ(a.DuracionLabor, 2.5f);
-    EXPECT_EQ(a.PorParcelaLabor, 0);
-    EXPECT_EQ(a.CosteLabor, 100.0f);
-    CompruebaTextos<Labor>(a, {{&Labor::FincaLabor, "a"},
-                               {&Labor::NombreLabor, "b"},
-                               {&Labor::MaquinariaLabor, "c"},
-                               {&Labor::CultivoLabor, "d"},
-                               {&Labor::ObservacionesLabor, "e"}});
-    EXPECT_EQ(e.m->Labores[2].FechaLabor, 41276);
-    EXPECT_EQ(e.m->Labores[2].PorParcelaLabor, -1);
-    EXPECT_TRUE(e.m->Labores[2].FincaLabor.isEmpty());
-
-    kCampaña.CompruebaGrabado(e, "Labores ", GrabaFicheroLabores, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Labores>(
+        "Labores ", fichero, LeeFicheroLabores, GrabaFicheroLabores, 2, [](const auto& t) {
+        const Labor& a = t[1];
+        EXPECT_EQ(a.FechaLabor, 41275);
+        EXPECT_EQ(a.DuracionLabor, 2.5f);
+        EXPECT_EQ(a.PorParcelaLabor, 0);
+        EXPECT_EQ(a.CosteLabor, 100.0f);
+        CompruebaTextos<Labor>(a, {{&Labor::FincaLabor, "a"},
+                                   {&Labor::NombreLabor, "b"},
+                                   {&Labor::MaquinariaLabor, "c"},
+                                   {&Labor::CultivoLabor, "d"},
+                                   {&Labor::ObservacionesLabor, "e"}});
+        EXPECT_EQ(t[2].FechaLabor, 41276);
+        EXPECT_EQ(t[2].PorParcelaLabor, -1);
+        EXPECT_TRUE(t[2].FincaLabor.isEmpty());
+    });
 }
 
 TEST(EntradasCuaderno, RevisionByteExacto)
@@ -163,24 +155,20 @@ TEST(EntradasCuaderno, RevisionByteExacto)
         "01 00 65 00  00 00"                               // ObservacionesRevision
         "01 00 66 00  00 00");                             // GrupoEmpresaRevision
     ASSERT_EQ(fichero.size(), 2 + 24 * 2 + 2 * 6);
-    Entorno e;
-    PreparaCampaña(e);
-    kCampaña.LeeDe(e, "Revision ", fichero, LeeFicheroRevisiones);
-
-    ASSERT_EQ(e.m->Revisiones.Num(), 2);
-    const Revision& a = e.m->Revisiones[1];
-    EXPECT_EQ(a.FechaRevision, 41275);
-    EXPECT_EQ(a.CosteRevision, 0.5f);
-    CompruebaTextos<Revision>(a, {{&Revision::MaquinariaRevision, "a"},
-                                  {&Revision::EmpresaRevision, "b"},
-                                  {&Revision::AlbaranRevision, "c"},
-                                  {&Revision::EstadoRevision, "d"},
-                                  {&Revision::ObservacionesRevision, "e"},
-                                  {&Revision::GrupoEmpresaRevision, "f"}});
-    EXPECT_EQ(e.m->Revisiones[2].FechaRevision, 41276);
-    EXPECT_TRUE(e.m->Revisiones[2].MaquinariaRevision.isEmpty());
-
-    kCampaña.CompruebaGrabado(e, "Revision ", GrabaFicheroRevisiones, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Revisiones>(
+        "Revision ", fichero, LeeFicheroRevisiones, GrabaFicheroRevisiones, 2, [](const auto& t) {
+        const Revision& a = t[1];
+        EXPECT_EQ(a.FechaRevision, 41275);
+        EXPECT_EQ(a.CosteRevision, 0.5f);
+        CompruebaTextos<Revision>(a, {{&Revision::MaquinariaRevision, "a"},
+                                      {&Revision::EmpresaRevision, "b"},
+                                      {&Revision::AlbaranRevision, "c"},
+                                      {&Revision::EstadoRevision, "d"},
+                                      {&Revision::ObservacionesRevision, "e"},
+                                      {&Revision::GrupoEmpresaRevision, "f"}});
+        EXPECT_EQ(t[2].FechaRevision, 41276);
+        EXPECT_TRUE(t[2].MaquinariaRevision.isEmpty());
+    });
 }
 
 TEST(EntradasCuaderno, PartesByteExactoConHoraYMediaComoUnoCinco)
@@ -202,31 +190,27 @@ TEST(EntradasCuaderno, PartesByteExactoConHoraYMediaComoUnoCinco)
         "01 00 66 00  00 00"                               // MaquinariaParte
         "01 00 67 00  00 00");                             // ObservacionesParte
     ASSERT_EQ(fichero.size(), 2 + 44 * 2 + 2 * 7);
-    Entorno e;
-    PreparaCampaña(e);
-    kCampaña.LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
-
-    ASSERT_EQ(e.m->Partes.Num(), 2);
-    const Parte& a = e.m->Partes[1];
-    EXPECT_EQ(a.FechaParte, 41275);
-    EXPECT_EQ(a.HorasNormalParte, 1.5f);
-    EXPECT_EQ(a.HorasExtraParte, 0.25f);
-    EXPECT_EQ(a.HorasMaquinariaParte, 3.0f);
-    EXPECT_EQ(a.CosteManoObraParte, 20.5f);
-    EXPECT_EQ(a.CosteMaquinariaParte, 7.75f);
-    EXPECT_EQ(a.PorParcelaParte, -1);
-    CompruebaTextos<Parte>(a, {{&Parte::FincaParte, "a"},
-                               {&Parte::CultivoParte, "b"},
-                               {&Parte::TrabajadorParte, "c"},
-                               {&Parte::GrupoOperacionesParte, "d"},
-                               {&Parte::OperacionParte, "e"},
-                               {&Parte::MaquinariaParte, "f"},
-                               {&Parte::ObservacionesParte, "g"}});
-    EXPECT_EQ(e.m->Partes[2].FechaParte, 41276);
-    EXPECT_EQ(e.m->Partes[2].HorasNormalParte, 0.0f);
-    EXPECT_EQ(e.m->Partes[2].PorParcelaParte, 0);
-
-    kCampaña.CompruebaGrabado(e, "Partes ", GrabaFicheroPartes, fichero);
+    kCampaña.LeeYRegraba<&Modelo::Partes>(
+        "Partes ", fichero, LeeFicheroPartes, GrabaFicheroPartes, 2, [](const auto& t) {
+        const Parte& a = t[1];
+        EXPECT_EQ(a.FechaParte, 41275);
+        EXPECT_EQ(a.HorasNormalParte, 1.5f);
+        EXPECT_EQ(a.HorasExtraParte, 0.25f);
+        EXPECT_EQ(a.HorasMaquinariaParte, 3.0f);
+        EXPECT_EQ(a.CosteManoObraParte, 20.5f);
+        EXPECT_EQ(a.CosteMaquinariaParte, 7.75f);
+        EXPECT_EQ(a.PorParcelaParte, -1);
+        CompruebaTextos<Parte>(a, {{&Parte::FincaParte, "a"},
+                                   {&Parte::CultivoParte, "b"},
+                                   {&Parte::TrabajadorParte, "c"},
+                                   {&Parte::GrupoOperacionesParte, "d"},
+                                   {&Parte::OperacionParte, "e"},
+                                   {&Parte::MaquinariaParte, "f"},
+                                   {&Parte::ObservacionesParte, "g"}});
+        EXPECT_EQ(t[2].FechaParte, 41276);
+        EXPECT_EQ(t[2].HorasNormalParte, 0.0f);
+        EXPECT_EQ(t[2].PorParcelaParte, 0);
+    });
 }
 
 TEST(EntradasCuaderno, ElModoDeLugarViajaConElFicheroDeRiegos)
