@@ -137,6 +137,29 @@ void PreparaCarpeta(Entorno& e, int explotaciones)
     }
 }
 
+// An Entorno over a program folder after a first start with that many
+// holdings.
+struct EntornoPreparado : Entorno {
+    explicit EntornoPreparado(int explotaciones) { PreparaCarpeta(*this, explotaciones); }
+};
+
+// A program folder after a first start with that many holdings, a test
+// server publishing `ficheros` under /labrantis/ that the program uses, the
+// pages the desktop is asked to open caught, and the network up or down as
+// `hayRed` says.
+struct ConServidor {
+    ConServidor(int explotaciones, std::map<QString, QByteArray> ficheros, bool hayRed = true)
+        : e(explotaciones), servidor(std::move(ficheros)), s(servidor.Direccion(QStringLiteral("/labrantis/"))),
+          red(hayRed)
+    {
+    }
+    EntornoPreparado e;
+    ServidorPrueba servidor;
+    ServidorConfigurado s;
+    Escritorio navegador{{QStringLiteral("https"), QStringLiteral("http")}};
+    Red red;
+};
+
 // Loads the main window and waits until the start's check has its answers.
 void CargaYEspera(FormGesGeneral& w)
 {
@@ -246,19 +269,14 @@ TEST(Novedades, SinServidorNoSeDescargaNada)
 
 TEST(Novedades, VersionNuevaAvisaEnElPrimerTicYComprobarAbreElActualizador)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor(Publicados("3.60\r\n", "Novedad que no se muestra\r\n"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(true);
+    ConServidor c(1, Publicados("3.60\r\n", "Novedad que no se muestra\r\n"));
     GuionTest guion;
 
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
-    EXPECT_EQ(servidor.pedidos.size(), 2);
+    EXPECT_EQ(c.servidor.pedidos.size(), 2);
     EXPECT_EQ(w.VersionDisponible, QStringLiteral("3.60"));
-    EXPECT_TRUE(SinCopiasLocales(e));
+    EXPECT_TRUE(SinCopiasLocales(c.e));
 
     auto* novedades = w.LabelNovedades();
     EXPECT_TRUE(novedades->text().isEmpty());   // the start screen still stands
@@ -278,25 +296,21 @@ TEST(Novedades, VersionNuevaAvisaEnElPrimerTicYComprobarAbreElActualizador)
     });
     Menu(w, "MenuComprobarActualizaciones")->trigger();
     EXPECT_TRUE(abierta);
-    EXPECT_EQ(servidor.pedidos.size(), 3);
-    EXPECT_EQ(servidor.pedidos.last(), QStringLiteral("/labrantis/descarga/VersionLabrantisPac.txt"));
-    EXPECT_TRUE(SinCopiasLocales(e));
+    EXPECT_EQ(c.servidor.pedidos.size(), 3);
+    EXPECT_EQ(c.servidor.pedidos.last(), QStringLiteral("/labrantis/descarga/VersionLabrantisPac.txt"));
+    EXPECT_TRUE(SinCopiasLocales(c.e));
     // Leaving the updater by "Salir" leaves the program running.
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(navegador.abiertos.isEmpty());
+    EXPECT_TRUE(c.navegador.abiertos.isEmpty());
 }
 
 TEST(Novedades, MismaVersionMuestraLasNovedadesComoTextoSimple)
 {
-    Entorno e;
-    PreparaCarpeta(e, 2);
     const QByteArray noticia = "<b>Nuevo</b> <a href=\"https://x.example/\">enlace</a> & m\xc3\xa1s";
-    ServidorPrueba servidor(Publicados("3.53", noticia + "\r\nsegunda l\xc3\xadnea"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Red red(true);
+    ConServidor c(2, Publicados("3.53", noticia + "\r\nsegunda l\xc3\xadnea"));
     GuionTest guion;
 
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
     EXPECT_EQ(w.TextoNovedades, QString::fromUtf8(noticia));
     w.TickTimer1();
@@ -309,19 +323,15 @@ TEST(Novedades, MismaVersionMuestraLasNovedadesComoTextoSimple)
     Menu(w, "MenuComprobarActualizaciones")->trigger();
     ASSERT_FALSE(guion.Vistas().isEmpty());
     EXPECT_EQ(guion.Vistas().last().titulo, kAviso);
-    EXPECT_TRUE(SinCopiasLocales(e));
+    EXPECT_TRUE(SinCopiasLocales(c.e));
 }
 
 TEST(Novedades, VersionConComaSeLeeComoTres)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor(Publicados("3,60", "No se muestra"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Red red(true);
+    ConServidor c(1, Publicados("3,60", "No se muestra"));
     GuionTest guion;
 
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
     EXPECT_EQ(w.VersionDisponible, QStringLiteral("3,60"));
     w.TickTimer1();
@@ -334,14 +344,10 @@ TEST(Novedades, VersionConComaSeLeeComoTres)
 
 TEST(Novedades, SinExplotacionesSeMuestraElPrimerPasoAunqueHayaVersionNueva)
 {
-    Entorno e;
-    PreparaCarpeta(e, 0);
-    ServidorPrueba servidor(Publicados("3.60", "No se muestra"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Red red(true);
+    ConServidor c(0, Publicados("3.60", "No se muestra"));
     GuionTest guion;
 
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
     EXPECT_EQ(w.VersionDisponible, QStringLiteral("3.60"));
     w.TickTimer1();
@@ -403,36 +409,28 @@ TEST(Novedades, ServidorQueNoRespondeNoDetieneElArranqueYAgotaSuPlazo)
 
 TEST(Novedades, ServidorQueNoTieneLosFicherosEsErrorDeConexion)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor({});
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Red red(true);
+    ConServidor c(1, {});
     GuionTest guion;
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     w.VersionDisponible = QStringLiteral("3.60");   // from an earlier check
     CargaYEspera(w);
     EXPECT_EQ(w.VersionDisponible, QStringLiteral("3.60"));
     guion.Espera(Tipo::Aviso, QStringLiteral("Error de conexión"));
     Menu(w, "MenuComprobarActualizaciones")->trigger();
     EXPECT_EQ(w.VersionDisponible, QStringLiteral("3.60"));
-    EXPECT_TRUE(SinCopiasLocales(e));
+    EXPECT_TRUE(SinCopiasLocales(c.e));
 }
 
 TEST(Novedades, SinRedNoSePreguntaAlServidor)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor(Publicados("3.60", "Novedad"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Red red(false);
+    ConServidor c(1, Publicados("3.60", "Novedad"), false);
     GuionTest guion;   // nothing is said
 
-    FormGesGeneral w(*e.m);
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
     Menu(w, "MenuComprobarActualizaciones")->trigger();
     QTest::qWait(50);
-    EXPECT_TRUE(servidor.pedidos.isEmpty());
+    EXPECT_TRUE(c.servidor.pedidos.isEmpty());
     EXPECT_TRUE(w.VersionDisponible.isEmpty());
 }
 
@@ -481,19 +479,15 @@ TEST(NovedadesActualizarAhora, AlDiaCancelarEnCadaConfirmacionNoCierraNada)
 
 TEST(NovedadesActualizarAhora, AlDiaConCopiaHaceLaCopiaAbreLaDescargaYTerminaSinGrabarAjustes)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor(Publicados("3.53", "Novedad"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(true);
-    FormGesGeneral w(*e.m);
+    ConServidor c(1, Publicados("3.53", "Novedad"));
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
     // A change "Salir" would store: the update must leave the settings alone.
     w.GrupoVisible(FormGesGeneral::GrupoLateral::Explotacion, false);
-    const QByteArray ajustes = LeeBytes(e.Ruta(QStringLiteral("General .Ges")));
+    const QByteArray ajustes = LeeBytes(c.e.Ruta(QStringLiteral("General .Ges")));
     ASSERT_FALSE(ajustes.isEmpty());
-    const QString copia = e.Ruta(NombrePropuestoCopiaSeguridad(*e.m, QDate::currentDate()) + QStringLiteral(".Zip"));
+    const QString copia =
+        c.e.Ruta(NombrePropuestoCopiaSeguridad(*c.e.m, QDate::currentDate()) + QStringLiteral(".Zip"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Mensaje, kDeTodasManeras)
@@ -502,11 +496,11 @@ TEST(NovedadesActualizarAhora, AlDiaConCopiaHaceLaCopiaAbreLaDescargaYTerminaSin
         Menu(w, "MenuActualizarAhora")->trigger();
     }
     EXPECT_TRUE(QFile::exists(copia)) << copia.toStdString();
-    EXPECT_EQ(navegador.abiertos,
-              QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(servidor.Puerto())});
+    EXPECT_EQ(c.navegador.abiertos,
+              QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(c.servidor.Puerto())});
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("General .Ges"))), ajustes);
-    Lectura leido(e);
+    EXPECT_EQ(LeeBytes(c.e.Ruta(QStringLiteral("General .Ges"))), ajustes);
+    Lectura leido(c.e);
     ASSERT_EQ(leido.m.NumAccesos(), 1);
     EXPECT_GT(leido.m.Accesos[1].HoraFinAcceso, 0.0);
     EXPECT_GE(leido.m.Accesos[1].HoraFinAcceso + 1e-6, leido.m.Accesos[1].HoraInicioAcceso);
@@ -671,15 +665,10 @@ TEST(FormDescarga, EnlaceDeActualizacionPideConfirmacion)
 
 TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorPrueba servidor(Publicados("3.60", "Novedad"));
-    ServidorConfigurado s(servidor.Direccion(QStringLiteral("/labrantis/")));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(true);
-    FormGesGeneral w(*e.m);
+    ConServidor c(1, Publicados("3.60", "Novedad"));
+    FormGesGeneral w(*c.e.m);
     CargaYEspera(w);
-    const QByteArray ajustes = LeeBytes(e.Ruta(QStringLiteral("General .Ges")));
+    const QByteArray ajustes = LeeBytes(c.e.Ruta(QStringLiteral("General .Ges")));
     {
         GuionTest guion;
         guion.Espera(Tipo::Confirmacion, kEnlaceActualizar);
@@ -689,11 +678,11 @@ TEST(FormDescarga, ActualizarDesdeElActualizadorTerminaLaEjecucionSinCopia)
         Menu(w, "MenuComprobarActualizaciones")->trigger();
     }
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(navegador.abiertos,
-              QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(servidor.Puerto())});
-    EXPECT_TRUE(QDir(e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
-    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("General .Ges"))), ajustes);
-    EXPECT_EQ(Lectura(e).m.NumAccesos(), 1);
+    EXPECT_EQ(c.navegador.abiertos,
+              QStringList{QStringLiteral("https://127.0.0.1:%1/labrantis/descarga/").arg(c.servidor.Puerto())});
+    EXPECT_TRUE(QDir(c.e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
+    EXPECT_EQ(LeeBytes(c.e.Ruta(QStringLiteral("General .Ges"))), ajustes);
+    EXPECT_EQ(Lectura(c.e).m.NumAccesos(), 1);
 }
 
 } // namespace
