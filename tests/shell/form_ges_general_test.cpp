@@ -87,6 +87,19 @@ void EscribeAjustes(Entorno& e, int explotacion, int campaña)
 
 // A Campaña row with its tables filled, to see that the tables follow the
 // current campaign.
+// The campaign dialog, when it opens, given the name `nombre` and accepted;
+// then, with `yCancela`, closed by Cancelar, as a dialog that keeps open
+// after the name is refused or after a rename.
+void NombraCampaña(const QString& nombre, bool yCancela = false)
+{
+    AlAbrirseModal([nombre, yCancela](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(nombre);
+        Pulsa(*d, "AceptarCampaña");
+        if (yCancela)
+            Pulsa(*d, "Cancelar");
+    });
+}
+
 void GrabaTratamientos(Modelo& m, int filas)
 {
     m.Tratamientos.Limpia();
@@ -402,11 +415,7 @@ TEST(FormGesGeneral, NombreDeCampañaRepetido)
     const int actual = e.m->CampañaActual;
     GuionTest guion;
     guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Campaña repetida"));
-    AlAbrirseModal([&](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("C1"));
-        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
-        d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
-    });
+    NombraCampaña(QStringLiteral("C1"), true);
     w.AñadeCampaña();
     EXPECT_EQ(e.m->Campañas.Num(1), antes);
     EXPECT_EQ(e.m->CampañaActual, actual);
@@ -543,26 +552,32 @@ void PreparaOlivarEnSuPrimeraCampaña(Entorno& e)
     EscribeAjustes(e, 1, 1);
 }
 
+// The main window loaded on the holding "Olivar", in the first of its two
+// campaigns.
+class FormGesGeneralEnElOlivar : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(w.Carga()); }
+
+    struct EntornoDelOlivar : Entorno {
+        EntornoDelOlivar() { PreparaOlivarEnSuPrimeraCampaña(*this); }
+    };
+    EntornoDelOlivar e;
+    FormGesGeneral w{*e.m};
+};
+
 const QString kConfirmaRenombrar =
     QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de la campaña no "
                    "se podrán cargar los ficheros de campaña asociados al anterior nombre ¿Esta seguro?");
 
-TEST(FormGesGeneral, RenombrarCampañaLlevaSusFicheros)
+TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaLlevaSusFicheros)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
 
     GuionTest guion;
     guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
         .Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2013/2014"));
-    AlAbrirseModal([](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("2013/2014"));
-        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
-    });
+    NombraCampaña(QStringLiteral("2013/2014"));
     w.ModificaCampaña();
     EXPECT_EQ(e.m->Campañas.Nombre(1, 1), QStringLiteral("2013/2014"));
     EXPECT_FALSE(QFile::exists(antiguo));
@@ -667,19 +682,12 @@ TEST(FormGesGeneral, CampañaNuevaNoCreadaDejaLasCampañasComoEstaban)
 // not tell them apart), would share that campaign's files and overwrite them:
 // a new campaign and a rename into it are refused as a repeated name, and
 // no file changes.
-TEST(FormGesGeneral, NombreDeCampañaQueCompartiriaSusFicheros)
+TEST_F(FormGesGeneralEnElOlivar, NombreDeCampañaQueCompartiriaSusFicheros)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     for (const QString& nombre : {QStringLiteral("24/25"), QStringLiteral("Otra")}) {
         GuionTest guion;
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha creado la campaña ") + nombre);
-        AlAbrirseModal([&](QDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(nombre);
-            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
-        });
+        NombraCampaña(nombre);
         w.AñadeCampaña();
         GrabaTratamientos(*e.m, e.m->CampañaActual);
     }
@@ -859,10 +867,7 @@ TEST(FormGesGeneral, RenombrarUnaCampañaQueCompartiaSusFicherosLosCopia)
         if (c.compartidos)
             guion.Espera(Dialogo::Tipo::Aviso, CompartidosAlRenombrar(c.nombres[2]));
         guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2025-2026"));
-        AlAbrirseModal([](QDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("2025-2026"));
-            d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
-        });
+        NombraCampaña(QStringLiteral("2025-2026"));
         w.ModificaCampaña();
         EXPECT_TRUE(guion.Pendientes().isEmpty());
         EXPECT_EQ(NombresCampañas(*e.m), QStringLiteral("2025-2026|Otra|") + c.nombres[2]);
@@ -881,12 +886,8 @@ TEST(FormGesGeneral, RenombrarUnaCampañaQueCompartiaSusFicherosLosCopia)
 // A rename whose list of campaigns cannot be written leaves the files under
 // the name that list still holds, so the campaign keeps finding them; the
 // dialog stays open with the new name until it is cancelled.
-TEST(FormGesGeneral, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
+TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaEnDiscoLlenoDejaSusFicheros)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     const QString antiguo = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
     const QString nuevo = e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam");
@@ -924,11 +925,7 @@ bool ImpideGrabarListaDeCampañas(const Modelo& m)
 // and Cancelar then closes.
 void RenombraCampaña(FormGesGeneral& w, const QString& nombre)
 {
-    AlAbrirseModal([&](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(nombre);
-        Pulsa(*d, "AceptarCampaña");
-        Pulsa(*d, "Cancelar");
-    });
+    NombraCampaña(nombre, true);
     w.ModificaCampaña();
 }
 
@@ -936,12 +933,8 @@ void RenombraCampaña(FormGesGeneral& w, const QString& nombre)
 // cannot go back to the old name (another file took one of the old names
 // meanwhile), tells the user which files keep the new name: the campaign,
 // back under its old name, will not find them.
-TEST(FormGesGeneral, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNombre)
+TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaSinVueltaDiceQueFicherosConservanElNuevoNombre)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     e.m->Ordenes.Crece();
     ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
@@ -1019,12 +1012,8 @@ TEST(FormGesGeneral, RenombrarCampañaCompartidaSinBorrarLasCopiasDiceCualesQued
 // file of the campaign stays under its old name, the campaign keeps its
 // name, and the user is told, instead of a campaign told renamed whose
 // treatments were left behind under the old name.
-TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFicheros)
+TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFicheros)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     e.m->Ordenes.Crece();
     ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
@@ -1043,12 +1032,7 @@ TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFichero
                     + largo
                     + QStringLiteral(".Cam: el nombre del fichero es demasiado largo). La campaña sigue con su "
                                      "nombre."));
-    AlAbrirseModal([&](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(largo);
-        d->findChild<QPushButton*>(QStringLiteral("AceptarCampaña"))->click();
-        d->findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
-    });
-    w.ModificaCampaña();
+    RenombraCampaña(w, largo);
     EXPECT_EQ(guion.Vistas().size(), 2);
     for (const QString& antiguo : antiguos)
         EXPECT_TRUE(QFile::exists(antiguo)) << antiguo.toStdString();
@@ -1065,12 +1049,8 @@ TEST(FormGesGeneral, RenombrarCampañaQueElDiscoRechazaAMitadDejaTodosSusFichero
 // A new campaign whose list of campaigns cannot be written is not created:
 // the campaign in use stays current and loaded, the dialog waits, and
 // Cancelar leaves the holding's campaigns as they were.
-TEST(FormGesGeneral, CampañaNuevaEnDiscoLlenoNoSeCrea)
+TEST_F(FormGesGeneralEnElOlivar, CampañaNuevaEnDiscoLlenoNoSeCrea)
 {
-    Entorno e;
-    PreparaOlivarEnSuPrimeraCampaña(e);
-    FormGesGeneral w(*e.m);
-    ASSERT_TRUE(w.Carga());
     GrabaTratamientos(*e.m, 2);
     LeeFicheroTratamientos(*e.m);
     const QString resultado = EnDiscoLleno(16, [&] {
