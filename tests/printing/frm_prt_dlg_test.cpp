@@ -156,6 +156,17 @@ TEST_F(DialogoImpresion, LaCajaDeCopiasSoloAdmiteCifras)
 
 // ---------------------------------------------------------- record picker
 
+// A row more in `tabla`, dated `dia`, with `texto` in its column `campo`.
+template <class T>
+T& FilaDelDia(Tabla<T>& tabla, double T::*fecha, double dia, QString T::*campo, const char* texto)
+{
+    tabla.Crece();
+    T& fila = tabla.Ultima();
+    fila.*fecha = dia;
+    fila.*campo = QString::fromUtf8(texto);
+    return fila;
+}
+
 // One row in every table the picker offers, with distinct fields.
 void LlenaUnaFilaDeCada(Modelo& m)
 {
@@ -166,52 +177,25 @@ void LlenaUnaFilaDeCada(Modelo& m)
     m.Parcelas[1].NombreParcela = QStringLiteral("La Vega");
     m.Tratamientos.Redimensiona(3);
     m.Tratamientos[3].FechaTratamiento = f;
-    m.Analisis.Crece();
-    m.Analisis[1].FechaAnalisis = f;
-    m.Analisis[1].ObjetoAnalisis = QStringLiteral("Hoja");
-    m.Cosechas.Crece();
-    m.Cosechas[1].FechaCosecha = f;
-    m.Cosechas[1].FincaCosecha = QStringLiteral("Norte");
-    m.Cosechas[1].ReceptorCosecha = QStringLiteral("Almazara");
+    FilaDelDia(m.Analisis, &Analisis::FechaAnalisis, f, &Analisis::ObjetoAnalisis, "Hoja");
+    FilaDelDia(m.Cosechas, &Cosecha::FechaCosecha, f, &Cosecha::FincaCosecha, "Norte").ReceptorCosecha =
+        QStringLiteral("Almazara");
     m.Revisiones.Redimensiona(2);
     m.Revisiones[2].FechaRevision = f;
     m.Revisiones[2].MaquinariaRevision = QStringLiteral("Tractor");
     m.Revisiones[2].EmpresaRevision = QStringLiteral("Talleres Sur");
-    m.Abonados.Crece();
-    m.Abonados[1].FechaAbonado = f;
-    m.Abonados[1].CultivoAbonado = QStringLiteral("Olivo");
-    m.Riegos.Crece();
-    m.Riegos[1].FechaRiego = f;
-    m.Riegos[1].FincaRiego = QStringLiteral("Sur");
-    m.Riegos[1].ModalidadRiego = QStringLiteral("Goteo");
-    m.Partes.Crece();
-    m.Partes[1].FechaParte = f;
-    m.Partes[1].FincaParte = QStringLiteral("Este");
-    m.Partes[1].TrabajadorParte = QStringLiteral("Ana");
-    m.Labores.Crece();
-    m.Labores[1].FechaLabor = f;
-    m.Labores[1].NombreLabor = QStringLiteral("Arado");
-    m.Plantaciones.Crece();
-    m.Plantaciones[1].FechaPlantacion = f;
-    m.Plantaciones[1].FincaPlantacion = QStringLiteral("Oeste");
-    m.Mantenimientos.Crece();
-    m.Mantenimientos[1].FechaMantenimiento = f;
-    m.Mantenimientos[1].InstalacionMantenimiento = QStringLiteral("Nave");
-    m.Desinfecciones.Crece();
-    m.Desinfecciones[1].FechaDesinfeccion = f;
-    m.Desinfecciones[1].NombreDesinfeccion = QStringLiteral("Almacén");
-    m.Estructurales.Crece();
-    m.Estructurales[1].FechaEstructural = f;
-    m.Estructurales[1].NombreEstructural = QStringLiteral("Ribazo");
-    m.Rastrojos.Crece();
-    m.Rastrojos[1].FechaRastrojo = f;
-    m.Rastrojos[1].ElementoRastrojo = QStringLiteral("Paja");
-    m.Residuos.Crece();
-    m.Residuos[1].FechaResiduo = f;
-    m.Residuos[1].TipoResiduo = QStringLiteral("Envases");
-    m.Actuaciones.Crece();
-    m.Actuaciones[1].FechaActuacion = f;
-    m.Actuaciones[1].TipoActuacion = QStringLiteral("Setos");
+    FilaDelDia(m.Abonados, &Abonado::FechaAbonado, f, &Abonado::CultivoAbonado, "Olivo");
+    FilaDelDia(m.Riegos, &Riego::FechaRiego, f, &Riego::FincaRiego, "Sur").ModalidadRiego = QStringLiteral("Goteo");
+    FilaDelDia(m.Partes, &Parte::FechaParte, f, &Parte::FincaParte, "Este").TrabajadorParte = QStringLiteral("Ana");
+    FilaDelDia(m.Labores, &Labor::FechaLabor, f, &Labor::NombreLabor, "Arado");
+    FilaDelDia(m.Plantaciones, &Plantacion::FechaPlantacion, f, &Plantacion::FincaPlantacion, "Oeste");
+    FilaDelDia(m.Mantenimientos, &Mantenimiento::FechaMantenimiento, f, &Mantenimiento::InstalacionMantenimiento,
+               "Nave");
+    FilaDelDia(m.Desinfecciones, &Desinfeccion::FechaDesinfeccion, f, &Desinfeccion::NombreDesinfeccion, "Almacén");
+    FilaDelDia(m.Estructurales, &Estructural::FechaEstructural, f, &Estructural::NombreEstructural, "Ribazo");
+    FilaDelDia(m.Rastrojos, &Rastrojo::FechaRastrojo, f, &Rastrojo::ElementoRastrojo, "Paja");
+    FilaDelDia(m.Residuos, &Residuo::FechaResiduo, f, &Residuo::TipoResiduo, "Envases");
+    FilaDelDia(m.Actuaciones, &Actuacion::FechaActuacion, f, &Actuacion::TipoActuacion, "Setos");
 }
 
 TEST_F(DialogoImpresion, ClavesDeCadaClase)
