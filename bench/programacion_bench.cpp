@@ -3,16 +3,36 @@
 // writing it, and the carry of a sector's 52 done weeks into the
 // notebook's irrigations and fertilisations (figures to read, not limits
 // checked here).
+//
+// Then the same file at the sectors' row limit (the "Limite" benchmarks):
+// the two programme windows opened, a place picked, a save after one
+// change and the leave, each against the plain read or write of the same
+// bytes timed in the same iteration, so that the ratio means something on a
+// loaded machine. The file read back and written again must give the same
+// bytes: a benchmark that finds otherwise fails.
 
+#include "base/fichero.h"
 #include "bench/datos_bench.h"
+#include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/cajas.h"
+#include "platform/rejilla.h"
+#include "work/form_programacion_abonado.h"
+#include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,9 +102,328 @@ void PasaAlCuaderno(benchmark::State& estado)
 }
 BENCHMARK(PasaAlCuaderno)->Unit(benchmark::kMillisecond);
 
+// ------------------------------------------------------------ at the limit
+
+// The large model with its sectors grown to the row limit: the generated
+// ones again under names of their own, and every sector and farm with a
+// programme, those of the generated places in turn (so with fertiliser
+// names). Its "Programacion " is written in a folder of its own, so that
+// the data folder keeps a file that matches its plots; `bytes` are that
+// file's bytes. The programmes are then emptied, as no window is open.
+struct ProgramaLimite {
+    QTemporaryDir carpeta;
+    std::unique_ptr<Modelo> m;
+    QString ruta;
+    QByteArray bytes;
+};
+
+template <class T>
+void ProgramasEnTurno(Tabla<T>& t, int llenos)
+{
+    for (int k = llenos + 1; k <= t.Num(); ++k)
+        t[k] = t[1 + (k - 1) % llenos];
+}
+
+std::unique_ptr<ProgramaLimite>& Limite()
+{
+    static std::unique_ptr<ProgramaLimite> l;
+    if (l)
+        return l;
+    l = std::make_unique<ProgramaLimite>();
+    l->m = ModeloCargado();
+    Modelo& m = *l->m;
+    AbreProgramacion(m);
+    const int generados = m.Parcelas.Num();
+    // The places the generator filled a programme for come first.
+    const auto lleno = [](const auto& semanas, auto volumen) {
+        return std::any_of(semanas.begin(), semanas.end(), [&](const auto& w) { return w.*volumen > 0; });
+    };
+    int llenosParcelas = 0, llenosFincas = 0;
+    while (llenosParcelas < m.ProgramasParcelas.Num()
+           && lleno(m.ProgramasParcelas[llenosParcelas + 1].ProgramaRiego,
+                    &ProgramaRiegoParcela::VolumenParcelaProgramaRiego))
+        ++llenosParcelas;
+    while (llenosFincas < m.ProgramasFincas.Num()
+           && lleno(m.ProgramasFincas[llenosFincas + 1].ProgramaRiego, &ProgramaRiegoFinca::VolumenFincaProgramaRiego))
+        ++llenosFincas;
+    m.Parcelas.Redimensiona(Tabla<Parcela>::MaxFilas);
+    for (int k = generados + 1; k <= m.Parcelas.Num(); ++k) {
+        m.Parcelas[k] = m.Parcelas[1 + (k - 1) % generados];
+        m.Parcelas[k].NombreParcela += QStringLiteral(" %1").arg(k);
+    }
+    DimensionaProgramacion(m);
+    ProgramasEnTurno(m.ProgramasParcelas, qMax(1, llenosParcelas));
+    ProgramasEnTurno(m.ProgramasFincas, qMax(1, llenosFincas));
+
+    m.RutaPrograma = RutaConBarra(l->carpeta.path());
+    PreparaRutaCampaña(m);
+    QDir().mkpath(m.RutaExplotacion);
+    l->ruta = RutaFicheroCampaña(m, QStringLiteral("Programacion "));
+    if (GrabaFicheroProgramacion(m))
+        LeeFicheroEntero(l->ruta, l->bytes);
+    BorraProgramacion(m);
+    return l;
+}
+
+// The plain read of the file's bytes, and their plain write to a file
+// beside it: as a program that keeps its data as it is on disk would read
+// and write it. Seconds.
+double LecturaBruta(const ProgramaLimite& l)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QByteArray datos;
+    LeeFicheroEntero(l.ruta, datos);
+    benchmark::DoNotOptimize(datos.constData());
+    return SegundosReloj(reloj);
+}
+
+double EscrituraBruta(const ProgramaLimite& l)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QFile f(l.carpeta.filePath(QStringLiteral("bruto")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(l.bytes);
+    f.close();
+    return SegundosReloj(reloj);
+}
+
+// The same bytes replaced atomically, synchronised to the disk as every
+// save of the program is: the yardstick a save cannot beat.
+double EscrituraBrutaAtomica(const ProgramaLimite& l)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QString error;
+    EscribeFicheroAtomico(l.carpeta.filePath(QStringLiteral("bruto")), l.bytes, &error);
+    return SegundosReloj(reloj);
+}
+
+// The step's seconds and the yardstick's, summed over the iterations, as
+// counters: milliseconds of each and their ratio.
+struct Comparacion {
+    double paso = 0;
+    double bruto = 0;
+    double brutoAtomico = 0;
+    int vueltas = 0;
+
+    void Informa(benchmark::State& estado, const ProgramaLimite& l) const
+    {
+        const double n = qMax(1, vueltas);
+        estado.counters["bruto_ms"] = 1000 * bruto / n;
+        estado.counters["x_bruto"] = bruto > 0 ? paso / bruto : 0;
+        if (brutoAtomico > 0) {
+            estado.counters["atomico_ms"] = 1000 * brutoAtomico / n;
+            estado.counters["x_atomico"] = paso / brutoAtomico;
+        }
+        estado.counters["MB"] = double(l.bytes.size()) / 1e6;
+        estado.counters["sectores"] = l.m->Parcelas.Num();
+    }
+};
+
+bool Preparado(benchmark::State& estado, const ProgramaLimite& l)
+{
+    if (l.bytes.isEmpty())
+        estado.SkipWithError("the programme file at the limit could not be written");
+    return !l.bytes.isEmpty();
+}
+
+// The file read back and written again gives the same bytes.
+bool MismosBytes(benchmark::State& estado, const ProgramaLimite& l)
+{
+    QByteArray escritos;
+    LeeFicheroEntero(l.ruta, escritos);
+    if (escritos == l.bytes)
+        return true;
+    estado.SkipWithError("the programme file written again differs from the one read");
+    return false;
+}
+
+// The read the windows open with, against the plain read.
+void LimiteLee(benchmark::State& estado)
+{
+    ProgramaLimite& l = *Limite();
+    if (!Preparado(estado, l))
+        return;
+    Comparacion c;
+    for (auto _ : estado) {
+        c.bruto += LecturaBruta(l);
+        QElapsedTimer reloj;
+        reloj.start();
+        const LecturaProgramacion lectura = AbreProgramacion(*l.m);
+        const double s = SegundosReloj(reloj);
+        estado.SetIterationTime(s);
+        c.paso += s;
+        ++c.vueltas;
+        if (lectura != LecturaProgramacion::Exacta) {
+            estado.SkipWithError("the programme file does not match the sectors");
+            break;
+        }
+    }
+    c.Informa(estado, l);
+    BorraProgramacion(*l.m);
+}
+BENCHMARK(LimiteLee)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The programme read, written back unchanged (the same bytes, checked),
+// then one week changed and saved, against the plain write of the same
+// bytes. The change flips between two values, so every save writes.
+void LimiteGraba(benchmark::State& estado)
+{
+    ProgramaLimite& l = *Limite();
+    if (!Preparado(estado, l))
+        return;
+    Modelo& m = *l.m;
+    AbreProgramacion(m);
+    if (!GrabaFicheroProgramacion(m) || !MismosBytes(estado, l)) {
+        BorraProgramacion(m);
+        return;
+    }
+    Comparacion c;
+    const LugarPrograma lugar{false, m.Parcelas.Num()};
+    for (auto _ : estado) {
+        c.bruto += EscrituraBruta(l);
+        c.brutoAtomico += EscrituraBrutaAtomica(l);
+        RiegoSemana w = SemanaRiego(m, lugar, 10);
+        w.Horas = qint16(w.Horas == 3 ? 4 : 3);
+        QElapsedTimer reloj;
+        reloj.start();
+        benchmark::DoNotOptimize(GrabaFicheroProgramacion(m));
+        const double s = SegundosReloj(reloj);
+        estado.SetIterationTime(s);
+        c.paso += s;
+        ++c.vueltas;
+    }
+    c.Informa(estado, l);
+    // The file as it was, for the benchmarks that follow.
+    QString error;
+    EscribeFicheroAtomico(l.ruta, l.bytes, &error);
+    BorraProgramacion(m);
+}
+BENCHMARK(LimiteGraba)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Range 0: 0 the irrigation programme, 1 the fertiliser programme, opened
+// on the last sector.
+std::unique_ptr<VentanaPrograma> AbreVentanaLimite(Modelo& m, int cual)
+{
+    const LugarPrograma lugar{false, m.Parcelas.Num()};
+    std::unique_ptr<VentanaPrograma> v;
+    if (cual == 0)
+        v = std::make_unique<FormProgramacionRiegos>(m, lugar);
+    else
+        v = std::make_unique<FormProgramacionAbonado>(m, lugar);
+    v->show();
+    QApplication::processEvents();
+    v->repaint();
+    for (Rejilla* g : v->findChildren<Rejilla*>())
+        g->viewport()->repaint();
+    return v;
+}
+
+const char* NombreVentana(int cual)
+{
+    return cual == 0 ? "riegos" : "abonado";
+}
+
+// Opening, made, read and painted, against the plain read of the file.
+void LimiteAbre(benchmark::State& estado)
+{
+    ProgramaLimite& l = *Limite();
+    if (!Preparado(estado, l))
+        return;
+    const int cual = int(estado.range(0));
+    Comparacion c;
+    for (auto _ : estado) {
+        c.bruto += LecturaBruta(l);
+        std::unique_ptr<VentanaPrograma> v;
+        QElapsedTimer reloj;
+        reloj.start();
+        v = AbreVentanaLimite(*l.m, cual);
+        const double s = SegundosReloj(reloj);
+        estado.SetIterationTime(s);
+        c.paso += s;
+        ++c.vueltas;
+        estado.PauseTiming();
+        v.reset();
+        estado.ResumeTiming();
+    }
+    c.Informa(estado, l);
+    estado.SetLabel(NombreVentana(cual));
+}
+BENCHMARK(LimiteAbre)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Another sector picked in the place list of the open window: its weeks
+// shown and painted (a list, against 100 ms).
+void LimiteCambiaLugar(benchmark::State& estado)
+{
+    ProgramaLimite& l = *Limite();
+    if (!Preparado(estado, l))
+        return;
+    const int cual = int(estado.range(0));
+    auto v = AbreVentanaLimite(*l.m, cual);
+    auto* combo = v->findChild<ComboElegir*>(QStringLiteral("ComboFinca"));
+    int fila = 0;
+    for (auto _ : estado) {
+        fila = (fila + 997) % l.m->Parcelas.Num();
+        CronometraVuelta(estado, [&] {
+            emit combo->Elegido(fila, QString());
+            QApplication::processEvents();
+            v->repaint();
+            for (Rejilla* g : v->findChildren<Rejilla*>())
+                g->viewport()->repaint();
+        });
+    }
+    estado.SetLabel(NombreVentana(cual));
+}
+BENCHMARK(LimiteCambiaLugar)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// One change as the user makes it (an irrigation week's hours typed, a
+// fertiliser week's tick clicked), then Salir: the save and the window
+// gone, against the plain write of the file's bytes.
+void LimiteSale(benchmark::State& estado)
+{
+    ProgramaLimite& l = *Limite();
+    if (!Preparado(estado, l))
+        return;
+    const int cual = int(estado.range(0));
+    Comparacion c;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        c.bruto += EscrituraBruta(l);
+        c.brutoAtomico += EscrituraBrutaAtomica(l);
+        auto v = AbreVentanaLimite(*l.m, cual);
+        if (cual == 0) {
+            auto* caja = v->findChild<CajaDecimal*>(QStringLiteral("Hora"));
+            emit caja->Modificada();
+            emit caja->Dejada(caja->Valor() == 3 ? 4 : 3);
+        } else {
+            v->findChild<QCheckBox*>(QStringLiteral("Check"))->click();
+        }
+        auto* salir = v->findChild<QPushButton*>(QStringLiteral("BotonSalir"));
+        estado.ResumeTiming();
+        QElapsedTimer reloj;
+        reloj.start();
+        salir->click();
+        v.reset();
+        const double s = SegundosReloj(reloj);
+        estado.SetIterationTime(s);
+        c.paso += s;
+        ++c.vueltas;
+    }
+    c.Informa(estado, l);
+    estado.SetLabel(NombreVentana(cual));
+    QString error;
+    EscribeFicheroAtomico(l.ruta, l.bytes, &error);
+}
+BENCHMARK(LimiteSale)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return CorreBenchmarks(argc, argv);
+    return CorreBenchmarksDeVentanas(argc, argv, [] {
+        Limite().reset();
+        ModeloCompartido().reset();
+    });
 }
