@@ -1,7 +1,10 @@
 #include "core/ficheros/programacion.h"
 #include "support/ayuda.h"
+#include "support/disco_lleno.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace prueba_programacion_test {
 
@@ -187,6 +190,121 @@ TEST(Programacion, NombresHuecoAHueco)
     p.ProgramaAbonado[52].AbonoParcelaProgramaAbonado[1] = QStringLiteral("A");
     ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
     EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+}
+
+namespace {
+
+// Every week of every place holds figures of its own, and names in the
+// slots in use.
+void LlenaProgramas(Modelo& m)
+{
+    DimensionaProgramacion(m);
+    for (int k = 1; k <= m.ProgramasParcelas.Num(); ++k) {
+        ProgramaParcela& p = m.ProgramasParcelas[k];
+        for (int s = PrimeraSemanaRiego; s <= UltimaSemanaRiego; ++s) {
+            ProgramaRiegoParcela& w = p.ProgramaRiego[size_t(s)];
+            w.HorasParcelaProgramaRiego = qint16(k * 100 + s);
+            w.VolumenParcelaProgramaRiego = float(k) + float(s) / 4;
+            w.TerminadoParcelaProgramaRiego = (k + s) % 2 ? qint16(-1) : qint16(0);
+            w.RiegosParcelaProgramaRiego = qint16(k);
+        }
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s) {
+            ProgramaAbonadoParcela& w = p.ProgramaAbonado[size_t(s)];
+            w.NumAbonosParcelaProgramaAbonado = qint16((k + s) % 4);
+            for (int h = 1; h <= w.NumAbonosParcelaProgramaAbonado; ++h)
+                w.AbonoParcelaProgramaAbonado[size_t(h)] = QStringLiteral("Abono %1-%2").arg(k).arg(h);
+            w.KilosParcelaProgramaAbonado[size_t(1 + s % MaxAbonosProgramaAbonado)] = float(k * s);
+            w.CosteParcelaProgramaAbonado = float(k) / 2;
+            w.MagnesioParcelaProgramaAbonado = float(s);
+        }
+    }
+    for (int k = 1; k <= m.ProgramasFincas.Num(); ++k) {
+        ProgramaFinca& f = m.ProgramasFincas[k];
+        for (int s = PrimeraSemanaRiego; s <= UltimaSemanaRiego; ++s)
+            f.ProgramaRiego[size_t(s)].HorasFincaProgramaRiego = qint16(-k * 100 - s);
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s) {
+            ProgramaAbonadoFinca& w = f.ProgramaAbonado[size_t(s)];
+            w.NumAbonosFincaProgramaAbonado = 1;
+            w.AbonoFincaProgramaAbonado[1] = QStringLiteral("Finca %1").arg(k);
+            w.AzufreFincaProgramaAbonado = float(k + s);
+        }
+    }
+}
+
+qint16 Corto(const QByteArray& datos, qsizetype posicion)
+{
+    qint16 v;
+    std::memcpy(&v, datos.constData() + posicion, sizeof v);
+    return v;
+}
+
+} // namespace
+
+// Many sectors and farms: every figure stands where the layout puts it,
+// the week (or the slot, then the week) outside the places, and the file
+// read back is the programme written: written again, the same bytes.
+TEST(Programacion, MuchosLugaresIdaYVuelta)
+{
+    const int P = 70;
+    const int F = 66;
+    Entorno e;
+    Prepara(e, P, F);
+    LlenaProgramas(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray escrito = LeeBytes(RutaProgramacion(e));
+
+    // Block 1: 14 bytes a sector and week; block 2 after it, 14 a farm and
+    // week; block 3 after that, 22 a sector and week from week 1.
+    EXPECT_EQ(Corto(escrito, (51 * P + 69) * 14), 70 * 100 + 51);
+    EXPECT_EQ(Corto(escrito, (0 * P + 64) * 14), 65 * 100);
+    EXPECT_EQ(Corto(escrito, 728 * P + (30 * F + 65) * 14), -66 * 100 - 30);
+    EXPECT_EQ(Corto(escrito, 728 * (P + F) + (51 * P + 69) * 22), (70 + 52) % 4);
+    // Block 4 starts with slot 1 of week 1 for every sector: sector 1 has
+    // two fertilisers that week, sector 2 three, sector 3 none.
+    const qsizetype nombres = 728 * (P + F) + 1144 * P;
+    const QString primero = QStringLiteral("Abono 1-1");
+    EXPECT_EQ(Corto(escrito, nombres), primero.size());
+    EXPECT_EQ(escrito.at(nombres + 2), 'A');
+    EXPECT_EQ(Corto(escrito, nombres + 2 + 2 * primero.size()), QStringLiteral("Abono 2-1").size());
+    EXPECT_EQ(Corto(escrito, nombres + 2 * (2 + 2 * primero.size())), 0);
+
+    Modelo& m = *e.m;
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(m, RutaProgramacion(e), P, F, d), LecturaProgramacion::Exacta);
+    ASSERT_EQ(d.ProgramasParcelas.Num(), P);
+    ASSERT_EQ(d.ProgramasFincas.Num(), F);
+    EXPECT_EQ(d.ProgramasParcelas[70].ProgramaRiego[51].HorasParcelaProgramaRiego, 70 * 100 + 51);
+    EXPECT_EQ(d.ProgramasParcelas[69].ProgramaRiego[3].RiegosParcelaProgramaRiego, 69);
+    EXPECT_EQ(d.ProgramasParcelas[66].ProgramaAbonado[52].AbonoParcelaProgramaAbonado[2], QStringLiteral("Abono 66-2"));
+    EXPECT_EQ(d.ProgramasParcelas[66].ProgramaAbonado[52].KilosParcelaProgramaAbonado[3], float(66 * 52));
+    EXPECT_EQ(d.ProgramasParcelas[1].ProgramaAbonado[52].MagnesioParcelaProgramaAbonado, 52.0f);
+    EXPECT_EQ(d.ProgramasFincas[66].ProgramaRiego[0].HorasFincaProgramaRiego, -66 * 100);
+    EXPECT_EQ(d.ProgramasFincas[65].ProgramaAbonado[1].AbonoFincaProgramaAbonado[1], QStringLiteral("Finca 65"));
+    EXPECT_EQ(d.ProgramasFincas[66].ProgramaAbonado[52].AzufreFincaProgramaAbonado, float(66 + 52));
+
+    const QString otra = e.Ruta(QStringLiteral("otra"));
+    ASSERT_TRUE(GrabaProgramacionDe(m, otra, P, F, d));
+    EXPECT_TRUE(LeeBytes(otra) == escrito);
+}
+
+// A save that fails halfway (the disk fills up) leaves the programme
+// stored before as it was, whole, and says so.
+TEST(Programacion, GrabacionQueFallaDejaLaAnterior)
+{
+    Entorno e;
+    Prepara(e, 70, 66);
+    LlenaProgramas(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray antes = LeeBytes(RutaProgramacion(e));
+    ASSERT_GT(antes.size(), 600000);
+
+    const QString r = EnDiscoLleno(300000, [&] {
+        e.m->ProgramasParcelas[70].ProgramaRiego[51].HorasParcelaProgramaRiego = 1;
+        const bool grabado = GrabaFicheroProgramacion(*e.m);
+        return QStringList{QString::number(grabado), QString::number(e.errores.size())}.join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "0|1");
+    EXPECT_TRUE(LeeBytes(RutaProgramacion(e)) == antes);
 }
 
 // The programme windows hold both programmes of every place of the
