@@ -201,13 +201,7 @@ TEST(FormGesPI, ExportarLosAgentes)
     AñadePlaga(*h.m, 5, QStringLiteral("Crisopa"));
     h.Abre();
     Pulsa(*h.hub, "BotonPlagas");
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
-    Pulsa(*h.hub, "BotonExcelPlagas");
-    SustituyeAbreDocumento(nullptr);
+    const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(*h.hub, "BotonExcelPlagas"); });
     ASSERT_EQ(abiertos.size(), 1);
     const HojaLeida hoja = LeeHojaLeida(abiertos[0]);
     const QMap<QString, QString>& celdas = hoja.textos;

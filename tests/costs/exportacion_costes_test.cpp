@@ -40,16 +40,10 @@ protected:
     }
     HojaLeida Exporta()
     {
-        QStringList abiertos;
-        SustituyeAbreDocumento([&abiertos](const QString& r) {
-            abiertos << r;
-            return true;
-        });
-        {
+        const QStringList abiertos = DocumentosAbiertos([this] {
             GuionTest sinAvisos;
             Pulsa(*ventana, "ExportarTratamientos");
-        }
-        SustituyeAbreDocumento(nullptr);
+        });
         EXPECT_EQ(abiertos.size(), 1);
         if (abiertos.isEmpty())
             return {};

@@ -399,13 +399,7 @@ TEST_F(GastosCultivos, ListadoDefinitivoYSuExportacion)
         EXPECT_EQ(Columna(g, 0, 5), (QStringList{"", "", "1", "2", "3"}));
         EXPECT_EQ(Columna(g, 5, 5), (QStringList{"", "", "-37.50", "-80.00", "-20.00"}));
         EXPECT_EQ(Hijo<QLabel>(r, "LabelSaldo")->text(), QStringLiteral("137.50"));
-        QStringList abiertos;
-        SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-            abiertos << ruta;
-            return true;
-        });
-        Pulsa(r, "ExportarGastos");
-        SustituyeAbreDocumento(nullptr);
+        const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(r, "ExportarGastos"); });
         ASSERT_EQ(abiertos.size(), 1);
         const auto celdas = LeeHojaLeida(abiertos[0]).textos;
         EXPECT_EQ(celdas.value(QStringLiteral("B1")), QStringLiteral("  Fecha"));

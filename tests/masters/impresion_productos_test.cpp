@@ -218,15 +218,11 @@ TEST(ExportarFitosanitarios, HojaLeidaDeVuelta)
 {
     Productos e;
     e.Producto(QStringLiteral("=1+1")).RegistroFitosanitario = QStringLiteral("25.123");
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
+    const QStringList abiertos = DocumentosAbiertos([&] {
+        e.Abre(10);
+        Pulsa(e.B("BotonExcelFito"));
+        Pulsa(e.B("BotonExcelFito"));
     });
-    e.Abre(10);
-    Pulsa(e.B("BotonExcelFito"));
-    Pulsa(e.B("BotonExcelFito"));
-    SustituyeAbreDocumento(nullptr);
     ASSERT_EQ(abiertos.size(), 2);
     EXPECT_NE(abiertos[0], abiertos[1]);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Fitosanitarios "))));
