@@ -158,6 +158,17 @@ struct HubParcelas {
     void PulsaFila(int fila) const { ::PulsaFila(Grid(), fila); }
 };
 
+// Deletes the plot selected in `hub`, each question answered Yes: the
+// deletion, then taking it out of its farms and of its crops.
+void EliminaConfirmando(HubParcelas& hub)
+{
+    GuionTest guion;
+    guion.Espera(Tipo::Confirmacion, kConfirma);
+    guion.Espera(Tipo::Confirmacion, kEnFinca);
+    guion.Espera(Tipo::Confirmacion, kEnCultivo);
+    hub.Boton("EliminarParcelas")->click();
+}
+
 } // namespace
 
 // A list longer than the grid opens at its first row and first column, not
@@ -255,13 +266,7 @@ TEST(ParcelasHub, EliminarConFincasYCultivos)
     HubParcelas hub(*e.m);
     hub.PulsaFila(2);
     ASSERT_EQ(e.m->EdicionParcela.Seleccion, 2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma);
-        guion.Espera(Tipo::Confirmacion, kEnFinca);
-        guion.Espera(Tipo::Confirmacion, kEnCultivo);
-        hub.Boton("EliminarParcelas")->click();
-    }
+    EliminaConfirmando(hub);
     EXPECT_EQ(e.m->EdicionParcela.Seleccion, 0);
     EXPECT_FALSE(hub.Boton("EditaParcela")->isEnabled());
     EXPECT_EQ(hub.Grid()->Texto(2, 1), QStringLiteral("P3"));
@@ -302,13 +307,7 @@ TEST(ParcelasHub, EliminarDejaCuarentaParcelasDeUnaHaYTresDecimasEn52)
     AñadeCultivo(*e.m, QStringLiteral("Vid"), nombres, QList<float>(41, 1.3f));
     HubParcelas hub(*e.m);
     hub.PulsaFila(41);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma);
-        guion.Espera(Tipo::Confirmacion, kEnFinca);
-        guion.Espera(Tipo::Confirmacion, kEnCultivo);
-        hub.Boton("EliminarParcelas")->click();
-    }
+    EliminaConfirmando(hub);
     EXPECT_EQ(e.m->Fincas[1].SuperficieFinca, 52.0f);
     EXPECT_EQ(e.m->CultivosCampaña[1].SuperficieCultivoCampaña, 52.0f);
     EXPECT_TRUE(e.errores.isEmpty());
@@ -466,13 +465,7 @@ TEST(ParcelasHub, EliminarUnaParcelaLlevaLosProgramasConSusLugares)
     ASSERT_TRUE(GrabaProgramasDeTres(*e.m));
     HubParcelas hub(*e.m);
     hub.PulsaFila(2);
-    {
-        GuionTest guion;
-        guion.Espera(Tipo::Confirmacion, kConfirma);
-        guion.Espera(Tipo::Confirmacion, kEnFinca);
-        guion.Espera(Tipo::Confirmacion, kEnCultivo);
-        hub.Boton("EliminarParcelas")->click();
-    }
+    EliminaConfirmando(hub);
     ASSERT_EQ(e.m->Parcelas.Num(), 2);
     ASSERT_EQ(e.m->Fincas.Num(), 2);
     DatosProgramacion d;
@@ -526,15 +519,8 @@ TEST(ParcelasHub, SinSitioParaSuFicheroNingunOtroCambia)
         QStringList lista;
         for (int f = 1; f <= 5; ++f)
             lista << Fila(hub.Grid(), f).join(QLatin1Char('\t'));
-        const auto elimina = [&] {
-            GuionTest guion;
-            guion.Espera(Tipo::Confirmacion, kConfirma);
-            guion.Espera(Tipo::Confirmacion, kEnFinca);
-            guion.Espera(Tipo::Confirmacion, kEnCultivo);
-            hub.Boton("EliminarParcelas")->click();
-        };
         hub.PulsaFila(2);
-        elimina();
+        EliminaConfirmando(hub);
         QStringList despues;
         for (int f = 1; f <= 5; ++f)
             despues << Fila(hub.Grid(), f).join(QLatin1Char('\t'));
@@ -546,7 +532,7 @@ TEST(ParcelasHub, SinSitioParaSuFicheroNingunOtroCambia)
                       QString::number(FilasResaltadas(hub.Grid()) == QList<int>{2}),
                       FicherosCambiados(ficheros, FicherosDePrograma(*e.m)).join(QLatin1Char(','))};
         LiberaDisco();
-        elimina();
+        EliminaConfirmando(hub);
         r << QString::number(e.errores.size() - avisos)
           << FicherosCambiados(ficheros, FicherosDePrograma(*e.m)).join(QLatin1Char(','));
         return r.join(QLatin1Char('|'));
