@@ -107,14 +107,19 @@ private:
         double puntos;
         bool negrita, cursiva;
         bool operator==(const Cara&) const = default;
+        bool De(const FuenteImpresa& f) const
+        {
+            return puntos == f.Puntos && negrita == f.Negrita && cursiva == f.Cursiva && familia == f.Familia;
+        }
     };
 
     Medidas& Metricas(const FuenteImpresa& f) const
     {
-        const Cara cara{f.Familia, f.Puntos, f.Negrita, f.Cursiva};
-        // Most measures come in the face of the one before.
-        if (ultima_ && ultimaCara_ == cara)
+        // Most measures come in the face of the one before; it is compared
+        // as it stands, without a copy of its family's name per measure.
+        if (ultima_ && ultimaCara_.De(f))
             return *ultima_;
+        const Cara cara{f.Familia, f.Puntos, f.Negrita, f.Cursiva};
         for (auto& [c, m] : caras_)
             if (c == cara) {
                 ultimaCara_ = cara;
@@ -519,6 +524,19 @@ void Impresora::Texto(const QString& texto)
     op.x = CurrentX * escalaX_;
     op.y = CurrentY * escalaY_;
     op.texto = texto;
+    // A text without trailing blanks is all ink: when it fits as it is, the
+    // width it was fitted with is the width the cursor moves by, and it is
+    // measured once instead of twice.
+    if (!texto.endsWith(QLatin1Char(' '))) {
+        const FuenteImpresa f = Fuente();
+        const double hueco = (ScaleWidth() - CurrentX) * escalaX_;
+        const double ancho = metricas_->AnchoTexto(f, texto);
+        if (hueco <= 0 || ancho <= hueco + kTolerancia) {
+            op.fuente = f;
+            CurrentX += ancho / escalaX_;
+            return;
+        }
+    }
     op.fuente = FuenteQueCabe(texto);
     CurrentX += metricas_->AnchoTexto(op.fuente, texto) / escalaX_;
 }
@@ -559,7 +577,11 @@ void Impresora::Cuenta(qint64 pasos)
 void Impresora::NewPage()
 {
     Cuenta(0);
+    // A page mostly holds about as much as the one before: grown from
+    // nothing, each page of a long list moved its operations a dozen times.
+    const size_t anteriores = doc_.paginas.back().operaciones.size();
     doc_.paginas.emplace_back();
+    doc_.paginas.back().operaciones.reserve(anteriores);
     paginaNueva_ = true;
     CurrentX = 0;
     CurrentY = 0;
