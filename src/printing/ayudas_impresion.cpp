@@ -5,6 +5,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 
 #include <QFileInfo>
 
@@ -151,6 +152,38 @@ bool PideFicheroPdfActual(QWidget* padre)
         return false;
     a.FicheroPdf = fichero;
     return true;
+}
+
+bool PreparaPaginas(QWidget* padre, Impresora& p, const QString& texto, qint64 pasos,
+                    const std::function<void()>& parte)
+{
+    return TrabajoConProgreso(padre, texto, [&](Progreso& progreso) {
+        progreso.Total(pasos);
+        p.SigueProgreso(&progreso);
+        try {
+            parte();
+        } catch (const ImpresionCancelada&) {
+        }
+        p.SigueProgreso(nullptr);
+    });
+}
+
+bool PreparaPaginas(QWidget* padre, Modelo& m, Impresora& p, const QString& texto, qint64 pasos,
+                    const std::function<void()>& parte)
+{
+    const QString textoImpresion = m.TextoImpresion;
+    const qint16 tab = m.TabTextoImpresion;
+    const qint16 ancho = m.AnchoTextoImpresion;
+    const int lineas = m.LineasTextoImpresion;
+    const QString destinatario = m.DestinatarioBloqueDatos;
+    if (PreparaPaginas(padre, p, texto, pasos, parte))
+        return true;
+    m.TextoImpresion = textoImpresion;
+    m.TabTextoImpresion = tab;
+    m.AnchoTextoImpresion = ancho;
+    m.LineasTextoImpresion = lineas;
+    m.DestinatarioBloqueDatos = destinatario;
+    return false;
 }
 
 bool CierraDocumentoImpreso(Impresora& p)

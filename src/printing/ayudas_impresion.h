@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DestinatariosPorNombre;
 class Impresora;
 class QWidget;
@@ -77,6 +79,19 @@ QString PideNombrePdf(QWidget* padre, const QString& propuesto);
 // writes PDF asks for its file first (PideNombrePdf); false when the
 // user cancels. True at once for a real printer.
 bool PideFicheroPdfActual(QWidget* padre);
+
+// A printout of thousands of records takes a while: `parte` lays out its
+// pages on a thread of its own while the windows keep answering, and past
+// a second the progress dialog `texto` counts its `pasos` (Impresora::
+// Cuenta) and can cancel it. The pages only leave when the document ends,
+// so a cancelled printout prints nothing. False when it was cancelled.
+bool PreparaPaginas(QWidget* padre, Impresora& p, const QString& texto, qint64 pasos,
+                    const std::function<void()>& parte);
+// The same for a routine that prints through the helpers' shared variables
+// (the wrapped text, the name of the last data block): cancelled, it
+// leaves them as they were before it.
+bool PreparaPaginas(QWidget* padre, Modelo& m, Impresora& p, const QString& texto, qint64 pasos,
+                    const std::function<void()>& parte);
 
 // The last page's number at 280 mm (AlturaEnPagina), column 65; the end of
 // the document.

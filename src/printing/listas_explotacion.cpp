@@ -87,12 +87,18 @@ void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& 
     Impresora p;
     EscalaListado(p);
     PaginaLista pagina(m, p, lista.Desplazamiento);
-    lista.Titulo(pagina);
     const FilasImpresas filas = FilasAImprimir(*lista.Seleccion, lista.Filas);
-    for (int fila = filas.Desde; fila <= filas.Hasta; ++fila)
-        lista.Bloque(pagina, fila);
-    if (lista.Final)
-        lista.Final(pagina);
+    // Each record is a step; a cancelled list keeps its selection.
+    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando la lista..."), filas.Hasta - filas.Desde + 1, [&] {
+            lista.Titulo(pagina);
+            for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
+                lista.Bloque(pagina, fila);
+                p.Cuenta();
+            }
+            if (lista.Final)
+                lista.Final(pagina);
+        }))
+        return;
 
     if (!TerminaDocumento(padre, m, p))
         return;

@@ -1,7 +1,6 @@
 #include "printing/paginas_listado.h"
 
 #include "platform/impresora.h"
-#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 
 #include <QSet>
@@ -188,14 +187,5 @@ void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int
 
 bool PreparaPaginasListado(QWidget* padre, Impresora& p, qint64 filas, const std::function<void()>& parte)
 {
-    return TrabajoConProgreso(padre, QStringLiteral("Preparando el listado de gastos e ingresos..."),
-                              [&](Progreso& progreso) {
-                                  progreso.Total(filas);
-                                  p.SigueProgreso(&progreso);
-                                  try {
-                                      parte();
-                                  } catch (const ImpresionCancelada&) {
-                                  }
-                                  p.SigueProgreso(nullptr);
-                              });
+    return PreparaPaginas(padre, p, QStringLiteral("Preparando el listado de gastos e ingresos..."), filas, parte);
 }

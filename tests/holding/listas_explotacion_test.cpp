@@ -7,17 +7,25 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/escritorio.h"
+#include "platform/progreso.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace prueba_listas_explotacion_test {
 
@@ -773,6 +781,170 @@ TEST_F(Lista, DatosDeDestinatariosAlLimiteEnUnMomento)
         ASSERT_EQ(textos.count(pueblo), 1);
         EXPECT_GT(textos.indexOf(pueblo), textos.indexOf(persona(destinatarios)));
         EXPECT_LT(textos.indexOf(pueblo), textos.indexOf(persona(destinatarios - 1)));
+    }
+}
+
+// ------------------------------------------------------ long lists
+
+// Every holding and every adviser record at the row limit as an office
+// fills them: every field set, a representative, adviser, applicator and
+// association each a recipient with an address, the holdings' observations
+// long enough to wrap.
+void ListasAlLimite(Modelo& m)
+{
+    const int n = Tabla<Asesor>::MaxFilas;
+    const auto persona = [](int k) { return QStringLiteral("Persona %1").arg(k); };
+    m.Destinatarios.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Destinatario& d = m.Destinatarios[k];
+        d.NombreDestinatario = persona(k);
+        d.DireccionDestinatario = QStringLiteral("Calle Mayor %1").arg(k);
+        d.CodigoPostalDestinatario = QStringLiteral("30530");
+        d.PoblacionDestinatario = QStringLiteral("Cieza");
+        d.ProvinciaDestinatario = QStringLiteral("Murcia");
+        d.CifDestinatario = QStringLiteral("%1X").arg(k, 8, 10, QLatin1Char('0'));
+        d.Tlf1Destinatario = QStringLiteral("968 76 54 32");
+    }
+    m.Explotaciones.Redimensiona(n);
+    m.Asesores.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Explotacion& x = m.Explotaciones[k];
+        x.NombreExplotacion = QStringLiteral("Explotación %1").arg(k);
+        x.RegistroExplotacion = QStringLiteral("ES30%1").arg(k);
+        x.CifExplotacion = QStringLiteral("B%1").arg(k, 8, 10, QLatin1Char('0'));
+        x.DomicilioExplotacion = QStringLiteral("Paraje de la Vega %1").arg(k);
+        x.CodigoPostalExplotacion = QStringLiteral("30530");
+        x.PoblacionExplotacion = QStringLiteral("Cieza");
+        x.ProvinciaExplotacion = QStringLiteral("Murcia");
+        x.Telefono1Explotacion = QStringLiteral("968 12 34 56");
+        x.CorreoExplotacion = QStringLiteral("oficina@vega.es");
+        x.RepresentanteExplotacion = persona(n + 1 - k);
+        x.GestionPlagasExplotacion = -1;
+        x.IntegradaExplotacion = -1;
+        x.ObservacionesExplotacion = QStringLiteral("Riego por goteo en todas las parcelas, con cabezal propio y "
+                                                    "balsa de %1 m3 compartida con la comunidad de regantes.")
+                                         .arg(k);
+        Asesor& a = m.Asesores[k];
+        a.NombreAsesor = persona(k);
+        a.RopoAsesor = QStringLiteral("30%1S").arg(k, 6, 10, QLatin1Char('0'));
+        a.NombreTratadorAsesor = persona(n + 1 - k);
+        a.CarnetTratadorAsesor = QStringLiteral("%1Z").arg(k, 8, 10, QLatin1Char('0'));
+        a.TipoCarnetTratadorAsesor = QStringLiteral("Cualificado");
+        a.TipoTratadorAsesor = 1;
+        a.NombreAsociacionAsesor = persona((k * 7) % n + 1);
+    }
+}
+
+struct ListaLarga {
+    const char* nombre;
+    Listado listado;
+    int& (*seleccion)(Modelo&);
+};
+
+const ListaLarga kListasLargas[] = {
+    {"explotaciones", ImprimeListaExplotaciones, [](Modelo& m) -> int& { return m.EdicionExplotacion.Seleccion; }},
+    {"asesores", ImprimeListaAsesores, [](Modelo& m) -> int& { return m.EdicionAsesor.Seleccion; }},
+};
+
+// The progress dialog shows at once while a test lives.
+class ProgresoInmediato {
+public:
+    ProgresoInmediato() : espera_(EsperaDialogoProgreso()) { EstableceEsperaDialogoProgreso(0); }
+    ~ProgresoInmediato() { EstableceEsperaDialogoProgreso(espera_); }
+    ProgresoInmediato(const ProgresoInmediato&) = delete;
+    ProgresoInmediato& operator=(const ProgresoInmediato&) = delete;
+
+private:
+    const int espera_;
+};
+
+// The list of 32767 advisers is laid out on a thread of its own with its
+// progress dialog while the windows keep answering (a timer of the window
+// thread never waits half a second while the dialog shows), and prints
+// every record with its three data blocks.
+TEST_F(Lista, ListaAlLimiteConSuProgreso)
+{
+    ListasAlLimite(m);
+    const int n = m.Asesores.Num();
+    ProgresoInmediato inmediato;
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            texto = progreso->labelText();
+        });
+    });
+    QElapsedTimer reloj;
+    qint64 ultimo = -1;
+    qint64 mayorEspera = 0;
+    int pulsos = 0;
+    QTimer pulso;
+    pulso.setInterval(20);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        auto* progreso = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!progreso || !progreso->isVisible()) {
+            ultimo = -1;
+            return;
+        }
+        if (ultimo >= 0)
+            mayorEspera = std::max(mayorEspera, reloj.elapsed() - ultimo);
+        ultimo = reloj.elapsed();
+        ++pulsos;
+    });
+    reloj.start();
+    pulso.start();
+    ImprimeListaAsesores(nullptr, m);
+    pulso.stop();
+    EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
+    EXPECT_GT(pulsos, 5);
+    EXPECT_LT(mayorEspera, 500);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("Cieza")), 3 * n);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, m.Asesores[n].NombreAsociacionAsesor);
+    EXPECT_EQ(m.EdicionAsesor.Seleccion, 0);
+}
+
+// Cancelled once it has begun, a list of 32767 records prints nothing, says
+// nothing, and leaves the selection and the printing helpers' texts (the
+// last data block's name, the last wrapped text) as they were.
+TEST_F(Lista, ListaCanceladaNoDejaNada)
+{
+    ListasAlLimite(m);
+    for (const ListaLarga& lista : kListasLargas) {
+        SCOPED_TRACE(lista.nombre);
+        ProgresoInmediato inmediato;
+        lista.seleccion(m) = 99999;
+        m.DestinatarioBloqueDatos = QStringLiteral("Antes");
+        m.TextoImpresion = QStringLiteral("Texto de antes");
+        m.LineasTextoImpresion = 3;
+        bool avanzada = false;
+        RespondeImpresion("CmdOk", [&](QDialog*) {
+            AlAbrirseModal([&](QDialog* d) {
+                auto* progreso = qobject_cast<QProgressDialog*>(d);
+                ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+                // Some records laid out first: the cancel finds the
+                // helpers' texts changed.
+                QElapsedTimer reloj;
+                reloj.start();
+                while (progreso->value() < 1 && reloj.elapsed() < 20000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                avanzada = progreso->value() >= 1;
+                progreso->findChild<QPushButton*>()->click();
+            });
+        });
+        {
+            GuionTest sinAvisos;
+            lista.listado(nullptr, m);
+        }
+        EXPECT_TRUE(avanzada);
+        EXPECT_TRUE(captura.documentos.empty());
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+        EXPECT_EQ(lista.seleccion(m), 99999);
+        EXPECT_EQ(m.DestinatarioBloqueDatos, QStringLiteral("Antes"));
+        EXPECT_EQ(m.TextoImpresion, QStringLiteral("Texto de antes"));
+        EXPECT_EQ(m.LineasTextoImpresion, 3);
     }
 }
 
