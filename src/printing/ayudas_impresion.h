@@ -149,8 +149,11 @@ void ImprimeDatosDestinatario(Modelo& m, Impresora& p, const DestinatariosPorNom
 // the top of every page the header row, then each row framed cell by cell
 // with the text at the cell's top, placed as its column aligns it (the
 // header centred) and cut with "…" when wider than its cell, the next cell
-// 10 twips after the frame; a row ends at the
-// first cell that would pass the page's width, columns and rows of no width
+// 10 twips after the frame; a grid wider than the page, or any grid on a
+// sheet narrower than an upright A4, shrinks whole in one proportion, its
+// text with its cells, so that every column is on the page (on the
+// narrower sheet at least in the proportion of its width to an A4's);
+// columns and rows of no width
 // or height are left out, and so are the blank rows after the last row with
 // a text (rows a longer list left in the grid); a row that would pass the
 // page's height starts a new page. Nothing else is printed: no title, page number or total. When

@@ -17,10 +17,25 @@ namespace {
 constexpr double kTwipsPorMm = 1440.0 / 25.4;
 constexpr int kTwipsPorPixel = 15;
 constexpr double kSeparacionCeldas = 10;
+// A row scaled to the page's width ends there but for rounding.
+constexpr double kHolguraBorde = 0.001;
 
 class ImpresionRejilla {
 public:
     ImpresionRejilla(Impresora& p, const Rejilla& g) : p_(p), g_(g) {}
+
+    // The width in twips of a row printed whole: every column of some
+    // width, 10 twips between one and the next.
+    double Ancho() const
+    {
+        double ancho = 0;
+        for (int c = 0; c < g_.Columnas(); ++c) {
+            const double columna = double(g_.columnWidth(c) * kTwipsPorPixel);
+            if (columna > 0)
+                ancho += (ancho > 0 ? kSeparacionCeldas : 0) + columna;
+        }
+        return ancho;
+    }
 
     void Imprime()
     {
@@ -62,7 +77,7 @@ private:
         double x = 0;
         for (int c = 0; c < g_.Columnas(); ++c) {
             const double ancho = double(g_.columnWidth(c) * kTwipsPorPixel);
-            if (x + ancho > p_.ScaleWidth())
+            if (x + ancho > p_.ScaleWidth() + kHolguraBorde)
                 break;
             if (ancho <= 0)
                 continue;
@@ -122,22 +137,26 @@ private:
     double y_ = 0;
 };
 
-// The grid prints in twips, as it is drawn, its columns as far as the sheet
-// is wide. On a sheet narrower than an upright A4 (A5, Executive) the whole
-// grid shrinks in the proportion of the widths, its text with its cells, so
-// that the columns an A4 sheet holds are all on the page rather than the
-// last ones left off without a word; on a sheet as wide or wider the twips
-// are the paper's.
-void EscalaRejilla(Impresora& p)
+// The grid prints in twips, as it is drawn. When its columns are wider
+// than the sheet's printable width, or the sheet is narrower than an
+// upright A4 (A5, Executive), the whole grid shrinks in one proportion, its
+// text with its cells: to the columns' width, so that every column prints
+// under its heading rather than the last ones (the totals of an invoice
+// list) being left off without a word, and at least to an A4's, so that a
+// narrower sheet holds what an A4 does. A grid that fits a sheet as wide as
+// an A4 or wider prints on the paper's twips.
+void EscalaRejilla(Impresora& p, double anchoTwips)
 {
     const QSizeF area = AreaImprimible(p.Ajustes());
-    const double proporcion = area.width() / kAnchoAreaVertical;
-    if (proporcion >= 1) {
+    const double hoja = qMax(area.width(), kAnchoAreaVertical);
+    const double ancho = qMax(hoja, anchoTwips / kTwipsPorMm);
+    if (ancho <= area.width()) {
         p.EscalaUsuario(area.width() * kTwipsPorMm, area.height() * kTwipsPorMm);
         return;
     }
-    // The sheet as an A4-wide one, as long in proportion.
-    const QSizeF diseño(kAnchoAreaVertical, area.height() / proporcion);
+    // The sheet as one that wide, as long in proportion.
+    const double proporcion = area.width() / ancho;
+    const QSizeF diseño(ancho, area.height() / proporcion);
     p.EscalaFormulario(diseño.width() * kTwipsPorMm, diseño.height() * kTwipsPorMm, diseño);
 }
 
@@ -148,7 +167,8 @@ bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
     if (!PideFicheroPdfActual(padre))
         return false;
     Impresora p;
-    EscalaRejilla(p);
-    ImpresionRejilla(p, g).Imprime();
+    ImpresionRejilla impresion(p, g);
+    EscalaRejilla(p, impresion.Ancho());
+    impresion.Imprime();
     return TerminaDocumento(padre, m, p, false);
 }

@@ -25,10 +25,13 @@
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "platform/escritorio.h"
+#include "platform/rejilla.h"
 #include "support/impresion.h"
+#include "support/ventanas.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -1490,6 +1493,80 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaVertical)
             EXPECT_EQ(T(partidas), T({}));
             EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         }
+    }
+}
+
+
+// An expense invoice with the widest value of every column of its list:
+// amounts at 999.999.999,99, a long supplier, form of payment and account.
+void LlenaFacturaGastos(Modelo& m)
+{
+    using F = FacturaCompra;
+    F& f = UnaFila(m.FacturasCompra);
+    f.FechaFacturaCompra = kFecha;
+    f.SerieFacturaCompra = QStringLiteral("A-2026");
+    f.NumeroFacturaCompra = QStringLiteral("000123/2026");
+    f.DestinatarioFacturaCompra = kPersona;
+    f.PendienteFacturaCompra = -1;
+    Pon(f, 999999999.99f, {&F::ImporteFacturaCompra, &F::ImporteIvaFacturaCompra, &F::TotalFacturaCompra});
+    f.FormaPagoFacturaCompra = QStringLiteral("Transferencia");
+    f.CuentaFacturaCompra = QStringLiteral("Caja rural");
+}
+
+// Whether the page prints `texto` whole or cut with "…", as the grid cuts
+// a text wider than its cell, its ink ending on the paper.
+bool EnLaPagina(const DocumentoImpreso& doc, const QString& texto)
+{
+    const double ancho = AreaImprimible(doc.ajustes).width();
+    for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
+        if (op.tipo != OperacionImpresa::Tipo::Texto)
+            continue;
+        const bool cortado = op.texto.size() > 1 && op.texto.endsWith(QChar(0x2026)) &&
+                             texto.startsWith(op.texto.chopped(1));
+        if ((op.texto == texto || cortado) && op.x >= -0.01 && FinDeTinta(op) <= ancho + 0.01)
+            return true;
+    }
+    return false;
+}
+
+// The expense-invoice list printed as its grid shows, its columns wider
+// than an upright A4: on every sheet each column prints under its heading,
+// the last ones (the tax, the total, the form of payment, the account)
+// too, the whole grid shrunk in one proportion to the printable width
+// instead of them being left off without a word.
+TEST_F(ImpresionesEnPapel, FacturasDeGastosConTodasSusColumnas)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        QStringList cabecera;
+        QStringList fila;
+        // The paper chosen in a print dialog; the list prints without one.
+        const auto imprime = [&](Modelo& modelo) {
+            QPointer<QWidget> lista = AbreFacturasGastos(modelo, nullptr);
+            ASSERT_TRUE(lista);
+            const Rejilla* grid = Hijo<Rejilla>(lista.data(), "GridFacturas");
+            cabecera = Fila(grid, 0);
+            fila = Fila(grid, 1);
+            if (PideImpresion(nullptr, modelo))
+                Pulsa(*lista, "ImprimirAlmacenCosecha");
+            delete lista.data();
+        };
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaFacturaGastos, imprime));
+        ASSERT_EQ(cabecera.size(), 11);
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        const double ancho = AreaImprimible(doc.ajustes).width();
+        int cajas = 0;
+        for (const OperacionImpresa& op : doc.paginas[0].operaciones)
+            if (op.tipo == OperacionImpresa::Tipo::Caja) {
+                ++cajas;
+                EXPECT_LE(op.x2, ancho + 1e-6);
+            }
+        EXPECT_EQ(cajas, 22) << "the heading and the invoice, eleven cells each";
+        for (const QString& texto : cabecera)
+            EXPECT_TRUE(EnLaPagina(doc, texto)) << texto.toStdString() << T(doc.paginas[0].Textos());
+        EXPECT_EQ(fila.last(), QStringLiteral("Caja rural"));
+        EXPECT_TRUE(EnLaPagina(doc, fila.last())) << T(doc.paginas[0].Textos());
     }
 }
 
