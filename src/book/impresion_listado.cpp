@@ -245,13 +245,14 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     // heading and the rows are laid out for a turned sheet and come closer,
     // as on narrower paper, so that every field starts on the paper. The
     // title, the page numbers and the legends keep the sheet's layout.
-    // Upright, a large amount (or a heading brought closer) may run past
-    // the start of the next item: it is fitted to end a blank before it,
-    // so that the row keeps to its line instead of going down in steps.
+    // A large amount (hundreds of millions, on any sheet), or a heading
+    // brought closer, may run past the start of the next item: it is
+    // fitted to end a blank before it, so that the row keeps to its line
+    // instead of going down in steps. What fits prints as it is.
     const double anchoFilas = campos.size() > 1 ? qMax(p_.AnchoDiseño, kAnchoAreaHorizontal) : p_.AnchoDiseño;
     const auto enFilas = [&](const std::function<void()>& imprime) {
         const double hoja = std::exchange(p_.AnchoDiseño, anchoFilas);
-        const bool celdas = std::exchange(p_.CeldasEnLinea, !horizontal);
+        const bool celdas = std::exchange(p_.CeldasEnLinea, true);
         imprime();
         p_.AnchoDiseño = hoja;
         p_.CeldasEnLinea = celdas;

@@ -1460,6 +1460,31 @@ TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
 }
 
 
+// The heading and the rows of a one-part book listing (from the heading's
+// "Nº" to the first page's number), each printed left to right: the items
+// of a line that drop from it (a row going down in steps) or run into the
+// next, and the number of lines.
+QStringList LineasDelListado(const DocumentoImpreso& doc, size_t& lineas)
+{
+    TramoTextos filas;
+    bool enCabecera = false;
+    for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
+        enCabecera = enCabecera || op.texto == QStringLiteral("Nº");
+        if (enCabecera && op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
+            filas.push_back(&op);
+    }
+    lineas = 0;
+    if (filas.empty())
+        return {QStringLiteral("sin cabecera")};
+    filas.pop_back();   // the page number
+    const std::vector<TramoTextos> tramos = DeIzquierdaADerecha(filas);
+    lineas = tramos.size();
+    QStringList partidas;
+    for (const TramoTextos& linea : tramos)
+        CompruebaFilaTabla(linea, 0, partidas);
+    return partidas;
+}
+
 // The book's one-part listing upright, with the large amounts of
 // LlenaLibro (hundreds of millions): on every upright sheet, with one field
 // or five, the heading and each row keep to their line, each item ending
@@ -1474,28 +1499,43 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaVertical)
             const auto imprime = [&](Modelo& modelo) { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Portrait); };
             ASSERT_TRUE(ImprimeEnPapel(papel, LlenaLibro, imprime));
             const DocumentoImpreso& doc = captura.documentos.back();
-            // The heading and the rows: from the heading's "Nº" to the
-            // page number.
-            TramoTextos filas;
-            bool enCabecera = false;
-            for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
-                enCabecera = enCabecera || op.texto == QStringLiteral("Nº");
-                if (enCabecera && op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
-                    filas.push_back(&op);
-            }
-            ASSERT_FALSE(filas.empty());
-            filas.pop_back();   // the page number
-            const std::vector<TramoTextos> lineas = DeIzquierdaADerecha(filas);
-            EXPECT_EQ(lineas.size(), 3u) << "the heading and the two entries";
-            QStringList partidas;
-            for (const TramoTextos& linea : lineas)
-                CompruebaFilaTabla(linea, 0, partidas);
-            EXPECT_EQ(T(partidas), T({}));
+            size_t lineas = 0;
+            EXPECT_EQ(T(LineasDelListado(doc, lineas)), T({}));
+            EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
             EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         }
     }
 }
 
+// The same listing on a turned sheet with the amounts at 999.999.999,99
+// (the base, the tax, the amount and the balance of both entries): the
+// heading and each row keep to their line there too.
+TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaGirada)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        if (!papel.horizontal)
+            continue;
+        for (const QStringList& campos : {QStringList{QStringLiteral("Destinatario")}, kCincoCampos}) {
+            SCOPED_TRACE(std::string(papel.nombre) + ", " + std::to_string(campos.size()) + " campos");
+            const auto llena = [](Modelo& modelo) {
+                LlenaLibro(modelo);
+                for (int j = 1; j <= modelo.Apuntes.Num(); ++j) {
+                    Apunte& a = modelo.Apuntes[j];
+                    a.CantidadApunte = 1000;
+                    a.PrecioApunte = 999999.99f;
+                    a.TotalApunte = 999999999.99f;
+                }
+            };
+            const auto imprime = [&](Modelo& modelo) { ImprimeLibroEnUnaParte(modelo, campos, QPageLayout::Landscape); };
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, imprime));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            size_t lineas = 0;
+            EXPECT_EQ(T(LineasDelListado(doc, lineas)), T({}));
+            EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+        }
+    }
+}
 
 // An expense invoice with the widest value of every column of its list:
 // amounts at 999.999.999,99, a long supplier, form of payment and account.
