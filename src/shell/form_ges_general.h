@@ -4,6 +4,7 @@
 
 #include "ventanas/copia_seguridad.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -157,6 +158,8 @@ private:
     QList<QPushButton*> banda_;
     QWidget* panelLateral_ = nullptr;
     QList<QToolButton*> grupoCampo_, grupoExplotacion_, grupoMaestros_;
+    // The named entries and buttons while the commands are tied to them.
+    QHash<QString, QObject*> ordenes_;
     QTimer* timer1_ = nullptr;
     QColor colorCaraBoton_, colorResalteBoton_;
     CopiaSeguridad copiaSeguridad_;

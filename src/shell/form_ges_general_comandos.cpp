@@ -68,26 +68,38 @@ QWidget* FormGesGeneral::CreaHub(const QString& ventana)
 }
 
 // A command whose window exists: the menu entry, toolbar key or button named
-// `nombre`, when this window has one, enabled and tied to `accion`.
+// `nombre`, when this window has one, enabled and tied to `accion`. A menu
+// entry or key comes before a button of the same name.
 void FormGesGeneral::ConectaOrden(const char* nombre, std::function<void()> accion)
 {
-    const QString n = QString::fromUtf8(nombre);
-    if (QAction* a = findChild<QAction*>(n)) {
+    QObject* orden = ordenes_.value(QString::fromUtf8(nombre));
+    if (auto* a = qobject_cast<QAction*>(orden)) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, std::move(accion));
-    } else if (auto* b = findChild<QAbstractButton*>(n)) {
+    } else if (auto* b = qobject_cast<QAbstractButton*>(orden)) {
         b->setEnabled(true);
         connect(b, &QAbstractButton::clicked, this, std::move(accion));
     }
 }
 
 // The commands whose windows exist, by the part of the program they open.
+// The window's entries and buttons are found by name once for all of them:
+// looking each up through the whole window weighed on the start.
 void FormGesGeneral::ConectaHubs()
 {
+    auto anota = [this](QObject* o) {
+        if (!ordenes_.contains(o->objectName()))
+            ordenes_.insert(o->objectName(), o);
+    };
+    for (QAction* a : findChildren<QAction*>())
+        anota(a);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        anota(b);
     ConectaExplotacion();
     ConectaCuaderno();
     ConectaLibro();
     ConectaMaestros();
+    ordenes_.clear();
 }
 
 // The holding hub's entries, the crop plan and the stores.
