@@ -13,6 +13,7 @@
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -739,15 +740,15 @@ TEST(FormGesGastosIngresos, UnaActivacionDuranteLaExportacionNoLista)
         ruta = r;
         return true;
     });
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
     int activaciones = 0;
-    AlAbrirseModal([&](QDialog*) {
-        w.Activa();
-        ++activaciones;
-    });
-    Pulsa(w, "Exportar");
-    EstableceEsperaDialogoProgreso(espera);
+    {
+        const ProgresoInmediato inmediato;
+        AlAbrirseModal([&](QDialog*) {
+            w.Activa();
+            ++activaciones;
+        });
+        Pulsa(w, "Exportar");
+    }
     SustituyeAbreDocumento(nullptr);
     EXPECT_EQ(activaciones, 1);
     EXPECT_EQ(w.Listados(), listados);

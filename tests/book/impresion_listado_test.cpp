@@ -10,6 +10,7 @@
 #include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -327,8 +328,7 @@ TEST(ImpresionListado, CancelarElProgresoNoImprimeNada)
     std::vector<Apunte> libro(20000, Entrada(Dia(2025, 3, 10), true, 2));
     LibroImpreso l(libro);
     auto& w = l.Abre();
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     for (const std::optional<QStringList>& campos : {std::optional<QStringList>(QStringList{QStringLiteral("Cultivo")}),
                                                       std::optional<QStringList>()}) {
         SCOPED_TRACE(campos ? "una parte" : "dos partes");
@@ -336,12 +336,7 @@ TEST(ImpresionListado, CancelarElProgresoNoImprimeNada)
         RespondeImpresion("CmdOk", [&](QDialog* d) {
             if (campos)
                 EligeCampos(*d, *campos);
-            AlAbrirseModal([&](QDialog* progreso) {
-                auto* barra = qobject_cast<QProgressDialog*>(progreso);
-                ASSERT_NE(barra, nullptr) << progreso->objectName().toStdString();
-                texto = barra->labelText();
-                barra->findChild<QPushButton*>()->click();
-            });
+            CancelaProgresoAlAbrirse(&texto);
         });
         {
             GuionTest sinPreguntas;
@@ -352,7 +347,6 @@ TEST(ImpresionListado, CancelarElProgresoNoImprimeNada)
         EXPECT_TRUE(l.Terminada());
         EXPECT_EQ(l.m.ImpresionCancelada, 0);
     }
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_EQ(l.m.Apuntes.Num(), 20000);
 }
 

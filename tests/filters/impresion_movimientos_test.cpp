@@ -5,6 +5,7 @@
 #include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -209,22 +210,15 @@ TEST(ImpresionMovimientos, CancelarElProgresoNoImprime)
     for (int k = 0; k < 20000; ++k)
         r.Añade(Gasto(10));
     auto& w = r.Abre();
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* barra = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(barra, nullptr) << d->objectName().toStdString();
-            texto = barra->labelText();
-            barra->findChild<QPushButton*>()->click();
-        });
+        CancelaProgresoAlAbrirse(&texto);
     });
     {
         GuionTest sinPreguntas;
         Pulsa(w, "Imprimir");
     }
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_EQ(texto, QStringLiteral("Preparando el listado de gastos e ingresos..."));
     EXPECT_TRUE(r.captura.documentos.empty());
     EXPECT_EQ(r.m.ImpresionCancelada, 0);

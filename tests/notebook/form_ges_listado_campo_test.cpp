@@ -7,6 +7,7 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventana_texto.h"
 #include "support/ventanas.h"
 
@@ -314,8 +315,7 @@ TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
     for (QDirIterator it(e.carpeta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
         antes << it.next();
 
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
     bool ventanaCuaderno = false;
     AlAbrirseModal([&](QDialog* d) {
@@ -336,7 +336,6 @@ TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
             true);
     });
     AbreListadoCampo(*e.m, nullptr);
-    EstableceEsperaDialogoProgreso(espera);
 
     EXPECT_EQ(texto, QStringLiteral("Preparando el cuaderno de campo..."));
     EXPECT_FALSE(ventanaCuaderno);
@@ -404,8 +403,7 @@ TEST(FormGesListadoCampo, LasVentanasRespondenMientrasSeEscribe)
     }
     e.m->ModoEditorTexto = 5;
     VentanasDe v(300);
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     int pulsos = 0;
     QTimer reloj;
     reloj.setInterval(1);
@@ -431,7 +429,6 @@ TEST(FormGesListadoCampo, LasVentanasRespondenMientrasSeEscribe)
     });
     buscador.start();
     AbreListadoCampo(*e.m, nullptr);
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_GT(pulsosAlAbrirse, 5);
     EXPECT_TRUE(enVentanas);
 }

@@ -9,6 +9,7 @@
 #include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/progreso.h"
 
 #include <gtest/gtest.h>
 
@@ -77,17 +78,10 @@ TEST_F(EnvioImpresion, PdfCompletoConSuNombreYSinRestos)
 TEST_F(EnvioImpresion, CanceladoDejaElFicheroComoEstaba)
 {
     EscribeBytes(pdf, QByteArray("el de ayer"));
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* progreso = qobject_cast<QProgressDialog*>(d);
-        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-        texto = progreso->labelText();
-        progreso->findChild<QPushButton*>()->click();
-    });
+    CancelaProgresoAlAbrirse(&texto);
     const ResultadoEnvio envio = EnviaDocumento(Documento(pdf, 20000));
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_EQ(envio, ResultadoEnvio::Cancelado);
     EXPECT_EQ(texto, QStringLiteral("Imprimiendo..."));
     EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));

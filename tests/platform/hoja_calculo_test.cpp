@@ -5,6 +5,7 @@
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/hoja_leida.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -147,22 +148,15 @@ TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
         abiertos << r;
         return true;
     });
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* progreso = qobject_cast<QProgressDialog*>(d);
-        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-        texto = progreso->labelText();
-        Pulsa(progreso->findChild<QPushButton*>());
-    });
+    CancelaProgresoAlAbrirse(&texto);
     QString ruta;
     {
         GuionTest sinAvisos;
         ruta = ExportaHojaCalculo(nullptr, hoja, carpeta.path() + QStringLiteral("/Exportaciones"),
                                   QStringLiteral("Fitosanitarios"));
     }
-    EstableceEsperaDialogoProgreso(espera);
     SustituyeAbreDocumento(nullptr);
 
     EXPECT_EQ(texto, QStringLiteral("Exportando la hoja de cálculo..."));
@@ -248,20 +242,14 @@ TEST(HojaCalculo, UnaRejillaCanceladaNoDejaFichero)
 {
     QTemporaryDir carpeta;
     RejillaContada r(200000);
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
-    AlAbrirseModal([&](QDialog* d) {
-        auto* progreso = qobject_cast<QProgressDialog*>(d);
-        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-        Pulsa(progreso->findChild<QPushButton*>());
-    });
+    const ProgresoInmediato inmediato;
+    CancelaProgresoAlAbrirse();
     QString ruta;
     {
         GuionTest sinAvisos;
         ruta = ExportaHojaCalculo(nullptr, r.Hoja(), carpeta.path() + QStringLiteral("/Exportaciones"),
                                   QStringLiteral("Rejilla"));
     }
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_TRUE(ruta.isEmpty());
     EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "reports/reports.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventana_texto.h"
 #include "support/ventanas.h"
 
@@ -743,13 +744,6 @@ struct VentanasPequenas {
     int antes;
 };
 
-// The progress dialog shown at once, while the test runs.
-struct ProgresoInmediato {
-    ProgresoInmediato() { EstableceEsperaDialogoProgreso(0); }
-    ~ProgresoInmediato() { EstableceEsperaDialogoProgreso(antes); }
-    int antes = EsperaDialogoProgreso();
-};
-
 // `n` pest counts, the first ones with a harmful and a useful insect line
 // each, of an agent of the master.
 void ConteosLargos(Modelo& m, int n)
@@ -819,12 +813,7 @@ TEST(FormRich, UnInformeCanceladoNoAbreLaVentana)
         e.m->ModoEditorTexto = 0;
         const ProgresoInmediato inmediato;
         QString texto;
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-            progreso->findChild<QPushButton*>()->click();
-        });
+        CancelaProgresoAlAbrirse(&texto);
         EXPECT_EQ(AbreFormRich(*e.m, nullptr, modal), nullptr);
         EXPECT_EQ(texto, QStringLiteral("Preparando el informe..."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -851,10 +840,7 @@ TEST(FormRich, LasDireccionesCanceladasDejanElInformeComoEstaba)
         m.Asesores[k] = m.Asesores[1];
 
     const ProgresoInmediato inmediato;
-    AlAbrirseModal([](QDialog* d) {
-        ASSERT_NE(qobject_cast<QProgressDialog*>(d), nullptr) << d->objectName().toStdString();
-        d->findChild<QPushButton*>()->click();
-    });
+    CancelaProgresoAlAbrirse();
     QPushButton* b = Boton(*v, QStringLiteral("BotonDirecciones"));
     Pulsa(b);
     EXPECT_EQ(b->text(), QStringLiteral("Incluir direcciones"));

@@ -12,6 +12,7 @@
 #include "support/ayuda.h"
 #include "support/filas.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <QDialog>
 #include <QProgressDialog>
@@ -148,22 +149,15 @@ TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
         t.CultivoTratamiento = QStringLiteral("Olivo");
     }
     TodasLasMarcas(m);
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-            progreso->findChild<QPushButton*>()->click();
-        });
+        CancelaProgresoAlAbrirse(&texto);
     });
     {
         GuionTest sinAvisos;
         ImprimeCuadernoCampo(nullptr, m);
     }
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_EQ(texto, QStringLiteral("Preparando el cuaderno de explotación..."));
     EXPECT_TRUE(captura.documentos.empty());
     ExpectSinMarcas(m);

@@ -14,6 +14,7 @@
 #include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -399,8 +400,7 @@ TEST_F(OrdenesImpresas, ListaAlLimiteConSuProgresoFueraDeLasVentanas)
 {
     OrdenesAlLimite(m);
     const int n = m.Ordenes.Num();
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
         AlAbrirseModal([&](QDialog* d) {
@@ -410,7 +410,6 @@ TEST_F(OrdenesImpresas, ListaAlLimiteConSuProgresoFueraDeLasVentanas)
         });
     });
     ImprimeListaOrdenes(nullptr, m);
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_EQ(texto, QStringLiteral("Preparando las órdenes de tratamiento..."));
     ASSERT_EQ(captura.documentos.size(), 1u);
     const QStringList textos = captura.Textos();
@@ -427,20 +426,14 @@ TEST_F(OrdenesImpresas, ListaCanceladaNoImprimeNada)
     OrdenesAlLimite(m);
     m.DestinatarioBloqueDatos = QStringLiteral("Antes");
     m.EdicionOrden.Seleccion = 99999;
-    const int espera = EsperaDialogoProgreso();
-    EstableceEsperaDialogoProgreso(0);
+    const ProgresoInmediato inmediato;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            progreso->findChild<QPushButton*>()->click();
-        });
+        CancelaProgresoAlAbrirse();
     });
     {
         GuionTest sinAvisos;
         ImprimeListaOrdenes(nullptr, m);
     }
-    EstableceEsperaDialogoProgreso(espera);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(m.ImpresionCancelada, 0);
     EXPECT_EQ(m.DestinatarioBloqueDatos, QStringLiteral("Antes"));

@@ -1,0 +1,18 @@
+#pragma once
+// The progress dialog in tests: shown at once, and cancelled as it opens.
+
+#include "platform/progreso.h"
+
+#include <QString>
+
+// While it lives, the progress dialog shows at once instead of after its
+// wait; the wait is put back afterwards.
+struct ProgresoInmediato {
+    ProgresoInmediato() { EstableceEsperaDialogoProgreso(0); }
+    ~ProgresoInmediato() { EstableceEsperaDialogoProgreso(antes); }
+    int antes = EsperaDialogoProgreso();
+};
+
+// The progress dialog, when it opens as the next modal dialog: its text kept
+// in `*texto` when one is given, and its Cancelar pressed.
+void CancelaProgresoAlAbrirse(QString* texto = nullptr);
