@@ -28,6 +28,7 @@
 #include "platform/rejilla.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
+#include "support/volcado.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -1407,6 +1408,16 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
         EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
+}
+
+// The order of an ordinary adviser on an upright A4 sheet, the sheet the
+// form was drawn for, held byte for byte: what a longer value changes
+// leaves an ordinary order where it stands.
+TEST_F(ImpresionesEnPapel, OrdenDeTratamientoEnA4ComoSiempre)
+{
+    ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaOrdenTratamiento,
+                               [](Modelo& modelo) { ImprimeOrdenTratamiento(nullptr, modelo); }));
+    ComparaConSalida(VolcadoDocumento(captura.documentos.back()), QStringLiteral("orden_tratamiento_a4"));
 }
 
 
