@@ -489,11 +489,6 @@ bool Impresora::AjustaTextoAnterior(double x)
     return true;
 }
 
-FuenteImpresa Impresora::FuenteQueCabe(const QString& texto) const
-{
-    return FuenteQueCabe(Fuente(), texto, (ScaleWidth() - CurrentX) * escalaX_);
-}
-
 FuenteImpresa Impresora::FuenteQueCabe(FuenteImpresa f, const QString& texto, double hueco) const
 {
     // Trailing blanks leave no ink.
@@ -518,18 +513,25 @@ FuenteImpresa Impresora::FuenteQueCabe(FuenteImpresa f, const QString& texto, do
 
 void Impresora::Texto(const QString& texto)
 {
+    TextoHasta(texto, ScaleWidth());
+}
+
+void Impresora::TextoHasta(const QString& texto, double fin)
+{
     if (texto.isEmpty())
         return;
+    if (fin <= CurrentX + kTolerancia || fin > ScaleWidth())
+        fin = ScaleWidth();
     OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Texto);
     op.x = CurrentX * escalaX_;
     op.y = CurrentY * escalaY_;
     op.texto = texto;
+    const FuenteImpresa f = Fuente();
+    const double hueco = (fin - CurrentX) * escalaX_;
     // A text without trailing blanks is all ink: when it fits as it is, the
     // width it was fitted with is the width the cursor moves by, and it is
     // measured once instead of twice.
     if (!texto.endsWith(QLatin1Char(' '))) {
-        const FuenteImpresa f = Fuente();
-        const double hueco = (ScaleWidth() - CurrentX) * escalaX_;
         const double ancho = metricas_->AnchoTexto(f, texto);
         if (hueco <= 0 || ancho <= hueco + kTolerancia) {
             op.fuente = f;
@@ -537,7 +539,7 @@ void Impresora::Texto(const QString& texto)
             return;
         }
     }
-    op.fuente = FuenteQueCabe(texto);
+    op.fuente = FuenteQueCabe(f, texto, hueco);
     CurrentX += metricas_->AnchoTexto(op.fuente, texto) / escalaX_;
 }
 

@@ -194,6 +194,10 @@ public:
     // not fit, squeezed to end at the edge; one that starts past the edge
     // has no room and stands as it is.
     void Texto(const QString& texto);
+    // Texto, ending by `fin` (in the units of the scale) as it ends by the
+    // right edge: the cell of a ruled table, whose rule stands before the
+    // edge. A `fin` at or left of the cursor leaves only the edge.
+    void TextoHasta(const QString& texto, double fin);
     // A whole number, with a blank before it (the place of its sign) and
     // one after it.
     void Numero(qint64 numero);
@@ -238,9 +242,6 @@ public:
 
 private:
     FuenteImpresa Fuente() const;
-    // The font `texto` prints in at the cursor: the one in effect, narrowed
-    // when it would run past the right edge.
-    FuenteImpresa FuenteQueCabe(const QString& texto) const;
     // `f`, or the narrower or squeezed font `texto` fits in `hueco` mm with.
     FuenteImpresa FuenteQueCabe(FuenteImpresa f, const QString& texto, double hueco) const;
     // The last text drawn, fitted to end a blank short of `x` when it stands

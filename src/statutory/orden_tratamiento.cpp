@@ -15,6 +15,8 @@
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 
+#include <iterator>
+
 namespace {
 
 const QString kTituloFormOrden = QStringLiteral("Arial");
@@ -23,6 +25,11 @@ const QString kValorFormOrden = QStringLiteral("tahoma");
 
 // How much higher than its label a value prints.
 constexpr double kSubeValorOrden = 0.4;
+// The sides of every box of the form, and the room kept between a rule and
+// a text.
+constexpr double kIzquierdaFormOrden = 22.5;
+constexpr double kDerechaFormOrden = 190;
+constexpr double kHolguraFormOrden = 0.25;
 
 // A number as a print statement gives it: a blank in place of the plus sign,
 // the system's form, a blank after.
@@ -147,8 +154,35 @@ bool LugarFormOrden(Impresora& p, const Orden& o)
     return true;
 }
 
-// One line of the product table; every item open, so that the next line's
-// first item starts a new line.
+// The rules of the products table from its left-hand side to its right:
+// cell n lies between the n-th and the next.
+constexpr double kRayasProductosFormOrden[] = {kIzquierdaFormOrden, 45, 84, 132, 148, 157, 168, 177.5,
+                                               kDerechaFormOrden};
+
+// An item of a product line in its ruled cell, at `columna`: moved left, no
+// further than the cell's start, when it would run past the cell's
+// right-hand rule, and narrowed when even so it would. A large quantity or
+// a long unit then stays in its cell and on its product's row, instead of
+// running over the rule and taking the rest of the line a row lower. A
+// column past the table's right-hand side (a font much wider than the ones
+// the frame was drawn for) keeps its item where the column puts it.
+void CeldaFormOrden(Impresora& p, int celda, int columna, const QString& texto)
+{
+    const double izquierda = kRayasProductosFormOrden[celda] + kHolguraFormOrden;
+    const double derecha = kRayasProductosFormOrden[celda + 1] - kHolguraFormOrden;
+    double x = p.XColumna(columna);
+    if (x < kDerechaFormOrden) {
+        qsizetype tinta = texto.size();
+        while (tinta > 0 && texto.at(tinta - 1) == QLatin1Char(' '))
+            --tinta;
+        x = qMax(izquierda, qMin(x, derecha - p.TextWidth(texto.left(tinta))));
+    }
+    p.CurrentX = x;
+    p.TextoHasta(texto, derecha);
+}
+
+// One line of the product table. Its first item goes to its column on a
+// new line; the rest stand each in its cell of that line.
 void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k)
 {
     const ColumnasLineaOrden& l = LineaOrden(k);
@@ -158,30 +192,27 @@ void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k
     const QString registro = f ? f->RegistroFitosanitario : QString();
     const QString composicion = f ? f->FormuladoFitosanitario : QString();
     p.CurrentY += 0.75;
-    p.Imprime(int((12.0 - double(registro.size())) / 2 + 16), registro, false);
-    p.Imprime(30, producto.left(18), false);
-    p.Imprime(55, composicion.left(23), false);
+    const int columnaRegistro = int((12.0 - double(registro.size())) / 2 + 16);
+    p.Tab(columnaRegistro);
+    CeldaFormOrden(p, 0, columnaRegistro, registro);
+    CeldaFormOrden(p, 1, 30, producto.left(18));
+    CeldaFormOrden(p, 2, 55, composicion.left(23));
     const float cantidad = o.*l.Cantidad;
     if (cantidad != 0)
-        p.Imprime(89, NumeroFormOrden(cantidad), false);
+        CeldaFormOrden(p, 3, 89, NumeroFormOrden(cantidad));
     const QString& unidad = o.*l.Unidad;
     if (!unidad.isEmpty() && cantidad != 0)
-        p.Imprime(100 - int(unidad.size()), unidad, false);
+        CeldaFormOrden(p, 4, 100 - int(unidad.size()), unidad);
     const float dosis = o.*l.Dosis;
     if (dosis != 0)
-        p.Imprime(104, NumeroFormOrden(dosis), false);
+        CeldaFormOrden(p, 5, 104, NumeroFormOrden(dosis));
     // The dose unit goes with the dose: a dose never stands without it.
     const QString& unidadDosis = o.*l.UnidadDosis;
     if (!unidadDosis.isEmpty() && dosis != 0)
-        p.Imprime(116 - int(unidadDosis.size()), unidadDosis, false);
+        CeldaFormOrden(p, 6, 116 - int(unidadDosis.size()), unidadDosis);
     const double plazo = PlazoSeguridadOrden(o, k);
-    if (plazo != 0) {
-        // A dose unit wider than its characters' average ("%") may end past
-        // the interval's column: the interval stays on its product's row.
-        const int columna = l.PsEntero ? 118 : 116;
-        p.CurrentX = qMin(p.CurrentX, (columna - 1) * p.AnchoColumna());
-        p.Imprime(columna, NumeroFormOrden(plazo), false);
-    }
+    if (plazo != 0)
+        CeldaFormOrden(p, 7, l.PsEntero ? 118 : 116, NumeroFormOrden(plazo));
 }
 
 void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
@@ -273,8 +304,8 @@ void FirmasFormOrden(const Modelo& m, Impresora& p, const Orden& o)
 // right side, the bottom and the left side, each from where the last ended.
 void CajaFormOrden(Impresora& p, double arriba, double abajo)
 {
-    constexpr double izquierda = 22.5;
-    constexpr double derecha = 190;
+    constexpr double izquierda = kIzquierdaFormOrden;
+    constexpr double derecha = kDerechaFormOrden;
     p.Linea(izquierda, arriba, derecha, arriba);
     p.Linea(derecha, arriba, derecha, abajo);
     p.Linea(derecha, abajo, izquierda, abajo);
@@ -295,8 +326,8 @@ void MarcoFormOrden(Impresora& p)
     CajaFormOrden(p, 94, 129);
     for (double y : {99.0, 104.0, 109.0, 114.0, 119.0, 124.0})
         p.Linea(22.5, y, 190, y);
-    for (double x : {45.0, 84.0, 132.0, 148.0, 157.0, 168.0, 177.5})
-        p.Linea(x, 94, x, 129);
+    for (size_t n = 1; n + 1 < std::size(kRayasProductosFormOrden); ++n)
+        p.Linea(kRayasProductosFormOrden[n], 94, kRayasProductosFormOrden[n], 129);
     CajaFormOrden(p, 143, 149);
     p.Linea(105, 143, 105, 149);
     CajaFormOrden(p, 162, 168);

@@ -826,6 +826,42 @@ TEST(TextoEnElBorde, EstrechoYLuegoApretado)
     EXPECT_EQ(T(FueraDelArea(tresPrimeras)), T({}));
 }
 
+// A text ended by a rule as by the right edge: whole when it fits before
+// the rule, else in the narrow face, else squeezed to end there; a rule at
+// or left of the cursor leaves only the edge.
+TEST(TextoEnElBorde, HastaUnaRayaComoHastaElBorde)
+{
+    const QString texto = QStringLiteral("Tierra arable de regadío");
+    const struct {
+        const char* caso;
+        double raya;   // from the start, in the text's widths
+        const char* familia;
+        bool apretado;
+    } casos[] = {
+        {"cabe", 1.01, "Liberation Sans", false},
+        {"cabe en la estrecha", 0.9, "Liberation Sans Narrow", false},
+        {"solo apretado", 0.5, "Liberation Sans Narrow", true},
+        {"raya detrás del cursor", -0.1, "Liberation Sans", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CapturaImpresion captura;
+        SustituyeMetricasImpresion(nullptr);
+        Impresora p;
+        p.EscalaMilimetros();
+        p.CurrentX = 20;
+        const double raya = 20 + c.raya * p.TextWidth(texto);
+        p.TextoHasta(texto, raya);
+        const auto ops = TextosDePagina(p.Documento().paginas[0]);
+        ASSERT_EQ(ops.size(), 1u);
+        EXPECT_EQ(ops[0].fuente.Familia, QString::fromUtf8(c.familia));
+        EXPECT_EQ(ops[0].fuente.Ancho < 100, c.apretado);
+        if (c.raya > 0) {
+            EXPECT_LE(p.CurrentX, raya + 1e-6);
+        }
+    }
+}
+
 // With CeldasEnLinea a column left of the cursor keeps the line when the
 // text drawn last stands on it left of the column: that text is fitted to
 // end a blank short of the column, in the narrow face or squeezed. Without
@@ -1406,6 +1442,168 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
         ASSERT_EQ(doc.paginas.size(), 1u);
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
         EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+    }
+}
+
+// The texts of a page that run into one another: two texts whose lines
+// share more than a quarter of their height and whose ink overlaps across.
+QStringList TextosQueSeTocan(const DocumentoImpreso& doc)
+{
+    QStringList toques;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const std::vector<OperacionImpresa> textos = TextosDePagina(doc.paginas[n]);
+        for (size_t i = 0; i < textos.size(); ++i)
+            for (size_t j = i + 1; j < textos.size(); ++j) {
+                const OperacionImpresa& a = textos[i];
+                const OperacionImpresa& b = textos[j];
+                const double altoA = MetricasSistema().AltoLinea(a.fuente);
+                const double altoB = MetricasSistema().AltoLinea(b.fuente);
+                const double comun = qMin(a.y + altoA, b.y + altoB) - qMax(a.y, b.y);
+                const double cruce = qMin(FinDeTinta(a), FinDeTinta(b)) - qMax(a.x, b.x);
+                if (a.texto.trimmed().isEmpty() || b.texto.trimmed().isEmpty() || comun < qMin(altoA, altoB) / 4
+                    || cruce < 0.1)
+                    continue;
+                toques << QStringLiteral("página %1: «%2» en (%3, %4) y «%5» en (%6, %7)")
+                              .arg(n + 1)
+                              .arg(a.texto.trimmed().left(30))
+                              .arg(a.x, 0, 'f', 1)
+                              .arg(a.y, 0, 'f', 1)
+                              .arg(b.texto.trimmed().left(30))
+                              .arg(b.x, 0, 'f', 1)
+                              .arg(b.y, 0, 'f', 1);
+            }
+    }
+    return toques;
+}
+
+// The texts of a framed form that stand, at the height of one of its boxes,
+// left of the box or past its right-hand side.
+QStringList TextosFueraDeSusCajas(const DocumentoImpreso& doc)
+{
+    QStringList fuera;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const auto& ops = doc.paginas[n].operaciones;
+        double izquierda = 1e9;
+        double derecha = -1e9;
+        for (const OperacionImpresa& raya : ops)
+            if (raya.tipo == OperacionImpresa::Tipo::Linea && raya.x == raya.x2) {
+                izquierda = qMin(izquierda, raya.x);
+                derecha = qMax(derecha, raya.x);
+            }
+        for (const OperacionImpresa& texto : ops) {
+            if (texto.tipo != OperacionImpresa::Tipo::Texto || texto.texto.trimmed().isEmpty())
+                continue;
+            const double medio = texto.y + MetricasSistema().AltoLinea(texto.fuente) / 2;
+            for (const OperacionImpresa& lado : ops) {
+                // The left-hand side of a box, from its top to its bottom.
+                if (lado.tipo != OperacionImpresa::Tipo::Linea || lado.x != lado.x2 || lado.x != izquierda
+                    || medio < qMin(lado.y, lado.y2) || medio > qMax(lado.y, lado.y2))
+                    continue;
+                if (texto.x < izquierda - 0.01 || FinDeTinta(texto) > derecha + 0.01)
+                    fuera << QStringLiteral("página %1: «%2» de %3 a %4 mm en %5")
+                                 .arg(n + 1)
+                                 .arg(texto.texto.trimmed().left(30))
+                                 .arg(texto.x, 0, 'f', 1)
+                                 .arg(FinDeTinta(texto), 0, 'f', 1)
+                                 .arg(texto.y, 0, 'f', 1);
+                break;
+            }
+        }
+    }
+    return fuera;
+}
+
+// The texts of the products table that stand outside its rows: the eight
+// headings in the first row, each product line's items in a row below it.
+QStringList TextosFueraDeLasFilasDeProductos(const DocumentoImpreso& doc)
+{
+    // The table's rules across, in the form's units, and millimetres per
+    // unit on an upright A4 sheet.
+    const double filas[] = {94, 99, 104, 109, 114, 119, 124, 129};
+    const double escala = AreaImprimible(doc.ajustes).height() / 296;
+    const std::vector<OperacionImpresa> textos = TextosDePagina(doc.paginas.front());
+    QStringList fuera;
+    bool enTabla = false;
+    int cabeceras = 0;
+    for (const OperacionImpresa& op : textos) {
+        if (op.texto == QStringLiteral("Nº registro"))
+            enTabla = true;
+        if (op.texto == QStringLiteral("MAQUINARIA UTILIZADA"))
+            break;
+        if (!enTabla || op.texto.trimmed().isEmpty())
+            continue;
+        const double medio = (op.y + MetricasSistema().AltoLinea(op.fuente) / 2) / escala;
+        const bool cabecera = cabeceras++ < 8;
+        const bool dentro = cabecera ? medio > filas[0] && medio < filas[1] : medio > filas[1] && medio < filas[7];
+        if (!dentro)
+            fuera << QStringLiteral("«%1» en %2 mm").arg(op.texto.trimmed()).arg(op.y, 0, 'f', 1);
+    }
+    return fuera;
+}
+
+// An order with the longest and largest values its fields take, a case at
+// a time, on an upright A4 sheet: every text stays inside its frame and its
+// cell, clear of the texts beside it, and the product lines keep to the
+// table's rows.
+TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
+{
+    const struct {
+        const char* caso;
+        std::function<void(Orden&)> cambia;
+        std::function<void(Fitosanitario&)> registro = [](Fitosanitario&) {};
+    } casos[] = {
+        {"cantidad grande", [](Orden& o) { o.Cantidad1Orden = 12345.6f; }},
+        {"unidades de 6 y 7 letras",
+         [](Orden& o) {
+             o.Unidad1Orden = QStringLiteral("Kilos.");
+             o.Producto2Orden = QStringLiteral("Aceite de parafina");
+             o.Cantidad2Orden = 25;
+             o.Unidad2Orden = QStringLiteral("Gramos.");
+         }},
+        {"dosis grande y su unidad larga",
+         [](Orden& o) {
+             o.Dosis1Orden = 12345.6f;
+             o.UnidadDosis1Orden = QStringLiteral("cc./Hl.");
+         }},
+        {"registro, nombre y composición en mayúsculas",
+         [](Orden& o) { o.Producto1Orden = QStringLiteral("OXICLORURO DE COBRE 50 WP"); },
+         [](Fitosanitario& f) {
+             f.NombreComercialFitosanitario = QStringLiteral("OXICLORURO DE COBRE 50 WP");
+             f.RegistroFitosanitario = QStringLiteral("ES-00123456/2026-AB");
+             f.FormuladoFitosanitario = QStringLiteral("OXICLORURO DE COBRE 50% [WP]");
+         }},
+        {"cada línea con sus cifras más largas",
+         [](Orden& o) {
+             for (int k = 1; k <= kLineasOrden; ++k) {
+                 const ColumnasLineaOrden& l = LineaOrden(k);
+                 o.*l.Producto = QStringLiteral("OXICLORURO DE COBRE");
+                 o.*l.Cantidad = 9999999;
+                 o.*l.Unidad = QStringLiteral("Litros.");
+                 o.*l.Dosis = 12345.6f;
+                 o.*l.UnidadDosis = QStringLiteral("gr./Hl.");
+                 if (l.PsEntero)
+                     o.*l.PsEntero = 32767;
+                 else
+                     o.*l.PsDecimal = 12345.6f;
+             }
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto llena = [&](Modelo& modelo) {
+            LlenaOrdenTratamiento(modelo);
+            c.cambia(modelo.Ordenes[1]);
+            c.registro(modelo.Fitosanitarios[1]);
+        };
+        ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], llena,
+                                   [](Modelo& modelo) { ImprimeOrdenTratamiento(nullptr, modelo); }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
+        EXPECT_EQ(T(TextosFueraDeSusCajas(doc)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLasFilasDeProductos(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
 }
