@@ -215,17 +215,43 @@ void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k
         CeldaFormOrden(p, 7, l.PsEntero ? 118 : 116, NumeroFormOrden(plazo));
 }
 
+// "Volumen caldo= 1500 Lt." on the heading's line: at column 65, or a blank
+// after the heading where the heading's capitals run past that column. A
+// line lower it would stand in the table's header row and push the header
+// into the first product's row. Where its three parts would pass the
+// table's right-hand side they are narrowed, each in the same proportion,
+// to end before it.
+void VolumenFormOrden(Impresora& p, float volumen)
+{
+    const QString etiqueta = QStringLiteral("Volumen caldo= ");
+    const QString valor = NumeroFormOrden(volumen);
+    const QString litros = QStringLiteral(" Lt.");
+    p.FontName = kValorFormOrden;
+    const double anchoValor = p.TextWidth(valor);
+    const double anchoLitros = p.TextWidth(litros);
+    p.FontName = kEtiquetaFormOrden;
+    const double anchoEtiqueta = p.TextWidth(etiqueta);
+    const double x = qMax(p.XColumna(65), p.CurrentX + p.TextWidth(QStringLiteral(" ")));
+    const double hueco = kDerechaFormOrden - kHolguraFormOrden - x;
+    const double parte = qMin(1.0, hueco / (anchoEtiqueta + anchoValor + anchoLitros));
+
+    p.CurrentY += kSubeValorOrden;
+    p.CurrentX = x;
+    p.TextoHasta(etiqueta, x + anchoEtiqueta * parte);
+    p.CurrentY -= kSubeValorOrden;
+    p.FontName = kValorFormOrden;
+    p.TextoHasta(valor, x + (anchoEtiqueta + anchoValor) * parte);
+    p.TextoHasta(litros, x + (anchoEtiqueta + anchoValor + anchoLitros) * parte);
+    p.FinLinea();
+}
+
 void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
 {
     p.CurrentY = 89.5;
     p.FontName = kValorFormOrden;
     p.Imprime(16, QStringLiteral("PRODUCTOS FITOSANITARIOS A EMPLEAR Y CONDICIONES DE USO"), false);
-    if (o.VolumenCaldoOrden > 0) {
-        p.CurrentY += kSubeValorOrden;
-        CampoFormOrden(p, 65, QStringLiteral("Volumen caldo= "), NumeroFormOrden(o.VolumenCaldoOrden), false);
-        p.Texto(QStringLiteral(" Lt."));
-        p.FinLinea();
-    }
+    if (o.VolumenCaldoOrden > 0)
+        VolumenFormOrden(p, o.VolumenCaldoOrden);
     p.CurrentY += 0.5;
     p.FontName = kValorFormOrden;
     const std::pair<int, const char*> cabeceras[] = {{17, "Nº registro"}, {33, "Nombre comercial"},

@@ -1553,6 +1553,8 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
         std::function<void(Orden&)> cambia;
         std::function<void(Fitosanitario&)> registro = [](Fitosanitario&) {};
     } casos[] = {
+        {"volumen de caldo", [](Orden& o) { o.VolumenCaldoOrden = 1500; }},
+        {"volumen de caldo grande", [](Orden& o) { o.VolumenCaldoOrden = 123456.7f; }},
         {"cantidad grande", [](Orden& o) { o.Cantidad1Orden = 12345.6f; }},
         {"unidades de 6 y 7 letras",
          [](Orden& o) {
