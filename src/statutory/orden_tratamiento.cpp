@@ -25,10 +25,11 @@ const QString kValorFormOrden = QStringLiteral("tahoma");
 
 // How much higher than its label a value prints.
 constexpr double kSubeValorOrden = 0.4;
-// The sides of every box of the form, and the room kept between a rule and
-// a text.
+// The sides of every box of the form, the rule down the middle of the
+// boxes split in two, and the room kept between a rule and a text.
 constexpr double kIzquierdaFormOrden = 22.5;
 constexpr double kDerechaFormOrden = 190;
+constexpr double kMitadFormOrden = 105;
 constexpr double kHolguraFormOrden = 0.25;
 
 // A number as a print statement gives it: a blank in place of the plus sign,
@@ -265,21 +266,40 @@ void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
         LineaProductoFormOrden(m, p, o, k);
 }
 
+// A label and its value in a box of the machinery row, between the rules at
+// `izquierda` and `derecha`: the label at `columna`, where the form centres
+// the pair, but never left of the box, where a long value would put it; the
+// value, open, narrowed where it would pass the box's right-hand rule. Each
+// keeps to its box and to the row's line, which a label left of the
+// cursor would leave for the next.
+void CampoEnCajaFormOrden(Impresora& p, int columna, double izquierda, double derecha, const QString& etiqueta,
+                          const QString& valor)
+{
+    p.FontName = kEtiquetaFormOrden;
+    p.CurrentX = qMax(p.XColumna(columna), izquierda + kHolguraFormOrden);
+    p.Texto(etiqueta);
+    if (valor.isEmpty())
+        return;
+    p.CurrentY -= kSubeValorOrden;
+    p.FontName = kValorFormOrden;
+    p.TextoHasta(valor, derecha - kHolguraFormOrden);
+}
+
 // Machinery and weather; true when the weather was printed.
 bool MaquinariaFormOrden(Impresora& p, const Orden& o)
 {
     EncabezadoFormOrden(p, 134, QStringLiteral("MAQUINARIA UTILIZADA"));
     p.CurrentY += 1 + kSubeValorOrden;
     const QString maquinaria = QStringLiteral("Maquinaria: ");
-    EtiquetaFormOrden(p, CentradaFormOrden(6, 51, maquinaria + o.MaquinariaOrden), maquinaria);
-    if (!o.MaquinariaOrden.isEmpty())
-        ValorFormOrden(p, o.MaquinariaOrden.left(30), false);
+    CampoEnCajaFormOrden(p, CentradaFormOrden(6, 51, maquinaria + o.MaquinariaOrden), kIzquierdaFormOrden,
+                         kMitadFormOrden, maquinaria, o.MaquinariaOrden.left(30));
     p.CurrentY += kSubeValorOrden;
     const QString clima = QStringLiteral("Climatología: ");
-    EtiquetaFormOrden(p, CentradaFormOrden(45, 51, clima + o.ClimaOrden), clima);
+    CampoEnCajaFormOrden(p, CentradaFormOrden(45, 51, clima + o.ClimaOrden), kMitadFormOrden, kDerechaFormOrden,
+                         clima, o.ClimaOrden.left(30));
     if (o.ClimaOrden.isEmpty())
         return false;
-    ValorFormOrden(p, o.ClimaOrden.left(30), true);
+    p.FinLinea();
     return true;
 }
 

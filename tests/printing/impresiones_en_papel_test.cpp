@@ -1575,6 +1575,16 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
              f.RegistroFitosanitario = QStringLiteral("ES-00123456/2026-AB");
              f.FormuladoFitosanitario = QStringLiteral("OXICLORURO DE COBRE 50% [WP]");
          }},
+        {"maquinaria y clima de 30 letras",
+         [](Orden& o) {
+             o.MaquinariaOrden = QStringLiteral("Pulverizador hidroneumático 2");
+             o.ClimaOrden = QStringLiteral("Nublado con viento de levante");
+         }},
+        {"maquinaria y clima más largos",
+         [](Orden& o) {
+             o.MaquinariaOrden = QString(60, QLatin1Char('M'));
+             o.ClimaOrden = QString(60, QLatin1Char('W'));
+         }},
         {"cada línea con sus cifras más largas",
          [](Orden& o) {
              for (int k = 1; k <= kLineasOrden; ++k) {
