@@ -196,6 +196,26 @@ void BloqueRegistro::Fin()
 
 // --- the frame ---
 
+namespace {
+
+// Row `fila` of the report: once in the all-records run (no `elegidos`),
+// once per pick of its key in the other.
+void ImprimeFilaInforme(const InformeRegistros& informe, BloqueRegistro& bloque, const ElegidosImpresion* elegidos,
+                        int fila)
+{
+    if (informe.Incluye && !informe.Incluye(bloque.m, fila))
+        return;
+    if (!elegidos) {
+        informe.Bloque(bloque, fila, true);
+        return;
+    }
+    for (int vez = elegidos->Veces(informe.Clave(bloque.m, fila)); vez > 0; --vez)
+        informe.Bloque(bloque, fila, false);
+    CompruebaSaltoPagina(bloque.p);
+}
+
+} // namespace
+
 void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& informe)
 {
     EstadoEdicion& edicion = m.*informe.Edicion;
@@ -224,19 +244,17 @@ void ImprimeInformeRegistros(QWidget* padre, Modelo& m, const InformeRegistros& 
     const FilasImpresas filas = todos || informe.SeleccionLimitaElegidos ? FilasAImprimir(edicion.Seleccion, numFilas)
                                                                          : FilasImpresas{1, numFilas};
     BloqueRegistro bloque(m, p);
-    for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
-        if (informe.Incluye && !informe.Incluye(m, fila))
-            continue;
-        if (todos) {
-            informe.Bloque(bloque, fila, true);
-            continue;
-        }
-        for (int vez = elegidos.Veces(informe.Clave(m, fila)); vez > 0; --vez)
-            informe.Bloque(bloque, fila, false);
-        CompruebaSaltoPagina(p);
-    }
+    // Each row is a step, printed or not; a cancelled report keeps the
+    // hub's selection.
+    const bool completo =
+        PreparaPaginas(padre, m, p, QStringLiteral("Preparando el informe..."), filas.Hasta - filas.Desde + 1, [&] {
+            for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
+                ImprimeFilaInforme(informe, bloque, todos ? nullptr : &elegidos, fila);
+                p.Cuenta();
+            }
+        });
 
-    if (TerminaDocumento(padre, m, p))
+    if (completo && TerminaDocumento(padre, m, p))
         edicion.Seleccion = 0;
     edicion.Imprimiendo = 0;
 }

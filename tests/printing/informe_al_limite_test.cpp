@@ -7,15 +7,21 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "platform/progreso.h"
 #include "printing/claves_impresion.h"
 #include "printing/informe_registros.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
 
 namespace prueba_informe_al_limite_test {
 
@@ -71,6 +77,105 @@ TEST(InformeAlLimite, TodosElegidosComoTodos)
     EXPECT_EQ(textos.count(LineaFila(8)), 1);
     EXPECT_LT(textos.indexOf(LineaFila(1)), textos.indexOf(LineaFila(7)));
     EXPECT_LT(textos.lastIndexOf(LineaFila(7)), textos.indexOf(LineaFila(n)));
+}
+
+// The work reports at the row limit, each a line and a data block of its
+// worker.
+InformeRegistros InformePartesConDatos(Modelo& m)
+{
+    const int n = Tabla<Parte>::MaxFilas;
+    m.Partes.Redimensiona(n);
+    m.Destinatarios.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        m.Partes[k].FechaParte = 45000 + k % 365;
+        m.Partes[k].TrabajadorParte = QStringLiteral("Trabajador %1").arg(k);
+        m.Destinatarios[k].NombreDestinatario = QStringLiteral("Trabajador %1").arg(k);
+        m.Destinatarios[k].PoblacionDestinatario = QStringLiteral("Lorca");
+    }
+    InformeRegistros informe;
+    informe.Titulo = QStringLiteral("INFORME");
+    informe.Edicion = &Modelo::EdicionParte;
+    informe.Filas = [](const Modelo& mm) { return mm.Partes.Num(); };
+    informe.Clave = ClaveParte;
+    informe.Bloque = [](BloqueRegistro& b, int fila, bool) {
+        b.p.Imprime(10, LineaFila(fila));
+        b.DatosDestinatario(b.m.Partes[fila].TrabajadorParte);
+        b.Fin();
+    };
+    return informe;
+}
+
+// A report of 32767 records is laid out on a thread of its own with its
+// progress dialog, and prints every record with its data block; the hub's
+// selection and the kind flag go back to 0.
+TEST(InformeAlLimite, ConSuProgreso)
+{
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+    const InformeRegistros informe = InformePartesConDatos(m);
+    ProgresoInmediato alInstante;
+    QString texto;
+    m.EdicionParte.Imprimiendo = -1;
+    m.EdicionParte.Seleccion = 99999;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            texto = progreso->labelText();
+        });
+    });
+    ImprimeInformeRegistros(nullptr, m, informe);
+    EXPECT_EQ(texto, QStringLiteral("Preparando el informe..."));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("Lorca")), m.Partes.Num());
+    EXPECT_EQ(textos.count(LineaFila(m.Partes.Num())), 1);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, m.Partes[m.Partes.Num()].TrabajadorParte);
+    EXPECT_EQ(m.EdicionParte.Seleccion, 0);
+    EXPECT_EQ(m.EdicionParte.Imprimiendo, 0);
+}
+
+// Cancelled once it has begun, the report prints nothing, says nothing, and
+// leaves the hub's selection and the printing helpers' texts as they were;
+// the kind flag goes back to 0 all the same.
+TEST(InformeAlLimite, CanceladoNoDejaNada)
+{
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    CapturaImpresion captura;
+    const InformeRegistros informe = InformePartesConDatos(m);
+    ProgresoInmediato alInstante;
+    m.EdicionParte.Imprimiendo = -1;
+    m.EdicionParte.Seleccion = 99999;
+    m.DestinatarioBloqueDatos = QStringLiteral("Antes");
+    bool avanzado = false;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog* d) {
+            auto* progreso = qobject_cast<QProgressDialog*>(d);
+            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+            // Some records laid out first: the cancel finds the data
+            // block's name changed.
+            QElapsedTimer reloj;
+            reloj.start();
+            while (progreso->value() < 1 && reloj.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            avanzado = progreso->value() >= 1;
+            progreso->findChild<QPushButton*>()->click();
+        });
+    });
+    {
+        GuionTest sinAvisos;
+        ImprimeInformeRegistros(nullptr, m, informe);
+    }
+    EXPECT_TRUE(avanzado);
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+    EXPECT_EQ(m.EdicionParte.Seleccion, 99999);
+    EXPECT_EQ(m.EdicionParte.Imprimiendo, 0);
+    EXPECT_EQ(m.DestinatarioBloqueDatos, QStringLiteral("Antes"));
 }
 
 } // namespace
