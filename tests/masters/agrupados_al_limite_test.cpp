@@ -48,10 +48,12 @@ struct MaestrosAlLimite {
         }
     }
 
-    // The best of two printouts' times, each through the dialog's OK.
+    // The best of three printouts' times, each through the dialog's OK: a
+    // loaded machine only ever adds time, and once in a full parallel run it
+    // added more than the margin to one side.
     qint64 Impresion(const std::function<void()>& imprime)
     {
-        return MejorTiempoDeTrabajo(2, [&] {
+        return MejorTiempoDeTrabajo(3, [&] {
             RespondeImpresion("CmdOk");
             imprime();
         });
