@@ -1790,44 +1790,78 @@ bool EnLaPagina(const DocumentoImpreso& doc, const QString& texto)
     return false;
 }
 
-// The expense-invoice list printed as its grid shows, its columns wider
-// than an upright A4: on every sheet each column prints under its heading,
-// the last ones (the tax, the total, the form of payment, the account)
-// too, the whole grid shrunk in one proportion to the printable width
-// instead of them being left off without a word.
-TEST_F(ImpresionesEnPapel, FacturasDeGastosConTodasSusColumnas)
+// The stores of a holding with the widest values of their lists: a
+// movement of each store, its product named in 80 characters (the product
+// column widens with it) and its quantity at 999.999.999,99, and the
+// harvest invoice of LlenaFactura; the store window opens on `pestaña`.
+void LlenaAlmacen(Modelo& m, int pestaña)
 {
+    LlenaFactura(m);
+    PreparaExplotacion(m, QStringLiteral("Sur"));
+    const QString producto = Largo(80, QStringLiteral("Abono nitrogenado de liberación lenta "));
+    for (const TipoAlmacen almacen : {TipoAlmacen::MateriasPrimas, TipoAlmacen::Cosechas})
+        AgregaMovimiento(m, almacen, {kFecha, producto, 999999999.99f, 1, true, QStringLiteral("Kg.")});
+    m.PestañaAlmacen = qint16(pestaña);
+}
+
+// A list printed as its grid shows, by its "Imprimir".
+struct RejillaConImpresion {
+    const char* nombre;
+    std::function<void(Modelo&)> llena;
+    QWidget* (*abre)(Modelo&, QWidget*);
+    const char* grid;
+    int columnas;
+};
+
+// Every list printed as its grid shows, with the widest values, on every
+// sheet: each column prints under its heading, the last ones too (an
+// invoice's tax, total, form of payment and account; a movement's amount),
+// the whole grid shrunk in one proportion to the printable width when its
+// columns are wider, instead of them being left off without a word.
+TEST_F(ImpresionesEnPapel, CadaRejillaConTodasSusColumnas)
+{
+    const RejillaConImpresion rejillas[] = {
+        {"facturas de gastos", LlenaFacturaGastos, AbreFacturasGastos, "GridFacturas", 11},
+        {"almacén de materias primas", [](Modelo& m) { LlenaAlmacen(m, 1); }, AbreAlmacen, "GridAlmacen", 7},
+        {"almacén de cosechas", [](Modelo& m) { LlenaAlmacen(m, 2); }, AbreAlmacen, "GridAlmacen", 7},
+        {"facturas de cosechas", [](Modelo& m) { LlenaAlmacen(m, 3); }, AbreAlmacen, "GridAlmacen", 7},
+    };
     for (const PapelPrueba& papel : kPapelesPrueba) {
-        SCOPED_TRACE(papel.nombre);
-        QStringList cabecera;
-        QStringList fila;
-        // The paper chosen in a print dialog; the list prints without one.
-        const auto imprime = [&](Modelo& modelo) {
-            QPointer<QWidget> lista = AbreFacturasGastos(modelo, nullptr);
-            ASSERT_TRUE(lista);
-            const Rejilla* grid = Hijo<Rejilla>(lista.data(), "GridFacturas");
-            cabecera = Fila(grid, 0);
-            fila = Fila(grid, 1);
-            if (PideImpresion(nullptr, modelo))
-                Pulsa(*lista, "ImprimirAlmacenCosecha");
-            delete lista.data();
-        };
-        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaFacturaGastos, imprime));
-        ASSERT_EQ(cabecera.size(), 11);
-        const DocumentoImpreso& doc = captura.documentos.back();
-        ASSERT_EQ(doc.paginas.size(), 1u);
-        const double ancho = AreaImprimible(doc.ajustes).width();
-        int cajas = 0;
-        for (const OperacionImpresa& op : doc.paginas[0].operaciones)
-            if (op.tipo == OperacionImpresa::Tipo::Caja) {
-                ++cajas;
-                EXPECT_LE(op.x2, ancho + 1e-6);
-            }
-        EXPECT_EQ(cajas, 22) << "the heading and the invoice, eleven cells each";
-        for (const QString& texto : cabecera)
-            EXPECT_TRUE(EnLaPagina(doc, texto)) << texto.toStdString() << T(doc.paginas[0].Textos());
-        EXPECT_EQ(fila.last(), QStringLiteral("Caja rural"));
-        EXPECT_TRUE(EnLaPagina(doc, fila.last())) << T(doc.paginas[0].Textos());
+        for (const RejillaConImpresion& rejilla : rejillas) {
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + rejilla.nombre);
+            QStringList cabecera;
+            QStringList fila;
+            // The paper chosen in a print dialog; the list prints without one.
+            const auto imprime = [&](Modelo& modelo) {
+                QPointer<QWidget> lista = rejilla.abre(modelo, nullptr);
+                ASSERT_TRUE(lista);
+                const Rejilla* grid = Hijo<Rejilla>(lista.data(), rejilla.grid);
+                cabecera = Fila(grid, 0);
+                fila = Fila(grid, 1);
+                if (PideImpresion(nullptr, modelo))
+                    Pulsa(*lista, "ImprimirAlmacenCosecha");
+                delete lista.data();
+            };
+            const size_t antes = captura.documentos.size();
+            ASSERT_TRUE(ImprimeEnPapel(papel, rejilla.llena, imprime));
+            ASSERT_EQ(captura.documentos.size(), antes + 1);
+            ASSERT_EQ(cabecera.size(), rejilla.columnas);
+            const DocumentoImpreso& doc = captura.documentos.back();
+            ASSERT_EQ(doc.paginas.size(), 1u);
+            const double ancho = AreaImprimible(doc.ajustes).width();
+            int cajas = 0;
+            for (const OperacionImpresa& op : doc.paginas[0].operaciones)
+                if (op.tipo == OperacionImpresa::Tipo::Caja) {
+                    ++cajas;
+                    EXPECT_LE(op.x2, ancho + 1e-6);
+                }
+            EXPECT_EQ(cajas, 2 * rejilla.columnas) << "the heading and the row, every cell";
+            for (const QString& texto : cabecera)
+                if (!texto.trimmed().isEmpty())
+                    EXPECT_TRUE(EnLaPagina(doc, texto)) << texto.toStdString() << T(doc.paginas[0].Textos());
+            ASSERT_FALSE(fila.last().isEmpty());
+            EXPECT_TRUE(EnLaPagina(doc, fila.last())) << fila.last().toStdString() << T(doc.paginas[0].Textos());
+        }
     }
 }
 
