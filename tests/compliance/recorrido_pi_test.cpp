@@ -86,14 +86,10 @@ TEST(RecorridoPI, DeLosEstadosALosConteosImpresos)
             Pulsa(*d, "Aceptar");
         });
     EXPECT_EQ(Columna(r.Grid("GridPlagas"), 2, 3), (QStringList{"Mosca", "Crisopa", ""}));
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-        abiertos << ruta;
-        return true;
-    });
+    VisorFalso visor;
     Pulsa(*r.pi, "BotonExcelPlagas");
-    ASSERT_EQ(abiertos.size(), 1);
-    EXPECT_TRUE(QFile::exists(abiertos[0]));
+    ASSERT_EQ(visor.abiertos.size(), 1);
+    EXPECT_TRUE(QFile::exists(visor.abiertos[0]));
 
     // The products recommended for the olive and its pest.
     Pulsa(*r.pi, "BotonProducto");
@@ -153,7 +149,6 @@ TEST(RecorridoPI, DeLosEstadosALosConteosImpresos)
         EXPECT_EQ(texto.count(QStringLiteral("Fauna perjudicial: H: 0 L: 0 A: 12 Mosca")), 2) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Repetir"))) << texto.toStdString();
     }
-    SustituyeAbreDocumento(nullptr);
     QString informe;
     r.Abre("TextoJustificacion", [&informe](QDialog* d) {
         if (auto* f = qobject_cast<FormRich*>(d))

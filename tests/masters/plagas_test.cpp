@@ -162,11 +162,8 @@ TEST(EditorPlagas, VerFichaYFoto)
     p.FotoPlaga = programa;
     e.m->Plagas[2].FichaPlaga = QStringLiteral("suelta.pdf");
 
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& ruta) {
-        abiertos << ruta;
-        return true;
-    });
+    const VisorFalso visor;
+    const QStringList& abiertos = visor.abiertos;
     {
         auto f = EditorEnFila<FormGesPlagas>(*e.m, e.m->EdicionPlaga, 1);
         EXPECT_EQ(Caja(*f, "TextFicha")->text(), QStringLiteral("ficha.pdf"));
@@ -190,7 +187,6 @@ TEST(EditorPlagas, VerFichaYFoto)
         Pulsa(*f, "Cancelar");
     }
     EXPECT_EQ(abiertos.size(), 1);
-    SustituyeAbreDocumento(nullptr);
 }
 
 } // namespace prueba_plagas_test

@@ -30,7 +30,6 @@ struct Banco : ConCampaña {
         AñadeDestinatarios(*m, {"Lab Agro"}, "Laboratorios");
         AñadeDestinatarios(*m, {"Bodega Sur"}, "Otros");
     }
-    ~Banco() { SustituyeAbreDocumento({}); }
 
     std::unique_ptr<Editor> Nuevo() { return EditorNuevo<Editor>(*m, m->Analisis, m->EdicionAnalisis); }
     std::unique_ptr<Editor> Edita(int fila) { return EditorEnFila<Editor>(*m, m->EdicionAnalisis, fila); }
@@ -102,11 +101,7 @@ TEST(EditorAnalisis, VerArchivoSoloAbreDocumentos)
                 f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser);
         }
         b.Agrega(ConFichero(ruta));
-        QStringList abiertos;
-        SustituyeAbreDocumento([&](const QString& r) {
-            abiertos << r;
-            return true;
-        });
+        const VisorFalso visor;
         auto w = b.Edita(1);
         EXPECT_EQ(Caja(*w, "TextFichero")->text(), NombreFicheroAnalisis(ruta));
         {
@@ -115,7 +110,7 @@ TEST(EditorAnalisis, VerArchivoSoloAbreDocumentos)
                 g.EsperaQueEmpiece(Dialogo::Tipo::Aviso, QStringLiteral("Por seguridad no se abre "));
             Pulsa(*w, "VerArchivo");
         }
-        EXPECT_EQ(abiertos.size(), c.abre ? 1 : 0);
+        EXPECT_EQ(visor.abiertos.size(), c.abre ? 1 : 0);
         Pulsa(*w, "Cancelar");
     }
 }

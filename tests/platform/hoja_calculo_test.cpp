@@ -143,11 +143,7 @@ TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
     HojaCalculo hoja = Ejemplo();
     for (int k = 0; k < 200000; ++k)
         hoja.Filas.push_back({QString::number(k), QStringLiteral("Producto %1").arg(k), QStringLiteral("12,5")});
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
+    const VisorFalso visor;
     const ProgresoInmediato inmediato;
     QString texto;
     CancelaProgresoAlAbrirse(&texto);
@@ -157,11 +153,10 @@ TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
         ruta = ExportaHojaCalculo(nullptr, hoja, carpeta.path() + QStringLiteral("/Exportaciones"),
                                   QStringLiteral("Fitosanitarios"));
     }
-    SustituyeAbreDocumento(nullptr);
 
     EXPECT_EQ(texto, QStringLiteral("Exportando la hoja de cálculo..."));
     EXPECT_TRUE(ruta.isEmpty());
-    EXPECT_TRUE(abiertos.isEmpty());
+    EXPECT_TRUE(visor.abiertos.isEmpty());
     EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }
 

@@ -135,11 +135,7 @@ TEST(SalidasHistorial, ExportarSinProgramaDiceDondeSeGuardo)
 {
     ConSalidas e;
     auto w = e.Abre();
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
+    const VisorFalso visor;
     SustituyeHayPrograma([](const QString&) { return false; });
     QStringList avisos;
     {
@@ -151,8 +147,7 @@ TEST(SalidasHistorial, ExportarSinProgramaDiceDondeSeGuardo)
             avisos << p.texto;
     }
     SustituyeHayPrograma(nullptr);
-    SustituyeAbreDocumento(nullptr);
-    EXPECT_TRUE(abiertos.isEmpty());
+    EXPECT_TRUE(visor.abiertos.isEmpty());
     const QStringList hojas = QDir(e.Ruta(QStringLiteral("Exportaciones"))).entryList(QDir::Files);
     ASSERT_EQ(hojas.size(), 1);
     ASSERT_EQ(avisos.size(), 1);
@@ -168,16 +163,10 @@ TEST(SalidasHistorial, ExportaLaRejillaEntera)
     auto w = e.Abre();
     Elige(*w, "ComboListarFincas", QStringLiteral("Norte"));
     ASSERT_EQ(w->NumListado(), 2);
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
-    {
+    const QStringList abiertos = DocumentosAbiertos([&w] {
         GuionTest sinAvisos;
         Pulsa(*w, "ExportarListado");
-    }
-    SustituyeAbreDocumento(nullptr);
+    });
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_TRUE(abiertos[0].startsWith(e.Ruta(QStringLiteral("Exportaciones/Historial 20"))));
     EXPECT_TRUE(abiertos[0].endsWith(QStringLiteral(".xlsx")));

@@ -458,16 +458,12 @@ TEST(FormGesGeneral, BlocDeNotasSoloAbreUnDocumento)
     Entorno e;
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos](const QString& r) {
-        abiertos << r;
-        return true;
-    });
+    const VisorFalso visor;
     const QString ruta = e.Ruta(QStringLiteral("Notas.txt"));
     auto* accion = w.findChild<QAction*>(QStringLiteral("MenuBlocNotasWindows"));
     ASSERT_NE(accion, nullptr);
     accion->trigger();
-    EXPECT_EQ(abiertos, QStringList{QFileInfo(ruta).canonicalFilePath()}) << "made empty and opened";
+    EXPECT_EQ(visor.abiertos, QStringList{QFileInfo(ruta).canonicalFilePath()}) << "made empty and opened";
 
     EscribeBytes(ruta, "#!/bin/sh\nrm -rf ~\n");
     {
@@ -476,8 +472,7 @@ TEST(FormGesGeneral, BlocDeNotasSoloAbreUnDocumento)
                                                + QStringLiteral(": es un programa o un lanzador, no un documento."));
         accion->trigger();
     }
-    SustituyeAbreDocumento(nullptr);
-    EXPECT_EQ(abiertos.size(), 1);
+    EXPECT_EQ(visor.abiertos.size(), 1);
 }
 
 // The current holding's folder loses the writer's leftover temporaries at

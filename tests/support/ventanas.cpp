@@ -367,14 +367,22 @@ Escritorio::~Escritorio()
 
 QStringList DocumentosAbiertos(const std::function<void()>& accion, bool abre)
 {
-    QStringList abiertos;
-    SustituyeAbreDocumento([&abiertos, abre](const QString& ruta) {
+    const VisorFalso visor(abre);
+    accion();
+    return visor.abiertos;
+}
+
+VisorFalso::VisorFalso(bool abre)
+{
+    SustituyeAbreDocumento([this, abre](const QString& ruta) {
         abiertos << ruta;
         return abre;
     });
-    accion();
+}
+
+VisorFalso::~VisorFalso()
+{
     SustituyeAbreDocumento(nullptr);
-    return abiertos;
 }
 
 void Escritorio::Abre(const QUrl& url)

@@ -265,6 +265,19 @@ private:
 // opened them.
 QStringList DocumentosAbiertos(const std::function<void()>& accion, bool abre = true);
 
+// Stands in for the desktop's viewer while it lives: the documents the
+// program asks it to open are noted in `abiertos` (by path), and `abre` is
+// its answer, whether a program opened them. The desktop is given back
+// however the test ends, an ASSERT's early return too, so the tests after it
+// never call a stand-in that writes into a finished test's variables.
+struct VisorFalso {
+    explicit VisorFalso(bool abre = true);
+    ~VisorFalso();
+    VisorFalso(const VisorFalso&) = delete;
+    VisorFalso& operator=(const VisorFalso&) = delete;
+    QStringList abiertos;
+};
+
 // Decides what the network check answers while it lives.
 struct Red {
     explicit Red(bool hay);
