@@ -156,8 +156,9 @@ TEST(ImpresionPI, NotasLargasEnterasDentroDelPapel)
                     resto += o.texto;
                     EXPECT_EQ(o.fuente.Ancho, 100) << "a line squeezed to fit: " << o.texto.toStdString();
                 }
-                if (o.texto == corte)
+                if (o.texto == corte) {
                     EXPECT_EQ(o.fuente.Ancho, 100) << "the first line squeezed to fit";
+                }
                 cortado = cortado || o.texto == corte;
             }
         EXPECT_TRUE(cortado);

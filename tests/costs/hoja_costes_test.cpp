@@ -176,8 +176,9 @@ TEST(CuotasAmortizacion, LasDebidasCadaDiaSonLasQueYaCayeron)
                 const RangoCuotas r = CuotasDebidasDe(a, PeriodoCuotas{}, DiaOle(hoy));
                 ASSERT_EQ(r.cuantas, caidas) << inicio.toString(Qt::ISODate).toStdString() << " period " << periodo
                                              << " on " << hoy.toString(Qt::ISODate).toStdString();
-                if (caidas > 0)
+                if (caidas > 0) {
                     EXPECT_EQ(r.primera, 0);
+                }
             }
         }
 }

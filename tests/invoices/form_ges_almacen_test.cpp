@@ -472,8 +472,9 @@ TEST_F(VentanaAlmacen, EnA5CadaColumnaEnProporcionALaDeA4)
         EXPECT_NEAR(ops[i].x, antes[i].x * proporcion, 1e-6);
         EXPECT_NEAR(ops[i].y, antes[i].y * proporcion, 1e-6);
         EXPECT_NEAR(ops[i].x2, antes[i].x2 * proporcion, 1e-6);
-        if (ops[i].tipo == OperacionImpresa::Tipo::Texto)
+        if (ops[i].tipo == OperacionImpresa::Tipo::Texto) {
             EXPECT_NEAR(ops[i].fuente.Puntos, antes[i].fuente.Puntos * proporcion, 1e-6);
+        }
         if (ops[i].tipo == OperacionImpresa::Tipo::Caja) {
             ++cajas;
             EXPECT_LE(ops[i].x2, ancho + 1e-6);

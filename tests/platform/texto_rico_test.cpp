@@ -392,8 +392,9 @@ TEST(TextoRico, UnFicheroQueNoSePuedeAbrirDejaElTextoComoEstaba)
         QString error;
         EXPECT_FALSE(t.AbreRtf(c.ruta, &error));
         EXPECT_FALSE(error.isEmpty());
-        if (*c.motivo)
+        if (*c.motivo) {
             EXPECT_EQ(error.toStdString(), c.motivo);
+        }
         EXPECT_EQ(t.TextoPlano(), QStringLiteral("se queda"));
     }
 }
