@@ -76,6 +76,19 @@ std::unique_ptr<Modelo>& ModeloCompartido()
     return m;
 }
 
+void SinSelecciones(Modelo& m)
+{
+    for (EstadoEdicion* e :
+         {&m.EdicionExplotacion,  &m.EdicionFinca,         &m.EdicionParcela,      &m.EdicionAsesor,
+          &m.EdicionMaquina,      &m.EdicionCultivo,       &m.EdicionCategoria,    &m.EdicionSubcategoria,
+          &m.EdicionDestinatario, &m.EdicionFitosanitario, &m.EdicionFertilizante, &m.EdicionLabor,
+          &m.EdicionTratamiento,  &m.EdicionAnalisis,      &m.EdicionAbonado,      &m.EdicionRiego,
+          &m.EdicionCosecha,      &m.EdicionRevision,      &m.EdicionPersona,      &m.EdicionParte,
+          &m.EdicionPlantacion,   &m.EdicionMantenimiento, &m.EdicionDesinfeccion, &m.EdicionEstructural,
+          &m.EdicionRastrojo,     &m.EdicionResiduo,       &m.EdicionActuacion})
+        e->Seleccion = 0;
+}
+
 void InformaCargaMedia(const char* momento)
 {
     QFile f(QStringLiteral("/proc/loadavg"));

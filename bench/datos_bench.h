@@ -24,6 +24,9 @@ void CargaGrupos(Modelo& m);
 // on first use, let go with reset() (before the application object goes,
 // where windows use it).
 std::unique_ptr<Modelo>& ModeloCompartido();
+// Every selection of the holding hub cleared: a printout or a report of the
+// hub then covers every row of its table.
+void SinSelecciones(Modelo& m);
 
 // Prints the machine's load average (1, 5 and 15 minutes) and when it was
 // read: a timing means little on a loaded machine.

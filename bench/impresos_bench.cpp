@@ -15,19 +15,6 @@
 
 namespace {
 
-// Every hub selection cleared: the printout covers every row.
-void SinSeleccionesImpresas(Modelo& m)
-{
-    for (EstadoEdicion* e :
-         {&m.EdicionExplotacion, &m.EdicionFinca,       &m.EdicionParcela,      &m.EdicionAsesor,
-          &m.EdicionMaquina,     &m.EdicionCultivo,     &m.EdicionTratamiento,  &m.EdicionAnalisis,
-          &m.EdicionAbonado,     &m.EdicionRiego,       &m.EdicionCosecha,      &m.EdicionRevision,
-          &m.EdicionPersona,     &m.EdicionLabor,       &m.EdicionPlantacion,   &m.EdicionMantenimiento,
-          &m.EdicionDesinfeccion, &m.EdicionEstructural, &m.EdicionRastrojo,    &m.EdicionResiduo,
-          &m.EdicionActuacion})
-        e->Seleccion = 0;
-}
-
 struct Impreso {
     const char* nombre;
     void (*imprime)(QWidget*, Modelo&);
@@ -64,7 +51,7 @@ void ImprimeTodo(benchmark::State& estado)
     Modelo& m = *ModeloCompartido();
     estado.SetLabel(impreso.nombre);
     MideImpresion(estado, [&] {
-        SinSeleccionesImpresas(m);
+        SinSelecciones(m);
         if (impreso.edicion)
             (m.*impreso.edicion).Imprimiendo = -1;
         impreso.imprime(nullptr, m);

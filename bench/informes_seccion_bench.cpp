@@ -14,18 +14,6 @@
 
 namespace {
 
-// Every hub selection cleared: the report covers every row.
-void SinSelecciones(Modelo& m)
-{
-    for (EstadoEdicion* e :
-         {&m.EdicionExplotacion, &m.EdicionFinca,        &m.EdicionParcela,     &m.EdicionAsesor,
-          &m.EdicionMaquina,     &m.EdicionCultivo,      &m.EdicionCategoria,   &m.EdicionSubcategoria,
-          &m.EdicionDestinatario, &m.EdicionFitosanitario, &m.EdicionFertilizante, &m.EdicionLabor,
-          &m.EdicionTratamiento, &m.EdicionAnalisis,     &m.EdicionAbonado,     &m.EdicionRiego,
-          &m.EdicionCosecha,     &m.EdicionRevision,     &m.EdicionPersona,     &m.EdicionParte})
-        e->Seleccion = 0;
-}
-
 void TextoSeccion(benchmark::State& estado)
 {
     Modelo& m = *ModeloCompartido();

@@ -208,6 +208,14 @@ struct Comparacion {
     double brutoAtomico = 0;
     int vueltas = 0;
 
+    // Runs the iteration's step once, timed as the iteration's time.
+    template <class Paso>
+    void Vuelta(benchmark::State& estado, Paso&& p)
+    {
+        paso += CronometraVuelta(estado, p);
+        ++vueltas;
+    }
+
     void Informa(benchmark::State& estado, const ProgramaLimite& l) const
     {
         const double n = qMax(1, vueltas);
@@ -222,11 +230,15 @@ struct Comparacion {
     }
 };
 
-bool Preparado(benchmark::State& estado, const ProgramaLimite& l)
+// The programme at the limit, or null with the benchmark skipped where its
+// file could not be written.
+ProgramaLimite* Preparado(benchmark::State& estado)
 {
-    if (l.bytes.isEmpty())
-        estado.SkipWithError("the programme file at the limit could not be written");
-    return !l.bytes.isEmpty();
+    ProgramaLimite* l = Limite().get();
+    if (!l->bytes.isEmpty())
+        return l;
+    estado.SkipWithError("the programme file at the limit could not be written");
+    return nullptr;
 }
 
 // The file read back and written again gives the same bytes.
@@ -243,19 +255,15 @@ bool MismosBytes(benchmark::State& estado, const ProgramaLimite& l)
 // The read the windows open with, against the plain read.
 void LimiteLee(benchmark::State& estado)
 {
-    ProgramaLimite& l = *Limite();
-    if (!Preparado(estado, l))
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
         return;
+    ProgramaLimite& l = *preparado;
     Comparacion c;
     for (auto _ : estado) {
         c.bruto += LecturaBruta(l);
-        QElapsedTimer reloj;
-        reloj.start();
-        const LecturaProgramacion lectura = AbreProgramacion(*l.m);
-        const double s = SegundosReloj(reloj);
-        estado.SetIterationTime(s);
-        c.paso += s;
-        ++c.vueltas;
+        LecturaProgramacion lectura{};
+        c.Vuelta(estado, [&] { lectura = AbreProgramacion(*l.m); });
         if (lectura != LecturaProgramacion::Exacta) {
             estado.SkipWithError("the programme file does not match the sectors");
             break;
@@ -271,9 +279,10 @@ BENCHMARK(LimiteLee)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations
 // bytes. The change flips between two values, so every save writes.
 void LimiteGraba(benchmark::State& estado)
 {
-    ProgramaLimite& l = *Limite();
-    if (!Preparado(estado, l))
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
         return;
+    ProgramaLimite& l = *preparado;
     Modelo& m = *l.m;
     AbreProgramacion(m);
     if (!GrabaFicheroProgramacion(m) || !MismosBytes(estado, l)) {
@@ -287,13 +296,7 @@ void LimiteGraba(benchmark::State& estado)
         c.brutoAtomico += EscrituraBrutaAtomica(l);
         RiegoSemana w = SemanaRiego(m, lugar, 10);
         w.Horas = qint16(w.Horas == 3 ? 4 : 3);
-        QElapsedTimer reloj;
-        reloj.start();
-        benchmark::DoNotOptimize(GrabaFicheroProgramacion(m));
-        const double s = SegundosReloj(reloj);
-        estado.SetIterationTime(s);
-        c.paso += s;
-        ++c.vueltas;
+        c.Vuelta(estado, [&] { benchmark::DoNotOptimize(GrabaFicheroProgramacion(m)); });
     }
     c.Informa(estado, l);
     // The file as it was, for the benchmarks that follow.
@@ -326,24 +329,26 @@ const char* NombreVentana(int cual)
     return cual == 0 ? "riegos" : "abonado";
 }
 
+// A benchmark of the programme windows: run on each (range 0, as
+// AbreVentanaLimite) three times, timed by hand.
+void EnLasDosVentanas(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+}
+
 // Opening, made, read and painted, against the plain read of the file.
 void LimiteAbre(benchmark::State& estado)
 {
-    ProgramaLimite& l = *Limite();
-    if (!Preparado(estado, l))
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
         return;
+    ProgramaLimite& l = *preparado;
     const int cual = int(estado.range(0));
     Comparacion c;
     for (auto _ : estado) {
         c.bruto += LecturaBruta(l);
         std::unique_ptr<VentanaPrograma> v;
-        QElapsedTimer reloj;
-        reloj.start();
-        v = AbreVentanaLimite(*l.m, cual);
-        const double s = SegundosReloj(reloj);
-        estado.SetIterationTime(s);
-        c.paso += s;
-        ++c.vueltas;
+        c.Vuelta(estado, [&] { v = AbreVentanaLimite(*l.m, cual); });
         estado.PauseTiming();
         v.reset();
         estado.ResumeTiming();
@@ -351,15 +356,16 @@ void LimiteAbre(benchmark::State& estado)
     c.Informa(estado, l);
     estado.SetLabel(NombreVentana(cual));
 }
-BENCHMARK(LimiteAbre)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LimiteAbre)->Apply(EnLasDosVentanas);
 
 // Another sector picked in the place list of the open window: its weeks
 // shown and painted (a list, against 100 ms).
 void LimiteCambiaLugar(benchmark::State& estado)
 {
-    ProgramaLimite& l = *Limite();
-    if (!Preparado(estado, l))
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
         return;
+    ProgramaLimite& l = *preparado;
     const int cual = int(estado.range(0));
     auto v = AbreVentanaLimite(*l.m, cual);
     auto* combo = v->findChild<ComboElegir*>(QStringLiteral("ComboFinca"));
@@ -376,16 +382,17 @@ void LimiteCambiaLugar(benchmark::State& estado)
     }
     estado.SetLabel(NombreVentana(cual));
 }
-BENCHMARK(LimiteCambiaLugar)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LimiteCambiaLugar)->Apply(EnLasDosVentanas);
 
 // One change as the user makes it (an irrigation week's hours typed, a
 // fertiliser week's tick clicked), then Salir: the save and the window
 // gone, against the plain write of the file's bytes.
 void LimiteSale(benchmark::State& estado)
 {
-    ProgramaLimite& l = *Limite();
-    if (!Preparado(estado, l))
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
         return;
+    ProgramaLimite& l = *preparado;
     const int cual = int(estado.range(0));
     Comparacion c;
     for (auto _ : estado) {
@@ -402,21 +409,17 @@ void LimiteSale(benchmark::State& estado)
         }
         auto* salir = v->findChild<QPushButton*>(QStringLiteral("BotonSalir"));
         estado.ResumeTiming();
-        QElapsedTimer reloj;
-        reloj.start();
-        salir->click();
-        v.reset();
-        const double s = SegundosReloj(reloj);
-        estado.SetIterationTime(s);
-        c.paso += s;
-        ++c.vueltas;
+        c.Vuelta(estado, [&] {
+            salir->click();
+            v.reset();
+        });
     }
     c.Informa(estado, l);
     estado.SetLabel(NombreVentana(cual));
     QString error;
     EscribeFicheroAtomico(l.ruta, l.bytes, &error);
 }
-BENCHMARK(LimiteSale)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(LimiteSale)->Apply(EnLasDosVentanas);
 
 } // namespace
 

@@ -20,14 +20,17 @@ inline double SegundosReloj(const QElapsedTimer& reloj)
 }
 
 // Runs `paso` once and gives its time as the iteration's, for a benchmark
-// with manual time: what the iteration does before it is not timed.
+// with manual time: what the iteration does before it is not timed. Its
+// seconds.
 template <class Paso>
-void CronometraVuelta(benchmark::State& estado, Paso&& paso)
+double CronometraVuelta(benchmark::State& estado, Paso&& paso)
 {
     QElapsedTimer reloj;
     reloj.start();
     paso();
-    estado.SetIterationTime(SegundosReloj(reloj));
+    const double s = SegundosReloj(reloj);
+    estado.SetIterationTime(s);
+    return s;
 }
 
 // The yardstick of a rich-text document: a document of the same text
