@@ -1857,8 +1857,9 @@ TEST_F(ImpresionesEnPapel, CadaRejillaConTodasSusColumnas)
                 }
             EXPECT_EQ(cajas, 2 * rejilla.columnas) << "the heading and the row, every cell";
             for (const QString& texto : cabecera)
-                if (!texto.trimmed().isEmpty())
+                if (!texto.trimmed().isEmpty()) {
                     EXPECT_TRUE(EnLaPagina(doc, texto)) << texto.toStdString() << T(doc.paginas[0].Textos());
+                }
             ASSERT_FALSE(fila.last().isEmpty());
             EXPECT_TRUE(EnLaPagina(doc, fila.last())) << fila.last().toStdString() << T(doc.paginas[0].Textos());
         }
