@@ -160,6 +160,18 @@ struct ConServidor {
     Red red;
 };
 
+// A program folder after a first start with one holding, the update server
+// set to act.example.org (never reached: these tests give the version), the
+// pages the desktop is asked to open caught, and the network up or down as
+// `hayRed` says.
+struct ConActualizador {
+    explicit ConActualizador(bool hayRed = true) : e(1), red(hayRed) {}
+    EntornoPreparado e;
+    ServidorConfigurado s{QStringLiteral("https://act.example.org/labrantis/")};
+    Escritorio navegador{{QStringLiteral("https"), QStringLiteral("http")}};
+    Red red;
+};
+
 // Loads the main window and waits until the start's check has its answers.
 void CargaYEspera(FormGesGeneral& w)
 {
@@ -452,15 +464,11 @@ TEST(NovedadesActualizarAhora, AlDiaCancelarEnCadaConfirmacionNoCierraNada)
     } casos[] = {{1}, {2}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cancelaEn);
-        Entorno e;
-        PreparaCarpeta(e, 1);
-        ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-        Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-        Red red(true);
-        FormGesGeneral w(*e.m);
+        ConActualizador a;
+        FormGesGeneral w(*a.e.m);
         ASSERT_TRUE(w.Carga());
         w.show();
-        const QByteArray registro = LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc")));
+        const QByteArray registro = LeeBytes(a.e.Ruta(QStringLiteral("Accesos.Acc")));
         {
             GuionTest guion;
             guion.Espera(Tipo::Mensaje, kDeTodasManeras, c.cancelaEn == 1 ? Respuesta::Cancelar : Respuesta::Aceptar);
@@ -471,8 +479,8 @@ TEST(NovedadesActualizarAhora, AlDiaCancelarEnCadaConfirmacionNoCierraNada)
                 EXPECT_EQ(v.titulo, kAviso);
         }
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(navegador.abiertos.isEmpty());
-        EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
+        EXPECT_TRUE(a.navegador.abiertos.isEmpty());
+        EXPECT_EQ(LeeBytes(a.e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
         w.hide();
     }
 }
@@ -508,12 +516,8 @@ TEST(NovedadesActualizarAhora, AlDiaConCopiaHaceLaCopiaAbreLaDescargaYTerminaSin
 
 TEST(NovedadesActualizarAhora, VersionNuevaUnaConfirmacionYSinCopiaSiSeCancela)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(true);
-    FormGesGeneral w(*e.m);
+    ConActualizador a;
+    FormGesGeneral w(*a.e.m);
     ASSERT_TRUE(w.Carga());
     w.VersionDisponible = QStringLiteral("3.60");
     {
@@ -521,19 +525,15 @@ TEST(NovedadesActualizarAhora, VersionNuevaUnaConfirmacionYSinCopiaSiSeCancela)
         guion.Espera(Tipo::Mensaje, kPuedeActualizar).Espera(Tipo::Mensaje, kCopia, Respuesta::Cancelar);
         Menu(w, "MenuActualizarAhora")->trigger();
     }
-    EXPECT_TRUE(QDir(e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
-    EXPECT_EQ(navegador.abiertos, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
-    EXPECT_EQ(Lectura(e).m.NumAccesos(), 1);
+    EXPECT_TRUE(QDir(a.e.m->RutaPrograma).entryList({QStringLiteral("*.Zip")}, QDir::Files).isEmpty());
+    EXPECT_EQ(a.navegador.abiertos, QStringList{QStringLiteral("https://act.example.org/labrantis/descarga/")});
+    EXPECT_EQ(Lectura(a.e).m.NumAccesos(), 1);
 }
 
 TEST(NovedadesActualizarAhora, SinRedCierraSinAbrirNada)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(false);
-    FormGesGeneral w(*e.m);
+    ConActualizador a(false);
+    FormGesGeneral w(*a.e.m);
     ASSERT_TRUE(w.Carga());
     w.show();
     {
@@ -543,24 +543,20 @@ TEST(NovedadesActualizarAhora, SinRedCierraSinAbrirNada)
             .Espera(Tipo::Mensaje, kCopia, Respuesta::Cancelar);
         Menu(w, "MenuActualizarAhora")->trigger();
     }
-    EXPECT_TRUE(navegador.abiertos.isEmpty());
+    EXPECT_TRUE(a.navegador.abiertos.isEmpty());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(Lectura(e).m.NumAccesos(), 1);
+    EXPECT_EQ(Lectura(a.e).m.NumAccesos(), 1);
 }
 
 TEST(NovedadesActualizarAhora, CopiaFallidaNoCierraElPrograma)
 {
-    Entorno e;
-    PreparaCarpeta(e, 1);
-    ServidorConfigurado s(QStringLiteral("https://act.example.org/labrantis/"));
-    Escritorio navegador({QStringLiteral("https"), QStringLiteral("http")});
-    Red red(true);
-    FormGesGeneral w(*e.m);
+    ConActualizador a;
+    FormGesGeneral w(*a.e.m);
     ASSERT_TRUE(w.Carga());
     w.show();
     // A folder where the archive should go: it cannot be written.
-    QDir().mkpath(e.Ruta(NombrePropuestoCopiaSeguridad(*e.m, QDate::currentDate()) + QStringLiteral(".Zip")));
-    const QByteArray registro = LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc")));
+    QDir().mkpath(a.e.Ruta(NombrePropuestoCopiaSeguridad(*a.e.m, QDate::currentDate()) + QStringLiteral(".Zip")));
+    const QByteArray registro = LeeBytes(a.e.Ruta(QStringLiteral("Accesos.Acc")));
     {
         GuionTest guion;
         guion.Espera(Tipo::Mensaje, kDeTodasManeras).Espera(Tipo::Mensaje, kSeCerrara).Espera(Tipo::Mensaje, kCopia);
@@ -568,8 +564,8 @@ TEST(NovedadesActualizarAhora, CopiaFallidaNoCierraElPrograma)
         Menu(w, "MenuActualizarAhora")->trigger();
     }
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(navegador.abiertos.isEmpty());
-    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
+    EXPECT_TRUE(a.navegador.abiertos.isEmpty());
+    EXPECT_EQ(LeeBytes(a.e.Ruta(QStringLiteral("Accesos.Acc"))), registro);
 }
 
 // ---- The updater window ---------------------------------------------------------
