@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/abonado_cosecha.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,10 @@ namespace prueba_abonado_cosecha_test {
 
 namespace {
 
+const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
+
 const QString kFertilizantes = QStringLiteral("Fertilizantes Olivar Ejercicio 2013.Cam");
 const QString kCosecha = QStringLiteral("Cosecha Olivar Ejercicio 2013.Cam");
-
-void PreparaCampaña(Entorno& e)
-{
-    e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
-}
 
 // Two applications; on each line row 1, then row 2. Row 1 came from week 12
 // of the sector programme and uses slots 1 and 3; row 2 was entered in the
@@ -87,7 +85,7 @@ const char* const kDosCosechas =
 TEST(Abonados, FicheroDeDosAplicacionesConHuecosPorProducto)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     const QByteArray fichero = Hex(kDosAbonados);
     EscribeBytes(e.Ruta(kFertilizantes), fichero);
     LeeFicheroAbonados(*e.m);
@@ -148,7 +146,7 @@ TEST(Abonados, FicheroDeDosAplicacionesConHuecosPorProducto)
 TEST(Abonados, ConProductosSoloEnElPrimerHuecoLosDemasVanACeroPorHuecos)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     for (int k = 1; k <= 2; ++k) {
         e.m->Abonados.Crece();
         e.m->Abonados[k].FechaAbonado = 41275;
@@ -187,7 +185,7 @@ TEST(Abonados, SinTextosCadaAplicacionOcupaCientoDoceBytes)
 {
     for (int n : {0, 1, 3}) {
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         for (int k = 1; k <= n; ++k)
             e.m->Abonados.Crece();
         ASSERT_TRUE(GrabaFicheroAbonados(*e.m));
@@ -198,7 +196,7 @@ TEST(Abonados, SinTextosCadaAplicacionOcupaCientoDoceBytes)
 TEST(Abonados, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     // Up to and including slot 1 of both rows.
     EscribeBytes(e.Ruta(kFertilizantes), Hex(kDosAbonados).left(2 + 4 + 16 + 32 + 8 + 4 + 4 + 4 + 8));
     LeeFicheroAbonados(*e.m);
@@ -214,7 +212,7 @@ TEST(Abonados, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 TEST(Abonados, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Abonados.Crece();
     e.m->Abonados[1].ProductoAbonado[10] = QStringLiteral("Urea");
     // The register of the program folder has the same word, not the same file.
@@ -227,7 +225,7 @@ TEST(Abonados, FicheroQueFaltaDejaLaTablaComoEstaba)
 TEST(Cosechas, FicheroDeDosEntradasCampoACampoYDeVuelta)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     const QByteArray fichero = Hex(kDosCosechas);
     EscribeBytes(e.Ruta(kCosecha), fichero);
     LeeFicheroCosechas(*e.m);
@@ -266,7 +264,7 @@ TEST(Cosechas, UnaEntradaSinTextoOcupaCuarentaYCuatroBytes)
 {
     for (int n : {0, 1, 5}) {
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         for (int k = 1; k <= n; ++k)
             e.m->Cosechas.Crece();
         ASSERT_TRUE(GrabaFicheroCosechas(*e.m));
@@ -277,7 +275,7 @@ TEST(Cosechas, UnaEntradaSinTextoOcupaCuarentaYCuatroBytes)
 TEST(Cosechas, FicheroCortadoYFicheroQueFalta)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Cosechas.Crece();
     e.m->Cosechas[1].LoteCosecha = QStringLiteral("L-7");
     LeeFicheroCosechas(*e.m);

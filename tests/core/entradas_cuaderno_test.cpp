@@ -16,11 +16,6 @@ namespace {
 
 const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
 
-void PreparaCampaña(Entorno& e)
-{
-    e.m->SufijoCampaña = kCampaña.sufijo;
-}
-
 } // namespace
 
 TEST(EntradasCuaderno, AnalisisByteExacto)
@@ -85,7 +80,7 @@ TEST(EntradasCuaderno, RiegoByteExactoConModoParcelaTrasLaCuenta)
         "01 00 64 00  01 00 7A 00");                       // ObservacionesRiego "d", "z"
     ASSERT_EQ(fichero.size(), 4 + 30 * 2 + 2 * 5);
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     kCampaña.LeeDe(e, "Riego ", fichero, LeeFicheroRiegos);
 
     EXPECT_EQ(e.m->ModoParcela, -1);
@@ -228,7 +223,7 @@ TEST(EntradasCuaderno, ElModoDeLugarViajaConElFicheroDeRiegos)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.bytes);
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         e.m->ModoParcela = c.modoPrevio;
         e.m->Riegos.Crece();
         kCampaña.LeeDe(e, "Riego ", Hex(c.bytes), LeeFicheroRiegos);
@@ -241,7 +236,7 @@ TEST(EntradasCuaderno, SinRiegosSeGrabanCuatroBytesConElModoActual)
 {
     for (const qint16 modo : {qint16(-1), qint16(0)}) {
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         e.m->ModoParcela = modo;
         kCampaña.CompruebaGrabado(e, "Riego ", GrabaFicheroRiegos, modo ? Hex("00 00 FF FF") : Hex("00 00 00 00"));
     }
@@ -250,7 +245,7 @@ TEST(EntradasCuaderno, SinRiegosSeGrabanCuatroBytesConElModoActual)
 TEST(EntradasCuaderno, SinFicheroRiegoSeConservanModoYFilas)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->ModoParcela = -1;
     e.m->Riegos.Crece();
     e.m->Riegos[1].FincaRiego = QStringLiteral("Sector 4");
@@ -271,7 +266,7 @@ TEST(EntradasCuaderno, FicheroQueFaltaDejaLaTablaComoEstaba)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.palabra);
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         c.agrega(*e.m);
         c.lee(*e.m);
         EXPECT_EQ(c.filas(*e.m), 1);
@@ -298,7 +293,7 @@ TEST(EntradasCuaderno, FicheroCortadoDejaVaciosLosDatosQueFaltan)
         "FF FF 00 00"
         "01 00 61");
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Partes.Redimensiona(3);
     e.m->Partes[1].TrabajadorParte = QStringLiteral("viejo");
     kCampaña.LeeDe(e, "Partes ", fichero, LeeFicheroPartes);
@@ -328,7 +323,7 @@ TEST(EntradasCuaderno, CuentaNegativaOVaciaDaTablaVacia)
     for (const char* bytes : {"00 00 00 00 00 00 60 27 E4 40 01 00 61 00", "FF FF 00 00 00 00 60 27 E4 40"}) {
         SCOPED_TRACE(bytes);
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         e.m->Labores.Crece();
         kCampaña.LeeDe(e, "Labores ", Hex(bytes), LeeFicheroLabores);
         EXPECT_EQ(e.m->Labores.Num(), 0);
@@ -338,7 +333,7 @@ TEST(EntradasCuaderno, CuentaNegativaOVaciaDaTablaVacia)
 TEST(EntradasCuaderno, BorrarElUltimoAnalisisGrabaCuentaCero)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Analisis.Crece();
     e.m->Analisis[1].BoletinAnalisis = QStringLiteral("B-17");
     ASSERT_TRUE(GrabaFicheroAnalisis(*e.m));

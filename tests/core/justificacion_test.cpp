@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/justificacion.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,9 @@ namespace prueba_justificacion_test {
 
 namespace {
 
-const QString kFichero = QStringLiteral("Justificacion Olivar Ejercicio 2013.Cam");
+const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
 
-void PreparaCampaña(Entorno& e)
-{
-    e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
-}
+const QString kFichero = QStringLiteral("Justificacion Olivar Ejercicio 2013.Cam");
 
 // Two pest counts with 2 and 1 insect lines. Line 1 of row 1 was opened for a
 // harmful insect, line 2 for a useful one; row 2's only line for a harmful one.
@@ -87,7 +85,7 @@ QByteArray FicheroConLineas(const std::vector<int>& lineas)
 TEST(Justificaciones, DosConteosConDosYUnaLineasYDeVuelta)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     const QByteArray fichero = Hex(kDosConteos);
     EscribeBytes(e.Ruta(kFichero), fichero);
     LeeFicheroJustificaciones(*e.m);
@@ -140,7 +138,7 @@ TEST(Justificaciones, DosConteosConDosYUnaLineasYDeVuelta)
 TEST(Justificaciones, UnConteoSinLineasOcupaVeinteBytesMasSusTextos)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Justificaciones.Crece();
     Justificacion& j = e.m->Justificaciones[1];
     j.FechaJustificacion = 41275;
@@ -160,7 +158,7 @@ TEST(Justificaciones, UnConteoSinLineasOcupaVeinteBytesMasSusTextos)
 TEST(Justificaciones, ConteoDeCincuentaLineasYLineaCincuentaYUnoQueNoCabe)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     EscribeBytes(e.Ruta(kFichero), FicheroConLineas({51, 1}));
     LeeFicheroJustificaciones(*e.m);
 
@@ -192,7 +190,7 @@ TEST(Justificaciones, SoloLosCincuentaPrimerosConteosGuardanLineas)
     std::vector<int> lineas(50, 0);
     lineas.push_back(2);
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     EscribeBytes(e.Ruta(kFichero), FicheroConLineas(lineas));
     LeeFicheroJustificaciones(*e.m);
 
@@ -214,7 +212,7 @@ TEST(Justificaciones, SoloLosCincuentaPrimerosConteosGuardanLineas)
 TEST(Justificaciones, CuentaDeLineasNegativaSeLeeComoNinguna)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     EscribeBytes(e.Ruta(kFichero), Hex("01 00"
                                       "00 00 00 00 60 27 E4 40"
                                       "FF FF"
@@ -231,7 +229,7 @@ TEST(Justificaciones, CuentaDeLineasNegativaSeLeeComoNinguna)
 TEST(Justificaciones, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     // Count, dates, flags, line counts and the harmful egg counts.
     EscribeBytes(e.Ruta(kFichero), Hex(kDosConteos).left(2 + 16 + 4 + 4 + 6));
     LeeFicheroJustificaciones(*e.m);
@@ -246,7 +244,7 @@ TEST(Justificaciones, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 TEST(Justificaciones, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Justificaciones.Crece();
     e.m->Justificaciones[1].NumInsectosJustificacion = 1;
     e.m->Justificaciones[1].InsectosJustificacion[1].UtilInsectoJustificacion = QStringLiteral("Crisopa");

@@ -11,11 +11,6 @@ namespace {
 
 const QString kFichero = QStringLiteral("Orden Olivar Ejercicio 2013.Cam");
 
-void PreparaCampaña(Entorno& e)
-{
-    e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
-}
-
 const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
 
 // Two orders, column by column: on each line row 1, then row 2. Row 1 was
@@ -148,7 +143,7 @@ TEST(Ordenes, PlazosDeSeguridadConservanSuTipo)
     // Lines 1 to 4 keep a fraction of a day; lines 5 and 6 are whole days
     // stored as two bytes.
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Ordenes.Crece();
     Orden& o = e.m->Ordenes[1];
     o.PlazoSeguridad1Orden = 2.5f;
@@ -174,7 +169,7 @@ TEST(Ordenes, SinTextosCadaOrdenOcupaCientoSesentaYOchoBytes)
 {
     for (int n : {0, 1, 4}) {
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         for (int k = 1; k <= n; ++k)
             e.m->Ordenes.Crece();
         ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
@@ -185,7 +180,7 @@ TEST(Ordenes, SinTextosCadaOrdenOcupaCientoSesentaYOchoBytes)
 TEST(Ordenes, BorrarLaUnicaOrdenDejaElFicheroSinFilas)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Ordenes.Crece();
     e.m->Ordenes[1].FincaOrden = QStringLiteral("Norte");
     ASSERT_TRUE(GrabaFicheroOrdenes(*e.m));
@@ -200,7 +195,7 @@ TEST(Ordenes, BorrarLaUnicaOrdenDejaElFicheroSinFilas)
 TEST(Ordenes, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     // The count, the date column and row 1's first dose: everything after it
     // lies beyond the end.
     EscribeBytes(e.Ruta(kFichero), Hex(kDosOrdenes).left(2 + 16 + 4));
@@ -216,7 +211,7 @@ TEST(Ordenes, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 TEST(Ordenes, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Ordenes.Crece();
     e.m->Ordenes[1].TecnicoOrden = QStringLiteral("Ana");
     LeeFicheroOrdenes(*e.m);

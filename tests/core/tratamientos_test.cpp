@@ -12,11 +12,6 @@ namespace {
 
 const QString kFichero = QStringLiteral("Tratamientos Olivar Ejercicio 2013.Cam");
 
-void PreparaCampaña(Entorno& e)
-{
-    e.m->SufijoCampaña = QStringLiteral("Olivar Ejercicio 2013.Cam");
-}
-
 const CampañaDePrueba kCampaña{QStringLiteral("Olivar Ejercicio 2013.Cam")};
 
 // Two treatments, column by column: on each line row 1, then row 2. Row 2 has
@@ -177,7 +172,7 @@ TEST(Tratamientos, SinTextosCadaTratamientoOcupaDoscientosDosBytes)
 {
     for (int n : {0, 1, 3}) {
         Entorno e;
-        PreparaCampaña(e);
+        kCampaña.Prepara(e);
         for (int k = 1; k <= n; ++k) {
             e.m->Tratamientos.Crece();
             e.m->Tratamientos[k].FechaTratamiento = 41275 + k;
@@ -196,7 +191,7 @@ TEST(Tratamientos, SinTextosCadaTratamientoOcupaDoscientosDosBytes)
 TEST(Tratamientos, BorrarElUnicoTratamientoDejaElFicheroSinFilas)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     EscribeBytes(e.Ruta(kFichero), Hex(kDosTratamientos));
     LeeFicheroTratamientos(*e.m);
     e.m->Tratamientos.Borra(2);
@@ -212,7 +207,7 @@ TEST(Tratamientos, BorrarElUnicoTratamientoDejaElFicheroSinFilas)
 TEST(Tratamientos, FicheroCortadoDejaLoQueFaltaACeroOVacio)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     // Count and the whole numeric block of both rows (2 + 2 × 112 bytes), the
     // place column (12 bytes), then the length of row 1's adviser without its
     // character.
@@ -247,7 +242,7 @@ TEST(Tratamientos, LeidoSobreOtraCampañaMasGrandeVuelveIgual)
         for (const QByteArray& leido : {fichero, fichero.left(2 + 224 + 12 + 2)}) {
             SCOPED_TRACE(forma);
             Entorno e;
-            PreparaCampaña(e);
+            kCampaña.Prepara(e);
             Tabla<Tratamiento>& t = e.m->Tratamientos;
             t.Redimensiona(5);
             for (Tratamiento& r : t) {
@@ -281,7 +276,7 @@ TEST(Tratamientos, LeidoSobreOtraCampañaMasGrandeVuelveIgual)
 TEST(Tratamientos, FicheroQueFaltaDejaLaTablaComoEstaba)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Tratamientos.Crece();
     e.m->Tratamientos[1].PlagaTratamiento = QStringLiteral("Mosca");
     LeeFicheroTratamientos(*e.m);
@@ -293,7 +288,7 @@ TEST(Tratamientos, FicheroQueFaltaDejaLaTablaComoEstaba)
 TEST(Tratamientos, CuentaNegativaSeLeeComoNingunTratamiento)
 {
     Entorno e;
-    PreparaCampaña(e);
+    kCampaña.Prepara(e);
     e.m->Tratamientos.Crece();
     EscribeBytes(e.Ruta(kFichero), Hex("FF FF 00 00 00 00 60 27 E4 40"));
     LeeFicheroTratamientos(*e.m);

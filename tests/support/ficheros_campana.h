@@ -26,11 +26,14 @@ struct CampañaDePrueba {
         return e.m->RutaExplotacion + QString::fromUtf8(palabra) + sufijo;
     }
 
+    // The model in this campaign.
+    void Prepara(Entorno& e) const { e.m->SufijoCampaña = sufijo; }
+
     // The model in this campaign, `bytes` put in place as the file of
     // `palabra` and read by `lee`.
     void LeeDe(Entorno& e, const char* palabra, const QByteArray& bytes, void (*lee)(Modelo&)) const
     {
-        e.m->SufijoCampaña = sufijo;
+        Prepara(e);
         EscribeBytes(Fichero(e, palabra), bytes);
         lee(*e.m);
     }
