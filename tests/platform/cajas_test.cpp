@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstddef>
+
 namespace prueba_cajas_test {
 
 namespace {
@@ -18,6 +20,25 @@ struct Caso {
     const char* alDejar;     // text once the box is left
     double valor;
 };
+
+// Each case typed into a fresh whole-number box (taking the keypad point
+// when `punto`): the text shown while typing, and the value it gives when
+// left.
+template <std::size_t N>
+void TecleaEnteros(const Caso (&casos)[N], bool punto)
+{
+    for (const Caso& c : casos) {
+        CajaEntera caja;
+        if (punto)
+            caja.AdmitePunto();
+        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
+        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
+        Deja(&caja);
+        ASSERT_EQ(dejada.count(), 1);
+        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
+    }
+}
 
 TEST(CajaDecimal, TeclasAceptadasYRechazadas)
 {
@@ -102,15 +123,7 @@ TEST(CajaEntera, SoloCifrasYNoMasDe32767)
         {"327670", "32767", "32767", 32767},
         {"0032767", "0032767", "0032767", 32767},
     };
-    for (const Caso& c : casos) {
-        CajaEntera caja;
-        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
-        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
-        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
-        Deja(&caja);
-        ASSERT_EQ(dejada.count(), 1);
-        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
-    }
+    TecleaEnteros(casos, false);
 }
 
 TEST(CajaEntera, UnValorMostradoConMediosVaAlParMasCercano)
@@ -138,16 +151,7 @@ TEST(CajaEntera, ConPuntoRedondeaAlParYNoPasaDe32767)
         {"40000", "4000", "4000", 4000},
         {"-1,5", "15", "15", 15},
     };
-    for (const Caso& c : casos) {
-        CajaEntera caja;
-        caja.AdmitePunto();
-        QSignalSpy dejada(&caja, &CajaDecimal::Dejada);
-        QTest::keyClicks(&caja, QString::fromLatin1(c.tecleado));
-        EXPECT_EQ(caja.text(), QString::fromLatin1(c.mostrado)) << c.tecleado;
-        Deja(&caja);
-        ASSERT_EQ(dejada.count(), 1);
-        EXPECT_DOUBLE_EQ(dejada.at(0).at(0).toDouble(), c.valor) << c.tecleado;
-    }
+    TecleaEnteros(casos, true);
 }
 
 TEST(ComboElegir, TeclearSeDeshaceYElegirSeRecuerda)
