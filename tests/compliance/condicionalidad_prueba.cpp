@@ -3,6 +3,7 @@
 #include "core/rutas.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,10 +37,7 @@ void ConCondicionalidad::LlenaRegistros()
 {
     Modelo& x = *m;
     LlenaSectoresFincasCultivos(x, 4);
-    for (const char* g : {"Talleres", "Viveros"}) {
-        x.Grupos.Crece();
-        x.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
-    }
+    FilasConTexto(x.Grupos, &Grupo::NombreGrupo, {"Talleres", "Viveros"});
     for (const auto& [nombre, grupo] : {std::pair{"Taller Sur", "Talleres"}, std::pair{"Vivero Vega", "Viveros"},
                                         std::pair{"Vivero Alto", "Viveros"}, std::pair{"Sin Grupo", ""}}) {
         x.Destinatarios.Crece();

@@ -5,6 +5,7 @@
 #include "costs/form_ges_coste.h"
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/hoja_leida.h"
 #include "support/ventanas.h"
 
@@ -21,10 +22,7 @@ protected:
     ExportacionCostes()
     {
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
-        for (const char* f : {"Finca Norte", "Finca Este", "Finca Oeste"}) {
-            m.Fincas.Crece();
-            m.Fincas.Ultima().NombreFinca = QString::fromUtf8(f);
-        }
+        FilasConTexto(m.Fincas, &Finca::NombreFinca, {"Finca Norte", "Finca Este", "Finca Oeste"});
         // Four treatments on two of the farms.
         const char* lugares[] = {"Finca Norte", "Finca Este", "Finca Norte", "=1+1"};
         for (const char* l : lugares) {

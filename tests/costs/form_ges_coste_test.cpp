@@ -9,6 +9,7 @@
 #include "platform/rejilla.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
@@ -46,14 +47,8 @@ protected:
     {
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
         Fincas({"Finca Norte", "Finca Este"});
-        for (const char* p : {"S1", "S2"}) {
-            m.Parcelas.Crece();
-            m.Parcelas.Ultima().NombreParcela = QString::fromUtf8(p);
-        }
-        for (const char* c : {"Olivo", "Almendro"}) {
-            m.CultivosCampaña.Crece();
-            m.CultivosCampaña.Ultima().NombreCultivoCampaña = QString::fromUtf8(c);
-        }
+        FilasConTexto(m.Parcelas, &Parcela::NombreParcela, {"S1", "S2"});
+        FilasConTexto(m.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña, {"Olivo", "Almendro"});
     }
     ~Informes() override
     {

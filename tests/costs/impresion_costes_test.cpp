@@ -8,6 +8,7 @@
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 
@@ -34,10 +35,7 @@ protected:
     ImpresionCostes()
     {
         PreparaExplotacion(m, QStringLiteral("Sur"), {QStringLiteral("2026")}, 1);
-        for (const char* f : {"Finca Norte", "Finca Este"}) {
-            m.Fincas.Crece();
-            m.Fincas.Ultima().NombreFinca = QString::fromUtf8(f);
-        }
+        FilasConTexto(m.Fincas, &Finca::NombreFinca, {"Finca Norte", "Finca Este"});
         m.CultivosCampaña.Crece();
         m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Olivo");
     }

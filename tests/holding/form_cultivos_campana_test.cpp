@@ -8,6 +8,7 @@
 #include "holding/form_cultivos_campana.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -58,10 +59,7 @@ const QString kMeses =
 struct Plan : ConExplotacion {
     Plan() : ConExplotacion(QStringLiteral("X"), {QStringLiteral("2024")}, 1)
     {
-        for (const char* c : {"Trigo", "Vid"}) {
-            m->Cultivos.Crece();
-            m->Cultivos.Ultima().NombreCultivo = QString::fromLatin1(c);
-        }
+        FilasConTexto(m->Cultivos, &Cultivo::NombreCultivo, {"Trigo", "Vid"});
     }
 
     QString FicheroCultivos() const { return RutaFicheroCampaña(*m, QStringLiteral("Cultivos ")); }

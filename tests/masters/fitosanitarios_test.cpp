@@ -5,6 +5,7 @@
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,7 @@ struct EscenaFitosanitarios : Entorno {
                                 {"Urea", "Abonos", 0},
                                 {"Cobre", "Fitosanitarios", 2},
                                 {"Venta", "Fitosanitarios", 1}});
-        for (const char* c : {"Vid", "Olivo"}) {
-            m->Cultivos.Crece();
-            m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
-        }
+        FilasConTexto(m->Cultivos, &Cultivo::NombreCultivo, {"Vid", "Olivo"});
         AñadePlaga(*m, 1, "Pulgón", "Aphis");
         AñadePlaga(*m, 4, "Grama", "");
         AñadePlaga(*m, 5, "Mariquita", "Coccinella");

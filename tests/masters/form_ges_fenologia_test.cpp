@@ -2,6 +2,7 @@
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,7 @@ const QString kFicheroFenologia = QStringLiteral("Fenologia .Ges");
 struct ConFenologia : Entorno {
     ConFenologia()
     {
-        for (const char* c : {"Vid", "Olivo"}) {
-            m->Cultivos.Crece();
-            m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
-        }
+        FilasConTexto(m->Cultivos, &Cultivo::NombreCultivo, {"Vid", "Olivo"});
         m->Fenologias.Crece();
         m->Fenologias[1] = {QStringLiteral("Brotación"), QStringLiteral("Vid"), QStringLiteral("Notas")};
     }

@@ -1,6 +1,7 @@
 #include "masters/form_ges_plagas_cultivo.h"
 #include "masters/masters.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ const QString kFicheroCultivos = QStringLiteral("Cultivos .Ges");
 struct ConCatalogo : Entorno {
     ConCatalogo()
     {
-        for (const char* c : {"Vid", "Olivo", "Almendro"}) {
-            m->Cultivos.Crece();
-            m->Cultivos.Ultima().NombreCultivo = QString::fromUtf8(c);
-        }
+        FilasConTexto(m->Cultivos, &Cultivo::NombreCultivo, {"Vid", "Olivo", "Almendro"});
         for (auto [comun, cientifico] : {std::pair{"Pulgón", "Aphis"}, std::pair{"Grama", ""}}) {
             m->Plagas.Crece();
             m->Plagas.Ultima().NombreComunPlaga = QString::fromUtf8(comun);

@@ -4,6 +4,7 @@
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/texto_rico.h"
+#include "support/filas.h"
 #include "support/rutas.h"
 
 #include <QDate>
@@ -45,18 +46,11 @@ namespace {
 
 double Dia(int y, int mes, int d) { return DiaOle(QDate(y, mes, d)); }
 
-template <class T>
-T& Nueva(Tabla<T>& tabla)
-{
-    tabla.Crece();
-    return tabla.Ultima();
-}
-
 void Destinatarios(Modelo& m)
 {
     for (const char* nombre : {"Ana Ruiz", "Julia Pérez", "Agroquímicos Sur", "Viveros Levante", "Talleres Norte",
                                "Higiene Rural", "Recogidas Verdes", "Mantenimientos Soto", "Laboratorio Agrolab"}) {
-        Destinatario& d = Nueva(m.Destinatarios);
+        Destinatario& d = NuevaFila(m.Destinatarios);
         d.NombreDestinatario = QString::fromUtf8(nombre);
         d.DireccionDestinatario = QStringLiteral("C/ Mayor 1");
         d.PoblacionDestinatario = QStringLiteral("Lorca");
@@ -96,7 +90,7 @@ void Explotacion_(Modelo& m)
 
 void Estructura(Modelo& m)
 {
-    Parcela& p = Nueva(m.Parcelas);
+    Parcela& p = NuevaFila(m.Parcelas);
     p.NombreParcela = QStringLiteral("Bancal Alto");
     p.ParajeParcela = QStringLiteral("El Hinojar");
     p.TerminoParcela = QStringLiteral("Lorca");
@@ -104,20 +98,20 @@ void Estructura(Modelo& m)
     p.SuperficieUtilParcela = 2.5f;
     p.ObservacionesParcela = QStringLiteral("Goteo nuevo");
 
-    Finca& f = Nueva(m.Fincas);
+    Finca& f = NuevaFila(m.Fincas);
     f.NombreFinca = QStringLiteral("Finca Norte");
     f.ExplotacionFinca = QStringLiteral("Finca La Vega");
     f.SuperficieFinca = 2.5f;
     f.NumParcelasFinca = 1;
     f.ParcelasFinca[1].NombreParcelaFinca = QStringLiteral("Bancal Alto");
 
-    CultivoCampaña& cc = Nueva(m.CultivosCampaña);
+    CultivoCampaña& cc = NuevaFila(m.CultivosCampaña);
     cc.NombreCultivoCampaña = QStringLiteral("Almendro");
     cc.FechaCultivoCampaña = Dia(2026, 1, 15);
     cc.DuracionCultivoCampaña = 12;
     cc.SuperficieCultivoCampaña = 2.5f;
 
-    Cultivo& cu = Nueva(m.Cultivos);
+    Cultivo& cu = NuevaFila(m.Cultivos);
     cu.NombreCultivo = QStringLiteral("Almendro");
     cu.VariedadCultivo = QStringLiteral("Guara");
     cu.SistemaCultivo = 2;
@@ -126,7 +120,7 @@ void Estructura(Modelo& m)
     cu.SistemaRiegoCultivo = QStringLiteral("Goteo");
     cu.ObservacionesCultivo = QStringLiteral("Marco 7x6");
 
-    Maquina& q = Nueva(m.Maquinas);
+    Maquina& q = NuevaFila(m.Maquinas);
     q.NombreMaquina = QStringLiteral("Atomizador");
     q.FechaAdquisicionMaquina = Dia(2020, 3, 1);
     q.FechaInspeccionMaquina = Dia(2025, 6, 2);
@@ -134,7 +128,7 @@ void Estructura(Modelo& m)
     q.UtilidadMaquina = QStringLiteral("Tratamientos");
     q.ObservacionesMaquina = QStringLiteral("Revisada");
 
-    Asesor& a = Nueva(m.Asesores);
+    Asesor& a = NuevaFila(m.Asesores);
     a.NombreAsesor = QStringLiteral("Ana Ruiz");
     a.RopoAsesor = QStringLiteral("ROPO-1");
     a.TipoAsesor = 1;
@@ -146,7 +140,7 @@ void Estructura(Modelo& m)
 
 void Cuaderno_(Modelo& m)
 {
-    Tratamiento& t = Nueva(m.Tratamientos);
+    Tratamiento& t = NuevaFila(m.Tratamientos);
     t.FechaTratamiento = Dia(2026, 4, 10);
     t.FincaTratamiento = QStringLiteral("Finca Norte");
     t.TecnicoTratamiento = QStringLiteral("Ana Ruiz");
@@ -165,7 +159,7 @@ void Cuaderno_(Modelo& m)
     t.DistanciaTratamiento = QStringLiteral("> 50");
     t.ObservacionesTratamiento = QStringLiteral("Sin viento");
 
-    Labor& l = Nueva(m.Labores);
+    Labor& l = NuevaFila(m.Labores);
     l.FechaLabor = Dia(2026, 2, 1);
     l.FincaLabor = QStringLiteral("Finca Norte");
     l.NombreLabor = QStringLiteral("Gradeo");
@@ -173,7 +167,7 @@ void Cuaderno_(Modelo& m)
     l.DuracionLabor = 3.5f;
     l.ObservacionesLabor = QStringLiteral("Suelo seco");
 
-    Abonado& ab = Nueva(m.Abonados);
+    Abonado& ab = NuevaFila(m.Abonados);
     ab.FechaAbonado = Dia(2026, 3, 1);
     ab.FincaAbonado = QStringLiteral("Finca Norte");
     ab.CultivoAbonado = QStringLiteral("Almendro");
@@ -182,7 +176,7 @@ void Cuaderno_(Modelo& m)
     ab.CosteAbonado = 40;
     ab.ObservacionesAbonado = QStringLiteral("Abonado de fondo");
 
-    Riego& r = Nueva(m.Riegos);
+    Riego& r = NuevaFila(m.Riegos);
     r.FechaRiego = Dia(2026, 5, 1);
     r.FincaRiego = QStringLiteral("Finca Norte");
     r.CultivoRiego = QStringLiteral("Almendro");
@@ -191,7 +185,7 @@ void Cuaderno_(Modelo& m)
     r.CosteRiego = 12.5f;
     r.ObservacionesRiego = QStringLiteral("Riego nocturno");
 
-    Cosecha& co = Nueva(m.Cosechas);
+    Cosecha& co = NuevaFila(m.Cosechas);
     co.FechaCosecha = Dia(2026, 8, 20);
     co.FincaCosecha = QStringLiteral("Finca Norte");
     co.ProductoCosecha = QStringLiteral("Almendra");
@@ -202,7 +196,7 @@ void Cuaderno_(Modelo& m)
     co.CalidadCosecha = QStringLiteral("Primera");
     co.ObservacionesCosecha = QStringLiteral("Cáscara dura");
 
-    Revision& rv = Nueva(m.Revisiones);
+    Revision& rv = NuevaFila(m.Revisiones);
     rv.FechaRevision = Dia(2026, 1, 20);
     rv.MaquinariaRevision = QStringLiteral("Atomizador");
     rv.EmpresaRevision = QStringLiteral("Talleres Norte");
@@ -213,13 +207,13 @@ void Cuaderno_(Modelo& m)
 
 void ProduccionIntegrada(Modelo& m)
 {
-    Plaga& pl = Nueva(m.Plagas);
+    Plaga& pl = NuevaFila(m.Plagas);
     pl.NombreComunPlaga = QStringLiteral("Pulgón");
     pl.NombreCientificoPlaga = QStringLiteral("Myzus persicae");
-    Plaga& au = Nueva(m.Plagas);
+    Plaga& au = NuevaFila(m.Plagas);
     au.NombreComunPlaga = QStringLiteral("Mariquita");
 
-    Justificacion& j = Nueva(m.Justificaciones);
+    Justificacion& j = NuevaFila(m.Justificaciones);
     j.FechaJustificacion = Dia(2026, 4, 1);
     j.FincaJustificacion = QStringLiteral("Finca Norte");
     j.CultivoJustificacion = QStringLiteral("Almendro");
@@ -232,7 +226,7 @@ void ProduccionIntegrada(Modelo& m)
     j.InsectosJustificacion[1].UtilInsectoJustificacion = QStringLiteral("Mariquita");
     j.InsectosJustificacion[1].UtilLarvasInsectoJustificacion = 4;
 
-    Orden& o = Nueva(m.Ordenes);
+    Orden& o = NuevaFila(m.Ordenes);
     o.FechaOrden = Dia(2026, 4, 5);
     o.FincaOrden = QStringLiteral("Finca Norte");
     o.CultivoOrden = QStringLiteral("Almendro");
@@ -254,7 +248,7 @@ void ProduccionIntegrada(Modelo& m)
     o.Fauna1Orden = QStringLiteral("Crisopa");
     o.Trampas1Orden = 20;
 
-    Parte& pa = Nueva(m.Partes);
+    Parte& pa = NuevaFila(m.Partes);
     pa.FechaParte = Dia(2026, 4, 10);
     pa.FincaParte = QStringLiteral("Finca Norte");
     pa.CultivoParte = QStringLiteral("Almendro");
@@ -269,7 +263,7 @@ void ProduccionIntegrada(Modelo& m)
 
 void Condicionalidad(Modelo& m)
 {
-    Plantacion& p = Nueva(m.Plantaciones);
+    Plantacion& p = NuevaFila(m.Plantaciones);
     p.FechaPlantacion = Dia(2026, 1, 10);
     p.FincaPlantacion = QStringLiteral("Finca Norte");
     p.SuperficiePlantacion = 2.5f;
@@ -286,7 +280,7 @@ void Condicionalidad(Modelo& m)
     p.ObservacionesPlantacion = QStringLiteral("Plantón certificado");
     p.ProductoSemillaPlantacion = QStringLiteral("Cobre");
 
-    Desinfeccion& d = Nueva(m.Desinfecciones);
+    Desinfeccion& d = NuevaFila(m.Desinfecciones);
     d.FechaDesinfeccion = Dia(2026, 2, 2);
     d.TipoDesinfeccion = QStringLiteral("Desratización");
     d.NombreDesinfeccion = QStringLiteral("Almacén");
@@ -296,13 +290,13 @@ void Condicionalidad(Modelo& m)
     d.PersonaDesinfeccion = QStringLiteral("Higiene Rural");
     d.ObservacionesDesinfeccion = QStringLiteral("Trimestral");
 
-    Residuo& re = Nueva(m.Residuos);
+    Residuo& re = NuevaFila(m.Residuos);
     re.FechaResiduo = Dia(2026, 3, 3);
     re.TipoResiduo = QStringLiteral("Envases");
     re.EmpresaResiduo = QStringLiteral("Recogidas Verdes");
     re.ObservacionesResiduo = QStringLiteral("Sigfito");
 
-    Estructural& es = Nueva(m.Estructurales);
+    Estructural& es = NuevaFila(m.Estructurales);
     es.FechaEstructural = Dia(2026, 3, 4);
     es.NombreEstructural = QStringLiteral("Ribazo");
     es.ActuacionEstructural = QStringLiteral("Conservación");
@@ -311,14 +305,14 @@ void Condicionalidad(Modelo& m)
     es.MetodoEstructural = QStringLiteral("Manual");
     es.ObservacionesEstructural = QStringLiteral("Piedra seca");
 
-    Rastrojo& ra = Nueva(m.Rastrojos);
+    Rastrojo& ra = NuevaFila(m.Rastrojos);
     ra.FechaRastrojo = Dia(2026, 3, 5);
     ra.ElementoRastrojo = QStringLiteral("Poda");
     ra.TratamientoRastrojo = QStringLiteral("Triturado");
     ra.FincaRastrojo = QStringLiteral("Finca Norte");
     ra.ObservacionesRastrojo = QStringLiteral("Incorporado");
 
-    Mantenimiento& ma = Nueva(m.Mantenimientos);
+    Mantenimiento& ma = NuevaFila(m.Mantenimientos);
     ma.FechaMantenimiento = Dia(2026, 3, 6);
     ma.InstalacionMantenimiento = QStringLiteral("Cabezal de riego");
     ma.TipoMantenimiento = QStringLiteral("Limpieza");
@@ -326,7 +320,7 @@ void Condicionalidad(Modelo& m)
     ma.PersonaMantenimiento = QStringLiteral("Mantenimientos Soto");
     ma.ObservacionesMantenimiento = QStringLiteral("Filtros");
 
-    Analisis& an = Nueva(m.Analisis);
+    Analisis& an = NuevaFila(m.Analisis);
     an.FechaAnalisis = Dia(2026, 3, 7);
     an.BoletinAnalisis = QStringLiteral("B-100");
     an.FincaAnalisis = QStringLiteral("Finca Norte");
@@ -337,7 +331,7 @@ void Condicionalidad(Modelo& m)
     an.ConcentracionAnalisis = QStringLiteral("20 mg/l");
     an.ObservacionesAnalisis = QStringLiteral("Apta");
 
-    Actuacion& ac = Nueva(m.Actuaciones);
+    Actuacion& ac = NuevaFila(m.Actuaciones);
     ac.FechaActuacion = Dia(2026, 3, 8);
     ac.FincaActuacion = QStringLiteral("Finca Norte");
     ac.TipoActuacion = QStringLiteral("Colocación de nidales");

@@ -12,6 +12,7 @@
 #include "platform/texto_rico.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/filas.h"
 
 #include <gtest/gtest.h>
 
@@ -282,15 +283,9 @@ TEST(DocumentoCuaderno, CultivosUnidosConElMaestroPorNombre)
 {
     Modelo m;
     CampañaVacia(m);
-    for (const char* n : {"Olivo", "Almendro", "Vid"}) {
-        m.Cultivos.Crece();
-        m.Cultivos.Ultima().NombreCultivo = QString::fromUtf8(n);
-    }
+    FilasConTexto(m.Cultivos, &Cultivo::NombreCultivo, {"Olivo", "Almendro", "Vid"});
     // "Trigo" is not in the master; "almendro" differs in case.
-    for (const char* n : {"Trigo", "Almendro", "almendro"}) {
-        m.CultivosCampaña.Crece();
-        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QString::fromUtf8(n);
-    }
+    FilasConTexto(m.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña, {"Trigo", "Almendro", "almendro"});
     for (const char* marca : {"si", "no", "otro"}) {
         m.Plantaciones.Crece();
         Plantacion& p = m.Plantaciones.Ultima();
@@ -806,14 +801,8 @@ TEST(DocumentoCuaderno, CultivosDelPlanEnSuOrdenConSusSiembras)
 {
     Modelo m;
     CampañaVacia(m);
-    for (const char* nombre : {"Olivo", "Vid", "Olivo"}) {
-        m.Cultivos.Crece();
-        m.Cultivos.Ultima().NombreCultivo = QString::fromUtf8(nombre);
-    }
-    for (const char* nombre : {"Vid", "Almendro", "Olivo"}) {
-        m.CultivosCampaña.Crece();
-        m.CultivosCampaña.Ultima().NombreCultivoCampaña = QString::fromUtf8(nombre);
-    }
+    FilasConTexto(m.Cultivos, &Cultivo::NombreCultivo, {"Olivo", "Vid", "Olivo"});
+    FilasConTexto(m.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña, {"Vid", "Almendro", "Olivo"});
     for (const char* nombre : {"Olivo", "Vid", "Pino", "Olivo"}) {
         m.Plantaciones.Crece();
         m.Plantaciones.Ultima().CultivoPlantacion = QString::fromUtf8(nombre);

@@ -10,6 +10,7 @@
 #include "reports/form_rich.h"
 #include "support/cronometro.h"
 #include "support/disco_lleno.h"
+#include "support/filas.h"
 #include "ventanas/sesion.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
@@ -423,10 +424,8 @@ TEST(SeccionPartes, OtraCampañaNoSeMuestraBajoLosGruposDeLaAnterior)
 TEST(SeccionPartes, ElOrdenDeLosAgrupadosSeMantiene)
 {
     ConCampaña e;
-    for (const char* grupo : {"Poda", "Riegos", "Poda", "Vacío"}) {
-        e.m->GruposOperaciones.Crece();
-        e.m->GruposOperaciones.Ultima().NombreGrupoOperaciones = QString::fromUtf8(grupo);
-    }
+    FilasConTexto(e.m->GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones,
+                  {"Poda", "Riegos", "Poda", "Vacío"});
     const char* const partes[][2] = {
         {"Riegos", "Ana"}, {"Poda", "Luis"}, {"Antiguo", "Pío"}, {"Riegos", "Eva"}, {"Poda", "Sara"}};
     for (const auto& [grupo, trabajador] : partes) {

@@ -3,6 +3,7 @@
 
 #include "base/textos.h"
 #include "informe_ayuda_test.h"
+#include "support/filas.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -52,10 +53,7 @@ struct Holdings : BancoInforme {
         b.EcologicaExplotacion = -1;
         b.IntegradaExplotacion = -1;
 
-        for (const char* nombre : {"Ana Ruiz", "Luis", "Ana Ruiz"}) {
-            m.Destinatarios.Crece();
-            m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
-        }
+        FilasConTexto(m.Destinatarios, &Destinatario::NombreDestinatario, {"Ana Ruiz", "Luis", "Ana Ruiz"});
         m.Destinatarios[1].DireccionDestinatario = QStringLiteral("C/ Mayor 1");
         m.Destinatarios[1].PoblacionDestinatario = QStringLiteral("Jaén");
         m.Destinatarios[2].DireccionDestinatario = QStringLiteral("C/ Otra");

@@ -15,6 +15,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/impresion.h"
 #include "support/rutas.h"
 #include "support/ventanas.h"
@@ -294,10 +295,7 @@ struct CasoSeccion {
 template <class T>
 void DosFilas(Tabla<T>& tabla, QString T::*nombre)
 {
-    for (const char* n : {"Uno", "Dos"}) {
-        tabla.Crece();
-        tabla.Ultima().*nombre = QString::fromLatin1(n);
-    }
+    FilasConTexto(tabla, nombre, {"Uno", "Dos"});
 }
 
 const CasoSeccion kSecciones[] = {

@@ -3,6 +3,7 @@
 #include "core/modelo.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ namespace prueba_lugar_entrada_test {
 TEST(LugarEntrada, CadaTerminoUnaVezEnElOrdenDeSuPrimerSector)
 {
     Entorno e;
-    for (const char* termino : {"Baza", "", "Caniles", "Baza", "Zújar", "Caniles"}) {
-        e.m->Parcelas.Crece();
-        e.m->Parcelas.Ultima().TerminoParcela = QString::fromUtf8(termino);
-    }
+    FilasConTexto(e.m->Parcelas, &Parcela::TerminoParcela, {"Baza", "", "Caniles", "Baza", "Zújar", "Caniles"});
     QDialog ventana;
     LugarEntrada lugar(*e.m, &ventana);
     lugar.RellenaTerminos();

@@ -11,6 +11,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/ventanas.h"
 #include "ventanas/operaciones.h"
 #include "work/costes_parte.h"
@@ -44,10 +45,7 @@ struct Banco : Entorno {
         m->Maquinas.Crece();
         m->Maquinas.Ultima().NombreMaquina = QStringLiteral("Tractor");
         m->Maquinas.Ultima().CosteMaquina = 20;
-        for (const char* g : {"Poda", "Recogida"}) {
-            m->GruposOperaciones.Crece();
-            m->GruposOperaciones.Ultima().NombreGrupoOperaciones = QString::fromUtf8(g);
-        }
+        FilasConTexto(m->GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, {"Poda", "Recogida"});
         const char* const operaciones[][2] = {{"Cortar", "Poda"}, {"Coger", "Recogida"}, {"Atar", "Poda"}};
         for (const auto& [nombre, grupo] : operaciones) {
             m->OperacionesTrabajo.Crece();

@@ -10,6 +10,7 @@
 #include "platform/escritorio.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/filas.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 #include "work/form_ges_imprimir_partes.h"
@@ -38,16 +39,10 @@ class ImpresionPartes : public ::testing::Test {
 protected:
     ImpresionPartes()
     {
-        for (const char* g : {"Poda", "Riegos", "Recogida"}) {
-            m.GruposOperaciones.Crece();
-            m.GruposOperaciones.Ultima().NombreGrupoOperaciones = QString::fromUtf8(g);
-        }
+        FilasConTexto(m.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones, {"Poda", "Riegos", "Recogida"});
         m.OperacionesTrabajo.Crece();
         m.OperacionesTrabajo.Ultima() = {QStringLiteral("Cortar"), QStringLiteral("Poda")};
-        for (const char* t : {"Ana", "Luis"}) {
-            m.Personas.Crece();
-            m.Personas.Ultima().NombrePersona = QString::fromUtf8(t);
-        }
+        FilasConTexto(m.Personas, &Persona::NombrePersona, {"Ana", "Luis"});
     }
     Parte& Añade(const QString& trabajador, const QString& grupo, double fecha = 0)
     {
