@@ -6,6 +6,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -595,20 +596,15 @@ struct Suplentes {
                                             {"FormGesPlagasCultivo", "ComboCultivo"},
                                             {"FormGesFitosanitarios", "ComboCultivo"},
                                             {"FormCultivosCampaña", "ComboCultivos"}};
-    std::vector<std::unique_ptr<QWidget>> ventanas;
+    std::vector<std::unique_ptr<VentanaSuplente<ComboElegir>>> ventanas;
     std::vector<ComboElegir*> listas;
     Suplentes()
     {
         for (const Ventana& v : kVentanas) {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(QString::fromUtf8(v.nombre));
-            auto* combo = new ComboElegir(w.get());
-            combo->setObjectName(QString::fromUtf8(v.lista));
-            combo->addItem(QStringLiteral("viejo"));
-            combo->EstableceTexto(QStringLiteral("viejo"));
-            Ventanas::Registra(w.get());
-            listas.push_back(combo);
-            ventanas.push_back(std::move(w));
+            ventanas.push_back(std::make_unique<VentanaSuplente<ComboElegir>>(
+                v.nombre, QStringList{QString::fromUtf8(v.lista)}, QStringLiteral("viejo")));
+            listas.push_back(ventanas.back()->Lista());
+            listas.back()->EstableceTexto(QStringLiteral("viejo"));
         }
     }
 };

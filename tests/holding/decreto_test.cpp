@@ -7,6 +7,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "support/ayuda.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventanas.h"
@@ -513,24 +514,17 @@ TEST_P(RellenoDecreto, CadaSalidaRellenaLasListasDelLlamador)
         QString ventana, nombre;
         QComboBox* combo;
     };
-    std::vector<std::unique_ptr<QWidget>> ventanas;
+    const VentanaSuplente<ComboElegir> tratamientos(
+        "FormGesTratamientos", {QStringLiteral("ComboTecnico"), QStringLiteral("ComboAplicador")},
+        QStringLiteral("viejo"));
+    const VentanaSuplente<ComboElegir> orden(
+        "FormGesOrden",
+        {QStringLiteral("ComboRecibidor"), QStringLiteral("ComboTecnico"), QStringLiteral("ComboAplicador")},
+        QStringLiteral("viejo"));
     std::vector<Lista> listas;
-    for (const auto& [ventana, nombres] :
-         std::vector<std::pair<QString, QStringList>>{
-             {QStringLiteral("FormGesTratamientos"), {QStringLiteral("ComboTecnico"), QStringLiteral("ComboAplicador")}},
-             {QStringLiteral("FormGesOrden"),
-              {QStringLiteral("ComboRecibidor"), QStringLiteral("ComboTecnico"), QStringLiteral("ComboAplicador")}}}) {
-        auto w = std::make_unique<QWidget>();
-        w->setObjectName(ventana);
-        for (const QString& n : nombres) {
-            auto* combo = new ComboElegir(w.get());
-            combo->setObjectName(n);
-            combo->addItem(QStringLiteral("viejo"));
-            listas.push_back({ventana, n, combo});
-        }
-        Ventanas::Registra(w.get());
-        ventanas.push_back(std::move(w));
-    }
+    for (const VentanaSuplente<ComboElegir>* v : {&tratamientos, &orden})
+        for (ComboElegir* combo : v->Listas())
+            listas.push_back({v->Nombre(), combo->objectName(), combo});
 
     e.m->EdicionAsesor.Origen = c.origen;
     auto ed = e.AbreNueva();
@@ -575,9 +569,7 @@ TEST(FormGesDecreto, ConElLlamadorCerradoSoloSeGraba)
     Explotacion e;
     {
         // The order editor was open once and has closed since.
-        QWidget orden;
-        orden.setObjectName(QStringLiteral("FormGesOrden"));
-        Ventanas::Registra(&orden);
+        VentanaSuplente<> orden("FormGesOrden", {});
     }
     e.m->EdicionAsesor.Origen = 2;
     auto ed = e.AbreNueva();

@@ -9,6 +9,7 @@
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/filas.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -773,13 +774,9 @@ TEST(FormCultivosCampaña, SalirRellenaLaListaDeCultivosDeQuienLaAbrio)
     e.AgregaParcela(QStringLiteral("P1"));
     e.AgregaCultivo(QStringLiteral("Trigo"));
     e.AgregaCultivo(QStringLiteral("Vid"));
-    QDialog tratamientos;
-    tratamientos.setObjectName(QStringLiteral("FormGesTratamientos"));
-    auto* combo = new QComboBox(&tratamientos);
-    combo->setObjectName(QStringLiteral("ComboCultivo"));
-    combo->setEditable(true);
-    combo->addItem(QStringLiteral("Viejo"));
-    Ventanas::Registra(&tratamientos);
+    const VentanaSuplente<QComboBox, QDialog> tratamientos("FormGesTratamientos", {QStringLiteral("ComboCultivo")},
+                                                           QStringLiteral("Viejo"), true);
+    QComboBox* combo = tratamientos.Lista();
     GuionTest guion;
 
     e.m->EdicionCultivoCampaña.Origen = 6;

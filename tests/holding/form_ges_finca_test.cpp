@@ -6,6 +6,7 @@
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/programas_guardados.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -473,21 +474,10 @@ TEST_P(FincaRellenoDelLlamador, SoloLaListaQueNombraElNumero)
     e.AgregaFinca(QStringLiteral("Sur"));
 
     // Two entry forms stand in for the ones that call the editor.
-    struct Suplente {
-        QString ventana, lista;
-        std::unique_ptr<QWidget> w;
-        QComboBox* combo;
-    };
-    Suplente suplentes[] = {{QStringLiteral("FormGesTratamientos"), QStringLiteral("ComboFinca"), nullptr, nullptr},
-                            {QStringLiteral("FormGesGastoIngreso"), QStringLiteral("ComboFincaGI"), nullptr, nullptr}};
-    for (Suplente& s : suplentes) {
-        s.w = std::make_unique<QWidget>();
-        s.w->setObjectName(s.ventana);
-        s.combo = new QComboBox(s.w.get());
-        s.combo->setObjectName(s.lista);
-        s.combo->addItem(QStringLiteral("viejo"));
-        Ventanas::Registra(s.w.get());
-    }
+    const VentanaSuplente<> tratamientos("FormGesTratamientos", {QStringLiteral("ComboFinca")},
+                                         QStringLiteral("viejo"));
+    const VentanaSuplente<> gastos("FormGesGastoIngreso", {QStringLiteral("ComboFincaGI")}, QStringLiteral("viejo"));
+    const VentanaSuplente<>* const suplentes[] = {&tratamientos, &gastos};
 
     e.m->EdicionFinca.Origen = l.origen;
     auto ed = e.AbreNueva();
@@ -495,12 +485,13 @@ TEST_P(FincaRellenoDelLlamador, SoloLaListaQueNombraElNumero)
     Pulsa(*ed, "AceptarFinca");
     ASSERT_EQ(e.m->NumFincas(), 2);
 
-    for (Suplente& s : suplentes) {
-        if (l.ventana && s.ventana == QString::fromLatin1(l.ventana)) {
-            EXPECT_EQ(Entradas(s.combo), (QStringList{QStringLiteral("Sur"), QStringLiteral("Norte")})) << l.origen;
-            EXPECT_EQ(s.combo->currentText(), QStringLiteral("Norte"));
+    for (const VentanaSuplente<>* s : suplentes) {
+        if (l.ventana && s->Nombre() == QString::fromLatin1(l.ventana)) {
+            EXPECT_EQ(Entradas(s->Lista()), (QStringList{QStringLiteral("Sur"), QStringLiteral("Norte")})) << l.origen;
+            EXPECT_EQ(s->Lista()->currentText(), QStringLiteral("Norte"));
         } else {
-            EXPECT_EQ(Entradas(s.combo), QStringList{QStringLiteral("viejo")}) << l.origen << " " << s.ventana.toStdString();
+            EXPECT_EQ(Entradas(s->Lista()), QStringList{QStringLiteral("viejo")})
+                << l.origen << " " << s->Nombre().toStdString();
         }
     }
     EXPECT_EQ(e.m->EdicionFinca.Origen, l.origen) << "the accept keeps the caller number";
@@ -510,9 +501,9 @@ TEST_P(FincaRellenoDelLlamador, SoloLaListaQueNombraElNumero)
         auto otra = e.AbreFila(1);
         Teclea(Hijo<QLineEdit>(*otra, "TextNombreFinca"), QStringLiteral("2"));
         Pulsa(*otra, "AceptarFinca");
-        for (Suplente& s : suplentes) {
-            if (s.ventana == QString::fromLatin1(l.ventana)) {
-                EXPECT_EQ(Entradas(s.combo), (QStringList{QStringLiteral("Sur2"), QStringLiteral("Norte")}));
+        for (const VentanaSuplente<>* s : suplentes) {
+            if (s->Nombre() == QString::fromLatin1(l.ventana)) {
+                EXPECT_EQ(Entradas(s->Lista()), (QStringList{QStringLiteral("Sur2"), QStringLiteral("Norte")}));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "holding/form_ges_maquinaria.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -440,19 +441,14 @@ TEST(FormGesMaquinaria, EscapeEnLaCajaDelCosteNoDevuelveElCoste)
 struct Suplentes {
     static constexpr const char* kVentanas[] = {"FormGesTratamientos", "FormGesLaboreo", "FormGesOrden",
                                                 "FormGesRevision", "FormGesPartes"};
-    std::vector<std::unique_ptr<QWidget>> ventanas;
+    std::vector<std::unique_ptr<VentanaSuplente<>>> ventanas;
     std::vector<QComboBox*> listas;
     Suplentes()
     {
         for (const char* nombre : kVentanas) {
-            auto w = std::make_unique<QWidget>();
-            w->setObjectName(QString::fromLatin1(nombre));
-            auto* combo = new QComboBox(w.get());
-            combo->setObjectName(QStringLiteral("ComboMaquinaria"));
-            combo->addItem(QStringLiteral("viejo"));
-            Ventanas::Registra(w.get());
-            listas.push_back(combo);
-            ventanas.push_back(std::move(w));
+            ventanas.push_back(std::make_unique<VentanaSuplente<>>(
+                nombre, QStringList{QStringLiteral("ComboMaquinaria")}, QStringLiteral("viejo")));
+            listas.push_back(ventanas.back()->Lista());
         }
     }
 };
@@ -514,13 +510,10 @@ TEST(FormGesMaquinaria, UnLlamadorCerradoSeDejaEnPaz)
 {
     Explotacion e;
     e.AgregaMaquina(QStringLiteral("A"));
-    auto laboreo = std::make_unique<QWidget>();
-    laboreo->setObjectName(QStringLiteral("FormGesLaboreo"));
-    auto* combo = new QComboBox(laboreo.get());
-    combo->setObjectName(QStringLiteral("ComboMaquinaria"));
-    Ventanas::Registra(laboreo.get());
+    {
+        VentanaSuplente<> laboreo("FormGesLaboreo", {QStringLiteral("ComboMaquinaria")});
+    }
     e.m->EdicionMaquina.Origen = 2;
-    laboreo.reset();
     e.m->MaquinaElegida = 1;
 
     auto hub = e.AbreHub(5);

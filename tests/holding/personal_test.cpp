@@ -7,6 +7,7 @@
 #include "holding/form_ges_explotacion.h"
 #include "holding/form_ges_personal.h"
 #include "support/ayuda.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventanas.h"
@@ -413,12 +414,9 @@ TEST(FormGesPersonal, ElAceptarRellenaElLlamadorAbiertoYDejaEnPazElCerrado)
 {
     Explotacion e;
     e.AgregaPersona(QStringLiteral("Ana"));
-    auto partes = std::make_unique<QWidget>();
-    partes->setObjectName(QStringLiteral("FormGesPartes"));
-    auto* trabajador = new ComboElegir(partes.get());
-    trabajador->setObjectName(QStringLiteral("ComboTrabajador"));
-    trabajador->addItem(QStringLiteral("viejo"));
-    Ventanas::Registra(partes.get());
+    auto partes = std::make_unique<VentanaSuplente<ComboElegir>>(
+        "FormGesPartes", QStringList{QStringLiteral("ComboTrabajador")}, QStringLiteral("viejo"));
+    ComboElegir* trabajador = partes->Lista();
 
     // Opened by the work-report editor's "+".
     e.m->EdicionPersona.Origen = 1;

@@ -6,6 +6,7 @@
 #include "reports/informes_texto.h"
 #include "shell/form_ges_general.h"
 #include "support/impresion.h"
+#include "support/ventana_suplente.h"
 
 #include <gtest/gtest.h>
 
@@ -273,11 +274,8 @@ TEST(EditorCategorias, ElCierreRellenaLaListaDelLlamador)
 {
     ConMaestros e;
     e.Categorias({QStringLiteral("A")});
-    QDialog llamador;
-    llamador.setObjectName(QStringLiteral("FormGesSubcategorias"));
-    auto* lista = new ComboElegir(&llamador);
-    lista->setObjectName(QStringLiteral("ComboSubcategoria"));
-    Ventanas::Registra(&llamador);
+    const VentanaSuplente<ComboElegir, QDialog> llamador("FormGesSubcategorias", {QStringLiteral("ComboSubcategoria")});
+    ComboElegir* lista = llamador.Lista();
     EnModal<FormGesCategorias>([](FormGesCategorias& f) {
         Teclea(f, "TextNombreCategoria", QStringLiteral("B"));
         Pulsa(f, "AceptarCategoria");

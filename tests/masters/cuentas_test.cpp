@@ -4,6 +4,7 @@
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "support/cronometro.h"
+#include "support/ventana_suplente.h"
 
 #include <gtest/gtest.h>
 
@@ -257,11 +258,8 @@ TEST(Cuentas, SalirRellenaElLlamadorAbierto)
     e.Cuenta(QStringLiteral("Oculta"));
     e.m->Cuentas[2].OcultaCuenta = -1;
     e.Cuenta(QStringLiteral("Banco"));
-    QDialog llamador;
-    llamador.setObjectName(QStringLiteral("FormGesGastoIngreso"));
-    auto* lista = new ComboElegir(&llamador);
-    lista->setObjectName(QStringLiteral("ComboCuentaOrigen"));
-    Ventanas::Registra(&llamador);
+    const VentanaSuplente<ComboElegir, QDialog> llamador("FormGesGastoIngreso", {QStringLiteral("ComboCuentaOrigen")});
+    ComboElegir* lista = llamador.Lista();
     {
         EnModal<FormGesCuentas>([](FormGesCuentas& f) {
             EXPECT_TRUE(Hijo<Rejilla>(f, "GridCuentas")->Tachada(2, 1));

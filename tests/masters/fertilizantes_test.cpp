@@ -3,6 +3,7 @@
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -169,17 +170,10 @@ TEST(EditorFertilizantes, LlamadoresRellenanSuLista)
 {
     EscenaFertilizantes e;
     e.Abono(QStringLiteral("Urea"));
-    QWidget programa;
-    programa.setObjectName(QStringLiteral("FormSeleccionarAbono"));
-    auto* abonos = new QListWidget(&programa);
-    abonos->setObjectName(QStringLiteral("ListaAbonos"));
-    Ventanas::Registra(&programa);
-    QWidget tratamiento;
-    tratamiento.setObjectName(QStringLiteral("FormGesTratamientos"));
-    auto* producto = new QComboBox(&tratamiento);
-    producto->setObjectName(QStringLiteral("ComboProducto4"));
-    producto->setEditable(true);
-    Ventanas::Registra(&tratamiento);
+    const VentanaSuplente<QListWidget> programa("FormSeleccionarAbono", {QStringLiteral("ListaAbonos")});
+    QListWidget* abonos = programa.Lista();
+    const VentanaSuplente<> tratamiento("FormGesTratamientos", {QStringLiteral("ComboProducto4")}, QString(), true);
+    QComboBox* producto = tratamiento.Lista();
 
     EnModal<FormGesFertilizantes>([](FormGesFertilizantes& f) {
         Elige(f, "ComboSubcategoria", QStringLiteral("Nitrato"));

@@ -6,6 +6,7 @@
 #include "platform/cajas.h"
 #include "support/ayuda.h"
 #include "support/filas.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -331,23 +332,6 @@ TEST(EditorFitosanitarios, MasCultivoRellenaLaLista)
 
 // ------------------------------------------------------------ refills
 
-// A stand-in for a window of a later part of the program: registered under
-// its name, with one list.
-struct Llamador {
-    Llamador(const char* ventana, const QStringList& listas)
-    {
-        w.setObjectName(QString::fromUtf8(ventana));
-        for (const QString& l : listas) {
-            auto* c = new QComboBox(&w);
-            c->setObjectName(l);
-            c->setEditable(true);
-        }
-        Ventanas::Registra(&w);
-    }
-    QComboBox* Lista(const char* nombre) const { return w.findChild<QComboBox*>(QString::fromUtf8(nombre)); }
-    QWidget w;
-};
-
 TEST(EditorFitosanitarios, LlamadoresRellenanSuLista)
 {
     const struct {
@@ -368,7 +352,7 @@ TEST(EditorFitosanitarios, LlamadoresRellenanSuLista)
         EscenaFitosanitarios e;
         e.Producto(QStringLiteral("Azufre")).FormuladoFitosanitario = QStringLiteral("S 80%");
         e.Producto(QStringLiteral("Cobre"));
-        Llamador llamador(c.ventana, {QString::fromUtf8(c.lista)});
+        const VentanaSuplente<> llamador(c.ventana, {QString::fromUtf8(c.lista)}, QString(), true);
         // Opened on a product without a caller of its own, the editor
         // refills the list of the caller number left by an earlier opener,
         // also when nothing changed.

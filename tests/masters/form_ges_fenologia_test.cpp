@@ -3,6 +3,7 @@
 #include "platform/cajas.h"
 #include "support/ayuda.h"
 #include "support/filas.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -109,11 +110,8 @@ TEST(FormGesFenologia, RellenaLaListaDelLlamador)
     } casos[] = {{1, "FormGesJustificacion", "AceptarFenologia"}, {2, "FormGesOrden", "Cancelar"}};
     for (const auto& c : casos) {
         ConFenologia e;
-        QDialog llamador;
-        llamador.setObjectName(QString::fromUtf8(c.ventana));
-        auto* combo = new ComboElegir(&llamador);
-        combo->setObjectName(QStringLiteral("ComboFenologia"));
-        Ventanas::Registra(&llamador);
+        const VentanaSuplente<ComboElegir, QDialog> llamador(c.ventana, {QStringLiteral("ComboFenologia")});
+        ComboElegir* combo = llamador.Lista();
         e.m->EdicionFenologia.Origen = c.origen;
         auto v = e.Primera();
         Escribe(Caja(*v, "TextNombreFenologia"), QStringLiteral("Envero"));

@@ -2,6 +2,7 @@
 #include "masters/masters.h"
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
+#include "support/ventana_suplente.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -27,24 +28,6 @@ struct EscenaPlagas : Entorno {
         AñadePlaga(*m, 4, "Grama", "");
         AñadePlaga(*m, 5, "Mariquita", "Coccinella");
     }
-};
-
-// A stand-in for a window of a later part of the program, registered under
-// its name, with its lists.
-struct VentanaLlamadora {
-    VentanaLlamadora(const char* ventana, const QStringList& listas)
-    {
-        w.setObjectName(QString::fromUtf8(ventana));
-        for (const QString& l : listas) {
-            auto* c = new QComboBox(&w);
-            c->setObjectName(l);
-            c->setEditable(true);
-            c->addItem(QStringLiteral("antes"));
-        }
-        Ventanas::Registra(&w);
-    }
-    QComboBox* Lista(const QString& nombre) const { return w.findChild<QComboBox*>(nombre); }
-    QWidget w;
 };
 
 // A new fauna agent "Crisopa (Chrysoperla)" added through caller `origen`:
@@ -78,9 +61,10 @@ TEST(EditorPlagas, LlamadoresRellenanSusListasConEtiquetas)
     };
     for (const auto& c : casos) {
         EscenaPlagas e;
-        VentanaLlamadora llamador(c.ventana, c.listas);
+        const VentanaSuplente<> llamador(c.ventana, c.listas, QStringLiteral("antes"), true);
         // The other window of the same lists, closed or open, is left alone.
-        VentanaLlamadora otra(c.origen == 8 || c.origen == 9 ? "FormGesOrden" : "FormGesTratamientos", c.listas);
+        const VentanaSuplente<> otra(c.origen == 8 || c.origen == 9 ? "FormGesOrden" : "FormGesTratamientos", c.listas,
+                                     QStringLiteral("antes"), true);
         EnModal<FormGesPlagas>([tipo = c.tipo](FormGesPlagas& p) {
             Teclea(p, "TextNombreComun", QStringLiteral("Crisopa"));
             Teclea(p, "TextNombreCientifico", QStringLiteral("Chrysoperla"));
