@@ -12,6 +12,7 @@
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -869,11 +870,7 @@ TEST_F(Lista, ListaAlLimiteConSuProgreso)
     ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-        });
+        LeeProgresoAlAbrirse(texto);
     });
     QElapsedTimer reloj;
     qint64 ultimo = -1;
@@ -921,18 +918,9 @@ TEST_F(Lista, ListaCanceladaNoDejaNada)
         m.LineasTextoImpresion = 3;
         bool avanzada = false;
         RespondeImpresion("CmdOk", [&](QDialog*) {
-            AlAbrirseModal([&](QDialog* d) {
-                auto* progreso = qobject_cast<QProgressDialog*>(d);
-                ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-                // Some records laid out first: the cancel finds the
-                // helpers' texts changed.
-                QElapsedTimer reloj;
-                reloj.start();
-                while (progreso->value() < 1 && reloj.elapsed() < 20000)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                avanzada = progreso->value() >= 1;
-                progreso->findChild<QPushButton*>()->click();
-            });
+            // Some records laid out first: the cancel finds the helpers'
+            // texts changed.
+            CancelaProgresoTrasAvanzar(avanzada);
         });
         {
             GuionTest sinAvisos;

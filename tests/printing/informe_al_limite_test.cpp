@@ -120,11 +120,7 @@ TEST(InformeAlLimite, ConSuProgreso)
     m.EdicionParte.Imprimiendo = -1;
     m.EdicionParte.Seleccion = 99999;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-        });
+        LeeProgresoAlAbrirse(texto);
     });
     ImprimeInformeRegistros(nullptr, m, informe);
     EXPECT_EQ(texto, QStringLiteral("Preparando el informe..."));
@@ -153,18 +149,9 @@ TEST(InformeAlLimite, CanceladoNoDejaNada)
     m.DestinatarioBloqueDatos = QStringLiteral("Antes");
     bool avanzado = false;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            // Some records laid out first: the cancel finds the data
-            // block's name changed.
-            QElapsedTimer reloj;
-            reloj.start();
-            while (progreso->value() < 1 && reloj.elapsed() < 20000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            avanzado = progreso->value() >= 1;
-            progreso->findChild<QPushButton*>()->click();
-        });
+        // Some records laid out first: the cancel finds the data block's
+        // name changed.
+        CancelaProgresoTrasAvanzar(avanzado);
     });
     {
         GuionTest sinAvisos;

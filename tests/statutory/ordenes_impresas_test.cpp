@@ -403,11 +403,7 @@ TEST_F(OrdenesImpresas, ListaAlLimiteConSuProgresoFueraDeLasVentanas)
     const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-        });
+        LeeProgresoAlAbrirse(texto);
     });
     ImprimeListaOrdenes(nullptr, m);
     EXPECT_EQ(texto, QStringLiteral("Preparando las órdenes de tratamiento..."));

@@ -16,3 +16,13 @@ struct ProgresoInmediato {
 // The progress dialog, when it opens as the next modal dialog: its text kept
 // in `*texto` when one is given, and its Cancelar pressed.
 void CancelaProgresoAlAbrirse(QString* texto = nullptr);
+
+// The progress dialog, when it opens as the next modal dialog: its text kept
+// in `texto`, the work left to run to its end.
+void LeeProgresoAlAbrirse(QString& texto);
+
+// The progress dialog, when it opens as the next modal dialog: its Cancelar
+// pressed once it shows a first step done (waited for up to 20 seconds), so
+// that the cancel comes in the middle of the work; `avanzado` says whether
+// it had.
+void CancelaProgresoTrasAvanzar(bool& avanzado);
