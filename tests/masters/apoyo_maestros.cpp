@@ -2,6 +2,7 @@
 
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "support/filas.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -90,6 +91,20 @@ Apunte& ConMaestros::ApunteLibro()
 {
     m->Apuntes.Crece();
     return m->Apuntes.Ultima();
+}
+
+Fitosanitario& ConProductos::Producto(const QString& nombre)
+{
+    Fitosanitario& f = NuevaFila(m->Fitosanitarios);
+    f.NombreComercialFitosanitario = nombre;
+    return f;
+}
+
+Fertilizante& ConProductos::Abono(const QString& nombre)
+{
+    Fertilizante& f = NuevaFila(m->Fertilizantes);
+    f.NombreComercialFertilizante = nombre;
+    return f;
 }
 
 void LeeInforme(Modelo& m, InformeVisto& visto)

@@ -45,6 +45,12 @@ struct ConMaestros : Entorno {
     QPointer<FormGesDestinatarios> v;
 };
 
+// The same with products of the two registers, each known by its trade name.
+struct ConProductos : ConMaestros {
+    Fitosanitario& Producto(const QString& nombre);
+    Fertilizante& Abono(const QString& nombre);
+};
+
 // The text the report window showed for the next Text, and the Seccion it
 // was opened with.
 struct InformeVisto {

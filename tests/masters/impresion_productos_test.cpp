@@ -14,23 +14,6 @@ namespace prueba_impresion_productos_test {
 using Dialogo::Respuesta;
 using Dialogo::Tipo;
 
-struct Productos : ConMaestros {
-    Fitosanitario& Producto(const QString& nombre)
-    {
-        m->Fitosanitarios.Crece();
-        Fitosanitario& f = m->Fitosanitarios.Ultima();
-        f.NombreComercialFitosanitario = nombre;
-        return f;
-    }
-    Fertilizante& Abono(const QString& nombre)
-    {
-        m->Fertilizantes.Crece();
-        Fertilizante& f = m->Fertilizantes.Ultima();
-        f.NombreComercialFertilizante = nombre;
-        return f;
-    }
-};
-
 // The texts of the printed lines, by line: texts whose tops are within a
 // tenth of a millimetre make one line, left to right.
 QStringList Lineas(const DocumentoImpreso& doc)
@@ -63,7 +46,7 @@ double Columna10(int n)
 // afterwards nothing is selected.
 TEST(ImprimirFitosanitarios, ElElegidoSoloEnLosTresBloques)
 {
-    Productos e;
+    ConProductos e;
     UnaImpresora impresora;
     CapturaImpresion captura;
     e.Producto(QStringLiteral("Azufre")).PrecioFitosanitario = 3.5f;
@@ -100,7 +83,7 @@ TEST(ImprimirFitosanitarios, ElElegidoSoloEnLosTresBloques)
 // block follow the widths the texts need, and a price prints with its unit.
 TEST(ImprimirFitosanitarios, TodosConSusColumnas)
 {
-    Productos e;
+    ConProductos e;
     UnaImpresora impresora;
     CapturaImpresion captura;
     e.Producto(QStringLiteral("Azufre")).PrecioFitosanitario = 3.5f;
@@ -127,7 +110,7 @@ TEST(ImprimirFitosanitarios, TodosConSusColumnas)
 // 26, 44, 56, 66, 75, 84, 95, 106 and 116.
 TEST(ImprimirFertilizantes, ColumnasDeLosNutrientes)
 {
-    Productos e;
+    ConProductos e;
     UnaImpresora impresora;
     CapturaImpresion captura;
     e.Abono(QStringLiteral("Urea")).NitrogenoFertilizante = 46;
@@ -157,7 +140,7 @@ TEST(ImprimirFertilizantes, ColumnasDeLosNutrientes)
 // prints its notes.
 TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
 {
-    Productos e;
+    ConProductos e;
     UnaImpresora impresora;
     CapturaImpresion captura;
     Fertilizante& a = e.Abono(QStringLiteral("Enmienda foliar"));
@@ -196,7 +179,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
 TEST(ImprimirFitosanitarios, EnPdf)
 {
     SALTA_SIN_PDFTOTEXT();
-    Productos e;
+    ConProductos e;
     e.Producto(QStringLiteral("Azufre mojable"));
     UnaImpresora impresora;
     const QString fichero = e.Ruta(QStringLiteral("Fitosanitarios.pdf"));
@@ -216,7 +199,7 @@ TEST(ImprimirFitosanitarios, EnPdf)
 // second file.
 TEST(ExportarFitosanitarios, HojaLeidaDeVuelta)
 {
-    Productos e;
+    ConProductos e;
     e.Producto(QStringLiteral("=1+1")).RegistroFitosanitario = QStringLiteral("25.123");
     const QStringList abiertos = DocumentosAbiertos([&] {
         e.Abre(10);
@@ -242,7 +225,7 @@ TEST(ExportarFitosanitarios, HojaLeidaDeVuelta)
 
 TEST(ExportarFertilizantes, DestinoImposibleSeAvisa)
 {
-    Productos e;
+    ConProductos e;
     e.Abono(QStringLiteral("Urea"));
     EscribeBytes(e.Ruta(QStringLiteral("Exportaciones")), QByteArray("x"));
     e.Abre(11);
@@ -261,7 +244,7 @@ TEST(ExportarFertilizantes, DestinoImposibleSeAvisa)
 // alone.
 TEST(TextoProductos, ElDeLaListaMostrada)
 {
-    Productos e;
+    ConProductos e;
     e.Producto(QStringLiteral("Azufre"));
     e.Producto(QStringLiteral("Cobre"));
     e.Abono(QStringLiteral("Urea"));

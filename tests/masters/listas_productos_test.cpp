@@ -13,23 +13,6 @@ namespace prueba_listas_productos_test {
 
 using Dialogo::Tipo;
 
-struct ConProductos : ConMaestros {
-    Fitosanitario& Producto(const QString& nombre)
-    {
-        m->Fitosanitarios.Crece();
-        Fitosanitario& f = m->Fitosanitarios.Ultima();
-        f.NombreComercialFitosanitario = nombre;
-        return f;
-    }
-    Fertilizante& Abono(const QString& nombre)
-    {
-        m->Fertilizantes.Crece();
-        Fertilizante& f = m->Fertilizantes.Ultima();
-        f.NombreComercialFertilizante = nombre;
-        return f;
-    }
-};
-
 // An empty register shows the headings alone, and New is the only command.
 TEST(ListaFitosanitarios, VaciaSoloCabecerasYNuevo)
 {
