@@ -162,9 +162,7 @@ LecturaCampaña LeeCampaña(Modelo& m, bool grupo)
 TEST(Cargas, TratamientosLeidosAparteComoEnOrden)
 {
     Entorno e;
-    GeneraPequeñoHastaCampaña(e, 300);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(GeneraPequeñoHastaCampaña(e, 300));
     Modelo& m = *e.m;
     const auto ruta = [&m](const char* nombre) { return RutaFicheroCampaña(m, QString::fromUtf8(nombre)); };
     const QByteArray tratamientos = LeeBytes(ruta("Tratamientos "));

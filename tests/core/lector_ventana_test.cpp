@@ -73,9 +73,7 @@ std::vector<std::pair<QString, QByteArray>> Variantes(const QByteArray& sano)
 TEST(LectorVentana, CadaFicheroSeLeeIgualConCualquierVentana)
 {
     Entorno e;
-    GeneraPequeñoHastaCampaña(e, 200);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(GeneraPequeñoHastaCampaña(e, 200));
     Modelo& m = *e.m;
     CargaFicherosCampaña(m);
 

@@ -68,9 +68,7 @@ std::unique_ptr<Modelo> Arranque(const Entorno& e)
 TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDespues)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
 
     auto entera = Arranque(e);
     FormGesGeneral completa(*entera);
@@ -122,9 +120,7 @@ TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDesp
 TEST(ArranqueEscalonado, LosPrimerosFicherosEmpezadosAntesDeLaVentanaDejanLaMismaPrimeraPantalla)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     // More holdings than a screen of the list, the current one not the last.
     for (int k = 2; k <= 40; ++k) {
         e.m->Explotaciones.Crece();
@@ -213,9 +209,7 @@ TEST(ArranqueEscalonado, LosPrimerosFicherosEmpezadosAntesDeLaVentanaDejanLaMism
 TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantalla)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     const QString carpeta = e.m->RutaExplotacion;
     const QString temporal = carpeta + QStringLiteral("Fincas Olivar.Exp.aB3dE9");
     const QString ajeno = carpeta + QStringLiteral("Notas.txt.aB3dE9");
@@ -241,9 +235,7 @@ TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantal
 TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     const QString parcelas = e.Ruta(QStringLiteral("Olivar/Parcelas Olivar Ejercicio 2024.Cam"));
     ASSERT_TRUE(QFileInfo::exists(parcelas));
     const QByteArray sano = LeeBytes(parcelas);
@@ -329,9 +321,7 @@ TEST(ArranqueEscalonado, LoQueHaceElUsuarioAntesDelRestoDeLaCargaLaEspera)
 TEST(ArranqueEscalonado, ElFicheroDeUsuariosSeGrabaUnaVezTrasLaPrimeraPantalla)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     const QString usuarios = e.Ruta(QStringLiteral("Version.ver"));
     QByteArray esperado;
     {
@@ -371,9 +361,7 @@ TEST(ArranqueEscalonado, ElFicheroDeUsuariosSeGrabaUnaVezTrasLaPrimeraPantalla)
 TEST(ArranqueEscalonado, ElGraficoSaleEnElPrimerTicSobreLaPortada)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     auto m = Arranque(e);
     FormGesGeneral w(*m);
     ASSERT_TRUE(w.Carga());
@@ -406,9 +394,7 @@ TEST(ArranqueEscalonado, ElGraficoSaleEnElPrimerTicSobreLaPortada)
 TEST(ArranqueEscalonado, ElTituloYElSubtituloDeLaPortadaTienenSusColores)
 {
     Entorno e;
-    PreparaCarpeta(e);
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     auto m = Arranque(e);
     FormGesGeneral w(*m);
     ASSERT_TRUE(w.CargaPrimeraPantalla());

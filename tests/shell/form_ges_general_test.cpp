@@ -793,10 +793,9 @@ QString CompartidosAlRenombrar(const QString& otra)
 TEST(FormGesGeneral, EliminarUnaCampañaQueCompartiaSusFicherosLosDeja)
 {
     Entorno e;
-    PreparaCampañasQueChocan(e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
-                             {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}});
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCampañasQueChocan(
+        e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
+        {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}}));
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
     ASSERT_EQ(e.m->Tratamientos.Num(), 3);
@@ -968,10 +967,9 @@ TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaSinVueltaDiceQueFicherosConser
 TEST(FormGesGeneral, RenombrarCampañaCompartidaSinBorrarLasCopiasDiceCualesQuedan)
 {
     Entorno e;
-    PreparaCampañasQueChocan(e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
-                             {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}});
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PreparaCampañasQueChocan(
+        e, {QStringLiteral("24/25"), QStringLiteral("Otra"), QStringLiteral("24_25")}, 1,
+        {{QStringLiteral("24_25"), 3}, {QStringLiteral("Otra"), 1}}));
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
     const QString viejo = QStringLiteral("Olivar Ejercicio 24_25.Cam");
