@@ -138,9 +138,7 @@ TEST(Abonados, FicheroDeDosAplicacionesConHuecosPorProducto)
         EXPECT_EQ(r.ProductoAbonado[size_t(h.hueco)], QString::fromUtf8(h.producto)) << h.fila << "/" << h.hueco;
     }
 
-    EscribeBytes(e.Ruta(kFertilizantes), QByteArray());
-    ASSERT_TRUE(GrabaFicheroAbonados(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFertilizantes))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kFertilizantes), GrabaFicheroAbonados, fichero);
 }
 
 TEST(Abonados, ConProductosSoloEnElPrimerHuecoLosDemasVanACeroPorHuecos)
@@ -255,9 +253,7 @@ TEST(Cosechas, FicheroDeDosEntradasCampoACampoYDeVuelta)
     EXPECT_EQ(r2.PorParcelaCosecha, -1);
     EXPECT_EQ(r2.CosteCosecha, 1.0f);
 
-    EscribeBytes(e.Ruta(kCosecha), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCosechas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kCosecha))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kCosecha), GrabaFicheroCosechas, fichero);
 }
 
 TEST(Cosechas, UnaEntradaSinTextoOcupaCuarentaYCuatroBytes)

@@ -1,5 +1,6 @@
 #include "core/ficheros/almacen.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,7 @@ TEST(Almacen, FicheroDeDosAlmacenesYTresFacturasByteExacto)
     EXPECT_EQ(e.m->RutaAnagrama, QStringLiteral("x"));
     EXPECT_EQ(e.m->PestañaAlmacen, 2);
 
-    EscribeBytes(e.Fichero(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroAlmacen(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Fichero(), GrabaFicheroAlmacen, fichero);
 }
 
 TEST(Almacen, AlmacenVacioOcupaDiezBytesYGuardaLaPestana)

@@ -1,5 +1,6 @@
 #include "core/ficheros/asesores_amortizaciones.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,7 @@ TEST(Asesores, TresAsesoresConLasBanderasFilaAFilaByteExacto)
     EXPECT_EQ(a2.GrupoTratadorAsesor, QStringLiteral("h"));
     EXPECT_EQ(a3.GrupoAsociacionAsesor, QStringLiteral("Año"));
 
-    EscribeBytes(e.Asesores(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroAsesores(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Asesores())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Asesores(), GrabaFicheroAsesores, fichero);
 }
 
 TEST(Asesores, FicheroCortadoDejaLosTextosVacios)
@@ -148,9 +147,7 @@ TEST(Amortizaciones, DosInversionesByteExacto)
     EXPECT_EQ(a.FechaInicioAmortizacion, 41275);
     EXPECT_EQ(b.FechaInicioAmortizacion, 41640);
 
-    EscribeBytes(e.Amortizaciones(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroAmortizaciones(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Amortizaciones())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Amortizaciones(), GrabaFicheroAmortizaciones, fichero);
 }
 
 TEST(Amortizaciones, InversionSinTextosOcupaTreintaBytes)

@@ -1,5 +1,6 @@
 #include "core/ficheros/catalogo_agronomico.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,7 @@ TEST(CatalogoFenologia, DosEstadosSeLeenYSeReescribenIgual)
     EXPECT_EQ(t[1].CultivoFenologia, QStringLiteral("Vid"));
     EXPECT_TRUE(t[2].CultivoFenologia.isEmpty());
     EXPECT_EQ(t[2].ObservacionesFenologia, QStringLiteral("áé"));
-    EscribeBytes(e.Ruta(kFenologia), QByteArray());
-    ASSERT_TRUE(GrabaFicheroFenologia(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFenologia))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kFenologia), GrabaFicheroFenologia, fichero);
 }
 
 TEST(CatalogoFenologia, BorrarElUltimoEstadoDejaSoloLaCuenta)
@@ -121,9 +120,7 @@ TEST(CatalogoPlagas, UnAgenteSeLeeYSeReescribeIgual)
     EXPECT_EQ(p.NombreCientificoPlaga, QStringLiteral("Aphis"));
     EXPECT_TRUE(p.FichaPlaga.isEmpty());
     EXPECT_EQ(p.FotoPlaga, QStringLiteral("f"));
-    EscribeBytes(e.Ruta(kPlagas), QByteArray());
-    ASSERT_TRUE(GrabaFicheroPlagas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kPlagas))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kPlagas), GrabaFicheroPlagas, fichero);
 }
 
 TEST(CatalogoPlagas, EtiquetasDelArbol)
@@ -179,9 +176,7 @@ TEST(CatalogoCultivos, DosCultivosConSuArbol)
     EXPECT_EQ(vid.PlagasCultivo[2].NumProductosPlagaCultivo, 0);
     EXPECT_EQ(olivo.NumPlagasCultivo, 0);
 
-    EscribeBytes(e.Ruta(kCultivos), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCultivos(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kCultivos))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kCultivos), GrabaFicheroCultivos, fichero);
 }
 
 TEST(CatalogoCultivos, SinCultivosSonTresEnteros)

@@ -2,6 +2,7 @@
 #include "core/ficheros/cultivos_campana.h"
 #include "core/ficheros/parcelas.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +75,7 @@ TEST(CultivosCampaña, UnCultivoConDosParcelas)
     LeeFicheroCultivosCampaña(*e.m);
     CompruebaVid(e.m->CultivosCampaña);
 
-    EscribeBytes(e.Cultivos(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCultivosCampaña(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Cultivos())), HexDe(Hex(kCultivoCampaña)));
+    CompruebaRegrabado(e, e.Cultivos(), GrabaFicheroCultivosCampaña, Hex(kCultivoCampaña));
 }
 
 TEST(CultivosCampaña, LaPlantillaOrdenaLosMismosCamposASuManera)
@@ -87,9 +86,7 @@ TEST(CultivosCampaña, LaPlantillaOrdenaLosMismosCamposASuManera)
     CompruebaVid(e.m->CultivosModelo);
     EXPECT_EQ(e.m->CultivosCampaña.Num(), 0);
 
-    EscribeBytes(e.Plantilla(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCultivosModelo(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Plantilla())), HexDe(Hex(kCultivoModelo)));
+    CompruebaRegrabado(e, e.Plantilla(), GrabaFicheroCultivosModelo, Hex(kCultivoModelo));
 }
 
 TEST(CultivosCampaña, CopiasEntreElPlanYLaPlantilla)

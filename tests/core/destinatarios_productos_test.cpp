@@ -1,5 +1,6 @@
 #include "core/ficheros/destinatarios_productos.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,7 @@ void LeeYReescribe(Entorno& e, const QString& nombre, const QByteArray& fichero,
     EscribeBytes(e.Ruta(nombre), fichero);
     lee(*e.m);
     comprueba(*e.m);
-    EscribeBytes(e.Ruta(nombre), QByteArray());
-    ASSERT_TRUE(graba(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(nombre))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(nombre), graba, fichero);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/estructura.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +75,7 @@ TEST(Campañas, NombresYDespuesParesDeFechas)
     EXPECT_EQ(e.m->Campañas.Fila(3, 2).FechaInicioCampaña, 41640);
     EXPECT_EQ(e.m->Campañas.Fila(3, 2).FechaFinCampaña, 42004);
 
-    EscribeBytes(e.Fichero(kCampañas), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCampañas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero(kCampañas))), HexDe(Hex(kDosCampañas)));
+    CompruebaRegrabado(e, e.Fichero(kCampañas), GrabaFicheroCampañas, Hex(kDosCampañas));
 }
 
 TEST(Campañas, SegundosNombresCuandoFaltaElPrimero)
@@ -215,9 +214,7 @@ TEST(Fincas, FincaSinMiembrosNoAportaNadaALasColumnasDeMiembros)
     EXPECT_EQ(sur.ParcelasFinca[2].NombreParcelaFinca, QStringLiteral("P2"));
     EXPECT_EQ(sur.ParcelasFinca[3].ReferenciaParcelaFinca, QStringLiteral("R-3"));
 
-    EscribeBytes(e.Fichero(QStringLiteral("Finca ")), QByteArray());
-    ASSERT_TRUE(GrabaFicheroFincas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero(QStringLiteral("Finca ")))), HexDe(Hex(kDosFincas)));
+    CompruebaRegrabado(e, e.Fichero(QStringLiteral("Finca ")), GrabaFicheroFincas, Hex(kDosFincas));
 }
 
 TEST(Fincas, SinFincasSonDiezBytesConLosDosPrecios)
@@ -328,9 +325,7 @@ TEST(Maquinaria, FicheroConUnaMaquina)
     EXPECT_EQ(q.UtilidadMaquina, QStringLiteral("Arar"));
     EXPECT_TRUE(q.ObservacionesMaquina.isEmpty());
 
-    EscribeBytes(e.Fichero(QStringLiteral("Maquinaria ")), QByteArray());
-    ASSERT_TRUE(GrabaFicheroMaquinaria(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero(QStringLiteral("Maquinaria ")))), HexDe(Hex(kUnaMaquina)));
+    CompruebaRegrabado(e, e.Fichero(QStringLiteral("Maquinaria ")), GrabaFicheroMaquinaria, Hex(kUnaMaquina));
 }
 
 TEST(Maquinaria, CuentaCeroConRestosDeUnFicheroAnteriorNoDaMaquinas)
@@ -380,9 +375,7 @@ TEST(Personal, FicheroConUnaPersona)
     EXPECT_EQ(p.CuentaPersona, QStringLiteral("ES"));
     EXPECT_TRUE(p.ObservacionesPersona.isEmpty());
 
-    EscribeBytes(e.Fichero(QStringLiteral("Personal ")), QByteArray());
-    ASSERT_TRUE(GrabaFicheroPersonal(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero(QStringLiteral("Personal ")))), HexDe(Hex(kUnaPersona)));
+    CompruebaRegrabado(e, e.Fichero(QStringLiteral("Personal ")), GrabaFicheroPersonal, Hex(kUnaPersona));
 }
 
 TEST(EstructuraExplotacion, FicheroQueFaltaDejaLasTablasComoEstaban)

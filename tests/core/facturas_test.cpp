@@ -1,5 +1,6 @@
 #include "core/ficheros/facturas.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -189,9 +190,7 @@ TEST(FacturasCompra, FicheroDeTresFacturasByteExacto)
     EXPECT_EQ(f2.DiasFacturaCompra, 30);
     EXPECT_EQ(f3.DiasFacturaCompra, 0);
 
-    EscribeBytes(e.Compras(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroFacturasCompra(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Compras())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Compras(), GrabaFicheroFacturasCompra, fichero);
 }
 
 TEST(FacturasVenta, MismaDisposicionQueLasCompras)
@@ -206,9 +205,7 @@ TEST(FacturasVenta, MismaDisposicionQueLasCompras)
     for (int i = 1; i <= 3; ++i)
         ComparaVentaConCompra(e.m->FacturasVenta[i], e.m->FacturasCompra[i], i);
 
-    EscribeBytes(e.Ventas(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroFacturasVenta(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ventas())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ventas(), GrabaFicheroFacturasVenta, fichero);
 }
 
 TEST(FacturasCompra, CuentaDeLineasGuardadaComoSingle)

@@ -1,5 +1,6 @@
 #include "core/ficheros/general.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,7 @@ TEST(General, FicheroCompletoSeLeeYSeReescribeIgual)
     EXPECT_EQ(m.UltimoApunteAntiguo, 300);
 
     // The unused items 8, 17 and 18 go back exactly as they came.
-    EscribeBytes(e.Ruta(kGeneral), QByteArray());
-    ASSERT_TRUE(GrabaFicheroGeneral(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kGeneral))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kGeneral), GrabaFicheroGeneral, fichero);
 }
 
 TEST(General, SinAjustesNiListasCadaListaEsSoloSuCuenta)

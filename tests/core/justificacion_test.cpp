@@ -130,9 +130,7 @@ TEST(Justificaciones, DosConteosConDosYUnaLineasYDeVuelta)
         EXPECT_EQ(i.UtilInsectoJustificacion, QString::fromUtf8(l.util));
     }
 
-    EscribeBytes(e.Ruta(kFichero), QByteArray());
-    ASSERT_TRUE(GrabaFicheroJustificaciones(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kFichero), GrabaFicheroJustificaciones, fichero);
 }
 
 TEST(Justificaciones, UnConteoSinLineasOcupaVeinteBytesMasSusTextos)

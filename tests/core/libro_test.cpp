@@ -1,5 +1,6 @@
 #include "core/ficheros/libro.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,7 @@ TEST(Libro, FicheroDeUnaTransferenciaByteExacto)
     EXPECT_EQ(d.AutomaticoApunte, -1);
     EXPECT_EQ(d.FacturaApunte, 0);
 
-    EscribeBytes(e.Fichero(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroApuntes(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Fichero())), HexDe(fichero));
+    CompruebaRegrabado(e, e.Fichero(), GrabaFicheroApuntes, fichero);
 }
 
 TEST(Libro, LibroVacioGuardaLaPosicionDeLaCuenta)

@@ -1,5 +1,6 @@
 #include "core/ficheros/maestros_contables.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,7 @@ TEST(Categorias, DosNombresDeSeisLetrasSon30Bytes)
     EXPECT_EQ(e.m->Categorias[1].NombreCategoria, QStringLiteral("Diseño"));
     EXPECT_EQ(e.m->Categorias[2].NombreCategoria, QStringLiteral("Ventas"));
 
-    EscribeBytes(e.Ruta(kCategorias), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCategorias(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kCategorias))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kCategorias), GrabaFicheroCategorias, fichero);
 }
 
 TEST(Subcategorias, ColumnasEnterasYTipoMayorQueUnoSeConserva)
@@ -71,9 +70,7 @@ TEST(Subcategorias, ColumnasEnterasYTipoMayorQueUnoSeConserva)
     EXPECT_TRUE(a.ObservacionesSubcategoria.isEmpty());
     EXPECT_EQ(b.ObservacionesSubcategoria, QStringLiteral("x"));
 
-    EscribeBytes(e.Ruta(kSubcategorias), QByteArray());
-    ASSERT_TRUE(GrabaFicheroSubcategorias(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kSubcategorias))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kSubcategorias), GrabaFicheroSubcategorias, fichero);
 }
 
 TEST(Cuentas, DosCuentasSeLeenYSeReescribenIgual)
@@ -96,9 +93,7 @@ TEST(Cuentas, DosCuentasSeLeenYSeReescribenIgual)
     EXPECT_EQ(a.ComentarioCuenta, QStringLiteral("€"));
     EXPECT_TRUE(b.ComentarioCuenta.isEmpty());
 
-    EscribeBytes(e.Ruta(kCuentas), QByteArray());
-    ASSERT_TRUE(GrabaFicheroCuentas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kCuentas))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(kCuentas), GrabaFicheroCuentas, fichero);
 }
 
 TEST(Cuentas, DosCuentasSobreUnFicheroDeTresSeLeenComoDos)

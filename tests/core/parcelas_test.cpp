@@ -1,6 +1,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/parcelas.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +101,7 @@ TEST(Parcelas, UnaParcelaConDosPuntosYUnRecinto)
     LeeFicheroParcelas(*e.m);
     CompruebaUnaParcela(e.m->Parcelas);
 
-    EscribeBytes(e.Parcelas(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroParcelas(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Parcelas())), HexDe(Hex(kUnaParcela)));
+    CompruebaRegrabado(e, e.Parcelas(), GrabaFicheroParcelas, Hex(kUnaParcela));
 }
 
 TEST(Parcelas, LaPlantillaTieneLaMismaDisposicion)
@@ -113,9 +112,7 @@ TEST(Parcelas, LaPlantillaTieneLaMismaDisposicion)
     CompruebaUnaParcela(e.m->ParcelasModelo);
     EXPECT_EQ(e.m->Parcelas.Num(), 0);
 
-    EscribeBytes(e.Plantilla(), QByteArray());
-    ASSERT_TRUE(GrabaFicheroParcelasModelo(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Plantilla())), HexDe(Hex(kUnaParcela)));
+    CompruebaRegrabado(e, e.Plantilla(), GrabaFicheroParcelasModelo, Hex(kUnaParcela));
 }
 
 TEST(Parcelas, PlantillaYFicheroDeCampañaDelMismoConjuntoSonIguales)

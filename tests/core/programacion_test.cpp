@@ -1,6 +1,7 @@
 #include "core/ficheros/programacion.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,7 @@ TEST(Programacion, DosParcelasSemanaASemana)
     e.m->ProgramasParcelas[1].ProgramaAbonado[0].NitrogenoParcelaProgramaAbonado = 9;
     e.m->ProgramasParcelas[1].ProgramaAbonado[0].AbonoParcelaProgramaAbonado[1] = QStringLiteral("no");
     e.m->ProgramasParcelas[1].ProgramaAbonado[1].AbonoParcelaProgramaAbonado[0] = QStringLiteral("no");
-    EscribeBytes(RutaProgramacion(e), QByteArray());
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+    CompruebaRegrabado(e, RutaProgramacion(e), GrabaFicheroProgramacion, fichero);
 }
 
 // One plot and one farm: the twelve blocks alternate between them in the
@@ -169,9 +168,7 @@ TEST(Programacion, BloquesDeParcelasYFincasEnSuOrden)
     EXPECT_EQ(p.ProgramaAbonado[1].AzufreParcelaProgramaAbonado, 3.0f);
     EXPECT_EQ(f.ProgramaAbonado[1].AzufreFincaProgramaAbonado, 4.0f);
 
-    EscribeBytes(RutaProgramacion(e), QByteArray());
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(RutaProgramacion(e))), HexDe(fichero));
+    CompruebaRegrabado(e, RutaProgramacion(e), GrabaFicheroProgramacion, fichero);
 }
 
 // The slot is the outermost loop of the names: slot 1 of every week comes

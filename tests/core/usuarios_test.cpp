@@ -2,6 +2,7 @@
 #include "core/ficheros.h"
 #include "core/ficheros/usuarios.h"
 #include "support/ayuda.h"
+#include "support/ficheros_campana.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,7 @@ TEST(Usuarios, FicheroConDosUsuariosYMarcaCero)
     EXPECT_EQ(e.m->EntrarSinContrasena, 0);
     EXPECT_EQ(e.m->ClaveUltimoAcceso, QStringLiteral("b"));
 
-    EscribeBytes(e.Ruta(QStringLiteral("Version.ver")), QByteArray());
-    ASSERT_TRUE(GrabaFicheroUsuarios(*e.m));
-    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(QStringLiteral("Version.ver")))), HexDe(fichero));
+    CompruebaRegrabado(e, e.Ruta(QStringLiteral("Version.ver")), GrabaFicheroUsuarios, fichero);
 }
 
 TEST(Usuarios, LaContrasenaDelUltimoAccesoNoSeGuarda)

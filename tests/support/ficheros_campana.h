@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the campaign files share: a file put in place and read,
-// a file written afresh and compared byte for byte, and a row's columns
+// What the tests of the data files share: a file put in place and read, a
+// file written afresh and compared byte for byte, and a row's columns
 // compared with a table of (column, expected value).
 
 #include "core/modelo.h"
@@ -16,6 +16,16 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// The file at `ruta` emptied, written afresh by `graba` from memory and
+// compared byte for byte with `esperado`.
+inline void CompruebaRegrabado(const Entorno& e, const QString& ruta, const std::function<bool(Modelo&)>& graba,
+                               const QByteArray& esperado)
+{
+    EscribeBytes(ruta, QByteArray());
+    ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(HexDe(LeeBytes(ruta)), HexDe(esperado)) << ruta.toStdString();
+}
 
 // A campaign's files in the test's holding folder: "<palabra><sufijo>".
 struct CampañaDePrueba {
@@ -42,9 +52,7 @@ struct CampañaDePrueba {
     // compared byte for byte with `esperado`.
     void CompruebaGrabado(Entorno& e, const char* palabra, bool (*graba)(Modelo&), const QByteArray& esperado) const
     {
-        QFile::remove(Fichero(e, palabra));
-        ASSERT_TRUE(graba(*e.m)) << e.errores.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(HexDe(LeeBytes(Fichero(e, palabra))), HexDe(esperado)) << palabra;
+        CompruebaRegrabado(e, Fichero(e, palabra), graba, esperado);
     }
 
     // `bytes` read as the file of `palabra` into a fresh model, its table
