@@ -13,19 +13,12 @@ ConCondicionalidad::ConCondicionalidad() : ConExplotacion(QStringLiteral("Sur"),
 
 ConCondicionalidad::~ConCondicionalidad()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete hub.data();
+    CierraHub(hub);
 }
 
 FormGesCondicionalidad* ConCondicionalidad::AbreHub()
 {
-    hub = new FormGesCondicionalidad(*m, nullptr);
-    hub->Carga();
-    hub->resize(1200, 700);
-    hub->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
-    QApplication::processEvents();
-    return hub;
+    return AbreHubCumplimiento(*m, hub);
 }
 
 Rejilla* ConCondicionalidad::Grid(const char* nombre)

@@ -6,11 +6,27 @@
 #include "core/modelo.h"
 #include "support/ventanas.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include <memory>
 
 class Rejilla;
+
+// A compliance hub of type H over `m` as the main window opens it: loaded,
+// shown at 1200 × 700, exposed and its first activation over.
+template <class H>
+H* AbreHubCumplimiento(Modelo& m, QPointer<H>& hub)
+{
+    hub = new H(m, nullptr);
+    hub->Carga();
+    hub->resize(1200, 700);
+    hub->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+    QApplication::processEvents();
+    return hub;
+}
 
 // Holding "Sur" with campaign "2026", current and with its folder made.
 struct ConCondicionalidad : ConExplotacion {

@@ -448,18 +448,10 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
 // ------------------------------------------------------------------ the list
 
 struct HubConteos : Conteos {
-    ~HubConteos()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete pi.data();
-    }
+    ~HubConteos() { CierraHub(pi); }
     FormGesPI* Abre()
     {
-        pi = new FormGesPI(*m, nullptr);
-        pi->Carga();
-        pi->resize(1200, 700);
-        pi->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(pi));
+        AbreHubCumplimiento(*m, pi);
         Pulsa(*pi, "BotonJustificacion");
         return pi;
     }

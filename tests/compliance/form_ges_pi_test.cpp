@@ -3,6 +3,7 @@
 // writes.
 
 #include "compliance/form_ges_pi.h"
+#include "condicionalidad_prueba.h"
 #include "core/modelo.h"
 #include "base/textos.h"
 #include "core/rutas.h"
@@ -35,21 +36,8 @@ namespace prueba_form_ges_pi_test {
 
 struct HubPI : ConExplotacion {
     HubPI() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
-    ~HubPI()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete hub.data();
-    }
-    FormGesPI* Abre()
-    {
-        hub = new FormGesPI(*m, nullptr);
-        hub->Carga();
-        hub->resize(1200, 700);
-        hub->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
-        QApplication::processEvents();
-        return hub;
-    }
+    ~HubPI() { CierraHub(hub); }
+    FormGesPI* Abre() { return AbreHubCumplimiento(*m, hub); }
     Rejilla* Grid(const char* nombre) { return Hijo<Rejilla>(hub.data(), nombre); }
     void Fenologias(int n)
     {

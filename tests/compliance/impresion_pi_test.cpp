@@ -5,6 +5,7 @@
 
 #include "compliance/form_ges_pi.h"
 #include "compliance/impresion_pi.h"
+#include "condicionalidad_prueba.h"
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -29,18 +30,10 @@ constexpr double kLinea12PI = 4.8;
 
 struct ImpresionPI : ConExplotacion {
     ImpresionPI() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
-    ~ImpresionPI()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete hub.data();
-    }
+    ~ImpresionPI() { CierraHub(hub); }
     FormGesPI* Abre(const char* seccion)
     {
-        hub = new FormGesPI(*m, nullptr);
-        hub->Carga();
-        hub->resize(1200, 700);
-        hub->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
+        AbreHubCumplimiento(*m, hub);
         Pulsa(*hub, seccion);
         return hub;
     }

@@ -3,6 +3,7 @@
 
 #include "compliance/form_ges_orden.h"
 #include "compliance/form_ges_pi.h"
+#include "condicionalidad_prueba.h"
 #include "core/ficheros/ordenes.h"
 #include "core/modelo.h"
 #include "platform/rejilla.h"
@@ -20,11 +21,7 @@ namespace prueba_seccion_ordenes_test {
 
 struct HubOrdenes : ConExplotacion {
     HubOrdenes() : ConExplotacion(QStringLiteral("Sur"), {QStringLiteral("2026")}, 1) {}
-    ~HubOrdenes()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete hub.data();
-    }
+    ~HubOrdenes() { CierraHub(hub); }
     // Orders 1 … n: weather "Clima i", technician "Técnico i", products on
     // lines 1 and 5.
     void Ordenes(int n)
@@ -42,12 +39,7 @@ struct HubOrdenes : ConExplotacion {
     }
     void Abre()
     {
-        hub = new FormGesPI(*m, nullptr);
-        hub->Carga();
-        hub->resize(1200, 700);
-        hub->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(hub));
-        QApplication::processEvents();
+        AbreHubCumplimiento(*m, hub);
         Pulsa(*hub, "BotonOrden");
         EXPECT_EQ(m->Seccion, 30);
     }

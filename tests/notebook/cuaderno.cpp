@@ -16,8 +16,7 @@ ConCampaña::ConCampaña() : ConExplotacion(QStringLiteral("Sur"), {QStringLiter
 
 ConCampaña::~ConCampaña()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete hub.data();
+    CierraHub(hub);
 }
 
 FormGesCampo* ConCampaña::AbreCuaderno(int seccion)

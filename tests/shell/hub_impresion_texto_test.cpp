@@ -90,8 +90,7 @@ struct Escena {
     {
         if (hub)
             hub->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete hub.data();
+        CierraHub(hub);
     }
     Escena(const Escena&) = delete;
     Escena& operator=(const Escena&) = delete;

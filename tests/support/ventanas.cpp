@@ -338,8 +338,7 @@ QPointer<FormGesExplotacion> AbreHub(Modelo& m, FormGesGeneral* principal, QSize
 
 void CierraHub(QPointer<FormGesExplotacion>& hub)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete hub.data();
+    CierraHub<FormGesExplotacion>(hub);
 }
 
 ConExplotacion::ConExplotacion(const QString& nombre, const QStringList& campañas, int actual)

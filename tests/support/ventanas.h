@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -226,6 +228,13 @@ std::unique_ptr<W> EditorEnFila(Modelo& m, EstadoEdicion& edicion, int fila)
 // activation's refresh never comes in the middle of a test.
 QPointer<FormGesExplotacion> AbreHub(Modelo& m, FormGesGeneral* principal = nullptr, QSize tamaño = {});
 // Deletes a hub the test left open, after what was waiting to be deleted.
+template <class H>
+void CierraHub(QPointer<H>& hub)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QObject* ventana = hub.data();
+    delete ventana;
+}
 void CierraHub(QPointer<FormGesExplotacion>& hub);
 // The same when the scope ends, whatever `hub` holds by then.
 struct Cierra {
