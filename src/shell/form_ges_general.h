@@ -147,6 +147,9 @@ private:
     void AbreTexto(int modo);
     void AbreCalculadora();
     void GrabaUsuariosDelArranque();
+    // The end of a run, Salir's and the update's: the side groups and
+    // settings stored only when `conAjustes`.
+    void Termina(bool conAjustes);
 
     Modelo& m_;
     QLineEdit* text1_ = nullptr;

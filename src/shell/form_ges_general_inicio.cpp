@@ -223,6 +223,11 @@ void FormGesGeneral::TickTimer1()
 
 void FormGesGeneral::Salir()
 {
+    Termina(true);
+}
+
+void FormGesGeneral::Termina(bool conAjustes)
+{
     if (saliendo_)
         return;
     // Editors first, then the windows that opened them, then the lists:
@@ -230,12 +235,16 @@ void FormGesGeneral::Salir()
     // window that stays open keeps the program open, nothing stored yet.
     if (!Ventanas::CierraPorTurnos())
         return;
+    // Set first: the close below comes back through Salir, which then stores
+    // nothing (not the settings an update leaves as they are).
     saliendo_ = true;
     GrabaUsuariosDelArranque();
-    m_.BotonesExplotacionesVisible = GrupoMostrado(GrupoLateral::Explotacion) ? -1 : 0;
-    m_.BotonesMaestrosVisible = GrupoMostrado(GrupoLateral::Maestros) ? -1 : 0;
-    m_.BotonesCampoVisible = GrupoMostrado(GrupoLateral::Campo) ? -1 : 0;
-    GrabaFicheroGeneral(m_);
+    if (conAjustes) {
+        m_.BotonesExplotacionesVisible = GrupoMostrado(GrupoLateral::Explotacion) ? -1 : 0;
+        m_.BotonesMaestrosVisible = GrupoMostrado(GrupoLateral::Maestros) ? -1 : 0;
+        m_.BotonesCampoVisible = GrupoMostrado(GrupoLateral::Campo) ? -1 : 0;
+        GrabaFicheroGeneral(m_);
+    }
     SellaFinAcceso(m_, AhoraHoraOle());
     GrabaFicheroAccesos(m_);
     timer1_->stop();

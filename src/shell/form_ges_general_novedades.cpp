@@ -123,20 +123,6 @@ void FormGesGeneral::ActualizarAhora()
 
 void FormGesGeneral::SalirParaActualizar()
 {
-    if (saliendo_)
-        return;
-    if (!Ventanas::CierraPorTurnos())
-        return;
-    // Set first, so that closing the window does not go through Salir and
-    // store the settings, which an update leaves as they are.
-    saliendo_ = true;
-    GrabaUsuariosDelArranque();
-    SellaFinAcceso(m_, AhoraHoraOle());
-    GrabaFicheroAccesos(m_);
-    timer1_->stop();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this)
-            w->close();
-    close();
-    QCoreApplication::quit();
+    // The settings stay as they are for the updated program.
+    Termina(false);
 }
