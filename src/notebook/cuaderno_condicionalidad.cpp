@@ -3,26 +3,15 @@
 
 #include "core/modelo.h"
 #include "notebook/cuaderno.h"
+#include "reports/informes_texto.h"
 
 namespace {
 
 // The ticked marks of a planting, appended to whatever line came last.
 void MarcasPlantacion(Cuaderno& c, const Plantacion& p)
 {
-    const struct {
-        qint16 Plantacion::*columna;
-        const char* texto;
-    } marcas[] = {
-        {&Plantacion::TratadaSiPlantacion, " Semilla tratada"},
-        {&Plantacion::TratadaNoPlantacion, " Semilla no tratada"},
-        {&Plantacion::PatronSemillaPlantacion, " Patrón de semilla"},
-        {&Plantacion::PatronClonadoPlantacion, " Patrón clonado"},
-        {&Plantacion::OmgSiPlantacion, " Semilla OMG"},
-        {&Plantacion::OmgNoPlantacion, " Semilla no OMG"},
-    };
-    for (const auto& marca : marcas)
-        if (p.*marca.columna == -1)
-            c.AñadeTexto(QString::fromUtf8(marca.texto));
+    for (const QString& marca : MarcasDePlantacion(p))
+        c.AñadeTexto(marca);
 }
 
 bool HayCondicionalidad(const Modelo& m)

@@ -20,24 +20,12 @@ CampoInforme<T> DireccionesCondicionalidad(QString T::*columna, int anchoBloque,
 }
 
 // The planting's marks, appended to the line written last in the style in
-// force. The first two are the seed's treatment, as the planting form asks.
+// force.
 CampoInforme<Plantacion> MarcasPlantacion()
 {
-    static const struct {
-        qint16 Plantacion::*columna;
-        const char* texto;
-    } kMarcas[] = {
-        {&Plantacion::TratadaSiPlantacion, " Semilla tratada"},
-        {&Plantacion::TratadaNoPlantacion, " Semilla no tratada"},
-        {&Plantacion::PatronSemillaPlantacion, " Patrón de semilla"},
-        {&Plantacion::PatronClonadoPlantacion, " Patrón clonado"},
-        {&Plantacion::OmgSiPlantacion, " Semilla OMG"},
-        {&Plantacion::OmgNoPlantacion, " Semilla no OMG"},
-    };
     return [](ContextoInforme& c, const Plantacion& p, int) {
-        for (const auto& k : kMarcas)
-            if (p.*k.columna == -1)
-                c.texto.Anade(QString::fromUtf8(k.texto));
+        for (const QString& marca : MarcasDePlantacion(p))
+            c.texto.Anade(marca);
     };
 }
 
@@ -179,6 +167,26 @@ void EscribeCondicionalidad(ContextoInforme& c, int anchoEtiqueta, const QString
 }
 
 } // namespace
+
+QStringList MarcasDePlantacion(const Plantacion& p)
+{
+    static const struct {
+        qint16 Plantacion::*columna;
+        const char* texto;
+    } kMarcas[] = {
+        {&Plantacion::TratadaSiPlantacion, " Semilla tratada"},
+        {&Plantacion::TratadaNoPlantacion, " Semilla no tratada"},
+        {&Plantacion::PatronSemillaPlantacion, " Patrón de semilla"},
+        {&Plantacion::PatronClonadoPlantacion, " Patrón clonado"},
+        {&Plantacion::OmgSiPlantacion, " Semilla OMG"},
+        {&Plantacion::OmgNoPlantacion, " Semilla no OMG"},
+    };
+    QStringList marcas;
+    for (const auto& k : kMarcas)
+        if (p.*k.columna == -1)
+            marcas << QString::fromUtf8(k.texto);
+    return marcas;
+}
 
 void EscribeInformePlantaciones(ContextoInforme& c)
 {

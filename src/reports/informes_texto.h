@@ -5,6 +5,7 @@
 // the value in a larger upright type).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ class QWidget;
 class TextoCompacto;
 struct Destinatario;
 struct Modelo;
+struct Plantacion;
 
 // What a report writes into and the window variables it reads and sets.
 struct ContextoInforme {
@@ -97,6 +99,10 @@ struct LineaDestinatario {
     QString Destinatario::*columna;
 };
 const std::vector<LineaDestinatario>& LineasDestinatario();
+
+// The marks ticked on a planting, each with its leading blank (" Semilla
+// tratada"), in the planting form's order: the seed's treatment first.
+QStringList MarcasDePlantacion(const Plantacion& p);
 
 // The address lines of every recipient named exactly m.DestinatarioBloqueDatos,
 // labels padded to c.AnchoEtiqueta - 1. An empty name writes nothing.
