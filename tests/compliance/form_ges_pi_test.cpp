@@ -14,6 +14,7 @@
 #include "reports/form_rich.h"
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
+#include "support/ventana_texto.h"
 #include "support/ventanas.h"
 #include "shell/form_ges_general.h"
 #include "ventanas/seccion_hub.h"
@@ -522,21 +523,6 @@ TEST(FormGesPI, ElBotonDeLaPrincipalLaAbre)
 
 namespace prueba_form_ges_pi_test {
 
-// The text of the report window the button `boton` opens, closed at once.
-QString TextoDeInformePI(FormGesPI& hub, const char* boton)
-{
-    QString texto;
-    AlAbrirseModal([&texto](QDialog* d) {
-        auto* f = qobject_cast<FormRich*>(d);
-        EXPECT_TRUE(f);
-        if (f)
-            texto = f->Texto().TextoPlano();
-        d->reject();
-    });
-    Pulsa(hub, boton);
-    return texto;
-}
-
 // Each list's text button opens its own report, whatever another window
 // left in Seccion.
 TEST(FormGesPI, CadaTextoEsElDeSuLista)
@@ -565,7 +551,7 @@ TEST(FormGesPI, CadaTextoEsElDeSuLista)
         SCOPED_TRACE(c.texto);
         Pulsa(*h.hub, c.seccion);
         h.m->Seccion = 12;
-        const QString texto = TextoDeInformePI(*h.hub, c.texto);
+        const QString texto = TextoDelInforme(*h.hub, c.texto);
         EXPECT_TRUE(texto.contains(QString::fromUtf8(c.busca))) << texto.toStdString();
         EXPECT_EQ(h.m->Seccion, c.numero);
     }

@@ -11,6 +11,7 @@
 #include "reports/form_rich.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventana_texto.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -32,19 +33,7 @@ struct HubInformes : ConCondicionalidad {
         Pulsa(*hub, "BotonResiduos");
     }
     // The text of the report window the button `boton` opens, closed at once.
-    QString TextoDe(const char* boton)
-    {
-        QString texto;
-        AlAbrirseModal([&texto](QDialog* d) {
-            auto* f = qobject_cast<FormRich*>(d);
-            EXPECT_TRUE(f);
-            if (f)
-                texto = f->Texto().TextoPlano();
-            d->reject();
-        });
-        Pulsa(*hub, boton);
-        return texto;
-    }
+    QString TextoDe(const char* boton) { return TextoDelInforme(*hub, boton); }
 
     UnaImpresora impresora;
     CapturaImpresion captura;

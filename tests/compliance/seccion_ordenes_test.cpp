@@ -10,6 +10,7 @@
 #include "reports/form_rich.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/ventana_texto.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -159,15 +160,7 @@ TEST(SeccionOrdenes, TextoDeLasOrdenes)
     h.Ordenes(2);
     h.Abre();
     h.m->Seccion = 12;
-    QString texto;
-    AlAbrirseModal([&texto](QDialog* d) {
-        auto* f = qobject_cast<FormRich*>(d);
-        EXPECT_TRUE(f);
-        if (f)
-            texto = f->Texto().TextoPlano();
-        d->reject();
-    });
-    Pulsa(*h.hub, "TextoOrden");
+    const QString texto = TextoDelInforme(*h.hub, "TextoOrden");
     EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Producto 5: "))) << texto.toStdString();
     EXPECT_EQ(h.m->Seccion, 30);

@@ -23,6 +23,7 @@
 #include "holding/form_ges_parcelas.h"
 #include "holding/form_ges_parcelas_a.h"
 #include "support/ayuda.h"
+#include "support/ventana_texto.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -344,16 +345,7 @@ void EditaTratamiento(QWidget* cuaderno, int fila, std::function<void(FormGesTra
 // The section's report as the text window shows it.
 QString TextoSeccion(QWidget* cuaderno)
 {
-    QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* f = qobject_cast<FormRich*>(d);
-        EXPECT_TRUE(f) << d->objectName().toStdString();
-        if (f)
-            texto = f->Texto().TextoPlano();
-        d->reject();
-    });
-    Pulsa(*cuaderno, "TextoTratamientos");
-    return texto;
+    return TextoDelInforme(*cuaderno, "TextoTratamientos");
 }
 
 // The section as text: both treatments as the report writes them, each line

@@ -8,6 +8,7 @@
 #include "platform/rejilla.h"
 #include "platform/texto_rico.h"
 #include "reports/form_rich.h"
+#include "support/ventana_texto.h"
 #include "ventanas/ventanas.h"
 
 #include <QDir>
@@ -130,14 +131,7 @@ TEST(Cuaderno, LaActivacionRefrescaLaListaVisibleSinTocarSeccion)
     EXPECT_EQ(FilasResaltadas(Grid(hub)), QList<int>{1}) << "the selected row is painted again";
 
     // Text reports the treatments, not section 7.
-    QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* f = qobject_cast<FormRich*>(d);
-        ASSERT_TRUE(f);
-        texto = f->Texto().TextoPlano();
-        d->reject();
-    });
-    Pulsa(*hub, "TextoTratamientos");
+    const QString texto = TextoDelInforme(*hub, "TextoTratamientos");
     EXPECT_TRUE(texto.contains(QStringLiteral("REALIZACIÓN DE TRATAMIENTOS"))) << texto.toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "support/cronometro.h"
 #include "support/disco_lleno.h"
 #include "support/filas.h"
+#include "support/ventana_texto.h"
 #include "ventanas/sesion.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
@@ -165,14 +166,7 @@ TEST(SeccionPartes, PlanosYDeUnGrupoConSuTexto)
     EXPECT_EQ(g->Texto(2, 4), QString());
     PulsaFila(g, 1);
     EXPECT_FALSE(Boton(b.hub, "EliminarPartes")->isEnabled());
-    QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* f = qobject_cast<FormRich*>(d);
-        ASSERT_TRUE(f);
-        texto = f->Texto().TextoPlano();
-        d->reject();
-    });
-    Pulsa(*b.hub, "TextoPartes");
+    const QString texto = TextoDelInforme(*b.hub, "TextoPartes");
     EXPECT_TRUE(texto.contains(QStringLiteral("Eva"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Ana"))) << "the report of the row alone";
     EXPECT_EQ(b.m->Seccion, 33);

@@ -5,6 +5,7 @@
 
 #include "core/modelo.h"
 #include "platform/texto_rico.h"
+#include "reports/form_rich.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -42,4 +43,20 @@ inline TextoRico& Texto(QWidget& w)
     auto* t = w.findChild<TextoRico*>(QStringLiteral("RichTextBox"));
     EXPECT_NE(t, nullptr);
     return *t;
+}
+
+// The plain text of the report window that the button `boton` of `ventana`
+// opens, the window closed at once.
+inline QString TextoDelInforme(const QObject& ventana, const NombreObjeto& boton)
+{
+    QString texto;
+    AlAbrirseModal([&texto](QDialog* d) {
+        auto* f = qobject_cast<FormRich*>(d);
+        EXPECT_TRUE(f) << d->objectName().toStdString();
+        if (f)
+            texto = f->Texto().TextoPlano();
+        d->reject();
+    });
+    Pulsa(ventana, boton);
+    return texto;
 }
