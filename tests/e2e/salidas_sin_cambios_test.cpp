@@ -4,6 +4,7 @@
 // before their lookups were made once per report: a faster report must
 // print the same.
 
+#include "base/textos.h"
 #include "core/modelo.h"
 #include "masters/impresion_maestros.h"
 #include "platform/texto_rico.h"
@@ -90,10 +91,16 @@ TEST_F(SalidasSinCambios, RegistroDeTratamientos)
 }
 
 // The whole statutory notebook as the driver prints it on an upright A4
-// sheet: what narrower sheets change leaves A4 as it was.
+// sheet: what narrower sheets change leaves A4 as it was. The cover is dated
+// the day it prints; that date is held as a mark, so the dump holds on any
+// day.
 TEST_F(SalidasSinCambios, CuadernoDeCampoEnA4)
 {
-    ComparaConSalida(Impreso([&] { ImprimeCuadernoCampo(nullptr, m); }), QStringLiteral("cuaderno_campo_a4"));
+    QString volcado = Impreso([&] { ImprimeCuadernoCampo(nullptr, m); });
+    const QString hoy = QStringLiteral("|Fecha: ") + TextoFechaLocalOVacia(HoyOle()) + QLatin1Char('|');
+    ASSERT_EQ(volcado.count(hoy), 1) << hoy.toStdString();
+    volcado.replace(hoy, QStringLiteral("|Fecha: (hoy)|"));
+    ComparaConSalida(volcado, QStringLiteral("cuaderno_campo_a4"));
 }
 
 TEST_F(SalidasSinCambios, MaestrosAgrupadosImpresos)
