@@ -1,4 +1,5 @@
-// The printed lists of the holding hub and the per-record reports on the
+// The printed lists of the holding hub, the masters' relations, the
+// per-record reports, the users list and the history listing on the
 // generator's large data set, whose tables stand at the row limit: every
 // record printed (no row selected, the print dialog accepted with nothing
 // picked), the pages kept in memory and measured with the installed fonts.
@@ -8,10 +9,16 @@
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
 #include "holding/impresiones_explotacion.h"
+#include "masters/impresion_maestros.h"
 #include "notebook/informes_cuaderno.h"
+#include "reports/form_historial.h"
+#include "shell/lista_usuarios.h"
 #include "statutory/statutory.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
 
 namespace {
 
@@ -45,23 +52,91 @@ const Impreso kImpresos[] = {
     {"Actuaciones", ImprimeInformeActuaciones, &Modelo::EdicionActuacion},
 };
 
-void ImprimeTodo(benchmark::State& estado)
+// The masters' relations and the users list, each grown to the row limit.
+const Impreso kMaestros[] = {
+    {"Categorias", ImprimeRelacionCategorias, nullptr},
+    {"Subcategorias agrupadas", [](QWidget* w, Modelo& m) { ImprimeSubcategorias(w, m, 1, {}); }, nullptr},
+    {"Subcategorias", [](QWidget* w, Modelo& m) { ImprimeSubcategorias(w, m, 2, {}); }, nullptr},
+    {"Subcategorias de una categoria",
+     [](QWidget* w, Modelo& m) { ImprimeSubcategorias(w, m, 3, m.Subcategorias[1].CategoriaSubcategoria); }, nullptr},
+    {"Destinatarios agrupados", [](QWidget* w, Modelo& m) { ImprimeDestinatarios(w, m, 1, {}, -1); }, nullptr},
+    {"Fichas de destinatarios", [](QWidget* w, Modelo& m) { ImprimeDestinatarios(w, m, 2, {}, -1); }, nullptr},
+    {"Destinatarios de un grupo",
+     [](QWidget* w, Modelo& m) { ImprimeDestinatarios(w, m, 3, m.Destinatarios[1].GrupoDestinatario, 1); }, nullptr},
+    {"Fitosanitarios", ImprimeRelacionFitosanitarios, nullptr},
+    {"Fertilizantes", ImprimeRelacionFertilizantes, nullptr},
+    {"Usuarios", ImprimeListaUsuarios, nullptr},
+};
+
+// A table grown to the row limit with copies of the generator's rows, each
+// copy's name made its own by `renombra`.
+template <class T>
+void CreceAlLimite(Tabla<T>& t, void (*renombra)(T&, int))
 {
-    const Impreso& impreso = kImpresos[estado.range(0)];
+    const int generadas = qMax(t.Num(), 1);
+    if (t.Num() == 0)
+        t.Crece();
+    for (int k = t.Num() + 1; t.Crece(); ++k) {
+        t.Ultima() = t[(k - 1) % generadas + 1];
+        renombra(t.Ultima(), k);
+    }
+}
+
+// The masters at the row limit, and the users, whom the generator does not
+// make, each with a name and a key as an office gives them.
+void MaestrosAlLimite(Modelo& m)
+{
+    if (m.Usuarios.Num() == Tabla<Usuario>::MaxFilas)
+        return;
+    CreceAlLimite<Categoria>(m.Categorias,
+                             [](Categoria& c, int k) { c.NombreCategoria += QStringLiteral(" %1").arg(k); });
+    CreceAlLimite<Subcategoria>(
+        m.Subcategorias, [](Subcategoria& s, int k) { s.NombreSubcategoria += QStringLiteral(" %1").arg(k); });
+    CreceAlLimite<Destinatario>(
+        m.Destinatarios, [](Destinatario& d, int k) { d.NombreDestinatario += QStringLiteral(" %1").arg(k); });
+    CreceAlLimite<Fitosanitario>(m.Fitosanitarios, [](Fitosanitario& f, int k) {
+        f.NombreComercialFitosanitario += QStringLiteral(" %1").arg(k);
+    });
+    CreceAlLimite<Fertilizante>(m.Fertilizantes, [](Fertilizante& f, int k) {
+        f.NombreComercialFertilizante += QStringLiteral(" %1").arg(k);
+    });
+    m.Usuarios.Redimensiona(Tabla<Usuario>::MaxFilas);
+    for (int k = 1; k <= m.Usuarios.Num(); ++k) {
+        m.Usuarios[k].NombreUsuario = QStringLiteral("Usuario de la oficina %1").arg(k);
+        m.Usuarios[k].ClaveUsuario = QStringLiteral("U%1").arg(k);
+    }
+}
+
+void ImprimeMaestro(benchmark::State& estado)
+{
+    const Impreso& impreso = kMaestros[estado.range(0)];
     Modelo& m = *ModeloCompartido();
+    MaestrosAlLimite(m);
     estado.SetLabel(impreso.nombre);
     MideImpresion(estado, [&] {
         SinSelecciones(m);
-        if (impreso.edicion)
-            (m.*impreso.edicion).Imprimiendo = -1;
         impreso.imprime(nullptr, m);
     });
 }
-BENCHMARK(ImprimeTodo)
-    ->DenseRange(0, int(std::size(kImpresos)) - 1)
+BENCHMARK(ImprimeMaestro)
+    ->DenseRange(0, int(std::size(kMaestros)) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// The history window's full listing printed through its button.
+void ImprimeHistorial(benchmark::State& estado)
+{
+    Modelo& m = *ModeloCompartido();
+    FormHistorial h(m, nullptr);
+    h.setAttribute(Qt::WA_DeleteOnClose, false);
+    h.show();
+    QApplication::processEvents();
+    auto* imprimir = h.findChild<QAbstractButton*>(QStringLiteral("ImprimirListado"));
+    MideImpresion(estado, [&] { imprimir->click(); });
+    estado.counters["filas"] = h.NumListado();
+}
+BENCHMARK(ImprimeHistorial)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -40,7 +40,7 @@ void LineaMiembro(Impresora& p, int k, const Destinatario& d)
 }
 
 // The recipients of `grupo`, numbered within it, with the page check after
-// each recipient of the table.
+// each recipient of the table; each row of the table is a step.
 void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
 {
     int k = 0;
@@ -48,12 +48,14 @@ void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
         if (d.GrupoDestinatario == grupo)
             LineaMiembro(p, ++k, d);
         CompruebaSaltoPagina(p);
+        p.Cuenta();
     }
 }
 
 // Each group's recipients found by name once: the lines of each are printed
 // as MiembrosDeGrupo prints them, the page checks the table's other rows
-// would make before the first one made once.
+// would make before the first one made once. Each group and each recipient
+// printed is a step.
 void DestinatariosAgrupados(Modelo& m, Impresora& p)
 {
     CabeceraRelacion(p);
@@ -65,6 +67,7 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
         grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupo; }, dest.Num(),
         [&](int j) -> const QString& { return dest[j].GrupoDestinatario; });
     for (int i = 1; i <= grupos.Num(); ++i) {
+        p.Cuenta();
         const std::span<const int> filas = porGrupo.De(i);
         if (filas.empty())
             continue;
@@ -75,6 +78,7 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
         for (const int j : filas) {
             LineaMiembro(p, ++k, dest[j]);
             CompruebaSaltoPagina(p);
+            p.Cuenta();
         }
     }
 }
@@ -147,6 +151,7 @@ void FichaDestinatario(Modelo& m, Impresora& p, int fila, bool conCarnet)
     p.LineaVacia();
 }
 
+// Each row of the table is a step.
 void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posicionGrupo)
 {
     EscalaListado(p);
@@ -156,7 +161,7 @@ void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posi
     p.Imprime(10, QStringLiteral("RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC."));
     p.LineaVacia();
     const int n = m.Destinatarios.Num();
-    int& seleccion = m.EdicionDestinatario.Seleccion;
+    const int seleccion = m.EdicionDestinatario.Seleccion;
     const bool todos = m.ImprimirTodos == -1;
     // Read once: a recipient picked twice has its sheet printed twice.
     const ElegidosImpresion elegidos(todos ? QStringList() : m.ElegidoImpresion);
@@ -173,9 +178,28 @@ void FichasDestinatarios(Modelo& m, Impresora& p, const QString& grupo, int posi
                     FichaDestinatario(m, p, k, true);
         }
         CompruebaSaltoPagina(p);
+        p.Cuenta();
     }
-    if (todos)
-        seleccion = 0;
+}
+
+// A cancelled relation keeps the selection; the sheets of every recipient,
+// printed, leave none selected.
+void RelacionDestinatarios(QWidget* padre, Modelo& m, int modo, const QString& grupo, int posicionGrupo)
+{
+    Impresora p;
+    const qint64 pasos = m.Destinatarios.Num() + (modo == 1 ? m.Grupos.Num() : 0);
+    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando la lista..."), pasos, [&] {
+            if (modo == 1)
+                DestinatariosAgrupados(m, p);
+            else if (modo == 3)
+                DestinatariosDeGrupo(m, p, grupo);
+            else
+                FichasDestinatarios(m, p, grupo, posicionGrupo);
+        }))
+        return;
+    if (modo == 2 && m.ImprimirTodos == -1)
+        m.EdicionDestinatario.Seleccion = 0;
+    TerminaDocumento(padre, m, p);
 }
 
 } // namespace
@@ -185,16 +209,8 @@ void ImprimeDestinatarios(QWidget* padre, Modelo& m, int modo, const QString& gr
     EstadoEdicion& ed = m.EdicionDestinatario;
     if (modo == 2)
         ed.Imprimiendo = -1;
-    const bool imprimir = PideImpresion(padre, m);
-    if (imprimir) {
-        Impresora p;
-        if (modo == 1)
-            DestinatariosAgrupados(m, p);
-        else if (modo == 3)
-            DestinatariosDeGrupo(m, p, grupo);
-        else
-            FichasDestinatarios(m, p, grupo, posicionGrupo);
-        TerminaDocumento(padre, m, p);
-    }
+    // The kind flag goes back to 0 however the printout ends.
+    if (PideImpresion(padre, m))
+        RelacionDestinatarios(padre, m, modo, grupo, posicionGrupo);
     ed.Imprimiendo = 0;
 }

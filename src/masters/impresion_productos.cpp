@@ -92,6 +92,7 @@ void SegundoBloqueFitosanitarios(PaginaLista& l, const ColumnasFitosanitarios& c
             p.Imprime(c.precio, NumeroImpreso(f.PrecioFitosanitario) + QStringLiteral(" Kg./Lt."), false);
         p.FinLinea();
         l.Salto();
+        p.Cuenta();
     }
 }
 
@@ -117,6 +118,7 @@ void TercerBloqueFitosanitarios(PaginaLista& l, FilasImpresas filas)
             if (notas.size() > desde)
                 p.Imprime(10, notas.mid(desde, 120));
         l.Salto();
+        p.Cuenta();
     }
 }
 
@@ -230,6 +232,7 @@ void BloqueTiposFertilizantes(PaginaLista& l, FilasImpresas filas, bool uno)
         if (!uno && !f.ObservacionesFertilizante.isEmpty())
             NotasFertilizante(l, k);
         l.Salto();
+        p.Cuenta();
     }
 }
 
@@ -284,6 +287,8 @@ void ImprimeRelacionFitosanitarios(QWidget* padre, Modelo& m)
         l.p.Imprime(13, QStringLiteral("Dosis máxima en %"));
         l.p.Imprime(13, QStringLiteral("Plazo de seguridad en días"));
     };
+    // The second and third blocks go over the same products.
+    lista.PasosFinal = 2 * qint64(filas.Hasta - filas.Desde + 1);
     ImprimeListaExplotacion(padre, m, lista);
 }
 
@@ -321,5 +326,7 @@ void ImprimeRelacionFertilizantes(QWidget* padre, Modelo& m)
         l.p.FinLinea();
         BloqueTiposFertilizantes(l, filas, uno);
     };
+    // The kinds block goes over the same fertilisers.
+    lista.PasosFinal = filas.Hasta - filas.Desde + 1;
     ImprimeListaExplotacion(padre, m, lista);
 }

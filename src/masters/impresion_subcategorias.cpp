@@ -47,7 +47,7 @@ void LineaAgrupada(Impresora& p, int posicion, const Subcategoria& s)
 }
 
 // Every subcategory of `categoria`, numbered within it, with the page check
-// after each subcategory of the table.
+// after each subcategory of the table; each row of the table is a step.
 void LineasDeCategoria(Modelo& m, Impresora& p, const QString& categoria)
 {
     int posicion = 0;
@@ -55,12 +55,14 @@ void LineasDeCategoria(Modelo& m, Impresora& p, const QString& categoria)
         if (s.CategoriaSubcategoria == categoria)
             LineaAgrupada(p, ++posicion, s);
         CompruebaSaltoPagina(p);
+        p.Cuenta();
     }
 }
 
 // Each category's subcategories found by name once: the lines of each are
 // printed as LineasDeCategoria prints them, the page checks the table's
-// other rows would make before the first one made once.
+// other rows would make before the first one made once. Each category and
+// each subcategory printed is a step.
 void SubcategoriasAgrupadas(Modelo& m, Impresora& p)
 {
     CabeceraAgrupada(p);
@@ -72,6 +74,7 @@ void SubcategoriasAgrupadas(Modelo& m, Impresora& p)
         categorias.Num(), [&](int k) -> const QString& { return categorias[k].NombreCategoria; }, subs.Num(),
         [&](int j) -> const QString& { return subs[j].CategoriaSubcategoria; });
     for (int i = 1; i <= categorias.Num(); ++i) {
+        p.Cuenta();
         const std::span<const int> filas = porCategoria.De(i);
         if (filas.empty())
             continue;
@@ -82,6 +85,7 @@ void SubcategoriasAgrupadas(Modelo& m, Impresora& p)
         for (const int j : filas) {
             LineaAgrupada(p, ++posicion, subs[j]);
             CompruebaSaltoPagina(p);
+            p.Cuenta();
         }
     }
 }
@@ -148,7 +152,20 @@ void SubcategoriasPlanas(Modelo& m, Impresora& p)
         if (!s.ObservacionesSubcategoria.isEmpty())
             NotasSubcategoria(m, p, s.ObservacionesSubcategoria);
         CompruebaSaltoPagina(p);
+        p.Cuenta();
     }
+}
+
+// The steps of a relation: a row of either table for each line it prints
+// or passes over.
+qint64 PasosSubcategorias(const Modelo& m, int modo)
+{
+    if (modo == 1)
+        return m.Categorias.Num() + m.Subcategorias.Num();
+    if (modo == 3)
+        return m.Subcategorias.Num();
+    const FilasImpresas filas = FilasAImprimir(m.EdicionSubcategoria.Seleccion, m.Subcategorias.Num());
+    return filas.Hasta - filas.Desde + 1;
 }
 
 } // namespace
@@ -194,12 +211,16 @@ void ImprimeSubcategorias(QWidget* padre, Modelo& m, int modo, const QString& ca
         return;
     Impresora p;
     EmpiezaSubcategorias(p);
-    if (modo == 1)
-        SubcategoriasAgrupadas(m, p);
-    else if (modo == 3)
-        SubcategoriasFiltradas(m, p, categoria);
-    else
-        SubcategoriasPlanas(m, p);
+    // A cancelled relation keeps its selection.
+    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando la lista..."), PasosSubcategorias(m, modo), [&] {
+            if (modo == 1)
+                SubcategoriasAgrupadas(m, p);
+            else if (modo == 3)
+                SubcategoriasFiltradas(m, p, categoria);
+            else
+                SubcategoriasPlanas(m, p);
+        }))
+        return;
     if (!TerminaDocumento(padre, m, p))
         return;
     m.EdicionSubcategoria.Seleccion = 0;

@@ -89,7 +89,8 @@ void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& 
     PaginaLista pagina(m, p, lista.Desplazamiento);
     const FilasImpresas filas = FilasAImprimir(*lista.Seleccion, lista.Filas);
     // Each record is a step; a cancelled list keeps its selection.
-    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando la lista..."), filas.Hasta - filas.Desde + 1, [&] {
+    const qint64 pasos = filas.Hasta - filas.Desde + 1 + lista.PasosFinal;
+    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando la lista..."), pasos, [&] {
             lista.Titulo(pagina);
             for (int fila = filas.Desde; fila <= filas.Hasta; ++fila) {
                 lista.Bloque(pagina, fila);

@@ -62,8 +62,11 @@ struct ListaExplotacion {
     double Desplazamiento = 0.4;
     std::function<void(PaginaLista&)> Titulo;
     std::function<void(PaginaLista&, int fila)> Bloque;
-    // After the last record, before the end of the document.
+    // After the last record, before the end of the document; a Final that
+    // goes over the records again counts its `PasosFinal` steps
+    // (Impresora::Cuenta), so that the progress goes on to its end.
     std::function<void(PaginaLista&)> Final;
+    qint64 PasosFinal = 0;
 };
 
 void ImprimeListaExplotacion(QWidget* padre, Modelo& m, const ListaExplotacion& lista);
