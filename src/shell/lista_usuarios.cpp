@@ -35,15 +35,20 @@ void ImprimeListaUsuarios(QWidget* padre, Modelo& m)
     p.FontUnderline = false;
 
     p.FontItalic = true;
-    for (int k = 1; k <= m.NumUsuarios(); ++k) {
-        const Usuario& u = m.Usuarios[k];
-        p.Tab(kColumnaNumero);
-        p.Numero(k);
-        p.Imprime(kColumnaNombre, u.NombreUsuario, false);
-        p.Imprime(kColumnaClave, u.ClaveUsuario, true);
-        // A long list goes on over as many pages as it needs.
-        CompruebaSaltoPagina(p);
-    }
+    // Each user is a step.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando la lista..."), m.NumUsuarios(), [&] {
+            for (int k = 1; k <= m.NumUsuarios(); ++k) {
+                const Usuario& u = m.Usuarios[k];
+                p.Tab(kColumnaNumero);
+                p.Numero(k);
+                p.Imprime(kColumnaNombre, u.NombreUsuario, false);
+                p.Imprime(kColumnaClave, u.ClaveUsuario, true);
+                // A long list goes on over as many pages as it needs.
+                CompruebaSaltoPagina(p);
+                p.Cuenta();
+            }
+        }))
+        return;
     p.FontItalic = false;
 
     TerminaDocumento(padre, m, p);

@@ -8,6 +8,7 @@
 #include "shell/form_ges_usuarios.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -127,6 +128,58 @@ TEST_F(ListaUsuarios, ListaLargaSigueEnPaginasNumeradas)
     EXPECT_EQ(segunda.back().texto, QStringLiteral(" 2 "));
     EXPECT_DOUBLE_EQ(segunda.back().y, 280);
     EXPECT_DOUBLE_EQ(segunda.back().x, 64 * kCol10);
+}
+
+// A users list at the row limit, each with a name and a key.
+void UsuariosAlLimite(Modelo& m)
+{
+    for (int k = 1; k <= Tabla<Usuario>::MaxFilas; ++k)
+        AgregaUsuario(m, QStringLiteral("Usuario ") + QString::number(k), QStringLiteral("u") + QString::number(k));
+}
+
+// Cancelled as its progress dialog opens, the list of 32767 users prints
+// nothing and says nothing.
+TEST_F(ListaUsuarios, AlLimiteCanceladaNoImprimeNada)
+{
+    UsuariosAlLimite(m);
+    ProgresoInmediato alInstante;
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+    {
+        GuionTest sinAvisos;
+        ImprimeListaUsuarios(nullptr, m);
+    }
+    EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(m.ImpresionCancelada, 0);
+}
+
+// Run to the end with its dialog showing, the list of 32767 users gives the
+// pages it always gave: 59 users on the first, 62 on each of the others,
+// every user once and in order.
+TEST_F(ListaUsuarios, AlLimiteCompletaConSusPaginasDeSiempre)
+{
+    UsuariosAlLimite(m);
+    ProgresoInmediato alInstante;
+    RespondeImpresion("CmdOk");
+    ImprimeListaUsuarios(nullptr, m);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    const int n = Tabla<Usuario>::MaxFilas;
+    ASSERT_EQ(doc.paginas.size(), size_t(1 + (n - 59 + 61) / 62));
+    int siguiente = 1;
+    for (size_t k = 0; k < doc.paginas.size(); ++k) {
+        const auto textos = TextosDePagina(doc.paginas[k]);
+        const int enPagina = k == 0 ? 59 : qMin(62, n - siguiente + 1);
+        // Title and headings on the first page, the page number on each.
+        const size_t antes = k == 0 ? 4 : 0;
+        ASSERT_EQ(textos.size(), antes + 3 * size_t(enPagina) + 1) << "página " << k + 1;
+        for (int j = 0; j < enPagina; ++j, ++siguiente)
+            ASSERT_EQ(textos[antes + 3 * size_t(j) + 2].texto, QStringLiteral("u") + QString::number(siguiente))
+                << "página " << k + 1;
+        EXPECT_EQ(textos.back().texto, QStringLiteral(" %1 ").arg(k + 1));
+    }
+    EXPECT_EQ(siguiente, n + 1);
 }
 
 } // namespace
