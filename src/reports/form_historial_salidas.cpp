@@ -66,11 +66,11 @@ void FormHistorial::ImprimeListado()
     else if (titulo.endsWith(QStringLiteral(": ")))
         titulo += nombre_;
 
-    std::vector<LineaListadoHistorial> filas;
-    filas.reserve(listado_.size());
-    for (int fila = 1; fila <= NumListado(); ++fila)
-        filas.push_back({listado_[size_t(fila - 1)].Fecha, TextoListado(fila)});
-    ImprimeListadoHistorial(this, m_, titulo, columna, filas);
+    // The sentences are made as they are printed, away from the window's
+    // thread: a whole campaign's listing has hundreds of thousands.
+    ImprimeListadoHistorial(this, m_, titulo, columna, NumListado(), [this](int fila) {
+        return LineaListadoHistorial{listado_[size_t(fila - 1)].Fecha, TextoListado(fila)};
+    });
 }
 
 // Every grid row goes out, the header and the empty rows below the listing

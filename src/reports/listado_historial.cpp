@@ -68,24 +68,22 @@ QStringList LineasFraseHistorial(const QString& frase)
     return lineas;
 }
 
-void ImprimeListadoHistorial(QWidget* padre, Modelo& m, const QString& titulo, int columnaTitulo,
-                             const std::vector<LineaListadoHistorial>& filas)
-{
-    if (!PideImpresion(padre, m))
-        return;
-    Impresora p;
-    CabeceraListadoHistorial(p, titulo, columnaTitulo);
+namespace {
 
-    // Portrait pages end after 48 counted lines, counted over the whole
-    // listing (an entry is never cut, so a page may take one line more and
-    // the next one less). In either orientation a page also ends before an
-    // entry that would pass its bottom, whatever orientation the dialog left,
-    // and the next 48 lines are counted from there.
+// The rows after the heading. Portrait pages end after 48 counted lines,
+// counted over the whole listing (an entry is never cut, so a page may take
+// one line more and the next one less). In either orientation a page also
+// ends before an entry that would pass its bottom, whatever orientation the
+// dialog left, and the next 48 lines are counted from there. Each row is a
+// step.
+void FilasListadoHistorial(Impresora& p, int filas, const std::function<LineaListadoHistorial(int)>& fila)
+{
     const bool vertical = p.Ajustes().Orientacion == QPageLayout::Portrait;
     int limite = kLineasPaginaHistorial;
     int contadas = 0;
     int enPagina = 0;
-    for (const LineaListadoHistorial& f : filas) {
+    for (int k = 1; k <= filas; ++k) {
+        const LineaListadoHistorial f = fila(k);
         const QStringList lineas = LineasFraseHistorial(f.texto);
         const bool llena = vertical && contadas >= limite;
         const bool noCabe = p.CurrentY + double(lineas.size()) * p.TextHeight() > p.ScaleHeight();
@@ -95,15 +93,31 @@ void ImprimeListadoHistorial(QWidget* padre, Modelo& m, const QString& titulo, i
             limite = llena ? limite + kLineasPaginaHistorial : contadas + kLineasPaginaHistorial;
         }
         p.Imprime(kColumnaFechaHistorial, TextoFechaCorta(f.fecha), false);
-        for (int k = 0; k < lineas.size(); ++k) {
+        for (int j = 0; j < lineas.size(); ++j) {
             // Only an entry longer than a whole page gets here past the bottom.
-            if (k > 0 && p.CurrentY + p.TextHeight() > p.ScaleHeight())
+            if (j > 0 && p.CurrentY + p.TextHeight() > p.ScaleHeight())
                 NuevaPaginaHistorial(p);
-            p.Imprime(kColumnaFraseHistorial, lineas[k], true);
+            p.Imprime(kColumnaFraseHistorial, lineas[j], true);
         }
         contadas += int(lineas.size());
         ++enPagina;
         p.CurrentY += 1;
+        p.Cuenta();
     }
+}
+
+} // namespace
+
+void ImprimeListadoHistorial(QWidget* padre, Modelo& m, const QString& titulo, int columnaTitulo, int filas,
+                             const std::function<LineaListadoHistorial(int fila)>& fila)
+{
+    if (!PideImpresion(padre, m))
+        return;
+    Impresora p;
+    CabeceraListadoHistorial(p, titulo, columnaTitulo);
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando el listado..."), filas,
+                        [&] { FilasListadoHistorial(p, filas, fila); }))
+        return;
     TerminaDocumento(padre, m, p, false);
 }
+

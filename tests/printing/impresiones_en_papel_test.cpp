@@ -510,7 +510,8 @@ const std::vector<Impreso>& Impresos()
          [](Modelo& m) {
              const std::vector<LineaListadoHistorial> filas = {
                  {45000, kNotas}, {45001, Largo(85, QStringLiteral("MMMM WWWW "))}, {45002, kNombre}};
-             ImprimeListadoHistorial(nullptr, m, QStringLiteral("TRATAMIENTOS FITOSANITARIOS"), 40, filas);
+             ImprimeListadoHistorial(nullptr, m, QStringLiteral("TRATAMIENTOS FITOSANITARIOS"), 40, int(filas.size()),
+                                     [&](int k) { return filas[size_t(k - 1)]; });
          }},
         {"categorías", LlenaSubcategorias, [](Modelo& m) { ImprimeRelacionCategorias(nullptr, m); }},
         {"subcategorías agrupadas", LlenaSubcategorias, [](Modelo& m) { ImprimeSubcategorias(nullptr, m, 1, {}); }},

@@ -9,6 +9,7 @@
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -35,6 +36,12 @@ std::vector<LineaListadoHistorial> Entradas(int n, int largo)
     return std::vector<LineaListadoHistorial>(size_t(n), LineaListadoHistorial{DiaOle(QDate(2025, 3, 1)), Frase(largo)});
 }
 
+// The listing of `filas` printed, each row made as it is printed.
+void ImprimeFilas(Modelo& m, const QString& titulo, const std::vector<LineaListadoHistorial>& filas)
+{
+    ImprimeListadoHistorial(nullptr, m, titulo, 40, int(filas.size()), [&](int k) { return filas[size_t(k - 1)]; });
+}
+
 // The print dialog answered "Imprimir"; in landscape when asked, chosen in
 // the printer's own properties (the dialog itself opens in portrait).
 void Imprime(Modelo& m, const std::vector<LineaListadoHistorial>& filas, bool apaisado = false,
@@ -48,7 +55,7 @@ void Imprime(Modelo& m, const std::vector<LineaListadoHistorial>& filas, bool ap
         if (apaisado)
             d->findChild<QPushButton*>(QStringLiteral("cmdPropert"))->click();
     });
-    ImprimeListadoHistorial(nullptr, m, titulo, 40, filas);
+    ImprimeFilas(m, titulo, filas);
     frmPrtDlg::SustituyePropiedades({});
 }
 
@@ -207,6 +214,44 @@ TEST_F(ListadoHistorial, UnFalloDeLaImpresoraSeAvisa)
     }
     EXPECT_EQ(e.m->ImpresionCancelada, 0);
     EXPECT_TRUE(captura.documentos.empty());
+}
+
+// A campaign's history of 40000 entries, each of two lines, as a whole
+// listing has them: with the line count of a portrait page, 24 a page.
+constexpr int kEntradasAlLimite = 40000;
+
+// Cancelled as its progress dialog opens, the long listing prints nothing
+// and says nothing.
+TEST_F(ListadoHistorial, LargoCanceladoNoImprimeNada)
+{
+    CapturaImpresion captura(0.2, 0.15);
+    ProgresoInmediato alInstante;
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+    {
+        GuionTest sinAvisos;
+        ImprimeFilas(*e.m, QStringLiteral("TITULO"), Entradas(kEntradasAlLimite, 86));
+    }
+    EXPECT_EQ(texto, QStringLiteral("Preparando el listado..."));
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(e.m->ImpresionCancelada, 0);
+}
+
+// Run to the end with its dialog showing, the long listing gives the pages
+// it always gave: 24 entries of two lines a page, every entry once, the
+// heading on the first page alone.
+TEST_F(ListadoHistorial, LargoCompletoConSusPaginasDeSiempre)
+{
+    CapturaImpresion captura(0.2, 0.15);
+    ProgresoInmediato alInstante;
+    Imprime(*e.m, Entradas(kEntradasAlLimite, 86));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = captura.documentos[0];
+    std::vector<int> porPagina(size_t((kEntradasAlLimite + 23) / 24), 24);
+    porPagina.back() = kEntradasAlLimite - 24 * (int(porPagina.size()) - 1);
+    EXPECT_EQ(EntradasPorPagina(doc), porPagina);
+    EXPECT_EQ(captura.Textos().count(QStringLiteral("FECHA")), 1);
+    EXPECT_EQ(captura.Textos().size(), 2 + 3 * kEntradasAlLimite);
 }
 
 } // namespace prueba_listado_historial_test
