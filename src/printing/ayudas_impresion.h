@@ -158,6 +158,8 @@ void ImprimeDatosDestinatario(Modelo& m, Impresora& p, const DestinatariosPorNom
 // a text (rows a longer list left in the grid); a row that would pass the
 // page's height starts a new page. Nothing else is printed: no title, page number or total. When
 // the current printer writes a PDF file, the file is asked for first, so an
-// earlier printout is not overwritten unasked (Cancel prints nothing). False
-// when nothing was printed (the failure told).
+// earlier printout is not overwritten unasked (Cancel prints nothing). A long
+// grid is laid out as PreparaPaginas lays out a printout, the grid read as
+// it stood (Rejilla::Textos). False when nothing was printed (the failure
+// told; a cancel says nothing).
 bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g);

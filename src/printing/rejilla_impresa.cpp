@@ -14,6 +14,34 @@
 
 namespace {
 
+// What the printout reads of a grid, taken on the window's thread, so that
+// the pages are laid out on a thread of their own without asking the grid
+// anything: its texts (the fill's made as they are read), the columns'
+// widths and alignments and the rows' heights in pixels (the header's
+// first), its font and which rows are bold.
+struct RejillaTomada {
+    explicit RejillaTomada(const Rejilla& g) : textos(g.Textos()), fuente(g.font())
+    {
+        for (int c = 0; c < g.Columnas(); ++c) {
+            anchos.push_back(g.columnWidth(c));
+            alineaciones.push_back(g.Alineacion(c));
+        }
+        altos.push_back(g.horizontalHeader()->height());
+        negritas.push_back(false);
+        for (int f = 1; f < g.Filas(); ++f) {
+            altos.push_back(g.rowHeight(f - 1));
+            negritas.push_back(g.Columnas() > 0 && g.Negrita(f, 0));
+        }
+    }
+
+    TextosRejilla textos;
+    QFont fuente;
+    std::vector<int> anchos;
+    std::vector<Qt::Alignment> alineaciones;
+    std::vector<int> altos;
+    std::vector<bool> negritas;
+};
+
 constexpr double kTwipsPorMm = 1440.0 / 25.4;
 constexpr int kTwipsPorPixel = 15;
 constexpr double kSeparacionCeldas = 10;
@@ -22,24 +50,26 @@ constexpr double kHolguraBorde = 0.001;
 
 class ImpresionRejilla {
 public:
-    ImpresionRejilla(Impresora& p, const Rejilla& g) : p_(p), g_(g) {}
+    ImpresionRejilla(Impresora& p, const RejillaTomada& g) : p_(p), g_(g) {}
 
     // The width in twips of a row printed whole: every column of some
     // width, 10 twips between one and the next.
     double Ancho() const
     {
         double ancho = 0;
-        for (int c = 0; c < g_.Columnas(); ++c) {
-            const double columna = double(g_.columnWidth(c) * kTwipsPorPixel);
+        for (const int pixeles : g_.anchos) {
+            const double columna = double(pixeles * kTwipsPorPixel);
             if (columna > 0)
                 ancho += (ancho > 0 ? kSeparacionCeldas : 0) + columna;
         }
         return ancho;
     }
 
+    // Each row of the grid is a step.
     void Imprime()
     {
         const int ultima = UltimaConTexto();
+        p_.Cuenta(g_.textos.Filas() - 1 - ultima);
         for (int f = 1; f <= ultima; ++f) {
             if (y_ == 0)
                 Fila(0);
@@ -48,6 +78,7 @@ public:
                 p_.NewPage();
                 y_ = 0;
             }
+            p_.Cuenta();
         }
     }
 
@@ -56,17 +87,16 @@ private:
     // after the movements): the blank rows after the list are no part of it.
     int UltimaConTexto() const
     {
-        for (int f = g_.Filas() - 1; f >= 1; --f)
-            for (int c = 0; c < g_.Columnas(); ++c)
-                if (!g_.Texto(f, c).isEmpty())
+        for (int f = g_.textos.Filas() - 1; f >= 1; --f)
+            for (int c = 0; c < g_.textos.Columnas(); ++c)
+                if (!g_.textos.Texto(f, c).isEmpty())
                     return f;
         return 0;
     }
 
     double Alto(int fila) const
     {
-        const int pixeles = fila == 0 ? g_.horizontalHeader()->height() : g_.rowHeight(fila - 1);
-        return double(pixeles * kTwipsPorPixel);
+        return double(g_.altos[size_t(fila)] * kTwipsPorPixel);
     }
 
     void Fila(int fila)
@@ -75,8 +105,8 @@ private:
         if (alto <= 0)
             return;
         double x = 0;
-        for (int c = 0; c < g_.Columnas(); ++c) {
-            const double ancho = double(g_.columnWidth(c) * kTwipsPorPixel);
+        for (int c = 0; c < g_.textos.Columnas(); ++c) {
+            const double ancho = double(g_.anchos[size_t(c)] * kTwipsPorPixel);
             if (x + ancho > p_.ScaleWidth() + kHolguraBorde)
                 break;
             if (ancho <= 0)
@@ -89,16 +119,16 @@ private:
 
     void Celda(int fila, int columna, double x, double ancho, double alto)
     {
-        const QFont fuente = g_.font();
+        const QFont& fuente = g_.fuente;
         p_.FontName = fuente.family();
         p_.FontSize = fuente.pointSizeF() > 0 ? fuente.pointSizeF() : 8;
-        p_.FontBold = fila > 0 && g_.Negrita(fila, columna);
+        p_.FontBold = fila > 0 && g_.negritas[size_t(fila)];
         p_.FontItalic = fuente.italic();
         p_.Caja(x, y_, x + ancho, y_ + alto);
-        const QString texto = TextoQueCabe(g_.Texto(fila, columna), ancho);
+        const QString texto = TextoQueCabe(g_.textos.Texto(fila, columna), ancho);
         if (texto.isEmpty())
             return;
-        const Qt::Alignment a = fila == 0 ? Qt::AlignHCenter : g_.Alineacion(columna);
+        const Qt::Alignment a = fila == 0 ? Qt::AlignHCenter : g_.alineaciones[size_t(columna)];
         const double hueco = ancho - p_.TextWidth(texto);
         double desde = 0;
         if (a & Qt::AlignHCenter)
@@ -133,7 +163,7 @@ private:
     }
 
     Impresora& p_;
-    const Rejilla& g_;
+    const RejillaTomada& g_;
     double y_ = 0;
 };
 
@@ -167,8 +197,11 @@ bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
     if (!PideFicheroPdfActual(padre))
         return false;
     Impresora p;
-    ImpresionRejilla impresion(p, g);
+    const RejillaTomada tomada(g);
+    ImpresionRejilla impresion(p, tomada);
     EscalaRejilla(p, impresion.Ancho());
-    impresion.Imprime();
+    // A cancelled printout prints nothing and leaves the grid as it was.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando la lista..."), g.Filas() - 1, [&] { impresion.Imprime(); }))
+        return false;
     return TerminaDocumento(padre, m, p, false);
 }

@@ -10,6 +10,7 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -567,6 +568,86 @@ TEST(ObservacionesImpresas, UnSaltoDeLineaSeImprimeComoUnBlanco)
         }
         EXPECT_EQ(impreso.toStdString(), c.esperado.toStdString());
     }
+}
+
+// A grid as long as a store's movements at the row limit: each cell's text
+// names its row and column, the second row in bold, the fourth clicked.
+struct RejillaAlLimite {
+    static constexpr int kColumnas = 5;
+
+    RejillaAlLimite()
+    {
+        g.EstableceColumnas(kColumnas);
+        for (int c = 0; c < kColumnas; ++c) {
+            g.EstableceTexto(0, c, QStringLiteral("Columna %1").arg(c));
+            g.AnchoColumna(c, 1500);
+        }
+        g.EstableceTextos(Tabla<int>::MaxFilas, [](int f, int c) { return QStringLiteral("%1.%2").arg(f).arg(c); });
+        g.NegritaFila(2, true);
+        g.show();
+        g.setCurrentCell(3, 1);
+    }
+
+    Entorno e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    Rejilla g;
+};
+
+// Cancelled as its progress dialog opens, the grid of 32767 rows prints
+// nothing, says nothing, and keeps its texts and the row clicked.
+TEST(RejillaImpresa, AlLimiteCanceladaNoImprimeNada)
+{
+    RejillaAlLimite r;
+    ProgresoInmediato alInstante;
+    QString texto;
+    CancelaProgresoAlAbrirse(&texto);
+    {
+        GuionTest sinAvisos;
+        EXPECT_FALSE(ImprimeRejilla(nullptr, *r.e.m, r.g));
+    }
+    EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
+    EXPECT_TRUE(r.captura.documentos.empty());
+    EXPECT_EQ(r.e.m->ImpresionCancelada, 0);
+    EXPECT_EQ(r.g.FilaActual(), 4);
+    EXPECT_EQ(r.g.Texto(7, 2), QStringLiteral("7.2"));
+}
+
+// Run to the end with its dialog showing, the grid of 32767 rows gives the
+// pages it always gave: each headed by the header row, every row once and
+// in order, as many on each page but the last, the bold row in bold.
+TEST(RejillaImpresa, AlLimiteCompletaConSusPaginasDeSiempre)
+{
+    RejillaAlLimite r;
+    ProgresoInmediato alInstante;
+    ASSERT_TRUE(ImprimeRejilla(nullptr, *r.e.m, r.g));
+    ASSERT_EQ(r.captura.documentos.size(), 1u);
+    const DocumentoImpreso& doc = r.captura.documentos[0];
+    const int columnas = RejillaAlLimite::kColumnas;
+    int fila = 1;
+    size_t porPagina = 0;
+    for (size_t k = 0; k < doc.paginas.size(); ++k) {
+        const auto textos = TextosDePagina(doc.paginas[k]);
+        ASSERT_EQ(textos.size() % size_t(columnas), 0u) << "página " << k + 1;
+        for (int c = 0; c < columnas; ++c) {
+            ASSERT_EQ(textos[size_t(c)].texto, QStringLiteral("Columna %1").arg(c)) << "página " << k + 1;
+        }
+        const size_t filas = textos.size() / size_t(columnas) - 1;
+        if (k == 0) {
+            porPagina = filas;
+        } else if (k + 1 < doc.paginas.size()) {
+            ASSERT_EQ(filas, porPagina) << "página " << k + 1;
+        }
+        for (size_t j = 1; j <= filas; ++j, ++fila) {
+            for (int c = 0; c < columnas; ++c) {
+                const OperacionImpresa& op = textos[j * size_t(columnas) + size_t(c)];
+                ASSERT_EQ(op.texto, QStringLiteral("%1.%2").arg(fila).arg(c)) << "página " << k + 1;
+                ASSERT_EQ(op.fuente.Negrita, fila == 2) << fila;
+            }
+        }
+    }
+    EXPECT_EQ(fila, Tabla<int>::MaxFilas + 1);
+    EXPECT_GT(doc.paginas.size(), 100u);
 }
 
 }  // namespace prueba_ayudas_impresion_test
