@@ -267,15 +267,28 @@ bool GrabaFicheroItems(Modelo& m, const QString& ruta,
 {
     if (ruta.isEmpty())
         return GrabaBytes(m, ruta, QByteArray());
-    // The bytes go to the temporary file as they are encoded.
-    FicheroAtomico fichero(ruta);
-    EscritorBinario escritor([&fichero](const char* p, qsizetype n) { return fichero.Escribe(p, n); });
-    declaracion(escritor);
-    escritor.Termina();
     QString error;
-    if (fichero.Termina(&error))
+    if (EscribeFicheroItems(ruta, [&](EscritorBinario& a) { declaracion(a); return true; }, &error))
         return true;
     return AvisaFalloGrabacion(m, ruta, error);
+}
+
+bool EscribeFicheroItems(const QString& ruta, const std::function<bool(EscritorBinario&)>& declaracion,
+                         QString* error)
+{
+    error->clear();
+    if (ruta.isEmpty()) {
+        *error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");
+        return false;
+    }
+    // The bytes go to the temporary file as they are encoded; a write
+    // stopped never replaces the old file.
+    FicheroAtomico fichero(ruta);
+    EscritorBinario escritor([&fichero](const char* p, qsizetype n) { return fichero.Escribe(p, n); });
+    if (!declaracion(escritor))
+        return false;
+    escritor.Termina();
+    return fichero.Termina(error);
 }
 
 bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)

@@ -91,6 +91,12 @@ void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos
 // returned; the tables in memory are never touched by a writer.
 bool GrabaFicheroItems(Modelo& m, const QString& ruta,
                        const std::function<void(EscritorBinario&)>& declaracion);
+// The same write telling nothing, for a write away from the windows'
+// thread: `declaracion` gives false to stop it, and the file stored before
+// is then left whole (false, `error` empty); false with the reason in
+// `error` when the file could not be written (RechazaGrabacion tells it).
+bool EscribeFicheroItems(const QString& ruta, const std::function<bool(EscritorBinario&)>& declaracion,
+                         QString* error);
 
 // A write refused before it starts, told and counted as a failed write:
 // `motivo` says why the file `ruta` was not written. Gives false.

@@ -37,7 +37,6 @@ FormProgramacionAbonado::FormProgramacionAbonado(Modelo& m, LugarPrograma lugar,
 {
     setObjectName(QStringLiteral("FormProgramacionAbonado"));
     setWindowTitle(QStringLiteral("Programación de abonado"));
-    m_.ModoProgramaAbonado = lugar.finca ? 2 : 1;
     semanas_ = std::make_unique<SemanasPrograma>(
         this,
         QStringList{QStringLiteral(" "), QStringLiteral("Mes"), QStringLiteral("Semana"), QStringLiteral("Abonos (UF)"),
@@ -76,7 +75,9 @@ FormProgramacionAbonado::FormProgramacionAbonado(Modelo& m, LugarPrograma lugar,
     connect(botonAyuda_, &QPushButton::clicked, this, [this] { MuestraAyuda(m_, kTemaAyudaAbonado, this); });
     connect(botonSalir_, &QPushButton::clicked, this, &FormProgramacionAbonado::Sal);
 
-    Abre();
+    if (!Abre())
+        return;
+    m_.ModoProgramaAbonado = lugar.finca ? 2 : 1;
     PideMoneda();
     Muestra();
     CentraEnPantalla(this);
@@ -203,7 +204,8 @@ void FormProgramacionAbonado::Pasa()
 void FormProgramacionAbonado::Sal()
 {
     if (cambiado_ || m_.EdicionAbonado.Modificado == -1) {
-        if (!Graba(GrabaAbonadosYPrograma) && !SaleSinGuardar())
+        // A save cancelled keeps the window as it was.
+        if (!Graba(GrabaAbonadosYPrograma) && (GrabacionCancelada() || !SaleSinGuardar()))
             return;
         QuitaAbonadosPasados(m_, pasadasSinGrabar_);
         pasadasSinGrabar_ = 0;

@@ -43,7 +43,6 @@ FormProgramacionRiegos::FormProgramacionRiegos(Modelo& m, LugarPrograma lugar, Q
 {
     setObjectName(QStringLiteral("FormProgramacionRiegos"));
     setWindowTitle(QStringLiteral("Programación de riegos"));
-    m_.ModoProgramaRiego = lugar.finca ? 2 : 1;
     semanas_ = std::make_unique<SemanasPrograma>(
         this,
         QStringList{QStringLiteral(" "), QStringLiteral("Mes"), QStringLiteral("Semana"), QStringLiteral("Horas"),
@@ -64,7 +63,9 @@ FormProgramacionRiegos::FormProgramacionRiegos(Modelo& m, LugarPrograma lugar, Q
     connect(botonAñadir_, &QPushButton::clicked, this, &FormProgramacionRiegos::Pasa);
     connect(botonSalir_, &QPushButton::clicked, this, &FormProgramacionRiegos::Sal);
 
-    Abre();
+    if (!Abre())
+        return;
+    m_.ModoProgramaRiego = lugar.finca ? 2 : 1;
     Muestra();
     MuestraVolumen();
     CentraEnPantalla(this);
@@ -250,7 +251,8 @@ void FormProgramacionRiegos::Sal()
     if (QWidget* foco = focusWidget())
         foco->clearFocus();
     if (cambiado_) {
-        if (!Graba(GrabaRiegosYPrograma) && !SaleSinGuardar())
+        // A save cancelled keeps the window as it was.
+        if (!Graba(GrabaRiegosYPrograma) && (GrabacionCancelada() || !SaleSinGuardar()))
             return;
         QuitaRiegosPasados(m_, pasadasSinGrabar_);
         pasadasSinGrabar_ = 0;

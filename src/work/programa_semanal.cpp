@@ -177,12 +177,12 @@ float SuperficieLugar(const Modelo& m, LugarPrograma l)
 
 // ------------------------------------------------------------ opening
 
-LecturaProgramacion AbreProgramacion(Modelo& m)
+LecturaProgramacion AbreProgramacion(Modelo& m, const AvanceProgramacion& avance)
 {
     BorraProgramacion(m);
     PreparaRutaCampaña(m);
     return LeeProgramacionExacta(m, RutaFicheroCampaña(m, QStringLiteral("Programacion ")), m.Parcelas.Num(),
-                                 m.Fincas.Num(), m);
+                                 m.Fincas.Num(), m, avance);
 }
 
 // ------------------------------------------------------------ irrigation
@@ -502,14 +502,14 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llen
 namespace {
 
 bool GrabaCuadernoYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno,
-                            bool (*grabaCuaderno)(Modelo&))
+                            bool (*grabaCuaderno)(Modelo&), const GrabaPrograma& programa)
 {
     PreparaRutaCampaña(m);
     bool bien = !conCuaderno || grabaCuaderno(m);
     if (cuaderno)
         *cuaderno = bien;
     if (grabaPrograma)
-        bien = GrabaFicheroProgramacion(m) && bien;
+        bien = programa(m) && bien;
     // The history is made from the notebook: unchanged with it.
     return (!conCuaderno || GrabaOperaciones(m)) && bien;
 }
@@ -526,14 +526,16 @@ void QuitaUltimasPasadas(Modelo& m, Tabla<T>& tabla, int n)
 
 } // namespace
 
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno)
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno,
+                          const GrabaPrograma& programa)
 {
-    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroRiegos);
+    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroRiegos, programa);
 }
 
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno)
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno, bool* cuaderno,
+                            const GrabaPrograma& programa)
 {
-    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroAbonados);
+    return GrabaCuadernoYPrograma(m, grabaPrograma, conCuaderno, cuaderno, GrabaFicheroAbonados, programa);
 }
 
 void QuitaRiegosPasados(Modelo& m, int n)

@@ -64,7 +64,8 @@ float SuperficieLugar(const Modelo& m, LugarPrograma l);
 // campaign when it is laid out for the current numbers of sectors and
 // farms, and sizes both programmes to those numbers. Desigual: the file
 // belongs to other numbers and is left as it is; the programmes open empty.
-LecturaProgramacion AbreProgramacion(Modelo& m);
+// Detenida: `avance` stopped the read, the programmes left empty.
+LecturaProgramacion AbreProgramacion(Modelo& m, const AvanceProgramacion& avance = {});
 
 // ------------------------------------------------------------ irrigation
 
@@ -160,12 +161,16 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llen
 // ------------------------------------------------------------ storing
 
 // "Riego " (or "Fertilizantes ") unless `conCuaderno` is false, then
-// "Programacion " unless `grabaPrograma` is false, then the operations
-// history, made from the notebook, with the notebook alone. False when a
-// write failed (the user was told); `cuaderno` tells whether the
-// notebook's file was written (or needed no writing).
-bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr);
-bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr);
+// "Programacion " with `programa` unless `grabaPrograma` is false, then the
+// operations history, made from the notebook, with the notebook alone.
+// False when a write failed (the user was told) or `programa` was stopped;
+// `cuaderno` tells whether the notebook's file was written (or needed no
+// writing). A window writes the programme under its progress dialog.
+using GrabaPrograma = std::function<bool(Modelo&)>;
+bool GrabaRiegosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr,
+                          const GrabaPrograma& programa = GrabaFicheroProgramacion);
+bool GrabaAbonadosYPrograma(Modelo& m, bool grabaPrograma, bool conCuaderno = true, bool* cuaderno = nullptr,
+                            const GrabaPrograma& programa = GrabaFicheroProgramacion);
 // The last `n` rows of "Riego " (or "Fertilizantes "), carried from a
 // programme and never stored, taken out again with the marks that follow
 // the notebook's rows.

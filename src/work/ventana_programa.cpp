@@ -1,9 +1,12 @@
 #include "work/ventana_programa.h"
 
 #include "base/textos.h"
+#include "core/ficheros.h"
 #include "core/modelo.h"
+#include "core/rutas.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
+#include "platform/progreso.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,9 +41,37 @@ VentanaPrograma::~VentanaPrograma()
     BorraProgramacion(m_);
 }
 
-void VentanaPrograma::Abre()
+namespace {
+
+// The progress of a read or write of the programmes, stopped by a cancel
+// (noted in `detenida` when given).
+AvanceProgramacion AvanceDe(Progreso& progreso, bool* detenida = nullptr)
 {
-    if (AbreProgramacion(m_) == LecturaProgramacion::Desigual) {
+    return [&progreso, detenida](int n) {
+        progreso.Avanza(n);
+        if (!progreso.Cancelado())
+            return true;
+        if (detenida)
+            *detenida = true;
+        return false;
+    };
+}
+
+} // namespace
+
+bool VentanaPrograma::Abre()
+{
+    LecturaProgramacion lectura = LecturaProgramacion::Falta;
+    TrabajoConProgreso(parentWidget(), QStringLiteral("Leyendo la programación..."), [&](Progreso& progreso) {
+        progreso.Total(PasosProgramacion(m_.Parcelas.Num(), m_.Fincas.Num()));
+        lectura = AbreProgramacion(m_, AvanceDe(progreso));
+    });
+    // A cancel as the read ended finds it whole: the window opens.
+    if (lectura == LecturaProgramacion::Detenida) {
+        abierta_ = false;
+        return false;
+    }
+    if (lectura == LecturaProgramacion::Desigual) {
         ajeno_ = true;
         Dialogo::Aviso(this, QStringLiteral("La programación guardada de esta campaña no corresponde a las parcelas "
                                             "y fincas actuales. Se abre vacía y no se sustituirá sin su confirmación."));
@@ -51,6 +82,7 @@ void VentanaPrograma::Abre()
     RellenaLugares(lugar_.finca);
     if (lugar_.fila >= 1 && lugar_.fila <= comboFinca_->count())
         comboFinca_->EstableceTexto(comboFinca_->itemText(lugar_.fila - 1));
+    return true;
 }
 
 void VentanaPrograma::Dispone(const SemanasPrograma& semanas, QLayout* abajo)
@@ -105,15 +137,36 @@ void VentanaPrograma::AnotaPasadas(int n)
         cuadernoPorGrabar_ = true;
 }
 
-bool VentanaPrograma::Graba(bool (*graba)(Modelo&, bool, bool, bool*))
+bool VentanaPrograma::Graba(bool (*graba)(Modelo&, bool, bool, bool*, const GrabaPrograma&))
 {
+    cancelada_ = false;
     bool cuaderno = false;
-    const bool grabado = graba(m_, PuedeGrabarPrograma(), cuadernoPorGrabar_, &cuaderno);
+    const bool grabado = graba(m_, PuedeGrabarPrograma(), cuadernoPorGrabar_, &cuaderno,
+                               [this](Modelo&) { return GrabaProgramaConProgreso(); });
     if (cuaderno)
         pasadasSinGrabar_ = 0;
     if (grabado)
         cuadernoPorGrabar_ = false;
     return grabado;
+}
+
+bool VentanaPrograma::GrabaProgramaConProgreso()
+{
+    bool escrito = false;
+    bool detenida = false;
+    QString error;
+    TrabajoConProgreso(this, QStringLiteral("Guardando la programación..."), [&](Progreso& progreso) {
+        progreso.Total(PasosProgramacion(m_.Parcelas.Num(), m_.Fincas.Num()));
+        escrito = EscribeFicheroProgramacion(m_, AvanceDe(progreso, &detenida), &error);
+    });
+    // A cancel as the write ended finds it done.
+    if (escrito)
+        return true;
+    if (detenida) {
+        cancelada_ = true;
+        return false;
+    }
+    return RechazaGrabacion(m_, RutaFicheroCampaña(m_, QStringLiteral("Programacion ")), error);
 }
 
 void VentanaPrograma::EscribeTitulo()

@@ -22,6 +22,9 @@ public:
     ~VentanaPrograma() override;
 
     LugarPrograma Lugar() const { return lugar_; }
+    // False when the user cancelled the reading of the programmes: the
+    // window is then not to be shown.
+    bool Abierta() const { return abierta_; }
 
 protected:
     // `inicioParcela` and `inicioFinca` begin the title ("Programación de
@@ -32,7 +35,9 @@ protected:
     // Reads the programmes (telling the user when the stored file belongs
     // to other numbers of sectors and farms), makes the place the program's
     // place kind and refreshes a farm's crop; then the title and the list.
-    void Abre();
+    // At the row limit the read takes seconds: past one the progress dialog
+    // shows it, and a cancel leaves the programmes empty and gives false.
+    bool Abre();
     // The window laid out: the title, the place's options and list in a
     // row, the two grids of `semanas` side by side, then `abajo`.
     void Dispone(const SemanasPrograma& semanas, QLayout* abajo);
@@ -49,8 +54,12 @@ protected:
     // Stores with `graba` (GrabaRiegosYPrograma, GrabaAbonadosYPrograma)
     // the programme, and the notebook and its history only when weeks were
     // carried into it since they were last stored: leaving after typing a
-    // programme rewrites neither. False when a write failed.
-    bool Graba(bool (*graba)(Modelo&, bool, bool, bool*));
+    // programme rewrites neither. False when a write failed or the user
+    // cancelled the programme's (GrabacionCancelada).
+    bool Graba(bool (*graba)(Modelo&, bool, bool, bool*, const GrabaPrograma&));
+    // The last Graba stopped by the user: the programme file stored before
+    // is whole, and what is shown stays to be stored.
+    bool GrabacionCancelada() const { return cancelada_; }
 
     // A place picked in ComboFinca has become the one shown.
     virtual void LugarCambiado() = 0;
@@ -69,6 +78,8 @@ private:
     // The options and the place list, in a row.
     QHBoxLayout* CapaLugar();
     void EscribeTitulo();
+    // "Programacion " written under the progress dialog; a failure told.
+    bool GrabaProgramaConProgreso();
     void RellenaLugares(bool fincas);
     void EligeLugar(int indice);
 
@@ -78,4 +89,6 @@ private:
     QRadioButton* optionParcela_;
     QRadioButton* optionFinca_;
     bool ajeno_ = false;
+    bool abierta_ = true;
+    bool cancelada_ = false;
 };

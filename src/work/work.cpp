@@ -32,7 +32,8 @@ void AbreEditorPartes(Modelo& m, QWidget* padre)
 void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre)
 {
     FormProgramacionRiegos f(m, {finca, fila}, padre);
-    f.exec();
+    if (f.Abierta())
+        f.exec();
 }
 
 void AbreImprimirPartes(QWidget* padre, Modelo& m)
@@ -48,5 +49,6 @@ void AbreImprimirPartes(QWidget* padre, Modelo& m)
 void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre)
 {
     FormProgramacionAbonado f(m, {finca, fila}, padre);
-    f.exec();
+    if (f.Abierta())
+        f.exec();
 }

@@ -25,8 +25,8 @@ void AbreEditorPartes(Modelo& m, QWidget* padre);
 // The weekly programmes "FormProgramacionRiegos" and
 // "FormProgramacionAbonado", modal over `padre`, on sector `fila` of the
 // campaign's plots or, with `finca`, on farm `fila` of the holding's farms.
-// Each reads the campaign's "Programacion " when it opens and stores what
-// changed when it closes.
+// Each reads the campaign's "Programacion " when it opens (a read the user
+// cancels opens nothing) and stores what changed when it closes.
 void AbreProgramacionRiegos(Modelo& m, bool finca, int fila, QWidget* padre);
 void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre);
 

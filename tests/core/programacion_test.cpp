@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstring>
 
 namespace prueba_programacion_test {
@@ -395,6 +399,100 @@ TEST(Programacion, VaciarUnProgramaDejaElOtro)
     BorraProgramacion(*e.m);
     EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
     EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
+}
+
+// A window reads and writes the file away from its thread, told of each
+// week's places as they are done: the steps add up to the total it
+// announces, the bytes are those of the plain write, and the read gives
+// the same programmes back.
+TEST(Programacion, PasoAPasoLosMismosBytesYTodosLosPasos)
+{
+    const int P = 70;
+    const int F = 66;
+    Entorno e;
+    Prepara(e, P, F);
+    LlenaProgramas(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray escrito = LeeBytes(RutaProgramacion(e));
+    QFile::remove(RutaProgramacion(e));
+
+    qint64 pasos = 0;
+    const AvanceProgramacion cuenta = [&](int n) {
+        pasos += n;
+        return true;
+    };
+    QString error = QStringLiteral("sin tocar");
+    ASSERT_TRUE(EscribeFicheroProgramacion(*e.m, cuenta, &error));
+    EXPECT_EQ(error, QString());
+    EXPECT_TRUE(LeeBytes(RutaProgramacion(e)) == escrito);
+    EXPECT_EQ(pasos, PasosProgramacion(P, F));
+
+    pasos = 0;
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(*e.m, RutaProgramacion(e), P, F, d, cuenta), LecturaProgramacion::Exacta);
+    EXPECT_EQ(pasos, PasosProgramacion(P, F));
+    EXPECT_EQ(d.ProgramasParcelas[66].ProgramaAbonado[52].AbonoParcelaProgramaAbonado[2], QStringLiteral("Abono 66-2"));
+    EXPECT_EQ(d.ProgramasFincas[66].ProgramaAbonado[52].AzufreFincaProgramaAbonado, float(66 + 52));
+    EXPECT_TRUE(e.errores.isEmpty());
+}
+
+// Stopped at its first step, halfway or at its very last, a write leaves
+// the file stored before whole and no other file beside it, and tells
+// nothing; a read leaves no programme behind.
+TEST(Programacion, DetenidaNoDejaNadaAMedias)
+{
+    const int P = 7;
+    const int F = 5;
+    Entorno e;
+    Prepara(e, P, F);
+    LlenaProgramas(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    const QByteArray antes = LeeBytes(RutaProgramacion(e));
+    const QDir carpeta = QFileInfo(RutaProgramacion(e)).dir();
+    const QStringList ficheros = carpeta.entryList(QDir::Files);
+    e.m->ProgramasParcelas[P].ProgramaRiego[51].HorasParcelaProgramaRiego = 1;
+
+    // Each step is one week (or one slot of a week) of one table's places:
+    // a table takes as many as a single place.
+    const int llamadas = int(2 * PasosProgramacion(1, 0));
+    for (const int paraEn : {1, llamadas / 2, llamadas}) {
+        SCOPED_TRACE(paraEn);
+        int vistas = 0;
+        const AvanceProgramacion para = [&](int) { return ++vistas < paraEn; };
+        QString error = QStringLiteral("sin tocar");
+        EXPECT_FALSE(EscribeFicheroProgramacion(*e.m, para, &error));
+        EXPECT_EQ(vistas, paraEn);
+        EXPECT_EQ(error, QString());
+        EXPECT_TRUE(LeeBytes(RutaProgramacion(e)) == antes);
+        EXPECT_EQ(carpeta.entryList(QDir::Files), ficheros);
+
+        vistas = 0;
+        DatosProgramacion d;
+        EXPECT_EQ(LeeProgramacionExacta(*e.m, RutaProgramacion(e), P, F, d, para), LecturaProgramacion::Detenida);
+        EXPECT_EQ(vistas, paraEn);
+        EXPECT_EQ(d.ProgramasParcelas.Num(), 0);
+        EXPECT_EQ(d.ProgramasFincas.Num(), 0);
+    }
+    // One step more runs to the end.
+    int vistas = 0;
+    QString error;
+    EXPECT_TRUE(EscribeFicheroProgramacion(*e.m, [&](int) { return ++vistas <= llamadas; }, &error));
+    EXPECT_EQ(vistas, llamadas);
+    EXPECT_FALSE(LeeBytes(RutaProgramacion(e)) == antes);
+    EXPECT_TRUE(e.errores.isEmpty());
+}
+
+// The write away from the windows' thread gives its reason instead of
+// telling it.
+TEST(Programacion, EscrituraApartadaQueFallaDaElMotivo)
+{
+    Entorno e;
+    Prepara(e, 1, 0);
+    e.m->RutaExplotacion = e.m->RutaPrograma + QStringLiteral("no existe/");
+    QString error;
+    EXPECT_FALSE(EscribeFicheroProgramacion(*e.m, [](int) { return true; }, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(e.errores.isEmpty());
 }
 
 TEST(Programacion, EscrituraQueFallaSeAvisa)

@@ -8,6 +8,7 @@
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/disco_lleno.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "ventanas/form_numeros.h"
 #include "ventanas/operaciones.h"
@@ -146,6 +147,44 @@ TEST(FormProgramacionAbonado, UnaSemanaSeProgramaEnSuVentanaDeEleccion)
     EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaAbonado[22].NumAbonosParcelaProgramaAbonado, 2);
     EXPECT_EQ(otra->ProgramasParcelas[1].ProgramaAbonado[22].ProgramadoParcelaProgramaAbonado, -1);
     EXPECT_EQ(e.m->EdicionAbonado.Modificado, 0);
+}
+
+// At Salir a save cancelled in its progress dialog keeps the window open
+// with the week ticked, the file stored before whole and nothing said;
+// Salir again stores the tick. Enough sectors that the write is still
+// running when the cancel is pressed.
+TEST(FormProgramacionAbonado, GrabacionCanceladaSigueEnLaVentana)
+{
+    constexpr int kSectores = 3000;
+    ConSemanaDos e;
+    e.m->Parcelas.Redimensiona(kSectores);
+    DimensionaProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    const QString ruta = RutaFicheroCampaña(*e.m, QStringLiteral("Programacion "));
+    const QByteArray antes = LeeBytes(ruta);
+
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    Activa(f);
+    Pulsa(Tick(f, 1));
+    {
+        const ProgresoInmediato inmediato;
+        QString texto;
+        CancelaProgresoAlAbrirse(&texto);
+        GuionTest sinAvisos;
+        Pulsa(f, "BotonSalir");
+        EXPECT_EQ(texto, QStringLiteral("Guardando la programación..."));
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(LeeBytes(ruta) == antes);
+    EXPECT_EQ(Tick(f, 1)->checkState(), Qt::Checked);
+
+    Pulsa(f, "BotonSalir");
+    EXPECT_FALSE(f.isVisible());
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(*e.m, ruta, kSectores, 0, d), LecturaProgramacion::Exacta);
+    // Week 2's done flag stands at position 1.
+    EXPECT_EQ(d.ProgramasParcelas[1].ProgramaAbonado[1].TerminadoParcelaProgramaAbonado, -1);
 }
 
 TEST(FormProgramacionAbonado, DiezAbonosYElUndecimoSeRechaza)

@@ -7,19 +7,23 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "holding/form_ges_parcelas.h"
 #include "shell/form_ges_general.h"
 #include "ventanas/operaciones.h"
 #include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
+#include "work/work.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -339,6 +343,76 @@ TEST(FormProgramacionRiegos, OtroLugarSeEligeEnLaLista)
     EXPECT_EQ(f.Lugar().finca, true);
     EXPECT_EQ(Hijo<QLabel>(f, "LabelTitulo")->text(),
               QStringLiteral("Programación de riegos en finca F con cultivo de Vid. Campaña: 2024"));
+}
+
+// Enough sectors that their programmes take a while to read and to store,
+// so that a cancel pressed as the progress dialog opens finds the work
+// still running. Sector 1 has 2 hours in week 3.
+struct ConMuchosSectores : ConSectores {
+    static constexpr int kSectores = 3000;
+    QByteArray guardada;
+    ConMuchosSectores()
+    {
+        m->Parcelas.Redimensiona(kSectores);
+        PreparaRutaCampaña(*m);
+        DimensionaProgramacion(*m);
+        m->ProgramasParcelas[1].ProgramaRiego[3].HorasParcelaProgramaRiego = 2;
+        EXPECT_TRUE(GrabaFicheroProgramacion(*m));
+        BorraProgramacion(*m);
+        guardada = LeeBytes(Programacion());
+    }
+    QStringList Ficheros() const { return QFileInfo(Programacion()).dir().entryList(QDir::Files); }
+};
+
+// A read cancelled in its progress dialog opens no window and leaves no
+// programme in memory.
+TEST(FormProgramacionRiegos, LecturaCanceladaNoAbreLaVentana)
+{
+    ConMuchosSectores e;
+    const ProgresoInmediato inmediato;
+    QString texto;
+    CancelaProgresoAlAbrirse(&texto);
+    AlAbrirseModal([](QDialog* d) {
+        ADD_FAILURE() << d->objectName().toStdString() << " se abrió";
+        d->reject();
+    }, true);
+    AbreProgramacionRiegos(*e.m, false, 1, nullptr);
+    EXPECT_EQ(texto, QStringLiteral("Leyendo la programación..."));
+    EXPECT_EQ(e.m->ProgramasParcelas.Num(), 0);
+    EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
+}
+
+// A save cancelled at Salir keeps the window open with what was typed, the
+// file stored before whole and nothing said; Salir again stores it.
+TEST(FormProgramacionRiegos, GrabacionCanceladaSigueEnLaVentana)
+{
+    ConMuchosSectores e;
+    const QStringList ficheros = e.Ficheros();
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    ASSERT_TRUE(f.Abierta());
+    Activa(f);
+    EXPECT_EQ(CajaSemana(f, "Hora", 3)->text(), QStringLiteral("2"));
+    Escribe(CajaSemana(f, "Hora", 3), QStringLiteral("5"));
+    {
+        const ProgresoInmediato inmediato;
+        QString texto;
+        CancelaProgresoAlAbrirse(&texto);
+        GuionTest sinAvisos;
+        Pulsa(f, "BotonSalir");
+        EXPECT_EQ(texto, QStringLiteral("Guardando la programación..."));
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(LeeBytes(e.Programacion()) == e.guardada);
+    EXPECT_EQ(e.Ficheros(), ficheros);
+    EXPECT_EQ(CajaSemana(f, "Hora", 3)->text(), QStringLiteral("5"));
+    EXPECT_EQ(SemanaRiego(*e.m, {false, 1}, 3).Horas, 5);
+
+    Pulsa(f, "BotonSalir");
+    EXPECT_FALSE(f.isVisible());
+    DatosProgramacion d;
+    ASSERT_EQ(LeeProgramacionExacta(*e.m, e.Programacion(), ConMuchosSectores::kSectores, 1, d),
+              LecturaProgramacion::Exacta);
+    EXPECT_EQ(d.ProgramasParcelas[1].ProgramaRiego[3].HorasParcelaProgramaRiego, 5);
 }
 
 TEST(FormProgramacionRiegos, FicheroDeOtrasCuentasSoloSeSustituyeConPermiso)

@@ -6,28 +6,48 @@
 
 namespace {
 
+// The steps of one table's places in each part below: four parts a week
+// (irrigation, fertiliser, irrigation counts, S-CaO-MgO) and two of each
+// fertiliser slot (names, kilograms).
+constexpr qint64 kPasosPorLugarProgramacion =
+    4 * 52 + 2 * qint64(MaxAbonosProgramaAbonado) * (UltimaSemanaAbonado - PrimeraSemanaAbonado + 1);
+
+// `n` places of one week done: false when the work is to stop.
+bool SigueProgramacion(const AvanceProgramacion* avance, int n)
+{
+    return !avance || !*avance || (*avance)(n);
+}
+
 // f(place, week) for each week desde..hasta and, within a week, each place
 // 1..n: the week is the outer loop. A place beyond the rows the table holds
-// (only when writing) is an empty programme.
+// (only when writing) is an empty programme. False when `avance` stopped it.
 template <class T, class F>
-void PorSemana(Tabla<T>& t, int n, int desde, int hasta, F&& f)
+bool PorSemana(Tabla<T>& t, int n, int desde, int hasta, const AvanceProgramacion* avance, F&& f)
 {
     T vacio{};
-    for (int s = desde; s <= hasta; ++s)
+    for (int s = desde; s <= hasta; ++s) {
         for (int k = 1; k <= n; ++k)
             f(k <= t.Num() ? t[k] : vacio, size_t(s));
+        if (!SigueProgramacion(avance, n))
+            return false;
+    }
+    return true;
 }
 
 // f(place, week, slot) with the slot outermost, then the fertiliser week,
 // then the place.
 template <class T, class F>
-void PorHueco(Tabla<T>& t, int n, F&& f)
+bool PorHueco(Tabla<T>& t, int n, const AvanceProgramacion* avance, F&& f)
 {
     T vacio{};
     for (int h = 1; h <= MaxAbonosProgramaAbonado; ++h)
-        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s)
+        for (int s = PrimeraSemanaAbonado; s <= UltimaSemanaAbonado; ++s) {
             for (int k = 1; k <= n; ++k)
                 f(k <= t.Num() ? t[k] : vacio, size_t(s), size_t(h));
+            if (!SigueProgramacion(avance, n))
+                return false;
+        }
+    return true;
 }
 
 // The number of fertilisers of a week indexes the ten slots: a damaged one is
@@ -99,9 +119,9 @@ const CamposAbonadoSemana<ProgramaAbonadoFinca> kAbonadoFincaProgramacion{
 
 // The irrigation weeks of the places of one table.
 template <class A, class T, class W>
-void ItemsRiegoSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c)
+bool ItemsRiegoSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c, const AvanceProgramacion* avance)
 {
-    PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego, [&](T& r, size_t s) {
+    return PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego, avance, [&](T& r, size_t s) {
         W& w = r.ProgramaRiego[s];
         a.item(w.*c.horas);
         a.item(w.*c.minutos);
@@ -113,9 +133,10 @@ void ItemsRiegoSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c)
 
 // The fertiliser weeks of the places of one table, their names and kilograms.
 template <class A, class T, class W>
-void ItemsAbonadoSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c)
+bool ItemsAbonadoSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c,
+                         const AvanceProgramacion* avance)
 {
-    PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](T& r, size_t s) {
+    const bool semanas = PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, avance, [&](T& r, size_t s) {
         W& w = r.ProgramaAbonado[s];
         ItemNumAbonos(a, w.*c.numAbonos);
         a.item(w.*c.nitrogeno);
@@ -125,23 +146,24 @@ void ItemsAbonadoSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>&
         a.item(w.*c.terminado);
         a.item(w.*c.programado);
     });
-    PorHueco(t, n, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.abonos)[h]); });
-    PorHueco(t, n, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.kilos)[h]); });
+    return semanas && PorHueco(t, n, avance, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.abonos)[h]); })
+        && PorHueco(t, n, avance, [&](T& r, size_t s, size_t h) { a.item((r.ProgramaAbonado[s].*c.kilos)[h]); });
 }
 
 // The irrigation counts of the places of one table.
 template <class A, class T, class W>
-void ItemsRiegosSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c)
+bool ItemsRiegosSemanas(A& a, Tabla<T>& t, int n, const CamposRiegoSemana<W>& c, const AvanceProgramacion* avance)
 {
-    PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego,
-              [&](T& r, size_t s) { a.item(r.ProgramaRiego[s].*c.riegos); });
+    return PorSemana(t, n, PrimeraSemanaRiego, UltimaSemanaRiego, avance,
+                     [&](T& r, size_t s) { a.item(r.ProgramaRiego[s].*c.riegos); });
 }
 
 // S, CaO and MgO of the places of one table.
 template <class A, class T, class W>
-void ItemsSecundariosSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c)
+bool ItemsSecundariosSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana<W>& c,
+                             const AvanceProgramacion* avance)
 {
-    PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, [&](T& r, size_t s) {
+    return PorSemana(t, n, PrimeraSemanaAbonado, UltimaSemanaAbonado, avance, [&](T& r, size_t s) {
         W& w = r.ProgramaAbonado[s];
         a.item(w.*c.azufre);
         a.item(w.*c.calcio);
@@ -149,8 +171,9 @@ void ItemsSecundariosSemanas(A& a, Tabla<T>& t, int n, const CamposAbonadoSemana
     });
 }
 
+// False when `avance` stopped it.
 template <class A>
-void ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d)
+bool ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d, const AvanceProgramacion* avance = nullptr)
 {
     auto& parcelas = d.ProgramasParcelas;
     auto& fincas = d.ProgramasFincas;
@@ -160,18 +183,18 @@ void ItemsProgramacionDe(A& a, int P, int F, DatosProgramacion& d)
     }
 
     // 1, 2: irrigation weeks.
-    ItemsRiegoSemanas(a, parcelas, P, kRiegoParcelaProgramacion);
-    ItemsRiegoSemanas(a, fincas, F, kRiegoFincaProgramacion);
-    // 3, 4, 5: fertiliser weeks of the sectors, their names and kilograms;
-    // 6, 7, 8: the same for the farms.
-    ItemsAbonadoSemanas(a, parcelas, P, kAbonadoParcelaProgramacion);
-    ItemsAbonadoSemanas(a, fincas, F, kAbonadoFincaProgramacion);
-    // 9 to 12 came later and stand after the rest, so an older file reads
-    // with no irrigation counts and no S, CaO or MgO.
-    ItemsRiegosSemanas(a, parcelas, P, kRiegoParcelaProgramacion);
-    ItemsRiegosSemanas(a, fincas, F, kRiegoFincaProgramacion);
-    ItemsSecundariosSemanas(a, parcelas, P, kAbonadoParcelaProgramacion);
-    ItemsSecundariosSemanas(a, fincas, F, kAbonadoFincaProgramacion);
+    return ItemsRiegoSemanas(a, parcelas, P, kRiegoParcelaProgramacion, avance)
+        && ItemsRiegoSemanas(a, fincas, F, kRiegoFincaProgramacion, avance)
+        // 3, 4, 5: fertiliser weeks of the sectors, their names and
+        // kilograms; 6, 7, 8: the same for the farms.
+        && ItemsAbonadoSemanas(a, parcelas, P, kAbonadoParcelaProgramacion, avance)
+        && ItemsAbonadoSemanas(a, fincas, F, kAbonadoFincaProgramacion, avance)
+        // 9 to 12 came later and stand after the rest, so an older file
+        // reads with no irrigation counts and no S, CaO or MgO.
+        && ItemsRiegosSemanas(a, parcelas, P, kRiegoParcelaProgramacion, avance)
+        && ItemsRiegosSemanas(a, fincas, F, kRiegoFincaProgramacion, avance)
+        && ItemsSecundariosSemanas(a, parcelas, P, kAbonadoParcelaProgramacion, avance)
+        && ItemsSecundariosSemanas(a, fincas, F, kAbonadoFincaProgramacion, avance);
 }
 
 template <class A>
@@ -188,8 +211,13 @@ void ItemsProgramacion(A& a, Modelo& m)
 // but the user learns that the programme was not stored.
 LABRANTIS_FICHERO(Programacion, RutaFicheroCampaña(m, QStringLiteral("Programacion ")), ItemsProgramacion)
 
+qint64 PasosProgramacion(int parcelas, int fincas)
+{
+    return kPasosPorLugarProgramacion * (qint64(qMax(0, parcelas)) + qMax(0, fincas));
+}
+
 LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int parcelas, int fincas,
-                                          DatosProgramacion& d)
+                                          DatosProgramacion& d, const AvanceProgramacion& avance)
 {
     d.ProgramasParcelas.Limpia();
     d.ProgramasFincas.Limpia();
@@ -198,17 +226,28 @@ LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int pa
         return LecturaProgramacion::Falta;
     // Without LongitudSegunMemoria a byte short or left over is damage: the
     // file then belongs to other numbers of sectors and farms.
-    const bool desigual = LeeItems(datos, [&](LectorBinario& a) { ItemsProgramacionDe(a, parcelas, fincas, d); });
-    if (!desigual)
+    bool completa = true;
+    const bool desigual = LeeItems(
+        datos, [&](LectorBinario& a) { completa = ItemsProgramacionDe(a, parcelas, fincas, d, &avance); });
+    if (completa && !desigual)
         return LecturaProgramacion::Exacta;
     d.ProgramasParcelas.Limpia();
     d.ProgramasFincas.Limpia();
-    return LecturaProgramacion::Desigual;
+    return completa ? LecturaProgramacion::Desigual : LecturaProgramacion::Detenida;
 }
 
 bool GrabaProgramacionDe(Modelo& m, const QString& ruta, int parcelas, int fincas, DatosProgramacion& d)
 {
     return GrabaFicheroItems(m, ruta, [&](EscritorBinario& a) { ItemsProgramacionDe(a, parcelas, fincas, d); });
+}
+
+bool EscribeFicheroProgramacion(Modelo& m, const AvanceProgramacion& avance, QString* error)
+{
+    const int parcelas = m.Parcelas.Num();
+    const int fincas = m.Fincas.Num();
+    return EscribeFicheroItems(
+        RutaFicheroCampaña(m, QStringLiteral("Programacion ")),
+        [&](EscritorBinario& a) { return ItemsProgramacionDe(a, parcelas, fincas, m, &avance); }, error);
 }
 
 void DimensionaProgramacion(Modelo& m)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 struct Modelo;
 
@@ -119,10 +120,21 @@ bool GrabaFicheroProgramacion(Modelo& m);
 // misread; the read keeps it only when the bytes are exactly the layout of
 // those numbers (Desigual otherwise, `d` then empty). A missing file is
 // Falta and leaves `d` empty.
-enum class LecturaProgramacion { Falta, Exacta, Desigual };
+//
+// At the row limit the file is hundreds of megabytes, so a window reads and
+// writes it away from its thread: `avance` is then told of each `n` places
+// of one week done (PasosProgramacion in all) and stops the work when it
+// gives false. A read stopped is Detenida, `d` then empty.
+using AvanceProgramacion = std::function<bool(int n)>;
+qint64 PasosProgramacion(int parcelas, int fincas);
+enum class LecturaProgramacion { Falta, Exacta, Desigual, Detenida };
 LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int parcelas, int fincas,
-                                          DatosProgramacion& d);
+                                          DatosProgramacion& d, const AvanceProgramacion& avance = {});
 bool GrabaProgramacionDe(Modelo& m, const QString& ruta, int parcelas, int fincas, DatosProgramacion& d);
+// GrabaFicheroProgramacion telling nothing (EscribeFicheroItems): false
+// with `error` empty when `avance` stopped it, the file stored before then
+// whole; false with the reason in `error` when the file was not written.
+bool EscribeFicheroProgramacion(Modelo& m, const AvanceProgramacion& avance, QString* error);
 
 // Sizes both tables to the current numbers of plots and farms, keeping what
 // the remaining rows hold.
