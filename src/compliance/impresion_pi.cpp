@@ -60,36 +60,6 @@ int LargoCampoPI(const QString& etiqueta, const QString& valor)
     return int(etiqueta.size() + valor.size());
 }
 
-// The labelled fields of one printed line, each at the column its
-// predecessors give it. A field that would not end before the paper's right
-// edge goes on the next line, at the column of the line's first field, so
-// that it prints whole and in its own face; the next field's column is then
-// reckoned from where it stands.
-class LineaCamposPI {
-public:
-    explicit LineaCamposPI(Impresora& p) : p_(p) {}
-
-    // Returns the column the field was printed at.
-    int Campo(int columna, const QString& etiqueta, const QString& valor, bool finLinea)
-    {
-        int donde = columna;
-        if (primera_ == 0) {
-            primera_ = columna;
-        } else if (columna > primera_ && FinEtiquetaValor(p_, columna, etiqueta, valor) > p_.ScaleWidth()) {
-            p_.FontSize = 10;
-            p_.FontItalic = false;
-            p_.FinLinea();
-            donde = primera_;
-        }
-        ImprimeEtiquetaValor(p_, donde, etiqueta, valor, kBajaEtiquetaPI, finLinea);
-        return donde;
-    }
-
-private:
-    Impresora& p_;
-    int primera_ = 0;
-};
-
 // How many characters of `texto` the next line at column 12 takes: as many
 // as fit before the paper's right edge, ended at the last blank among them
 // when the text goes on, and one at least so that the lines move on. Only a
@@ -163,7 +133,7 @@ void BloqueFenologiaPI(Impresora& p, const Fenologia& f, int k)
     const QString& cultivo = f.CultivoFenologia;
     if (!nombre.isEmpty() || !cultivo.isEmpty())
         p.CurrentY += 1;
-    LineaCamposPI linea(p);
+    LineaCampos linea(p, kBajaEtiquetaPI);
     int d = 1;
     if (const QString etiqueta = QStringLiteral("Nombre del estado fenológico: "); !nombre.isEmpty())
         d = linea.Campo(15, etiqueta, nombre, false) + LargoCampoPI(etiqueta, nombre) + 10;
@@ -181,7 +151,7 @@ void BloquePlagaPI(Impresora& p, const Plaga& a, int k)
     const QString& cientifico = a.NombreCientificoPlaga;
     if (!comun.isEmpty() || !cientifico.isEmpty())
         p.CurrentY += 1;
-    LineaCamposPI linea(p);
+    LineaCampos linea(p, kBajaEtiquetaPI);
     int s = 0;
     if (const QString etiqueta = QStringLiteral("Nombre común: "); !comun.isEmpty())
         s = linea.Campo(15, etiqueta, comun, false) + LargoCampoPI(etiqueta, comun) + 12;
@@ -204,7 +174,7 @@ void BloqueProductoPI(Impresora& p, const Modelo& m, const ProductoRecomendado& 
     EncabezadoPI(p, NumeroPI(n));
     if (!c.NombreCultivo.isEmpty() || !agente.NombrePlagaCultivo.isEmpty())
         p.CurrentY += 1;
-    LineaCamposPI primera(p);
+    LineaCampos primera(p, kBajaEtiquetaPI);
     int col = 0;
     if (const QString etiqueta = QStringLiteral("Nombre cultivo: "); !c.NombreCultivo.isEmpty())
         col = primera.Campo(15, etiqueta, c.NombreCultivo, false) + LargoCampoPI(etiqueta, c.NombreCultivo) + 12;
@@ -216,7 +186,7 @@ void BloqueProductoPI(Impresora& p, const Modelo& m, const ProductoRecomendado& 
     CompruebaSaltoPagina(p);
     if (!entrada.isEmpty() || f.DosisFitosanitario != 0 || f.PlazoSeguridadFitosanitario != 0)
         p.CurrentY += 1;
-    LineaCamposPI segunda(p);
+    LineaCampos segunda(p, kBajaEtiquetaPI);
     int s = 0;
     if (const QString etiqueta = QStringLiteral("Nombre producto: "); !entrada.isEmpty())
         s = segunda.Campo(15, etiqueta, entrada, false) + LargoCampoPI(etiqueta, entrada) + 12;
@@ -281,7 +251,7 @@ void BloqueJustificacionPI(Impresora& p, const Justificacion& r, int k, const QH
 {
     EncabezadoPI(p, NumeroPI(k) + QStringLiteral("   ") + TextoFechaCorta(r.FechaJustificacion),
                  r.FechaJustificacion != 0);
-    LineaCamposPI linea(p);
+    LineaCampos linea(p, kBajaEtiquetaPI);
     int c = 15;
     if (!r.FincaJustificacion.isEmpty()) {
         const QString etiqueta =

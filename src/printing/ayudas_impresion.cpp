@@ -229,6 +229,21 @@ double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, cons
     return fin;
 }
 
+int LineaCampos::Campo(int columna, const QString& etiqueta, const QString& valor, bool finLinea)
+{
+    int donde = columna;
+    if (primera_ == 0) {
+        primera_ = columna;
+    } else if (columna > primera_ && FinEtiquetaValor(p_, columna, etiqueta, valor) > p_.ScaleWidth()) {
+        p_.FontSize = 10;
+        p_.FontItalic = false;
+        p_.FinLinea();
+        donde = primera_;
+    }
+    ImprimeEtiquetaValor(p_, donde, etiqueta, valor, desplazamiento_, finLinea);
+    return donde;
+}
+
 void ImprimeTextoLargo(Modelo& m, Impresora& p)
 {
     const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;

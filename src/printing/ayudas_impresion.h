@@ -107,6 +107,25 @@ void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, co
 // would end, in the units of the scale; nothing is printed.
 double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor);
 
+// The labelled fields of one printed line (ImprimeEtiquetaValor), each at
+// the column its predecessors give it. A field that would not end before
+// the paper's right edge goes on the next line, at the column of the line's
+// first field, so that it prints whole and in its own face instead of
+// squeezed to a sliver or run off the paper; the caller reckons the next
+// field's column from where it stands.
+class LineaCampos {
+public:
+    LineaCampos(Impresora& p, double desplazamiento) : p_(p), desplazamiento_(desplazamiento) {}
+
+    // Returns the column the field was printed at.
+    int Campo(int columna, const QString& etiqueta, const QString& valor, bool finLinea);
+
+private:
+    Impresora& p_;
+    double desplazamiento_;
+    int primera_ = 0;
+};
+
 // The characters of a line wrapped from column `tab` in lines of `ancho`:
 // as many on a sheet as wide as the layout, and on a narrower one only as
 // many as the room right of the column keeps of the layout's, so that the

@@ -31,11 +31,11 @@ void CampoLista(Impresora& p, int columna, const QString& etiqueta, const QStrin
 }
 
 // The column of a field that follows another on its line: 15 characters
-// past where the other's label and value end, or `columna` when the other
-// was not printed.
-int SiguienteLista(int columna, bool impreso, const QString& etiqueta, const QString& valor)
+// past where the other's label and value end, the other printed at
+// `columna`.
+int SiguienteLista(int columna, const QString& etiqueta, const QString& valor)
 {
-    return impreso ? columna + 15 + int(etiqueta.size() + valor.size()) : columna;
+    return columna + 15 + int(etiqueta.size() + valor.size());
 }
 
 void CabeceraLista(Impresora& p, int i, const Orden& o)
@@ -59,27 +59,43 @@ void LugarYCultivoLista(const Modelo& m, Impresora& p, const Orden& o)
 
     if (!o.CultivoOrden.isEmpty() || !variedad.isEmpty() || !o.PlagaOrden.isEmpty())
         p.CurrentY += 1;
-    const QString cultivo = QStringLiteral("Cultivo: ");
-    if (!o.CultivoOrden.isEmpty())
-        CampoLista(p, 15, cultivo, o.CultivoOrden, false);
-    const int a = SiguienteLista(15, !o.CultivoOrden.isEmpty(), cultivo, o.CultivoOrden);
-    const QString etiquetaVariedad = QStringLiteral("Variedad: ");
-    if (!variedad.isEmpty())
-        CampoLista(p, a, etiquetaVariedad, variedad, false);
+    LineaCampos cultivos(p, kBajaEtiquetaLista);
+    int a = 15;
+    if (const QString etiqueta = QStringLiteral("Cultivo: "); !o.CultivoOrden.isEmpty())
+        a = SiguienteLista(cultivos.Campo(15, etiqueta, o.CultivoOrden, false), etiqueta, o.CultivoOrden);
+    if (const QString etiqueta = QStringLiteral("Variedad: "); !variedad.isEmpty())
+        a = SiguienteLista(cultivos.Campo(a, etiqueta, variedad, false), etiqueta, variedad);
     if (!o.PlagaOrden.isEmpty())
-        CampoLista(p, SiguienteLista(a, !variedad.isEmpty(), etiquetaVariedad, variedad),
-                   QStringLiteral("Plaga/enfermedad: "), o.PlagaOrden, true);
+        cultivos.Campo(a, QStringLiteral("Plaga/enfermedad: "), o.PlagaOrden, true);
     CompruebaSaltoPagina(p);
 
     if (!o.FenologiaOrden.isEmpty() || !o.ClimaOrden.isEmpty())
         p.CurrentY += 1;
-    const QString estado = QStringLiteral("Estado fenológico: ");
-    if (!o.FenologiaOrden.isEmpty())
-        CampoLista(p, 15, estado, o.FenologiaOrden, false);
+    LineaCampos estado(p, kBajaEtiquetaLista);
+    int b = 15;
+    if (const QString etiqueta = QStringLiteral("Estado fenológico: "); !o.FenologiaOrden.isEmpty())
+        b = SiguienteLista(estado.Campo(15, etiqueta, o.FenologiaOrden, false), etiqueta, o.FenologiaOrden);
     if (!o.ClimaOrden.isEmpty())
-        CampoLista(p, SiguienteLista(15, !o.FenologiaOrden.isEmpty(), estado, o.FenologiaOrden),
-                   QStringLiteral("Clima: "), o.ClimaOrden, true);
+        estado.Campo(b, QStringLiteral("Clima: "), o.ClimaOrden, true);
     CompruebaSaltoPagina(p);
+}
+
+// A part of a product line after its first: on the line when it ends
+// before the paper's right edge, else on the next line under the first
+// part (at `inicio`), without its leading blanks, whole and in its own face
+// instead of squeezed to nothing at the edge.
+void ParteProductoLista(Impresora& p, double inicio, const QString& parte)
+{
+    if (p.CurrentX <= inicio || p.CurrentX + p.TextWidth(parte) <= p.ScaleWidth()) {
+        p.Texto(parte);
+        return;
+    }
+    p.FinLinea();
+    p.CurrentX = inicio;
+    qsizetype blancos = 0;
+    while (blancos < parte.size() && parte.at(blancos) == QLatin1Char(' '))
+        ++blancos;
+    p.Texto(parte.mid(blancos));
 }
 
 // "Producto k: 5 gr. de X al 2 cc./lt.  P.S.: 7 días": a line with a
@@ -91,14 +107,18 @@ void ProductosLista(Impresora& p, const Orden& o)
         if (!(o.*l.Producto).isEmpty() && o.*l.Cantidad != 0) {
             p.CurrentY += 1;
             CampoLista(p, 15, QStringLiteral("Producto %1: ").arg(k), QString(), false);
+            const double inicio = p.CurrentX;
             if (o.*l.Cantidad > 0)
                 p.Texto(TextoNumeroSistema(o.*l.Cantidad) + QLatin1Char(' ') + o.*l.Unidad + QStringLiteral(" de ")
                         + o.*l.Producto);
             if (o.*l.Dosis > 0)
-                p.Texto(QStringLiteral(" al ") + TextoNumeroSistema(o.*l.Dosis) + QLatin1Char(' ') + o.*l.UnidadDosis);
+                ParteProductoLista(p, inicio,
+                                   QStringLiteral(" al ") + TextoNumeroSistema(o.*l.Dosis) + QLatin1Char(' ')
+                                       + o.*l.UnidadDosis);
             if (PlazoSeguridadOrden(o, k) > 0) {
-                p.Texto(QStringLiteral("  P.S.: ") + TextoNumeroSistema(PlazoSeguridadOrden(o, k))
-                        + QStringLiteral(" días"));
+                ParteProductoLista(p, inicio,
+                                   QStringLiteral("  P.S.: ") + TextoNumeroSistema(PlazoSeguridadOrden(o, k))
+                                       + QStringLiteral(" días"));
                 p.FinLinea();
             }
         }
@@ -129,13 +149,13 @@ void MaquinariaLista(Impresora& p, const Orden& o)
     if (o.MaquinariaOrden.isEmpty() && o.TecnicaAplicacionOrden.isEmpty())
         return;
     p.CurrentY += 1;
+    LineaCampos linea(p, kBajaEtiquetaLista);
+    int a = 15;
     if (!o.MaquinariaOrden.isEmpty())
-        CampoLista(p, 15, QStringLiteral("Maquinaria utilizada:  "), o.MaquinariaOrden, false);
+        a = SiguienteLista(linea.Campo(15, QStringLiteral("Maquinaria utilizada:  "), o.MaquinariaOrden, false),
+                           QStringLiteral("Maquinaria utilizada: "), o.MaquinariaOrden);
     if (!o.TecnicaAplicacionOrden.isEmpty())
-        CampoLista(p,
-                   SiguienteLista(15, !o.MaquinariaOrden.isEmpty(), QStringLiteral("Maquinaria utilizada: "),
-                                  o.MaquinariaOrden),
-                   QStringLiteral("Aplicado en:  "), o.TecnicaAplicacionOrden, true);
+        linea.Campo(a, QStringLiteral("Aplicado en:  "), o.TecnicaAplicacionOrden, true);
     CompruebaSaltoPagina(p);
 }
 
@@ -171,13 +191,16 @@ void SueltaLista(Impresora& p, int n, const QString& insecto, qint16 trampas)
     if (insecto.isEmpty() && trampas == 0)
         return;
     p.CurrentY += 1;
+    LineaCampos linea(p, kBajaEtiquetaLista);
     const QString etiqueta = QStringLiteral("Suelta insecto beneficioso %1:  ").arg(n);
-    if (!insecto.isEmpty())
-        CampoLista(p, 15, etiqueta, insecto, false);
+    int columna = 0;
+    if (!insecto.isEmpty()) {
+        linea.Campo(15, etiqueta, insecto, false);
+        columna = 25 + int(etiqueta.size() + insecto.size());
+    }
     if (trampas != 0)
-        CampoLista(p, insecto.isEmpty() ? 0 : 25 + int(etiqueta.size() + insecto.size()),
-                   QStringLiteral("Nº trampas, difusores, etc. %1:  ").arg(n),
-                   QString::number(trampas) + QStringLiteral(" trampas/difusores"), true);
+        linea.Campo(columna, QStringLiteral("Nº trampas, difusores, etc. %1:  ").arg(n),
+                    QString::number(trampas) + QStringLiteral(" trampas/difusores"), true);
     CompruebaSaltoPagina(p);
 }
 

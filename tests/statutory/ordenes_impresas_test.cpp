@@ -19,9 +19,11 @@
 #include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QComboBox>
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,143 @@ TEST_F(OrdenesImpresas, ListaConLasTresPersonasYSusDatos)
                                  "Persona que realiza el tratamiento fitosanitario:  ",
                                  "Persona que recibe y firma la orden de tratamiento:  "})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(etiqueta))) << etiqueta;
+}
+
+// The sheets a list is printed on, as the print dialog picks them.
+struct HojaLista {
+    const char* nombre;
+    int indice;   // in ComboTamaño
+    QPageSize::PageSizeId papel;
+    bool horizontal;
+};
+
+// An order with long but ordinary values in every field: names of 40 to 60
+// characters, a product named in 70, quantities with decimals and safety
+// intervals at their largest.
+void LlenaOrdenLarga(Modelo& m)
+{
+    const QString persona = QStringLiteral("María Dolores Fernández-Sánchez Martínez de la Torre");
+    m.Destinatarios.Redimensiona(1);
+    m.Destinatarios[1].NombreDestinatario = persona;
+    m.Destinatarios[1].DireccionDestinatario = QStringLiteral("Carretera de la Unión, kilómetro doce, paraje Los Vientos");
+    m.Cultivos.Redimensiona(1);
+    m.Cultivos[1].NombreCultivo = QStringLiteral("Olivo de almazara en regadío por goteo");
+    m.Cultivos[1].VariedadCultivo = QStringLiteral("Picual de Jaén temprana de hoja ancha");
+    m.Ordenes.Redimensiona(1);
+    Orden& o = m.Ordenes[1];
+    o.FechaOrden = DiaOle(QDate(2026, 4, 2));
+    o.FincaOrden = QStringLiteral("Finca Norte de la Loma Alta y Cañada Honda");
+    o.CultivoOrden = m.Cultivos[1].NombreCultivo;
+    o.PlagaOrden = QStringLiteral("Repilo del olivo y mosca del olivo adulta");
+    o.FenologiaOrden = QStringLiteral("Floración y cuajado del fruto en la mitad del árbol");
+    o.ClimaOrden = QStringLiteral("Nublado con viento de levante flojo y humedad alta");
+    for (int k = 1; k <= kLineasOrden; ++k) {
+        const ColumnasLineaOrden& l = LineaOrden(k);
+        o.*l.Producto = k == 1 ? QStringLiteral("OXICLORURO DE COBRE 50 WP")
+                               : QStringLiteral("OXICLORURO DE COBRE 50 WP MOJABLE EN SUSPENSIÓN CONCENTRADA DE USO");
+        o.*l.Cantidad = 123456.7f;
+        o.*l.Unidad = QStringLiteral("Litros.");
+        o.*l.Dosis = 12345.6f;
+        o.*l.UnidadDosis = QStringLiteral("gr./Hl.");
+        if (l.PsEntero)
+            o.*l.PsEntero = 32767;
+        else
+            o.*l.PsDecimal = 12345.6f;
+    }
+    o.TecnicoOrden = persona;
+    o.AplicadorOrden = persona;
+    o.RecibidorOrden = persona;
+    o.MaquinariaOrden = QStringLiteral("Pulverizador hidroneumático arrastrado de 2000 litros");
+    o.TecnicaAplicacionOrden = QStringLiteral("Pulverización hidráulica a baja presión");
+    o.Fauna1Orden = QStringLiteral("Crisopa verde común de los olivares");
+    o.Trampas1Orden = 32767;
+}
+
+// Where the ink of a text ends (its trailing blanks leave none), with the
+// installed fonts.
+double FinTinta(const OperacionImpresa& op)
+{
+    QString tinta = op.texto;
+    while (tinta.endsWith(QLatin1Char(' ')))
+        tinta.chop(1);
+    return op.x + MetricasSistema().AnchoTexto(op.fuente, tinta);
+}
+
+// The texts that run into the next one on their line: each item of a line
+// is printed left to right, the next on the same line (a label 0.4 mm
+// lower than its value) starting where the one before ends at the earliest.
+QStringList TextosQueSeMontan(const DocumentoImpreso& doc)
+{
+    QStringList montados;
+    for (const PaginaImpresa& pagina : doc.paginas) {
+        const std::vector<OperacionImpresa> textos = TextosDePagina(pagina);
+        for (size_t k = 1; k < textos.size(); ++k) {
+            const OperacionImpresa& a = textos[k - 1];
+            const OperacionImpresa& b = textos[k];
+            if (qAbs(b.y - a.y) < 1 && !b.texto.trimmed().isEmpty() && FinTinta(a) > b.x + 0.01)
+                montados << QStringLiteral("«%1» hasta %2 mm, «%3» desde %4 mm")
+                                .arg(a.texto.trimmed(), QString::number(FinTinta(a), 'f', 1), b.texto.trimmed(),
+                                     QString::number(b.x, 'f', 1));
+        }
+    }
+    return montados;
+}
+
+// On every sheet, with the installed fonts: every value of an order with
+// long values is printed whole, in its face at its full width, on the
+// paper and clear of the item before it. A field that does not fit after
+// the others on its line (the problem, the weather, the technique) goes on
+// the next line under the first; a dose or safety interval that does not
+// fit after a long product name goes on the next line under the product.
+// They were squeezed to a sliver at the right edge or printed past it.
+TEST_F(OrdenesImpresas, ListaConValoresLargosEnCadaHoja)
+{
+    SustituyeMetricasImpresion(nullptr);
+    const HojaLista hojas[] = {{"A4", 1, QPageSize::A4, false},
+                                 {"A4 horizontal", 1, QPageSize::A4, true},
+                                 {"A5", 2, QPageSize::A5, false}};
+    LlenaOrdenLarga(m);
+    const Orden& o = m.Ordenes[1];
+    const QStringList valores = {o.FincaOrden,
+                                 o.CultivoOrden,
+                                 m.Cultivos[1].VariedadCultivo,
+                                 o.PlagaOrden,
+                                 o.FenologiaOrden,
+                                 o.ClimaOrden,
+                                 QStringLiteral("al 12345.6 gr./Hl."),
+                                 QStringLiteral("P.S.: 12345.6 días"),
+                                 QStringLiteral("P.S.: 32767 días"),
+                                 o.MaquinariaOrden,
+                                 o.TecnicaAplicacionOrden,
+                                 o.Fauna1Orden,
+                                 QStringLiteral("32767 trampas/difusores")};
+    for (const HojaLista& hoja : hojas) {
+        SCOPED_TRACE(hoja.nombre);
+        m.EdicionOrden.Seleccion = 0;
+        RespondeImpresion("CmdOk", [&](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("ComboTamaño"))->setCurrentIndex(hoja.indice);
+            auto* horizontal = d->findChild<QRadioButton*>(QStringLiteral("OptionHorizontal"));
+            horizontal->setEnabled(true);
+            horizontal->setChecked(hoja.horizontal);
+        });
+        ImprimeListaOrdenes(nullptr, m);
+        ASSERT_FALSE(captura.documentos.empty());
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_EQ(doc.ajustes.Papel, hoja.papel);
+        ASSERT_EQ(doc.ajustes.Orientacion, hoja.horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(T(FueraDelArea(doc)), T({}));
+        EXPECT_EQ(T(TextosQueSeMontan(doc)), T({}));
+        for (const QString& valor : valores) {
+            int veces = 0;
+            for (const PaginaImpresa& pagina : doc.paginas)
+                for (const OperacionImpresa& op : TextosDePagina(pagina))
+                    if (op.texto.trimmed() == valor) {
+                        ++veces;
+                        EXPECT_EQ(op.fuente.Ancho, 100) << valor.toStdString();
+                    }
+            EXPECT_GE(veces, 1) << valor.toStdString() << " en " << T(captura.Textos());
+        }
+    }
 }
 
 // The orders of a campaign at the row limit, each with its three persons,
