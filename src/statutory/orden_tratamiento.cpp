@@ -127,31 +127,66 @@ void CabeceraFormOrden(Modelo& m, Impresora& p, int fila, const Orden& o)
     }
 }
 
-// Place and problem, then crop, variety and stage; true when the stage was
-// printed.
+// A label and its value in a box of a row of boxes, between the rules at
+// `izquierda` and `derecha`: the label at `columna` (where the form centres
+// the pair, or puts it), but never left of the box, where a long value would
+// put it; the value, open, narrowed where it would pass the box's right-hand
+// rule. Each keeps to its box and to the row's line, which a label left of
+// the cursor would leave for the next. The first field of its row starts
+// on a line of its own when the line before was left open (a heading
+// without the province, a place without the problem), wherever its column:
+// a column right of the cursor kept it on that line, over the rule above.
+void CampoEnCajaFormOrden(Impresora& p, int columna, double izquierda, double derecha, const QString& etiqueta,
+                          const QString& valor, bool primeroDeFila = false)
+{
+    p.FontName = kEtiquetaFormOrden;
+    if (primeroDeFila && p.CurrentX > 0)
+        p.FinLinea();
+    p.CurrentX = qMax(p.XColumna(columna), izquierda + kHolguraFormOrden);
+    p.Texto(etiqueta);
+    if (valor.isEmpty())
+        return;
+    p.CurrentY -= kSubeValorOrden;
+    p.FontName = kValorFormOrden;
+    p.TextoHasta(valor, derecha - kHolguraFormOrden);
+}
+
+// The rules across the place row and the crop row.
+constexpr double kRayaCultivoFormOrden = 82;
+constexpr double kRayaEstadioFormOrden = 135;
+
+// Place and problem, then crop, variety and stage, each in its box; true
+// when the stage was printed.
 bool LugarFormOrden(Impresora& p, const Orden& o)
 {
     p.CurrentY += 2.9;
     if (!o.FincaOrden.isEmpty()) {
         const QString etiqueta = o.PorParcelaOrden == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: ");
-        CampoFormOrden(p, CentradaFormOrden(6, 51, etiqueta + o.FincaOrden), etiqueta, o.FincaOrden, false);
+        CampoEnCajaFormOrden(p, CentradaFormOrden(6, 51, etiqueta + o.FincaOrden), kIzquierdaFormOrden,
+                             kMitadFormOrden, etiqueta, o.FincaOrden, true);
     }
     if (!o.PlagaOrden.isEmpty()) {
         const QString etiqueta = QStringLiteral("Patógeno: ");
         p.CurrentY += kSubeValorOrden;
-        CampoFormOrden(p, CentradaFormOrden(45, 51, etiqueta + o.PlagaOrden), etiqueta, o.PlagaOrden, true);
+        CampoEnCajaFormOrden(p, CentradaFormOrden(45, 51, etiqueta + o.PlagaOrden), kMitadFormOrden,
+                             kDerechaFormOrden, etiqueta, o.PlagaOrden, o.FincaOrden.isEmpty());
+        p.FinLinea();
     }
     p.CurrentY += 3.5;
     if (!o.CultivoOrden.isEmpty())
-        CampoFormOrden(p, 12, QStringLiteral("Cultivo: "), o.CultivoOrden, false);
+        CampoEnCajaFormOrden(p, 12, kIzquierdaFormOrden, kRayaCultivoFormOrden, QStringLiteral("Cultivo: "),
+                             o.CultivoOrden, true);
     if (!o.VariedadOrden.isEmpty()) {
         p.CurrentY += kSubeValorOrden;
-        CampoFormOrden(p, 41, QStringLiteral("Variedad: "), o.VariedadOrden, false);
+        CampoEnCajaFormOrden(p, 41, kRayaCultivoFormOrden, kRayaEstadioFormOrden, QStringLiteral("Variedad: "),
+                             o.VariedadOrden, o.CultivoOrden.isEmpty());
     }
     if (o.FenologiaOrden.isEmpty())
         return false;
     p.CurrentY += kSubeValorOrden;
-    CampoFormOrden(p, 66, QStringLiteral("Estadio: "), o.FenologiaOrden, true);
+    CampoEnCajaFormOrden(p, 66, kRayaEstadioFormOrden, kDerechaFormOrden, QStringLiteral("Estadio: "),
+                         o.FenologiaOrden, o.CultivoOrden.isEmpty() && o.VariedadOrden.isEmpty());
+    p.FinLinea();
     return true;
 }
 
@@ -266,25 +301,6 @@ void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
         LineaProductoFormOrden(m, p, o, k);
 }
 
-// A label and its value in a box of the machinery row, between the rules at
-// `izquierda` and `derecha`: the label at `columna`, where the form centres
-// the pair, but never left of the box, where a long value would put it; the
-// value, open, narrowed where it would pass the box's right-hand rule. Each
-// keeps to its box and to the row's line, which a label left of the
-// cursor would leave for the next.
-void CampoEnCajaFormOrden(Impresora& p, int columna, double izquierda, double derecha, const QString& etiqueta,
-                          const QString& valor)
-{
-    p.FontName = kEtiquetaFormOrden;
-    p.CurrentX = qMax(p.XColumna(columna), izquierda + kHolguraFormOrden);
-    p.Texto(etiqueta);
-    if (valor.isEmpty())
-        return;
-    p.CurrentY -= kSubeValorOrden;
-    p.FontName = kValorFormOrden;
-    p.TextoHasta(valor, derecha - kHolguraFormOrden);
-}
-
 // Machinery and weather; true when the weather was printed.
 bool MaquinariaFormOrden(Impresora& p, const Orden& o)
 {
@@ -336,14 +352,24 @@ void FirmasFormOrden(const Modelo& m, Impresora& p, const Orden& o)
     p.FontName = kValorFormOrden;
     const bool hayTecnico = !o.TecnicoOrden.isEmpty();
     const bool hayRecibidor = !o.RecibidorOrden.isEmpty();
-    if (hayTecnico)
-        p.Imprime(17, o.TecnicoOrden, false);
-    if (hayRecibidor)
-        p.Imprime(70, o.RecibidorOrden);
-    if (hayTecnico)
-        p.Imprime(17, QStringLiteral("Nº Ropo: ") + (asesor ? asesor->RopoAsesor : QString()), false);
-    if (hayRecibidor)
-        p.Imprime(70, QStringLiteral("Nº carnet: ") + (recibidor ? recibidor->CarnetTratadorAsesor : QString()));
+    // Two lines of the signature boxes, each text narrowed where it would
+    // pass its box's right-hand rule: a long adviser's name no longer runs
+    // over the middle rule and takes the operator's a line lower, nor the
+    // operator's past the frame.
+    const auto linea = [&](const QString& tecnico, const QString& operario) {
+        if (hayTecnico) {
+            p.Tab(17);
+            p.TextoHasta(tecnico, kMitadFormOrden - kHolguraFormOrden);
+        }
+        if (hayRecibidor) {
+            p.Tab(70);
+            p.TextoHasta(operario, kDerechaFormOrden - kHolguraFormOrden);
+            p.FinLinea();
+        }
+    };
+    linea(o.TecnicoOrden, o.RecibidorOrden);
+    linea(QStringLiteral("Nº Ropo: ") + (asesor ? asesor->RopoAsesor : QString()),
+          QStringLiteral("Nº carnet: ") + (recibidor ? recibidor->CarnetTratadorAsesor : QString()));
 }
 
 // A box drawn as the form draws it: the top from left to right, then the
@@ -366,7 +392,7 @@ void MarcoFormOrden(Impresora& p)
     for (double x : {70.0, 121.0})
         p.Linea(x, 29.5, x, 36.5);
     p.Linea(105, 36.5, 105, 43.5);
-    for (double x : {82.0, 135.0})
+    for (double x : {kRayaCultivoFormOrden, kRayaEstadioFormOrden})
         p.Linea(x, 43.5, x, 50.5);
     CajaFormOrden(p, 62, 80.5);
     CajaFormOrden(p, 94, 129);

@@ -1586,6 +1586,29 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
              o.MaquinariaOrden = QString(60, QLatin1Char('M'));
              o.ClimaOrden = QString(60, QLatin1Char('W'));
          }},
+        // The place and the problem, centred each in its box, put their
+        // labels left of the frame or over the middle rule; a crop ran over
+        // the variety's rule and the stage past the frame.
+        {"lugar, patógeno, cultivo, variedad y estadio largos",
+         [](Orden& o) {
+             o.FincaOrden = QStringLiteral("Finca Norte de la Loma Alta y Cañada Honda");
+             o.PlagaOrden = QStringLiteral("Repilo del olivo y mosca del olivo adulta");
+             o.CultivoOrden = QStringLiteral("Olivo de almazara en regadío por goteo");
+             o.VariedadOrden = QStringLiteral("Picual de Jaén temprana de hoja ancha");
+             o.FenologiaOrden = QStringLiteral("Floración y cuajado del fruto en la mitad del árbol");
+         }},
+        {"sector largo", [](Orden& o) {
+             o.PorParcelaOrden = -1;
+             o.FincaOrden = QString(60, QLatin1Char('W'));
+         }},
+        // A long adviser's name ran over the middle rule of the signature
+        // boxes and took the operator's a line lower, the operator's past
+        // the frame.
+        {"asesor y operario de nombres largos",
+         [](Orden& o) {
+             o.TecnicoOrden = QStringLiteral("María Dolores Fernández-Sánchez Martínez de la Torre");
+             o.RecibidorOrden = QStringLiteral("José Antonio Rodríguez-Villalobos Hernández del Castillo");
+         }},
         {"cada línea con sus cifras más largas",
          [](Orden& o) {
              for (int k = 1; k <= kLineasOrden; ++k) {

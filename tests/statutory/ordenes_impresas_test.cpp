@@ -147,6 +147,74 @@ TEST_F(OrdenesImpresas, LosTitulosDeLaTablaDentroDeSusCeldas)
     }
 }
 
+// On A4, with the installed fonts: the place and the problem stand in their
+// boxes of the row between 36.5 and 43.5, the crop, variety and stage in
+// theirs between 43.5 and 50.5, whether the heading's line above ended
+// with the province or was left open without one, and however long the
+// values: a label never left of its box nor a value past its box's rule.
+TEST_F(OrdenesImpresas, LugarYCultivoEnSusCajas)
+{
+    SustituyeMetricasImpresion(nullptr);
+    const struct {
+        const char* nombre;
+        const char* provincia;
+        const char* finca;
+        const char* plaga;
+        const char* cultivo;
+        const char* variedad;
+        const char* estadio;
+    } casos[] = {
+        {"cortos", "Murcia", "Norte", "Repilo", "Olivo", "Picual", "Floración"},
+        {"cortos sin provincia", "", "Norte", "Repilo", "Olivo", "Picual", "Floración"},
+        {"sin lugar ni cultivo, sin provincia", "", "", "Repilo", "", "", "Floración"},
+        {"largos", "Murcia", "Finca Norte de la Loma Alta y Cañada Honda", "Repilo del olivo y mosca del olivo adulta",
+         "Olivo de almazara en regadío por goteo", "Picual de Jaén temprana de hoja ancha",
+         "Floración y cuajado del fruto en la mitad del árbol"},
+        {"largos sin provincia", "", "Finca Norte de la Loma Alta y Cañada Honda",
+         "Repilo del olivo y mosca del olivo adulta", "Olivo de almazara en regadío por goteo",
+         "Picual de Jaén temprana de hoja ancha", "Floración y cuajado del fruto en la mitad del árbol"},
+    };
+    // Each label and value with its row (top and bottom) and its box (left
+    // and right), in the form's units, which are millimetres across on A4.
+    struct Celda {
+        QString etiqueta;
+        QString valor;
+        double arriba, abajo, izquierda, derecha;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m.Explotaciones[1].ProvinciaExplotacion = QString::fromUtf8(c.provincia);
+        m.Ordenes.Limpia();
+        Orden& o = Nueva();
+        o.FincaOrden = QString::fromUtf8(c.finca);
+        o.PlagaOrden = QString::fromUtf8(c.plaga);
+        o.CultivoOrden = QString::fromUtf8(c.cultivo);
+        o.VariedadOrden = QString::fromUtf8(c.variedad);
+        o.FenologiaOrden = QString::fromUtf8(c.estadio);
+        m.EdicionOrden.Seleccion = 1;
+        ASSERT_TRUE(Imprime(ImprimeOrdenTratamiento));
+        const Celda celdas[] = {
+            {QStringLiteral("Finca: "), o.FincaOrden, 36.5, 43.5, 22.5, 105},
+            {QStringLiteral("Patógeno: "), o.PlagaOrden, 36.5, 43.5, 105, 190},
+            {QStringLiteral("Cultivo: "), o.CultivoOrden, 43.5, 50.5, 22.5, 82},
+            {QStringLiteral("Variedad: "), o.VariedadOrden, 43.5, 50.5, 82, 135},
+            {QStringLiteral("Estadio: "), o.FenologiaOrden, 43.5, 50.5, 135, 190},
+        };
+        for (const Celda& celda : celdas) {
+            if (celda.valor.isEmpty())
+                continue;
+            for (const QString& texto : {celda.etiqueta, celda.valor}) {
+                const OperacionImpresa& op = Op(texto);
+                const double medio = (op.y + MetricasSistema().AltoLinea(op.fuente) / 2) / EscalaY();
+                const double fin = op.x + MetricasSistema().AnchoTexto(op.fuente, texto.trimmed());
+                EXPECT_TRUE(medio > celda.arriba && medio < celda.abajo) << texto.toStdString() << " en " << medio;
+                EXPECT_GE(op.x, celda.izquierda) << texto.toStdString();
+                EXPECT_LE(fin, celda.derecha) << texto.toStdString();
+            }
+        }
+    }
+}
+
 // Lines 1 to 4 keep their interval at column 116, lines 5 and 6 two
 // columns further; a dose without quantity prints with its unit, the
 // quantity's unit does not.
