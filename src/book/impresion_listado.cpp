@@ -315,8 +315,14 @@ void ListadoImpreso::FilaNombres(const Apunte& a, int fila)
         p_.Imprime(117, cuenta.left(fin));
 }
 
+// The heading and the rows of a part keep to their line: an amount of
+// hundreds of millions, or a name on a sheet narrower than A4, that runs
+// past the start of the next item is fitted to end a blank before it,
+// instead of taking the rest of its row a line lower, step after step.
+// What fits prints as it is.
 void ListadoImpreso::ImportesDosPartes()
 {
+    const bool celdas = std::exchange(p_.CeldasEnLinea, true);
     const auto importes = [&] { ImprimeCabeceraImportesApuntes(p_, m_.NombreImpuesto); };
     importes();
     for (int j : periodo_) {
@@ -325,6 +331,7 @@ void ListadoImpreso::ImportesDosPartes()
         CompruebaSaltoListado(p_, SaltoListado::Listado, importes);
         p_.CurrentY += 1;
     }
+    p_.CeldasEnLinea = celdas;
 }
 
 void ListadoImpreso::NombresDosPartes(bool segunda)
@@ -333,6 +340,7 @@ void ListadoImpreso::NombresDosPartes(bool segunda)
         PiePaginaListado(p_, SaltoListado::Listado);
         p_.NewPage();
         p_.CurrentY = kInicioPagina;
+        const bool celdas = std::exchange(p_.CeldasEnLinea, true);
         const auto nombres = [&] { ImprimeCabeceraApuntes(p_); };
         nombres();
         for (int j : periodo_) {
@@ -341,6 +349,7 @@ void ListadoImpreso::NombresDosPartes(bool segunda)
             CompruebaSaltoListado(p_, SaltoListado::Listado, nombres);
             p_.CurrentY += 1;
         }
+        p_.CeldasEnLinea = celdas;
     }
     PiePaginaListado(p_, SaltoListado::Listado);
     p_.NewPage();

@@ -1705,15 +1705,15 @@ TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
 }
 
 
-// The heading and the rows of a one-part book listing (from the heading's
-// "Nº" to the first page's number), each printed left to right: the items
-// of a line that drop from it (a row going down in steps) or run into the
-// next, and the number of lines.
-QStringList LineasDelListado(const DocumentoImpreso& doc, size_t& lineas)
+// The heading and the rows of a book listing on page `pagina` (from the
+// heading's "Nº" to the page's number), each printed left to right: the
+// items of a line that drop from it (a row going down in steps) or run into
+// the next, and the number of lines.
+QStringList LineasDelListado(const DocumentoImpreso& doc, size_t& lineas, size_t pagina = 0)
 {
     TramoTextos filas;
     bool enCabecera = false;
-    for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
+    for (const OperacionImpresa& op : doc.paginas.at(pagina).operaciones) {
         enCabecera = enCabecera || op.texto == QStringLiteral("Nº");
         if (enCabecera && op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
             filas.push_back(&op);
@@ -1779,6 +1779,42 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaGirada)
             EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
             EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         }
+    }
+}
+
+// The book's two-part listing (all six fields), always upright, with the
+// large amounts of LlenaLibro (a base of hundreds of millions) and a
+// quantity with decimals: on every upright sheet the heading and each row
+// of both parts keep to their line, each item ending before the next
+// starts. The amounts went down in steps, one item a line, and on the
+// narrower sheets the dates and names did.
+TEST_F(ImpresionesEnPapel, LibroEnDosPartesSinEscalera)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        if (papel.horizontal)
+            continue;
+        SCOPED_TRACE(papel.nombre);
+        const auto llena = [](Modelo& modelo) {
+            LlenaLibro(modelo);
+            modelo.Apuntes[1].CantidadApunte = 123456.78f;
+        };
+        const auto imprime = [](Modelo& modelo) {
+            GuionTest guion;
+            guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar imprimir la segunda parte"),
+                                   Dialogo::Respuesta::Aceptar);
+            modelo.EdicionApunte.Imprimiendo = -1;
+            ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
+        };
+        ASSERT_TRUE(ImprimeEnPapel(papel, llena, imprime));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        ASSERT_GE(doc.paginas.size(), 2u);
+        for (size_t pagina : {0u, 1u}) {
+            SCOPED_TRACE(pagina == 0 ? "importes" : "nombres");
+            size_t lineas = 0;
+            EXPECT_EQ(T(LineasDelListado(doc, lineas, pagina)), T({}));
+            EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
+        }
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
 }
 
