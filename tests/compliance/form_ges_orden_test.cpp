@@ -364,9 +364,7 @@ TEST(FormGesOrden, ImprimeLoQueMuestra)
     Elige(*w, "ComboPlaga", QStringLiteral("Repilo"));
     Elige(*w, "ComboProducto1", 1);
     ASSERT_EQ(Caja(*w, "TextDosis1")->text().toStdString(), "3");
-    RespondeImpresion("CmdOk");
-    Pulsa(*w, "ImprimirOrden");
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(*w, "ImprimirOrden"); }));
     const QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral(" 3 "))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("cc./lt."))) << T(textos);
@@ -391,9 +389,7 @@ TEST(FormGesOrden, ImprimirNoCambiaLaOrden)
     b.m->Ordenes[1].FincaOrden.clear();
     const Orden antes = b.m->Ordenes[1];
     auto w = b.Editada(1);
-    RespondeImpresion("CmdOk");
-    Pulsa(*w, "ImprimirOrden");
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(*w, "ImprimirOrden"); }));
     Pulsa(*w, "AceptarOrden");
     EXPECT_FALSE(w->isVisible());
     const Orden& despues = b.m->Ordenes[1];

@@ -170,9 +170,7 @@ TEST(ImpresionPI, ElEstadoElegidoSaleSoloYLaSeleccionSeQuita)
     i.Abre("BotonFenologia");
     Rejilla* g = Hijo<Rejilla>(i.hub.data(), "GridFenologia");
     PulsaFila(g, 2);
-    RespondeImpresion("CmdOk");
-    Pulsa(*i.hub, "ImprimirFenologia");
-    ASSERT_EQ(i.captura.documentos.size(), 1u);
+    ASSERT_TRUE(i.captura.ImprimeUnDocumento([&] { Pulsa(*i.hub, "ImprimirFenologia"); }));
     const QStringList textos = i.captura.Textos();
     EXPECT_EQ(textos.filter(QStringLiteral("Estado ")), QStringList{QStringLiteral("Estado 2")}) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Nº:  2"))) << T(textos);

@@ -47,9 +47,7 @@ TEST(InformesHubCondicionalidad, ImprimeElSeleccionadoYLaListaMuestraLaSeleccion
     Rejilla* g = h.Grid("GridResiduos");
     PulsaFila(g, 2);
     ASSERT_EQ(h.m->EdicionResiduo.Seleccion, 2);
-    RespondeImpresion("CmdOk");
-    Pulsa(*h.hub, "ImprimirResiduos");
-    ASSERT_EQ(h.captura.documentos.size(), 1u);
+    ASSERT_TRUE(h.captura.ImprimeUnDocumento([&] { Pulsa(*h.hub, "ImprimirResiduos"); }));
     const QStringList textos = h.captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Envases 2"))) << T(textos);
     EXPECT_FALSE(textos.contains(QStringLiteral("Envases 1"))) << T(textos);
@@ -59,9 +57,7 @@ TEST(InformesHubCondicionalidad, ImprimeElSeleccionadoYLaListaMuestraLaSeleccion
     EXPECT_FALSE(Boton(h.hub.data(), "EditarResiduos")->isEnabled());
 
     // Nothing selected: every record.
-    RespondeImpresion("CmdOk");
-    Pulsa(*h.hub, "ImprimirResiduos");
-    ASSERT_EQ(h.captura.documentos.size(), 2u);
+    ASSERT_TRUE(h.captura.ImprimeUnDocumento([&] { Pulsa(*h.hub, "ImprimirResiduos"); }));
     EXPECT_EQ(h.captura.Textos().filter(QStringLiteral("Envases ")).size(), 2);
 }
 

@@ -133,17 +133,13 @@ TEST(SeccionOrdenes, ImprimirLaOrdenYLaFicha)
 
     PulsaFila(h.Grid(), 2);
     ASSERT_TRUE(orden->isEnabled());
-    RespondeImpresion("CmdOk");
-    Pulsa(orden);
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(orden); }));
     EXPECT_TRUE(captura.Textos().contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO  Campaña: 2026")));
     EXPECT_TRUE(captura.Textos().contains(QStringLiteral("Nº de orden: ")));
     EXPECT_TRUE(captura.Textos().contains(QStringLiteral("2")));
     EXPECT_EQ(h.m->EdicionOrden.Seleccion, 2);
 
-    RespondeImpresion("CmdOk");
-    Pulsa(ficha);
-    ASSERT_EQ(captura.documentos.size(), 2u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(ficha); }));
     const QStringList lista = captura.Textos();
     EXPECT_TRUE(lista.contains(QStringLiteral("ÓRDENES DE TRATAMIENTOS")));
     EXPECT_EQ(lista.filter(QStringLiteral("Persona que asesora")).size(), 1) << T(lista);

@@ -50,9 +50,7 @@ protected:
     QString Impreso(const std::function<void()>& imprime)
     {
         const size_t antes = captura.documentos.size();
-        RespondeImpresion("CmdOk");
-        imprime();
-        EXPECT_EQ(captura.documentos.size(), antes + 1);
+        EXPECT_TRUE(captura.ImprimeUnDocumento(imprime));
         return captura.documentos.size() > antes ? VolcadoDocumento(captura.documentos.back()) : QString();
     }
 

@@ -474,9 +474,7 @@ TEST(FormResumen, LosGuionesImpresos)
     CapturaImpresion captura;
     auto& w = r.Abre();
     Pulsa(w, "OptionCategorias");
-    RespondeImpresion("CmdOk");
-    Pulsa(w, "Imprimir");
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(w, "Imprimir"); }));
     const QStringList textos = captura.Textos();
     EXPECT_EQ(textos.count(QStringLiteral("--")), 2) << T(textos);
     const OperacionImpresa* guiones = Busca(captura.documentos[0], QStringLiteral("--"));
@@ -489,9 +487,7 @@ TEST(FormResumen, LosGuionesImpresos)
     EXPECT_NE(Busca(captura.documentos[0], QStringLiteral("-100,00")), nullptr);
 
     r.EnCategoria("Abonos", false, 20);
-    RespondeImpresion("CmdOk");
-    Pulsa(w, "Imprimir");
-    ASSERT_EQ(captura.documentos.size(), 2u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(w, "Imprimir"); }));
     const OperacionImpresa* saldo = Busca(captura.documentos[1], QStringLiteral("--"));
     ASSERT_NE(saldo, nullptr);
     EXPECT_NEAR(saldo->x, 107 * 2.0, 1e-6);

@@ -49,9 +49,7 @@ protected:
     QStringList Imprime(Listado listado)
     {
         const size_t antes = captura.documentos.size();
-        RespondeImpresion("CmdOk");
-        listado(nullptr, m);
-        EXPECT_EQ(captura.documentos.size(), antes + 1);
+        EXPECT_TRUE(captura.ImprimeUnDocumento([&] { listado(nullptr, m); }));
         EXPECT_EQ(m.ImpresionCancelada, 0);
         return captura.documentos.size() > antes ? captura.Textos() : QStringList();
     }

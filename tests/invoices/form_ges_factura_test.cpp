@@ -330,9 +330,7 @@ TEST_F(FacturaCosechaVentana, ImprimirImprimeLaFacturaDeLaVentana)
     UnaImpresora impresora;
     CapturaImpresion captura;
     FormGesFactura& w = Edita(2);
-    RespondeImpresion("CmdOk");
-    Pulsa(w, "BotonImprimir");
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(w, "BotonImprimir"); }));
     const QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Frutas SA"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Uva"))) << T(textos);

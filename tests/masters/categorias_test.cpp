@@ -363,9 +363,7 @@ TEST(ImprimirCategorias, LaElegidaOTodas)
     CapturaImpresion captura;
     e.Categorias({QStringLiteral("Abonos"), QStringLiteral("Riego")});
     e.Abre(7);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirCategorias"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirCategorias")); }));
     QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("RELACIÓN DE CATEGORÍAS"))) << T(textos);
     EXPECT_TRUE(textos.contains(QString::fromUtf8("Nombre categoría"))) << T(textos);
@@ -375,9 +373,7 @@ TEST(ImprimirCategorias, LaElegidaOTodas)
     EXPECT_DOUBLE_EQ(titulo->y, 20);
 
     PulsaFila(e.Grid("GridCategorias"), 2);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirCategorias"));
-    ASSERT_EQ(captura.documentos.size(), 2u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirCategorias")); }));
     textos = captura.Textos();
     EXPECT_FALSE(textos.contains(QStringLiteral("Abonos"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Riego"))) << T(textos);

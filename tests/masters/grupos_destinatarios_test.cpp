@@ -428,9 +428,7 @@ TEST(ImprimirDestinatarios, FichaSinTipoDeCarnetAlImprimirTodos)
     d.TipoCarnetDestinatario = QStringLiteral("Básico");
     e.Abre(9);
     Pulsa(*e.v, "BotonListado2");
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirDestinatarios"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirDestinatarios")); }));
     const DocumentoImpreso& doc = captura.documentos[0];
     const QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC."))) << T(textos);

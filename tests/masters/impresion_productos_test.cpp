@@ -59,9 +59,7 @@ TEST(ImprimirFitosanitarios, ElElegidoSoloEnLosTresBloques)
     cobre.ObservacionesFitosanitario = notas;
     e.Abre(10);
     PulsaFila(e.Grid("GridFitosanitarios"), 2);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirFitosanitarios"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirFitosanitarios")); }));
     const QStringList textos = captura.Textos();
     EXPECT_FALSE(textos.contains(QStringLiteral("Azufre"))) << T(textos);
     EXPECT_EQ(textos.count(QStringLiteral(" 2 ")), 3) << T(textos);
@@ -89,9 +87,7 @@ TEST(ImprimirFitosanitarios, TodosConSusColumnas)
     e.Producto(QStringLiteral("Azufre")).PrecioFitosanitario = 3.5f;
     e.Producto(QString(30, QLatin1Char('n')));
     e.Abre(10);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirFitosanitarios"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirFitosanitarios")); }));
     const DocumentoImpreso& doc = captura.documentos[0];
     const QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Azufre")));
@@ -115,9 +111,7 @@ TEST(ImprimirFertilizantes, ColumnasDeLosNutrientes)
     CapturaImpresion captura;
     e.Abono(QStringLiteral("Urea")).NitrogenoFertilizante = 46;
     e.Abre(11);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirFertilizantes"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirFertilizantes")); }));
     const DocumentoImpreso& doc = captura.documentos[0];
     const struct {
         const char* texto;
@@ -153,9 +147,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
     b.FoliarFertilizante = -1;
     b.PrecioFertilizante = 0.45f;
     e.Abre(11);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirFertilizantes"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirFertilizantes")); }));
     QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("Enmienda"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Fertirrigación,foliar y a voleo"))) << T(textos);
@@ -166,9 +158,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
     EXPECT_EQ(textos.count(QStringLiteral("RELACIÓN DE FERTILIZANTES")), 2);
 
     PulsaFila(e.Grid("GridFertilizantes"), 1);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirFertilizantes"));
-    ASSERT_EQ(captura.documentos.size(), 2u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirFertilizantes")); }));
     textos = captura.Textos();
     EXPECT_FALSE(textos.contains(QStringLiteral("Nota corta"))) << T(textos);
     EXPECT_FALSE(textos.contains(QStringLiteral("Completo"))) << T(textos);

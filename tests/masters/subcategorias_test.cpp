@@ -286,9 +286,7 @@ TEST(ImprimirSubcategorias, PlanaConColumnaYObservaciones)
     e.Subcategoria(QStringLiteral("Palabra"), QStringLiteral("Abonos"), QString(), 0, QString(150, QLatin1Char('c')));
     e.Abre(8);
     Pulsa(*e.v, "BotonListado2");
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirSubcategorias"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirSubcategorias")); }));
     const DocumentoImpreso& doc = captura.documentos[0];
     const QStringList textos = captura.Textos();
     // "1" + 10 blanks + 40 letters + " " + "Kg." = 55 characters: column 55.
@@ -327,9 +325,7 @@ TEST(ImprimirSubcategorias, ObservacionesLargasSiguenEnLaPaginaSiguiente)
         e.Subcategoria(QStringLiteral("Sub %1").arg(k), QStringLiteral("Abonos"), QString(), 0, notas);
     e.Abre(8);
     Pulsa(*e.v, "BotonListado2");
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirSubcategorias"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirSubcategorias")); }));
     const DocumentoImpreso& doc = captura.documentos[0];
     EXPECT_GT(doc.paginas.size(), 3u);
     EXPECT_EQ(FueraDelArea(doc), QStringList()) << T(FueraDelArea(doc));
@@ -344,9 +340,7 @@ TEST(ImprimirSubcategorias, AgrupadaSinCabeceraDeCategoriaVacia)
     UnaImpresora impresora;
     CapturaImpresion captura;
     e.Abre(8);
-    RespondeImpresion("CmdOk");
-    Pulsa(e.B("ImprimirSubcategorias"));
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirSubcategorias")); }));
     const QStringList textos = captura.Textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("RELACIÓN DE SUBCATEGORÍAS"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("CATEGORÍA Nº 1"))) << T(textos);

@@ -35,9 +35,7 @@ TEST(ImpresionCuaderno, ImprimirTratamientosSacaElSeleccionadoYLoDeselecciona)
     Rejilla* g = Hijo<Rejilla>(hub, "GridTratamientos");
     PulsaFila(g, 2);
     ASSERT_TRUE(Boton(hub, "ImprimirTratamientos")->isEnabled());
-    RespondeImpresion("CmdOk");
-    Pulsa(*hub, "ImprimirTratamientos");
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(*hub, "ImprimirTratamientos"); }));
     const QStringList textos = captura.Textos();
     EXPECT_EQ(textos.value(0), QStringLiteral("INFORME DE TRATAMIENTOS REALIZADOS"));
     EXPECT_TRUE(textos.value(1).startsWith(QStringLiteral("Nº:  2   "))) << T(textos);
@@ -72,9 +70,7 @@ TEST(ImpresionCuaderno, CadaBotonDeImprimirSacaElInformeDeSuSeccion)
         c.fila(*e.m);
         FormGesCampo* hub = e.AbreCuaderno(c.seccion);
         ASSERT_TRUE(Boton(hub, c.boton)->isEnabled()) << c.boton;
-        RespondeImpresion("CmdOk");
-        Pulsa(*hub, c.boton);
-        ASSERT_EQ(captura.documentos.size(), 1u) << c.boton;
+        ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(*hub, c.boton); })) << c.boton;
         EXPECT_EQ(captura.Textos().value(0), QString::fromUtf8(c.titulo));
         for (int k = 1; k <= kNumSeccionesCampo; ++k)
             if (SeccionCampo* s = hub->Seccion(k)) {

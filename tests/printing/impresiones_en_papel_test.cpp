@@ -621,10 +621,7 @@ TEST_F(ImpresionesEnPapel, ValoresLargosDentroDelAreaImprimible)
         Modelo& modelo = *limpio.m;
         modelo.SignoMoneda = QStringLiteral("€");
         impreso.llena(modelo);
-        const size_t antes = captura.documentos.size();
-        RespondeImpresion("CmdOk");
-        impreso.imprime(modelo);
-        ASSERT_EQ(captura.documentos.size(), antes + 1);
+        ASSERT_TRUE(captura.ImprimeUnDocumento([&] { impreso.imprime(modelo); }));
         const QStringList fuera = FueraDelArea(captura.documentos.back());
         EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char('\n')).toStdString();
     }
@@ -725,9 +722,7 @@ void LlenaRecinto(Modelo& m)
 TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
 {
     LlenaRecinto(m);
-    RespondeImpresion("CmdOk");
-    ImprimeInformeParcelas(nullptr, m);
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { ImprimeInformeParcelas(nullptr, m); }));
     const DocumentoImpreso& doc = captura.documentos.back();
     EXPECT_EQ(T(FueraDelArea(doc)), T({}));
     // The whole enclosure stands on one line, in the narrow face and
@@ -745,9 +740,7 @@ TEST_F(ImpresionesEnPapel, RecintoEnUnaLineaDentroDelPapel)
 TEST_F(ImpresionesEnPapel, CampoQueNoCabeSigueEnLaLineaSiguiente)
 {
     LlenaDestinatario(m);
-    RespondeImpresion("CmdOk");
-    ImprimeDestinatarios(nullptr, m, 2, QString(), -1);
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { ImprimeDestinatarios(nullptr, m, 2, QString(), -1); }));
     const DocumentoImpreso& doc = captura.documentos.back();
     EXPECT_EQ(T(FueraDelArea(doc)), T({}));
     // After a long address the town has no room on its line: it starts a
@@ -767,9 +760,7 @@ TEST_F(ImpresionesEnPapel, CampoQueNoCabeSigueEnLaLineaSiguiente)
 TEST_F(ImpresionesEnPapel, CultivoConProteccionLargaSigueDebajo)
 {
     LlenaCultivo(m);
-    RespondeImpresion("CmdOk");
-    ImprimeListaCultivos(nullptr, m);
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { ImprimeListaCultivos(nullptr, m); }));
     const DocumentoImpreso& doc = captura.documentos.back();
     EXPECT_EQ(T(FueraDelArea(doc)), T({}));
     const OperacionImpresa* sistema = Busca(doc, QStringLiteral("Sistema: "));

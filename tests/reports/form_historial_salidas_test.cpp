@@ -77,9 +77,7 @@ TEST(SalidasHistorial, CadaListadoConSuTitulo)
         auto w = e.Abre();
         if (c.combo)
             Elige(*w, c.combo, QString::fromUtf8(c.eleccion));
-        RespondeImpresion("CmdOk");
-        Pulsa(*w, "ImprimirListado");
-        ASSERT_EQ(captura.documentos.size(), 1u) << c.titulo;
+        ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(*w, "ImprimirListado"); })) << c.titulo;
         const QStringList textos = captura.Textos();
         ASSERT_EQ(textos.size(), 2 + 2 * c.entradas) << T(textos);
         EXPECT_EQ(textos[0], QStringLiteral("FECHA"));

@@ -149,10 +149,7 @@ TEST(HubImpresion, ExplotacionElegidaEnLaListaOrdenadaSeImprimeSola)
     ASSERT_EQ(m.EdicionExplotacion.Seleccion, 2);
     ASSERT_EQ(FilasResaltadas(g), QList<int>{1});
 
-    RespondeImpresion("CmdOk");
-    Pulsa(s.B("ImprimirExplotacion"));
-
-    ASSERT_EQ(s.captura.documentos.size(), 1u);
+    ASSERT_TRUE(s.captura.ImprimeUnDocumento([&] { Pulsa(s.B("ImprimirExplotacion")); }));
     const QStringList textos = s.captura.Textos();
     EXPECT_EQ(Apariciones(textos, QStringLiteral("RELACIÓN DE EXPLOTACIONES")), 1) << T(textos);
     EXPECT_EQ(Apariciones(textos, QStringLiteral("Alfa")), 1) << T(textos);
@@ -168,9 +165,7 @@ TEST(HubImpresion, ExplotacionElegidaEnLaListaOrdenadaSeImprimeSola)
     EXPECT_TRUE(s.B("ImprimirExplotacion")->isEnabled());
 
     // With nothing selected, the next printout lists both, in stored order.
-    RespondeImpresion("CmdOk");
-    Pulsa(s.B("ImprimirExplotacion"));
-    ASSERT_EQ(s.captura.documentos.size(), 2u);
+    ASSERT_TRUE(s.captura.ImprimeUnDocumento([&] { Pulsa(s.B("ImprimirExplotacion")); }));
     const QStringList todos = s.captura.Textos();
     const qsizetype norte = todos.indexOf(QStringLiteral("Norte"));
     const qsizetype alfa = todos.indexOf(QStringLiteral("Alfa"));
@@ -197,9 +192,7 @@ TEST(HubImpresion, CancelarNoImprimeYConservaLaExplotacionElegida)
 
     // The kept selection is the holding clicked, whatever order the list
     // shows now: printing again prints that one alone.
-    RespondeImpresion("CmdOk");
-    Pulsa(s.B("ImprimirExplotacion"));
-    ASSERT_EQ(s.captura.documentos.size(), 1u);
+    ASSERT_TRUE(s.captura.ImprimeUnDocumento([&] { Pulsa(s.B("ImprimirExplotacion")); }));
     const QStringList textos = s.captura.Textos();
     EXPECT_EQ(Apariciones(textos, QStringLiteral("Alfa")), 1) << T(textos);
     EXPECT_EQ(Apariciones(textos, QStringLiteral("Norte")), 0) << T(textos);
@@ -324,10 +317,7 @@ TEST(HubImpresion, CadaSeccionImprimeSuListaUnaVez)
         ASSERT_EQ(m.Seccion, c.seccion);
         ASSERT_TRUE(s.B(c.imprimir)->isEnabled());
 
-        const size_t antes = s.captura.documentos.size();
-        RespondeImpresion("CmdOk");
-        Pulsa(s.B(c.imprimir));
-        ASSERT_EQ(s.captura.documentos.size(), antes + 1);
+        ASSERT_TRUE(s.captura.ImprimeUnDocumento([&] { Pulsa(s.B(c.imprimir)); }));
         const QStringList textos = s.captura.Textos();
         EXPECT_EQ(Apariciones(textos, QString::fromUtf8(c.titulo)), 1) << T(textos);
         const qsizetype uno = textos.indexOf(QStringLiteral("Uno"));

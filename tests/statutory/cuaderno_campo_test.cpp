@@ -96,9 +96,7 @@ TEST_F(CuadernoCampo, LineaDeFirmasSegunDondeAcabaElTexto)
     };
     for (const auto& c : casos) {
         CapturaImpresion captura(0.2, (c.finTexto - 20) / 192);
-        RespondeImpresion("CmdOk");
-        ImprimeCuadernoCampo(nullptr, m);
-        ASSERT_EQ(captura.documentos.size(), 1u) << c.finTexto;
+        ASSERT_TRUE(captura.ImprimeUnDocumento([&] { ImprimeCuadernoCampo(nullptr, m); })) << c.finTexto;
         const DocumentoImpreso& doc = captura.documentos[0];
         const PaginaImpresa& ultima = doc.paginas.back();
         const QStringList textos = ultima.Textos();
@@ -123,9 +121,7 @@ TEST_F(CuadernoCampo, LineaDeFirmasSegunDondeAcabaElTexto)
 TEST_F(CuadernoCampo, LosSieteDocumentosEnLaColumna16)
 {
     CapturaImpresion captura;
-    RespondeImpresion("CmdOk");
-    ImprimeCuadernoCampo(nullptr, m);
-    ASSERT_EQ(captura.documentos.size(), 1u);
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { ImprimeCuadernoCampo(nullptr, m); }));
     int documentos = 0;
     for (const OperacionImpresa& op : TextosDePagina(captura.documentos[0].paginas.back()))
         if (op.texto.startsWith(QStringLiteral("*  "))) {

@@ -46,6 +46,16 @@ ImpresoraQueFalla::~ImpresoraQueFalla()
     SustituyeSalidaImpresion(nullptr);
 }
 
+testing::AssertionResult CapturaImpresion::ImprimeUnDocumento(const std::function<void()>& imprime)
+{
+    const size_t antes = documentos.size();
+    RespondeImpresion("CmdOk");
+    imprime();
+    if (documentos.size() == antes + 1)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "salieron " << documentos.size() - antes << " documentos, no uno";
+}
+
 QStringList CapturaImpresion::Textos() const
 {
     QStringList textos;

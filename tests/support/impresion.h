@@ -5,6 +5,8 @@
 
 #include "platform/impresora.h"
 
+#include <gtest/gtest.h>
+
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -23,6 +25,10 @@ public:
     CapturaImpresion& operator=(const CapturaImpresion&) = delete;
 
     std::vector<DocumentoImpreso> documentos;
+
+    // Runs `imprime`, the print dialog it opens answered with OK; passes when
+    // exactly one document came out of it, then the last of `documentos`.
+    testing::AssertionResult ImprimeUnDocumento(const std::function<void()>& imprime);
 
     // The texts of every page of the last document, in drawing order.
     QStringList Textos() const;
