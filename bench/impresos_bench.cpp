@@ -3,10 +3,14 @@
 // generator's large data set, whose tables stand at the row limit: every
 // record printed (no row selected, the print dialog accepted with nothing
 // picked), the pages kept in memory and measured with the installed fonts.
+// Then the work reports' tables and listings with every report of one
+// worker, operation and group (the most a table can hold), and the book's
+// summaries by subcategories and by recipients over every campaign.
 
 #include "bench/datos_bench.h"
 #include "bench/salidas_bench.h"
 #include "bench/ventanas_bench.h"
+#include "book/resumen_libro.h"
 #include "core/modelo.h"
 #include "holding/impresiones_explotacion.h"
 #include "masters/impresion_maestros.h"
@@ -14,6 +18,7 @@
 #include "reports/form_historial.h"
 #include "shell/lista_usuarios.h"
 #include "statutory/statutory.h"
+#include "work/impresion_partes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +142,63 @@ void ImprimeHistorial(benchmark::State& estado)
     estado.counters["filas"] = h.NumListado();
 }
 BENCHMARK(ImprimeHistorial)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Every work report of the large campaign given to the first one's worker,
+// operation and group, once.
+void PartesDeUnoSolo(Modelo& m)
+{
+    static bool hecho = false;
+    if (hecho || m.Partes.Num() == 0)
+        return;
+    hecho = true;
+    const Parte primero = m.Partes[1];
+    for (Parte& r : m.Partes) {
+        r.TrabajadorParte = primero.TrabajadorParte;
+        r.OperacionParte = primero.OperacionParte;
+        r.GrupoOperacionesParte = primero.GrupoOperacionesParte;
+    }
+}
+
+struct Listado {
+    const char* nombre;
+    void (*imprime)(Modelo&);
+};
+
+const Listado kListados[] = {
+    {"PartesTrabajador",
+     [](Modelo& m) { ImprimePartesTrabajador(nullptr, m, m.Partes[1].TrabajadorParte, RangoPartes{}); }},
+    {"PartesOperacion",
+     [](Modelo& m) { ImprimePartesOperacion(nullptr, m, m.Partes[1].OperacionParte, RangoPartes{}); }},
+    {"RelacionPartesGrupo",
+     [](Modelo& m) { ImprimeRelacionPartesGrupo(nullptr, m, m.Partes[1].GrupoOperacionesParte, RangoPartes{}); }},
+    // Printed without a dialog of their own, after the book listing's.
+    {"ResumenLibroSubcategorias",
+     [](Modelo& m) {
+         m.EdicionApunte.Imprimiendo = -1;
+         if (PideImpresion(nullptr, m))
+             ImprimeResumen(nullptr, m, ClaseResumen::Subcategorias, 0);
+     }},
+    {"ResumenLibroDestinatarios",
+     [](Modelo& m) {
+         m.EdicionApunte.Imprimiendo = -1;
+         if (PideImpresion(nullptr, m))
+             ImprimeResumen(nullptr, m, ClaseResumen::Destinatarios, 0);
+     }},
+};
+
+void ImprimeListado(benchmark::State& estado)
+{
+    const Listado& listado = kListados[estado.range(0)];
+    Modelo& m = *ModeloCompartido();
+    PartesDeUnoSolo(m);
+    estado.SetLabel(listado.nombre);
+    MideImpresion(estado, [&] { listado.imprime(m); });
+}
+BENCHMARK(ImprimeListado)
+    ->DenseRange(0, int(std::size(kListados)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 
