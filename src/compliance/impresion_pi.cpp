@@ -22,20 +22,28 @@ constexpr double kBajaEtiquetaPI = 0.4;
 constexpr qsizetype kLargoNotasPI = 94;
 
 // The frame of every list: the dialog, the title, the records, the
-// selection let go, the end of the document.
-void ImprimeListaPI(QWidget* padre, Modelo& m, const QString& titulo, EstadoEdicion* edicion,
-                    const std::function<void(Impresora&)>& registros)
+// selection let go, the end of the document. `registros` prints the rows
+// given: the selected one of the table of `filasTabla` rows when there is
+// one, else all of them (every entry of the tree, for the list without a
+// selection), each a step of the progress dialog. A cancelled list prints
+// nothing and keeps its selection.
+void ImprimeListaPI(QWidget* padre, Modelo& m, const QString& titulo, EstadoEdicion* edicion, int filasTabla,
+                    const std::function<void(Impresora&, const FilasImpresas&)>& registros)
 {
     if (!PideImpresion(padre, m))
         return;
+    const FilasImpresas filas = edicion ? FilasAImprimir(edicion->Seleccion, filasTabla) : FilasImpresas{1, filasTabla};
     Impresora p;
     EscalaListado(p);
-    p.FontUnderline = true;
-    p.FontSize = 12;
-    p.Imprime(10, QString());
-    p.Imprime(10, titulo);
-    p.Imprime(10, QString());
-    registros(p);
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando la lista..."), filas.Hasta - filas.Desde + 1, [&] {
+            p.FontUnderline = true;
+            p.FontSize = 12;
+            p.Imprime(10, QString());
+            p.Imprime(10, titulo);
+            p.Imprime(10, QString());
+            registros(p, filas);
+        }))
+        return;
     if (edicion)
         edicion->Seleccion = 0;
     TerminaDocumento(padre, m, p);
@@ -276,44 +284,53 @@ void BloqueJustificacionPI(Impresora& p, const Justificacion& r, int k, const QH
 
 void ImprimeFenologiasPI(QWidget* padre, Modelo& m)
 {
-    ImprimeListaPI(padre, m, QStringLiteral("FENOLOGÍA DEL CULTIVO"), &m.EdicionFenologia, [&m](Impresora& p) {
-        const FilasImpresas filas = FilasAImprimir(m.EdicionFenologia.Seleccion, m.NumFenologias());
-        for (int k = filas.Desde; k <= filas.Hasta; ++k)
-            BloqueFenologiaPI(p, m.Fenologias[k], k);
-    });
+    ImprimeListaPI(padre, m, QStringLiteral("FENOLOGÍA DEL CULTIVO"), &m.EdicionFenologia, m.NumFenologias(),
+                   [&m](Impresora& p, const FilasImpresas& filas) {
+                       for (int k = filas.Desde; k <= filas.Hasta; ++k) {
+                           BloqueFenologiaPI(p, m.Fenologias[k], k);
+                           p.Cuenta();
+                       }
+                   });
 }
 
 void ImprimePlagasPI(QWidget* padre, Modelo& m)
 {
-    ImprimeListaPI(padre, m, QStringLiteral("PLAGAS Y ENFERMEDADES DEL CULTIVO"), &m.EdicionPlaga,
-                   [&m](Impresora& p) {
-                       const FilasImpresas filas = FilasAImprimir(m.EdicionPlaga.Seleccion, m.NumPlagas());
-                       for (int k = filas.Desde; k <= filas.Hasta; ++k)
+    ImprimeListaPI(padre, m, QStringLiteral("PLAGAS Y ENFERMEDADES DEL CULTIVO"), &m.EdicionPlaga, m.NumPlagas(),
+                   [&m](Impresora& p, const FilasImpresas& filas) {
+                       for (int k = filas.Desde; k <= filas.Hasta; ++k) {
                            BloquePlagaPI(p, m.Plagas[k], k);
+                           p.Cuenta();
+                       }
                    });
 }
 
 void ImprimeProductosPI(QWidget* padre, Modelo& m)
 {
+    int entradas = 0;
+    for (int j = 1; j <= m.NumCultivos(); ++j)
+        for (int a = 1, plagas = PlagasDeCultivo(m, j); a <= plagas; ++a)
+            entradas += ProductosDePlaga(m, j, a);
     ImprimeListaPI(padre, m, QStringLiteral("PRODUCTOS DE LUCHA RECOMENDADOS SEGÚN CULTIVO Y PLAGA"), nullptr,
-                   [&m](Impresora& p) {
+                   entradas, [&m](Impresora& p, const FilasImpresas&) {
                        const ProductoRecomendado productos(m);
                        int n = 0;
                        for (int j = 1; j <= m.NumCultivos(); ++j)
                            for (int a = 1, plagas = PlagasDeCultivo(m, j); a <= plagas; ++a)
-                               for (int q = 1, total = ProductosDePlaga(m, j, a); q <= total; ++q)
+                               for (int q = 1, total = ProductosDePlaga(m, j, a); q <= total; ++q) {
                                    BloqueProductoPI(p, m, productos, j, a, q, ++n);
+                                   p.Cuenta();
+                               }
                    });
 }
 
 void ImprimeJustificacionesPI(QWidget* padre, Modelo& m)
 {
     ImprimeListaPI(padre, m, QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"), &m.EdicionJustificacion,
-                   [&m](Impresora& p) {
+                   m.Justificaciones.Num(), [&m](Impresora& p, const FilasImpresas& filas) {
                        const QHash<QString, int> agentes = AgentesPorNombrePI(m);
-                       const FilasImpresas filas =
-                           FilasAImprimir(m.EdicionJustificacion.Seleccion, m.Justificaciones.Num());
-                       for (int k = filas.Desde; k <= filas.Hasta; ++k)
+                       for (int k = filas.Desde; k <= filas.Hasta; ++k) {
                            BloqueJustificacionPI(p, m.Justificaciones[k], k, agentes);
+                           p.Cuenta();
+                       }
                    });
 }

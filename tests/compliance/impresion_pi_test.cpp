@@ -13,9 +13,11 @@
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -368,6 +370,104 @@ TEST(ImpresionPI, ConteosEnUnPdfDeVerdad)
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("JUSTIFICACIÓN DE LOS TRATAMIENTOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pulgón (Aphis)"))) << texto.toStdString();
+}
+
+// Every list at the row limit (the product tree 20 crops × 40 agents × 41
+// products), each record with a name and notes.
+void ListasPIAlLimite(Modelo& m)
+{
+    const int n = Tabla<Fenologia>::MaxFilas;
+    const QString notas = QStringLiteral("Vigilar en las horas centrales del día");
+    m.Fenologias.Redimensiona(n);
+    m.Plagas.Redimensiona(n);
+    m.Justificaciones.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        m.Fenologias[k].NombreFenologia = QStringLiteral("Estado %1").arg(k);
+        m.Fenologias[k].ObservacionesFenologia = notas;
+        m.Plagas[k].NombreComunPlaga = QStringLiteral("Plaga %1").arg(k);
+        m.Plagas[k].ObservacionesPlaga = notas;
+        m.Justificaciones[k].FechaJustificacion = DiaOle(QDate(2026, 4, 2));
+        m.Justificaciones[k].FincaJustificacion = QStringLiteral("Sector %1").arg(k);
+        m.Justificaciones[k].ObservacionesJustificacion = notas;
+    }
+    m.Cultivos.Redimensiona(20);
+    for (Cultivo& c : m.Cultivos) {
+        c.NombreCultivo = QStringLiteral("Olivo");
+        c.NumPlagasCultivo = 40;
+        for (int a = 1; a <= 40; ++a) {
+            PlagaCultivo& agente = c.PlagasCultivo[size_t(a)];
+            agente.NombrePlagaCultivo = QStringLiteral("Plaga %1").arg(a);
+            agente.NumProductosPlagaCultivo = 41;
+            for (int q = 1; q <= 41; ++q)
+                agente.NombreProductoPlagaCultivo[size_t(q)] = QStringLiteral("Producto %1").arg(q);
+        }
+    }
+}
+
+struct ListaLargaPI {
+    const char* nombre;
+    void (*imprime)(QWidget*, Modelo&);
+    EstadoEdicion Modelo::*edicion;   // null for the product tree, which has no selection
+};
+
+const ListaLargaPI kListasLargasPI[] = {
+    {"fenologías", ImprimeFenologiasPI, &Modelo::EdicionFenologia},
+    {"plagas", ImprimePlagasPI, &Modelo::EdicionPlaga},
+    {"productos", ImprimeProductosPI, nullptr},
+    {"justificaciones", ImprimeJustificacionesPI, &Modelo::EdicionJustificacion},
+};
+
+// A list of some 32 000 records is laid out with the progress dialog;
+// cancelled there, nothing is printed, nothing is said and the selection
+// stays as it was (a row past the table's end: every record printed).
+TEST(ImpresionPI, ListaLargaCanceladaNoImprimeNadaYGuardaLaSeleccion)
+{
+    ImpresionPI i;
+    Modelo& m = *i.m;
+    ListasPIAlLimite(m);
+    const ProgresoInmediato inmediato;
+    for (const ListaLargaPI& lista : kListasLargasPI) {
+        SCOPED_TRACE(lista.nombre);
+        if (lista.edicion)
+            (m.*lista.edicion).Seleccion = 99999;
+        QString texto;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+        {
+            GuionTest sinAvisos;
+            lista.imprime(nullptr, m);
+        }
+        EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
+        EXPECT_TRUE(i.captura.documentos.empty());
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+        if (lista.edicion)
+            EXPECT_EQ((m.*lista.edicion).Seleccion, 99999);
+    }
+}
+
+// Not cancelled, the same lists print every record and let go of the
+// selection.
+TEST(ImpresionPI, ListaLargaEnteraConSuProgreso)
+{
+    ImpresionPI i;
+    Modelo& m = *i.m;
+    ListasPIAlLimite(m);
+    const ProgresoInmediato inmediato;
+    const int registros[] = {m.Fenologias.Num(), m.Plagas.Num(), 20 * 40 * 41, m.Justificaciones.Num()};
+    for (size_t k = 0; k < std::size(kListasLargasPI); ++k) {
+        const ListaLargaPI& lista = kListasLargasPI[k];
+        SCOPED_TRACE(lista.nombre);
+        if (lista.edicion)
+            (m.*lista.edicion).Seleccion = 99999;
+        i.captura.documentos.clear();
+        i.Imprime(lista.imprime);
+        ASSERT_EQ(i.captura.documentos.size(), 1u);
+        const QStringList textos = i.captura.Textos();
+        const QStringList numeros = textos.filter(QStringLiteral("Nº:"));
+        ASSERT_EQ(numeros.size(), registros[k]);
+        EXPECT_TRUE(numeros.last().startsWith(QStringLiteral("Nº:  %1").arg(registros[k]))) << numeros.last().toStdString();
+        if (lista.edicion)
+            EXPECT_EQ((m.*lista.edicion).Seleccion, 0);
+    }
 }
 
 } // namespace prueba_impresion_pi_test
