@@ -23,13 +23,14 @@ void TituloCoste(Impresora& p, const QString& titulo, int columna)
     p.FontSize = 10;
 }
 
-// The rows of a list, each followed by the page-break check; a new page
-// starts with the header line again.
+// The rows of a list, each followed by the page-break check and a step of
+// the progress dialog; a new page starts with the header line again.
 void FilasCoste(Impresora& p, const std::vector<FilaCoste>& filas, const std::function<void()>& cabecera,
                 const std::function<void(const FilaCoste&)>& fila)
 {
     cabecera();
     for (const FilaCoste& f : filas) {
+        p.Cuenta();
         fila(f);
         p.CurrentY += 1;
         const int pagina = p.Page();
@@ -98,9 +99,13 @@ void ImprimeInformeCoste(QWidget* padre, Modelo& m, const FormGesCoste::Bloque& 
     p.FontSize = 10;
     p.LineaVacia();
     p.FontItalic = false;
-    if (b.estado == EstadoCoste::Entradas)
-        EntradasCoste(p, b, porCultivo);
-    else
-        SumasImpresasCoste(p, b);
+    // Each row is a step; a cancelled report prints nothing.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando el informe..."), qint64(b.filas.size()), [&] {
+            if (b.estado == EstadoCoste::Entradas)
+                EntradasCoste(p, b, porCultivo);
+            else
+                SumasImpresasCoste(p, b);
+        }))
+        return;
     TerminaDocumento(padre, m, p);
 }

@@ -72,16 +72,21 @@ bool ImprimeListadoCultivo(QWidget* padre, Modelo& m, const ListadoCultivo& l)
         p.Imprime(37, QStringLiteral("TOTAL INGRESOS PARA EL CULTIVO: ") + l.cultivo);
     p.LineaVacia();
     CabecerasResumen(p, l.gastos);
-    for (const LineaListado& linea : l.lineas) {
-        if (p.CurrentY + p.TextHeight() > LimiteResumen(p)) {
-            p.NewPage();
-            p.CurrentY = 20;
-            p.LineaVacia();
-            CabecerasResumen(p, l.gastos);
-        }
-        LineaResumen(p, linea, l.gastos);
-    }
-    p.Imprime(103, QStringLiteral("-----------------"));
-    ImporteResumen(p, l.total);
+    // Each line is a step; a cancelled listing prints nothing.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando el listado..."), qint64(l.lineas.size()), [&] {
+            for (const LineaListado& linea : l.lineas) {
+                if (p.CurrentY + p.TextHeight() > LimiteResumen(p)) {
+                    p.NewPage();
+                    p.CurrentY = 20;
+                    p.LineaVacia();
+                    CabecerasResumen(p, l.gastos);
+                }
+                LineaResumen(p, linea, l.gastos);
+                p.Cuenta();
+            }
+            p.Imprime(103, QStringLiteral("-----------------"));
+            ImporteResumen(p, l.total);
+        }))
+        return false;
     return TerminaDocumento(padre, m, p, false);
 }

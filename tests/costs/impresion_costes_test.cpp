@@ -4,15 +4,19 @@
 
 #include "base/textos.h"
 #include "costs/costs.h"
+#include "costs/definiciones_costes.h"
 #include "costs/form_ges_coste.h"
+#include "costs/form_ges_gastos_resumen.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
 #include "support/filas.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDate>
 #include <QDir>
 #include <QPointer>
@@ -240,6 +244,87 @@ TEST_F(ImpresionCostes, LosTratamientosEnUnPdf)
     const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"COSTE DE LOS TRATAMIENTOS", "Finca Norte", "12.5"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
+}
+
+namespace {
+
+// A report's list of 32767 entries as the grid holds it, by farms or by
+// entries.
+FormGesCoste::Bloque BloqueLargoCostes(EstadoCoste estado)
+{
+    FormGesCoste::Bloque b;
+    b.def = &DefinicionDe(InformeCostes::Tratamientos).rejillas.front();
+    b.estado = estado;
+    for (int k = 1; k <= Tabla<Tratamiento>::MaxFilas; ++k)
+        b.filas.push_back({45000.0 + k % 365, QStringLiteral("Finca %1").arg(k), float(k % 500) + 0.25f});
+    return b;
+}
+
+// A crop's final listing of 32767 lines.
+ListadoCultivo ListadoLargoCostes(bool gastos)
+{
+    ListadoCultivo l;
+    l.gastos = gastos;
+    l.cultivo = QStringLiteral("Olivo");
+    for (int k = 1; k <= Tabla<Apunte>::MaxFilas; ++k)
+        l.lineas.push_back({k, 45000.0 + k % 365, QStringLiteral("Abono"), QStringLiteral("Insumos"),
+                            QStringLiteral("Finca Norte"), gastos ? -12.5f : 12.5f});
+    l.total = 12.5 * Tabla<Apunte>::MaxFilas;
+    l.conTotal = true;
+    return l;
+}
+
+struct ImpresoLargoCostes {
+    const char* nombre;
+    const char* texto;   // the progress dialog's
+    std::function<void(Modelo&)> imprime;
+};
+
+const ImpresoLargoCostes kImpresosLargosCostes[] = {
+    {"entradas", "Preparando el informe...",
+     [](Modelo& m) { ImprimeInformeCoste(nullptr, m, BloqueLargoCostes(EstadoCoste::Entradas), false); }},
+    {"sumas por fincas", "Preparando el informe...",
+     [](Modelo& m) { ImprimeInformeCoste(nullptr, m, BloqueLargoCostes(EstadoCoste::Fincas), false); }},
+    {"gastos del cultivo", "Preparando el listado...",
+     [](Modelo& m) { EXPECT_FALSE(ImprimeListadoCultivo(nullptr, m, ListadoLargoCostes(true))); }},
+    {"ingresos del cultivo", "Preparando el listado...",
+     [](Modelo& m) { EXPECT_FALSE(ImprimeListadoCultivo(nullptr, m, ListadoLargoCostes(false))); }},
+};
+
+} // namespace
+
+// A list of 32767 rows is laid out with the progress dialog; cancelled
+// there, nothing is printed and nothing is said.
+TEST_F(ImpresionCostes, UnaListaAlLimiteCanceladaNoImprimeNada)
+{
+    const ProgresoInmediato inmediato;
+    for (const ImpresoLargoCostes& impreso : kImpresosLargosCostes) {
+        SCOPED_TRACE(impreso.nombre);
+        QString texto;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+        {
+            GuionTest sinAvisos;
+            impreso.imprime(m);
+        }
+        EXPECT_EQ(texto, QString::fromUtf8(impreso.texto));
+        EXPECT_TRUE(captura.documentos.empty());
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+    }
+}
+
+// Not cancelled, the crop listing at the limit prints every line and the
+// total after the last.
+TEST_F(ImpresionCostes, ElListadoDeCultivoAlLimiteSaleEntero)
+{
+    const ProgresoInmediato inmediato;
+    RespondeImpresion("CmdOk");
+    EXPECT_TRUE(ImprimeListadoCultivo(nullptr, m, ListadoLargoCostes(true)));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.count(QStringLiteral("Finca Norte")), Tabla<Apunte>::MaxFilas);
+    const qsizetype raya = textos.lastIndexOf(QStringLiteral("-----------------"));
+    ASSERT_GE(raya, 0);
+    EXPECT_GT(raya, textos.lastIndexOf(QStringLiteral("Finca Norte")));
 }
 
 } // namespace prueba_impresion_costes_test
