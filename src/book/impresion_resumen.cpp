@@ -91,14 +91,20 @@ bool ImprimeResumen(QWidget* padre, Modelo& m, ClaseResumen clase, int campaña)
     Impresora p;
     EscalaListado(p);
     ImprimeTituloResumen(m, p, clase, campaña);
+    // Each row is a step; a cancelled summary prints nothing and leaves the
+    // totals as they were.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando el resumen..."), qint64(r.filas.size()), [&] {
+            int n = 0;
+            for (const FilaResumen& f : r.filas) {
+                ImprimeFilaResumen(p, ++n, f);
+                CompruebaSaltoListado(p, SaltoListado::ListadoFuente10);
+                p.CurrentY += 1;
+                p.Cuenta();
+            }
+            PiePaginaListado(p, SaltoListado::ListadoFuente10);
+        }))
+        return false;
     m.TotalIngresos = 0;
     m.TotalGastos = 0;
-    int n = 0;
-    for (const FilaResumen& f : r.filas) {
-        ImprimeFilaResumen(p, ++n, f);
-        CompruebaSaltoListado(p, SaltoListado::ListadoFuente10);
-        p.CurrentY += 1;
-    }
-    PiePaginaListado(p, SaltoListado::ListadoFuente10);
     return TerminaDocumento(padre, m, p, false);
 }

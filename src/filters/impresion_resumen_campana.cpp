@@ -91,14 +91,20 @@ bool ImprimeResumenCampaña(QWidget* padre, Modelo& m, TipoResumen tipo)
     CabeceraResumenCampaña(p, tipo);
     p.LineaVacia();
     const double limite = p.ScaleHeight() - kPieResumenCampaña;
-    for (const MiembroResumen& x : r.miembros) {
-        if (!x.conApuntes)
-            continue;
-        if (p.CurrentY + p.TextHeight() > limite) {
-            p.NewPage();
-            ImprimeCabeceraResumenCampaña(p, tipo);
-        }
-        LineaMiembroResumen(p, r, x);
-    }
+    // Each member is a step, printed or not; a cancelled summary prints
+    // nothing.
+    if (!PreparaPaginas(padre, p, QStringLiteral("Preparando el resumen..."), qint64(r.miembros.size()), [&] {
+            for (const MiembroResumen& x : r.miembros) {
+                p.Cuenta();
+                if (!x.conApuntes)
+                    continue;
+                if (p.CurrentY + p.TextHeight() > limite) {
+                    p.NewPage();
+                    ImprimeCabeceraResumenCampaña(p, tipo);
+                }
+                LineaMiembroResumen(p, r, x);
+            }
+        }))
+        return false;
     return TerminaDocumento(padre, m, p, false);
 }

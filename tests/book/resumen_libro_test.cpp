@@ -3,8 +3,12 @@
 #include "book/resumen_libro.h"
 #include "core/modelo.h"
 #include "support/ayuda.h"
+#include "support/impresion.h"
+#include "support/progreso.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -100,6 +104,47 @@ TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
     const ResumenLibro cultivos = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
     EXPECT_TRUE(cultivos.filas.empty());
     EXPECT_DOUBLE_EQ(cultivos.gastos, 7);
+}
+
+// A book of 32767 entries, each of its own recipient: the printed summary
+// by recipients is laid out with the progress dialog. Cancelled there,
+// nothing is printed and the totals the book's window shows are left as
+// they were; not cancelled, every row is printed.
+TEST(ResumenLibro, ElResumenImpresoAlLimiteSeCancelaOSaleEntero)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    const int n = Tabla<Apunte>::MaxFilas;
+    m.Destinatarios.Redimensiona(n);
+    m.Apuntes.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        const QString nombre = QStringLiteral("Destinatario %1").arg(k);
+        m.Destinatarios[k].NombreDestinatario = nombre;
+        Apunte a = EntradaResumen(k % 2 == 0, float(k % 90) + 1, 1, 21, "Olivo");
+        a.DestinatarioApunte = nombre;
+        m.Apuntes[k] = a;
+    }
+    m.TotalIngresos = 1234;
+    m.TotalGastos = 567;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    const ProgresoInmediato inmediato;
+    QString texto;
+    CancelaProgresoAlAbrirse(&texto);
+    {
+        GuionTest sinAvisos;
+        EXPECT_FALSE(ImprimeResumen(nullptr, m, ClaseResumen::Destinatarios, 0));
+    }
+    EXPECT_EQ(texto, QStringLiteral("Preparando el resumen..."));
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(m.TotalIngresos, 1234);
+    EXPECT_EQ(m.TotalGastos, 567);
+
+    EXPECT_TRUE(ImprimeResumen(nullptr, m, ClaseResumen::Destinatarios, 0));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.filter(QRegularExpression(QStringLiteral("^Destinatario \\d+   $"))).size(), n);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Destinatario %1   ").arg(n)));
 }
 
 } // namespace prueba_resumen_libro_test

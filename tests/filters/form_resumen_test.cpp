@@ -7,6 +7,7 @@
 #include "shell/form_ges_general.h"
 #include "support/hoja_leida.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
@@ -14,9 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <limits>
@@ -514,6 +517,52 @@ TEST(FormResumen, CancelarYFalloDeImpresora)
         Pulsa(w, "Imprimir");
     }
     EXPECT_TRUE(captura.documentos.empty());
+}
+
+// A book of 32767 entries, each of its own recipient: the summary by
+// recipients has a line for each.
+void UnDestinatarioPorApunte(Libro& l)
+{
+    const int n = Tabla<Apunte>::MaxFilas;
+    l.m.Destinatarios.Redimensiona(n);
+    l.m.Apuntes.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        const QString nombre = QStringLiteral("Destinatario %1").arg(k);
+        l.m.Destinatarios[k].NombreDestinatario = nombre;
+        Apunte a = Gasto(float(k % 90) + 1);
+        a.DestinatarioApunte = nombre;
+        l.m.Apuntes[k] = a;
+    }
+}
+
+// A summary of 32767 lines is laid out with the progress dialog;
+// cancelled there, nothing is printed and nothing is said. Not cancelled,
+// every line is printed.
+TEST(FormResumen, UnResumenAlLimiteSeCancelaOSaleEntero)
+{
+    Libro l;
+    UnDestinatarioPorApunte(l);
+    l.m.SignoMoneda = QStringLiteral("€");
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    const ProgresoInmediato inmediato;
+    QString texto;
+    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+    {
+        GuionTest sinAvisos;
+        EXPECT_FALSE(ImprimeResumenCampaña(nullptr, l.m, TipoResumen::Destinatarios));
+    }
+    EXPECT_EQ(texto, QStringLiteral("Preparando el resumen..."));
+    EXPECT_TRUE(captura.documentos.empty());
+    EXPECT_EQ(l.m.ImpresionCancelada, 0);
+
+    RespondeImpresion("CmdOk");
+    EXPECT_TRUE(ImprimeResumenCampaña(nullptr, l.m, TipoResumen::Destinatarios));
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    const QStringList textos = captura.Textos();
+    EXPECT_EQ(textos.filter(QRegularExpression(QStringLiteral("^Destinatario \\d+$"))).size(),
+              Tabla<Apunte>::MaxFilas);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Destinatario %1").arg(Tabla<Apunte>::MaxFilas)));
 }
 
 // The main window's "Resumen de gastos e ingresos" opens the window; asked
