@@ -11,6 +11,7 @@
 
 #include <QLocale>
 
+#include <functional>
 #include <span>
 
 namespace {
@@ -40,6 +41,14 @@ QString FechaParteImpresa(double dia)
     return TextoFechaOVacia(dia);
 }
 
+// The reports of a listing laid out with the progress dialog, each report
+// looked at a step of `partes`; cancelled, nothing is printed and the
+// printing helpers' texts (a long note wrapped) are as they were.
+bool PreparaPartes(QWidget* padre, Modelo& m, Impresora& p, qint64 partes, const std::function<void()>& parte)
+{
+    return PreparaPaginas(padre, m, p, QStringLiteral("Preparando los partes de trabajo..."), partes, parte);
+}
+
 // One table: the title centred on a 110-column line, the header, and one
 // line per report of that worker (or operation).
 void ImprimeTablaPartes(QWidget* padre, Modelo& m, const QString& titulo, const QString& nombre,
@@ -60,21 +69,25 @@ void ImprimeTablaPartes(QWidget* padre, Modelo& m, const QString& titulo, const 
     p.Imprime(109, QStringLiteral("Horas maquinaria"), true);
     p.FontUnderline = false;
     p.CurrentY += 2;
-    int n = 0;
-    for (const Parte& r : m.Partes) {
-        const QString& suyo = porTrabajador ? r.TrabajadorParte : r.OperacionParte;
-        if (suyo == nombre && rango.Contiene(r.FechaParte)) {
-            ++n;
-            p.Imprime(6, QStringLiteral("Parte nº") + TextoNumero(n), false);
-            p.Imprime(19, FechaParteImpresa(r.FechaParte), false);
-            p.Imprime(33, (porTrabajador ? r.OperacionParte : r.TrabajadorParte).left(30), false);
-            const QString horas = QStringLiteral(" horas");
-            p.Imprime(79, TextoNumero(r.HorasNormalParte) + horas, false);
-            p.Imprime(95, TextoNumero(r.HorasExtraParte) + horas, false);
-            p.Imprime(109, TextoNumero(r.HorasMaquinariaParte) + horas, true);
-        }
-        CompruebaSaltoPagina(p);
-    }
+    if (!PreparaPartes(padre, m, p, m.Partes.Num(), [&] {
+            int n = 0;
+            for (const Parte& r : m.Partes) {
+                const QString& suyo = porTrabajador ? r.TrabajadorParte : r.OperacionParte;
+                if (suyo == nombre && rango.Contiene(r.FechaParte)) {
+                    ++n;
+                    p.Imprime(6, QStringLiteral("Parte nº") + TextoNumero(n), false);
+                    p.Imprime(19, FechaParteImpresa(r.FechaParte), false);
+                    p.Imprime(33, (porTrabajador ? r.OperacionParte : r.TrabajadorParte).left(30), false);
+                    const QString horas = QStringLiteral(" horas");
+                    p.Imprime(79, TextoNumero(r.HorasNormalParte) + horas, false);
+                    p.Imprime(95, TextoNumero(r.HorasExtraParte) + horas, false);
+                    p.Imprime(109, TextoNumero(r.HorasMaquinariaParte) + horas, true);
+                }
+                CompruebaSaltoPagina(p);
+                p.Cuenta();
+            }
+        }))
+        return;
     TerminaDocumento(padre, m, p, false);
 }
 
@@ -192,20 +205,27 @@ void ImprimeRelacionPartes(QWidget* padre, Modelo& m, const RangoPartes& rango)
     const RegistrosPorGrupo grupos(
         nombres.Num(), [&](int k) -> const QString& { return nombres[k].NombreGrupoOperaciones; }, m.Partes.Num(),
         [&](int j) -> const QString& { return m.Partes[j].GrupoOperacionesParte; });
-    for (int i = 1; i <= nombres.Num(); ++i) {
-        const QString& nombre = nombres[i].NombreGrupoOperaciones;
-        const std::span<const int> partes = grupos.De(i);
-        if (partes.empty())
-            continue;
-        ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, nombre, 10, 30);
-        int n = 0;
-        for (const int j : partes) {
-            const Parte& r = m.Partes[j];
-            if (rango.Contiene(r.FechaParte))
-                ImprimeBloqueRelacion(m, p, r, ++n);
-            CompruebaSaltoPagina(p);
-        }
-    }
+    qint64 agrupados = 0;
+    for (int i = 1; i <= nombres.Num(); ++i)
+        agrupados += qint64(grupos.De(i).size());
+    if (!PreparaPartes(padre, m, p, agrupados, [&] {
+            for (int i = 1; i <= nombres.Num(); ++i) {
+                const QString& nombre = nombres[i].NombreGrupoOperaciones;
+                const std::span<const int> partes = grupos.De(i);
+                if (partes.empty())
+                    continue;
+                ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, nombre, 10, 30);
+                int n = 0;
+                for (const int j : partes) {
+                    const Parte& r = m.Partes[j];
+                    if (rango.Contiene(r.FechaParte))
+                        ImprimeBloqueRelacion(m, p, r, ++n);
+                    CompruebaSaltoPagina(p);
+                    p.Cuenta();
+                }
+            }
+        }))
+        return;
     TerminaDocumento(padre, m, p, false);
 }
 
@@ -217,14 +237,18 @@ void ImprimeRelacionPartesGrupo(QWidget* padre, Modelo& m, const QString& grupo,
     EmpiezaListadoPartes(p);
     TituloRelacion(p);
     ImprimeEncabezadoGrupo(p, QStringLiteral("Grupo de:"), grupo, 10, 30);
-    int n = 0;
-    for (const Parte& r : m.Partes) {
-        if (r.GrupoOperacionesParte == grupo && rango.Contiene(r.FechaParte)) {
-            ImprimeBloqueRelacion(m, p, r, ++n);
-            p.LineaVacia();
-        }
-        CompruebaSaltoPagina(p);
-    }
+    if (!PreparaPartes(padre, m, p, m.Partes.Num(), [&] {
+            int n = 0;
+            for (const Parte& r : m.Partes) {
+                if (r.GrupoOperacionesParte == grupo && rango.Contiene(r.FechaParte)) {
+                    ImprimeBloqueRelacion(m, p, r, ++n);
+                    p.LineaVacia();
+                }
+                CompruebaSaltoPagina(p);
+                p.Cuenta();
+            }
+        }))
+        return;
     TerminaDocumento(padre, m, p, false);
 }
 

@@ -12,6 +12,7 @@
 #include "support/ayuda.h"
 #include "support/filas.h"
 #include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/impresion_partes.h"
@@ -19,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QDate>
 #include <QLineEdit>
 
@@ -365,6 +370,72 @@ TEST_F(ImpresionPartes, ElMenuImprimeLaRelacionAgrupadaEnUnPdf)
     const QString texto = TextoDePdf(fichero);
     for (const char* buscado : {"RELACIÓN DE PARTES DE TRABAJO", "GRUPO Nº 3", "Trabajador: Ana"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(buscado))) << buscado << "\n" << texto.toStdString();
+}
+
+namespace {
+
+struct ListadoLargoPartes {
+    const char* nombre;
+    void (*imprime)(Modelo&);
+};
+
+const ListadoLargoPartes kListadosLargosPartes[] = {
+    {"del trabajador", [](Modelo& m) { ImprimePartesTrabajador(nullptr, m, QStringLiteral("Ana"), RangoPartes{}); }},
+    {"de la operación", [](Modelo& m) { ImprimePartesOperacion(nullptr, m, QStringLiteral("Cortar"), RangoPartes{}); }},
+    {"relación", [](Modelo& m) { ImprimeRelacionPartes(nullptr, m, RangoPartes{}); }},
+    {"relación del grupo",
+     [](Modelo& m) { ImprimeRelacionPartesGrupo(nullptr, m, QStringLiteral("Poda"), RangoPartes{}); }},
+};
+
+// The progress dialog, when it opens as the next modal dialog, cancelled
+// once some reports are laid out (`*avanzado` then true): a long note of
+// theirs has gone through the printing helpers' wrapped text by then.
+void CancelaPartesTrasAvanzar(QString* texto, bool* avanzado)
+{
+    AlAbrirseModal([texto, avanzado](QDialog* d) {
+        auto* progreso = qobject_cast<QProgressDialog*>(d);
+        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
+        *texto = progreso->labelText();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (progreso->value() < 1 && reloj.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        *avanzado = progreso->value() >= 1;
+        Pulsa(progreso->findChild<QPushButton*>());
+    });
+}
+
+} // namespace
+
+// Every listing of 32767 reports of one worker, operation and group, each
+// with a long note, is laid out with the progress dialog; cancelled there,
+// nothing is printed, nothing is said and the printing helpers' texts are
+// as they were.
+TEST_F(ImpresionPartes, UnListadoAlLimiteCanceladoNoDejaNada)
+{
+    const QString nota = QStringLiteral("Poda de formación en los olivos jóvenes de la parcela, con los restos "
+                                        "triturados y dejados sobre el terreno.");
+    for (int k = 1; k <= Tabla<Parte>::MaxFilas; ++k)
+        Añade(QStringLiteral("Ana"), QStringLiteral("Poda"), 46000 + k % 365).ObservacionesParte = nota;
+    const ProgresoInmediato inmediato;
+    for (const ListadoLargoPartes& listado : kListadosLargosPartes) {
+        SCOPED_TRACE(listado.nombre);
+        m.TextoImpresion = QStringLiteral("Texto de antes");
+        m.LineasTextoImpresion = 3;
+        QString texto;
+        bool avanzado = false;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaPartesTrasAvanzar(&texto, &avanzado); });
+        {
+            GuionTest sinAvisos;
+            listado.imprime(m);
+        }
+        EXPECT_EQ(texto, QStringLiteral("Preparando los partes de trabajo..."));
+        EXPECT_TRUE(avanzado);
+        EXPECT_TRUE(captura.documentos.empty());
+        EXPECT_EQ(m.ImpresionCancelada, 0);
+        EXPECT_EQ(m.TextoImpresion, QStringLiteral("Texto de antes"));
+        EXPECT_EQ(m.LineasTextoImpresion, 3);
+    }
 }
 
 } // namespace prueba_impresion_partes_test
