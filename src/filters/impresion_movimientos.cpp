@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -90,8 +91,14 @@ void FechaMovimiento(Impresora& p, int columna, double fecha)
         p.Imprime(columna, TextoFechaCorta(fecha), false);
 }
 
+// The heading and the rows of both parts keep to their line: an amount of
+// hundreds of millions, or a date or name on a sheet narrower than A4, that
+// runs past the start of the next item is fitted to end a blank before it,
+// instead of taking the rest of its row a line lower, step after step.
+// What fits prints as it is.
 void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
 {
+    const bool celdas = std::exchange(p.CeldasEnLinea, true);
     const auto cabecera = [&] { ImprimeCabeceraMovimientos(p, m.NombreImpuesto); };
     cabecera();
     double saldo = 0;
@@ -116,6 +123,7 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
         CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
         p.CurrentY += 1;
     }
+    p.CeldasEnLinea = celdas;
 }
 
 void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
@@ -123,6 +131,7 @@ void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
     PiePaginaListado(p, SaltoListado::Listado);
     p.NewPage();
     p.CurrentY = kInicioPagina;
+    const bool celdas = std::exchange(p.CeldasEnLinea, true);
     const auto cabecera = [&] { ImprimeCabeceraApuntes(p); };
     cabecera();
     for (int j : copia) {
@@ -139,6 +148,7 @@ void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
         CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
         p.CurrentY += 1;
     }
+    p.CeldasEnLinea = celdas;
 }
 
 // One legend: its title, and its lines when some name is longer than the

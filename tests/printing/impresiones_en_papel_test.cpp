@@ -1773,39 +1773,53 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaGirada)
     }
 }
 
-// The book's two-part listing (all six fields), always upright, with the
-// large amounts of LlenaLibro (a base of hundreds of millions) and a
-// quantity with decimals: on every upright sheet the heading and each row
-// of both parts keep to their line, each item ending before the next
-// starts. The amounts went down in steps, one item a line, and on the
-// narrower sheets the dates and names did.
-TEST_F(ImpresionesEnPapel, LibroEnDosPartesSinEscalera)
+// The two-part listings, always upright: the book's with all six fields
+// and the movement filter's, with the large amounts of LlenaLibro (a base of
+// hundreds of millions) and a quantity with decimals. On every upright
+// sheet the heading and each row of both parts keep to their line, each
+// item ending before the next starts. The amounts went down in steps, one
+// item a line, and on the narrower sheets the dates and names did.
+TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinEscalera)
 {
-    for (const PapelPrueba& papel : kPapelesPrueba) {
-        if (papel.horizontal)
-            continue;
-        SCOPED_TRACE(papel.nombre);
-        const auto llena = [](Modelo& modelo) {
-            LlenaLibro(modelo);
-            modelo.Apuntes[1].CantidadApunte = 123456.78f;
-        };
-        const auto imprime = [](Modelo& modelo) {
-            GuionTest guion;
-            guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion, QStringLiteral("Confirmar imprimir la segunda parte"),
-                                   Dialogo::Respuesta::Aceptar);
-            modelo.EdicionApunte.Imprimiendo = -1;
-            ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
-        };
-        ASSERT_TRUE(ImprimeEnPapel(papel, llena, imprime));
-        const DocumentoImpreso& doc = captura.documentos.back();
-        ASSERT_GE(doc.paginas.size(), 2u);
-        for (size_t pagina : {0u, 1u}) {
-            SCOPED_TRACE(pagina == 0 ? "importes" : "nombres");
-            size_t lineas = 0;
-            EXPECT_EQ(T(LineasDelListado(doc, lineas, pagina)), T({}));
-            EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
+    const struct {
+        const char* nombre;
+        std::function<void(Modelo&)> imprime;
+    } listados[] = {
+        {"libro",
+         [](Modelo& modelo) {
+             modelo.EdicionApunte.Imprimiendo = -1;
+             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
+         }},
+        {"movimientos",
+         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
+    };
+    for (const auto& listado : listados) {
+        for (const PapelPrueba& papel : kPapelesPrueba) {
+            if (papel.horizontal)
+                continue;
+            SCOPED_TRACE(std::string(listado.nombre) + ", " + papel.nombre);
+            const auto llena = [](Modelo& modelo) {
+                LlenaLibro(modelo);
+                modelo.Apuntes[1].CantidadApunte = 123456.78f;
+            };
+            const auto imprime = [&](Modelo& modelo) {
+                GuionTest guion;
+                guion.EsperaQueEmpiece(Dialogo::Tipo::Confirmacion,
+                                       QStringLiteral("Confirmar imprimir la segunda parte"),
+                                       Dialogo::Respuesta::Aceptar);
+                listado.imprime(modelo);
+            };
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, imprime));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            ASSERT_GE(doc.paginas.size(), 2u);
+            for (size_t pagina : {0u, 1u}) {
+                SCOPED_TRACE(pagina == 0 ? "importes" : "nombres");
+                size_t lineas = 0;
+                EXPECT_EQ(T(LineasDelListado(doc, lineas, pagina)), T({}));
+                EXPECT_EQ(lineas, 3u) << "the heading and the two entries";
+            }
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         }
-        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
 }
 
