@@ -80,17 +80,14 @@ QByteArray NumerosCultivoVacios(int cultivos)
 
 TEST(CatalogoFenologia, DosEstadosSeLeenYSeReescribenIgual)
 {
-    const QByteArray fichero = Hex(kDosFenologias);
     Entorno e;
-    EscribeBytes(e.Ruta(kFenologia), fichero);
-    LeeFicheroFenologia(*e.m);
-    const auto& t = e.m->Fenologias;
-    ASSERT_EQ(t.Num(), 2);
-    EXPECT_EQ(t[1].NombreFenologia, QStringLiteral("A"));
-    EXPECT_EQ(t[1].CultivoFenologia, QStringLiteral("Vid"));
-    EXPECT_TRUE(t[2].CultivoFenologia.isEmpty());
-    EXPECT_EQ(t[2].ObservacionesFenologia, QStringLiteral("áé"));
-    CompruebaRegrabado(e, e.Ruta(kFenologia), GrabaFicheroFenologia, fichero);
+    LeeYRegrabaEn<&Modelo::Fenologias>(e, e.Ruta(kFenologia), Hex(kDosFenologias), LeeFicheroFenologia,
+                                       GrabaFicheroFenologia, 2, [](const auto& t) {
+        EXPECT_EQ(t[1].NombreFenologia, QStringLiteral("A"));
+        EXPECT_EQ(t[1].CultivoFenologia, QStringLiteral("Vid"));
+        EXPECT_TRUE(t[2].CultivoFenologia.isEmpty());
+        EXPECT_EQ(t[2].ObservacionesFenologia, QStringLiteral("áé"));
+    });
 }
 
 TEST(CatalogoFenologia, BorrarElUltimoEstadoDejaSoloLaCuenta)
@@ -109,18 +106,16 @@ TEST(CatalogoFenologia, BorrarElUltimoEstadoDejaSoloLaCuenta)
 
 TEST(CatalogoPlagas, UnAgenteSeLeeYSeReescribeIgual)
 {
-    const QByteArray fichero = Hex(kUnaPlaga);
     Entorno e;
-    EscribeBytes(e.Ruta(kPlagas), fichero);
-    LeeFicheroPlagas(*e.m);
-    ASSERT_EQ(e.m->Plagas.Num(), 1);
-    const Plaga& p = e.m->Plagas[1];
-    EXPECT_EQ(p.TipoPlaga, 2);
-    EXPECT_EQ(p.NombreComunPlaga, QStringLiteral("Pulgón"));
-    EXPECT_EQ(p.NombreCientificoPlaga, QStringLiteral("Aphis"));
-    EXPECT_TRUE(p.FichaPlaga.isEmpty());
-    EXPECT_EQ(p.FotoPlaga, QStringLiteral("f"));
-    CompruebaRegrabado(e, e.Ruta(kPlagas), GrabaFicheroPlagas, fichero);
+    LeeYRegrabaEn<&Modelo::Plagas>(e, e.Ruta(kPlagas), Hex(kUnaPlaga), LeeFicheroPlagas, GrabaFicheroPlagas, 1,
+                                   [](const auto& t) {
+        const Plaga& p = t[1];
+        EXPECT_EQ(p.TipoPlaga, 2);
+        EXPECT_EQ(p.NombreComunPlaga, QStringLiteral("Pulgón"));
+        EXPECT_EQ(p.NombreCientificoPlaga, QStringLiteral("Aphis"));
+        EXPECT_TRUE(p.FichaPlaga.isEmpty());
+        EXPECT_EQ(p.FotoPlaga, QStringLiteral("f"));
+    });
 }
 
 TEST(CatalogoPlagas, EtiquetasDelArbol)
@@ -144,39 +139,35 @@ TEST(CatalogoPlagas, EtiquetasDelArbol)
 
 TEST(CatalogoCultivos, DosCultivosConSuArbol)
 {
-    const QByteArray fichero = Hex(kDosCultivos);
     Entorno e;
-    EscribeBytes(e.Ruta(kCultivos), fichero);
-    LeeFicheroCultivos(*e.m);
-    const Modelo& m = *e.m;
-    EXPECT_EQ(m.CultivoActualProductos, 1);
-    EXPECT_EQ(m.PlagaActualProductos, 2);
-    ASSERT_EQ(m.Cultivos.Num(), 2);
-    const Cultivo& vid = m.Cultivos[1];
-    const Cultivo& olivo = m.Cultivos[2];
-    EXPECT_EQ(vid.SistemaCultivo, 1);
-    EXPECT_EQ(olivo.ModalidadCultivo, 2);
-    EXPECT_EQ(vid.IntensidadCultivo, 2);
-    EXPECT_EQ(olivo.TipoCultivo, 2);
-    EXPECT_EQ(olivo.SuperficieCultivo, 2.0f);
-    EXPECT_EQ(vid.PlantasCultivo, 100.0f);
-    EXPECT_EQ(vid.EdadCultivo, 5.0f);
-    EXPECT_EQ(vid.FechaPlantacionCultivo, 41275.0);
-    EXPECT_EQ(vid.NombreCultivo, QStringLiteral("Vid"));
-    EXPECT_EQ(olivo.NombreCultivo, QStringLiteral("Olivo"));
-    EXPECT_EQ(vid.ProteccionCultivo, QStringLiteral("Aire libre"));
-    EXPECT_EQ(olivo.ObservacionesCultivo, QStringLiteral("x"));
+    LeeYRegrabaEn<&Modelo::Cultivos>(e, e.Ruta(kCultivos), Hex(kDosCultivos), LeeFicheroCultivos,
+                                     GrabaFicheroCultivos, 2, [&e](const auto& t) {
+        EXPECT_EQ(e.m->CultivoActualProductos, 1);
+        EXPECT_EQ(e.m->PlagaActualProductos, 2);
+        const Cultivo& vid = t[1];
+        const Cultivo& olivo = t[2];
+        EXPECT_EQ(vid.SistemaCultivo, 1);
+        EXPECT_EQ(olivo.ModalidadCultivo, 2);
+        EXPECT_EQ(vid.IntensidadCultivo, 2);
+        EXPECT_EQ(olivo.TipoCultivo, 2);
+        EXPECT_EQ(olivo.SuperficieCultivo, 2.0f);
+        EXPECT_EQ(vid.PlantasCultivo, 100.0f);
+        EXPECT_EQ(vid.EdadCultivo, 5.0f);
+        EXPECT_EQ(vid.FechaPlantacionCultivo, 41275.0);
+        EXPECT_EQ(vid.NombreCultivo, QStringLiteral("Vid"));
+        EXPECT_EQ(olivo.NombreCultivo, QStringLiteral("Olivo"));
+        EXPECT_EQ(vid.ProteccionCultivo, QStringLiteral("Aire libre"));
+        EXPECT_EQ(olivo.ObservacionesCultivo, QStringLiteral("x"));
 
-    ASSERT_EQ(vid.NumPlagasCultivo, 2);
-    EXPECT_EQ(vid.PlagasCultivo[1].NombrePlagaCultivo, QStringLiteral("A"));
-    EXPECT_EQ(vid.PlagasCultivo[2].NombrePlagaCultivo, QStringLiteral("B"));
-    ASSERT_EQ(vid.PlagasCultivo[1].NumProductosPlagaCultivo, 2);
-    EXPECT_EQ(vid.PlagasCultivo[1].NombreProductoPlagaCultivo[1], QStringLiteral("P1"));
-    EXPECT_EQ(vid.PlagasCultivo[1].NombreProductoPlagaCultivo[2], QStringLiteral("P2"));
-    EXPECT_EQ(vid.PlagasCultivo[2].NumProductosPlagaCultivo, 0);
-    EXPECT_EQ(olivo.NumPlagasCultivo, 0);
-
-    CompruebaRegrabado(e, e.Ruta(kCultivos), GrabaFicheroCultivos, fichero);
+        ASSERT_EQ(vid.NumPlagasCultivo, 2);
+        EXPECT_EQ(vid.PlagasCultivo[1].NombrePlagaCultivo, QStringLiteral("A"));
+        EXPECT_EQ(vid.PlagasCultivo[2].NombrePlagaCultivo, QStringLiteral("B"));
+        ASSERT_EQ(vid.PlagasCultivo[1].NumProductosPlagaCultivo, 2);
+        EXPECT_EQ(vid.PlagasCultivo[1].NombreProductoPlagaCultivo[1], QStringLiteral("P1"));
+        EXPECT_EQ(vid.PlagasCultivo[1].NombreProductoPlagaCultivo[2], QStringLiteral("P2"));
+        EXPECT_EQ(vid.PlagasCultivo[2].NumProductosPlagaCultivo, 0);
+        EXPECT_EQ(olivo.NumPlagasCultivo, 0);
+    });
 }
 
 TEST(CatalogoCultivos, SinCultivosSonTresEnteros)

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace prueba_destinatarios_productos_test {
 
 namespace {
@@ -81,83 +79,69 @@ const char* const kUnFertilizante =
     "00 00"                       // CategoriaFertilizante
     "01 00 80 00";                // ObservacionesFertilizante "€"
 
-// Reads `fichero`, checks, empties the file, writes and compares the bytes.
-void LeeYReescribe(Entorno& e, const QString& nombre, const QByteArray& fichero,
-                   const std::function<void(Modelo&)>& lee, const std::function<bool(Modelo&)>& graba,
-                   const std::function<void(const Modelo&)>& comprueba)
-{
-    EscribeBytes(e.Ruta(nombre), fichero);
-    lee(*e.m);
-    comprueba(*e.m);
-    CompruebaRegrabado(e, e.Ruta(nombre), graba, fichero);
-}
-
 } // namespace
 
 TEST(MaestroDestinatarios, DosDestinatariosColumnaAColumna)
 {
     Entorno e;
-    LeeYReescribe(e, kDestinatarios, Hex(kDosDestinatarios), LeeFicheroDestinatarios, GrabaFicheroDestinatarios,
-                  [](const Modelo& m) {
-                      ASSERT_EQ(m.Destinatarios.Num(), 2);
-                      const Destinatario& a = m.Destinatarios[1];
-                      const Destinatario& b = m.Destinatarios[2];
-                      EXPECT_EQ(a.NombreDestinatario, QStringLiteral("A"));
-                      EXPECT_EQ(b.NombreDestinatario, QStringLiteral("Año"));
-                      EXPECT_EQ(b.CifDestinatario, QStringLiteral("B1"));
-                      EXPECT_EQ(b.CodigoPostalDestinatario, QStringLiteral("30001"));
-                      EXPECT_EQ(a.CorreoDestinatario, QStringLiteral("@"));
-                      EXPECT_TRUE(b.CorreoDestinatario.isEmpty());
-                      EXPECT_TRUE(a.GrupoDestinatario.isEmpty());
-                      EXPECT_EQ(b.GrupoDestinatario, QStringLiteral("G"));
-                      EXPECT_EQ(a.TipoCarnetDestinatario, QStringLiteral("Nº"));
-                      EXPECT_TRUE(b.TipoCarnetDestinatario.isEmpty());
-                  });
+    LeeYRegrabaEn<&Modelo::Destinatarios>(e, e.Ruta(kDestinatarios), Hex(kDosDestinatarios),
+                                          LeeFicheroDestinatarios, GrabaFicheroDestinatarios, 2, [](const auto& t) {
+        const Destinatario& a = t[1];
+        const Destinatario& b = t[2];
+        EXPECT_EQ(a.NombreDestinatario, QStringLiteral("A"));
+        EXPECT_EQ(b.NombreDestinatario, QStringLiteral("Año"));
+        EXPECT_EQ(b.CifDestinatario, QStringLiteral("B1"));
+        EXPECT_EQ(b.CodigoPostalDestinatario, QStringLiteral("30001"));
+        EXPECT_EQ(a.CorreoDestinatario, QStringLiteral("@"));
+        EXPECT_TRUE(b.CorreoDestinatario.isEmpty());
+        EXPECT_TRUE(a.GrupoDestinatario.isEmpty());
+        EXPECT_EQ(b.GrupoDestinatario, QStringLiteral("G"));
+        EXPECT_EQ(a.TipoCarnetDestinatario, QStringLiteral("Nº"));
+        EXPECT_TRUE(b.TipoCarnetDestinatario.isEmpty());
+    });
 }
 
 TEST(MaestroFitosanitarios, LaDosisVaAntesQueElPlazo)
 {
     Entorno e;
-    LeeYReescribe(e, kFitosanitarios, Hex(kUnFitosanitario), LeeFicheroFitosanitarios, GrabaFicheroFitosanitarios,
-                  [](const Modelo& m) {
-                      ASSERT_EQ(m.Fitosanitarios.Num(), 1);
-                      const Fitosanitario& f = m.Fitosanitarios[1];
-                      EXPECT_EQ(f.DosisFitosanitario, 1.5f);
-                      EXPECT_EQ(f.PlazoSeguridadFitosanitario, 14);
-                      EXPECT_EQ(f.PrecioFitosanitario, 10.0f);
-                      EXPECT_EQ(f.EstadoFitosanitario, 2);
-                      EXPECT_EQ(f.DosisHectareaFitosanitario, 1.0f);
-                      EXPECT_EQ(f.NombreComercialFitosanitario, QStringLiteral("X"));
-                      EXPECT_EQ(f.RegistroFitosanitario, QStringLiteral("0"));
-                      EXPECT_EQ(f.UnidadDosisFitosanitario, QStringLiteral("%"));
-                      EXPECT_EQ(f.UnidadEnvaseFitosanitario, QStringLiteral("Kg."));
-                      EXPECT_TRUE(f.CategoriaFitosanitario.isEmpty());
-                      EXPECT_EQ(f.ObservacionesFitosanitario, QStringLiteral("ñ"));
-                  });
+    LeeYRegrabaEn<&Modelo::Fitosanitarios>(e, e.Ruta(kFitosanitarios), Hex(kUnFitosanitario),
+                                           LeeFicheroFitosanitarios, GrabaFicheroFitosanitarios, 1, [](const auto& t) {
+        const Fitosanitario& f = t[1];
+        EXPECT_EQ(f.DosisFitosanitario, 1.5f);
+        EXPECT_EQ(f.PlazoSeguridadFitosanitario, 14);
+        EXPECT_EQ(f.PrecioFitosanitario, 10.0f);
+        EXPECT_EQ(f.EstadoFitosanitario, 2);
+        EXPECT_EQ(f.DosisHectareaFitosanitario, 1.0f);
+        EXPECT_EQ(f.NombreComercialFitosanitario, QStringLiteral("X"));
+        EXPECT_EQ(f.RegistroFitosanitario, QStringLiteral("0"));
+        EXPECT_EQ(f.UnidadDosisFitosanitario, QStringLiteral("%"));
+        EXPECT_EQ(f.UnidadEnvaseFitosanitario, QStringLiteral("Kg."));
+        EXPECT_TRUE(f.CategoriaFitosanitario.isEmpty());
+        EXPECT_EQ(f.ObservacionesFitosanitario, QStringLiteral("ñ"));
+    });
 }
 
 TEST(MaestroFertilizantes, NumerosVerdadesYTextos)
 {
     Entorno e;
-    LeeYReescribe(e, kFertilizantes, Hex(kUnFertilizante), LeeFicheroFertilizantes, GrabaFicheroFertilizantes,
-                  [](const Modelo& m) {
-                      ASSERT_EQ(m.Fertilizantes.Num(), 1);
-                      const Fertilizante& f = m.Fertilizantes[1];
-                      EXPECT_EQ(f.EstadoFertilizante, 1);
-                      EXPECT_EQ(f.SolubilidadFertilizante, 3);
-                      EXPECT_EQ(f.TipoFertilizante, 2);
-                      EXPECT_EQ(f.FertirrigacionFertilizante, -1);
-                      EXPECT_EQ(f.VoleoFertilizante, 0);
-                      EXPECT_EQ(f.EnmiendaFertilizante, -1);
-                      EXPECT_EQ(f.NitrogenoFertilizante, 20.0f);
-                      EXPECT_EQ(f.PotasaFertilizante, 5.0f);
-                      EXPECT_EQ(f.CalcioFertilizante, 0.5f);
-                      EXPECT_EQ(f.PrecioFertilizante, 0.2f);
-                      EXPECT_EQ(f.RegistroFertilizante, QStringLiteral("R"));
-                      EXPECT_EQ(f.NombreComercialFertilizante, QStringLiteral("NP"));
-                      EXPECT_EQ(f.UnidadEnvaseFertilizante, QStringLiteral("Kg."));
-                      EXPECT_EQ(f.ObservacionesFertilizante, QStringLiteral("€"));
-                  });
+    LeeYRegrabaEn<&Modelo::Fertilizantes>(e, e.Ruta(kFertilizantes), Hex(kUnFertilizante),
+                                          LeeFicheroFertilizantes, GrabaFicheroFertilizantes, 1, [](const auto& t) {
+        const Fertilizante& f = t[1];
+        EXPECT_EQ(f.EstadoFertilizante, 1);
+        EXPECT_EQ(f.SolubilidadFertilizante, 3);
+        EXPECT_EQ(f.TipoFertilizante, 2);
+        EXPECT_EQ(f.FertirrigacionFertilizante, -1);
+        EXPECT_EQ(f.VoleoFertilizante, 0);
+        EXPECT_EQ(f.EnmiendaFertilizante, -1);
+        EXPECT_EQ(f.NitrogenoFertilizante, 20.0f);
+        EXPECT_EQ(f.PotasaFertilizante, 5.0f);
+        EXPECT_EQ(f.CalcioFertilizante, 0.5f);
+        EXPECT_EQ(f.PrecioFertilizante, 0.2f);
+        EXPECT_EQ(f.RegistroFertilizante, QStringLiteral("R"));
+        EXPECT_EQ(f.NombreComercialFertilizante, QStringLiteral("NP"));
+        EXPECT_EQ(f.UnidadEnvaseFertilizante, QStringLiteral("Kg."));
+        EXPECT_EQ(f.ObservacionesFertilizante, QStringLiteral("€"));
+    });
 }
 
 // One row with every text empty: the count, the numbers, then two bytes per

@@ -41,59 +41,51 @@ TEST(Categorias, DosNombresDeSeisLetrasSon30Bytes)
     const QByteArray fichero = Hex(kDosCategorias);
     ASSERT_EQ(fichero.size(), 30);
     Entorno e;
-    EscribeBytes(e.Ruta(kCategorias), fichero);
-    LeeFicheroCategorias(*e.m);
-    ASSERT_EQ(e.m->Categorias.Num(), 2);
-    EXPECT_EQ(e.m->Categorias[1].NombreCategoria, QStringLiteral("Diseño"));
-    EXPECT_EQ(e.m->Categorias[2].NombreCategoria, QStringLiteral("Ventas"));
-
-    CompruebaRegrabado(e, e.Ruta(kCategorias), GrabaFicheroCategorias, fichero);
+    LeeYRegrabaEn<&Modelo::Categorias>(e, e.Ruta(kCategorias), fichero, LeeFicheroCategorias,
+                                       GrabaFicheroCategorias, 2, [](const auto& t) {
+        EXPECT_EQ(t[1].NombreCategoria, QStringLiteral("Diseño"));
+        EXPECT_EQ(t[2].NombreCategoria, QStringLiteral("Ventas"));
+    });
 }
 
 TEST(Subcategorias, ColumnasEnterasYTipoMayorQueUnoSeConserva)
 {
-    const QByteArray fichero = Hex(kDosSubcategorias);
     Entorno e;
-    EscribeBytes(e.Ruta(kSubcategorias), fichero);
-    LeeFicheroSubcategorias(*e.m);
-    ASSERT_EQ(e.m->Subcategorias.Num(), 2);
-    const Subcategoria& a = e.m->Subcategorias[1];
-    const Subcategoria& b = e.m->Subcategorias[2];
-    EXPECT_EQ(a.TipoSubcategoria, 0);
-    EXPECT_EQ(b.TipoSubcategoria, 2);
-    EXPECT_EQ(a.UnidadSubcategoria, QStringLiteral("Kg."));
-    EXPECT_EQ(b.UnidadSubcategoria, QStringLiteral("Lt."));
-    EXPECT_EQ(a.NombreSubcategoria, QStringLiteral("Urea"));
-    EXPECT_EQ(b.NombreSubcategoria, QStringLiteral("Té"));
-    EXPECT_EQ(a.CategoriaSubcategoria, QStringLiteral("Diseño"));
-    EXPECT_TRUE(b.CategoriaSubcategoria.isEmpty());
-    EXPECT_TRUE(a.ObservacionesSubcategoria.isEmpty());
-    EXPECT_EQ(b.ObservacionesSubcategoria, QStringLiteral("x"));
-
-    CompruebaRegrabado(e, e.Ruta(kSubcategorias), GrabaFicheroSubcategorias, fichero);
+    LeeYRegrabaEn<&Modelo::Subcategorias>(e, e.Ruta(kSubcategorias), Hex(kDosSubcategorias), LeeFicheroSubcategorias,
+                                          GrabaFicheroSubcategorias, 2, [](const auto& t) {
+        const Subcategoria& a = t[1];
+        const Subcategoria& b = t[2];
+        EXPECT_EQ(a.TipoSubcategoria, 0);
+        EXPECT_EQ(b.TipoSubcategoria, 2);
+        EXPECT_EQ(a.UnidadSubcategoria, QStringLiteral("Kg."));
+        EXPECT_EQ(b.UnidadSubcategoria, QStringLiteral("Lt."));
+        EXPECT_EQ(a.NombreSubcategoria, QStringLiteral("Urea"));
+        EXPECT_EQ(b.NombreSubcategoria, QStringLiteral("Té"));
+        EXPECT_EQ(a.CategoriaSubcategoria, QStringLiteral("Diseño"));
+        EXPECT_TRUE(b.CategoriaSubcategoria.isEmpty());
+        EXPECT_TRUE(a.ObservacionesSubcategoria.isEmpty());
+        EXPECT_EQ(b.ObservacionesSubcategoria, QStringLiteral("x"));
+    });
 }
 
 TEST(Cuentas, DosCuentasSeLeenYSeReescribenIgual)
 {
-    const QByteArray fichero = Hex(kDosCuentas);
     Entorno e;
-    EscribeBytes(e.Ruta(kCuentas), fichero);
-    LeeFicheroCuentas(*e.m);
-    ASSERT_EQ(e.m->Cuentas.Num(), 2);
-    const Cuenta& a = e.m->Cuentas[1];
-    const Cuenta& b = e.m->Cuentas[2];
-    EXPECT_EQ(a.SaldoInicialCuenta, 1500.5f);
-    EXPECT_EQ(b.SaldoInicialCuenta, -20.25f);
-    EXPECT_EQ(a.SaldoCuenta, 0.0f);
-    EXPECT_EQ(b.SaldoCuenta, 3.5f);
-    EXPECT_EQ(a.OcultaCuenta, 0);
-    EXPECT_EQ(b.OcultaCuenta, -1);
-    EXPECT_EQ(a.NombreCuenta, QStringLiteral("Caja"));
-    EXPECT_EQ(b.NombreCuenta, QStringLiteral("Banco"));
-    EXPECT_EQ(a.ComentarioCuenta, QStringLiteral("€"));
-    EXPECT_TRUE(b.ComentarioCuenta.isEmpty());
-
-    CompruebaRegrabado(e, e.Ruta(kCuentas), GrabaFicheroCuentas, fichero);
+    LeeYRegrabaEn<&Modelo::Cuentas>(e, e.Ruta(kCuentas), Hex(kDosCuentas), LeeFicheroCuentas,
+                                    GrabaFicheroCuentas, 2, [](const auto& t) {
+        const Cuenta& a = t[1];
+        const Cuenta& b = t[2];
+        EXPECT_EQ(a.SaldoInicialCuenta, 1500.5f);
+        EXPECT_EQ(b.SaldoInicialCuenta, -20.25f);
+        EXPECT_EQ(a.SaldoCuenta, 0.0f);
+        EXPECT_EQ(b.SaldoCuenta, 3.5f);
+        EXPECT_EQ(a.OcultaCuenta, 0);
+        EXPECT_EQ(b.OcultaCuenta, -1);
+        EXPECT_EQ(a.NombreCuenta, QStringLiteral("Caja"));
+        EXPECT_EQ(b.NombreCuenta, QStringLiteral("Banco"));
+        EXPECT_EQ(a.ComentarioCuenta, QStringLiteral("€"));
+        EXPECT_TRUE(b.ComentarioCuenta.isEmpty());
+    });
 }
 
 TEST(Cuentas, DosCuentasSobreUnFicheroDeTresSeLeenComoDos)

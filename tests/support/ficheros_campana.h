@@ -27,6 +27,20 @@ inline void CompruebaRegrabado(const Entorno& e, const QString& ruta, const std:
     EXPECT_EQ(HexDe(LeeBytes(ruta)), HexDe(esperado)) << ruta.toStdString();
 }
 
+// `bytes` put in place as the file at `ruta` and read by `lee` into the model
+// of `e`, its table `tabla` then holding `filas` rows that `comprueba` looks
+// at, and the file written afresh by `graba` byte for byte the same.
+template <auto tabla, class Comprueba>
+void LeeYRegrabaEn(Entorno& e, const QString& ruta, const QByteArray& bytes, void (*lee)(Modelo&),
+                   bool (*graba)(Modelo&), int filas, Comprueba&& comprueba)
+{
+    EscribeBytes(ruta, bytes);
+    lee(*e.m);
+    ASSERT_EQ(((*e.m).*tabla).Num(), filas);
+    comprueba(std::as_const((*e.m).*tabla));
+    CompruebaRegrabado(e, ruta, graba, bytes);
+}
+
 // A campaign's files in the test's holding folder: "<palabra><sufijo>".
 struct CampañaDePrueba {
     QString sufijo;
@@ -63,10 +77,8 @@ struct CampañaDePrueba {
                      int filas, Comprueba&& comprueba) const
     {
         Entorno e;
-        LeeDe(e, palabra, bytes, lee);
-        ASSERT_EQ(((*e.m).*tabla).Num(), filas);
-        comprueba(std::as_const((*e.m).*tabla));
-        CompruebaGrabado(e, palabra, graba, bytes);
+        Prepara(e);
+        LeeYRegrabaEn<tabla>(e, Fichero(e, palabra), bytes, lee, graba, filas, std::forward<Comprueba>(comprueba));
     }
 };
 
