@@ -232,6 +232,16 @@ void LlenaProgramas(Modelo& m)
     }
 }
 
+// The places prepared, every programme filled and the file written: its
+// bytes.
+QByteArray ProgramasGrabados(Entorno& e, int parcelas, int fincas)
+{
+    Prepara(e, parcelas, fincas);
+    LlenaProgramas(*e.m);
+    EXPECT_TRUE(GrabaFicheroProgramacion(*e.m));
+    return LeeBytes(RutaProgramacion(e));
+}
+
 qint16 Corto(const QByteArray& datos, qsizetype posicion)
 {
     qint16 v;
@@ -249,10 +259,8 @@ TEST(Programacion, MuchosLugaresIdaYVuelta)
     const int P = 70;
     const int F = 66;
     Entorno e;
-    Prepara(e, P, F);
-    LlenaProgramas(*e.m);
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    const QByteArray escrito = LeeBytes(RutaProgramacion(e));
+    const QByteArray escrito = ProgramasGrabados(e, P, F);
+    ASSERT_FALSE(HasFailure());
 
     // Block 1: 14 bytes a sector and week; block 2 after it, 14 a farm and
     // week; block 3 after that, 22 a sector and week from week 1.
@@ -410,10 +418,8 @@ TEST(Programacion, PasoAPasoLosMismosBytesYTodosLosPasos)
     const int P = 70;
     const int F = 66;
     Entorno e;
-    Prepara(e, P, F);
-    LlenaProgramas(*e.m);
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    const QByteArray escrito = LeeBytes(RutaProgramacion(e));
+    const QByteArray escrito = ProgramasGrabados(e, P, F);
+    ASSERT_FALSE(HasFailure());
     QFile::remove(RutaProgramacion(e));
 
     qint64 pasos = 0;
@@ -444,10 +450,8 @@ TEST(Programacion, DetenidaNoDejaNadaAMedias)
     const int P = 7;
     const int F = 5;
     Entorno e;
-    Prepara(e, P, F);
-    LlenaProgramas(*e.m);
-    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
-    const QByteArray antes = LeeBytes(RutaProgramacion(e));
+    const QByteArray antes = ProgramasGrabados(e, P, F);
+    ASSERT_FALSE(HasFailure());
     const QDir carpeta = QFileInfo(RutaProgramacion(e)).dir();
     const QStringList ficheros = carpeta.entryList(QDir::Files);
     e.m->ProgramasParcelas[P].ProgramaRiego[51].HorasParcelaProgramaRiego = 1;
