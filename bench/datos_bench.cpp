@@ -89,6 +89,30 @@ void SinSelecciones(Modelo& m)
         e->Seleccion = 0;
 }
 
+void UnMiembroPorApunte(Modelo& m)
+{
+    const int n = Tabla<Apunte>::MaxFilas;
+    const int apuntes = qMax(m.Apuntes.Num(), 1);
+    const int subcategorias = qMax(m.Subcategorias.Num(), 1);
+    const int destinatarios = qMax(m.Destinatarios.Num(), 1);
+    m.Apuntes.Redimensiona(n);
+    m.Subcategorias.Redimensiona(n);
+    m.Destinatarios.Redimensiona(n);
+    for (int k = 1; k <= n; ++k) {
+        Subcategoria& s = m.Subcategorias[k];
+        s = m.Subcategorias[(k - 1) % subcategorias + 1];
+        s.NombreSubcategoria += QStringLiteral(" %1").arg(k);
+        Destinatario& d = m.Destinatarios[k];
+        d = m.Destinatarios[(k - 1) % destinatarios + 1];
+        d.NombreDestinatario += QStringLiteral(" %1").arg(k);
+        Apunte& a = m.Apuntes[k];
+        a = m.Apuntes[(k - 1) % apuntes + 1];
+        a.CampañaApunte = qint16(m.CampañaActual);
+        a.SubcategoriaApunte = s.NombreSubcategoria;
+        a.DestinatarioApunte = d.NombreDestinatario;
+    }
+}
+
 void InformaCargaMedia(const char* momento)
 {
     QFile f(QStringLiteral("/proc/loadavg"));

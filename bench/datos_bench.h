@@ -28,6 +28,12 @@ std::unique_ptr<Modelo>& ModeloCompartido();
 // hub then covers every row of its table.
 void SinSelecciones(Modelo& m);
 
+// The book's summaries at the row limit: the book grown with copies of its
+// entries to 32767, all of the current campaign, the subcategories and the
+// recipients grown to 32767 names of their own, and entry k naming the k-th
+// of each, so that every summary by either has a line per entry.
+void UnMiembroPorApunte(Modelo& m);
+
 // Prints the machine's load average (1, 5 and 15 minutes) and when it was
 // read: a timing means little on a loaded machine.
 void InformaCargaMedia(const char* momento);

@@ -182,6 +182,30 @@ void ImprimeResumen(benchmark::State& estado)
 }
 BENCHMARK(ImprimeResumen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+// The summary by subcategories (range 6) or recipients (4), a line per
+// entry (UnMiembroPorApunte): the window's thread from the click on
+// "Imprimir" to the print dialog shown.
+void ResumenHastaDialogo(benchmark::State& estado)
+{
+    static const std::unique_ptr<Modelo> m = [] {
+        auto m = ModeloCargado();
+        UnMiembroPorApunte(*m);
+        m->SignoMoneda = QStringLiteral("€");
+        return m;
+    }();
+    FormResumen resumen(*m, nullptr);
+    resumen.setAttribute(Qt::WA_DeleteOnClose, false);
+    resumen.Carga();
+    resumen.show();
+    resumen.Resume(TipoResumen(estado.range(0)));
+    QApplication::processEvents();
+    UnaImpresoraBench impresora;
+    auto* imprimir = resumen.findChild<QAbstractButton*>(QStringLiteral("Imprimir"));
+    MideHastaDialogo(estado, [imprimir] { imprimir->click(); });
+    estado.counters["miembros"] = double(resumen.Mostrado().miembros.size());
+}
+BENCHMARK(ResumenHastaDialogo)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 // Both exports: the whole book's listing and the summary by recipients.
 void ExportaFiltros(benchmark::State& estado)
 {

@@ -161,6 +161,37 @@ void SalidaListado(benchmark::State& estado)
 }
 BENCHMARK(SalidaListado)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
+// The window's thread from a click to the first dialog shown: "Ver listado
+// definitivo" over every campaign up to the listing's window (range 0), and
+// the listing's expenses printed up to the print dialog (range 1).
+void HastaDialogoListado(benchmark::State& estado)
+{
+    Modelo& m = *ModeloHoja();
+    SalidasRetenidas salidas(m);
+    if (estado.range(0) == 0) {
+        FormGesGastosCultivos v(m);
+        v.show();
+        QApplication::processEvents();
+        auto* campaña = v.findChild<QComboBox*>(QStringLiteral("ComboCampaña"));
+        campaña->setCurrentIndex(0);
+        emit campaña->activated(0);
+        auto* ver = v.findChild<QAbstractButton*>(QStringLiteral("VerListado"));
+        MideHastaDialogo(estado, [ver] { ver->click(); });
+        return;
+    }
+    SeleccionCostes s;
+    s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
+    s.porcentaje = 25;
+    s.hoy = 50000;
+    FormGesGastosResumen v(m, RellenaHoja(m, s), s);
+    v.show();
+    QApplication::processEvents();
+    auto* imprimir = v.findChild<QAbstractButton*>(QStringLiteral("ImprimirGastos"));
+    MideHastaDialogo(estado, [imprimir] { imprimir->click(); });
+    estado.counters["lineas"] = int(v.Gastos().lineas.size());
+}
+BENCHMARK(HastaDialogoListado)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)

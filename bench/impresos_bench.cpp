@@ -200,6 +200,31 @@ BENCHMARK(ImprimeListado)
     ->UseManualTime()
     ->Iterations(1);
 
+// The book's summaries by subcategories (range 1) and by recipients (5)
+// over every campaign, a line per entry (UnMiembroPorApunte): the window's
+// thread from the printout asked for to the wait for its progress dialog.
+void ResumenLibroHastaDialogo(benchmark::State& estado)
+{
+    static const std::unique_ptr<Modelo> limite = [] {
+        auto m = ModeloCargado();
+        UnMiembroPorApunte(*m);
+        return m;
+    }();
+    Modelo& m = *limite;
+    const auto clase = ClaseResumen(estado.range(0));
+    UnaImpresoraBench impresora;
+    PaginasContadas contadas;
+    m.EdicionApunte.Imprimiendo = -1;
+    // The printer the book listing's dialog chose, as before a summary.
+    AceptaDialogoImpresion();
+    PideImpresion(nullptr, m);
+    MideHastaDialogo(estado, [&] { ImprimeResumen(nullptr, m, clase, 0); });
+    m.EdicionApunte.Imprimiendo = 0;
+    estado.counters["filas"] = double(ResumeLibro(m, clase, 0).filas.size());
+    estado.counters["apuntes"] = m.Apuntes.Num();
+}
+BENCHMARK(ResumenLibroHastaDialogo)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)

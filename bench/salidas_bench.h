@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -115,4 +117,41 @@ void MideImpresion(benchmark::State& estado, Imprime imprime)
     PaginasContadas contadas;
     MideSalidas(estado, true, imprime);
     estado.counters["paginas"] = contadas.paginas;
+}
+
+// Each iteration times how long `clic` keeps the window's thread from its
+// events, what the user waits for before the first dialog shows: from the
+// click until they are handled again, in the loop of the first dialog it
+// opens (the print dialog, a window shown modally, the wait before the
+// progress dialog) with that dialog drawn, or after the click returns.
+// Every modal dialog that then opens is cancelled, untimed, so that
+// nothing is printed.
+template <class Clic>
+void MideHastaDialogo(benchmark::State& estado, Clic clic)
+{
+    for (auto _ : estado) {
+        QElapsedTimer reloj;
+        double ocupado = -1;
+        QTimer cancela;
+        QObject::connect(&cancela, &QTimer::timeout, &cancela, [] {
+            if (auto* progreso = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+                progreso->cancel();
+            else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        QTimer::singleShot(0, &cancela, [&] {
+            // The dialog drawn first: the window shown whole.
+            if (QWidget* d = QApplication::activeModalWidget())
+                d->repaint();
+            ocupado = SegundosReloj(reloj);
+            cancela.start(5);
+        });
+        reloj.start();
+        clic();
+        if (ocupado < 0)
+            ocupado = SegundosReloj(reloj);
+        estado.SetIterationTime(ocupado);
+        cancela.stop();
+        QApplication::processEvents();
+    }
 }
