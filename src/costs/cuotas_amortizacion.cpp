@@ -121,11 +121,23 @@ RangoCuotas CuotasDebidasDe(const Amortizacion& a, const PeriodoCuotas& periodo,
 
 CuotaDebida CuotaDe(const Amortizacion& a, int k)
 {
+    CuotaDebida d;
+    RecorreCuotas(a, k, 1, [&d](const CuotaDebida& c) { d = c; });
+    return d;
+}
+
+void RecorreCuotas(const Amortizacion& a, int primera, int cuantas,
+                   const std::function<void(const CuotaDebida&)>& cuota)
+{
+    if (cuantas < 1)
+        return;
     const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
-    const QDate fecha = FechaCuota(FechaDeDiaOle(a.FechaInicioAmortizacion), a.PeriodoAmortizacion, k);
-    const float importe = k == n - 1 ? ImporteCuota(a, k)
-                                     : CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
-    return {k, DiaOle(fecha), importe};
+    const QDate inicio = FechaDeDiaOle(a.FechaInicioAmortizacion);
+    const float ordinaria = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
+    for (int k = primera; k < primera + cuantas; ++k) {
+        const QDate fecha = FechaCuota(inicio, a.PeriodoAmortizacion, k);
+        cuota({k, DiaOle(fecha), k == n - 1 ? ImporteCuota(a, k) : ordinaria});
+    }
 }
 
 std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy)
@@ -133,7 +145,6 @@ std::vector<CuotaDebida> CuotasDebidas(const Amortizacion& a, const PeriodoCuota
     const RangoCuotas r = CuotasDebidasDe(a, periodo, hoy);
     std::vector<CuotaDebida> cuotas;
     cuotas.reserve(size_t(r.cuantas));
-    for (int k = r.primera; k < r.primera + r.cuantas; ++k)
-        cuotas.push_back(CuotaDe(a, k));
+    RecorreCuotas(a, r.primera, r.cuantas, [&cuotas](const CuotaDebida& c) { cuotas.push_back(c); });
     return cuotas;
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 struct Amortizacion;
@@ -63,6 +64,12 @@ struct RangoCuotas {
 RangoCuotas CuotasDebidasDe(const Amortizacion& a, const PeriodoCuotas& periodo, double hoy);
 // Instalment k of `a` (within its number): its date and amount.
 CuotaDebida CuotaDe(const Amortizacion& a, int k);
+// Instalments k = primera … primera + cuantas − 1 of `a` in order, each as
+// CuotaDe gives it, handed to `cuota`: the start date, the number and the
+// ordinary instalment are worked out once for the run, not for each of its
+// hundreds.
+void RecorreCuotas(const Amortizacion& a, int primera, int cuantas,
+                   const std::function<void(const CuotaDebida&)>& cuota);
 
 // The instalments of `a` within `periodo` that fall on or before `hoy`, in
 // date order, as CuotasDebidasDe finds them.

@@ -97,6 +97,12 @@ void FilasCuaderno(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, co
     }
 }
 
+// An instalment as a row: Nº counts on from the book's last entry; no mark.
+LineaHoja LineaCuota(const Amortizacion& a, int numeroCuotas, const CuotaDebida& d)
+{
+    return {numeroCuotas + d.k, d.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion, -d.importe, 0};
+}
+
 } // namespace
 
 LineaHoja ListaCostes::Fila(const Modelo& m, int r) const
@@ -109,8 +115,21 @@ LineaHoja ListaCostes::Fila(const Modelo& m, int r) const
     if (j < 1 || c == cuotas.end() || c->amortizacion > m.Amortizaciones.Num())
         return {};
     const Amortizacion& a = m.Amortizaciones[c->amortizacion];
-    const CuotaDebida d = CuotaDe(a, c->primera + j - (c->hasta - c->cuantas) - 1);
-    return {numeroCuotas + d.k, d.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion, -d.importe, 0};
+    return LineaCuota(a, numeroCuotas, CuotaDe(a, c->primera + j - (c->hasta - c->cuantas) - 1));
+}
+
+void ListaCostes::FilasCuotas(const Modelo& m, const std::function<void(LineaHoja&&)>& fila) const
+{
+    for (const CuotasLista& c : cuotas) {
+        if (c.amortizacion > m.Amortizaciones.Num()) {
+            // An investment gone since the fill: blank rows, as Fila gives.
+            for (int j = 0; j < c.cuantas; ++j)
+                fila({});
+            continue;
+        }
+        const Amortizacion& a = m.Amortizaciones[c.amortizacion];
+        RecorreCuotas(a, c.primera, c.cuantas, [&](const CuotaDebida& d) { fila(LineaCuota(a, numeroCuotas, d)); });
+    }
 }
 
 Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista)
@@ -239,21 +258,30 @@ TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)
 
 std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, float porcentaje, double* total)
 {
+    // Every row but those struck out is a line: at the row limits over
+    // every campaign some 700 000, which a growing vector would copy about
+    // twice over.
+    size_t filas = 0;
+    for (const ListaCostes& l : h.listas)
+        filas += size_t(l.NumFilas());
     std::vector<LineaListado> lineas;
+    lineas.reserve(filas);
     double suma = 0;
     for (size_t k = 0; k < h.listas.size(); ++k) {
         const ListaHoja lista = ListaHoja(k);
         // Only the general expenses are shared out by surface.
         const float parte = lista == ListaHoja::Generales ? porcentaje / 100 : 1.0f;
-        const ListaCostes& filas = h.listas[k];
-        for (int r = 1; r <= filas.NumFilas(); ++r) {
-            const LineaHoja l = filas.Fila(m, r);
+        const auto añade = [&](LineaHoja&& l) {
             if (Excluida(m, lista, l))
-                continue;
+                return;
             const float importe = l.importe * parte;
-            lineas.push_back({int(lineas.size()) + 1, l.fecha, l.concepto, l.categoria, l.finca, importe});
+            lineas.push_back({int(lineas.size()) + 1, l.fecha, std::move(l.concepto), std::move(l.categoria),
+                              std::move(l.finca), importe});
             suma -= double(importe);
-        }
+        };
+        for (const LineaHoja& l : h.listas[k].filas)
+            añade(LineaHoja(l));
+        h.listas[k].FilasCuotas(m, añade);
     }
     if (total)
         *total = suma;

@@ -17,6 +17,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 template <class T>
@@ -62,6 +63,10 @@ struct ListaCostes {
     // Row r (1 … NumFilas) as the list shows it, over the tables it was
     // filled from.
     LineaHoja Fila(const Modelo& m, int r) const;
+    // The instalment rows in order, each as Fila gives it, handed to `fila`:
+    // a walk over hundreds of thousands without finding each one's
+    // investment again.
+    void FilasCuotas(const Modelo& m, const std::function<void(LineaHoja&&)>& fila) const;
 };
 
 // What the sheet is drawn up for.

@@ -12,6 +12,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -507,6 +508,74 @@ TEST_F(HojaCostesTest, ListadoDeGastosEIngresos)
     EXPECT_FLOAT_EQ(ingresos[0].importe, 1000);
     EXPECT_FLOAT_EQ(total, 1000);
     EXPECT_EQ(CuentaIngresos(m, QStringLiteral("Olivo")), 3);
+}
+
+// The listing walks each list's instalments in one run: its lines are the
+// rows the sheet shows one by one, the struck ones left out, the general
+// ones weighted by the share, numbered on across the lists; a last
+// instalment that is what is left of the value, and the blank rows of an
+// investment gone since the sheet was filled, come out as the sheet shows
+// them.
+TEST_F(HojaCostesTest, ElListadoSonLasFilasDeLaHoja)
+{
+    s.filtro = 0;
+    s.porcentaje = 37.5f;
+    s.hoy = Dia(2030, 1, 1);
+    Apunte_(100, "Explotación", -1);
+    const int tachado = Apunte_(80, "Olivo");
+    Apunte_(60, "Olivo");
+    const Amortizacion inversiones[] = {
+        Inversion(1000, 2.5f, 1, Dia(2023, 5, 31)),
+        Inversion(1234.56f, 2.55f, 2, Dia(2024, 1, 31), 0, QStringLiteral("Olivo")),
+        Inversion(900, 10, 2, Dia(2025, 8, 31)),
+        Inversion(500, 5, 1, Dia(2024, 2, 1), 0, QStringLiteral("Olivo")),   // gone after the fill
+    };
+    for (const Amortizacion& a : inversiones) {
+        m.Amortizaciones.Crece();
+        m.Amortizaciones.Ultima() = a;
+    }
+    Marca(ListaHoja::Comunes, tachado);
+    const HojaCostes h = RellenaHoja(m, s);
+    m.Amortizaciones.Redimensiona(3);
+
+    std::vector<LineaListado> esperadas;
+    double suma = 0;
+    for (const ListaHoja lista : {ListaHoja::Generales, ListaHoja::Comunes, ListaHoja::Operaciones}) {
+        const float parte = lista == ListaHoja::Generales ? s.porcentaje / 100 : 1.0f;
+        const ListaCostes& l = h.Lista(lista);
+        for (int r = 1; r <= l.NumFilas(); ++r) {
+            const LineaHoja f = l.Fila(m, r);
+            if (Excluida(m, lista, f))
+                continue;
+            esperadas.push_back(
+                {int(esperadas.size()) + 1, f.fecha, f.concepto, f.categoria, f.finca, f.importe * parte});
+            suma -= double(f.importe * parte);
+        }
+    }
+    ASSERT_GT(h.Lista(ListaHoja::Generales).NumFilas(), 40);
+    ASSERT_EQ(h.Lista(ListaHoja::Comunes).NumFilas(), 2 + 31 + 5);
+
+    double total = 0;
+    const std::vector<LineaListado> lineas = ListadoGastos(m, h, s.porcentaje, &total);
+    ASSERT_EQ(lineas.size(), esperadas.size());
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lineas[i].numero, esperadas[i].numero);
+        EXPECT_EQ(lineas[i].fecha, esperadas[i].fecha);
+        EXPECT_EQ(lineas[i].concepto, esperadas[i].concepto);
+        EXPECT_EQ(lineas[i].categoria, esperadas[i].categoria);
+        EXPECT_EQ(lineas[i].finca, esperadas[i].finca);
+        EXPECT_EQ(lineas[i].importe, esperadas[i].importe);
+    }
+    EXPECT_EQ(total, suma);
+    // What is left of the value, the last of the 31 monthly instalments.
+    const Amortizacion mensual = Inversion(1234.56f, 2.55f, 2, Dia(2024, 1, 31));
+    ASSERT_NE(ImporteCuota(mensual, 30), ImporteCuota(mensual, 29));
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
+                            [&](const LineaListado& l) { return l.importe == -ImporteCuota(mensual, 30); }),
+              1);
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaListado& l) { return l.concepto.isEmpty(); }),
+              5);
 }
 
 } // namespace prueba_hoja_costes_test
