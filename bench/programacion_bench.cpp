@@ -8,7 +8,8 @@
 // the two programme windows opened, a place picked, a save after one
 // change and the leave, each against the plain read or write of the same
 // bytes timed in the same iteration, so that the ratio means something on a
-// loaded machine. The file read back and written again must give the same
+// loaded machine; and the rewrite of the file when the holding's editors add
+// or remove a sector or a farm. The file read back and written again must give the same
 // bytes: a benchmark that finds otherwise fails.
 
 #include "base/fichero.h"
@@ -21,6 +22,7 @@
 #include "work/form_programacion_abonado.h"
 #include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
+#include "work/work.h"
 
 #include <benchmark/benchmark.h>
 
@@ -305,6 +307,80 @@ void LimiteGraba(benchmark::State& estado)
     BorraProgramacion(m);
 }
 BENCHMARK(LimiteGraba)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The holding editors' step: a sector or a farm (range 0: 0 a sector, 1 a
+// farm) added as the last place, then removed again, each rewriting the
+// programmes as the plot and farm editors do once the table is stored,
+// against the atomic write of the same bytes. The last place goes first,
+// untimed, so that the file it leaves is the one each removal comes back
+// to: checked byte for byte.
+void LimiteLugar(benchmark::State& estado)
+{
+    ProgramaLimite* const preparado = Preparado(estado);
+    if (!preparado)
+        return;
+    ProgramaLimite& l = *preparado;
+    Modelo& m = *l.m;
+    const bool finca = estado.range(0) == 1;
+    const auto quita = [&] {
+        if (finca) {
+            const int n = m.Fincas.Num();
+            m.Fincas.Borra(n);
+            ProgramacionFincaEliminada(m, n);
+        } else {
+            const int n = m.Parcelas.Num();
+            m.Parcelas.Borra(n);
+            ProgramacionParcelaEliminada(m, n);
+        }
+    };
+    const auto añade = [&] {
+        if (finca) {
+            m.Fincas.Crece();
+            ProgramacionFincaAñadida(m);
+        } else {
+            m.Parcelas.Crece();
+            ProgramacionParcelaAñadida(m);
+        }
+    };
+    const Parcela ultimaParcela = m.Parcelas[m.Parcelas.Num()];
+    const Finca ultimaFinca = m.Fincas[m.Fincas.Num()];
+    quita();
+    QByteArray sinUltimo;
+    LeeFicheroEntero(l.ruta, sinUltimo);
+    if (sinUltimo.size() >= l.bytes.size()) {
+        estado.SkipWithError("the programme file did not follow the place removed");
+        return;
+    }
+    Comparacion c;
+    double añadir = 0;
+    for (auto _ : estado) {
+        c.brutoAtomico += EscrituraBrutaAtomica(l);
+        QElapsedTimer reloj;
+        reloj.start();
+        añade();
+        añadir += SegundosReloj(reloj);
+        c.Vuelta(estado, quita);
+    }
+    QByteArray despues;
+    LeeFicheroEntero(l.ruta, despues);
+    if (despues != sinUltimo)
+        estado.SkipWithError("the programme file after adding and removing the place differs");
+    c.Informa(estado, l);
+    estado.counters["anade_ms"] = 1000 * añadir / qMax(1, c.vueltas);
+    estado.counters["quita_ms"] = 1000 * c.paso / qMax(1, c.vueltas);
+    estado.SetLabel(finca ? "finca" : "sector");
+    // The model and the file as they were, for the benchmarks that follow.
+    if (finca) {
+        m.Fincas.Crece();
+        m.Fincas[m.Fincas.Num()] = ultimaFinca;
+    } else {
+        m.Parcelas.Crece();
+        m.Parcelas[m.Parcelas.Num()] = ultimaParcela;
+    }
+    QString error;
+    EscribeFicheroAtomico(l.ruta, l.bytes, &error);
+}
+BENCHMARK(LimiteLugar)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Range 0: 0 the irrigation programme, 1 the fertiliser programme, opened
 // on the last sector.

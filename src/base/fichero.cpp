@@ -107,7 +107,7 @@ void LeeRestoFichero(QFile& f, QByteArray& datos)
     datos.resize(leidos);
 }
 
-FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
+FicheroAtomico::FicheroAtomico(const QString& ruta, bool enDosPasos) : ruta_(ruta)
 {
     // The system would take the path only up to the NUL: another file.
     if (ruta.contains(QChar(0))) {
@@ -122,9 +122,9 @@ FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
     // saved under a name beside the link and renamed over the link itself
     // (a save through the link would write wherever it points, outside the
     // program's folders).
-    if (QFileInfo(ruta).isSymLink())
-        sobreEnlace_ = NombreTemporalJunto(ruta);
-    fichero_ = std::make_unique<QSaveFile>(sobreEnlace_.isEmpty() ? ruta : sobreEnlace_);
+    if (enDosPasos || QFileInfo(ruta).isSymLink())
+        aparte_ = NombreTemporalJunto(ruta);
+    fichero_ = std::make_unique<QSaveFile>(aparte_.isEmpty() ? ruta : aparte_);
     bien_ = fichero_->open(QIODevice::WriteOnly);
 }
 
@@ -132,6 +132,8 @@ FicheroAtomico::~FicheroAtomico()
 {
     if (fichero_ && fichero_->isOpen())
         fichero_->cancelWriting();
+    if (preparado_ && !colocado_ && !aparte_.isEmpty())
+        QFile::remove(aparte_);
 }
 
 bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
@@ -146,7 +148,7 @@ bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
     return bien_;
 }
 
-bool FicheroAtomico::Termina(QString* error)
+bool FicheroAtomico::Prepara(QString* error)
 {
     if (!rechazo_.isEmpty()) {
         if (error)
@@ -154,7 +156,7 @@ bool FicheroAtomico::Termina(QString* error)
         return false;
     }
     if (!fichero_) {
-        ficherosEnMemoria->insert(ruta_, enMemoria_);
+        preparado_ = true;
         return true;
     }
     // The buffer is flushed and checked here: commit() renames the temporary
@@ -168,14 +170,32 @@ bool FicheroAtomico::Termina(QString* error)
         fichero_->cancelWriting();
         return false;
     }
-    if (sobreEnlace_.isEmpty()) {
+    preparado_ = true;
+    return true;
+}
+
+bool FicheroAtomico::Coloca(QString* error)
+{
+    if (!preparado_ || colocado_)
+        return false;
+    colocado_ = true;
+    if (!fichero_) {
+        ficherosEnMemoria->insert(ruta_, enMemoria_);
+        return true;
+    }
+    if (aparte_.isEmpty()) {
         SincronizaCarpetaDe(ruta_);
         return true;
     }
-    if (ReemplazaFichero(sobreEnlace_, ruta_, error))
+    if (ReemplazaFichero(aparte_, ruta_, error))
         return true;
-    QFile::remove(sobreEnlace_);
+    QFile::remove(aparte_);
     return false;
+}
+
+bool FicheroAtomico::Termina(QString* error)
+{
+    return Prepara(error) && Coloca(error);
 }
 
 bool EscribeFicheroAtomico(const QString& ruta, const QByteArray& datos, QString* error)

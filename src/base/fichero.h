@@ -49,23 +49,35 @@ bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* err
 // old file is then untouched). A path with a NUL in it is refused. A path
 // that is a symbolic link is replaced by a regular file; what it pointed to
 // is not touched.
+//
+// A file that is to replace the old one only once another file is stored is
+// made `enDosPasos` and ended in two steps instead of Termina: Prepara writes
+// and synchronises its bytes under a name beside it, the old file untouched,
+// and Coloca renames them over the old one. Bytes prepared and never placed
+// are removed with the object.
 class FicheroAtomico {
 public:
-    explicit FicheroAtomico(const QString& ruta);
+    explicit FicheroAtomico(const QString& ruta, bool enDosPasos = false);
     ~FicheroAtomico();
     FicheroAtomico(const FicheroAtomico&) = delete;
     FicheroAtomico& operator=(const FicheroAtomico&) = delete;
 
     bool Escribe(const char* datos, qsizetype n);
     bool Termina(QString* error);
+    bool Prepara(QString* error);
+    bool Coloca(QString* error);
 
 private:
     QString ruta_;
     std::unique_ptr<QSaveFile> fichero_;   // none for the in-memory files
     QByteArray enMemoria_;
-    QString rechazo_;       // why the path itself is refused
-    QString sobreEnlace_;   // the name written first when the path is a link
+    QString rechazo_;   // why the path itself is refused
+    // The name written first, then renamed over the path: when the path is
+    // a link, or the file is written in two steps.
+    QString aparte_;
     bool bien_ = true;
+    bool preparado_ = false;
+    bool colocado_ = false;
 };
 
 // From here on every file is read from and written to `ficheros` (path to

@@ -13,6 +13,7 @@
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 #include "work/work.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -391,8 +394,12 @@ void FormGesFinca::EliminarTodo()
         return;
     // A new farm not yet accepted has no place in the programmes' files.
     const int guardadas = m_.Fincas.Num() - (Fila() && EsNueva() ? 1 : 0);
+    // The programmes let go of the farms first, apart: a cancel of that long
+    // write leaves the farms and every file as they were.
+    ProgramacionRehecha programas(m_, CambioLugares::FincasQuitadas(m_, guardadas));
+    if (!programas.PreparaConProgreso(this))
+        return;
     m_.Fincas.Limpia();
-    ProgramacionFincasVaciadas(m_, guardadas);
     ed_.Seleccion = 0;
     // The edited row went with the others: the editor has nothing left to
     // keep or restore, and Aceptar and Cancelar only close it.
@@ -406,8 +413,10 @@ void FormGesFinca::EliminarTodo()
     });
     ApagaEdicion();
     PreparaRutaExplotacion(m_);
-    // The two irrigation prices stay in the file.
-    GrabaFicheroFincas(m_);
+    // The two irrigation prices stay in the file. The programmes follow
+    // the farms only once their file holds the change.
+    if (GrabaFicheroFincas(m_))
+        programas.Coloca();
 }
 
 void FormGesFinca::ApagaEdicion()
@@ -437,10 +446,19 @@ void FormGesFinca::Graba()
     const int h = m_.ExplotacionActual;
     f.ExplotacionFinca = h >= 1 && h <= m_.NumExplotaciones() ? m_.Explotaciones[h].NombreExplotacion : QString();
     PreparaRutaExplotacion(m_);
-    // The programmes make room for a farm only once its file holds it: a
-    // farm that stays unwritten must not shift them.
-    if (GrabaFicheroFincas(m_) && EsNueva())
-        ProgramacionFincaAñadida(m_);
+    // The programmes make room for a new farm first, apart, and take it
+    // only once its file holds it: a farm that stays unwritten, or whose
+    // long write of the programmes the user cancels, shifts nothing.
+    std::optional<ProgramacionRehecha> programas;
+    if (EsNueva()) {
+        programas.emplace(m_, CambioLugares::FincaNueva(m_));
+        if (!programas->PreparaConProgreso(this)) {
+            GrabacionDetenida();
+            return;
+        }
+    }
+    if (GrabaFicheroFincas(m_) && programas)
+        programas->Coloca();
 }
 
 // The farm list of the caller the number names; the book and the invoices

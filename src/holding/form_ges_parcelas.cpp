@@ -14,6 +14,7 @@
 #include "ventanas/servicios.h"
 #include "ventanas/ventanas.h"
 #include "work/work.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 const QStringList FormGesParcelas::Protecciones = {
     QStringLiteral("Aire libre"), QStringLiteral("Invernadero"), QStringLiteral("Umbráculo"),
@@ -332,17 +335,27 @@ void FormGesParcelas::Graba()
         // are written as they stand.
         QuitaFilaNueva();
         SueltaFila();
-    } else if (superficieDejada_) {
-        LlevaSuperficieAlPlan();
     }
+    // The programmes make room for a new plot first, apart: a cancel of
+    // that long write leaves every table and file as it was.
+    std::optional<ProgramacionRehecha> programas;
+    if (Fila() && EsNueva()) {
+        programas.emplace(m_, CambioLugares::ParcelaNueva(m_));
+        if (!programas->PreparaConProgreso(this)) {
+            GrabacionDetenida();
+            return;
+        }
+    }
+    if (!sinRecintos_ && superficieDejada_)
+        LlevaSuperficieAlPlan();
     PreparaRutaCampaña(m_);
     // The template and the programmes follow the plots once their file holds
     // them: a plot that stays unwritten reaches neither.
     if (!GrabaFicheroParcelas(m_))
         return;
     CopiaParcelasAModelo(m_);
-    if (Fila() && EsNueva())
-        ProgramacionParcelaAñadida(m_);
+    if (programas)
+        programas->Coloca();
 }
 
 void FormGesParcelas::LlevaSuperficieAlPlan()

@@ -172,16 +172,18 @@ protected:
         return true;
     }
 
-    // The programmes of every campaign follow the farm only once its own
-    // deletion is stored.
+    // The programmes of every campaign are written without the farm first,
+    // apart, and take its place only once its own deletion is stored: a
+    // cancel of that long write leaves the farm and every file as they were.
     void EliminaRegistro(int fila) override
     {
-        if (!EliminaYGraba(fila))
+        ProgramacionRehecha programas(m_, CambioLugares::FincaQuitada(m_, fila));
+        if (!programas.PreparaConProgreso(ventana_) || !EliminaYGraba(fila))
             return;
         GrabaDependientes(QStringLiteral("La finca se ha eliminado, pero no se ha podido grabar la programación "
                                          "semanal sin ella: los programas de las fincas pueden haber quedado "
                                          "descolocados."),
-                          [&] { ProgramacionFincaEliminada(m_, fila); });
+                          [&] { programas.Coloca(); });
     }
 };
 

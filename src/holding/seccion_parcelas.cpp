@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <vector>
+
 namespace {
 
 // A Single in the system's own number format, as the list shows areas and
@@ -229,18 +231,19 @@ protected:
         return !EnCultivos(nombre) || Dialogo::Confirma(ventana_, kEnCultivo);
     }
 
-    // The plot's own file first: only once its deletion is stored do the
-    // programmes, the farms and the crop plan let go of it, so that a plot
-    // put back leaves every other file and table as it was. The programmes
-    // follow the plot before any farm goes, so that each rewrite finds the
-    // file laid out as the one before left it.
+    // The programmes are written first, apart, without the plot and the
+    // farms it leaves without members; then the plot's own file: only once
+    // its deletion is stored do the programmes, the farms and the crop plan
+    // let go of it, so that a plot put back, or a cancel of the long write
+    // of the programmes, leaves every other file and table as it was.
     void EliminaRegistro(int fila) override
     {
         const QString nombre = m_.Parcelas[fila].NombreParcela;
-        if (!EliminaYGraba(fila))
+        ProgramacionRehecha programas(m_, CambioLugares::ParcelaQuitada(m_, fila, FincasQueVacia(nombre)));
+        if (!programas.PreparaConProgreso(ventana_) || !EliminaYGraba(fila))
             return;
         GrabaDependientes(kDependientesParcela, [&] {
-            ProgramacionParcelaEliminada(m_, fila);
+            programas.Coloca();
             if (EnFincas(nombre))
                 QuitaDeFincas(nombre);
             if (EnCultivos(nombre))
@@ -255,6 +258,18 @@ private:
             if (MiembroFinca(f, nombre) > 0)
                 return true;
         return false;
+    }
+
+    // The farms whose only member is the plot: they go with it.
+    std::vector<int> FincasQueVacia(const QString& nombre) const
+    {
+        std::vector<int> fincas;
+        for (int i = 1; i <= m_.NumFincas(); ++i) {
+            const Finca& f = m_.Fincas[i];
+            if (MiembroFinca(f, nombre) > 0 && qBound(0, int(f.NumParcelasFinca), Finca::MaxParcelas) == 1)
+                fincas.push_back(i);
+        }
+        return fincas;
     }
 
     bool EnCultivos(const QString& nombre) const
@@ -279,9 +294,9 @@ private:
                 f.ParcelasFinca[size_t(k)] = f.ParcelasFinca[size_t(k + 1)];
             f.ParcelasFinca[size_t(n)] = ParcelaFinca{};
             f.NumParcelasFinca = qint16(n - 1);
+            // The programmes let go of it with the plot (FincasQueVacia).
             if (f.NumParcelasFinca == 0) {
                 m_.Fincas.Borra(i);
-                ProgramacionFincaEliminada(m_, i);
                 continue;
             }
             // In double precision, as every sum of areas.

@@ -158,11 +158,13 @@ void EditorRegistro::Acepta()
         if (!Comprueba())
             return;
         // A file that was not written keeps the editor open with what the
-        // user typed (the writer has said why): Accept may be tried again,
-        // and Cancel settles the row as always.
+        // user typed (the writer has said why), and so does a write the
+        // user stopped: Accept may be tried again, and Cancel settles the
+        // row as always.
         const int fallos = NumFallosGrabacion();
+        detenida_ = false;
         Graba();
-        if (NumFallosGrabacion() != fallos)
+        if (NumFallosGrabacion() != fallos || detenida_)
             return;
         ed_.Modificado = 0;
         AlGrabar();

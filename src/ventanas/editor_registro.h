@@ -178,6 +178,10 @@ protected:
     virtual bool Comprueba() { return true; }
     // Writes the row's file(s).
     virtual void Graba() = 0;
+    // Said by Graba when the user stopped a long write before anything was
+    // stored: the editor stays open with what was typed, as after a failed
+    // write, and nothing more is said.
+    void GrabacionDetenida() { detenida_ = true; }
     // After a changed row was written: refill the caller's list.
     virtual void AlGrabar() {}
     // When the editor closes either way, after the flags were cleared.
@@ -198,6 +202,7 @@ private:
     bool nueva_ = false;
     bool copia_ = false;
     bool cerrado_ = false;
+    bool detenida_ = false;
     bool soloVista_ = false;
     int rellenando_ = 0;
     std::vector<std::function<void()>> mostrar_;

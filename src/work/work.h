@@ -2,8 +2,12 @@
 // What the rest of the program uses of the work reports and their lists of
 // operations.
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+class QString;
 class QWidget;
 struct Modelo;
 
@@ -37,12 +41,68 @@ void AbreProgramacionAbonado(Modelo& m, bool finca, int fila, QWidget* padre);
 void AbreImprimirPartes(QWidget* padre, Modelo& m);
 
 // "Programacion " holds no counts: its programmes belong to their places by
-// row number. These keep the files in step when a place is added (always as
-// the last row) or removed, once the table in memory has changed: a sector
-// of the current campaign rewrites that campaign's file; a farm of the
-// holding rewrites every campaign's file of the holding, each laid out by
-// its own campaign's sectors. A file that does not match the numbers before
-// the change is left as it is.
+// row number, so a place added (always as the last row) or removed
+// rewrites the files: a sector of the current campaign that campaign's
+// file; a farm of the holding every campaign's file of the holding, each
+// laid out by its own campaign's sectors. A file that does not match the
+// numbers before the change is left as it is.
+//
+// A change of places: the current campaign's sectors and the holding's
+// farms as stored before it, the rows each loses (numbered as before) and
+// the empty rows it gains after its last.
+struct CambioLugares {
+    int parcelas = 0;
+    int fincas = 0;
+    std::vector<int> parcelasQuitadas;
+    int parcelasAñadidas = 0;
+    std::vector<int> fincasQuitadas;
+    int fincasAñadidas = 0;
+
+    // A sector or a farm added, its row already the last in memory.
+    static CambioLugares ParcelaNueva(const Modelo& m);
+    static CambioLugares FincaNueva(const Modelo& m);
+    // Before the change: sector `fila` removed with the farms `fincas` it
+    // leaves without members; farm `fila` removed; the first `guardadas`
+    // farms removed (all those stored).
+    static CambioLugares ParcelaQuitada(const Modelo& m, int fila, std::vector<int> fincas);
+    static CambioLugares FincaQuitada(const Modelo& m, int fila);
+    static CambioLugares FincasQuitadas(const Modelo& m, int guardadas);
+};
+
+// The files a change of places rewrites, in two steps so that nothing is
+// stored before the long one ends: at the sectors' row limit a file is
+// hundreds of megabytes. Prepara writes each file anew beside the old one;
+// Coloca puts them in place once the table's own file holds the change.
+// Dropped before Coloca, they leave every file as it was.
+class ProgramacionRehecha {
+public:
+    ProgramacionRehecha(Modelo& m, const CambioLugares& cambio);
+    ~ProgramacionRehecha();
+    ProgramacionRehecha(const ProgramacionRehecha&) = delete;
+    ProgramacionRehecha& operator=(const ProgramacionRehecha&) = delete;
+
+    // Prepara on a thread of its own with the progress dialog "Guardando la
+    // programación..." over `padre` past a second: false when the user
+    // cancelled it, nothing then kept.
+    bool PreparaConProgreso(QWidget* padre);
+    // The same here, told of each `n` places of one week walked (stopped
+    // when `avance` gives false).
+    bool Prepara(const std::function<bool(int n)>& avance = {});
+    // Each file prepared put in place. A file that could not be written
+    // anew or put in place is told as any failed write (the old one stays
+    // whole): false then.
+    bool Coloca();
+
+private:
+    struct Fichero;
+    void Añade(const QString& ruta, int parcelas, bool conParcelas, const CambioLugares& cambio);
+
+    Modelo& m_;
+    std::vector<std::unique_ptr<Fichero>> ficheros_;
+};
+
+// The same without a dialog, once the table in memory has changed (its
+// file written or not): the change prepared and put in place at once.
 void ProgramacionParcelaAñadida(Modelo& m);
 void ProgramacionParcelaEliminada(Modelo& m, int fila);
 void ProgramacionFincaAñadida(Modelo& m);

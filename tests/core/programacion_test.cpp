@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace prueba_programacion_test {
 
@@ -507,6 +509,119 @@ TEST(Programacion, EscrituraQueFallaSeAvisa)
     EXPECT_FALSE(GrabaFicheroProgramacion(*e.m));
     ASSERT_EQ(e.errores.size(), 1);
     EXPECT_TRUE(e.errores[0].contains(QStringLiteral("Programacion ") + kSufijo));
+}
+
+namespace {
+
+// The bytes CambiaLugaresProgramacion gives for `ruta`, laid out for (P, F).
+LecturaProgramacion Cambia(const QString& ruta, int P, int F, const CambioFilasProgramacion& enParcelas,
+                           const CambioFilasProgramacion& enFincas, QByteArray& dados,
+                           const AvanceProgramacion& avance = {})
+{
+    dados.clear();
+    return CambiaLugaresProgramacion(
+        ruta, P, F, enParcelas, enFincas,
+        [&dados](const char* datos, qsizetype n) {
+            dados.append(datos, n);
+            return true;
+        },
+        avance);
+}
+
+} // namespace
+
+// A sector or farm added or removed: the file given again is, byte for
+// byte, the one the programmes with that row inserted or removed would
+// write, and the walk counts the steps it announced.
+TEST(Programacion, CambioDeLugaresComoElProgramaMovido)
+{
+    const int P = 70;
+    const int F = 66;
+    std::vector<int> todas(F);
+    std::iota(todas.begin(), todas.end(), 1);
+    const struct {
+        const char* caso;
+        CambioFilasProgramacion enParcelas;
+        CambioFilasProgramacion enFincas;
+    } casos[] = {
+        {"nada", {}, {}},
+        {"primer sector", {{1}, 0}, {}},
+        {"último sector", {{P}, 0}, {}},
+        {"un sector y las fincas que deja vacías", {{35}, 0}, {{1, 40, F}, 0}},
+        {"sector nuevo", {{}, 1}, {}},
+        {"finca nueva", {}, {{}, 1}},
+        {"todas las fincas", {}, {todas, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Entorno e;
+        ProgramasGrabados(e, P, F);
+        ASSERT_FALSE(HasFailure());
+        const CambioFilasProgramacion& enFincas = c.enFincas;
+        Modelo& m = *e.m;
+        for (auto k = c.enParcelas.quitadas.rbegin(); k != c.enParcelas.quitadas.rend(); ++k)
+            m.ProgramasParcelas.Borra(*k);
+        for (auto k = enFincas.quitadas.rbegin(); k != enFincas.quitadas.rend(); ++k)
+            m.ProgramasFincas.Borra(*k);
+        for (int k = 0; k < c.enParcelas.añadidas; ++k)
+            m.ProgramasParcelas.Crece();
+        for (int k = 0; k < enFincas.añadidas; ++k)
+            m.ProgramasFincas.Crece();
+        const QString movido = e.Ruta(QStringLiteral("movido"));
+        ASSERT_TRUE(GrabaProgramacionDe(m, movido, m.ProgramasParcelas.Num(), m.ProgramasFincas.Num(), m));
+
+        qint64 pasos = 0;
+        QByteArray dados;
+        EXPECT_EQ(Cambia(RutaProgramacion(e), P, F, c.enParcelas, enFincas, dados,
+                         [&](int n) {
+                             pasos += n;
+                             return true;
+                         }),
+                  LecturaProgramacion::Exacta);
+        EXPECT_TRUE(dados == LeeBytes(movido)) << dados.size() << " " << LeeBytes(movido).size();
+        EXPECT_EQ(pasos, PasosCambioProgramacion(P, F, c.enParcelas, enFincas));
+    }
+}
+
+// A file of other numbers, or one that would read as damaged, is not given
+// again (Desigual), nor a missing one (Falta); a walk stopped by its
+// progress or by a write that failed is Detenida. None of them changes the
+// file or tells anything.
+TEST(Programacion, CambioDeLugaresSoloSobreElFicheroExacto)
+{
+    const int P = 7;
+    const int F = 5;
+    Entorno e;
+    const QByteArray antes = ProgramasGrabados(e, P, F);
+    ASSERT_FALSE(HasFailure());
+    const QString ruta = RutaProgramacion(e);
+    const CambioFilasProgramacion quitaUno{{2}, 0};
+    QByteArray dados;
+    EXPECT_EQ(Cambia(ruta, P + 1, F, quitaUno, {}, dados), LecturaProgramacion::Desigual);
+    EXPECT_EQ(Cambia(ruta, P, F - 1, quitaUno, {}, dados), LecturaProgramacion::Desigual);
+    EXPECT_EQ(Cambia(e.Ruta(QStringLiteral("no está")), P, F, quitaUno, {}, dados), LecturaProgramacion::Falta);
+
+    int vistas = 0;
+    EXPECT_EQ(Cambia(ruta, P, F, quitaUno, {}, dados, [&](int) { return ++vistas < 3; }),
+              LecturaProgramacion::Detenida);
+    EXPECT_EQ(vistas, 3);
+    int escrituras = 0;
+    EXPECT_EQ(CambiaLugaresProgramacion(ruta, P, F, quitaUno, {}, [&](const char*, qsizetype) { return ++escrituras < 2; }),
+              LecturaProgramacion::Detenida);
+    EXPECT_EQ(escrituras, 2);
+
+    // A fertiliser count of sector 1, week 1, beyond the ten slots.
+    QByteArray dañado = antes;
+    Pon(dañado, 728 * (P + F), "0B 00");
+    EscribeBytes(ruta, dañado);
+    EXPECT_EQ(Cambia(ruta, P, F, quitaUno, {}, dados), LecturaProgramacion::Desigual);
+    // A byte left over.
+    EscribeBytes(ruta, antes + Hex("00"));
+    EXPECT_EQ(Cambia(ruta, P, F, quitaUno, {}, dados), LecturaProgramacion::Desigual);
+    EscribeBytes(ruta, antes);
+    EXPECT_EQ(Cambia(ruta, P, F, quitaUno, {}, dados), LecturaProgramacion::Exacta);
+    EXPECT_TRUE(LeeBytes(ruta) == antes);
+    EXPECT_TRUE(e.errores.isEmpty());
 }
 
 }  // namespace prueba_programacion_test

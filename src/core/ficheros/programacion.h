@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 struct Modelo;
 
@@ -114,10 +115,9 @@ void LeeFicheroProgramacion(Modelo& m);
 bool GrabaFicheroProgramacion(Modelo& m);
 
 // "Programacion " read and written for given numbers of sectors and farms,
-// into and from `d` rather than the model's tables: the programme windows,
-// and the rewrite of the file when a sector or farm is added or removed.
-// The file holds no counts, so a file laid out for other numbers would be
-// misread; the read keeps it only when the bytes are exactly the layout of
+// into and from `d` rather than the model's tables: the programme windows'
+// read. The file holds no counts, so a file laid out for other numbers
+// would be misread; the read keeps it only when the bytes are exactly the layout of
 // those numbers (Desigual otherwise, `d` then empty). A missing file is
 // Falta and leaves `d` empty.
 //
@@ -131,6 +131,28 @@ enum class LecturaProgramacion { Falta, Exacta, Desigual, Detenida };
 LecturaProgramacion LeeProgramacionExacta(Modelo& m, const QString& ruta, int parcelas, int fincas,
                                           DatosProgramacion& d, const AvanceProgramacion& avance = {});
 bool GrabaProgramacionDe(Modelo& m, const QString& ruta, int parcelas, int fincas, DatosProgramacion& d);
+
+// The places of one table a file is rewritten without (their rows before
+// the change, ascending) and the empty places added after its last.
+struct CambioFilasProgramacion {
+    std::vector<int> quitadas;
+    int añadidas = 0;
+};
+// "Programacion " at `ruta`, laid out for (parcelas, fincas), given again
+// through `escribe` laid out for the places after the change: the places
+// removed left out, the places added as empty programmes, and every other
+// byte as it was, never decoded. Exacta once all was given; Falta or
+// Desigual as LeeProgramacionExacta, and Detenida when `avance` or
+// `escribe` (false) stopped it: what was given is then of no use. Touches
+// no model, so that it may run away from the windows' thread; the walk
+// takes PasosProgramacion of the places walked (PasosCambioProgramacion).
+using SalidaBytes = std::function<bool(const char* datos, qsizetype n)>;
+LecturaProgramacion CambiaLugaresProgramacion(const QString& ruta, int parcelas, int fincas,
+                                              const CambioFilasProgramacion& enParcelas,
+                                              const CambioFilasProgramacion& enFincas, const SalidaBytes& escribe,
+                                              const AvanceProgramacion& avance = {});
+qint64 PasosCambioProgramacion(int parcelas, int fincas, const CambioFilasProgramacion& enParcelas,
+                               const CambioFilasProgramacion& enFincas);
 // GrabaFicheroProgramacion telling nothing (EscribeFicheroItems): false
 // with `error` empty when `avance` stopped it, the file stored before then
 // whole; false with the reason in `error` when the file was not written.
