@@ -110,4 +110,29 @@ TEST(FicheroAtomico, ElArranqueBorraLosTemporalesAbandonados)
     EXPECT_EQ(LeeBytes(destino), "ajeno");
 }
 
+// A file written in two steps leaves the old one whole until it is put in
+// place: prepared and dropped, only the old file stays; prepared and put in
+// place, it replaces the old one with nothing beside it.
+TEST(FicheroAtomico, EnDosPasosNadaCambiaHastaColocarlo)
+{
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("Programacion X.Cam"));
+    ASSERT_TRUE(EscribeFicheroAtomico(ruta, "antes", nullptr));
+    for (const bool coloca : {false, true}) {
+        SCOPED_TRACE(coloca);
+        {
+            FicheroAtomico f(ruta, true);
+            ASSERT_TRUE(f.Escribe("despues", 7));
+            QString error;
+            ASSERT_TRUE(f.Prepara(&error)) << error.toStdString();
+            EXPECT_EQ(LeeBytes(ruta), "antes");
+            EXPECT_EQ(Nombres(d.path()).size(), 2);
+            if (coloca)
+                EXPECT_TRUE(f.Coloca(&error)) << error.toStdString();
+        }
+        EXPECT_EQ(LeeBytes(ruta), coloca ? "despues" : "antes");
+        EXPECT_EQ(Nombres(d.path()), QStringList{QStringLiteral("Programacion X.Cam")});
+    }
+}
+
 }  // namespace prueba_fichero_atomico_test
