@@ -139,19 +139,27 @@ void ActivaHoja(benchmark::State& estado)
 }
 BENCHMARK(ActivaHoja)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The expense listing of the sheet's first crop, shown.
+std::unique_ptr<FormGesGastosResumen> ListadoMostrado(Modelo& m)
+{
+    SeleccionCostes s;
+    s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
+    s.porcentaje = 25;
+    s.hoy = 50000;
+    auto v = std::make_unique<FormGesGastosResumen>(m, RellenaHoja(m, s), s);
+    v->show();
+    QApplication::processEvents();
+    return v;
+}
+
 // The expense listing over every campaign exported (range 0) and printed
 // (range 1), the print dialog answered as soon as it shows.
 void SalidaListado(benchmark::State& estado)
 {
     Modelo& m = *ModeloHoja();
     SalidasRetenidas salidas(m);
-    SeleccionCostes s;
-    s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
-    s.porcentaje = 25;
-    s.hoy = 50000;
-    FormGesGastosResumen v(m, RellenaHoja(m, s), s);
-    v.show();
-    QApplication::processEvents();
+    const auto listado = ListadoMostrado(m);
+    FormGesGastosResumen& v = *listado;
     const bool imprime = estado.range(0) == 1;
     auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirGastos")
                                                         : QStringLiteral("ExportarGastos"));
@@ -179,13 +187,8 @@ void HastaDialogoListado(benchmark::State& estado)
         MideHastaDialogo(estado, [ver] { ver->click(); });
         return;
     }
-    SeleccionCostes s;
-    s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
-    s.porcentaje = 25;
-    s.hoy = 50000;
-    FormGesGastosResumen v(m, RellenaHoja(m, s), s);
-    v.show();
-    QApplication::processEvents();
+    const auto listado = ListadoMostrado(m);
+    FormGesGastosResumen& v = *listado;
     auto* imprimir = v.findChild<QAbstractButton*>(QStringLiteral("ImprimirGastos"));
     MideHastaDialogo(estado, [imprimir] { imprimir->click(); });
     estado.counters["lineas"] = int(v.Gastos().lineas.size());
