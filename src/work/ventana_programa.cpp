@@ -32,6 +32,7 @@ VentanaPrograma::VentanaPrograma(Modelo& m, LugarPrograma lugar, const QString& 
     connect(optionParcela_, &QRadioButton::clicked, this, [this] { RellenaLugares(false); });
     connect(optionFinca_, &QRadioButton::clicked, this, [this] { RellenaLugares(true); });
     connect(comboFinca_, &ComboElegir::Elegido, this, [this](int indice, const QString&) { EligeLugar(indice); });
+    LeeProgramas();
 }
 
 // Both programmes go with the window: the next opening reads its own
@@ -59,19 +60,25 @@ AvanceProgramacion AvanceDe(Progreso& progreso, bool* detenida = nullptr)
 
 } // namespace
 
+// The read runs before the window has its week grids: while the progress
+// dialog waits, the grids' own timers would ask for weeks of the tables the
+// read is filling.
+void VentanaPrograma::LeeProgramas()
+{
+    TrabajoConProgreso(parentWidget(), QStringLiteral("Leyendo la programación..."), [this](Progreso& progreso) {
+        progreso.Total(PasosProgramacion(m_.Parcelas.Num(), m_.Fincas.Num()));
+        lectura_ = AbreProgramacion(m_, AvanceDe(progreso));
+    });
+}
+
 bool VentanaPrograma::Abre()
 {
-    LecturaProgramacion lectura = LecturaProgramacion::Falta;
-    TrabajoConProgreso(parentWidget(), QStringLiteral("Leyendo la programación..."), [&](Progreso& progreso) {
-        progreso.Total(PasosProgramacion(m_.Parcelas.Num(), m_.Fincas.Num()));
-        lectura = AbreProgramacion(m_, AvanceDe(progreso));
-    });
     // A cancel as the read ended finds it whole: the window opens.
-    if (lectura == LecturaProgramacion::Detenida) {
+    if (lectura_ == LecturaProgramacion::Detenida) {
         abierta_ = false;
         return false;
     }
-    if (lectura == LecturaProgramacion::Desigual) {
+    if (lectura_ == LecturaProgramacion::Desigual) {
         ajeno_ = true;
         Dialogo::Aviso(this, QStringLiteral("La programación guardada de esta campaña no corresponde a las parcelas "
                                             "y fincas actuales. Se abre vacía y no se sustituirá sin su confirmación."));

@@ -32,11 +32,12 @@ protected:
     VentanaPrograma(Modelo& m, LugarPrograma lugar, const QString& inicioParcela, const QString& inicioFinca,
                     QWidget* padre);
 
-    // Reads the programmes (telling the user when the stored file belongs
-    // to other numbers of sectors and farms), makes the place the program's
-    // place kind and refreshes a farm's crop; then the title and the list.
-    // At the row limit the read takes seconds: past one the progress dialog
-    // shows it, and a cancel leaves the programmes empty and gives false.
+    // Opens on the programmes the constructor read (telling the user when
+    // the stored file belongs to other numbers of sectors and farms), makes
+    // the place the program's place kind and refreshes a farm's crop; then
+    // the title and the list. At the row limit the read takes seconds: past
+    // one the progress dialog shows it, and a cancel leaves the programmes
+    // empty and gives false.
     bool Abre();
     // The window laid out: the title, the place's options and list in a
     // row, the two grids of `semanas` side by side, then `abajo`.
@@ -75,6 +76,7 @@ protected:
     bool cuadernoPorGrabar_ = false;
 
 private:
+    void LeeProgramas();
     // The options and the place list, in a row.
     QHBoxLayout* CapaLugar();
     void EscribeTitulo();
@@ -90,5 +92,7 @@ private:
     QRadioButton* optionFinca_;
     bool ajeno_ = false;
     bool abierta_ = true;
+    // The stored programmes, read as the window is made.
+    LecturaProgramacion lectura_ = LecturaProgramacion::Falta;
     bool cancelada_ = false;
 };

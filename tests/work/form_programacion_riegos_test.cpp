@@ -382,6 +382,24 @@ TEST(FormProgramacionRiegos, LecturaCanceladaNoAbreLaVentana)
     EXPECT_EQ(e.m->ProgramasFincas.Num(), 0);
 }
 
+// The programmes are read before the window has its week grids: while the
+// progress dialog waits, no grid's timer can ask for a week of the tables
+// the read is filling.
+TEST(FormProgramacionRiegos, MientrasSeLeeNoHayRejillaQuePregunte)
+{
+    ConMuchosSectores e;
+    const ProgresoInmediato inmediato;
+    int rejillas = -1;
+    AlAbrirseModal([&rejillas](QDialog*) {
+        rejillas = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            rejillas += qobject_cast<Rejilla*>(w) != nullptr;
+    });
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    EXPECT_TRUE(f.Abierta());
+    EXPECT_EQ(rejillas, 0);
+}
+
 // A save cancelled at Salir keeps the window open with what was typed, the
 // file stored before whole and nothing said; Salir again stores it.
 TEST(FormProgramacionRiegos, GrabacionCanceladaSigueEnLaVentana)
