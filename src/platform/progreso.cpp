@@ -16,6 +16,9 @@ namespace {
 
 int esperaDialogo = 1000;
 
+// The works waited for, one inside another's wait too.
+int trabajosEnCurso = 0;
+
 constexpr int kPasosBarra = 1000;
 
 int ValorBarra(const Progreso& p)
@@ -30,6 +33,8 @@ int EsperaDialogoProgreso() { return esperaDialogo; }
 
 void EstableceEsperaDialogoProgreso(int ms) { esperaDialogo = qMax(0, ms); }
 
+bool TrabajoEnCurso() { return trabajosEnCurso > 0; }
+
 bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::function<void(Progreso&)>& trabajo)
 {
     Progreso progreso;
@@ -43,6 +48,7 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
         terminado.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
     }));
+    ++trabajosEnCurso;
     hilo->start();
 
     QProgressDialog dialogo(texto, QStringLiteral("Cancelar"), 0, kPasosBarra, padre);
@@ -81,6 +87,7 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     while (!terminado.load(std::memory_order_acquire))
         bucle.exec(dialogo.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     hilo->wait();
+    --trabajosEnCurso;
     pulso.stop();
     dialogo.hide();
     return !progreso.Cancelado();

@@ -36,6 +36,14 @@ private:
 // it, returned leaving nothing behind. The work touches no widget.
 bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::function<void(Progreso&)>& trabajo);
 
+// True while a TrabajoConProgreso waits for its work. Its wait still
+// delivers a window's activation (the print dialog just closed, the user
+// back from another program), and the work reads the tables as they stand:
+// a window does not refresh from its activation meanwhile, as a refresh may
+// write what the work reads. Nothing the user does reaches the windows
+// until the work ends, so the refresh has nothing new to show.
+bool TrabajoEnCurso();
+
 // The wait before the dialog shows, in milliseconds; tests shorten it.
 int EsperaDialogoProgreso();
 void EstableceEsperaDialogoProgreso(int ms);

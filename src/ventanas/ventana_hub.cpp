@@ -2,6 +2,7 @@
 
 #include "core/modelo.h"
 #include "platform/iconos.h"
+#include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
 #include "ventanas/seccion_hub.h"
@@ -317,9 +318,12 @@ void VentanaHub::resizeEvent(QResizeEvent* e)
     AjustaFilas(recortaFilas_);
 }
 
+// An activation while a printout of the hub is laid out on its thread
+// leaves the list alone: the farms' list writes each farm's area as it
+// fills, which the farms' printout is reading.
 bool VentanaHub::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && cargada_)
+    if (e->type() == QEvent::WindowActivate && cargada_ && !TrabajoEnCurso())
         Activa();
     return QWidget::event(e);
 }

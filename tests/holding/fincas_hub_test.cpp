@@ -8,6 +8,8 @@
 #include "support/ayuda.h"
 #include "support/cronometro.h"
 #include "support/disco_lleno.h"
+#include "support/impresion.h"
+#include "support/progreso.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 
@@ -160,6 +162,37 @@ TEST(FincasHub, MilesDeFincasSoloHacenLasFilasQueSeVen)
     EXPECT_LE(g->TextosPedidos(0), caben);
     EXPECT_EQ(Fila(g, n).mid(0, 6), (QStringList{QStringLiteral(" 3000"), QStringLiteral("F3000"), QStringLiteral("X"),
                                                  QStringLiteral("0"), QStringLiteral("P1"), QStringLiteral("P3000")}));
+}
+
+// The farms' printout reads each farm's area on its own thread while the
+// hub may come back active (the print dialog just closed): the hub then
+// leaves its list as it is rather than sum the areas into the farms again.
+// Enough farms that the printout still runs as its progress dialog opens.
+TEST(FincasHub, ActivarElHubMientrasSeImprimeNoEscribeLasFincas)
+{
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    Explotacion e;
+    e.AgregaParcela(QStringLiteral("P1"), 2);
+    for (int k = 1; k <= 10000; ++k)
+        e.AgregaFinca(QStringLiteral("F%1").arg(k), {QStringLiteral("P1")});
+    auto hub = e.AbreHub(3);
+    Cierra cierra{hub};
+    ASSERT_EQ(e.m->Fincas[1].SuperficieFinca, 2.0f);
+    // An area the list would sum again, so that its write shows.
+    e.m->Fincas[1].SuperficieFinca = 7;
+    const ProgresoInmediato inmediato;
+    float durante = 0;
+    RespondeImpresion("CmdOk", [&](QDialog*) {
+        AlAbrirseModal([&](QDialog*) {
+            QApplication::setActiveWindow(hub);
+            durante = e.m->Fincas[1].SuperficieFinca;
+        });
+    });
+    Pulsa(Boton(*hub, "ImprimirFinca"));
+    EXPECT_EQ(durante, 7.0f);
+    ASSERT_EQ(captura.documentos.size(), 1u);
+    EXPECT_EQ(captura.Textos().filter(QStringLiteral("7 Ha")).size(), 1);
 }
 
 // With the plots at their row limit and thousands of farms whose members
