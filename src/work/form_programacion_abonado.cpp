@@ -4,6 +4,7 @@
 #include "core/ficheros/general.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
+#include "platform/progreso.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
@@ -162,11 +163,15 @@ void FormProgramacionAbonado::AbreSemana(int grid, const QModelIndex& celda)
     Muestra();
 }
 
-// Back from another window: drawn again once a week has been clicked.
+// Back from another window: drawn again once a week has been clicked. Not
+// while the programme is saved on its thread: the drawing clears the flag
+// of weeks left without fertilisers, in the tables the save is writing out
+// (the window comes back active as the question before the save closes).
 void FormProgramacionAbonado::changeEvent(QEvent* e)
 {
     VentanaPrograma::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_.SemanaProgramaAbonado > 0)
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_.SemanaProgramaAbonado > 0
+        && !TrabajoEnCurso())
         Muestra();
 }
 

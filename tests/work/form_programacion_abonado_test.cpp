@@ -187,6 +187,36 @@ TEST(FormProgramacionAbonado, GrabacionCanceladaSigueEnLaVentana)
     EXPECT_EQ(d.ProgramasParcelas[1].ProgramaAbonado[1].TerminadoParcelaProgramaAbonado, -1);
 }
 
+// While the programme is saved on its thread the window coming back active
+// (the question before the save closing, the user back from another
+// program) does not redraw: the redraw clears the flag of a week without
+// fertilisers, in the tables the save is writing out. Enough sectors that
+// the save still runs as its progress dialog opens.
+TEST(FormProgramacionAbonado, MientrasSeGuardaActivarLaVentanaNoTocaElPrograma)
+{
+    ConSemanaDos e;
+    e.m->Parcelas.Redimensiona(3000);
+    DimensionaProgramacion(*e.m);
+    ASSERT_TRUE(GrabaFicheroProgramacion(*e.m));
+    BorraProgramacion(*e.m);
+    e.m->SemanaProgramaAbonado = 2;
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    Activa(f);
+    Pulsa(Tick(f, 1));
+    // A flag the redraw would clear, so that its write shows.
+    qint16& programada = e.m->ProgramasParcelas[1].ProgramaAbonado[9].ProgramadoParcelaProgramaAbonado;
+    programada = -1;
+    const ProgresoInmediato inmediato;
+    qint16 durante = 0;
+    AlAbrirseModal([&](QDialog*) {
+        QApplication::setActiveWindow(&f);
+        durante = programada;
+    });
+    Pulsa(f, "BotonSalir");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(durante, -1);
+}
+
 TEST(FormProgramacionAbonado, DiezAbonosYElUndecimoSeRechaza)
 {
     ConAbonos e;
