@@ -9,6 +9,7 @@
 #include "costs/costs.h"
 #include "platform/precarga.h"
 #include "platform/en_pantalla.h"
+#include "platform/monton_arranque.h"
 #include "platform/presentacion.h"
 #include "platform/primer_pintado.h"
 #include "shell/avisos.h"
@@ -38,6 +39,7 @@ void InformaLecturas(const QStringList& rutas)
 
 int main(int argc, char* argv[])
 {
+    MontonArranqueEnPaginasGrandes();
     // With --salir-tras-pintar the program tells its first paint and ends
     // once its start is done, without storing anything, so that a start can
     // be timed.
