@@ -5,7 +5,6 @@
 
 #if defined(__GLIBC__)
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 void MontonArranqueEnPaginasGrandes()
@@ -19,15 +18,16 @@ void MontonArranqueEnPaginasGrandes()
     // The threshold stays glibc's to move, as it would after any large block.
     void* volatile grande = std::malloc(kMonton + kPaginaGrande);
     std::free(grande);
-    // Freed, the block stays at the top of the heap (the trim threshold rose
-    // with the other) for the next allocations to take.
-    auto* const inicio = static_cast<char*>(sbrk(0));
-    void* volatile monton = std::malloc(kMonton);
-    std::free(monton);
-    auto* const fin = static_cast<char*>(sbrk(0));
-    const std::uintptr_t desde = (reinterpret_cast<std::uintptr_t>(inicio) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    const std::uintptr_t hasta = reinterpret_cast<std::uintptr_t>(fin) & ~(kPaginaGrande - 1);
+    // Freed, the block stays in the heap (the trim threshold rose with the
+    // other) for the next allocations to take, with the advice on it.
+    auto* const monton = static_cast<char*>(std::malloc(kMonton));
+    if (!monton)
+        return;
+    const auto inicio = reinterpret_cast<std::uintptr_t>(monton);
+    const std::uintptr_t desde = (inicio + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    const std::uintptr_t hasta = (inicio + kMonton) & ~(kPaginaGrande - 1);
     if (hasta > desde)
         madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+    std::free(monton);
 #endif
 }
