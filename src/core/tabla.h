@@ -2,6 +2,7 @@
 // The one table type of the program: rows numbered 1 to Num(), as everywhere in
 // the program; row 0 exists, holds no record and is what "no row" selects.
 
+#include "base/paginas_grandes.h"
 #include "core/texto.h"
 
 #include <QtGlobal>
@@ -224,7 +225,7 @@ private:
     // The rows 0..num_ are the table's; those after them, up to the size
     // of the vector, are its room: made already and empty, so that growing
     // into them (a clear table read again) costs nothing.
-    std::vector<T> filas_;
+    std::vector<T, AsignadorPaginasGrandes<T>> filas_;
     int num_ = 0;
     quint64 cambio_ = SiguienteCambio();
     std::vector<std::weak_ptr<int>> seguidas_;

@@ -1,4 +1,5 @@
 #include "core/tabla.h"
+#include "support/paginas_proceso.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,31 @@ TEST(Tabla, LaCopiaTieneLasFilasYCreceVacia)
         copia.Redimensiona(4);
         EXPECT_TRUE(Vacia(copia[3]));
         EXPECT_TRUE(Vacia(copia[4]));
+    }
+}
+
+// A table at the row limit holds megabytes of rows: they lie in memory
+// advised for 2 MiB pages, and the rows read back what was written, in the
+// table and in its copy.
+TEST(Tabla, AlLimiteSusFilasVanEnPaginasGrandes)
+{
+    if (!SistemaConPaginasGrandes())
+        GTEST_SKIP() << "este sistema no da páginas de 2 MiB";
+    struct FilaAncha {
+        qint32 n = 0;
+        char relleno[252] = {};
+    };
+    Tabla<FilaAncha> t;
+    t.Redimensiona(Tabla<FilaAncha>::MaxFilas);
+    ASSERT_EQ(t.Num(), Tabla<FilaAncha>::MaxFilas);
+    EXPECT_TRUE(EnPaginasGrandes(&t[t.Num() / 2])) << FlagsDeLaRegion(&t[t.Num() / 2]).toStdString();
+    for (int k = 1; k <= t.Num(); ++k)
+        t[k].n = k;
+    const Tabla<FilaAncha> copia = t;
+    EXPECT_TRUE(EnPaginasGrandes(&copia[copia.Num() / 2]));
+    for (int k : {1, 2, 16384, 32766, 32767}) {
+        EXPECT_EQ(t[k].n, k);
+        EXPECT_EQ(copia[k].n, k);
     }
 }
 

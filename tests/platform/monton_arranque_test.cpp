@@ -3,54 +3,15 @@
 // with 2 MiB pages, and hold what is written to them.
 
 #include "platform/monton_arranque.h"
+#include "support/paginas_proceso.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QString>
-
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace prueba_monton_arranque_test {
-
-namespace {
-
-// The flags of the mapping that holds `direccion`, from /proc/self/smaps.
-QString FlagsDeLaRegion(const void* direccion)
-{
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return {};
-    const auto buscada = reinterpret_cast<std::uintptr_t>(direccion);
-    bool dentro = false;
-    for (const QByteArray& linea : smaps.readAll().split('\n')) {
-        const int guion = linea.indexOf('-');
-        const int espacio = linea.indexOf(' ');
-        if (guion > 0 && espacio > guion) {
-            bool bien1 = false, bien2 = false;
-            const auto desde = linea.left(guion).toULongLong(&bien1, 16);
-            const auto hasta = linea.mid(guion + 1, espacio - guion - 1).toULongLong(&bien2, 16);
-            if (bien1 && bien2) {
-                dentro = buscada >= desde && buscada < hasta;
-                continue;
-            }
-        }
-        if (dentro && linea.startsWith("VmFlags:"))
-            return QString::fromLatin1(linea.mid(8)).trimmed();
-    }
-    return {};
-}
-
-bool SistemaConPaginasGrandes()
-{
-    QFile modo(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    return modo.open(QIODevice::ReadOnly) && !modo.readAll().contains("[never]");
-}
-
-} // namespace
 
 TEST(MontonArranque, LoQuePideLaVentanaSaleDelMontonEnPaginasGrandes)
 {
@@ -66,7 +27,7 @@ TEST(MontonArranque, LoQuePideLaVentanaSaleDelMontonEnPaginasGrandes)
         auto* b = static_cast<unsigned char*>(std::malloc(kBloque));
         ASSERT_NE(b, nullptr);
         std::memset(b, 0x40 + i, kBloque);
-        if (FlagsDeLaRegion(b + kBloque / 2).split(QLatin1Char(' ')).contains(QStringLiteral("hg")))
+        if (EnPaginasGrandes(b + kBloque / 2))
             enGrandes += kBloque;
         bloques.push_back(b);
     }
