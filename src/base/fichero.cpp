@@ -1,5 +1,7 @@
 #include "base/fichero.h"
 
+#include "base/paginas_grandes.h"
+
 #include "base/motivo_error.h"
 
 #include <QFile>
@@ -97,6 +99,7 @@ void LeeRestoFichero(QFile& f, QByteArray& datos)
     // resize() keeps the buffer's room, so a buffer passed again for each
     // file is allocated once for the largest.
     datos.resize(tamaño);
+    AconsejaPaginasGrandes(datos.constData(), size_t(tamaño));
     qint64 leidos = 0;
     while (leidos < tamaño) {
         const qint64 n = f.read(datos.data() + leidos, tamaño - leidos);

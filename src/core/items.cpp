@@ -1,6 +1,7 @@
 #include "core/items.h"
 
 #include "base/cp1252.h"
+#include "base/paginas_grandes.h"
 
 #include <QIODevice>
 
@@ -678,6 +679,7 @@ void EscritorBinario::Vacia(qsizetype n)
     datos_.resize(qMax(usados_ + n, qMax<qsizetype>(256, tamaño_ + tamaño_ / 2)));
     buffer_ = datos_.data();
     tamaño_ = datos_.size();
+    AconsejaPaginasGrandes(buffer_, size_t(tamaño_));
 }
 
 void EscritorBinario::Cadena(QStringView v)
