@@ -7,6 +7,8 @@
 // any thread; the rich text box shows a window of its paragraphs at a time
 // and writes the window's edits back; the files are written from it.
 
+#include "base/paginas_grandes.h"
+
 #include "platform/escritor_texto.h"
 
 #include <QFont>
@@ -133,9 +135,9 @@ private:
     quint16 actual_ = 0;
     Qt::Alignment alineacion_ = Qt::AlignLeft;
 
-    std::vector<Parrafo> parrafos_;   // every paragraph but the last
+    std::vector<Parrafo, AsignadorPaginasGrandes<Parrafo>> parrafos_;   // every paragraph but the last
     Abierto ultimo_;
-    std::vector<Tramo> tramos_;
+    std::vector<Tramo, AsignadorPaginasGrandes<Tramo>> tramos_;
     std::vector<std::unique_ptr<char[]>> piezas_;
     qint64 libre_ = 0;                // room left in the last piece
     qint64 usado_ = 0;                // room used in the last piece
