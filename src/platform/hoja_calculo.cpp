@@ -14,6 +14,8 @@
 
 #include <xlsxwriter.h>
 
+#include <atomic>
+
 namespace {
 
 using Alineacion = HojaCalculo::Alineacion;
@@ -21,12 +23,25 @@ using Alineacion = HojaCalculo::Alineacion;
 // libxlsxwriter, loaded by the first export.
 #define FUNCIONES_XLSX(X)                                                                                       \
     X(workbook_new) X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) X(lxw_workbook_free)   \
+    X(workbook_set_properties)                                                                                \
     X(format_set_align) X(worksheet_set_column) X(worksheet_write_string) X(lxw_name_to_row)  \
     X(lxw_name_to_col) X(lxw_name_to_row_2) X(lxw_name_to_col_2)
 LABRANTIS_TABLA_DIFERIDA(FuncionesXlsx, FUNCIONES_XLSX)
 #undef FUNCIONES_XLSX
 
 const FuncionesXlsx* Xlsx() { return CargaTabla<FuncionesXlsx>(LABRANTIS_BIBLIOTECA_XLSX); }
+
+std::atomic<qint64> fechaFijaLibro{0};
+
+// The workbook's creation stamp: the time it is closed, as the library
+// itself would take it, or the one a test fixed.
+void FechaLibro(lxw_workbook* libro)
+{
+    lxw_doc_properties propiedades = {};
+    const qint64 fija = fechaFijaLibro.load();
+    propiedades.created = time_t(fija ? fija : QDateTime::currentSecsSinceEpoch());
+    Xlsx()->workbook_set_properties(libro, &propiedades);
+}
 
 struct RangoCeldas {
     int fila1, columna1, fila2, columna2;
@@ -142,6 +157,7 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
             Xlsx()->worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto.constData(), formato);
         }
     }
+    FechaLibro(libro);
     const lxw_error e = Xlsx()->workbook_close(libro);
     if (progreso)
         progreso->Avanza(PasosCierreLibro(hoja));
@@ -153,6 +169,8 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
 }
 
 } // namespace
+
+void FijaFechaHojaCalculo(qint64 segundos) { fechaFijaLibro = segundos; }
 
 QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const QString& nombre, QString* error,
                          Progreso* progreso)

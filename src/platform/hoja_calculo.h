@@ -55,3 +55,7 @@ QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const 
 // the user is told where it was saved, and a program that does not start is
 // not reported. Its path, or "".
 QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre);
+
+// For tests: the creation time the workbooks carry, in seconds since 1970
+// (0 gives the clock back), so that a sheet written twice is the same bytes.
+void FijaFechaHojaCalculo(qint64 segundos);

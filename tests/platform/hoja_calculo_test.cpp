@@ -6,6 +6,7 @@
 #include "support/disco_lleno.h"
 #include "support/hoja_leida.h"
 #include "support/progreso.h"
+#include "support/rutas.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,93 @@ TEST(HojaCalculo, ProgresoYaCanceladoNoEscribe)
     EXPECT_TRUE(GrabaHojaCalculo(Ejemplo(), carpeta.path(), QStringLiteral("Cultivos"), &error, &progreso).isEmpty());
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
+}
+
+// A listing of six columns as the crop expense listing hands it over: its
+// heading row, numbers, dates, texts with marks the XML escapes and with
+// leading spaces, amounts, empty cells, and empty rows under the list.
+HojaCalculo HojaListado(Rejilla& grid, bool deRejilla)
+{
+    const int lineas = 60;
+    grid.EstableceColumnas(6);
+    const QStringList cabecera = {QStringLiteral("    Nº"), QStringLiteral("  Fecha"), QStringLiteral("  Subategoría"),
+                                  QStringLiteral("  Categoría"), QStringLiteral("  Finca asociada"),
+                                  QStringLiteral("          Gastos")};
+    for (int c = 0; c < 6; ++c)
+        grid.EstableceTexto(0, c, cabecera[c]);
+    grid.EstableceTextos(lineas + 1, [](int f, int c) {
+        if (f == 1)
+            return c == 2 ? QStringLiteral("           TOTAL GASTOS PARA EL CULTIVO:") : QString();
+        switch (c) {
+        case 0:
+            return QString::number(f - 1);
+        case 1:
+            return f % 7 == 0 ? QString() : QStringLiteral("%1/03/2025").arg(f % 28 + 1, 2, 10, QLatin1Char('0'));
+        case 2:
+            return QStringList{QStringLiteral("Gasóleo agrícola "), QStringLiteral("Poda & limpieza <olivar> "),
+                               QStringLiteral("\"Abono\" 15-15-15 ")}[f % 3];
+        case 3:
+            return f % 5 == 0 ? QStringLiteral("=1+1 ") : QStringLiteral("Categoría %1 ").arg(f % 4);
+        case 4:
+            return f % 2 ? QStringLiteral("Peñalver ") : QString();
+        default:
+            return QStringLiteral("%1,%2 €").arg(f * 37 % 2000).arg(f % 100, 2, 10, QLatin1Char('0'));
+        }
+    });
+    grid.EstableceTexto(1, 3, QStringLiteral("Olivar"));
+    grid.EstableceFilas(lineas + 5);
+    const QString fin = QString::number(lineas + 2);
+    using A = HojaCalculo::Alineacion;
+    HojaCalculo hoja;
+    hoja.Anchos = {10, 15, 40, 30, 30, 15};
+    hoja.Alineaciones = {{QStringLiteral("A1:F1"), A::Centro},       {QStringLiteral("A2:A") + fin, A::Centro},
+                         {QStringLiteral("B2:B") + fin, A::Centro},  {QStringLiteral("C2:C") + fin, A::General},
+                         {QStringLiteral("D2:D") + fin, A::General}, {QStringLiteral("E2:E") + fin, A::General},
+                         {QStringLiteral("F2:F") + fin, A::Derecha}};
+    if (deRejilla) {
+        hoja.DeRejilla = grid.Textos();
+        return hoja;
+    }
+    for (int f = 0; f < grid.Filas(); ++f) {
+        QStringList fila;
+        for (int c = 0; c < grid.Columnas(); ++c)
+            fila << grid.Texto(f, c);
+        hoja.Filas.push_back(fila);
+    }
+    return hoja;
+}
+
+// A listing's workbook is byte for byte the one first written (its date
+// held), from a grid's texts and from rows made beforehand: how the sheet is
+// put together may change, what it writes may not.
+TEST(HojaCalculo, UnListadoSeEscribeByteAByte)
+{
+    for (const bool deRejilla : {true, false}) {
+        SCOPED_TRACE(deRejilla ? "de la rejilla" : "de filas");
+        Rejilla grid;
+        const HojaCalculo hoja = HojaListado(grid, deRejilla);
+        QTemporaryDir carpeta;
+        QString error;
+        Progreso progreso;
+        FijaFechaHojaCalculo(1765800000);
+        const QString ruta = GrabaHojaCalculo(hoja, carpeta.path(), QStringLiteral("Gastos por cultivo"), &error,
+                                              &progreso);
+        FijaFechaHojaCalculo(0);
+        ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
+        EXPECT_EQ(progreso.Hechos(), progreso.TotalPasos());
+        const QByteArray escrito = LeeBytes(ruta);
+        const QString fixture = RutaFixture(QStringLiteral("salidas/hoja_listado.xlsx"));
+        if (qEnvironmentVariableIntValue("LABRANTIS_ESCRIBE_SALIDAS") == 1 && deRejilla)
+            EscribeBytes(fixture, escrito);
+        const QByteArray esperado = LeeBytes(fixture);
+        ASSERT_FALSE(esperado.isEmpty());
+        qsizetype i = 0;
+        while (i < escrito.size() && i < esperado.size() && escrito[i] == esperado[i])
+            ++i;
+        EXPECT_EQ(escrito.size(), esperado.size());
+        EXPECT_EQ(i, esperado.size()) << "el primer byte distinto es el " << i;
+        EXPECT_EQ(LeeHojaLeida(ruta).textos.value(QStringLiteral("C5")), QStringLiteral("Poda & limpieza <olivar> "));
+    }
 }
 
 } // namespace prueba_hoja_calculo_test
