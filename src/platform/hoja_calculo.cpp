@@ -4,6 +4,7 @@
 #include "platform/biblioteca_diferida.h"
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
+#include "platform/filas_hoja_calculo.h"
 #include "platform/progreso.h"
 #include "platform/rejilla.h"
 
@@ -98,17 +99,6 @@ qint64 NumFilasHoja(const HojaCalculo& hoja)
     return hoja.DeRejilla ? qint64(hoja.DeRejilla->Filas()) : qint64(hoja.Filas.size());
 }
 
-// Row `f` (from 0) of the sheet: a grid's made now, from its texts.
-QStringList FilaHoja(const HojaCalculo& hoja, qint64 f)
-{
-    if (!hoja.DeRejilla)
-        return hoja.Filas[size_t(f)];
-    QStringList fila;
-    for (int c = 0; c < hoja.DeRejilla->Columnas(); ++c)
-        fila << hoja.DeRejilla->Texto(int(f), c);
-    return fila;
-}
-
 // The share of an export's steps that closing the workbook takes: the
 // packing of its parts after the last row.
 qint64 PasosCierreLibro(const HojaCalculo& hoja) { return NumFilasHoja(hoja) / 4 + 1; }
@@ -139,22 +129,28 @@ bool EscribeLibro(const HojaCalculo& hoja, const QString& ruta, QString* error, 
     std::vector<RangoCeldas> rangos;
     for (const HojaCalculo::Rango& r : hoja.Alineaciones)
         rangos.push_back(LeeRango(r));
-    const qint64 filas = NumFilasHoja(hoja);
-    for (qint64 f = 0; f < filas; ++f) {
-        if (progreso) {
-            if (progreso->Cancelado()) {
-                Xlsx()->lxw_workbook_free(libro);
-                return false;
+    FilasHojaPorDelante porDelante(hoja);
+    qint64 f = 0;
+    for (LoteFilasHoja lote = porDelante.Siguiente(); !lote.celdas.empty(); lote = porDelante.Siguiente()) {
+        size_t celda = 0;
+        for (const int celdas : lote.celdas) {
+            if (progreso) {
+                if (progreso->Cancelado()) {
+                    Xlsx()->lxw_workbook_free(libro);
+                    return false;
+                }
+                progreso->Avanza();
             }
-            progreso->Avanza();
-        }
-        const QStringList fila = FilaHoja(hoja, f);
-        for (int c = 0; c < fila.size(); ++c) {
-            lxw_format* formato = formatos[int(AlineacionDe(rangos, int(f), c))];
-            const QByteArray texto = fila[c].toUtf8();
-            if (texto.isEmpty() && !formato)
-                continue;
-            Xlsx()->worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto.constData(), formato);
+            for (int c = 0; c < celdas; ++c, ++celda) {
+                lxw_format* formato = formatos[int(AlineacionDe(rangos, int(f), c))];
+                const qsizetype inicio = lote.inicio[celda];
+                const qsizetype fin = celda + 1 < lote.inicio.size() ? lote.inicio[celda + 1] : lote.textos.size();
+                const char* texto = lote.textos.constData() + inicio;
+                if (fin - inicio == 1 && !formato)   // an empty text: its '\0' alone
+                    continue;
+                Xlsx()->worksheet_write_string(hojaLibro, lxw_row_t(f), lxw_col_t(c), texto, formato);
+            }
+            ++f;
         }
     }
     FechaLibro(libro);
