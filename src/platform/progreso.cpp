@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,8 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,13 @@ int esperaDialogo = 1000;
 
 // The works waited for, one inside another's wait too.
 int trabajosEnCurso = 0;
+
+// What waits for the last of them to end (TrasTrabajo).
+struct PasoTrasTrabajo {
+    QPointer<QObject> contexto;
+    std::function<void()> paso;
+};
+std::vector<PasoTrasTrabajo> trasTrabajo;
 
 constexpr int kPasosBarra = 1000;
 
@@ -34,6 +44,14 @@ int EsperaDialogoProgreso() { return esperaDialogo; }
 void EstableceEsperaDialogoProgreso(int ms) { esperaDialogo = qMax(0, ms); }
 
 bool TrabajoEnCurso() { return trabajosEnCurso > 0; }
+
+void TrasTrabajo(QObject* contexto, std::function<void()> paso)
+{
+    if (TrabajoEnCurso())
+        trasTrabajo.push_back({contexto, std::move(paso)});
+    else
+        QMetaObject::invokeMethod(contexto, std::move(paso), Qt::QueuedConnection);
+}
 
 bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::function<void(Progreso&)>& trabajo)
 {
@@ -87,7 +105,10 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     while (!terminado.load(std::memory_order_acquire))
         bucle.exec(dialogo.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     hilo->wait();
-    --trabajosEnCurso;
+    if (--trabajosEnCurso == 0)
+        for (PasoTrasTrabajo& p : std::exchange(trasTrabajo, {}))
+            if (p.contexto)
+                QMetaObject::invokeMethod(p.contexto, std::move(p.paso), Qt::QueuedConnection);
     pulso.stop();
     dialogo.hide();
     return !progreso.Cancelado();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // What the work and the dialog share. The work gives its total and its
@@ -38,11 +39,19 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
 
 // True while a TrabajoConProgreso waits for its work. Its wait still
 // delivers a window's activation (the print dialog just closed, the user
-// back from another program), and the work reads the tables as they stand:
-// a window does not refresh from its activation meanwhile, as a refresh may
-// write what the work reads. Nothing the user does reaches the windows
-// until the work ends, so the refresh has nothing new to show.
+// back from another program or clicking another window), and the work reads
+// the tables as they stand: a window does not refresh from its activation
+// meanwhile, as a refresh may write what the work reads. A window whose
+// tables other windows change refreshes once the work has ended instead
+// (TrasTrabajo): it may stay active past the work's end with no activation
+// to come.
 bool TrabajoEnCurso();
+
+// Posts `paso` to `contexto` once no TrabajoConProgreso waits for its work
+// (at once when none does): it runs when the events are next handled, after
+// what the work's caller does with its result, or not at all if `contexto`
+// is gone by then. It may come inside the wait of a work started since.
+void TrasTrabajo(QObject* contexto, std::function<void()> paso);
 
 // The wait before the dialog shows, in milliseconds; tests shorten it.
 int EsperaDialogoProgreso();

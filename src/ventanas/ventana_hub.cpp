@@ -318,14 +318,31 @@ void VentanaHub::resizeEvent(QResizeEvent* e)
     AjustaFilas(recortaFilas_);
 }
 
-// An activation while a printout of the hub is laid out on its thread
-// leaves the list alone: the farms' list writes each farm's area as it
-// fills, which the farms' printout is reading.
 bool VentanaHub::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && cargada_ && !TrabajoEnCurso())
-        Activa();
+    if (e->type() == QEvent::WindowActivate && cargada_)
+        ActivaFueraDeTrabajo();
     return QWidget::event(e);
+}
+
+// An activation while a printout is laid out on its thread refreshes the
+// list only once the work has ended: the farms' list writes each farm's
+// area as it fills, which the farms' printout is reading. Left out, the
+// list would stay as it was before another window changed its table, in a
+// hub that stays active after the work.
+void VentanaHub::ActivaFueraDeTrabajo()
+{
+    if (!TrabajoEnCurso()) {
+        Activa();
+        return;
+    }
+    if (activacionAplazada_)
+        return;
+    activacionAplazada_ = true;
+    TrasTrabajo(this, [this] {
+        activacionAplazada_ = false;
+        ActivaFueraDeTrabajo();
+    });
 }
 
 void VentanaHub::Salir()

@@ -114,6 +114,8 @@ protected:
 
 private:
     void Coloca();
+    // Activa, or once the work that runs on its thread has ended.
+    void ActivaFueraDeTrabajo();
 
     QPointer<QWidget> principal_;
     LineasHub lineas_;
@@ -121,6 +123,8 @@ private:
     std::vector<QWidget*> abajo_, comandos_, titulo_, informacion_;
     int mostrada_ = 0;
     bool cargada_ = false;
+    // An activation waits for the end of a work.
+    bool activacionAplazada_ = false;
 
     QLabel* label1_ = nullptr;
     QLabel* label14_ = nullptr;

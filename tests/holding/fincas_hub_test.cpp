@@ -25,6 +25,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <vector>
 
 namespace prueba_fincas_hub_test {
 
@@ -193,6 +198,58 @@ TEST(FincasHub, ActivarElHubMientrasSeImprimeNoEscribeLasFincas)
     EXPECT_EQ(durante, 7.0f);
     ASSERT_EQ(captura.documentos.size(), 1u);
     EXPECT_EQ(captura.Textos().filter(QStringLiteral("7 Ha")).size(), 1);
+}
+
+// A farm added by another window while the hub lies behind it (the crop
+// plan's new farm); the user then clicks the hub while a printout started
+// elsewhere is laid out, before its progress dialog shows. The hub comes up
+// active and stays so after the work, with no activation to come: it shows
+// the new farm once the work has ended, and not during it, nor during a
+// second part laid out right after the first (the listings of two parts).
+TEST(FincasHub, ActivadoMientrasOtraVentanaImprimeMuestraLaListaAlTerminar)
+{
+    EnEspañol español;
+    const int espera = EsperaDialogoProgreso();
+    EstableceEsperaDialogoProgreso(600000);
+    for (const int partes : {1, 2}) {
+        SCOPED_TRACE(partes);
+        Explotacion e;
+        e.AgregaParcela(QStringLiteral("P1"), 2);
+        e.AgregaFinca(QStringLiteral("Norte"), {QStringLiteral("P1")});
+        auto hub = e.AbreHub(3);
+        Cierra cierra{hub};
+        QWidget principal;
+        principal.show();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&principal);
+        ASSERT_NE(QApplication::activeWindow(), hub.data());
+        // An area the list would sum again, so that a refresh shows.
+        e.AgregaFinca(QStringLiteral("Sur"), {QStringLiteral("P1")}).SuperficieFinca = 7;
+        Rejilla* g = Grid(*hub);
+        ASSERT_EQ(g->Texto(2, 1), QString());
+
+        std::vector<float> durante;
+        for (int parte = 1; parte <= partes; ++parte) {
+            std::atomic<bool> visto{false};
+            QTimer::singleShot(0, hub, [&, parte] {
+                if (parte == 1)
+                    QApplication::setActiveWindow(hub);
+                durante.push_back(e.m->Fincas[2].SuperficieFinca);
+                visto = true;
+            });
+            TrabajoConProgreso(&principal, QStringLiteral("Preparando la lista..."), [&](Progreso&) {
+                while (!visto)
+                    QThread::msleep(1);
+            });
+        }
+        EXPECT_EQ(durante, std::vector<float>(size_t(partes), 7.0f));
+        EXPECT_EQ(QApplication::activeWindow(), hub.data());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Fila(g, 2).mid(0, 5), (QStringList{QStringLiteral(" 2"), QStringLiteral("Sur"), QStringLiteral("X"),
+                                                     QStringLiteral("2"), QStringLiteral("P1")}));
+        EXPECT_EQ(e.m->Fincas[2].SuperficieFinca, 2.0f);
+    }
+    EstableceEsperaDialogoProgreso(espera);
 }
 
 // With the plots at their row limit and thousands of farms whose members
