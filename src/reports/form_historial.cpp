@@ -253,8 +253,7 @@ void FormHistorial::RellenaCombos()
 
 void FormHistorial::ConstruyeIndice()
 {
-    indice_ = ::ConstruyeIndiceHistorial(m_);
-    OrdenaIndiceHistorial(indice_);
+    indice_ = IndiceOrdenadoHistorial(m_);
     GuardaIndiceHistorial(m_, indice_);
     sello_ = SelloHistorial(m_);
 }
@@ -281,6 +280,7 @@ void FormHistorial::RellenaListadoHistorial(const QString& modo, const std::func
         antesDeFilas();
 
     listado_.clear();
+    listado_.reserve(size_t(indice_.Num()));
     omision_ = omite;
     for (int e = 1; e <= indice_.Num(); ++e) {
         const int n = veces(e);
@@ -310,7 +310,7 @@ void FormHistorial::ListaHistorialCompleto()
 {
     const bool libro = check1_->isChecked();
     RellenaListadoHistorial(QStringLiteral("Todo"), [this, libro](int e) {
-        return indice_[e].TipoHistorial != QStringLiteral("GI") || libro ? 1 : 0;
+        return libro || indice_[e].TipoHistorial != QStringLiteral("GI") ? 1 : 0;
     });
 }
 

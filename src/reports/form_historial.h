@@ -5,6 +5,7 @@
 // prints the listing and exports the grid. It changes no table but the
 // shared index that the operations history stores.
 
+#include "base/paginas_grandes.h"
 #include "reports/historial.h"
 
 #include <QWidget>
@@ -38,7 +39,8 @@ public:
     // "Parcelas", "Cultivo", "Destinatario") and rows.
     const QString& ListadoHistorial() const { return modo_; }
     int NumListado() const { return int(listado_.size()); }
-    const std::vector<FilaListado>& Listado() const { return listado_; }
+    using FilasListado = std::vector<FilaListado, AsignadorPaginasGrandes<FilaListado>>;
+    const FilasListado& Listado() const { return listado_; }
     // The sentence of listed row `fila` (from 1), less the clause its
     // listing leaves out (TextoListado).
     QString TextoListado(int fila) const;
@@ -94,7 +96,7 @@ private:
 
     Modelo& m_;
     IndiceHistoriales indice_;
-    std::vector<FilaListado> listado_;
+    FilasListado listado_;
     OmisionHistorial omision_ = OmisionHistorial::Ninguna;
     QString modo_;
     QString nombre_;

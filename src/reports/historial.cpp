@@ -2,9 +2,11 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "reports/orden_historial.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -65,16 +67,19 @@ struct FuenteHistorial {
     QString encabezado;
     std::function<int(const Modelo&)> filas;
     std::function<quint64(const Modelo&)> cambios;
-    std::function<double(const Modelo&, int)> fecha;
+    // Appends the date of each of its rows, in row order, with the row.
+    std::function<void(const Modelo&, FechasHistorial&, quint32 fuente)> fechas;
     std::function<void(const Modelo&, int, FraseEnCursoHistorial&)> clausulas;
     std::function<float(const Modelo&, int)> coste;
     // The compared columns of row r for a filter; none: never listed.
     std::function<NombresFiltroHistorial(const Modelo&, int, FiltroHistorial)> comparados;
 };
 
+// The kind word stays in the literal: the index copies it into every entry,
+// and copies of a literal's text share its characters without counting them.
 template <class T>
 struct DefinicionFuenteHistorial {
-    const char* palabra;
+    const char16_t* palabra;
     const char* encabezado;
     Tabla<T> Modelo::*tabla;
     double T::*fecha;
@@ -82,6 +87,13 @@ struct DefinicionFuenteHistorial {
     float T::*coste = nullptr;
     NombresFiltroHistorial (*comparados)(const T&, FiltroHistorial) = nullptr;
 };
+
+// A source's row as the sort carries it: the source (its place among the
+// sources) above, the row (at most 32767) below.
+constexpr quint32 EntradaFuenteHistorial(quint32 fuente, quint32 fila)
+{
+    return fuente << 16 | fila;
+}
 
 // Every read of a row is bounds-checked: a row the table no longer has adds
 // no clause, costs nothing and matches no filter.
@@ -93,13 +105,15 @@ FuenteHistorial FuenteTablaHistorial(const DefinicionFuenteHistorial<T>& d)
         return r >= 1 && r <= tabla.Num() ? &tabla[r] : nullptr;
     };
     FuenteHistorial f;
-    f.palabra = QString::fromUtf8(d.palabra);
+    f.palabra = QString::fromRawData(reinterpret_cast<const QChar*>(d.palabra),
+                                     qsizetype(std::char_traits<char16_t>::length(d.palabra)));
     f.encabezado = QString::fromUtf8(d.encabezado);
     f.filas = [t = d.tabla](const Modelo& m) { return (m.*t).Num(); };
     f.cambios = [t = d.tabla](const Modelo& m) { return (m.*t).Cambios(); };
-    f.fecha = [fila, c = d.fecha](const Modelo& m, int r) {
-        const T* x = fila(m, r);
-        return x ? x->*c : 0.0;
+    f.fechas = [t = d.tabla, c = d.fecha](const Modelo& m, FechasHistorial& fechas, quint32 fuente) {
+        quint32 r = 0;
+        for (const T& x : m.*t)
+            fechas.push_back(FechaHistorial{x.*c, EntradaFuenteHistorial(fuente, ++r)});
     };
     f.clausulas = [fila, c = d.clausulas](const Modelo& m, int r, FraseEnCursoHistorial& s) {
         if (const T* x = fila(m, r))
@@ -333,55 +347,55 @@ NombresFiltroHistorial ComparadosAbonado(const Abonado& r, FiltroHistorial f)
 const std::vector<FuenteHistorial>& FuentesHistorial()
 {
     static const std::vector<FuenteHistorial> fuentes = {
-        FuenteTablaHistorial<Apunte>({"GI", "Movimientos monetarios", &Modelo::Apuntes, &Apunte::FechaApunte,
+        FuenteTablaHistorial<Apunte>({u"GI", "Movimientos monetarios", &Modelo::Apuntes, &Apunte::FechaApunte,
                                       ClausulasApunte, nullptr, ComparadosApunte}),
-        FuenteTablaHistorial<Labor>({"Laboreo", "Laboreo", &Modelo::Labores, &Labor::FechaLabor, ClausulasLabor,
+        FuenteTablaHistorial<Labor>({u"Laboreo", "Laboreo", &Modelo::Labores, &Labor::FechaLabor, ClausulasLabor,
                                      &Labor::CosteLabor,
                                      PorLugarHistorial<Labor, &Labor::FincaLabor, &Labor::CultivoLabor>}),
-        FuenteTablaHistorial<Tratamiento>({"Tratamientos", "Tratamiento", &Modelo::Tratamientos,
+        FuenteTablaHistorial<Tratamiento>({u"Tratamientos", "Tratamiento", &Modelo::Tratamientos,
                                            &Tratamiento::FechaTratamiento, ClausulasTratamiento,
                                            &Tratamiento::CosteTratamiento, ComparadosTratamiento}),
-        FuenteTablaHistorial<Analisis>({"Analisis", "Analisis", &Modelo::Analisis, &Analisis::FechaAnalisis,
+        FuenteTablaHistorial<Analisis>({u"Analisis", "Analisis", &Modelo::Analisis, &Analisis::FechaAnalisis,
                                         ClausulasAnalisis, nullptr,
                                         PorLugarHistorial<Analisis, &Analisis::FincaAnalisis,
                                                           &Analisis::CultivoAnalisis, &Analisis::LaboratorioAnalisis>}),
-        FuenteTablaHistorial<Abonado>({"Nitrogeno", "Fertilización", &Modelo::Abonados, &Abonado::FechaAbonado,
+        FuenteTablaHistorial<Abonado>({u"Nitrogeno", "Fertilización", &Modelo::Abonados, &Abonado::FechaAbonado,
                                        ClausulasAbonado, &Abonado::CosteAbonado, ComparadosAbonado}),
-        FuenteTablaHistorial<Riego>({"Riego", "Riego", &Modelo::Riegos, &Riego::FechaRiego, ClausulasRiego,
+        FuenteTablaHistorial<Riego>({u"Riego", "Riego", &Modelo::Riegos, &Riego::FechaRiego, ClausulasRiego,
                                      &Riego::CosteRiego,
                                      PorLugarHistorial<Riego, &Riego::FincaRiego, &Riego::CultivoRiego>}),
-        FuenteTablaHistorial<Cosecha>({"Cosecha", "Cosecha", &Modelo::Cosechas, &Cosecha::FechaCosecha,
+        FuenteTablaHistorial<Cosecha>({u"Cosecha", "Cosecha", &Modelo::Cosechas, &Cosecha::FechaCosecha,
                                        ClausulasCosecha, nullptr,
                                        PorLugarHistorial<Cosecha, &Cosecha::FincaCosecha, &Cosecha::CultivoCosecha,
                                                          &Cosecha::ReceptorCosecha>}),
-        FuenteTablaHistorial<Revision>({"Revision", "Revisión", &Modelo::Revisiones, &Revision::FechaRevision,
+        FuenteTablaHistorial<Revision>({u"Revision", "Revisión", &Modelo::Revisiones, &Revision::FechaRevision,
                                         ClausulasRevision, nullptr,
                                         PorDestinatarioHistorial<Revision, &Revision::EmpresaRevision>}),
-        FuenteTablaHistorial<Plantacion>({"Plantacion", "Plantación", &Modelo::Plantaciones,
+        FuenteTablaHistorial<Plantacion>({u"Plantacion", "Plantación", &Modelo::Plantaciones,
                                           &Plantacion::FechaPlantacion, ClausulasPlantacion, nullptr,
                                           PorLugarHistorial<Plantacion, &Plantacion::FincaPlantacion,
                                                             &Plantacion::CultivoPlantacion,
                                                             &Plantacion::ViveroPlantacion>}),
-        FuenteTablaHistorial<Mantenimiento>({"Mantenimiento", "Mantenimiento", &Modelo::Mantenimientos,
+        FuenteTablaHistorial<Mantenimiento>({u"Mantenimiento", "Mantenimiento", &Modelo::Mantenimientos,
                                              &Mantenimiento::FechaMantenimiento, ClausulasMantenimiento, nullptr,
                                              PorDestinatarioHistorial<Mantenimiento,
                                                                       &Mantenimiento::PersonaMantenimiento>}),
-        FuenteTablaHistorial<Desinfeccion>({"Desinfeccion", "Desinfección", &Modelo::Desinfecciones,
+        FuenteTablaHistorial<Desinfeccion>({u"Desinfeccion", "Desinfección", &Modelo::Desinfecciones,
                                             &Desinfeccion::FechaDesinfeccion, ClausulasDesinfeccion, nullptr,
                                             PorDestinatarioHistorial<Desinfeccion,
                                                                      &Desinfeccion::PersonaDesinfeccion>}),
-        FuenteTablaHistorial<Estructural>({"Estructurales", "Modificación estructural", &Modelo::Estructurales,
+        FuenteTablaHistorial<Estructural>({u"Estructurales", "Modificación estructural", &Modelo::Estructurales,
                                            &Estructural::FechaEstructural, ClausulasEstructural, nullptr,
                                            PorLugarHistorial<Estructural, &Estructural::FincaEstructural,
                                                              &Estructural::CultivoEstructural>}),
-        FuenteTablaHistorial<Rastrojo>({"Rastrojos", "Rastrojos", &Modelo::Rastrojos, &Rastrojo::FechaRastrojo,
+        FuenteTablaHistorial<Rastrojo>({u"Rastrojos", "Rastrojos", &Modelo::Rastrojos, &Rastrojo::FechaRastrojo,
                                         ClausulasRastrojo, nullptr,
                                         PorLugarHistorial<Rastrojo, &Rastrojo::FincaRastrojo,
                                                           &Rastrojo::CultivoRastrojo>}),
-        FuenteTablaHistorial<Residuo>({"Residuos", "Residuos", &Modelo::Residuos, &Residuo::FechaResiduo,
+        FuenteTablaHistorial<Residuo>({u"Residuos", "Residuos", &Modelo::Residuos, &Residuo::FechaResiduo,
                                        ClausulasResiduo, nullptr,
                                        PorDestinatarioHistorial<Residuo, &Residuo::EmpresaResiduo>}),
-        FuenteTablaHistorial<Actuacion>({"Actuaciones", "Actuaciones", &Modelo::Actuaciones,
+        FuenteTablaHistorial<Actuacion>({u"Actuaciones", "Actuaciones", &Modelo::Actuaciones,
                                          &Actuacion::FechaActuacion, ClausulasActuacion, nullptr,
                                          PorLugarHistorial<Actuacion, &Actuacion::FincaActuacion,
                                                            &Actuacion::CultivoActuacion>}),
@@ -419,27 +433,65 @@ std::vector<quint64> CambiosFuentesHistorial(const Modelo& m)
     return cambios;
 }
 
-IndiceHistoriales ConstruyeIndiceHistorial(const Modelo& m)
+namespace {
+
+// The dates of every row of the fifteen sources, in the index's first order.
+FechasHistorial LeeFechasHistorial(const Modelo& m)
 {
+    const std::vector<FuenteHistorial>& fuentes = FuentesHistorial();
+    size_t total = 0;
+    for (const FuenteHistorial& f : fuentes)
+        total += size_t(f.filas(m));
+    FechasHistorial fechas;
+    fechas.reserve(total);
+    for (size_t s = 0; s < fuentes.size(); ++s)
+        fuentes[s].fechas(m, fechas, quint32(s));
+    return fechas;
+}
+
+// The entries of the dates, in the dates' order.
+IndiceHistoriales IndiceDeFechasHistorial(const FechasHistorial& fechas)
+{
+    const std::vector<FuenteHistorial>& fuentes = FuentesHistorial();
     IndiceHistoriales indice;
-    std::vector<Historial>& e = indice.Entradas();
-    for (const FuenteHistorial& f : FuentesHistorial()) {
-        const int n = f.filas(m);
-        for (int r = 1; r <= n; ++r)
-            e.push_back(Historial{f.fecha(m, r), qint16(r), f.palabra});
-    }
+    indice.Entradas().reserve(fechas.size());
+    for (const FechaHistorial& f : fechas)
+        indice.Entradas().push_back(
+            Historial{f.fecha, qint16(f.entrada & 0xFFFF), fuentes[f.entrada >> 16].palabra});
     return indice;
 }
 
+} // namespace
+
+IndiceHistoriales ConstruyeIndiceHistorial(const Modelo& m)
+{
+    return IndiceDeFechasHistorial(LeeFechasHistorial(m));
+}
+
 // The program's exchange sort puts later-or-equal entries behind each one it
-// compares with, which leaves ascending dates with equal dates reversed. The
-// same order, without n² comparisons: reverse, then sort stably by date.
+// compares with, which leaves ascending dates with equal dates reversed:
+// OrdenaFechasHistorial's order, without n² comparisons.
 void OrdenaIndiceHistorial(IndiceHistoriales& indice)
 {
-    std::vector<Historial>& e = indice.Entradas();
-    std::reverse(e.begin(), e.end());
-    std::stable_sort(e.begin(), e.end(),
-                     [](const Historial& a, const Historial& b) { return a.FechaHistorial < b.FechaHistorial; });
+    EntradasHistorial& e = indice.Entradas();
+    FechasHistorial fechas;
+    fechas.reserve(e.size());
+    for (const Historial& h : e)
+        fechas.push_back(FechaHistorial{h.FechaHistorial, quint32(fechas.size())});
+    OrdenaFechasHistorial(fechas);
+    IndiceHistoriales ordenado;
+    ordenado.Entradas().reserve(e.size());
+    for (const FechaHistorial& f : fechas)
+        ordenado.Entradas().push_back(std::move(e[f.entrada]));
+    e.swap(ordenado.Entradas());
+}
+
+// Each entry made once, in its sorted place, from the dates alone.
+IndiceHistoriales IndiceOrdenadoHistorial(const Modelo& m)
+{
+    FechasHistorial fechas = LeeFechasHistorial(m);
+    OrdenaFechasHistorial(fechas);
+    return IndiceDeFechasHistorial(fechas);
 }
 
 void GuardaIndiceHistorial(Modelo& m, const IndiceHistoriales& indice)

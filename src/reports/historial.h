@@ -3,6 +3,7 @@
 // of the holding's book and of fourteen notebook and compliance tables, in
 // date order, and the sentence that tells each entry in words.
 
+#include "base/paginas_grandes.h"
 #include "core/ficheros/operaciones_historial.h"
 
 #include <QString>
@@ -12,6 +13,17 @@
 
 struct Modelo;
 
+// The index's entries, some 20 MB at the row limits, in 2 MiB pages; a copy
+// may be taken as a plain vector.
+class EntradasHistorial : public std::vector<Historial, AsignadorPaginasGrandes<Historial>> {
+    using Base = std::vector<Historial, AsignadorPaginasGrandes<Historial>>;
+
+public:
+    using Base::Base;
+    using Base::operator=;
+    operator std::vector<Historial>() const { return {begin(), end()}; }
+};
+
 // The window's index, numbered from 1 as the program numbers it. It has no
 // 16-bit limit: a holding's whole book plus a full campaign may pass 32767.
 class IndiceHistoriales {
@@ -19,11 +31,11 @@ public:
     int Num() const { return int(e_.size()); }
     // Entry k, 1 <= k <= Num().
     const Historial& operator[](int k) const { return e_[size_t(k - 1)]; }
-    std::vector<Historial>& Entradas() { return e_; }
-    const std::vector<Historial>& Entradas() const { return e_; }
+    EntradasHistorial& Entradas() { return e_; }
+    const EntradasHistorial& Entradas() const { return e_; }
 
 private:
-    std::vector<Historial> e_;
+    EntradasHistorial e_;
 };
 
 // The kind words, in the order the sources are appended.
@@ -40,6 +52,10 @@ std::vector<quint64> CambiosFuentesHistorial(const Modelo& m);
 // Ascending date (day and fraction); entries of equal date in the reverse of
 // their order before the sort.
 void OrdenaIndiceHistorial(IndiceHistoriales& indice);
+
+// ConstruyeIndiceHistorial then OrdenaIndiceHistorial, each entry made once,
+// in its sorted place.
+IndiceHistoriales IndiceOrdenadoHistorial(const Modelo& m);
 
 // The shared index that "Historial " stores: the first 32767 entries, the
 // most a 16-bit count can hold.

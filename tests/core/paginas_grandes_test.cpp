@@ -1,7 +1,9 @@
-// Large buffers of the file reader and the in-memory writer lie in memory
-// advised for 2 MiB pages, and carry their bytes unchanged.
+// Large buffers of the file reader and the in-memory writer, and large
+// blocks of the tables' allocator, lie in memory advised for 2 MiB pages, and
+// carry their bytes unchanged.
 
 #include "base/fichero.h"
+#include "base/paginas_grandes.h"
 #include "core/items.h"
 #include "support/paginas_proceso.h"
 
@@ -10,6 +12,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <vector>
 
 namespace prueba_paginas_grandes_test {
 
@@ -58,6 +62,23 @@ TEST(PaginasGrandes, LoEscritoEnMemoriaVaEnPaginasGrandesYTalCual)
     const QByteArray& escritos = e.Datos();
     EXPECT_TRUE(EnPaginasGrandes(escritos.constData() + escritos.size() / 2));
     EXPECT_EQ(escritos, bytes);
+}
+
+// A block of half a large page or more takes whole large pages, from the
+// start of one: its first and last bytes lie in advised memory too, not only
+// the large pages wholly inside it, of which a block under 4 MiB may have none.
+TEST(PaginasGrandes, UnBloqueGrandeVaEnPaginasGrandesDePuntaAPunta)
+{
+    if (!SistemaConPaginasGrandes())
+        GTEST_SKIP() << "este sistema no da páginas de 2 MiB";
+    constexpr size_t kPagina = size_t(2) << 20;
+    for (size_t bytes : {kPagina / 2, 3 * kPagina + 5, 6 * kPagina}) {
+        std::vector<char, AsignadorPaginasGrandes<char>> v(bytes, 'x');
+        EXPECT_EQ(reinterpret_cast<quintptr>(v.data()) % kPagina, 0u) << bytes;
+        EXPECT_TRUE(EnPaginasGrandes(v.data())) << bytes;
+        EXPECT_TRUE(EnPaginasGrandes(v.data() + bytes - 1)) << bytes;
+        EXPECT_EQ(v[bytes - 1], 'x');
+    }
 }
 
 } // namespace prueba_paginas_grandes_test

@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <random>
+
 namespace prueba_form_historial_test {
 
 namespace {
@@ -640,6 +642,49 @@ TEST(FormHistorial, UnHistorialLargoSoloHaceLasFilasQueSeVen)
     EXPECT_EQ(g->Texto(n, 0), TextoFechaCorta(ultima.Fecha));
     EXPECT_EQ(g->Texto(n, 1), FraseHistorial(*e.m, w->Indice()[ultima.Entrada]));
     EXPECT_EQ(w->TextoListado(n), g->Texto(n, 1));
+}
+
+// The index is made at once in its order from the tables' dates: the rows
+// listed are the sources' entries sorted, each with its date and sentence,
+// whatever days and times of day they hold.
+TEST(FormHistorial, LasFilasSonLasDeLasTablasEnSuOrden)
+{
+    ConHistorial e;
+    std::mt19937 azar(3);
+    for (int k = 0; k < 200; ++k) {
+        double dia = ConHistorial::Dia(1 + int(azar() % 28));
+        if (azar() % 3 == 0)
+            dia += double(azar() % 1440) / 1440;
+        switch (azar() % 4) {
+        case 0:
+            NuevaFila(e.m->Riegos).FechaRiego = dia;
+            break;
+        case 1: {
+            Labor& l = NuevaFila(e.m->Labores);
+            l.FechaLabor = dia;
+            l.NombreLabor = QString::number(k);
+            break;
+        }
+        case 2:
+            NuevaFila(e.m->Residuos).FechaResiduo = dia;
+            break;
+        default:
+            NuevaFila(e.m->Apuntes).FechaApunte = dia;
+        }
+    }
+    IndiceHistoriales esperado = ConstruyeIndiceHistorial(*e.m);
+    OrdenaIndiceHistorial(esperado);
+    auto w = e.Abre();
+    ASSERT_EQ(w->Indice().Num(), esperado.Num());
+    ASSERT_EQ(w->NumListado(), esperado.Num());
+    Rejilla* g = Grid(*w);
+    for (int k = 1; k <= esperado.Num(); ++k) {
+        const Historial& h = esperado[k];
+        EXPECT_EQ(w->Indice()[k].TipoHistorial, h.TipoHistorial) << k;
+        EXPECT_EQ(w->Indice()[k].IndiceHistorial, h.IndiceHistorial) << k;
+        EXPECT_EQ(g->Texto(k, 0), TextoFechaCorta(h.FechaHistorial)) << k;
+        EXPECT_EQ(g->Texto(k, 1), FraseHistorial(*e.m, h)) << k;
+    }
 }
 
 } // namespace prueba_form_historial_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace prueba_historial_test {
@@ -27,6 +28,53 @@ void OrdenaPorIntercambio(std::vector<Historial>& e)
         for (size_t r = q + 1; r < n; ++r)
             if (!(e[q].FechaHistorial < e[r].FechaHistorial))
                 std::swap(e[q], e[r]);
+}
+
+// A new row of source `fuente` (in the index's order of sources), whose
+// date is returned to be set.
+double& FechaNueva(Modelo& m, int fuente)
+{
+    switch (fuente) {
+    case 0: return NuevaFila(m.Apuntes).FechaApunte;
+    case 1: return NuevaFila(m.Labores).FechaLabor;
+    case 2: return NuevaFila(m.Tratamientos).FechaTratamiento;
+    case 3: return NuevaFila(m.Analisis).FechaAnalisis;
+    case 4: return NuevaFila(m.Abonados).FechaAbonado;
+    case 5: return NuevaFila(m.Riegos).FechaRiego;
+    case 6: return NuevaFila(m.Cosechas).FechaCosecha;
+    case 7: return NuevaFila(m.Revisiones).FechaRevision;
+    case 8: return NuevaFila(m.Plantaciones).FechaPlantacion;
+    case 9: return NuevaFila(m.Mantenimientos).FechaMantenimiento;
+    case 10: return NuevaFila(m.Desinfecciones).FechaDesinfeccion;
+    case 11: return NuevaFila(m.Estructurales).FechaEstructural;
+    case 12: return NuevaFila(m.Rastrojos).FechaRastrojo;
+    case 13: return NuevaFila(m.Residuos).FechaResiduo;
+    default: return NuevaFila(m.Actuaciones).FechaActuacion;
+    }
+}
+
+// Dates that differ in any of their bits: whole days, times of day, days
+// before 1899 (negative), both zeros, and far from one another, with ties.
+double FechaVariada(std::mt19937& azar)
+{
+    static const double kFechas[] = {0.0, -0.0, -1.0, -693593.75, 1e-300, 45000.0, 45000.5, 45000.0 + 1.0 / 3,
+                                     45001.0, 2958465.999, -1e-300};
+    if (azar() % 2)
+        return kFechas[azar() % std::size(kFechas)];
+    const double minutos = double(azar() % 100000);
+    return minutos / double(1 + azar() % 1440);
+}
+
+void EsperaEntradasIguales(const std::vector<Historial>& esperado, const IndiceHistoriales& indice)
+{
+    ASSERT_EQ(indice.Entradas().size(), esperado.size());
+    for (size_t k = 0; k < esperado.size(); ++k) {
+        const Historial& h = indice.Entradas()[k];
+        EXPECT_EQ(h.FechaHistorial, esperado[k].FechaHistorial) << k;
+        EXPECT_EQ(std::signbit(h.FechaHistorial), std::signbit(esperado[k].FechaHistorial)) << k;
+        EXPECT_EQ(h.IndiceHistorial, esperado[k].IndiceHistorial) << k;
+        EXPECT_EQ(h.TipoHistorial, esperado[k].TipoHistorial) << k;
+    }
 }
 
 std::vector<int> Filas(const IndiceHistoriales& indice)
@@ -61,6 +109,47 @@ TEST(IndiceHistorial, OrdenaComoElIntercambioDelPrograma)
             EXPECT_EQ(indice.Entradas()[size_t(k)].IndiceHistorial, esperado[size_t(k)].IndiceHistorial) << vuelta;
             EXPECT_EQ(indice.Entradas()[size_t(k)].TipoHistorial, esperado[size_t(k)].TipoHistorial);
         }
+    }
+}
+
+// The sort goes by the dates' bits: every bit may order two dates, a date
+// before 1899 is negative, and 0 and -0 are one day that keeps its sign.
+TEST(IndiceHistorial, OrdenaCualquierFechaComoElIntercambio)
+{
+    std::mt19937 azar(7);
+    for (int vuelta = 0; vuelta < 60; ++vuelta) {
+        IndiceHistoriales indice;
+        const int n = int(azar() % 400);
+        for (int k = 1; k <= n; ++k) {
+            const double fecha = FechaVariada(azar);
+            indice.Entradas().push_back(Entrada(fecha, k, PalabrasHistorial()[int(azar() % 15)].toUtf8().constData()));
+        }
+        std::vector<Historial> esperado = indice.Entradas();
+        OrdenaPorIntercambio(esperado);
+        OrdenaIndiceHistorial(indice);
+        EsperaEntradasIguales(esperado, indice);
+    }
+}
+
+// The window's index, made at once in its order, is the sources' entries
+// sorted: whatever sources are empty, whatever the dates.
+TEST(IndiceHistorial, ElIndiceOrdenadoEsElDeLasFuentesOrdenado)
+{
+    std::mt19937 azar(11);
+    for (int vuelta = 0; vuelta < 40; ++vuelta) {
+        Modelo m;
+        const int n = int(azar() % 300);
+        const unsigned llenas = 1 + azar() % 32767;
+        for (int k = 0; k < n; ++k) {
+            int fuente = 0;
+            do
+                fuente = int(azar() % 15);
+            while (!((llenas >> fuente) & 1));
+            FechaNueva(m, fuente) = FechaVariada(azar);
+        }
+        IndiceHistoriales esperado = ConstruyeIndiceHistorial(m);
+        OrdenaIndiceHistorial(esperado);
+        EsperaEntradasIguales(esperado.Entradas(), IndiceOrdenadoHistorial(m));
     }
 }
 
