@@ -15,18 +15,15 @@
 void AconsejaPaginasGrandes(const void* p, std::size_t bytes);
 
 // The allocator of large tables' rows: std::allocator's memory, with the
-// advice above on every block. A block of half a large page or more is
-// given whole large pages, from the start of one: otherwise the pages at its
-// ends would be small ones, up to 4 MiB of them, and a block of less than
-// 4 MiB might hold no large page at all.
+// advice above on every block. A block of a large page or more starts on a
+// large page, so that all of it but its tail lies in large pages (otherwise
+// up to 4 MiB of its ends would be small pages). Its size is not rounded up:
+// a large page at its tail would be resident whole, some 1 MiB per block
+// more at the limits, while the tail's small pages are resident only as used.
 template <class T>
 struct AsignadorPaginasGrandes {
     using value_type = T;
     static constexpr std::size_t kPaginaGrande = std::size_t(2) << 20;
-    static constexpr std::size_t EnPaginasGrandes(std::size_t n)
-    {
-        return (n * sizeof(T) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    }
 
     AsignadorPaginasGrandes() = default;
     template <class U>
@@ -36,18 +33,20 @@ struct AsignadorPaginasGrandes {
 
     T* allocate(std::size_t n)
     {
-        if (n * sizeof(T) < kPaginaGrande / 2)
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < kPaginaGrande)
             return std::allocator<T>().allocate(n);
-        void* p = ::operator new(EnPaginasGrandes(n), std::align_val_t(kPaginaGrande));
-        AconsejaPaginasGrandes(p, EnPaginasGrandes(n));
+        void* p = ::operator new(bytes, std::align_val_t(kPaginaGrande));
+        AconsejaPaginasGrandes(p, bytes);
         return static_cast<T*>(p);
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (n * sizeof(T) < kPaginaGrande / 2)
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < kPaginaGrande)
             std::allocator<T>().deallocate(p, n);
         else
-            ::operator delete(p, EnPaginasGrandes(n), std::align_val_t(kPaginaGrande));
+            ::operator delete(p, bytes, std::align_val_t(kPaginaGrande));
     }
 
     template <class U>

@@ -64,19 +64,20 @@ TEST(PaginasGrandes, LoEscritoEnMemoriaVaEnPaginasGrandesYTalCual)
     EXPECT_EQ(escritos, bytes);
 }
 
-// A block of half a large page or more takes whole large pages, from the
-// start of one: its first and last bytes lie in advised memory too, not only
-// the large pages wholly inside it, of which a block under 4 MiB may have none.
-TEST(PaginasGrandes, UnBloqueGrandeVaEnPaginasGrandesDePuntaAPunta)
+// A block of a large page or more starts on one: all its whole large pages
+// lie in advised memory, from its first byte on, however the heap stood
+// (unaligned, a block under 4 MiB might hold no large page at all).
+TEST(PaginasGrandes, UnBloqueGrandeEmpiezaEnUnaPaginaGrande)
 {
     if (!SistemaConPaginasGrandes())
         GTEST_SKIP() << "este sistema no da páginas de 2 MiB";
     constexpr size_t kPagina = size_t(2) << 20;
-    for (size_t bytes : {kPagina / 2, 3 * kPagina + 5, 6 * kPagina}) {
+    for (size_t bytes : {kPagina, 3 * kPagina + 5, 6 * kPagina}) {
         std::vector<char, AsignadorPaginasGrandes<char>> v(bytes, 'x');
+        const size_t enteras = bytes / kPagina * kPagina;
         EXPECT_EQ(reinterpret_cast<quintptr>(v.data()) % kPagina, 0u) << bytes;
         EXPECT_TRUE(EnPaginasGrandes(v.data())) << bytes;
-        EXPECT_TRUE(EnPaginasGrandes(v.data() + bytes - 1)) << bytes;
+        EXPECT_TRUE(EnPaginasGrandes(v.data() + enteras - 1)) << bytes;
         EXPECT_EQ(v[bytes - 1], 'x');
     }
 }
