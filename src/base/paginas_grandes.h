@@ -46,7 +46,7 @@ struct AsignadorPaginasGrandes {
         if (bytes < kPaginaGrande)
             std::allocator<T>().deallocate(p, n);
         else
-            ::operator delete(p, bytes, std::align_val_t(kPaginaGrande));
+            ::operator delete(p, std::align_val_t(kPaginaGrande));
     }
 
     template <class U>
