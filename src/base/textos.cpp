@@ -23,10 +23,6 @@ QString ConRegla(double valor, int digitos)
         if (*c >= 'a' && *c <= 'z')
             *c = char(*c - 'a' + 'A');
     QString t = QString::fromLatin1(buf, fin - buf);
-    if (t.startsWith(QLatin1String("0.")))
-        t.remove(0, 1);
-    else if (t.startsWith(QLatin1String("-0.")))
-        t.remove(1, 1);
     if (!t.startsWith(QLatin1Char('-')))
         t.prepend(QLatin1Char(' '));
     return t;
@@ -115,13 +111,7 @@ QString TextoDecimalesFijos(double valor)
 {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString t = l.toString(valor, 'f', 2);
-    const QString punto = l.decimalPoint();
-    if (t.startsWith(QStringLiteral("0") + punto))
-        t.remove(0, 1);
-    else if (t.startsWith(QStringLiteral("-0") + punto))
-        t.remove(1, 1);
-    return t;
+    return l.toString(valor, 'f', 2);
 }
 
 double RedondeaPar(double valor) { return std::nearbyint(valor); }
@@ -204,9 +194,7 @@ QString NombreDeRuta(const QString& ruta)
     return barra < 0 ? ruta : ruta.mid(barra + 1);
 }
 
-namespace {
-
-QString TextoImporteAgrupado(double valor, bool ceroEntero)
+QString TextoImporte(double valor)
 {
     if (!std::isfinite(valor))
         valor = 0;
@@ -217,22 +205,8 @@ QString TextoImporteAgrupado(double valor, bool ceroEntero)
     QString entero = digitos.left(punto);
     for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
         entero.insert(k, local.groupSeparator());
-    if (!ceroEntero && entero == QStringLiteral("0"))
-        entero.clear();
     const QString texto = entero + local.decimalPoint() + digitos.mid(punto + 1);
     return valor <= -0.005 ? local.negativeSign() + texto : texto;
-}
-
-} // namespace
-
-QString TextoImporte(double valor)
-{
-    return TextoImporteAgrupado(valor, false);
-}
-
-QString TextoImporteEstandar(double valor)
-{
-    return TextoImporteAgrupado(valor, true);
 }
 
 int SignoImporte(double valor)

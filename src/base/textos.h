@@ -7,7 +7,8 @@
 #include <QTime>
 
 // Number-to-text rule: a leading blank when the number is not negative, "." as
-// decimal separator, no leading zero before the point (" .5", "-.25").
+// decimal separator, a zero before the point below 1 (" 0.5", "-0.25"): a
+// figure never starts with its separator, where ".05" is read as 5.
 // A Single shows at most 7 significant digits, a Double 15; larger or much
 // smaller magnitudes take the exponent form (" 1.234568E+07", " 1E-05").
 QString TextoNumero(float valor);
@@ -19,19 +20,16 @@ QString TextoNumero(int valor);
 QString TextoNumeroSistema(double valor, int digitos = 7);
 
 // An amount as the lists and labels show it ("###,###.00"): thousands
-// grouped by threes, always two decimals, the locale's separators, and no
-// digit before the separator below 1 (",50"). A value that is not a number
+// grouped by threes, always two decimals, the locale's separators, and a 0
+// before the separator below 1 ("0,50"). A value that is not a number
 // shows as 0.
 QString TextoImporte(double valor);
-// The same in the named form "Standard" of the crop cost sheet: a 0 before
-// the separator below 1 ("0,50").
-QString TextoImporteEstandar(double valor);
 // The sign of an amount as those two forms show it: -1, 0 or 1; what is
 // left below half a cent after sums of fractions shows as zero, so it is 0.
 int SignoImporte(double valor);
-// The "###.00" form: the whole part without leading zeros (none at all below
-// 1), the system's decimal separator and exactly two decimals (0 gives
-// ",00"), no grouping.
+// The "###.00" form: the whole part without leading zeros (one 0 below 1),
+// the system's decimal separator and exactly two decimals (0 gives "0,00"),
+// no grouping.
 QString TextoDecimalesFijos(double valor);
 
 // The tax a holding's tax name stands for: "Iva" or "Igic" when the name is

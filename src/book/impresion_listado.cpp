@@ -165,14 +165,14 @@ void ListadoImpreso::Fecha(int columna, double dia)
 // starts one column further left in both.
 void ListadoImpreso::FormaA(int columna, double valor)
 {
-    const QString t = TextoImporteEstandar(valor);
+    const QString t = TextoImporte(valor);
     const int l = int(t.size());
     p_.Imprime(columna - (l >= 9 ? l + 2 : l + 1), t, false);
 }
 
 void ListadoImpreso::FormaB(int columna, double valor)
 {
-    const QString t = TextoImporteEstandar(valor);
+    const QString t = TextoImporte(valor);
     const int l = int(t.size());
     p_.Imprime(columna - (l >= 9 ? l + 1 : l), t + kDosBlancos, false);
 }
@@ -296,7 +296,7 @@ void ListadoImpreso::FilaImportes(const Apunte& a, int fila)
     const double importe = ImporteConSignoListado(a);
     const double saldo = Saldo(a, importe);
     FormaA(116, importe);
-    ImprimeHastaColumna(p_, 132, TextoImporteEstandar(RedondeaPar(saldo, 2)), kDosBlancos);
+    ImprimeHastaColumna(p_, 132, TextoImporte(RedondeaPar(saldo, 2)), kDosBlancos);
 }
 
 void ListadoImpreso::FilaNombres(const Apunte& a, int fila)

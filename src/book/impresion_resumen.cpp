@@ -76,8 +76,8 @@ void ImprimeFilaResumen(Impresora& p, int n, const FilaResumen& f)
         p.Imprime(14, f.nombre.left(31) + tres, false);
     const std::pair<int, double> valores[] = {{68, f.cantidad}, {81, f.Precio()}, {97, f.importe}, {108, f.iva}};
     for (const auto& [columna, valor] : valores)
-        ImprimeHastaColumna(p, columna, TextoImporteEstandar(valor), tres);
-    ImprimeHastaColumna(p, 125, TextoImporteEstandar(f.total), tres);
+        ImprimeHastaColumna(p, columna, TextoImporte(valor), tres);
+    ImprimeHastaColumna(p, 125, TextoImporte(f.total), tres);
     p.FinLinea();
 }
 

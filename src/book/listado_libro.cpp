@@ -187,13 +187,13 @@ QString TextoEntero(const Apunte& a, int columna, bool completo)
     const float importe = a.PrecioApunte * a.CantidadApunte;
     switch (columna) {
     case 3:
-        return pierna ? QString() : TextoImporteEstandar(a.CantidadApunte);
+        return pierna ? QString() : TextoImporte(a.CantidadApunte);
     case 4:
-        return pierna ? QString() : TextoImporteEstandar(a.PrecioApunte);
+        return pierna ? QString() : TextoImporte(a.PrecioApunte);
     case 5:
-        return pierna ? QString() : TextoImporteEstandar(importe);
+        return pierna ? QString() : TextoImporte(importe);
     case 6:
-        return pierna ? QString() : TextoImporteEstandar(importe * a.IvaApunte / 100);
+        return pierna ? QString() : TextoImporte(importe * a.IvaApunte / 100);
     case 9:
         return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && EsPierna(a) ? a.CuentaFinalApunte
                                                                                          : a.CuentaOrigenApunte);
@@ -234,9 +234,9 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
     case 2:
         return QLatin1Char(' ') + QString(a.SubcategoriaApunte);
     case 7:
-        return TextoImporteEstandar(d.total);
+        return TextoImporte(d.total);
     case 8:
-        return TextoImporteEstandar(d.saldo);
+        return TextoImporte(d.saldo);
     }
     if (d.vista == VistaFila::Entera)
         return TextoEntero(a, columna, l.completo);
@@ -270,10 +270,10 @@ TotalesListado TextosTotales(double ingresos, double gastos)
     const double diferencia = ingresos - gastos;
     t.colorSaldo = diferencia > 0 ? VerdeListado() : diferencia < 0 ? RojoListado() : QColor(Qt::black);
     if (ingresos != 0)
-        t.ingresos = TextoImporteEstandar(ingresos);
+        t.ingresos = TextoImporte(ingresos);
     if (gastos != 0)
-        t.gastos = TextoImporteEstandar(-gastos);
+        t.gastos = TextoImporte(-gastos);
     if (diferencia != 0)
-        t.saldo = TextoImporteEstandar(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
+        t.saldo = TextoImporte(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
     return t;
 }

@@ -135,15 +135,15 @@ QString TextoCeldaResumen(const ResumenLibro& r, int fila, int columna)
     case 2:
         return QLatin1Char(' ') + f.nombre;
     case 3:
-        return TextoImporteEstandar(f.cantidad);
+        return TextoImporte(f.cantidad);
     case 4:
-        return TextoImporteEstandar(f.Precio());
+        return TextoImporte(f.Precio());
     case 5:
-        return TextoImporteEstandar(f.importe);
+        return TextoImporte(f.importe);
     case 6:
-        return TextoImporteEstandar(f.iva);
+        return TextoImporte(f.iva);
     case 7:
-        return TextoImporteEstandar(f.total);
+        return TextoImporte(f.total);
     }
     return {};
 }

@@ -370,11 +370,11 @@ void FormGesGastosCultivos::RellenaLista(BloqueHoja& b)
 void FormGesGastosCultivos::MuestraTotales()
 {
     const TotalesHoja t = CalculaTotales(hoja_, PorcentajeSuperficieCultivo());
-    gastos_->setText(TextoImporteEstandar(t.SumaGastosGenerales));
-    saldo_->setText(TextoImporteEstandar(t.ParteGastosGenerales));
-    saldoComunes_->setText(TextoImporteEstandar(t.TotalGastosComunes));
-    operaciones_->setText(TextoImporteEstandar(t.TotalGastosOperaciones));
-    total_->setText(TextoImporteEstandar(t.GastosTotales));
+    gastos_->setText(TextoImporte(t.SumaGastosGenerales));
+    saldo_->setText(TextoImporte(t.ParteGastosGenerales));
+    saldoComunes_->setText(TextoImporte(t.TotalGastosComunes));
+    operaciones_->setText(TextoImporte(t.TotalGastosOperaciones));
+    total_->setText(TextoImporte(t.GastosTotales));
 }
 
 void FormGesGastosCultivos::BorraTotales()

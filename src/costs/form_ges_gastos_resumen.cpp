@@ -133,7 +133,7 @@ void FormGesGastosResumen::Rellena(Rejilla* grid, const ListadoCultivo& l)
     }
     grid->setUpdatesEnabled(true);
     grid->DesplazaArriba();
-    (l.gastos ? saldo_ : labelIngresos_)->setText(TextoImporteEstandar(l.total));
+    (l.gastos ? saldo_ : labelIngresos_)->setText(TextoImporte(l.total));
 }
 
 // The sheet gets its own headings for the export; the grid's come back.

@@ -144,7 +144,7 @@ QString TextoColumnaLinea(const Linea& l, int columna)
     case 4:
         return l.finca + QLatin1Char(' ');
     default:
-        return TextoImporteEstandar(l.importe);
+        return TextoImporte(l.importe);
     }
 }
 

@@ -38,7 +38,7 @@ void CabecerasResumen(Impresora& p, bool gastos)
 // A figure ending at column 115.
 void ImporteResumen(Impresora& p, double importe)
 {
-    const QString texto = TextoImporteEstandar(importe);
+    const QString texto = TextoImporte(importe);
     p.Imprime(115 - int(texto.size()), texto);
 }
 

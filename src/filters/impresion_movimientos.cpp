@@ -71,7 +71,7 @@ void ValorMovimiento(Impresora& p, int columna, double valor, bool siNoCero = tr
     valor = RedondeaPar(FinitoMovimientos(valor), 2);
     if (siNoCero && valor == 0)
         return;
-    ImprimeHastaColumna(p, columna, TextoImporteEstandar(valor), QStringLiteral(" "));
+    ImprimeHastaColumna(p, columna, TextoImporte(valor), QStringLiteral(" "));
 }
 
 void NumeroMovimiento(Impresora& p, int columna, int fila)

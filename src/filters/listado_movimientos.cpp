@@ -192,17 +192,17 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
     case 2:
         return blanco + QString(a.SubcategoriaApunte);
     case 3:
-        return TextoImporteEstandar(a.CantidadApunte);
+        return TextoImporte(a.CantidadApunte);
     case 4:
-        return TextoImporteEstandar(a.PrecioApunte);
+        return TextoImporte(a.PrecioApunte);
     case 5:
-        return TextoImporteEstandar(importe);
+        return TextoImporte(importe);
     case 6:
-        return TextoImporteEstandar(importe * a.IvaApunte / 100);
+        return TextoImporte(importe * a.IvaApunte / 100);
     case 7:
-        return TextoImporteEstandar(d.importe);
+        return TextoImporte(d.importe);
     case 8:
-        return TextoImporteEstandar(d.saldo);
+        return TextoImporte(d.saldo);
     case 9:
         return blanco + QString(a.CultivoApunte);
     case 10:
@@ -237,11 +237,11 @@ TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l)
     TotalesFiltro t;
     const double inicial = l.saldoInicial.value_or(0.0);
     const double saldo = l.ingresos - l.gastos + inicial;
-    t.ingresos = TextoImporteEstandar(l.ingresos);
-    t.gastos = TextoImporteEstandar(-l.gastos);
+    t.ingresos = TextoImporte(l.ingresos);
+    t.gastos = TextoImporte(-l.gastos);
     if (l.saldoInicial)
-        t.saldoInicial = TextoImporteEstandar(inicial);
-    t.saldo = TextoImporteEstandar(saldo);
+        t.saldoInicial = TextoImporte(inicial);
+    t.saldo = TextoImporte(saldo);
     // Coloured as shown: a balance that reads 0,00 is black.
     const int signo = SignoImporte(saldo);
     t.colorSaldo = signo > 0 ? VerdeListado() : signo < 0 ? RojoListado() : QColor(Qt::black);

@@ -14,7 +14,7 @@
 //   m.AnchoTextoImpresion set by the caller, LimpiaTexto(m.TextoImpresion)
 //   (printing/ayudas_impresion.h), then ImprimeTextoCuaderno;
 // - cell values: CeldaCuaderno (cut to N, the rest in lower case),
-//   TextoNumero (base/textos.h: the Str form, " 3", " .5"),
+//   TextoNumero (base/textos.h: the Str form, " 3", " 0.5"),
 //   TextoNumeroCelda (a number printed as a number), TextoDecimalesFijos
 //   (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
 //   date as the printer prints it), ColumnaCentrada and ColumnaDerecha for

@@ -59,7 +59,7 @@ TEST(ResumenLibro, UnCultivoConGastosEIngresosDaElNetoFirmado)
     EXPECT_NEAR(f.total, -66, 1e-4);
     EXPECT_NEAR(r.gastos, 121, 1e-4);
     EXPECT_NEAR(r.ingresos, 55, 1e-4);
-    EXPECT_EQ(TextoCeldaResumen(r, 1, 7), TextoImporteEstandar(-66));
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 7), TextoImporte(-66));
     EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(255, 0, 0));
     EXPECT_EQ(TextoCeldaResumen(r, 1, 0), QStringLiteral("1"));
     EXPECT_EQ(TextoCeldaResumen(r, 1, 2), QStringLiteral(" Olivo"));

@@ -295,7 +295,7 @@ TEST(ImpresionPI, ProductosNumeradosSobreTodoElArbol)
     EXPECT_EQ(textos.filter(QStringLiteral("Nº:")),
               (QStringList{"Nº:  1", "Nº:  2", "Nº:  3", "Nº:  4", "Nº:  5", "Nº:  6"}));
     EXPECT_EQ(textos.count(QStringLiteral("Nombre patógeno: ")), 6);
-    EXPECT_EQ(textos.count(QStringLiteral(" .5 %")), 2) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral(" 0.5 %")), 2) << T(textos);
     EXPECT_EQ(textos.count(QStringLiteral(" 15 días")), 2) << T(textos);
     EXPECT_EQ(textos.count(QStringLiteral("No mezclar")), 2) << "only Cobre's entries";
 }
@@ -339,7 +339,7 @@ TEST(ImpresionPI, NombresLargosEnteros)
     const Lista listas[] = {
         {ImprimeFenologiasPI, {fase, cultivo}},
         {ImprimePlagasPI, {comun, cientifico, QStringLiteral("Fauna auxiliar")}},
-        {ImprimeProductosPI, {cultivo, agente, QStringLiteral(" .75 %"), QStringLiteral(" 3 días")}},
+        {ImprimeProductosPI, {cultivo, agente, QStringLiteral(" 0.75 %"), QStringLiteral(" 3 días")}},
         {ImprimeJustificacionesPI, {j.FincaJustificacion, cultivo, fase}},
     };
     for (const Lista& l : listas) {

@@ -14,22 +14,49 @@ namespace prueba_textos_test {
 TEST(Textos, ReglaDeNumeroATexto)
 {
     EXPECT_EQ(TextoNumero(3.53f), QStringLiteral(" 3.53"));
-    EXPECT_EQ(TextoNumero(0.5f), QStringLiteral(" .5"));
-    EXPECT_EQ(TextoNumero(-0.25f), QStringLiteral("-.25"));
+    EXPECT_EQ(TextoNumero(0.5f), QStringLiteral(" 0.5"));
+    EXPECT_EQ(TextoNumero(-0.25f), QStringLiteral("-0.25"));
     EXPECT_EQ(TextoNumero(0.0f), QStringLiteral(" 0"));
     EXPECT_EQ(TextoNumero(-0.0f), QStringLiteral(" 0"));
     EXPECT_EQ(TextoNumero(12.0f), QStringLiteral(" 12"));
     EXPECT_EQ(TextoNumero(1234567.0f), QStringLiteral(" 1234567"));
     EXPECT_EQ(TextoNumero(12345678.0f), QStringLiteral(" 1.234568E+07"));
-    EXPECT_EQ(TextoNumero(0.0001f), QStringLiteral(" .0001"));
+    EXPECT_EQ(TextoNumero(0.0001f), QStringLiteral(" 0.0001"));
     EXPECT_EQ(TextoNumero(0.00001f), QStringLiteral(" 1E-05"));
-    EXPECT_EQ(TextoNumero(0.1 + 0.2), QStringLiteral(" .3"));
+    EXPECT_EQ(TextoNumero(0.1 + 0.2), QStringLiteral(" 0.3"));
     EXPECT_EQ(TextoNumero(2013), QStringLiteral(" 2013"));
     EXPECT_EQ(TextoNumero(-7), QStringLiteral("-7"));
 }
 
 // Only the three spellings of each tax name give its heading; any other
 // name, however close, leaves the tax columns without one.
+// A figure below 1 keeps its 0 in every form the program shows or prints
+// numbers in: ".05 %" is read as 5 %, ",65 €" as 65 €. Each form keeps its
+// own separator (the point of the number rule, the system's in the others).
+TEST(Textos, NingunaCifraEmpiezaPorSuSeparador)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const struct {
+        double valor;
+        const char* numero;
+        const char* importe;
+        const char* decimales;
+    } casos[] = {
+        {0.05, " 0.05", "0,05", "0,05"},  {0.65, " 0.65", "0,65", "0,65"}, {0.8, " 0.8", "0,80", "0,80"},
+        {-0.5, "-0.5", "-0,50", "-0,50"}, {0, " 0", "0,00", "0,00"},        {0.004, " 0.004", "0,00", "0,00"},
+        {12.5, " 12.5", "12,50", "12,50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(TextoNumero(c.valor), QString::fromUtf8(c.numero));
+        EXPECT_EQ(TextoNumero(float(c.valor)), QString::fromUtf8(c.numero));
+        EXPECT_EQ(TextoImporte(c.valor), QString::fromUtf8(c.importe));
+        EXPECT_EQ(TextoDecimalesFijos(c.valor), QString::fromUtf8(c.decimales));
+    }
+    QLocale::setDefault(antes);
+}
+
 TEST(Textos, CabeceraDelImpuesto)
 {
     const struct {
@@ -109,7 +136,7 @@ TEST(Textos, NumerosConPuntoAunqueElSistemaUseComa)
     if (!coma.Puesta())
         GTEST_SKIP() << "no locale with a decimal comma could be set";
     EXPECT_EQ(TextoNumero(2.5f), QStringLiteral(" 2.5"));
-    EXPECT_EQ(TextoNumero(-0.25), QStringLiteral("-.25"));
+    EXPECT_EQ(TextoNumero(-0.25), QStringLiteral("-0.25"));
     EXPECT_EQ(TextoNumero(12345678.0f), QStringLiteral(" 1.234568E+07"));
     EXPECT_DOUBLE_EQ(NumeroInicial(QStringLiteral("2.5")), 2.5);
     EXPECT_DOUBLE_EQ(NumeroInicial(QStringLiteral(" -1.25E2")), -125);

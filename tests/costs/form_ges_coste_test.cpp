@@ -168,11 +168,11 @@ TEST(SumasCoste, SeSumaEnDobleYSeGuardaUnaVez)
     }
 }
 
-TEST(ImporteCoste, AgrupaMilesYDosDecimalesSinCeroInicial)
+TEST(ImporteCoste, AgrupaMilesYDosDecimalesConCeroInicial)
 {
     const EnEspañol español;
     EXPECT_EQ(TextoImporte(1234567.891), QStringLiteral("1.234.567,89"));
-    EXPECT_EQ(TextoImporte(0.5), QStringLiteral(",50"));
+    EXPECT_EQ(TextoImporte(0.5), QStringLiteral("0,50"));
     EXPECT_EQ(TextoImporte(12), QStringLiteral("12,00"));
 }
 
@@ -344,7 +344,7 @@ TEST_F(Informes, PartesDanUnaFilaEnCadaRejillaYMaquinariaSinCosteNoSuma)
     m.Partes.Ultima().CosteManoObraParte = 10.456f;
     Abre(InformeCostes::Partes);
     EXPECT_EQ(Columna(2, "GridManoObra"), QStringList{QStringLiteral("10,46")});
-    EXPECT_EQ(Columna(2, "GridMaquinaria"), QStringList{QStringLiteral(",00")});
+    EXPECT_EQ(Columna(2, "GridMaquinaria"), QStringList{QStringLiteral("0,00")});
     Pulsa(Marca("CheckSumarMaquinaria"));
     EXPECT_TRUE(Columna(1, "GridMaquinaria").isEmpty());
 }
@@ -383,7 +383,7 @@ TEST_F(Informes, PersonalDeUnFicheroDePartes)
     EXPECT_EQ(Columna(2, "GridManoObra"),
               (QStringList{QStringLiteral("20,50"), QStringLiteral("3,25"), QStringLiteral("1,50")}));
     EXPECT_EQ(Columna(2, "GridMaquinaria"),
-              (QStringList{QStringLiteral("7,75"), QStringLiteral(",00"), QStringLiteral("2,00")}));
+              (QStringList{QStringLiteral("7,75"), QStringLiteral("0,00"), QStringLiteral("2,00")}));
     Pulsa(Marca("CheckSumarManoObra"));
     EXPECT_EQ(Columna(1, "GridManoObra"), QStringList{QStringLiteral("Finca Norte")});
     EXPECT_EQ(Columna(2, "GridManoObra"), QStringList{QStringLiteral("22,00")});
@@ -411,9 +411,9 @@ TEST_F(Informes, IngresoEsCantidadPorPrecioYUnaCantidadNegativaRestaDelGrupo)
     }
     Abre(InformeCostes::IngresoCosechas);
     EXPECT_EQ(Grid("GridCosechas")->Texto(0, 2), QStringLiteral("Ingreso total"));
-    EXPECT_EQ(Columna(2, "GridCosechas"), (QStringList{QStringLiteral(",30"), QStringLiteral("20,00"),
+    EXPECT_EQ(Columna(2, "GridCosechas"), (QStringList{QStringLiteral("0,30"), QStringLiteral("20,00"),
                                                        QStringLiteral("-5,00"), QStringLiteral("4,00"),
-                                                       QStringLiteral(",00")}));
+                                                       QStringLiteral("0,00")}));
     Pulsa(Marca("CheckSumarCosechas"));
     EXPECT_EQ(Columna(1, "GridCosechas"), QStringList{QStringLiteral("Finca Norte")})
         << "Finca Este ends below 0";

@@ -207,7 +207,7 @@ TEST_F(CostoRiego, CancelarDejaLaEntradaYLosPreciosYLaSiguienteRecuerdaElTiempo)
     AlAbrirseModal([](QDialog* d) {
         EXPECT_EQ(CajaDe(d, "TextTiempoHoras")->text(), QStringLiteral("3"));
         EXPECT_EQ(CajaDe(d, "TextOtros")->text(), QStringLiteral("6"));
-        EXPECT_EQ(CajaDe(d, "TextCosteFijo")->text(), QStringLiteral(".5"));
+        EXPECT_EQ(CajaDe(d, "TextCosteFijo")->text(), QStringLiteral("0.5"));
         Pulsa(*d, "Cancelar");
     });
     Pulsa(*w, "BotonCosto");

@@ -81,7 +81,7 @@ TEST_F(Inversiones, CuotaAnualYMensualConElRedondeoAlPar)
         const char* cuota;
     } casos[] = {{"1000", "3", false, "Cuota=  333.33 €"},
                  {"1000", "3", true, "Cuota=  27.78 €"},
-                 {"0.25", "2", false, "Cuota=  .12 €"},
+                 {"0.25", "2", false, "Cuota=  0.12 €"},
                  {"1000", "0", false, " "}};
     for (const auto& c : casos) {
         Pulsa(*f, c.mensual ? "CheckAmortizacionMensual" : "CheckAmortizacionAnual");
@@ -107,8 +107,8 @@ TEST_F(Inversiones, ElValorConMilesYComaDecimalConservaLosMiles)
         {"1,234.5", "1234.5", "Cuota=  617.25 €", 1234.5f},
         {"12.345,5", "12345.5", "Cuota=  6172.75 €", 12345.5f},
         {"12,5", "12.5", "Cuota=  6.25 €", 12.5f},
-        {"1.234", "1.234", "Cuota=  .62 €", 1.234f},
-        {"1.250.000", "1.250.000", "Cuota=  .62 €", 1.25f},
+        {"1.234", "1.234", "Cuota=  0.62 €", 1.234f},
+        {"1.250.000", "1.250.000", "Cuota=  0.62 €", 1.25f},
     };
     int fila = 0;
     for (const auto& c : casos) {

@@ -360,7 +360,7 @@ void CompruebaTexto(QWidget* cuaderno)
         "Máquina utilizada: Atomizador",
         "Cultivo receptor: Olivo",
         "Plaga o patógeno: Mosca",
-        "Producto 1: %1 gr. de Dimetoato 40 a dosis de .5 l./Ha P.S.: 30 días",
+        "Producto 1: %1 gr. de Dimetoato 40 a dosis de 0.5 l./Ha P.S.: 30 días",
         "Producto 2: 2 lt. de Spinosad a dosis de 1 cc./lt. P.S.: 7 días",
         "Producto 3: 3 lt. de Foliar NPK",
         "Eficacia: 4: Bueno",

@@ -97,8 +97,8 @@ TEST(FormResumen, LasFilasDeUnaAgrupacion)
     EXPECT_EQ(r.Fila(1), (QStringList{" Abonos", "--", "  --", "-12,10", "-37,69", "-12,10"}));
     EXPECT_EQ(r.Fila(2), (QStringList{"", "", "", "", "", ""}));
     EXPECT_EQ(r.Fila(3), (QStringList{" Ventas", "1.234,50", "98,37", "--", "  --", "1.234,50"}));
-    EXPECT_EQ(r.Fila(4), (QStringList{" Mitad", ",50", ",04", "--", "  --", ",50"}));
-    EXPECT_EQ(r.Fila(5), (QStringList{" Iguales", "20,00", "1,59", "-20,00", "-62,31", ",00"}));
+    EXPECT_EQ(r.Fila(4), (QStringList{" Mitad", "0,50", "0,04", "--", "  --", "0,50"}));
+    EXPECT_EQ(r.Fila(5), (QStringList{" Iguales", "20,00", "1,59", "-20,00", "-62,31", "0,00"}));
     EXPECT_EQ(w.Grid()->ColorTextoDeCelda(1, 5), RojoResumen());
     EXPECT_EQ(w.Grid()->ColorTextoDeCelda(3, 5), VerdeResumen());
     EXPECT_EQ(w.Grid()->ColorTextoDeCelda(1, 2), VerdeResumen());
@@ -178,10 +178,10 @@ TEST(FormResumen, UnSaldoQueSeLeeCeroNoTomaColor)
     r.EnCategoria("Abonos", false, 56.78f);
     auto& w = r.Abre();
     Pulsa(w, "OptionCategorias");
-    EXPECT_EQ(r.Fila(1)[5], QStringLiteral(",00"));
+    EXPECT_EQ(r.Fila(1)[5], QStringLiteral("0,00"));
     EXPECT_FALSE(w.Grid()->ColorTextoDeCelda(1, 5).isValid());
     for (const char* nombre : {"LabelSa", "LabelSaldo"}) {
-        EXPECT_EQ(r.Etiqueta(nombre).left(3), QStringLiteral(",00")) << nombre;
+        EXPECT_EQ(r.Etiqueta(nombre).left(4), QStringLiteral("0,00")) << nombre;
         EXPECT_EQ(Hijo<QLabel>(w, nombre)->palette().color(QPalette::WindowText), QColor(Qt::black)) << nombre;
     }
 }
@@ -204,8 +204,8 @@ TEST(FormResumen, NombresSinMiembroYRepetidos)
     r.m.Apuntes.Limpia();
     Pulsa(w, "OptionFincas");
     EXPECT_EQ(r.Fila(1), (QStringList{"", "", "", "", "", ""}));
-    EXPECT_EQ(r.Etiqueta("LabelSa"), QStringLiteral(",00"));
-    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral(",00 €"));
+    EXPECT_EQ(r.Etiqueta("LabelSa"), QStringLiteral("0,00"));
+    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("0,00 €"));
 }
 
 // Each option shows its grouping: farms at load, plots by the place, crops,
@@ -460,7 +460,7 @@ TEST(FormResumen, ElResumenImpresoPasaDePaginaEnAmbasOrientaciones)
             return l;
         };
         const std::vector<std::pair<double, QString>> esperada = {
-            {10, QStringLiteral("C001")}, {63 - 5, QStringLiteral("10,00")}, {73 - 3, QStringLiteral(",83")},
+            {10, QStringLiteral("C001")}, {63 - 5, QStringLiteral("10,00")}, {73 - 4, QStringLiteral("0,83")},
             {84, QStringLiteral("--")},   {94, QStringLiteral("--")},        {111 - 5, QStringLiteral("10,00")}};
         EXPECT_EQ(linea(nombre), esperada);
     }
@@ -495,7 +495,7 @@ TEST(FormResumen, LosGuionesImpresos)
     ASSERT_NE(saldo, nullptr);
     EXPECT_NEAR(saldo->x, 107 * 2.0, 1e-6);
     // The window shows what was printed.
-    EXPECT_EQ(r.Fila(1)[5], QStringLiteral(",00"));
+    EXPECT_EQ(r.Fila(1)[5], QStringLiteral("0,00"));
 }
 
 // Cancel prints nothing; a printer that fails says so and sends nothing.

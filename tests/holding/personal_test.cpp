@@ -150,7 +150,7 @@ TEST(PersonalHub, ListaConSusTextosYSinFilaPintadaAlCargar)
     EXPECT_EQ(Fila(g, 1), (QStringList{QStringLiteral("Ana"), QLocale().toString(QDate(2024, 3, 15), QLocale::ShortFormat),
                                        QStringLiteral("Capataz"), QStringLiteral("Si"),
                                        QStringLiteral("Contrato indefinido"), QStringLiteral(" 12.5"),
-                                       QStringLiteral(" 15"), QStringLiteral(" .25"), QStringLiteral("Caja"),
+                                       QStringLiteral(" 15"), QStringLiteral(" 0.25"), QStringLiteral("Caja"),
                                        QStringLiteral("ES00"), QStringLiteral("Nada")}));
     EXPECT_EQ(g->Texto(2, 3), QStringLiteral("No"));
     EXPECT_TRUE(g->Texto(3, 3).isEmpty());

@@ -192,7 +192,7 @@ TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
         const char* cantidad;
         const char* precio;
         const char* importe;
-    } casos[] = {{"2,50", "2,20", "5,50"}, {"1.234", "1234,50", "1.523.373,00"}, {"3", ",45", "1,35"}};
+    } casos[] = {{"2,50", "2,20", "5,50"}, {"1.234", "1234,50", "1.523.373,00"}, {"3", "0,45", "1,35"}};
     for (const auto& c : casos) {
         const QString cantidad = QString::fromUtf8(c.cantidad).replace(QLatin1Char('.'), punto);
         const QString importe = QString::fromUtf8(c.importe).replace(QLatin1Char('.'), punto);

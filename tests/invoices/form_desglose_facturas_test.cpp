@@ -234,8 +234,8 @@ TEST_F(DesgloseFacturas, CincuentaLineasSumanSinDerivar)
         const char* impuesto;
         const char* total;
     } casos[] = {
-        {TipoFactura::Compra, 999.99f, 0, "49.999,50 €", ",00 €", "49.999,50 €"},
-        {TipoFactura::Venta, 1234.56f, 0, "61.728,00 €", ",00 €", "61.728,00 €"},
+        {TipoFactura::Compra, 999.99f, 0, "49.999,50 €", "0,00 €", "49.999,50 €"},
+        {TipoFactura::Venta, 1234.56f, 0, "61.728,00 €", "0,00 €", "61.728,00 €"},
     };
     for (const auto& c : casos) {
         for (int l = 1; l <= 50; ++l) {

@@ -56,7 +56,7 @@ TEST(Cuentas, Importe)
     const struct {
         double valor;
         const char* texto;
-    } casos[] = {{0.5, ",50"}, {0, ",00"}, {1234.5, "1.234,50"}, {-20.25, "-20,25"}, {1000000, "1.000.000,00"}};
+    } casos[] = {{0.5, "0,50"}, {0, "0,00"}, {1234.5, "1.234,50"}, {-20.25, "-20,25"}, {1000000, "1.000.000,00"}};
     for (const auto& c : casos)
         EXPECT_EQ(TextoImporte(c.valor), QString::fromUtf8(c.texto)) << c.valor;
 }
@@ -237,7 +237,7 @@ TEST(Cuentas, LaCuentaUsadaNoCambiaDeNombre)
                                  "usada. Cree una cuenta nueva y oculte esta si ya no la usa"));
     EXPECT_EQ(e.m->Cuentas[1].NombreCuenta, QStringLiteral("Caja"));
     EXPECT_EQ(Fila(G(f), 1).mid(1, 3),
-              (QStringList{QStringLiteral("Caja"), QStringLiteral(",00"), QStringLiteral("50,00")}));
+              (QStringList{QStringLiteral("Caja"), QStringLiteral("0,00"), QStringLiteral("50,00")}));
     Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
     Escribe(Caja(f, "TextSaldo"), QStringLiteral("20"));
     Pulsa(f, "BotonModificar");

@@ -152,7 +152,7 @@ TEST(ImprimirFertilizantes, FormaImpresaYObservaciones)
     EXPECT_TRUE(textos.contains(QStringLiteral("Enmienda"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Fertirrigación,foliar y a voleo"))) << T(textos);
     // A Single prints its own digits.
-    EXPECT_TRUE(textos.contains(QStringLiteral(" .45  Kg./Lt."))) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral(" 0.45  Kg./Lt."))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Nota corta"))) << T(textos);
     EXPECT_TRUE(textos.contains(QStringLiteral("Observaciones"))) << T(textos);
     EXPECT_EQ(textos.count(QStringLiteral("RELACIÓN DE FERTILIZANTES")), 2);

@@ -375,7 +375,7 @@ TEST(DocumentoCuaderno, LosSeisProductosDeUnTratamiento)
     const QStringList l = LineasCuaderno(m);
     EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Producto ")),
               (QStringList{k15 + QStringLiteral("Producto 4:  1 Kg de Cobre"),
-                           k15 + QStringLiteral("Producto 5:  2.5 Kg de Azufre a dosis de .3 Kg/Ha  P.S.: 14 días"),
+                           k15 + QStringLiteral("Producto 5:  2.5 Kg de Azufre a dosis de 0.3 Kg/Ha  P.S.: 14 días"),
                            k15 + QStringLiteral("Producto 6:  1.5 L de Aceite  P.S.: 7 días")}))
         << Lineas(l);
     EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste del tratamiento: -12.5")));
@@ -504,7 +504,7 @@ TEST(DocumentoCuaderno, ProductosDeLaOrden)
     const QStringList l = LineasCuaderno(m);
     EXPECT_EQ(ConPrefijo(l, k15 + QStringLiteral("Producto ")),
               (QStringList{k15 + QStringLiteral("Producto 1:  0 L de Aceite  P.S.: 21 días"),
-                           k15 + QStringLiteral("Producto 3:  2 Kg de Cobre a dosis de .25 Kg/Hl"),
+                           k15 + QStringLiteral("Producto 3:  2 Kg de Cobre a dosis de 0.25 Kg/Hl"),
                            k15 + QStringLiteral("Producto 6:  5 L de Jabón  P.S.: 3 días")}))
         << Lineas(l);
 }
@@ -548,8 +548,8 @@ TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
         float normal, extra, maquinaria;
         QString tiempo;
     } casos[] = {
-        {0.125f, 0, 0, QStringLiteral("Tiempo normal .12 h. Tiempo extra 0 h. Tiempo maquinaria 0 h. ")},
-        {0.375f, 0, 0, QStringLiteral("Tiempo normal .38 h. Tiempo extra 0 h. Tiempo maquinaria 0 h. ")},
+        {0.125f, 0, 0, QStringLiteral("Tiempo normal 0.12 h. Tiempo extra 0 h. Tiempo maquinaria 0 h. ")},
+        {0.375f, 0, 0, QStringLiteral("Tiempo normal 0.38 h. Tiempo extra 0 h. Tiempo maquinaria 0 h. ")},
         {0, 7.5f, 2.333f, QStringLiteral("Tiempo normal 0 h. Tiempo extra 7.5 h. Tiempo maquinaria 2.33 h. ")},
         {0, 0, 0, QString()},
     };

@@ -132,7 +132,7 @@ TEST(AlmacenCuaderno, ExistenciasYFaltas)
     {
         GuionTest g;
         g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("No existe cantidad suficiente del producto nº 2 en almacén"));
-        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Existencias=  .5 Unidades"));
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Existencias=  0.5 Unidades"));
         EXPECT_TRUE(DescuentaAlmacen(*b.m, nullptr, 46000,
                                      {{QStringLiteral("Dimetoato 40"), 10500, "gr.", false},
                                       {QStringLiteral("Dimetoato 40"), 600, "gr.", false}}));

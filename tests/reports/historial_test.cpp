@@ -271,7 +271,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              c.ProductoCosecha = "Naranja";
              return Entrada(1, 1, "Cosecha");
          },
-         "Cosecha. Son 500 Kilos a .3 € de Naranja. "},
+         "Cosecha. Son 500 Kilos a 0.3 € de Naranja. "},
         {"ingreso redondeado a céntimos con la mitad al par",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
@@ -280,7 +280,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.SubcategoriaApunte = "Venta";
              return Entrada(1, 1, "GI");
          },
-         "Movimientos monetarios.  .12 € de ingreso de Venta. "},
+         "Movimientos monetarios.  0.12 € de ingreso de Venta. "},
         {"traspaso",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
@@ -320,7 +320,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              l.PorParcelaLabor = -1;
              return Entrada(1, 1, "Laboreo");
          },
-         "Laboreo. Tiempo de .5 horas. En parcela S1. "},
+         "Laboreo. Tiempo de 0.5 horas. En parcela S1. "},
         {"marca de lugar desconocida",
          [](Modelo& m) {
              Riego& r = NuevaFila(m.Riegos);

@@ -262,7 +262,7 @@ TEST(InformePersonal, CostesHorariosAlCentimo)
     const Caso casos[] = {
         {8.5f, 0, 2, "€", "Coste hora normal 8.5 € .Coste hora extra 0 € .Coste hora seguridad social 2 €"},
         {8.456f, 12.0049f, 0.25f, "€",
-         "Coste hora normal 8.46 € .Coste hora extra 12 € .Coste hora seguridad social .25 €"},
+         "Coste hora normal 8.46 € .Coste hora extra 12 € .Coste hora seguridad social 0.25 €"},
         {0, 0, 1.999f, "$", "Coste hora normal 0 $ .Coste hora extra 0 $ .Coste hora seguridad social 2 $"},
         {0, 0, 0, "€", ""},
     };

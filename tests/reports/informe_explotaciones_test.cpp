@@ -191,7 +191,7 @@ TEST(InformeParcelas, CamposRecintosYTotalSinRecintos)
                            Campo(QStringLiteral("Denominación: "), 29, QStringLiteral("Olivar")),
                            Campo(QStringLiteral("Término municipal: "), 29, QStringLiteral("Baeza")),
                            Campo(QStringLiteral("Caudal de la parcela: "), 28, QStringLiteral(" 2.5 litros/m2-hora")),
-                           Campo(QStringLiteral("Superficie cultivada: "), 28, QStringLiteral(" .5 Ha")),
+                           Campo(QStringLiteral("Superficie cultivada: "), 28, QStringLiteral(" 0.5 Ha")),
                            Campo(QStringLiteral("Total parcelas SigPac: "), 28, QStringLiteral(" 2")),
                            QStringLiteral("         Recinto: 1  Código prov.: 23  Código muni.: 9  Polígono: 7"
                                           "  Parcela: 112  Superficie: 1.25  Pendiente: 3.5  Uso suelo:OV"),

@@ -78,7 +78,7 @@ TEST(InformeOrdenes, UnaOrdenCompletaConSusSeisLineasYLasTresDirecciones)
         Campo(QStringLiteral("Variedad: "), 38, QStringLiteral("Picual")),
         Campo(QStringLiteral("Plaga/enfermedad a tratar: "), 38, QStringLiteral("Mosca")),
         Campo(QStringLiteral("Volumen de caldo: "), 37, QStringLiteral(" 800 litros")),
-        Campo(QStringLiteral("Producto 1: "), 37, QStringLiteral(" 2.5 kg. de Cobre a dosis de .5 %  P.S.: 14 días")),
+        Campo(QStringLiteral("Producto 1: "), 37, QStringLiteral(" 2.5 kg. de Cobre a dosis de 0.5 %  P.S.: 14 días")),
         Campo(QStringLiteral("Producto 5: "), 37, QStringLiteral(" 3 kg. de Azufre  P.S.: 7 días")),
         Campo(QStringLiteral("Producto 6: "), 37, QStringLiteral(" 0  de Foliar K")),
         Campo(QStringLiteral("Técnico asesor: "), 38, QStringLiteral("Ana")),

@@ -144,7 +144,7 @@ TEST(InformePI, ProductosDelCultivoYPlagaElegidos)
     const QString c4 = Blancos(4);
     ComparaLineas(b.Informe(28),
                   {QString(), TituloPI(titulo), ReglaPI(titulo),
-                   "Nº:  1" + c4 + "Producto: Cobre (oxicloruro)" + c4 + "Dosis:  .5%    Plazo S:  15días   ",
+                   "Nº:  1" + c4 + "Producto: Cobre (oxicloruro)" + c4 + "Dosis:  0.5%    Plazo S:  15días   ",
                    "Nº:  2" + c4 + "Producto: Cobre 50 (WP)" + c4 + "Dosis:  2%    ",
                    "Nº:  3" + c4 + "Producto: Cobrex" + c4,
                    "Nº:  4" + c4 + "Producto: Azufre (micronizado) (WG)" + c4 + "Plazo S:  5días   ",

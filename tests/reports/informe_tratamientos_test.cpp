@@ -54,7 +54,7 @@ TEST(InformeTratamientos, UnRegistroCompleto)
         Campo(QStringLiteral("Técnico responsable: "), 28, QStringLiteral("Ana")),
         Campo(QStringLiteral("Cultivo receptor: "), 28, QStringLiteral("Olivo")),
         Campo(QStringLiteral("Volumen de caldo: "), 27, QStringLiteral(" 800 litros")),
-        Campo(QStringLiteral("Producto 1: "), 27, QStringLiteral(" 2.5 lt. de Dimetoato a dosis de .5 l./Ha  P.S.: 30 días")),
+        Campo(QStringLiteral("Producto 1: "), 27, QStringLiteral(" 2.5 lt. de Dimetoato a dosis de 0.5 l./Ha  P.S.: 30 días")),
         Campo(QStringLiteral("Producto 3: "), 27, QStringLiteral(" 0 kg. de Cobre")),
         Campo(QStringLiteral("Distancia a pozos/masas de agua: "), 38, QStringLiteral("> 50 metros")),
         QString(), QString(), QString(),

@@ -65,7 +65,7 @@ TEST(FormCalculadora, SecuenciasDeTeclas)
         {"8 / 2 =", " 4"},
         {"2 + 3 x", " 5"},
         {"2 + 3 x 4 =", " 20"},
-        {"1 / 3 =", " .333333333333333"},
+        {"1 / 3 =", " 0.333333333333333"},
         {"7 / 0 =", "Error "},
         {"0 / 0 =", "Error "},
         {"7 / 0 + 5 =", "5"},
@@ -107,10 +107,10 @@ TEST(FormCalculadora, ElCocienteSeSumaALaMemoriaDesdeLaPrimeraTecla)
 {
     FormCalculadora calc;
     PulsaTeclas(calc, QStringLiteral("1 / 3 = M+"));
-    EXPECT_EQ(calc.Memoria(), QStringLiteral(" .333333333333333"));
+    EXPECT_EQ(calc.Memoria(), QStringLiteral(" 0.333333333333333"));
     // The memory holds the text shown, so the second third adds as shown.
     PulsaTeclas(calc, QStringLiteral("M+ MR"));
-    EXPECT_EQ(Display(calc), QStringLiteral(" .666666666666666"));
+    EXPECT_EQ(Display(calc), QStringLiteral(" 0.666666666666666"));
 }
 
 TEST(FormCalculadora, TrasUnErrorElOperandoIzquierdoValeCero)

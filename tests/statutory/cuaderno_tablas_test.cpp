@@ -138,7 +138,7 @@ TEST_F(TablasCuaderno, MaquinasNumeradasPorSuFila)
 }
 
 // An enclosure's area is a Single: its Str form has at most 7 significant
-// digits (" .2575"), centred at column 109, not the 15 of its double value
+// digits (" 0.2575"), centred at column 109, not the 15 of its double value
 // that would run into the land use.
 TEST_F(TablasCuaderno, SuperficieDelRecintoConLasCifrasDeSuSimple)
 {
@@ -151,10 +151,10 @@ TEST_F(TablasCuaderno, SuperficieDelRecintoConLasCifrasDeSuSimple)
     q.RecintosParcela[2].SuperficieRecintoParcela = 1.1085f;
     q.RecintosParcela[2].UsoRecintoParcela = QStringLiteral("TA");
     ImprimeParcelasCuaderno(m, p);
-    const OperacionImpresa* area = Busca(Doc(), QStringLiteral(" .2575"));
+    const OperacionImpresa* area = Busca(Doc(), QStringLiteral(" 0.2575"));
     ASSERT_TRUE(area) << T(Textos());
     EXPECT_DOUBLE_EQ(area->x, (106 - 1) * kCol10);
-    EXPECT_TRUE(Linea(QStringLiteral(" .2575")).contains(QStringLiteral("OV"))) << T(Linea(QStringLiteral(" .2575")));
+    EXPECT_TRUE(Linea(QStringLiteral(" 0.2575")).contains(QStringLiteral("OV"))) << T(Linea(QStringLiteral(" 0.2575")));
     EXPECT_TRUE(Linea(QStringLiteral(" 1.1085")).contains(QStringLiteral("TA"))) << T(Textos());
 }
 

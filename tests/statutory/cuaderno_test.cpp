@@ -189,10 +189,10 @@ TEST(FormasCuaderno, CorteYMinusculas)
 TEST(FormasCuaderno, NumerosYColumnasCalculadas)
 {
     EXPECT_EQ(TextoNumero(3), QStringLiteral(" 3"));
-    EXPECT_EQ(TextoNumero(0.5), QStringLiteral(" .5"));
-    EXPECT_EQ(TextoNumero(-0.5), QStringLiteral("-.5"));
+    EXPECT_EQ(TextoNumero(0.5), QStringLiteral(" 0.5"));
+    EXPECT_EQ(TextoNumero(-0.5), QStringLiteral("-0.5"));
     const QString punto = QLocale().decimalPoint();
-    EXPECT_EQ(TextoDecimalesFijos(0), punto + QStringLiteral("00"));
+    EXPECT_EQ(TextoDecimalesFijos(0), QStringLiteral("0") + punto + QStringLiteral("00"));
     EXPECT_EQ(TextoDecimalesFijos(12.5), QStringLiteral("12") + punto + QStringLiteral("50"));
 
     // Halves go to the even column.

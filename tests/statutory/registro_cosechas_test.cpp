@@ -57,9 +57,9 @@ TEST_F(RegistroCosechas, SinProductoEnNingunaTablaNiSuObservacion)
     ImprimeRegistroCosechas(m, p);
 
     EXPECT_EQ(T(Linea(QStringLiteral("Aceituna"))),
-              T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", "Aceituna", " 1500 Kilos", " .45 €"}));
+              T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", "Aceituna", " 1500 Kilos", " 0.45 €"}));
     EXPECT_EQ(Columna(QStringLiteral(" 1500 Kilos")), 106);
-    EXPECT_EQ(Columna(QStringLiteral(" .45 €")), 121);
+    EXPECT_EQ(Columna(QStringLiteral(" 0.45 €")), 120);
     EXPECT_EQ(T(Linea(QStringLiteral("L1"))), T({" 1", "L1", "Almazara", "CIF-A", "Calle mayor 1", "Rgs-a"}));
     EXPECT_EQ(Cuenta(QStringLiteral(" 2")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("L2")), 0);

@@ -342,7 +342,7 @@ TEST_F(RegistroTratamientos, ParteTresCantidadesYPlazoSegunLaLinea)
     const auto uno = Empiezan(kTitulo3, QStringLiteral(" 1"));
     ASSERT_EQ(uno.size(), 1u);
     EXPECT_EQ(T(uno[0]),
-              T({" 1", "Repilo", "Umbral superado", "Cobre 50", "ES-123", " 2.5 lt.", " .25 %", " 14", " 1000"}));
+              T({" 1", "Repilo", "Umbral superado", "Cobre 50", "ES-123", " 2.5 lt.", " 0.25 %", " 14", " 1000"}));
     // Slot 4: dashes for the treatment's cells, no blank before the units,
     // the safety interval at column 116.
     const auto abono = LineaCon(kTitulo3, QStringLiteral("Abono foliar"));

@@ -149,7 +149,7 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
             "\n 10/03/2024: Finca a regar: Sur"
             "\n 10/03/2024: 3.3 € de gasto de Gasoil"
             "\n 12/03/2024:"
-            "\n 20/04/2024: Venta cosecha obtenido de finca: NorteVendido a: Cooperativa     Son: 1500 kg a: .35 € de:Aceituna"
+            "\n 20/04/2024: Venta cosecha obtenido de finca: NorteVendido a: Cooperativa     Son: 1500 kg a: 0.35 € de:Aceituna"
             "\n 20/04/2024: 350 € de ingreso de Venta aceituna"
             "\n 30/04/2024: Maquinaria a o equipo a revisar: Atomizador. Realizado por: ITV Agraria"
             "\n\n");
@@ -268,7 +268,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.FechaRiego = d;
              r.DosisRiego = 0.25f;
          },
-         ":  .Dosis:  .25"},
+         ":  .Dosis:  0.25"},
         {"plantación",
          [&](Modelo& m) {
              Plantacion& r = NuevaFila(m.Plantaciones);
