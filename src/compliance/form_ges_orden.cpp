@@ -732,9 +732,11 @@ void FormGesOrden::NuevoProductoLinea(int n)
 
 // ------------------------------------------------------------ reset
 
-// The user's "Poner a cero" empties the order and is a change: accepted, the
-// emptied order is stored. The status stays as its options show it, so a
-// finished order is only emptied once it is reopened.
+// The user's "Poner a cero" empties the order. On a stored order it is a
+// change: accepted, the emptied order is stored. A new order that is no
+// copy is back to an untouched one, whatever was typed before, and is
+// dropped if accepted as it is (a copy is stored unless cancelled). The status stays as its options show it, so a finished order is
+// only emptied once it is reopened.
 void FormGesOrden::PonACero()
 {
     if (!Abierto())
@@ -779,7 +781,10 @@ void FormGesOrden::PonACero()
     r.PorParcelaOrden = 0;
     r.Trampas1Orden = 0;
     r.Trampas2Orden = 0;
-    Modifica();
+    if (NuevoSinCopia())
+        ed_.Modificado = 0;
+    else
+        Modifica();
 }
 
 // ------------------------------------------------------------ accept

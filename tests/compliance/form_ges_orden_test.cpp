@@ -174,6 +174,24 @@ const CasoAceptar kCasosAceptar[] = {
          EXPECT_EQ(m.Ordenes[2].TerminadaOrden, -1);
          EXPECT_EQ(m.Ordenes[2].FincaOrden, QStringLiteral("S1"));
      }},
+    // A new order emptied is an untouched one again, whatever was typed
+    // before: accepted, it is dropped; what is typed after is stored.
+    {"PonerACeroUnaNueva", 2, 0, 0,
+     [](FormGesOrden& w) {
+         Clima(w, QStringLiteral("Viento"));
+         Pulsa(w, "CommandCero");
+     },
+     Fin::Aceptar, false, false, 2, false, nullptr},
+    {"EscribirTrasPonerACeroUnaNueva", 2, 0, 0,
+     [](FormGesOrden& w) {
+         Pulsa(w, "CommandCero");
+         Clima(w, QStringLiteral("Calma"));
+     },
+     Fin::Aceptar, false, true, 3, true,
+     [](const Modelo& m) {
+         ASSERT_EQ(m.Ordenes.Num(), 3);
+         EXPECT_EQ(m.Ordenes[3].ClimaOrden, QStringLiteral("Calma"));
+     }},
     {"PonerACeroLaSegunda", 5, 0, 2, [](FormGesOrden& w) { Pulsa(w, "CommandCero"); }, Fin::Aceptar, false, true, 5, true,
      [](const Modelo& m) {
          ASSERT_EQ(m.Ordenes.Num(), 5);
