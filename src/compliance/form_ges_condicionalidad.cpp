@@ -75,8 +75,11 @@ int FormGesCondicionalidad::FilasMinimas(const SeccionHub& s) const
     return s.NumRegistros() + 1;
 }
 
+// The lists show no rows until the next campaign's are listed.
 void FormGesCondicionalidad::LimpiaGridsCampaña()
 {
-    for (int k = 1; k <= NumSecciones(); ++k)
+    for (int k = 1; k <= NumSecciones(); ++k) {
         Seccion(k)->Grid()->LimpiaTextos();
+        InformesSegunFilas(*Seccion(k), false);
+    }
 }

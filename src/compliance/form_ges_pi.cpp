@@ -2,6 +2,7 @@
 
 #include "compliance/impresion_pi.h"
 #include "compliance/seccion_ordenes.h"
+#include "compliance/secciones_condicionalidad.h"
 #include "compliance/secciones_pi.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
@@ -92,6 +93,9 @@ void FormGesPI::CreaEnlacesWeb()
     listWeb_->hide();
     listWeb_->viewport()->installEventFilter(this);
     connect(listWeb_, &QListWidget::itemEntered, listWeb_, [this](QListWidgetItem* i) { listWeb_->setCurrentItem(i); });
+    // A click on a list, on a row or anywhere else in it, closes the links.
+    for (int k = 1; k <= NumSecciones(); ++k)
+        Seccion(k)->Grid()->viewport()->installEventFilter(this);
     connect(imageWeb_, &QPushButton::clicked, this, [this] {
         listWeb_->clear();
         for (const EnlaceWebPI& e : kEnlacesWebPI)
@@ -107,6 +111,8 @@ void FormGesPI::CreaEnlacesWeb()
 
 bool FormGesPI::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress && listWeb_ && qobject_cast<Rejilla*>(o->parent()))
+        listWeb_->hide();
     if (listWeb_ && o == listWeb_->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* raton = static_cast<QMouseEvent*>(e);
         if (QListWidgetItem* item = listWeb_->itemAt(raton->position().toPoint()))
@@ -169,8 +175,10 @@ void FormGesPI::LimpiaGridsCampaña()
 {
     for (int k = 1; k <= NumSecciones(); ++k) {
         const int seccion = Seccion(k)->Datos().seccion;
-        if (seccion == kSeccionOrdenes || seccion == kSeccionJustificacionesPI)
+        if (seccion == kSeccionOrdenes || seccion == kSeccionJustificacionesPI) {
             Seccion(k)->Grid()->LimpiaTextos();
+            InformesSegunFilas(*Seccion(k), false);
+        }
     }
 }
 

@@ -117,6 +117,7 @@ public:
     void ActivaBotones() override
     {
         SeccionTabla::ActivaBotones();
+        InformesSegunFilas(*this, NumRegistros() > 0);
         imprimirOrden_->setEnabled(ed_.Seleccion >= 1 && ed_.Seleccion <= NumRegistros());
     }
 

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QPalette>
+#include <QPushButton>
 
 namespace {
 
@@ -47,6 +48,12 @@ public:
         b.setColor(QPalette::Button, kAzulCondicionalidad);
         this->BotonSeccion()->setPalette(b);
         this->BotonSeccion()->setAutoFillBackground(true);
+    }
+
+    void ActivaBotones() override
+    {
+        Base::ActivaBotones();
+        InformesSegunFilas(*this, this->NumRegistros() > 0);
     }
 
 protected:
@@ -248,6 +255,14 @@ SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice)
                                                    "otras actuaciones medioambientales");
     }
     return nullptr;
+}
+
+void InformesSegunFilas(SeccionHub& s, bool hayFilas)
+{
+    if (QPushButton* b = s.BotonImprime())
+        b->setEnabled(hayFilas && s.AlImprimir);
+    if (QPushButton* b = s.BotonTexto())
+        b->setEnabled((hayFilas || s.TextoSinRegistros) && s.AlTexto);
 }
 
 void AvisaTablaLlenaCondicionalidad(QWidget* ventana, const QString& entradas)

@@ -24,5 +24,10 @@ SeccionHub* CreaSeccionCondicionalidad(QWidget* hub, Modelo& m, int indice);
 // `entradas` names its records ("órdenes de tratamiento").
 void AvisaTablaLlenaCondicionalidad(QWidget* ventana, const QString& entradas);
 
+// Print and Text of a list of the cross-compliance and integrated-production
+// hubs follow what it shows: enabled exactly while it has rows, so disabled
+// again once its last row is deleted or a campaign switch empties it.
+void InformesSegunFilas(SeccionHub& s, bool hayFilas);
+
 // The modified flag of each table (1 … 7), which Salir clears.
 qint16& ModificadoCondicionalidad(Modelo& m, int indice);

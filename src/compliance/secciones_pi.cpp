@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "compliance/form_ges_justificacion.h"
+#include "compliance/secciones_condicionalidad.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
@@ -72,6 +73,7 @@ public:
     void ActivaBotones() override
     {
         Base::ActivaBotones();
+        InformesSegunFilas(*this, this->NumRegistros() > 0);
         excel_->setEnabled(this->NumRegistros() > 0);
     }
 
@@ -220,6 +222,12 @@ public:
                QStringLiteral("Confirmar la eliminación de esta justificación del tratamiento "))
     {
         PintaSeccionPI(*this);
+    }
+
+    void ActivaBotones() override
+    {
+        Base::ActivaBotones();
+        InformesSegunFilas(*this, NumRegistros() > 0);
     }
 
 protected:
