@@ -232,14 +232,18 @@ void FormCampaña::AceptaNueva(const QString& nombre)
 
 void FormCampaña::AceptaRenombre(const QString& nombre)
 {
-    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el "
-                                                "nombre de la campaña no se podrán cargar los ficheros de campaña "
-                                                "asociados al anterior nombre"))) {
+    const int h = m_.ExplotacionActual;
+    if (nombre == m_.Campañas.Fila(h, m_.CampañaActual).NombreCampaña) {
+        AceptaFechas(nombre);
+        return;
+    }
+    if (!Dialogo::Confirma(this, QStringLiteral("Confirmar modificar el nombre de la campaña. Los ficheros de la "
+                                                "campaña se renombrarán con el nuevo nombre y conservarán sus "
+                                                "datos"))) {
         DevuelveFechas();
         Cierra();
         return;
     }
-    const int h = m_.ExplotacionActual;
     if (NombreRepetido(nombre, m_.CampañaActual)) {
         Dialogo::Aviso(this, QStringLiteral("Campaña repetida"));
         textNombre_->clear();
@@ -293,6 +297,17 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
         Dialogo::Aviso(this, QStringLiteral("Los ficheros de esta campaña eran también los de la campaña ") + otra
                                  + QStringLiteral(": se han copiado con el nuevo nombre y la campaña ") + otra
                                  + QStringLiteral(" conserva los suyos."));
+    Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
+    Cierra();
+}
+
+// The files keep their names; the list of campaigns holds the dates. When
+// it cannot be written (the reason has been shown) the dialog stays open.
+void FormCampaña::AceptaFechas(const QString& nombre)
+{
+    PreparaRutaExplotacion(m_);
+    if (!GrabaFicheroCampañas(m_))
+        return;
     Dialogo::Aviso(this, QStringLiteral("Se ha modificado la campaña ") + nombre);
     Cierra();
 }

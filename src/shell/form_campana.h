@@ -28,6 +28,8 @@ private:
     QString OtraConSusFicheros() const;
     void AceptaNueva(const QString& nombre);
     void AceptaRenombre(const QString& nombre);
+    // Aceptar with the name unchanged: only the dates picked are stored.
+    void AceptaFechas(const QString& nombre);
     // A rename not accepted leaves the dates the campaign had.
     void DevuelveFechas();
     // A new campaign not created leaves the start dates repaired at opening

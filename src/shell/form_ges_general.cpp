@@ -285,7 +285,8 @@ void FormGesGeneral::CreaMenuUtilidades()
                             [this] { AbreCalculadora(); });
     calc->setEnabled(!RutaCalculadoraSistema().isEmpty());
     Entrada(utilidades, QStringLiteral("Calculadora"), "MenuCalculadora", [this] { FormCalculadora::Muestra(this); });
-    Entrada(utilidades, QStringLiteral("Contrato de asesoramiento"), "MenuContratoAsesoramiento", nullptr);
+    Entrada(utilidades, QStringLiteral("Contrato de asesoramiento"), "MenuContratoAsesoramiento",
+            [this] { AbreContratoAsesor(); });
     Entrada(utilidades, QStringLiteral("Costes de tratamientos y abonado"), "MenuCostesTratamientos",
             [this] { AbreInformeCostes(m_, InformeCostes::Tratamientos, this); });
     Entrada(utilidades, QStringLiteral("Costes de riegos y labores"), "MenuCostesRiegos",

@@ -142,6 +142,8 @@ private:
     void AbrirExplotacion();
     void GestionCultivos();
     void AbreNotasTxt();
+    // "Contrato asesor.rtf" of the program folder, or why it cannot open.
+    void AbreContratoAsesor();
     // The rich-text window without waiting: 0 the notes pad (the report of
     // the section last shown), 1 the manual.
     void AbreTexto(int modo);

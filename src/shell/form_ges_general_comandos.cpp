@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -304,6 +305,20 @@ void FormGesGeneral::AbreNotasTxt()
         // The desktop's editor needs a file to open.
         QFile f(ruta);
         f.open(QIODevice::WriteOnly);
+    }
+    AbreDocumentoSeguro(this, ruta);
+}
+
+// The adviser's contract is a document the user keeps in the program
+// folder: opened as every document is, with no network needed.
+void FormGesGeneral::AbreContratoAsesor()
+{
+    const QString fichero = QStringLiteral("Contrato asesor.rtf");
+    const QString ruta = m_.RutaPrograma + fichero;
+    if (!QFileInfo::exists(ruta)) {
+        Dialogo::Aviso(this, QStringLiteral("No se encuentra el fichero ") + fichero
+                                 + QStringLiteral(" en la carpeta del programa"));
+        return;
     }
     AbreDocumentoSeguro(this, ruta);
 }

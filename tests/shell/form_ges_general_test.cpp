@@ -475,6 +475,32 @@ TEST(FormGesGeneral, BlocDeNotasSoloAbreUnDocumento)
     EXPECT_EQ(visor.abiertos.size(), 1);
 }
 
+// "Contrato de asesoramiento" opens the contract the user keeps in the
+// program folder, network or not; without it, it says where it was looked
+// for.
+TEST(FormGesGeneral, ContratoDeAsesoramientoAbreElDeLaCarpeta)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const VisorFalso visor;
+    const Red sinRed(false);
+    auto* accion = w.findChild<QAction*>(QStringLiteral("MenuContratoAsesoramiento"));
+    ASSERT_NE(accion, nullptr);
+    EXPECT_TRUE(accion->isEnabled());
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso,
+                     QStringLiteral("No se encuentra el fichero Contrato asesor.rtf en la carpeta del programa"));
+        accion->trigger();
+    }
+    EXPECT_TRUE(visor.abiertos.isEmpty());
+    const QString ruta = e.Ruta(QStringLiteral("Contrato asesor.rtf"));
+    EscribeBytes(ruta, "{\\rtf1\\ansi Contrato}");
+    accion->trigger();
+    EXPECT_EQ(visor.abiertos, QStringList{QFileInfo(ruta).canonicalFilePath()});
+}
+
 // The current holding's folder loses the writer's leftover temporaries at
 // start too; a file of another name stays.
 TEST(FormGesGeneral, ElArranqueLimpiaLaCarpetaDeLaExplotacion)
@@ -561,8 +587,8 @@ protected:
 };
 
 const QString kConfirmaRenombrar =
-    QStringLiteral("Confirmar modificar el nombre de la campaña. Atención! si modifica el nombre de la campaña no "
-                   "se podrán cargar los ficheros de campaña asociados al anterior nombre ¿Esta seguro?");
+    QStringLiteral("Confirmar modificar el nombre de la campaña. Los ficheros de la campaña se renombrarán con el "
+                   "nuevo nombre y conservarán sus datos ¿Esta seguro?");
 
 TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaLlevaSusFicheros)
 {
@@ -578,6 +604,36 @@ TEST_F(FormGesGeneralEnElOlivar, RenombrarCampañaLlevaSusFicheros)
     EXPECT_FALSE(QFile::exists(antiguo));
     EXPECT_TRUE(QFile::exists(e.m->RutaExplotacion + QStringLiteral("Tratamientos Olivar Ejercicio 2013_2014.Cam")));
     EXPECT_EQ(w.ComboCampaña()->itemText(0), QStringLiteral("2013/2014"));
+}
+
+// Changing only a campaign's dates renames nothing, so nothing is asked:
+// the list of campaigns takes the dates and every file of the holding keeps
+// its name and bytes.
+TEST_F(FormGesGeneralEnElOlivar, CambiarSoloLasFechasNoPreguntaNadaYGuardaLasFechas)
+{
+    GrabaTratamientos(*e.m, 2);
+    const QString nombre = e.m->Campañas.Nombre(1, 1);
+    const QString tratamientos = RutaFicheroCampaña(*e.m, QStringLiteral("Tratamientos "));
+    const QByteArray bytes = LeeBytes(tratamientos);
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña ") + nombre);
+    AlAbrirseModal([](QDialog* d) {
+        EligeFecha(*d, "BotonFecha2", QDate(2031, 4, 5));
+        Pulsa(*d, "AceptarCampaña");
+    });
+    w.ModificaCampaña();
+    EXPECT_EQ(e.m->Campañas.Nombre(1, 1), nombre);
+    EXPECT_EQ(LeeBytes(tratamientos), bytes);
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = e.m->RutaPrograma;
+    LeeFicheroExplotaciones(*leido);
+    leido->ExplotacionActual = 1;
+    CalculaSufijoExplotacion(*leido);
+    EstableceRutaExplotacion(*leido);
+    LeeFicheroCampañas(*leido);
+    EXPECT_EQ(leido->Campañas.Nombre(1, 1), nombre);
+    EXPECT_EQ(leido->Campañas.Fila(1, 1).FechaFinCampaña, DiaOle(QDate(2031, 4, 5)));
+    EXPECT_EQ(e.m->EdicionCampaña.Editando, 0);
 }
 
 // Dates picked while renaming are dropped by every way of not accepting:
@@ -599,12 +655,15 @@ TEST(FormGesGeneral, RenombrarCampañaCanceladoNoCambiaSusFechas)
         AlAbrirseModal([salida](QDialog* d) {
             EligeFecha(*d, "BotonFecha1", QDate(2020, 3, 2));
             EligeFecha(*d, "BotonFecha2", QDate(2021, 4, 5));
-            if (salida == Salida::Cancelar)
+            if (salida == Salida::Cancelar) {
                 Pulsa(*d, "Cancelar");
-            else if (salida == Salida::Escape)
+            } else if (salida == Salida::Escape) {
                 QTest::keyClick(d, Qt::Key_Escape);
-            else
+            } else {
+                // The question comes with a new name.
+                d->findChild<QLineEdit*>(QStringLiteral("TextNombreCampaña"))->setText(QStringLiteral("Otra"));
                 Pulsa(*d, "AceptarCampaña");
+            }
         });
         w.ModificaCampaña();
         EXPECT_EQ(e.m->Campañas.Fila(1, 1).FechaInicioCampaña, antes.FechaInicioCampaña);
