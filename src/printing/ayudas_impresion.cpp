@@ -3,11 +3,10 @@
 #include "base/textos.h"
 #include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
-#include "platform/dialogos.h"
+#include "platform/guardar_como.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -125,21 +124,8 @@ void CompruebaSaltoPagina(Impresora& p)
 
 QString PideNombrePdf(QWidget* padre, const QString& propuesto)
 {
-    QString inicio = propuesto;
-    for (;;) {
-        QString fichero = Dialogo::GuardarFichero(padre, QStringLiteral("Guardar como PDF"), inicio,
-                                                  QStringLiteral("Documentos PDF (*.pdf)"));
-        if (fichero.isEmpty() || !QFileInfo(fichero).suffix().isEmpty())
-            return fichero;
-        fichero += QStringLiteral(".pdf");
-        if (!QFileInfo::exists(fichero)
-            || Dialogo::Mensaje(padre,
-                                QStringLiteral("El archivo \"%1\" ya existe. ¿Desea reemplazarlo?").arg(fichero),
-                                Dialogo::kTituloPrograma, Dialogo::Icono::Pregunta, Dialogo::Botones::SiNo)
-                   == Dialogo::Respuesta::Si)
-            return fichero;
-        inicio = fichero;
-    }
+    return GuardarFicheroConExtension(padre, QStringLiteral("Guardar como PDF"), propuesto,
+                                      QStringLiteral("Documentos PDF (*.pdf)"));
 }
 
 bool PideFicheroPdfActual(QWidget* padre)

@@ -2,6 +2,7 @@
 
 #include "base/cp1252.h"
 #include "platform/dialogos.h"
+#include "platform/guardar_como.h"
 #include "platform/impresion_sistema.h"
 #include "platform/impresion_texto.h"
 #include "platform/progreso.h"
@@ -177,8 +178,8 @@ QString FiltroArchivosTexto() { return FiltroDialogo(kListaArchivos); }
 ResultadoGuardar GuardaTexto(QWidget* ventana, TextoRico& texto)
 {
     int filtro = 1;
-    const QString ruta = Dialogo::GuardarFichero(ventana, QStringLiteral("Guardar Archivo"), QString(),
-                                                 FiltroArchivosTexto(), &filtro);
+    const QString ruta = GuardarFicheroConExtension(ventana, QStringLiteral("Guardar Archivo"), QString(),
+                                                    FiltroArchivosTexto(), &filtro);
     if (ruta.isEmpty())
         return ResultadoGuardar::Cancelado;
     QString error;

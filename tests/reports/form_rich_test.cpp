@@ -170,29 +170,35 @@ TEST(FormRich, LosModosDosACincoSonUnEditorVacio)
 
 // ------------------------------------------------------------ saving
 
-TEST(FormRich, GuardaRtfSoloConElSegundoFiltroYSinAnadirExtension)
+// RTF only with the second type; a name without an extension takes the
+// chosen type's, one with an extension keeps it whatever the type.
+TEST(FormRich, GuardaRtfSoloConElSegundoFiltroYLaExtensionDelTipoElegido)
 {
     const struct {
         int filtro;
         const char* nombre;
+        const char* fichero;   // the file written
         bool rtf;
     } casos[] = {
-        {1, "nota.txt", false},       {2, "informe.rtf", true}, {2, "sin_extension", true},
-        {3, "config.rtf", false},     {4, "pagina.rtf", false}, {5, "todo.rtf", false},
-        {1, "otro_sin_extension", false},
+        {1, "nota.txt", "nota.txt", false},         {2, "informe.rtf", "informe.rtf", true},
+        {2, "sin_extension", "sin_extension.rtf", true}, {3, "config.rtf", "config.rtf", false},
+        {4, "pagina.rtf", "pagina.rtf", false},     {5, "todo.rtf", "todo.rtf", false},
+        {1, "otro_sin_extension", "otro_sin_extension.txt", false},
+        {3, "ajustes", "ajustes.ini", false},        {4, "pagina", "pagina.htm", false},
+        {5, "todo", "todo", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Entorno e;
         Ventana v(*e.m);
         Texto(*v).Anade(QStringLiteral("Línea 1\nAño €"));
-        const QString ruta = e.Ruta(QString::fromUtf8(c.nombre));
         {
             GuionTest g;
-            g.EsperaGuardar(kGuardar, ruta, c.filtro);
+            g.EsperaGuardar(kGuardar, e.Ruta(QString::fromUtf8(c.nombre)), c.filtro);
             Pulsa(Opcion(*v, 2));
         }
-        EXPECT_EQ(FicherosDe(e.carpeta.path()), QStringList{QString::fromUtf8(c.nombre)});
+        EXPECT_EQ(FicherosDe(e.carpeta.path()), QStringList{QString::fromUtf8(c.fichero)});
+        const QString ruta = e.Ruta(QString::fromUtf8(c.fichero));
         const QByteArray bytes = LeeBytes(ruta);
         if (c.rtf) {
             EXPECT_TRUE(bytes.startsWith("{\\rtf")) << bytes.left(30).toStdString();
@@ -204,6 +210,31 @@ TEST(FormRich, GuardaRtfSoloConElSegundoFiltroYSinAnadirExtension)
         }
         // Saving leaves the text as it was.
         EXPECT_EQ(Texto(*v).TextoPlano(), QStringLiteral("Línea 1\nAño €"));
+    }
+}
+
+// The extension added makes the name of a file that is there already: it
+// is replaced only when the user says so; "No" asks for the name again.
+TEST(FormRich, LaExtensionAnadidaNoPisaUnArchivoSinPreguntar)
+{
+    for (const bool reemplaza : {false, true}) {
+        SCOPED_TRACE(reemplaza);
+        Entorno e;
+        Ventana v(*e.m);
+        Texto(*v).Anade(QStringLiteral("nuevo"));
+        const QString nota = e.Ruta(QStringLiteral("nota.txt"));
+        EscribeBytes(nota, "antiguo");
+        {
+            GuionTest g;
+            g.EsperaGuardar(kGuardar, e.Ruta(QStringLiteral("nota")), 1)
+                .Espera(Tipo::Mensaje, QStringLiteral("El archivo \"%1\" ya existe. ¿Desea reemplazarlo?").arg(nota),
+                        reemplaza ? Respuesta::Si : Respuesta::No);
+            if (!reemplaza)
+                g.EsperaGuardar(kGuardar, e.Ruta(QStringLiteral("otra")), 1);
+            Pulsa(Opcion(*v, 2));
+        }
+        EXPECT_EQ(LeeBytes(nota), reemplaza ? QByteArray("nuevo") : QByteArray("antiguo"));
+        EXPECT_EQ(QFile::exists(e.Ruta(QStringLiteral("otra.txt"))), !reemplaza);
     }
 }
 
