@@ -296,7 +296,8 @@ TEST(FormGesGastoIngreso, UnaCorreccionConservaSuCampañaYSuSigno)
 }
 
 // A corrected leg carries its date, amount and accounts to the other leg
-// beside it; a leg whose neighbour is no partner changes alone.
+// beside it, in the book and in "GI "; a leg whose neighbour is no partner
+// changes alone.
 TEST(FormGesGastoIngreso, CorregirUnaPiernaCorrigeSuPareja)
 {
     struct Caso {
@@ -304,28 +305,39 @@ TEST(FormGesGastoIngreso, CorregirUnaPiernaCorrigeSuPareja)
         QList<Apunte> libro;
         int fila;
         QList<float> importes;
+        QList<bool> fechaNueva;
     };
     const QList<Caso> casos = {
-        {"destino con su origen", {Gasto(46000, 1, 1), Pierna(1), Pierna(2)}, 3, {0, 250, 250}},
-        {"origen con su destino", {Pierna(1), Pierna(2), Gasto(46000, 1, 1)}, 1, {250, 250, 0}},
-        {"destino desplazado", {Pierna(1, 80), Pierna(2), Gasto(46000, 1, 1)}, 2, {80, 250, 0}},
+        {"destino con su origen", {Gasto(46000, 1, 1), Pierna(1), Pierna(2)}, 3, {0, 250, 250}, {false, true, true}},
+        {"origen con su destino", {Pierna(1), Pierna(2), Gasto(46000, 1, 1)}, 1, {250, 250, 0}, {true, true, false}},
+        {"destino desplazado", {Pierna(1, 80), Pierna(2), Gasto(46000, 1, 1)}, 2, {80, 250, 0}, {false, true, false}},
     };
+    const QDate nueva(2026, 3, 5);
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         Libro b;
         for (const Apunte& a : c.libro)
             b.Añade(a);
         auto w = b.Edita(c.fila);
         auto* cantidad = Caja(*w, "TextCantidad");
-        EXPECT_EQ(cantidad->text(), TextoCaja(c.libro[c.fila - 1].ImporteTransferenciaApunte)) << c.nombre;
+        EXPECT_EQ(cantidad->text(), TextoCaja(c.libro[c.fila - 1].ImporteTransferenciaApunte));
         Borra(cantidad);
         Teclea(cantidad, QStringLiteral("250"));
+        EligeFecha(*w, "BotonFecha", nueva);
+        ASSERT_EQ(Caja(*w, "TextFechaGI")->text(), TextoFechaCorta(DiaOle(nueva)));
         Pulsa(*w, "BotonAceptar");
-        for (int k = 1; k <= 3; ++k) {
-            const Apunte& a = b.m.Apuntes[k];
-            EXPECT_FLOAT_EQ(EsPierna(a) ? a.ImporteTransferenciaApunte : 0.f, c.importes[k - 1]) << c.nombre << k;
-            EXPECT_FLOAT_EQ(EsPierna(a) ? a.CantidadApunte : 0.f, 0.f) << c.nombre << k;
+        auto otro = b.Releido();
+        for (const Modelo* m : {&b.m, otro.get()}) {
+            ASSERT_EQ(m->Apuntes.Num(), 3);
+            for (int k = 1; k <= 3; ++k) {
+                SCOPED_TRACE(k);
+                const Apunte& a = m->Apuntes[k];
+                EXPECT_FLOAT_EQ(EsPierna(a) ? a.ImporteTransferenciaApunte : 0.f, c.importes[k - 1]);
+                EXPECT_FLOAT_EQ(EsPierna(a) ? a.CantidadApunte : 0.f, 0.f);
+                EXPECT_EQ(a.FechaApunte, c.fechaNueva[k - 1] ? DiaOle(nueva) : 46000);
+            }
+            EXPECT_EQ(m->Apuntes[c.fila].CampañaApunte, 1);
         }
-        EXPECT_EQ(b.m.Apuntes[c.fila].CampañaApunte, 1) << c.nombre;
     }
 }
 
