@@ -201,8 +201,8 @@ void FormGesGastoIngreso::CompletaFila(double dia)
     }
 }
 
-// A corrected leg: date, amount and accounts, on its other leg `otra` too
-// when it has one beside it; a lone leg (0) changes alone.
+// A corrected leg: date, amount, accounts and notes, on its other leg
+// `otra` too when it has one beside it; a lone leg (0) changes alone.
 void FormGesGastoIngreso::CompletaPiernaEditada(int otra)
 {
     Apunte& a = Registro();
@@ -218,6 +218,7 @@ void FormGesGastoIngreso::CompletaPiernaEditada(int otra)
         b.ImporteTransferenciaApunte = a.ImporteTransferenciaApunte;
         b.CuentaOrigenApunte = a.CuentaOrigenApunte;
         b.CuentaFinalApunte = a.CuentaFinalApunte;
+        b.AnotacionesApunte = a.AnotacionesApunte;
     }
 }
 

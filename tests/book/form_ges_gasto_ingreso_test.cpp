@@ -341,6 +341,37 @@ TEST(FormGesGastoIngreso, CorregirUnaPiernaCorrigeSuPareja)
     }
 }
 
+// Notes typed on either leg of a transfer go to both legs, in the book and
+// in "GI ", as its date and amount do.
+TEST(FormGesGastoIngreso, LasAnotacionesDeUnaPiernaVanASuPareja)
+{
+    for (const int fila : {1, 2}) {
+        SCOPED_TRACE(fila);
+        Libro b;
+        Apunte origen = Pierna(1);
+        origen.AnotacionesApunte = QStringLiteral("vieja");
+        Apunte destino = Pierna(2);
+        destino.AnotacionesApunte = QStringLiteral("vieja");
+        b.Añade(origen);
+        b.Añade(destino);
+        b.Añade(Gasto(46000, 1, 1));
+        auto w = b.Edita(fila);
+        auto* notas = Caja(*w, "TextAnotaciones");
+        EXPECT_EQ(notas->text(), QStringLiteral("vieja"));
+        Borra(notas);
+        Teclea(notas, QStringLiteral("traspaso de caja"));
+        Pulsa(*w, "BotonAceptar");
+        auto otro = b.Releido();
+        for (const Modelo* m : {&b.m, otro.get()}) {
+            ASSERT_EQ(m->Apuntes.Num(), 3);
+            EXPECT_EQ(QString(m->Apuntes[1].AnotacionesApunte), QStringLiteral("traspaso de caja"));
+            EXPECT_EQ(QString(m->Apuntes[2].AnotacionesApunte), QStringLiteral("traspaso de caja"));
+            EXPECT_EQ(QString(m->Apuntes[3].AnotacionesApunte), QString());
+            EXPECT_EQ(OtraPierna(*m, 1), 2);
+        }
+    }
+}
+
 // A corrected leg whose book cannot be written keeps what was typed and
 // leaves its pair as it was: Accept goes through once the file can be
 // written, and Cancel puts both legs back as they were, in "GI " too.
