@@ -203,12 +203,14 @@ int BuscaFactura(const Tabla<Factura>& facturas, int fila)
     return encontrada;
 }
 
-void PonPierna(Apunte& a, double fecha, const QString& origen, const QString& destino, float importe)
+void PonPierna(Apunte& a, double fecha, const QString& origen, const QString& destino, float importe,
+               const QString& anotaciones)
 {
     a.FechaApunte = fecha;
     a.CuentaOrigenApunte = origen;
     a.CuentaFinalApunte = destino;
     a.ImporteTransferenciaApunte = importe;
+    a.AnotacionesApunte = anotaciones;
 }
 
 } // namespace
@@ -270,7 +272,7 @@ QString ErrorTransferencia(const QString& origen, const QString& destino, double
 }
 
 ResultadoEspejo RegistraTransferencia(Modelo& m, double fecha, const QString& origen, const QString& destino,
-                                      float importe)
+                                      float importe, const QString& anotaciones)
 {
     if (const QString error = ErrorTransferencia(origen, destino, importe); !error.isEmpty())
         return Falla(error);
@@ -280,7 +282,7 @@ ResultadoEspejo RegistraTransferencia(Modelo& m, double fecha, const QString& or
         AñadeApunte(m);
         const int fila = m.Apuntes.Num();
         Apunte& a = m.Apuntes[fila];
-        PonPierna(a, fecha, origen, destino, importe);
+        PonPierna(a, fecha, origen, destino, importe, anotaciones);
         a.GastoApunte = sentido == 1 ? -1 : 0;
         a.TransferenciaApunte = -1;
         a.SentidoTransferenciaApunte = sentido;
@@ -292,17 +294,17 @@ ResultadoEspejo RegistraTransferencia(Modelo& m, double fecha, const QString& or
 }
 
 ResultadoEspejo ModificaTransferencia(Modelo& m, int fila, double fecha, const QString& origen,
-                                      const QString& destino, float importe)
+                                      const QString& destino, float importe, const QString& anotaciones)
 {
     if (fila < 1 || fila > m.Apuntes.Num() || !EsPierna(m.Apuntes[fila]))
         return Falla(QStringLiteral("El apunte no es una transferencia."));
     if (const QString error = ErrorTransferencia(origen, destino, importe); !error.isEmpty())
         return Falla(error);
     const int otra = OtraPierna(m, fila);
-    PonPierna(m.Apuntes[fila], fecha, origen, destino, importe);
+    PonPierna(m.Apuntes[fila], fecha, origen, destino, importe, anotaciones);
     m.Apuntes[fila].FacturaApunte = -1;
     if (otra)
-        PonPierna(m.Apuntes[otra], fecha, origen, destino, importe);
+        PonPierna(m.Apuntes[otra], fecha, origen, destino, importe, anotaciones);
     m.Apuntes.AnotaCambio();
     if (!otra)
         return Aviso(QStringLiteral("La otra parte de esta transferencia no está junto a ella en el libro: se ha "

@@ -53,12 +53,13 @@ ResultadoEspejo CopiaCabeceraFactura(Modelo& m, TipoFactura tipo, int factura);
 // (the combo's placeholder is none) and an amount above 0.
 QString ErrorTransferencia(const QString& origen, const QString& destino, double importe);
 
-// Appends the two legs of a new transfer, origin leg first.
+// Appends the two legs of a new transfer, origin leg first, both with the
+// notes typed for it.
 ResultadoEspejo RegistraTransferencia(Modelo& m, double fecha, const QString& origen, const QString& destino,
-                                      float importe);
+                                      float importe, const QString& anotaciones);
 
-// Gives the transfer leg at book row `fila` the four values and, when its
+// Gives the transfer leg at book row `fila` the five values and, when its
 // other leg still stands beside it, that leg too. A leg left alone is
 // changed alone and `aviso` says so. The leg becomes an invoice-window entry.
 ResultadoEspejo ModificaTransferencia(Modelo& m, int fila, double fecha, const QString& origen,
-                                      const QString& destino, float importe);
+                                      const QString& destino, float importe, const QString& anotaciones);

@@ -349,7 +349,7 @@ void FormAgregarFactura<F>::MuestraFactura()
     }
 }
 
-// The book's leg shows its date, accounts and amount; a new transfer starts
+// The book's leg shows its date, accounts, amount and notes; a new transfer starts
 // from today with no account chosen.
 template <class F>
 void FormAgregarFactura<F>::MuestraTransferencia()
@@ -381,6 +381,7 @@ void FormAgregarFactura<F>::MuestraTransferencia()
     c.comboCuentaOrigen->EstableceTexto(a.CuentaOrigenApunte);
     c.comboCuentaFinal->EstableceTexto(a.CuentaFinalApunte);
     c.textImporte->setText(TextoImporteCabecera(a.ImporteTransferenciaApunte));
+    c.textAnotaciones->setText(a.AnotacionesApunte);
 }
 
 // The boxes show the sums in "###,###.00", and the invoice keeps what they
@@ -606,10 +607,11 @@ void FormAgregarFactura<F>::AceptaTransferencia()
         importe = 0;
     const QString origen = Cuenta(c_->comboCuentaOrigen);
     const QString destino = Cuenta(c_->comboCuentaFinal);
+    const QString anotaciones = c_->textAnotaciones->text();
     const ResultadoEspejo r =
         modo_ == ModoCabecera::TransferenciaNueva
-            ? RegistraTransferencia(m, DiaOle(dia), origen, destino, float(importe))
-            : ModificaTransferencia(m, objetivo_, DiaOle(dia), origen, destino, float(importe));
+            ? RegistraTransferencia(m, DiaOle(dia), origen, destino, float(importe), anotaciones)
+            : ModificaTransferencia(m, objetivo_, DiaOle(dia), origen, destino, float(importe), anotaciones);
     if (!r.Hecho()) {
         Dialogo::Aviso(this, r.error);
         return;

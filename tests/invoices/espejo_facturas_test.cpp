@@ -277,7 +277,9 @@ TEST(EspejoFacturas, UnaTransferenciaNuevaDaDosPiernasContrarias)
 {
     EntornoEspejo e;
     e.Libro(1);
-    ASSERT_TRUE(RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100).Hecho());
+    ASSERT_TRUE(RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100,
+                                      QStringLiteral("traspaso"))
+                    .Hecho());
     ASSERT_EQ(e.m->Apuntes.Num(), 3);
     for (const int sentido : {1, 2}) {
         const Apunte& a = e.m->Apuntes[1 + sentido];
@@ -289,6 +291,7 @@ TEST(EspejoFacturas, UnaTransferenciaNuevaDaDosPiernasContrarias)
         EXPECT_EQ(QString(a.CuentaOrigenApunte), QStringLiteral("A"));
         EXPECT_EQ(QString(a.CuentaFinalApunte), QStringLiteral("B"));
         EXPECT_EQ(QString(a.SubcategoriaApunte), QStringLiteral("Transferencia"));
+        EXPECT_EQ(QString(a.AnotacionesApunte), QStringLiteral("traspaso"));
         EXPECT_EQ(a.FacturaApunte, 0);
         EXPECT_EQ(a.CampañaApunte, 2);
         EXPECT_EQ(a.NumeroApunte, 1 + sentido);
@@ -312,7 +315,7 @@ TEST(EspejoFacturas, UnaTransferenciaSinDosCuentasDistintasOSinImporteSeRechaza)
         SCOPED_TRACE(std::string(c.origen) + " -> " + c.destino);
         EntornoEspejo e;
         EXPECT_FALSE(RegistraTransferencia(*e.m, 46005, QString::fromUtf8(c.origen), QString::fromUtf8(c.destino),
-                                           c.importe)
+                                           c.importe, QString())
                          .Hecho());
         EXPECT_EQ(e.m->Apuntes.Num(), 0);
     }
@@ -322,24 +325,29 @@ TEST(EspejoFacturas, ModificarUnaPiernaCambiaLaOtraSoloSiSigueJuntoAElla)
 {
     {
         EntornoEspejo e;
-        ASSERT_TRUE(RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100).Hecho());
-        const ResultadoEspejo r = ModificaTransferencia(*e.m, 2, 46006, QStringLiteral("C"), QStringLiteral("B"), 80);
+        ASSERT_TRUE(
+            RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100, QString()).Hecho());
+        const ResultadoEspejo r =
+            ModificaTransferencia(*e.m, 2, 46006, QStringLiteral("C"), QStringLiteral("B"), 80, QStringLiteral("nota"));
         EXPECT_TRUE(r.Hecho());
         EXPECT_TRUE(r.aviso.isEmpty());
         for (const int fila : {1, 2}) {
             EXPECT_EQ(e.m->Apuntes[fila].ImporteTransferenciaApunte, 80);
             EXPECT_EQ(QString(e.m->Apuntes[fila].CuentaOrigenApunte), QStringLiteral("C"));
             EXPECT_EQ(e.m->Apuntes[fila].FechaApunte, 46006);
+            EXPECT_EQ(QString(e.m->Apuntes[fila].AnotacionesApunte), QStringLiteral("nota"));
         }
         EXPECT_EQ(e.m->Apuntes[2].FacturaApunte, -1);
     }
     {
         // The destination leg was moved away from its origin leg.
         EntornoEspejo e;
-        ASSERT_TRUE(RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100).Hecho());
+        ASSERT_TRUE(
+            RegistraTransferencia(*e.m, 46005, QStringLiteral("A"), QStringLiteral("B"), 100, QString()).Hecho());
         e.Libro(1);
         std::swap(e.m->Apuntes[2], e.m->Apuntes[3]);
-        const ResultadoEspejo r = ModificaTransferencia(*e.m, 3, 46006, QStringLiteral("A"), QStringLiteral("B"), 50);
+        const ResultadoEspejo r =
+            ModificaTransferencia(*e.m, 3, 46006, QStringLiteral("A"), QStringLiteral("B"), 50, QString());
         EXPECT_TRUE(r.Hecho());
         EXPECT_FALSE(r.aviso.isEmpty());
         EXPECT_EQ(e.m->Apuntes[3].ImporteTransferenciaApunte, 50);

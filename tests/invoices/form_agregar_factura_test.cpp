@@ -484,7 +484,8 @@ TEST_F(CabeceraFactura, TransferenciaIncompletaSeRechaza)
 // a leg left alone changes alone, and the user is told.
 TEST_F(CabeceraFactura, TransferenciaEditadaDesdeElLibro)
 {
-    ASSERT_TRUE(RegistraTransferencia(m, 46000, QStringLiteral("Caja"), QStringLiteral("Banco"), 50).Hecho());
+    ASSERT_TRUE(
+        RegistraTransferencia(m, 46000, QStringLiteral("Caja"), QStringLiteral("Banco"), 50, QString()).Hecho());
     EnModal<Compras>([&](Compras& w) {
         EXPECT_EQ(Hijo<QLineEdit>(w, "TextImporte")->text(), QStringLiteral("50,00"));
         EXPECT_EQ(Hijo<ComboElegir>(w, "ComboCuentaFinal")->currentText(), QStringLiteral("Banco"));
@@ -509,6 +510,45 @@ TEST_F(CabeceraFactura, TransferenciaEditadaDesdeElLibro)
     EXPECT_TRUE(AbreFacturaDeApunte(m, 3, nullptr));
     EXPECT_FLOAT_EQ(m.Apuntes[3].ImporteTransferenciaApunte, 80);
     EXPECT_FLOAT_EQ(m.Apuntes[1].ImporteTransferenciaApunte, 75);
+}
+
+// The notes typed for a transfer go to both its legs: a new one from the
+// list, and a leg edited from the book, which shows its notes first; both
+// reach "GI ".
+TEST_F(CabeceraFactura, LasAnotacionesDeUnaTransferenciaVanASusDosPiernas)
+{
+    auto* lista = AbreFacturasGastos(m, nullptr);
+    Pulsa(Hijo<QRadioButton>(lista, "OptionTransferencia"));
+    auto* w = dynamic_cast<Compras*>(Ventanas::Busca(QStringLiteral("FormAgregarFactura")));
+    ASSERT_TRUE(w);
+    ventana = w;
+    Elige(*w, "ComboCuentaOrigen", QStringLiteral("Caja"));
+    Elige(*w, "ComboCuentaFinal", QStringLiteral("Banco"));
+    Escribe(Caja(w, "TextImporte"), QStringLiteral("100"));
+    Teclea(*w, "TextAnotaciones", QStringLiteral("Traspaso a la cuenta del banco"));
+    Pulsa(*w, "BotonAceptar");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m.Apuntes.Num(), 2);
+    auto leido = OtraEjecucion(m);
+    LeeFicheroApuntes(*leido);
+    for (const Modelo* libro : {&m, leido.get()}) {
+        ASSERT_EQ(libro->Apuntes.Num(), 2);
+        for (int k : {1, 2})
+            EXPECT_EQ(QString(libro->Apuntes[k].AnotacionesApunte), QStringLiteral("Traspaso a la cuenta del banco"))
+                << k;
+    }
+
+    EnModal<Compras>([&](Compras& v) {
+        EXPECT_EQ(Hijo<QLineEdit>(v, "TextAnotaciones")->text(), QStringLiteral("Traspaso a la cuenta del banco"));
+        Escribe(Caja(v, "TextAnotaciones"), QStringLiteral("Devuelto"));
+        Pulsa(v, "BotonAceptar");
+    });
+    EXPECT_TRUE(AbreFacturaDeApunte(m, 2, nullptr));
+    auto releido = OtraEjecucion(m);
+    LeeFicheroApuntes(*releido);
+    for (const Modelo* libro : {&m, releido.get()})
+        for (int k : {1, 2})
+            EXPECT_EQ(QString(libro->Apuntes[k].AnotacionesApunte), QStringLiteral("Devuelto")) << k;
 }
 
 // From the book, an invoice line's entry opens its invoice: the index the
