@@ -117,18 +117,17 @@ bool TomaApunte(const FiltroListado& f, const Apunte& a, VistaFila* vista)
     return TomaPorClase(f, a, vista);
 }
 
-Listado ListaApuntes(Modelo& m, const FiltroListado& f)
+Listado ListaApuntes(const Modelo& m, const FiltroListado& f)
 {
     Listado l;
     double saldo = 0;
     int r = 0;
     for (int j = 1; j <= m.Apuntes.Num(); ++j) {
-        Apunte& a = m.Apuntes[j];
+        const Apunte& a = m.Apuntes[j];
         VistaFila vista = VistaFila::Entera;
         if (!TomaApunte(f, a, &vista))
             continue;
         ++r;
-        m.Apuntes[r].NumeroApunte = qint16(j);
         const float total = TotalDeFila(a, vista);
         if (a.PendienteApunte == 0)
             saldo += total;

@@ -62,10 +62,9 @@ struct Listado {
 // True when the listing takes the entry, and how its row shows it.
 bool TomaApunte(const FiltroListado& f, const Apunte& a, VistaFila* vista = nullptr);
 
-// Lists the book: every entry taken, in book order. The book's own row map
-// (NumeroApunte of the listed rows) is written too; the book is not marked
-// changed by it.
-Listado ListaApuntes(Modelo& m, const FiltroListado& f);
+// Lists the book: every entry taken, in book order. The grid row → entry
+// map is the listing's own: a listing writes nothing into the book.
+Listado ListaApuntes(const Modelo& m, const FiltroListado& f);
 
 constexpr int kColumnasListado = 18;
 // Titles and widths (twips) of the grid's columns; the tax column is named

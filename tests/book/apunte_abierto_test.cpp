@@ -179,10 +179,9 @@ struct Libro {
         return LeeBytes(otro.m->RutaExplotacion + QStringLiteral("GI ") + otro.m->SufijoExplotacion);
     }
     QList<Apunte> Filas() const { return {m.Apuntes.begin(), m.Apuntes.end()}; }
-    // The bytes "GI " must hold for these rows. The listing map
-    // (NumeroApunte), which the register rewrites in memory each time it
-    // lists, is taken as the file has it: one more or one fewer row fails
-    // all the same.
+    // The bytes "GI " must hold for these rows. The number each entry holds
+    // (NumeroApunte) is taken as the file has it: one more or one fewer row
+    // fails all the same.
     QByteArray Esperado(QList<Apunte> filas) const
     {
         auto leido = OtraEjecucion(m);

@@ -341,6 +341,48 @@ TEST(FormGesGastosIngresos, EliminarPreguntaYQuitaLaTransferenciaEntera)
     EXPECT_EQ(otro->Apuntes.Num(), 2);
 }
 
+// Listing, filtering, sorting and summing write nothing into the book: the
+// number each entry holds is stored as it was when an entry is deleted and
+// the register left, for every other entry.
+TEST(FormGesGastosIngresos, ListarNoCambiaLosNumerosGuardadosDeLosApuntes)
+{
+    QList<Apunte> libro = {Plano(true, 10, 1), Plano(false, 20, 2, "Banco"), Pierna(1, 100), Pierna(2, 100),
+                           Plano(false, 30, 1), Plano(true, 40, 2, "Banco")};
+    libro[4].GeneralApunte = -1;
+    for (int k = 0; k < libro.size(); ++k)
+        libro[k].NumeroApunte = qint16(41 + k);
+    Registro r(libro);
+    auto& w = r.Abre();
+    Elige(w, "ComboCuentas", QStringLiteral("Banco"));
+    Pulsa(w, "CheckTransferencias");
+    Pulsa(w, "OptionFecha");
+    Pulsa(w, "OptionOrden");
+    Pulsa(w, "OptionGastos");
+    Pulsa(w, "ResumenCultivos");
+    Pulsa(w, "ResumenGenerales");
+    Elige(w, "ComboCampaña", QStringLiteral("2026"));
+    Pulsa(w, "ListadoCompleto");
+    ASSERT_EQ(r.Columna(0), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    PulsaFila(w.Grid(), 2);
+    Elimina(w);
+    const QList<qint16> quedan = {41, 43, 44, 45, 46};
+    auto numeros = [](const Modelo& m) {
+        QList<qint16> l;
+        for (const Apunte& a : m.Apuntes)
+            l << a.NumeroApunte;
+        return l;
+    };
+    auto leidos = [&] {
+        auto otro = OtraEjecucion(r.m);
+        LeeFicheroApuntes(*otro);
+        return numeros(*otro);
+    };
+    EXPECT_EQ(numeros(r.m), quedan);
+    EXPECT_EQ(leidos(), quedan);
+    Pulsa(w, "SalirGI");
+    EXPECT_EQ(leidos(), quedan);
+}
+
 // Print and export are offered while the book has entries: not on an
 // empty book, nor for the row a new entry's editor holds; the first entry
 // accepted brings them, deleting the last one takes them away.

@@ -147,13 +147,16 @@ TEST(ListadoLibro, CadaListadoTomaSusApuntesYUnaCampañaSoloLosSuyos)
         {ClaseListado::Cuenta, 0, {1, 3, 5, 6}},
         {ClaseListado::Cuenta, 1, {1, 5, 6}},
     };
+    for (Apunte& a : b.m.Apuntes)
+        a.NumeroApunte = 7;
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.clase) * 10 + c.campaña);
         const Listado l = ListaApuntes(b.m, {c.clase, QStringLiteral("Caja"), c.campaña});
         EXPECT_EQ(b.Filas(l), c.filas);
-        // The book's own row map follows the listing.
-        for (int r = 1; r <= c.filas.size(); ++r)
-            EXPECT_EQ(b.m.Apuntes[r].NumeroApunte, c.filas[r - 1]);
+        // The row map is the listing's own: the numbers the entries hold
+        // stay as they were.
+        for (const Apunte& a : b.m.Apuntes)
+            EXPECT_EQ(a.NumeroApunte, 7);
     }
     const quint64 antes = b.m.Apuntes.Cambios();
     ListaApuntes(b.m, {});
