@@ -6,12 +6,16 @@ void FiltrosRegistro::Lista(ClaseListado clase)
     ++listados_;
 }
 
-void FiltrosRegistro::ListaPorMarca()
+ClaseListado FiltrosRegistro::ClasePorMarca() const
 {
     if (sinTransferencias)
-        Lista(cuenta ? ClaseListado::CuentaSinTransferencias : ClaseListado::SinTransferencias);
-    else
-        Lista(cuenta ? ClaseListado::Cuenta : ClaseListado::Todos);
+        return cuenta ? ClaseListado::CuentaSinTransferencias : ClaseListado::SinTransferencias;
+    return cuenta ? ClaseListado::Cuenta : ClaseListado::Todos;
+}
+
+void FiltrosRegistro::ListaPorMarca()
+{
+    Lista(ClasePorMarca());
 }
 
 void FiltrosRegistro::SeleccionaOrden()
@@ -36,7 +40,7 @@ void FiltrosRegistro::AlAmbos()
     SeleccionaOrden();
     vistaOrdenada = false;
     cuenta = 0;
-    Lista(ClaseListado::GastosEIngresos);
+    ListaPorMarca();
 }
 
 void FiltrosRegistro::AlTipo()
@@ -56,7 +60,7 @@ void FiltrosRegistro::AlOrden()
     cuenta = 0;
     switch (tipo) {
     case TipoRegistro::Ambos:
-        Lista(ClaseListado::GastosEIngresos);
+        ListaPorMarca();
         break;
     case TipoRegistro::Ingresos:
         Lista(ClaseListado::Ingresos);
@@ -69,7 +73,7 @@ void FiltrosRegistro::AlOrden()
 
 void FiltrosRegistro::Reactiva()
 {
-    Lista(cuenta ? ClaseListado::Cuenta : ClaseListado::Todos);
+    ListaPorMarca();
     SeleccionaAmbos();
     SeleccionaOrden();
 }

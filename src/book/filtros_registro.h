@@ -3,7 +3,10 @@
 // account and campaign lists, "Sin transferencias", and which listing each
 // click ends with. An option selected from code runs its handler only when
 // its value changes, as a click on it would; the grid shows the last
-// listing made, so the window lists once, with what Listado() gives.
+// listing made, so the window lists once, with what Listado() gives. Every
+// listing of both kinds in book order honours "Sin transferencias" as the
+// box shows it: the reactivation, "Ambos" and "Ordenar por orden" as much as
+// the box and the account list.
 
 #include "book/listado_libro.h"
 
@@ -45,6 +48,9 @@ public:
     // The last listing made: its kind and campaign (the account is the
     // name of the list's item `cuenta`).
     ClaseListado Clase() const { return clase_; }
+    // The listing of both kinds in book order that the box and the account
+    // chosen name.
+    ClaseListado ClasePorMarca() const;
     int Listados() const { return listados_; }
 
 private:

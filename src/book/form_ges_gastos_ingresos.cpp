@@ -339,9 +339,8 @@ void FormGesGastosIngresos::Activa()
 {
     if (!cargada_ || saliendo_ || exportando_ || m_.EdicionApunte.Imprimiendo == -1)
         return;
-    const ClaseListado reactivada = filtros_.cuenta ? ClaseListado::Cuenta : ClaseListado::Todos;
     const bool comoReactivado = filtros_.tipo == TipoRegistro::Ambos && filtros_.ordenLibro && !filtros_.vistaOrdenada
-                                && !filtros_.resumen && filtros_.Clase() == reactivada;
+                                && !filtros_.resumen && filtros_.Clase() == filtros_.ClasePorMarca();
     if (listado1_ && comoReactivado && SellosActuales() == sellos_)
         return;
     filtros_.Reactiva();

@@ -8,7 +8,7 @@ namespace prueba_filtros_registro_test {
 
 namespace {
 
-enum class Antes { AmbosLibro, SoloIngresos, SoloGastos, Ordenada, AmbosConCuenta };
+enum class Antes { AmbosLibro, SoloIngresos, SoloGastos, Ordenada, AmbosConCuenta, Marcada };
 
 FiltrosRegistro Estado(Antes antes)
 {
@@ -29,6 +29,11 @@ FiltrosRegistro Estado(Antes antes)
         break;
     case Antes::AmbosConCuenta:
         f.cuenta = 3;
+        break;
+    case Antes::Marcada:
+        f.ordenLibro = false;
+        f.vistaOrdenada = true;
+        f.sinTransferencias = true;
         break;
     }
     return f;
@@ -53,9 +58,10 @@ TEST(FiltrosRegistro, CadaAccionTerminaEnSuListado)
     const Caso casos[] = {
         {"reactivación", Antes::AmbosLibro, reactiva, ClaseListado::Todos, 0, 2, TipoRegistro::Ambos},
         {"reactivación con cuenta", Antes::AmbosConCuenta, reactiva, ClaseListado::Cuenta, 3, 2, TipoRegistro::Ambos},
-        {"reactivación con solo ingresos", Antes::SoloIngresos, reactiva, ClaseListado::GastosEIngresos, 0, 2,
+        {"reactivación con solo ingresos", Antes::SoloIngresos, reactiva, ClaseListado::Todos, 0, 2,
          TipoRegistro::Ambos},
-        {"reactivación ordenada", Antes::Ordenada, reactiva, ClaseListado::GastosEIngresos, 0, 2, TipoRegistro::Ambos},
+        {"reactivación ordenada", Antes::Ordenada, reactiva, ClaseListado::Todos, 0, 2, TipoRegistro::Ambos},
+        {"reactivación marcada", Antes::Marcada, reactiva, ClaseListado::SinTransferencias, 0, 2, TipoRegistro::Ambos},
         {"campaña", Antes::SoloGastos, [](FiltrosRegistro& f) { f.EligeCampaña(1); }, ClaseListado::Todos, 0, 1,
          TipoRegistro::Ambos},
         {"campaña con cuenta", Antes::AmbosConCuenta, [](FiltrosRegistro& f) { f.EligeCampaña(0); },
@@ -75,7 +81,9 @@ TEST(FiltrosRegistro, CadaAccionTerminaEnSuListado)
         {"marca con solo ingresos", Antes::SoloIngresos, [](FiltrosRegistro& f) { f.MarcaTransferencias(true); },
          ClaseListado::SinTransferencias, 0, 2, TipoRegistro::Ingresos},
         {"ambos", Antes::AmbosConCuenta, [](FiltrosRegistro& f) { f.EligeTipo(TipoRegistro::Ambos); },
-         ClaseListado::GastosEIngresos, 0, 2, TipoRegistro::Ambos},
+         ClaseListado::Todos, 0, 2, TipoRegistro::Ambos},
+        {"ambos marcada", Antes::Marcada, [](FiltrosRegistro& f) { f.EligeTipo(TipoRegistro::Ambos); },
+         ClaseListado::SinTransferencias, 0, 2, TipoRegistro::Ambos},
         {"solo ingresos", Antes::AmbosLibro, [](FiltrosRegistro& f) { f.EligeTipo(TipoRegistro::Ingresos); },
          ClaseListado::Ingresos, 0, 2, TipoRegistro::Ingresos},
         {"solo ingresos con cuenta", Antes::AmbosConCuenta,
@@ -86,7 +94,11 @@ TEST(FiltrosRegistro, CadaAccionTerminaEnSuListado)
         {"orden del libro con solo gastos", Antes::SoloGastos, [](FiltrosRegistro& f) { f.EligeOrdenLibro(); },
          ClaseListado::Gastos, 0, 2, TipoRegistro::Gastos},
         {"orden del libro con cuenta", Antes::AmbosConCuenta, [](FiltrosRegistro& f) { f.EligeOrdenLibro(); },
-         ClaseListado::GastosEIngresos, 0, 2, TipoRegistro::Ambos},
+         ClaseListado::Todos, 0, 2, TipoRegistro::Ambos},
+        {"orden del libro tras ordenar", Antes::Ordenada, [](FiltrosRegistro& f) { f.EligeOrdenLibro(); },
+         ClaseListado::Todos, 0, 2, TipoRegistro::Ambos},
+        {"orden del libro marcada", Antes::Marcada, [](FiltrosRegistro& f) { f.EligeOrdenLibro(); },
+         ClaseListado::SinTransferencias, 0, 2, TipoRegistro::Ambos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

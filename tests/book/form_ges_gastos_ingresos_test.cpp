@@ -162,7 +162,8 @@ TEST(FormGesGastosIngresos, UnaTransferenciaEnLosListadosDeCuenta)
 }
 
 // What the bar ends with: a pick of an account while "Solo gastos" is
-// chosen goes back to "Ambos" and every account; "Ambos" hides the legs.
+// chosen goes back to "Ambos" and every account; "Ambos" shows the legs
+// while "Sin transferencias" is unticked.
 TEST(FormGesGastosIngresos, LaBarraDeFiltrosTerminaEnSuListado)
 {
     Registro r({Plano(true, 10), Pierna(1, 100), Pierna(2, 100), Plano(false, 5, 1, "Banco")});
@@ -176,7 +177,49 @@ TEST(FormGesGastosIngresos, LaBarraDeFiltrosTerminaEnSuListado)
     Pulsa(w, "OptionIngresos");
     EXPECT_EQ(r.Columna(0), QStringList{"4"});
     Pulsa(w, "OptionAmbos");
-    EXPECT_EQ(r.Columna(0), (QStringList{"1", "4"}));
+    EXPECT_EQ(r.Columna(0), (QStringList{"1", "2", "3", "4"}));
+}
+
+// Whatever view comes after a sorted one, its listing honours "Sin
+// transferencias" as the box shows it: unticked, both legs are listed,
+// ticked, neither; a reactivation too.
+TEST(FormGesGastosIngresos, LasTransferenciasSiguenLaMarcaTrasUnaVistaOrdenada)
+{
+    Registro r({Plano(true, 10), Pierna(1, 100), Pierna(2, 100), Plano(false, 5, 1, "Banco")});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    const std::function<void()> reactiva = [&] {
+        r.m.Apuntes.AnotaCambio();
+        w.Activa();
+    };
+    auto pulsa = [&](const char* nombre) { return std::function<void()>([&w, nombre] { Pulsa(w, nombre); }); };
+    struct Paso {
+        const char* nombre;
+        std::function<void()> accion;
+        bool marcada;
+        QStringList filas;
+    };
+    const Paso pasos[] = {
+        {"al abrir", [] {}, false, {"1", "2", "3", "4"}},
+        {"por fecha", pulsa("OptionFecha"), false, {"4", "3", "2", "1"}},
+        {"por orden", pulsa("OptionOrden"), false, {"1", "2", "3", "4"}},
+        {"por destinatario", pulsa("OptionDestinatario"), false, {"3", "2", "4", "1"}},
+        {"ambos", pulsa("OptionAmbos"), false, {"1", "2", "3", "4"}},
+        {"solo gastos", pulsa("OptionGastos"), false, {"1"}},
+        {"reactivada", reactiva, false, {"1", "2", "3", "4"}},
+        {"marcada", pulsa("CheckTransferencias"), true, {"1", "4"}},
+        {"marcada por fecha", pulsa("OptionFecha"), true, {"4", "1"}},
+        {"marcada por orden", pulsa("OptionOrden"), true, {"1", "4"}},
+        {"marcada ambos", pulsa("OptionAmbos"), true, {"1", "4"}},
+        {"marcada reactivada", reactiva, true, {"1", "4"}},
+        {"desmarcada", pulsa("CheckTransferencias"), false, {"1", "2", "3", "4"}},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.accion();
+        EXPECT_EQ(Hijo<QCheckBox>(w, "CheckTransferencias")->isChecked(), p.marcada);
+        EXPECT_EQ(r.Columna(0), p.filas);
+    }
 }
 
 // An activation with nothing changed lists nothing and keeps the selection;
