@@ -263,16 +263,23 @@ Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int
     return c;
 }
 
+double RedondeaCentimos(double valor)
+{
+    return std::isfinite(valor) ? std::round(valor * 100) / 100 : 0.0;
+}
+
 TotalesListado TextosTotales(double ingresos, double gastos)
 {
     TotalesListado t;
     const double diferencia = ingresos - gastos;
+    const double ingresosMostrados = RedondeaCentimos(ingresos);
+    const double gastosMostrados = RedondeaCentimos(gastos);
     t.colorSaldo = diferencia > 0 ? VerdeListado() : diferencia < 0 ? RojoListado() : QColor(Qt::black);
     if (ingresos != 0)
-        t.ingresos = TextoImporte(ingresos);
+        t.ingresos = TextoImporte(ingresosMostrados);
     if (gastos != 0)
-        t.gastos = TextoImporte(-gastos);
+        t.gastos = TextoImporte(-gastosMostrados);
     if (diferencia != 0)
-        t.saldo = TextoImporte(RedondeaPar(ingresos, 2) - RedondeaPar(gastos, 2));
+        t.saldo = TextoImporte(ingresosMostrados - gastosMostrados);
     return t;
 }

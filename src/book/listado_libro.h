@@ -77,9 +77,16 @@ Qt::Alignment AlineacionColumnaListado(int columna);
 QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
+// An amount to the cent as the book shows its sums, a half away from zero:
+// the one rule of the totals under the grid and of the summaries' figures,
+// so that the figures shown add up. What is not a number counts 0.
+double RedondeaCentimos(double valor);
+
 // The three labels under the grid: income, expense (negative), and the
-// balance of the totals rounded to cents, coloured by the unrounded
-// difference; a total of 0 leaves its label empty.
+// balance, each total rounded to the cent once and the balance the
+// difference of the two rounded totals, so that what is shown adds up;
+// coloured by the unrounded difference; a total of 0 leaves its label
+// empty.
 struct TotalesListado {
     QString ingresos;
     QString gastos;

@@ -126,6 +126,23 @@ TEST(FormGesGastosIngresos, SaldoYTotalesDelLibro)
     EXPECT_EQ(r.m.TotalIngresos, 300);
 }
 
+// An invoice line of 10 × 8,75 at 21 % stores a total of 105,875: with
+// another expense of 937,75 and an income of 3.360, the labels read
+// 3.360,00, -1.043,63 and 3.360,00 - 1.043,63 = 2.316,37.
+TEST(FormGesGastosIngresos, LasEtiquetasDeTotalesCuadran)
+{
+    Apunte linea = Plano(true, TotalDeApunte(8.75f, 10, 21));
+    linea.PrecioApunte = 8.75f;
+    linea.CantidadApunte = 10;
+    linea.IvaApunte = 21;
+    ASSERT_EQ(linea.TotalApunte, 105.875f);
+    Registro r({linea, Plano(true, 937.75f), Plano(false, 3360)});
+    r.Abre();
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("3.360,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-1.043,63"));
+    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("2.316,37"));
+}
+
 // The campaign chosen at load is the current one: its twin lists only that
 // campaign's entries; "Listado completo" lists every campaign.
 TEST(FormGesGastosIngresos, LaCampañaActualYElListadoCompleto)

@@ -192,10 +192,12 @@ TEST(ListadoLibro, EtiquetasDeTotales)
         {0, 100, "", "-100,00", "-100,00", RojoListado()},
         {75, 75, "75,00", "-75,00", "", QColor(Qt::black)},
         {1234567.5, 0, "1.234.567,50", "", "1.234.567,50", VerdeListado()},
-        // The balance subtracts the totals each rounded to cents, a half to
-        // the even cent (2,125 → 2,12), though the income label shows 2,13;
-        // the colour goes by the difference before rounding.
-        {2.125, 1, "2,13", "-1,00", "1,12", VerdeListado()},
+        // The balance subtracts the totals as their labels show them, each
+        // rounded to the cent by one rule, a half away from zero (2,125 →
+        // 2,13); the colour goes by the difference before rounding.
+        {2.125, 1, "2,13", "-1,00", "1,13", VerdeListado()},
+        {3360, 1043.625, "3.360,00", "-1.043,63", "2.316,37", VerdeListado()},
+        {0.125, 0.375, "0,13", "-0,38", "-0,25", RojoListado()},
         {0.004, 0, "0,00", "", "0,00", VerdeListado()},
     };
     const EnEspañol locale;
