@@ -74,10 +74,11 @@ void ImprimeFilaResumen(Impresora& p, int n, const FilaResumen& f)
     ImprimeHastaColumna(p, 6, QString::number(n), tres);
     if (!f.nombre.isEmpty())
         p.Imprime(14, f.nombre.left(31) + tres, false);
-    const std::pair<int, double> valores[] = {{68, f.cantidad}, {81, f.Precio()}, {97, f.importe}, {108, f.iva}};
+    const std::pair<int, double> valores[] = {
+        {68, f.cantidad}, {81, f.Precio()}, {97, f.ImporteMostrado()}, {108, f.IvaMostrado()}};
     for (const auto& [columna, valor] : valores)
         ImprimeHastaColumna(p, columna, TextoImporte(valor), tres);
-    ImprimeHastaColumna(p, 125, TextoImporte(f.total), tres);
+    ImprimeHastaColumna(p, 125, TextoImporte(f.Total()), tres);
     p.FinLinea();
 }
 

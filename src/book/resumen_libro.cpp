@@ -2,7 +2,6 @@
 
 #include "base/textos.h"
 #include "book/listado_libro.h"
-#include "core/importes.h"
 #include "core/modelo.h"
 
 #include <QHash>
@@ -89,12 +88,10 @@ ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña)
         const float importe = a.PrecioApunte * a.CantidadApunte;
         if (!std::isfinite(importe) || !std::isfinite(a.IvaApunte))
             continue;
-        const double conIva = ImporteApunte(a);
         const double signo = a.GastoApunte == -1 ? -1 : 1;
         f.cantidad += a.CantidadApunte;
-        f.importe += importe;
-        f.iva += FinitoResumen(double(importe) * a.IvaApunte / 100);
-        f.total += signo * conIva;
+        f.importe += signo * importe;
+        f.iva += signo * FinitoResumen(double(importe) * a.IvaApunte / 100);
         if (a.GastoApunte == -1)
             r.gastos += FinitoResumen(a.TotalApunte);
         else if (a.GastoApunte == 0)
@@ -104,6 +101,16 @@ ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña)
         if (f.cantidad > 0)
             r.filas.push_back(std::move(f));
     return r;
+}
+
+double FilaResumen::ImporteMostrado() const
+{
+    return RedondeaCentimos(importe);
+}
+
+double FilaResumen::IvaMostrado() const
+{
+    return RedondeaCentimos(iva);
 }
 
 QString TituloResumen(ClaseResumen clase)
@@ -139,11 +146,11 @@ QString TextoCeldaResumen(const ResumenLibro& r, int fila, int columna)
     case 4:
         return TextoImporte(f.Precio());
     case 5:
-        return TextoImporte(f.importe);
+        return TextoImporte(f.ImporteMostrado());
     case 6:
-        return TextoImporte(f.iva);
+        return TextoImporte(f.IvaMostrado());
     case 7:
-        return TextoImporte(f.total);
+        return TextoImporte(f.Total());
     }
     return {};
 }
@@ -152,6 +159,6 @@ Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenLibro& r, int fila, int c
 {
     Rejilla::ColoresCelda c;
     if (fila >= 1 && fila <= int(r.filas.size()) && columna == 7)
-        c.texto = r.filas[size_t(fila - 1)].total < 0 ? RojoListado() : VerdeListado();
+        c.texto = r.filas[size_t(fila - 1)].Total() < 0 ? RojoListado() : VerdeListado();
     return c;
 }

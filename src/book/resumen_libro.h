@@ -16,14 +16,20 @@ struct Modelo;
 
 enum class ClaseResumen { Categorias, Subcategorias, Fincas, Parcelas, Cultivos, Destinatarios };
 
+// The money of a row is net, incomes less expenses, in every column alike:
+// amount, tax and total are negative where expenses weigh more, and the
+// total is the amount plus the tax as the row shows them.
 struct FilaResumen {
     QString nombre;
-    double cantidad = 0;
-    double importe = 0;   // price × quantity, expenses and incomes alike
-    double iva = 0;       // each entry's tax at its own rate
-    double total = 0;     // incomes with tax less expenses with tax
-    // Column 4: the amount over the quantity.
+    double cantidad = 0;  // the units the entries move, expenses and incomes alike
+    double importe = 0;   // price × quantity, net
+    double iva = 0;       // each entry's tax at its own rate, net
+    // Column 4: the amount over the quantity, signed as the amount.
     double Precio() const { return cantidad != 0 ? importe / cantidad : 0; }
+    // Columns 5 and 6 as shown, to the cent, and column 7 their sum.
+    double ImporteMostrado() const;
+    double IvaMostrado() const;
+    double Total() const { return ImporteMostrado() + IvaMostrado(); }
 };
 
 struct ResumenLibro {

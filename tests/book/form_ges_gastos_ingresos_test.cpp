@@ -763,7 +763,7 @@ TEST(FormGesGastosIngresos, LosResumenesEnLaRejilla)
     EXPECT_EQ(Hijo<QComboBox>(w, "ComboCampaña")->count(), campañas);
     EXPECT_EQ(w.Grid()->Texto(0, 2), QStringLiteral("                   Cultivo"));
     EXPECT_EQ(w.Grid()->Texto(1, 2), QStringLiteral(" Olivo"));
-    EXPECT_EQ(w.Grid()->Texto(1, 5), QStringLiteral("150,00"));
+    EXPECT_EQ(w.Grid()->Texto(1, 5), QStringLiteral("-50,00"));
     EXPECT_EQ(w.Grid()->Texto(1, 7), QStringLiteral("-66,00"));
     EXPECT_EQ(w.Grid()->Texto(2, 2), QString());
     EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("55,00"));
@@ -923,6 +923,57 @@ TEST(FormGesGastosIngresos, ElResumenImpresoEsElDeLaRejilla)
     EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("2.255,00"));
     Pulsa(w, "ListadoCompleto");
     EXPECT_TRUE(Boton(w, "ImprimirGI")->isEnabled());
+}
+
+// Every grouping summary nets each column alike: a group with an income
+// of 3.000 at 12 % and an expense of 225 at 21 % shows an amount of
+// 2.775,00 and a tax of 312,75, which add up to its total of 3.087,75; an
+// expense alone of 10 x 8,75 at 21 % shows -87,50, -18,38 and -105,88. The
+// rows' totals add up to the balance under the grid, and the printout
+// shows the grid's figures.
+TEST(FormGesGastosIngresos, CadaResumenFirmaSusColumnasIgual)
+{
+    using Campo = TextoFila Apunte::*;
+    struct Caso {
+        const char* boton;
+        Campo campo;
+        const char* grupos[2];
+    };
+    const Caso casos[] = {
+        {"ResumenCat", &Apunte::CategoriaApunte, {"Abonos", "Semillas"}},
+        {"ResumenSub", &Apunte::SubcategoriaApunte, {"Nitrato", "Urea"}},
+        {"ResumenFincas", &Apunte::FincaApunte, {"Finca Norte", "Finca Este"}},
+        {"ResumenParcelas", &Apunte::FincaApunte, {"S1", "S2"}},
+        {"ResumenCultivos", &Apunte::CultivoApunte, {"Olivo", "Almendro"}},
+        {"ResumenDest", &Apunte::DestinatarioApunte, {"Agro SL", "Coop"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton);
+        QList<Apunte> libro = {DeCultivo(false, 3000, 1, 12, {}), DeCultivo(true, 225, 1, 21, {}),
+                               DeCultivo(true, 8.75f, 10, 21, {})};
+        for (int k = 0; k < libro.size(); ++k)
+            libro[k].*c.campo = QString::fromUtf8(c.grupos[k < 2 ? 0 : 1]);
+        Registro r(libro);
+        AñadeCategorias(r.m, {"Abonos", "Semillas"});
+        AñadeSubcategorias(r.m, {"Urea"});
+        AñadeDestinatarios(r.m, {"Coop"});
+        UnaImpresora impresora;
+        CapturaImpresion captura;
+        auto& w = r.Abre();
+        Pulsa(w, c.boton);
+        EXPECT_EQ(Fila(w.Grid(), 1).mid(2, 6), (QStringList{QStringLiteral(" ") + QString::fromUtf8(c.grupos[0]),
+                                                            "2,00", "1.387,50", "2.775,00", "312,75", "3.087,75"}));
+        EXPECT_EQ(Fila(w.Grid(), 2).mid(2, 6), (QStringList{QStringLiteral(" ") + QString::fromUtf8(c.grupos[1]),
+                                                            "10,00", "-8,75", "-87,50", "-18,38", "-105,88"}));
+        EXPECT_EQ(w.Grid()->ColorTextoDeCelda(1, 7), VerdeListado());
+        EXPECT_EQ(w.Grid()->ColorTextoDeCelda(2, 7), RojoListado());
+        EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("2.981,87"));
+        Pulsa(w, "ImprimirGI");
+        ASSERT_EQ(captura.documentos.size(), 1u);
+        const QStringList textos = captura.Textos();
+        for (const char* cifra : {"2.775,00   ", "312,75   ", "3.087,75   ", "-87,50   ", "-18,38   ", "-105,88   "})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(cifra))) << cifra << T(textos);
+    }
 }
 
 // A long summary breaks past 265 mm: the number at 282 mm, column 68, and

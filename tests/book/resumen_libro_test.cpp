@@ -42,9 +42,9 @@ struct LibroResumen {
 
 } // namespace
 
-// Expenses and incomes of one crop: quantity and amount add both kinds,
-// tax and total are each entry's at its own rate, the total the net signed
-// (income +, expense −).
+// Expenses and incomes of one crop: the quantity adds the units of both
+// kinds; amount, price, tax and total are net alike (income +, expense −),
+// the tax each entry's at its own rate, and amount plus tax is the total.
 TEST(ResumenLibro, UnCultivoConGastosEIngresosDaElNetoFirmado)
 {
     LibroResumen l({EntradaResumen(true, 100, 1, 21, "Olivo"), EntradaResumen(false, 50, 1, 10, "Olivo")});
@@ -53,10 +53,12 @@ TEST(ResumenLibro, UnCultivoConGastosEIngresosDaElNetoFirmado)
     const FilaResumen& f = r.filas[0];
     EXPECT_EQ(f.nombre, QStringLiteral("Olivo"));
     EXPECT_DOUBLE_EQ(f.cantidad, 2);
-    EXPECT_DOUBLE_EQ(f.importe, 150);
-    EXPECT_DOUBLE_EQ(f.Precio(), 75);
-    EXPECT_NEAR(f.iva, 26, 1e-4);
-    EXPECT_NEAR(f.total, -66, 1e-4);
+    EXPECT_DOUBLE_EQ(f.importe, -50);
+    EXPECT_DOUBLE_EQ(f.Precio(), -25);
+    EXPECT_NEAR(f.iva, -16, 1e-4);
+    EXPECT_NEAR(f.Total(), -66, 1e-4);
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 5), TextoImporte(-50));
+    EXPECT_EQ(TextoCeldaResumen(r, 1, 6), TextoImporte(-16));
     EXPECT_NEAR(r.gastos, 121, 1e-4);
     EXPECT_NEAR(r.ingresos, 55, 1e-4);
     EXPECT_EQ(TextoCeldaResumen(r, 1, 7), TextoImporte(-66));
@@ -72,8 +74,38 @@ TEST(ResumenLibro, UnGrupoDeUnaClaseYUnTipo)
     const ResumenLibro r = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
     ASSERT_EQ(r.filas.size(), 1u);
     EXPECT_NEAR(r.filas[0].iva, 5, 1e-5);
-    EXPECT_NEAR(r.filas[0].total, 55, 1e-5);
+    EXPECT_NEAR(r.filas[0].Total(), 55, 1e-5);
     EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(0, 192, 0));
+}
+
+// The amount and the tax are shown to the cent, a half away from zero, and
+// the total is what they show added: a row always adds up, for expenses as
+// for incomes.
+TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
+{
+    struct Caso {
+        bool gasto;
+        float precio, cantidad, iva;
+        const char* importe;
+        const char* impuesto;
+        const char* total;
+    };
+    const Caso casos[] = {
+        {true, 8.75f, 10, 21, "-87,50", "-18,38", "-105,88"},
+        {false, 8.75f, 10, 21, "87,50", "18,38", "105,88"},
+        {false, 0.125f, 1, 100, "0,13", "0,13", "0,26"},
+        {true, 0.125f, 1, 100, "-0,13", "-0,13", "-0,26"},
+    };
+    const EnEspañol locale;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        LibroResumen l({EntradaResumen(c.gasto, c.precio, c.cantidad, c.iva, "Olivo")});
+        const ResumenLibro r = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
+        ASSERT_EQ(r.filas.size(), 1u);
+        EXPECT_EQ(TextoCeldaResumen(r, 1, 5), QString::fromUtf8(c.importe));
+        EXPECT_EQ(TextoCeldaResumen(r, 1, 6), QString::fromUtf8(c.impuesto));
+        EXPECT_EQ(TextoCeldaResumen(r, 1, 7), QString::fromUtf8(c.total));
+    }
 }
 
 // What takes part: a repeated master name once; an entry naming no row
@@ -93,12 +125,12 @@ TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
     const ResumenLibro fincas = ResumeLibro(l.m, ClaseResumen::Fincas, 0);
     ASSERT_EQ(fincas.filas.size(), 1u);
     EXPECT_EQ(fincas.filas[0].nombre, QStringLiteral("Finca Norte"));
-    EXPECT_DOUBLE_EQ(fincas.filas[0].importe, 30);
+    EXPECT_DOUBLE_EQ(fincas.filas[0].importe, -30);
     EXPECT_DOUBLE_EQ(fincas.gastos, 30);
 
     const ResumenLibro unaCampaña = ResumeLibro(l.m, ClaseResumen::Fincas, 1);
     ASSERT_EQ(unaCampaña.filas.size(), 1u);
-    EXPECT_DOUBLE_EQ(unaCampaña.filas[0].importe, 10);
+    EXPECT_DOUBLE_EQ(unaCampaña.filas[0].importe, -10);
     EXPECT_DOUBLE_EQ(unaCampaña.gastos, 10);
 
     const ResumenLibro cultivos = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
