@@ -1,6 +1,6 @@
 // The whole field notebook of the generator's large campaign printed as the
-// statutory notebook, the document caught on the recording backend and
-// measured with the installed fonts; and as one rich-text document, as
+// statutory notebook into a PDF file through the system's output, with the
+// installed fonts; and as one rich-text document, as
 // "Cuaderno en word" does: written in place into a text box, written apart
 // into a compact text (as the menu does, on a thread of its own) then shown
 // in the notebook window up to its first paint, and, to compare, written
@@ -15,7 +15,7 @@
 #include "notebook/form_ges_listado_campo.h"
 #include "notebook/notebook.h"
 #include "platform/dialogos.h"
-#include "platform/impresion_sistema.h"
+#include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
 #include "platform/redactor_texto.h"
@@ -29,12 +29,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPagedPaintDevice>
-#include <QTemporaryDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -131,32 +133,47 @@ void CuadernoMostradoEntero(benchmark::State& estado)
 }
 BENCHMARK(CuadernoMostradoEntero)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The statutory notebook of the large set printed through the print dialog
-// answered as soon as it shows, the document caught on the recording
-// backend: its page count.
+// The pages of the PDF file `fichero`, counted from its page objects a
+// piece at a time: the file of a notebook at its limits is too large to read
+// whole without raising the peak it measures.
+int PaginasPdf(const QString& fichero)
+{
+    static const QByteArray kPagina("/Type /Page\n");
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int paginas = 0;
+    QByteArray resto;
+    while (!f.atEnd()) {
+        const QByteArray trozo = resto + f.read(1 << 20);
+        for (qsizetype i = trozo.indexOf(kPagina); i >= 0; i = trozo.indexOf(kPagina, i + 1))
+            ++paginas;
+        resto = trozo.right(kPagina.size() - 1);
+    }
+    return paginas;
+}
+
+// The process's resident peak so far, in MB.
+double PicoResidenteMb()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+// The statutory notebook of the large set printed as the user prints it:
+// the print dialog answered as soon as it shows, the PDF file asked for
+// answered (a machine without printers offers the file alone) and the
+// notebook written into it through the system's output, the desktop opening
+// nothing. Its page count; the process's resident peak after it.
 int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalidad)
 {
-    int paginas = 0;
-    double pdf = 0;
-    SustituyeSalidaImpresion([&paginas, &pdf](const DocumentoImpreso& d) {
-        paginas = int(d.paginas.size());
-        // What a PDF file of it then costs, timed apart.
-        QElapsedTimer reloj;
-        reloj.start();
-        QTemporaryDir carpeta;
-        const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
-        if (!impresora)
-            return false;
-        SalidaPdf(*impresora, carpeta.filePath(QStringLiteral("Cuaderno.pdf")));
-        RenderizaDocumento(d, *impresora);
-        pdf = SegundosReloj(reloj);
-        return true;
-    });
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    const QString pdf = Carpeta() + QStringLiteral("/Cuaderno.pdf");
     for (auto _ : estado) {
-        // A machine without printers offers the PDF file alone: its name is
-        // answered, and the document stays in memory all the same.
+        QFile::remove(pdf);
         Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
-        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), Carpeta() + QStringLiteral("/Cuaderno.pdf"), 1);
+        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), pdf, 1);
         AceptaDialogoImpresion();
         QElapsedTimer reloj;
         reloj.start();
@@ -164,10 +181,13 @@ int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalid
         if (condicionalidad)
             m.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(nullptr, m);
-        estado.SetIterationTime(SegundosReloj(reloj) - pdf);
+        estado.SetIterationTime(SegundosReloj(reloj));
     }
-    SustituyeSalidaImpresion(nullptr);
-    estado.counters["pdf_ms"] = pdf * 1000;
+    SustituyeAbreDocumento(nullptr);
+    estado.counters["pico_mb"] = PicoResidenteMb();
+    estado.counters["pdf_mb"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    const int paginas = PaginasPdf(pdf);
+    QFile::remove(pdf);
     return paginas;
 }
 
