@@ -1,6 +1,7 @@
 #include "platform/impresora.h"
 
 #include "platform/dialogos.h"
+#include "platform/envio_paginas.h"
 #include "platform/escritorio.h"
 #include "platform/impresion_sistema.h"
 #include "platform/progreso.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -238,6 +240,31 @@ QString FamiliaEstrecha(const QString& familia)
     return {};
 }
 
+namespace {
+
+std::atomic<qint64> paginasVivas{0};
+std::atomic<qint64> maximoPaginasVivas{0};
+
+} // namespace
+
+VidaPagina::VidaPagina()
+{
+    const qint64 vivas = paginasVivas.fetch_add(1, std::memory_order_relaxed) + 1;
+    qint64 maximo = maximoPaginasVivas.load(std::memory_order_relaxed);
+    while (vivas > maximo && !maximoPaginasVivas.compare_exchange_weak(maximo, vivas, std::memory_order_relaxed)) {
+    }
+}
+
+VidaPagina::VidaPagina(const VidaPagina&) : VidaPagina() {}
+
+VidaPagina::~VidaPagina() { paginasVivas.fetch_sub(1, std::memory_order_relaxed); }
+
+qint64 PaginasVivas() { return paginasVivas.load(std::memory_order_relaxed); }
+
+qint64 MaximoPaginasVivas() { return maximoPaginasVivas.load(std::memory_order_relaxed); }
+
+void ReiniciaMaximoPaginasVivas() { maximoPaginasVivas.store(PaginasVivas(), std::memory_order_relaxed); }
+
 QStringList PaginaImpresa::Textos() const
 {
     QStringList textos;
@@ -277,6 +304,15 @@ void SustituyeMetricasImpresion(std::shared_ptr<const MetricasImpresion> metrica
     MetricasSustitutas() = std::move(metricas);
 }
 
+void DibujaPaginaImpresa(QPainter& p, const PaginaImpresa& pagina, QPagedPaintDevice& impresora)
+{
+    const double pxPorMm = impresora.logicalDpiX() / kMmPorPulgada;
+    // A new page starts with the painter's font as it was.
+    FuenteDibujada dibujada;
+    for (const auto& op : pagina.operaciones)
+        DibujaOperacion(p, op, pxPorMm, &impresora, dibujada);
+}
+
 bool RenderizaDocumento(const DocumentoImpreso& doc, QPagedPaintDevice& impresora, Progreso* progreso)
 {
     QPainter p;
@@ -284,7 +320,6 @@ bool RenderizaDocumento(const DocumentoImpreso& doc, QPagedPaintDevice& impresor
         return false;
     if (progreso)
         progreso->Total(qint64(doc.paginas.size()));
-    const double pxPorMm = impresora.logicalDpiX() / kMmPorPulgada;
     bool primera = true;
     for (const auto& pagina : doc.paginas) {
         if (progreso && progreso->Cancelado()) {
@@ -297,39 +332,62 @@ bool RenderizaDocumento(const DocumentoImpreso& doc, QPagedPaintDevice& impresor
             return false;
         }
         primera = false;
-        // A new page starts with the painter's font as it was.
-        FuenteDibujada dibujada;
-        for (const auto& op : pagina.operaciones)
-            DibujaOperacion(p, op, pxPorMm, &impresora, dibujada);
+        DibujaPaginaImpresa(p, pagina, impresora);
         if (progreso)
             progreso->Avanza();
     }
     return p.end();
 }
 
-ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
+std::unique_ptr<QPagedPaintDevice> AbreSalidaSistema(const AjustesImpresora& a, QTemporaryFile& temporal)
 {
-    if (Salida())
-        return Salida()(doc) ? ResultadoEnvio::Enviado : ResultadoEnvio::Fallido;
-    const AjustesImpresora& a = doc.ajustes;
     if (a.Pdf && a.FicheroPdf.isEmpty())
-        return ResultadoEnvio::Fallido;
+        return nullptr;
     // A PDF file is written beside its name and takes it only once complete:
     // a cancel or a failure leaves the file that was there, if any, as it was.
-    QTemporaryFile temporal;
     if (a.Pdf) {
         temporal.setFileTemplate(QFileInfo(a.FicheroPdf).absolutePath() + QStringLiteral("/.impresion-XXXXXX.pdf"));
         if (!temporal.open())
-            return ResultadoEnvio::Fallido;
+            return nullptr;
         temporal.close();
     }
-    const std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
+    std::unique_ptr<QPagedPaintDevice> impresora = CreaImpresoraSistema();
     if (!impresora)
-        return ResultadoEnvio::Fallido;
+        return nullptr;
     PreparaImpresoraSistema(*impresora, a);
     if (a.Pdf)
         SalidaPdf(*impresora, temporal.fileName());
     if (!a.Pdf && !ImpresoraValida(*impresora))
+        return nullptr;
+    return impresora;
+}
+
+ResultadoEnvio EntregaSalidaSistema(const AjustesImpresora& a, QTemporaryFile& temporal)
+{
+    if (!a.Pdf)
+        return ResultadoEnvio::Enviado;
+    // The printer reports no failed write: a file cut short by a full
+    // disk is not a document, and the old one stays.
+    if (!PdfCompleto(temporal.fileName()))
+        return ResultadoEnvio::Fallido;
+    // As a file written in place would be, not private to its owner.
+    temporal.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(a.FicheroPdf).constData())
+        != 0)
+        return ResultadoEnvio::Fallido;
+    temporal.setAutoRemove(false);
+    // Without a viewer the user still learns where the document went.
+    AbreDocumentoEscrito(QApplication::activeWindow(), a.FicheroPdf, true);
+    return ResultadoEnvio::Enviado;
+}
+
+ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
+{
+    if (Salida())
+        return Salida()(doc) ? ResultadoEnvio::Enviado : ResultadoEnvio::Fallido;
+    QTemporaryFile temporal;
+    const std::unique_ptr<QPagedPaintDevice> impresora = AbreSalidaSistema(doc.ajustes, temporal);
+    if (!impresora)
         return ResultadoEnvio::Fallido;
     // A long document is drawn on a thread of its own while the windows keep
     // answering, with its progress and a cancel past a second.
@@ -342,21 +400,7 @@ ResultadoEnvio EnviaDocumento(const DocumentoImpreso& doc)
         return ResultadoEnvio::Cancelado;
     if (!dibujado)
         return ResultadoEnvio::Fallido;
-    if (a.Pdf) {
-        // The printer reports no failed write: a file cut short by a full
-        // disk is not a document, and the old one stays.
-        if (!PdfCompleto(temporal.fileName()))
-            return ResultadoEnvio::Fallido;
-        // As a file written in place would be, not private to its owner.
-        temporal.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(a.FicheroPdf).constData())
-            != 0)
-            return ResultadoEnvio::Fallido;
-        temporal.setAutoRemove(false);
-        // Without a viewer the user still learns where the document went.
-        AbreDocumentoEscrito(QApplication::activeWindow(), a.FicheroPdf, true);
-    }
-    return ResultadoEnvio::Enviado;
+    return EntregaSalidaSistema(doc.ajustes, temporal);
 }
 
 // --- Impresora ---
@@ -369,6 +413,19 @@ Impresora::Impresora()
     if (!metricas_)
         metricas_ = std::shared_ptr<const MetricasImpresion>(&MetricasSistema(), [](const MetricasImpresion*) {});
     area_ = AreaImprimible(doc_.ajustes);
+}
+
+Impresora::~Impresora() = default;
+
+void Impresora::EnviaPorPaginas()
+{
+    if (envio_ || terminado_ || Salida())
+        return;
+    envio_ = std::make_unique<EnvioPaginas>(doc_.ajustes);
+    // The pages laid out before go at once; the one being drawn stays.
+    for (size_t k = 0; k + 1 < doc_.paginas.size(); ++k)
+        envio_->Pagina(std::move(doc_.paginas[k]));
+    doc_.paginas.erase(doc_.paginas.begin(), doc_.paginas.end() - 1);
 }
 
 void Impresora::EscalaMilimetros()
@@ -581,9 +638,15 @@ void Impresora::NewPage()
     Cuenta(0);
     // A page mostly holds about as much as the one before: grown from
     // nothing, each page of a long list moved its operations a dozen times.
-    const size_t anteriores = doc_.paginas.back().operaciones.size();
-    doc_.paginas.emplace_back();
-    doc_.paginas.back().operaciones.reserve(anteriores);
+    const size_t anteriores = PaginaActual().operaciones.size();
+    if (envio_) {
+        envio_->Pagina(std::move(PaginaActual()));
+        PaginaActual() = PaginaImpresa();
+    } else {
+        doc_.paginas.emplace_back();
+    }
+    PaginaActual().operaciones.reserve(anteriores);
+    ++paginas_;
     paginaNueva_ = true;
     CurrentX = 0;
     CurrentY = 0;
@@ -594,9 +657,21 @@ bool Impresora::EndDoc()
     if (terminado_)
         return false;
     terminado_ = true;
-    if (paginaNueva_ && doc_.paginas.size() > 1 && doc_.paginas.back().operaciones.empty())
-        doc_.paginas.pop_back();
-    const ResultadoEnvio envio = EnviaDocumento(doc_);
+    const bool vacia = paginaNueva_ && paginas_ > 1 && PaginaActual().operaciones.empty();
+    if (vacia)
+        --paginas_;
+    ResultadoEnvio envio;
+    if (envio_) {
+        if (!vacia)
+            envio_->Pagina(std::move(PaginaActual()));
+        PaginaActual() = PaginaImpresa();
+        envio = envio_->Termina();
+        envio_.reset();
+    } else {
+        if (vacia)
+            doc_.paginas.pop_back();
+        envio = EnviaDocumento(doc_);
+    }
     cancelado_ = envio == ResultadoEnvio::Cancelado;
     return envio == ResultadoEnvio::Enviado;
 }

@@ -4,7 +4,9 @@
 // handful of font settings, character columns measured in the average width
 // of the font in effect and line ends measured in its height. What it draws is
 // recorded as pages of operations; when the document ends it is handed to the
-// output in effect: the current printer, a PDF file, or a test's recorder.
+// output in effect: the current printer, a PDF file, or a test's recorder. A
+// long document's pages go to the printer or file as they are laid out
+// instead (Impresora::EnviaPorPaginas), a few held at a time.
 
 #include <QColor>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class EnvioPaginas;
 class Progreso;
 class QPagedPaintDevice;
 
@@ -57,11 +60,28 @@ struct OperacionImpresa {
     QImage imagen;
 };
 
+// Counts the pages alive in the process: what printing holds in memory at
+// once is about that many pages (PaginasVivas).
+class VidaPagina {
+public:
+    VidaPagina();
+    VidaPagina(const VidaPagina&);
+    VidaPagina& operator=(const VidaPagina&) = default;
+    ~VidaPagina();
+};
+
 struct PaginaImpresa {
     std::vector<OperacionImpresa> operaciones;
     // The texts of the page, in drawing order (for tests and searches).
     QStringList Textos() const;
+    VidaPagina vida;
 };
+
+// The pages alive now (laid out and not yet drawn or dropped), and the most
+// alive at once since ReiniciaMaximoPaginasVivas().
+qint64 PaginasVivas();
+qint64 MaximoPaginasVivas();
+void ReiniciaMaximoPaginasVivas();
 
 // The application's current printer, as the print dialog leaves it; every
 // later printout uses it until the program ends.
@@ -142,6 +162,11 @@ struct ImpresionCancelada {};
 class Impresora {
 public:
     Impresora();
+    // A document that did not end leaves nothing behind: no job printed, no
+    // PDF file.
+    ~Impresora();
+    Impresora(const Impresora&) = delete;
+    Impresora& operator=(const Impresora&) = delete;
 
     // ScaleMode 6: coordinates in millimetres (the only scale unless a
     // routine sets its own).
@@ -182,7 +207,7 @@ public:
     bool CeldasEnLinea = false;
 
     // Number of the page being drawn, from 1.
-    int Page() const { return int(doc_.paginas.size()); }
+    int Page() const { return paginas_; }
 
     // The items of a print statement, left to right at the cursor.
     // Column n: (n - 1) average widths of the font in effect from the left
@@ -209,13 +234,22 @@ public:
     void LineaVacia();
 
     void NewPage();
+    // From here on the pages go to the system's output as they are laid
+    // out, each one once the next is begun, instead of all when the document
+    // ends: a document of thousands of pages then holds a few of them at a
+    // time (EnvioPaginas). Called on the window's thread, before the pages
+    // are laid out; an output that cannot be opened is told at EndDoc. A
+    // test's output (SustituyeSalidaImpresion) still takes the document
+    // whole. Documento() then holds the page being drawn alone.
+    void EnviaPorPaginas();
     // A long document counts its work on `progreso` (its rows, through
     // Cuenta, and its pages); from a cancel seen there on, the next count or
     // page throws ImpresionCancelada. Null: nothing counted.
     void SigueProgreso(Progreso* progreso) { progreso_ = progreso; }
     void Cuenta(qint64 pasos = 1);
-    // Ends the document and hands it to the output; a NewPage right before
-    // it leaves no empty page. False when the output failed.
+    // Ends the document and hands it (or its last page) to the output; a
+    // NewPage right before it leaves no empty page. False when the output
+    // failed.
     bool EndDoc();
     bool Terminado() const { return terminado_; }
     // The user cancelled the output while EndDoc drew it: nothing went out,
@@ -251,6 +285,8 @@ private:
     OperacionImpresa& Anade(OperacionImpresa::Tipo tipo);
 
     DocumentoImpreso doc_;
+    int paginas_ = 1;   // pages begun, those sent by pages included
+    std::unique_ptr<EnvioPaginas> envio_;
     std::shared_ptr<const MetricasImpresion> metricas_;
     QSizeF area_;           // printable area, mm
     double escalaX_ = 1;    // mm per unit

@@ -143,6 +143,7 @@ bool PideFicheroPdfActual(QWidget* padre)
 bool PreparaPaginas(QWidget* padre, Impresora& p, const QString& texto, qint64 pasos,
                     const std::function<void()>& parte)
 {
+    p.EnviaPorPaginas();
     return TrabajoConProgreso(padre, texto, [&](Progreso& progreso) {
         progreso.Total(pasos);
         p.SigueProgreso(&progreso);

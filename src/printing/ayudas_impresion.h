@@ -83,8 +83,11 @@ bool PideFicheroPdfActual(QWidget* padre);
 // A printout of thousands of records takes a while: `parte` lays out its
 // pages on a thread of its own while the windows keep answering, and past
 // a second the progress dialog `texto` counts its `pasos` (Impresora::
-// Cuenta) and can cancel it. The pages only leave when the document ends,
-// so a cancelled printout prints nothing. False when it was cancelled.
+// Cuenta) and can cancel it. Its pages go to the output as they are laid
+// out (Impresora::EnviaPorPaginas), a few held at a time, but nothing
+// goes out before the document ends: a cancelled printout, or one whose
+// document does not end, prints nothing and leaves no PDF file. False
+// when it was cancelled.
 bool PreparaPaginas(QWidget* padre, Impresora& p, const QString& texto, qint64 pasos,
                     const std::function<void()>& parte);
 // The same for a routine that prints through the helpers' shared variables

@@ -55,8 +55,9 @@ bool TerminaDocumento(QWidget* padre, Modelo& m, Impresora& p, bool numeroPagina
     m.ImpresionCancelada = 0;
     if (p.EnvioCancelado())
         return false;
-    // The pages only leave at the end of the document, so nothing of it went
-    // out; said plainly, a missing or cut printout cannot pass for printed.
+    // Nothing of it went out (a job is printed, and a PDF file takes its
+    // name, only once the document is whole); said plainly, a missing or
+    // cut printout cannot pass for printed.
     const AjustesImpresora& a = p.Ajustes();
     // Without the printers' module nothing can be printed: the user is told why.
     const QString motivo = HayImpresionSistema() ? QString() : QStringLiteral(": ") + TextoFaltaImpresion();

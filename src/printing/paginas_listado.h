@@ -116,7 +116,7 @@ bool PreparaImpresoraVertical(QWidget* padre);
 
 // A listing of book entries takes a while: `parte` lays out its pages on a
 // thread of its own while the windows keep answering, and past a second a
-// progress counts its `filas` rows and can cancel it. The pages only leave
-// when the document ends, so a cancelled listing prints nothing. False when
-// it was cancelled.
+// progress counts its `filas` rows and can cancel it (PreparaPaginas: the
+// pages go out as they are laid out, but a cancelled listing prints
+// nothing). False when it was cancelled.
 bool PreparaPaginasListado(QWidget* padre, Impresora& p, qint64 filas, const std::function<void()>& parte);

@@ -6,7 +6,6 @@
 
 #include "core/modelo.h"
 #include "platform/impresora.h"
-#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -142,10 +141,11 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
     if (!PideImpresion(padre, m))
         return;
 
-    // The pages are only handed over when the document ends, so a notebook
-    // that fails to go out, or is cancelled, leaves no half of it behind. A
-    // notebook at its limits takes a while: its pages are laid out on a
-    // thread of their own while the windows keep answering.
+    // A notebook at its limits takes a while and runs to thousands of
+    // pages: they are laid out on a thread of their own while the windows
+    // keep answering, and go to the output as they are laid out, a few held
+    // at a time. Nothing goes out before the document ends, so a notebook
+    // that fails to go out, or is cancelled, leaves no half of it behind.
     Impresora p;
     EscalaListado(p);
     // On a narrower sheet the columns come closer but the texts keep their
@@ -154,16 +154,8 @@ void ImprimeCuadernoCampo(QWidget* padre, Modelo& m)
     p.CeldasEnLinea = ColumnasAcercadas(p);
     p.FontName = QStringLiteral("Arial");
     p.CurrentY = kInicioCuaderno;
-    const bool completo =
-        TrabajoConProgreso(padre, QStringLiteral("Preparando el cuaderno de explotación..."), [&](Progreso& progreso) {
-            progreso.Total(PasosCuadernoCampo(m));
-            p.SigueProgreso(&progreso);
-            try {
-                ImprimePaginasCuaderno(m, p);
-            } catch (const ImpresionCancelada&) {
-            }
-            p.SigueProgreso(nullptr);
-        });
+    const bool completo = PreparaPaginas(padre, p, QStringLiteral("Preparando el cuaderno de explotación..."),
+                                         PasosCuadernoCampo(m), [&] { ImprimePaginasCuaderno(m, p); });
     if (completo)
         TerminaDocumento(padre, m, p, false);
 }

@@ -9,12 +9,14 @@
 #include "platform/progreso.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/impresion.h"
 #include "support/progreso.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,6 +48,35 @@ DocumentoImpreso Documento(const QString& pdf, int paginas)
     return doc;
 }
 
+// Pages `desde` to `hasta` of a document on `p`, each with what a printout
+// draws:
+// texts in two faces, one squeezed to end at the right edge, a rule, a
+// frame, a filled box and a picture (the same on every page, as a logo,
+// written once into the file); a page break after the last one.
+void LlenaPaginas(Impresora& p, int desde, int hasta)
+{
+    static const QImage imagen = [] {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Qt::darkGreen);
+        return i;
+    }();
+    for (int k = desde; k <= hasta; ++k) {
+        p.FontName = QStringLiteral("Arial");
+        p.FontSize = 12;
+        p.Imprime(10, QStringLiteral("REGISTRO DE TRATAMIENTOS, página %1").arg(k));
+        p.FontName = QStringLiteral("Courier New");
+        p.FontSize = 9;
+        p.FontBold = k % 2 == 0;
+        p.Imprime(60, QStringLiteral("Oxicloruro de cobre 50%, polvo mojable, dosis de 300 g/hl").repeated(2));
+        p.FontBold = false;
+        p.Linea(10, 40, 190, 40);
+        p.Caja(10, 50, 100, 60);
+        p.Caja(110, 50, 120, 60, Qt::lightGray, true);
+        p.Imagen(130, 50, 140, 60, imagen);
+        p.NewPage();
+    }
+}
+
 class EnvioImpresion : public ::testing::Test {
 protected:
     EnvioImpresion()
@@ -54,11 +85,18 @@ protected:
             abiertos << ruta;
             return true;
         });
+        ImpresoraActual().Pdf = true;
+        ImpresoraActual().FicheroPdf = pdf;
     }
-    ~EnvioImpresion() override { SustituyeAbreDocumento(nullptr); }
+    ~EnvioImpresion() override
+    {
+        SustituyeAbreDocumento(nullptr);
+        ImpresoraActual() = antes;
+    }
 
     QStringList Ficheros() const { return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden); }
 
+    const AjustesImpresora antes = ImpresoraActual();
     QTemporaryDir carpeta;
     QString pdf = carpeta.filePath(QStringLiteral("Cuaderno.pdf"));
     QStringList abiertos;
@@ -161,6 +199,101 @@ TEST_F(EnvioImpresion, DocumentoDeTextoEnPdfEnteroOFallido)
     EXPECT_EQ(imprime(pdf).toStdString(), "impreso");
     EXPECT_TRUE(PdfCompleto(pdf));
     EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+}
+
+// A document sent page by page as it is laid out gives the PDF file the
+// same document gave sent whole at its end (its date of creation apart):
+// the pages laid out before the sending began go first, every page in its
+// order, and the page break before the end leaves no empty page.
+TEST_F(EnvioImpresion, PorPaginasElMismoPdfQueEntero)
+{
+    Impresora porPaginas;
+    LlenaPaginas(porPaginas, 1, 3);
+    porPaginas.EnviaPorPaginas();
+    LlenaPaginas(porPaginas, 4, 63);
+    EXPECT_EQ(porPaginas.Page(), 64);
+    ASSERT_TRUE(porPaginas.EndDoc());
+    EXPECT_EQ(porPaginas.Page(), 63);
+
+    const QString otro = carpeta.filePath(QStringLiteral("Entero.pdf"));
+    ImpresoraActual().FicheroPdf = otro;
+    Impresora entera;
+    LlenaPaginas(entera, 1, 63);
+    ASSERT_TRUE(entera.EndDoc());
+    ASSERT_EQ(entera.Documento().paginas.size(), 63u);
+
+    EXPECT_EQ(PaginasDePdf(pdf), 63);
+    EXPECT_TRUE(PdfSinFecha(pdf) == PdfSinFecha(otro));
+    EXPECT_EQ(abiertos, (QStringList{pdf, otro}));
+    EXPECT_EQ(Ficheros(), (QStringList{QStringLiteral("Cuaderno.pdf"), QStringLiteral("Entero.pdf")}));
+}
+
+// A document sent page by page that does not end (its printout cancelled
+// or given up while laid out) leaves nothing: the file that was there
+// stays as it was, no part of the new one is left and nothing is opened.
+TEST_F(EnvioImpresion, PorPaginasSinTerminarNoDejaNada)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    {
+        Impresora p;
+        p.EnviaPorPaginas();
+        LlenaPaginas(p, 1, 200);
+    }
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+    EXPECT_TRUE(abiertos.isEmpty());
+}
+
+// Cancelled on the progress of its last pages: the same as a document
+// sent whole and cancelled, nothing printed and nothing said.
+TEST_F(EnvioImpresion, PorPaginasCanceladoAlFinal)
+{
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    Impresora p;
+    p.EnviaPorPaginas();
+    LlenaPaginas(p, 1, 40);
+    const ProgresoInmediato inmediato;
+    QString texto;
+    CancelaProgresoAlAbrirse(&texto);
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_TRUE(p.EnvioCancelado());
+    EXPECT_EQ(texto, QStringLiteral("Imprimiendo..."));
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+    EXPECT_TRUE(abiertos.isEmpty());
+}
+
+// An output that cannot be opened (a folder that is not there) or that
+// fails while pages are drawn (a full disk): the pages are laid out to the
+// end all the same, without waiting for a drawing that does not come, and
+// the document fails without leaving anything; the file that was there
+// stays as it was.
+TEST_F(EnvioImpresion, PorPaginasSalidaQueFalla)
+{
+    const auto envia = [](Impresora& p) {
+        p.EnviaPorPaginas();
+        LlenaPaginas(p, 1, 300);
+        const bool enviado = p.EndDoc();
+        return QStringLiteral("%1 %2").arg(enviado ? QStringLiteral("enviado") : QStringLiteral("fallido")).arg(
+            p.EnvioCancelado() ? QStringLiteral("cancelado") : QStringLiteral("sin cancelar"));
+    };
+    ImpresoraActual().FicheroPdf = carpeta.filePath(QStringLiteral("no existe/Cuaderno.pdf"));
+    {
+        Impresora p;
+        EXPECT_EQ(envia(p).toStdString(), "fallido sin cancelar");
+    }
+    EXPECT_TRUE(Ficheros().isEmpty());
+
+    ImpresoraActual().FicheroPdf = pdf;
+    EscribeBytes(pdf, QByteArray("el de ayer"));
+    const QString resultado = EnDiscoLleno(20000, [&] {
+        Impresora p;
+        return envia(p);
+    });
+    EXPECT_EQ(resultado.toStdString(), "fallido sin cancelar");
+    EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));
+    EXPECT_EQ(Ficheros(), QStringList{QStringLiteral("Cuaderno.pdf")});
+    EXPECT_TRUE(abiertos.isEmpty());
 }
 
 } // namespace envio_impresion_test

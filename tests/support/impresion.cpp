@@ -135,6 +135,21 @@ void ImprimeEnPdf(const QString& fichero, const std::function<void(GuionTest& gu
     SustituyeAbreDocumento(nullptr);
 }
 
+QByteArray PdfSinFecha(const QString& pdf)
+{
+    QByteArray bytes = LeeBytes(pdf);
+    static const QByteArray kFecha("/CreationDate (D:");
+    for (qsizetype i = bytes.indexOf(kFecha); i >= 0; i = bytes.indexOf(kFecha, i + 1))
+        for (qsizetype k = i + kFecha.size(); k < bytes.size() && bytes[k] != ')'; ++k)
+            bytes[k] = '0';
+    return bytes;
+}
+
+int PaginasDePdf(const QString& pdf)
+{
+    return int(LeeBytes(pdf).count(QByteArrayLiteral("/Type /Page\n")));
+}
+
 QStringList FueraDelArea(const DocumentoImpreso& doc)
 {
     // Sums of measured widths: a hair past the edge is rounding, not ink.

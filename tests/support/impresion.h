@@ -88,6 +88,14 @@ void ImprimeEnPdf(const QString& fichero, const std::function<void(GuionTest& gu
 // its name; the running test fails when it has not finished in `esperaMs`.
 QString TextoDePdf(const QString& pdf, const QStringList& opciones = {}, int esperaMs = 20000);
 
+// The bytes of the PDF file `pdf` with its date of creation blanked: two
+// files of the same document written at different times then compare
+// equal.
+QByteArray PdfSinFecha(const QString& pdf);
+
+// The pages of the PDF file `pdf`, counted from its page objects.
+int PaginasDePdf(const QString& pdf);
+
 // What a document draws outside the printable area of its paper, measured
 // with the installed fonts: a text stands in the box of its advance (its
 // trailing blanks leave no ink) and its line height; rules, boxes and
