@@ -1,7 +1,7 @@
 #pragma once
 // The lines of an account-book invoice, read and written alike for both
-// kinds: one line of either kind, an invoice's lines and how many of them
-// are in use. The lines module, the book mirrors and the invoice lists all
+// kinds: one line of either kind, an invoice's lines, how many of them are
+// in use and their sums. The lines module, the book mirrors and the invoice lists all
 // read a line through here.
 
 #include "core/ficheros/facturas.h"
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 // One line of either kind: the fields of `LineaFacturaCompra` without the
 // kind in their names.
@@ -112,4 +113,44 @@ template <class Factura>
 int LineasEnUso(const Factura& f)
 {
     return std::clamp(LineasDeCuenta(CuentaLineas(f)), 0, Factura::MaxLineas);
+}
+
+// The sums of an invoice's lines, added in double (in single precision
+// fifty lines of 999.99 made 49,999.48).
+struct SumasFactura {
+    double importe = 0;
+    double impuesto = 0;
+    double total = 0;
+};
+
+inline void PonSumas(FacturaCompra& f, const SumasFactura& s)
+{
+    f.ImporteFacturaCompra = float(s.importe);
+    f.ImporteIvaFacturaCompra = float(s.impuesto);
+    f.TotalFacturaCompra = float(s.total);
+}
+
+inline void PonSumas(FacturaVenta& f, const SumasFactura& s)
+{
+    f.ImporteFacturaVenta = float(s.importe);
+    f.ImporteIvaFacturaVenta = float(s.impuesto);
+    f.TotalFacturaVenta = float(s.total);
+}
+
+// The invoice's amount, tax amount and total become the sums of its lines
+// in use, stored as its Singles: whatever writes the invoice file after its
+// lines changed writes the sums of the lines it writes.
+template <class Factura>
+SumasFactura SumaLineas(Factura& f)
+{
+    SumasFactura s;
+    const auto& lineas = LineasDe(std::as_const(f));
+    for (int k = 1; k <= LineasEnUso(f); ++k) {
+        const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
+        s.importe += double(l.importe);
+        s.impuesto += double(l.importeIva);
+        s.total += double(l.total);
+    }
+    PonSumas(f, s);
+    return s;
 }

@@ -150,7 +150,8 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
     if (fila != 0 && !EsEspejo(m, fila, DesgloseDe(l)))
         return Falla(MensajeEnlaceRoto());
     // The line goes first, so that the removal routine lowers the links of
-    // the lines after it and what it writes is the invoice without the line.
+    // the lines after it and what it writes is the invoice without the line,
+    // with the sums of the lines it keeps.
     Factura& f = facturas[factura];
     const int n = LineasEnUso(f);
     auto& lineas = LineasDe(f);
@@ -158,6 +159,7 @@ ResultadoEspejo Quita(Modelo& m, Tabla<Factura>& facturas, int factura, int line
         lineas[size_t(k)] = lineas[size_t(k + 1)];
     lineas.Vacia(size_t(n));
     CuentaLineas(f) = float(n - 1);
+    SumaLineas(f);
     facturas.AnotaCambio();
     const bool grabado = (fila == 0 || QuitaApunte(m, fila).grabado) && GrabaFacturas(m, facturas);
     if (!grabado)

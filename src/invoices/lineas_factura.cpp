@@ -10,20 +10,6 @@ namespace {
 double FechaDe(const FacturaCompra& f) { return f.FechaFacturaCompra; }
 double FechaDe(const FacturaVenta& f) { return f.FechaFacturaVenta; }
 
-void PonSumas(FacturaCompra& f, const SumasFactura& s)
-{
-    f.ImporteFacturaCompra = float(s.importe);
-    f.ImporteIvaFacturaCompra = float(s.impuesto);
-    f.TotalFacturaCompra = float(s.total);
-}
-
-void PonSumas(FacturaVenta& f, const SumasFactura& s)
-{
-    f.ImporteFacturaVenta = float(s.importe);
-    f.ImporteIvaFacturaVenta = float(s.impuesto);
-    f.TotalFacturaVenta = float(s.total);
-}
-
 template <class Factura>
 bool ExisteFactura(const Tabla<Factura>& t, int factura)
 {
@@ -43,16 +29,7 @@ SumasFactura SumaDe(Tabla<Factura>& t, int factura)
 {
     if (!ExisteFactura(t, factura))
         return {};
-    Factura& f = t[factura];
-    SumasFactura s;
-    const auto& lineas = LineasDe(std::as_const(f));
-    for (int k = 1; k <= LineasEnUso(f); ++k) {
-        const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
-        s.importe += double(l.importe);
-        s.impuesto += double(l.importeIva);
-        s.total += double(l.total);
-    }
-    PonSumas(f, s);
+    const SumasFactura s = SumaLineas(t[factura]);
     t.AnotaCambio();
     return s;
 }

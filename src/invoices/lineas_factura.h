@@ -27,13 +27,7 @@ double FechaFactura(const Modelo& m, TipoFactura tipo, int factura);
 void CalculaImportesLinea(LineaDesglose& l);
 
 // The invoice's amount, tax amount and total become the sums of its lines,
-// added in double (in single precision fifty lines of 999.99 made
-// 49,999.48) and stored as the invoice's Singles.
-struct SumasFactura {
-    double importe = 0;
-    double impuesto = 0;
-    double total = 0;
-};
+// added in double and stored as the invoice's Singles (SumaLineas).
 SumasFactura SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura);
 
 // The message that refuses a line past the invoice's last one.

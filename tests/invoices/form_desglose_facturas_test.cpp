@@ -478,6 +478,51 @@ TEST_F(DesgloseFacturas, EliminarLaPrimeraDeDosQuitaSuApunteYSubeLaSegunda)
     EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("24,20 €"));
 }
 
+// Deleting a line writes the invoice file at once, with the sums of the
+// lines it keeps: a purchase or a sale of 10 + 2,10 and 20 + 4,20 that
+// loses its first line is stored as 20, 4,20 and 24,20, in the file as in
+// memory, before the window is left.
+TEST_F(DesgloseFacturas, EliminarUnaLineaGrabaLasSumasDeLasQueQuedan)
+{
+    for (const TipoFactura tipo : {TipoFactura::Compra, TipoFactura::Venta}) {
+        SCOPED_TRACE(int(tipo));
+        Abre(tipo);
+        Agrega("Urea", "4", "2.5");
+        Nuevo();
+        Agrega("Azufre", "2", "10");
+        PulsaFila(Grid(), 1);
+        PulsaConfirmando(*ventana, "BotonEliminar", kConfirma);
+        auto otra = OtraEjecucion(m);
+        LeeFicheroFacturasCompra(*otra);
+        LeeFicheroFacturasVenta(*otra);
+        for (const Modelo* x : {&m, otra.get()}) {
+            SCOPED_TRACE(x == &m ? "en memoria" : "en el fichero");
+            float importe = 0, impuesto = 0, total = 0;
+            int lineas = 0;
+            if (tipo == TipoFactura::Compra) {
+                ASSERT_EQ(x->FacturasCompra.Num(), 1);
+                const FacturaCompra& f = x->FacturasCompra[1];
+                importe = f.ImporteFacturaCompra;
+                impuesto = f.ImporteIvaFacturaCompra;
+                total = f.TotalFacturaCompra;
+                lineas = LineasDeCuenta(f.NumLineasFacturaCompra);
+            } else {
+                ASSERT_EQ(x->FacturasVenta.Num(), 1);
+                const FacturaVenta& f = x->FacturasVenta[1];
+                importe = f.ImporteFacturaVenta;
+                impuesto = f.ImporteIvaFacturaVenta;
+                total = f.TotalFacturaVenta;
+                lineas = LineasDeCuenta(f.NumLineasFacturaVenta);
+            }
+            EXPECT_EQ(lineas, 1);
+            EXPECT_FLOAT_EQ(importe, 20);
+            EXPECT_FLOAT_EQ(impuesto, 4.2f);
+            EXPECT_FLOAT_EQ(total, 24.2f);
+        }
+        Pulsa(*ventana, "BotonAceptar");
+    }
+}
+
 // A line whose book entry is gone (its link went to 0 when the entry was
 // removed) can still be deleted: the line goes, the book keeps its other
 // entries, and both files agree.
