@@ -51,9 +51,12 @@ QString CuentaDeApunte(const Apunte& a);
 // True when the book can take `filas` more rows (a transfer needs two,
 // checked before either is added).
 bool CabenApuntes(const Modelo& m, int filas);
-// Adds one empty row at the end; false, adding nothing, when the book holds
-// as many rows as its file can.
-bool AñadeApunte(Modelo& m);
+// Adds one empty row and gives its number: at the end, or, while an entry
+// editor holds rows at the end for a new entry not accepted yet, just
+// before them (they move down one, and the editor with them), so that the
+// rows held stay last and out of "GI ". 0, adding nothing, when the book
+// holds as many rows as its file can.
+int AñadeApunte(Modelo& m);
 // The message that refuses a row past the book's limit.
 const char* MensajeLibroLleno();
 

@@ -55,6 +55,7 @@ protected:
     void Graba() override;
     void AlGrabar() override;
     void AlCerrar() override;
+    void FilaNuevaAbierta() override;
     void QuitaFilaNueva() override;
     void RestauraFila() override;
     bool event(QEvent* e) override;
@@ -100,6 +101,9 @@ private:
     // Another window changed the book since the editor opened, and may have
     // written it with this entry half typed.
     bool LibroTocado() const;
+    // A new entry (or a new transfer's legs) at the end of the book is held
+    // out of "GI " until it is accepted.
+    void RetieneFilaNueva();
 
     // The links.
     void AgregaAlmacen();

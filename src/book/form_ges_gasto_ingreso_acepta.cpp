@@ -137,6 +137,8 @@ void FormGesGastoIngreso::AceptaApunte()
 
 void FormGesGastoIngreso::Graba()
 {
+    // Accepted: the entry goes into "GI " with the rest.
+    m_.ApuntesPorAceptar = 0;
     const int fallos = NumFallosGrabacion();
     const bool transferencia = TipoElegido() == Tipo::Transferir;
     const bool transferenciaNueva = transferencia && EsNueva();
@@ -167,6 +169,25 @@ void FormGesGastoIngreso::Graba()
         if (otra)
             m_.Apuntes[otra] = pareja;
     }
+    RetieneFilaNueva();
+}
+
+// A new entry not stored yet, and the legs of a new transfer, are held out
+// of "GI " at the end of the book while the editor stays open on them.
+void FormGesGastoIngreso::RetieneFilaNueva()
+{
+    // An entry handed over to the store is in "GI " already.
+    if (productoAgregado_)
+        return;
+    const int filas = piernas_ ? 2 : 1;
+    if (EsNueva() && Fila() && Fila() + filas - 1 == m_.Apuntes.Num())
+        m_.ApuntesPorAceptar = filas;
+}
+
+void FormGesGastoIngreso::FilaNuevaAbierta()
+{
+    EditorTabla<Apunte>::FilaNuevaAbierta();
+    RetieneFilaNueva();
 }
 
 // A plain entry: what the boxes show, the kind chosen, and no transfer.
@@ -295,6 +316,8 @@ bool FormGesGastoIngreso::LibroTocado() const
 // editor made go together.
 void FormGesGastoIngreso::QuitaFilaNueva()
 {
+    // The rows held go: what ends the book from here on is other entries.
+    m_.ApuntesPorAceptar = 0;
     if (!LibroTocado() && Fila() == m_.Apuntes.Num()) {
         EditorTabla<Apunte>::QuitaFilaNueva();
         return;
@@ -325,6 +348,7 @@ void FormGesGastoIngreso::RestauraFila()
 
 void FormGesGastoIngreso::AlCerrar()
 {
+    m_.ApuntesPorAceptar = 0;
     m_.IndiceLugarElegido = 0;
     m_.FilaApunte = 0;
     ed_.Seleccion = 0;

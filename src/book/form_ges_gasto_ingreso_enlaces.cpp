@@ -147,6 +147,8 @@ void FormGesGastoIngreso::AgregaAlmacen()
     a.AgregadoAlmacenApunte = -1;
     productoAgregado_ = true;
     Modifica();
+    // The entry is stored now, and can no longer be cancelled.
+    m_.ApuntesPorAceptar = 0;
     PreparaRutaExplotacion(m_);
     GrabaFicheroApuntes(m_);
 }

@@ -35,9 +35,22 @@ bool CabenApuntes(const Modelo& m, int filas)
     return m.Apuntes.Num() + filas <= Tabla<Apunte>::MaxFilas;
 }
 
-bool AñadeApunte(Modelo& m)
+int AñadeApunte(Modelo& m)
 {
-    return m.Apuntes.Crece();
+    const int retenidas = ApuntesSinAceptar(m);
+    if (retenidas == 0)
+        return m.Apuntes.Crece() ? m.Apuntes.Num() : 0;
+    const int fila = m.Apuntes.Num() - retenidas + 1;
+    const int antes = m.Apuntes.Num();
+    m.Apuntes.Inserta(fila, Apunte{});
+    if (m.Apuntes.Num() == antes)
+        return 0;
+    // The editor's own row number follows its row (the table moves it); the
+    // shared ones too.
+    for (int* f : {&m.FilaApunte, &m.EdicionApunte.Fila})
+        if (*f >= fila)
+            ++*f;
+    return fila;
 }
 
 const char* MensajeLibroLleno()

@@ -104,10 +104,10 @@ ResultadoEspejo Crea(Modelo& m, Tabla<Factura>& facturas, qint16 gasto, int fact
 {
     if (!LineaValida(facturas, factura, linea))
         return Falla(QStringLiteral("La línea de factura no existe."));
-    if (!AñadeApunte(m))
+    const int fila = AñadeApunte(m);
+    if (!fila)
         return Falla(QString::fromUtf8(MensajeLibroLleno()));
     const Factura& f = facturas[factura];
-    const int fila = m.Apuntes.Num();
     Apunte& a = m.Apuntes[fila];
     PonCabecera(a, CabeceraDe(f));
     PonLinea(a, DesgloseDe(LineasDe(f)[size_t(linea)]));
@@ -281,8 +281,7 @@ ResultadoEspejo RegistraTransferencia(Modelo& m, double fecha, const QString& or
     if (!CabenApuntes(m, 2))
         return Falla(QString::fromUtf8(MensajeLibroLleno()));
     for (const qint16 sentido : {qint16(1), qint16(2)}) {
-        AñadeApunte(m);
-        const int fila = m.Apuntes.Num();
+        const int fila = AñadeApunte(m);
         Apunte& a = m.Apuntes[fila];
         PonPierna(a, fecha, origen, destino, importe, anotaciones);
         a.GastoApunte = sentido == 1 ? -1 : 0;

@@ -213,7 +213,7 @@ void Cierra(QPointer<FormGesGastoIngreso>& w, const char* boton)
 
 // New's editor is open on row 3, after the entries of two invoice lines;
 // the first line is deleted in the lines window, which takes its entry out
-// of the book and writes "GI " with the editor's row in it. Accept stores
+// of the book and writes "GI " without the editor's row. Accept stores
 // the expense in the editor's own row, now row 2, and Cancel takes that
 // row out, in memory and in the file; the entry of the second line and its
 // link stay as they were.
@@ -254,6 +254,55 @@ TEST(ApunteAbierto, NuevoTrasQuitarUnaLineaAnteriorActuaSobreSuFila)
     }
 }
 
+// A new entry (or a copy) is typed while the invoice lines window adds a
+// line and is left, writing "GI " and the invoice file: the line's entry
+// goes in before the editor's row, and the files, as a run that ended there
+// would leave them, hold the book's entry and the line's, linked, and no
+// trace of the entry being typed. Accept then stores it at the end of "GI ";
+// Cancel leaves the files as they were.
+TEST(ApunteAbierto, ElApunteNuevoNoLlegaAlFicheroHastaAceptarlo)
+{
+    struct Caso {
+        const char* nombre;
+        int copia;
+        const char* boton;
+    };
+    const Caso casos[] = {
+        {"nuevo aceptado", 0, "BotonAceptar"},
+        {"nuevo cancelado", 0, "BotonCancelar"},
+        {"copia aceptada", 1, "BotonAceptar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Libro b({Plano(7)});
+        QPointer<FormGesGastoIngreso> w = b.Nuevo(c.copia);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->Fila(), 2);
+        RellenaGasto(*w);
+        b.AgregaLinea("4");
+        ASSERT_EQ(b.m.Apuntes.Num(), 3);
+        EXPECT_EQ(w->Fila(), 3);
+        EXPECT_EQ(b.Enlace(1), 2);
+        const QList<Apunte> guardados = b.Filas().mid(0, 2);
+        EXPECT_FLOAT_EQ(guardados[1].CantidadApunte, 4);
+        EXPECT_EQ(HexDe(b.Fichero()), HexDe(b.Esperado(guardados)));
+        auto otra = OtraEjecucion(b.m);
+        LeeFicheroFacturasCompra(*otra);
+        EXPECT_EQ(std::as_const(otra->FacturasCompra)[1].LineasFacturaCompra[1].ApunteLineaFacturaCompra, 2);
+
+        Cierra(w, c.boton);
+        if (QByteArray(c.boton) == "BotonAceptar") {
+            ASSERT_EQ(b.m.Apuntes.Num(), 3);
+            EXPECT_EQ(QString(b.m.Apuntes[3].FincaApunte), QStringLiteral("S2"));
+            EXPECT_EQ(HexDe(b.Fichero()), HexDe(b.Esperado(b.Filas())));
+        } else {
+            ASSERT_EQ(b.m.Apuntes.Num(), 2);
+            EXPECT_EQ(HexDe(b.Fichero()), HexDe(b.Esperado(guardados)));
+        }
+        EXPECT_EQ(b.Enlace(1), 2);
+    }
+}
+
 // The editor on an entry of the book (row 3) has its price changed to 40
 // while the first line's entry goes: Accept stores 40 in that entry, now
 // row 2; Cancel puts it back as it was, in the file too, which the lines
@@ -291,11 +340,11 @@ TEST(ApunteAbierto, EditarTrasQuitarUnaLineaAnteriorActuaSobreSuApunte)
     }
 }
 
-// A new transfer typed while two invoice lines add their entries after
-// the editor's row: Accept puts both legs together at the end of the book
-// and the row it held goes, the lines' links following their entries; the
-// register's Delete on the first leg then takes out both. A copy of a leg
-// does the same.
+// A new transfer typed while two invoice lines add their entries: they go
+// in before the editor's row, which stays last; Accept puts both legs
+// together at the end of the book, the lines' links following their
+// entries; the register's Delete on the first leg then takes out both. A
+// copy of a leg does the same.
 TEST(ApunteAbierto, UnaTransferenciaTrasOtrosApuntesTieneSusPiernasJuntas)
 {
     Apunte origen;
@@ -328,6 +377,7 @@ TEST(ApunteAbierto, UnaTransferenciaTrasOtrosApuntesTieneSusPiernasJuntas)
         b.AgregaLinea("4");
         b.AgregaLinea("6");
         ASSERT_EQ(b.m.Apuntes.Num(), 6);
+        EXPECT_EQ(w->Fila(), 6);
         const QList<Apunte> antes = b.Filas();
         Cierra(w, "BotonAceptar");
 
@@ -345,7 +395,7 @@ TEST(ApunteAbierto, UnaTransferenciaTrasOtrosApuntesTieneSusPiernasJuntas)
         for (int k : {6, 7})
             EXPECT_EQ(b.m.Apuntes[k].NumeroApunte, k) << k;
         EXPECT_EQ(HexDe(b.Fichero()),
-                  HexDe(b.Esperado({antes[0], antes[1], antes[2], antes[4], antes[5], primera, segunda})));
+                  HexDe(b.Esperado({antes[0], antes[1], antes[2], antes[3], antes[4], primera, segunda})));
         auto otra = OtraEjecucion(b.m);
         LeeFicheroFacturasCompra(*otra);
         EXPECT_EQ(std::as_const(otra->FacturasCompra)[1].LineasFacturaCompra[2].ApunteLineaFacturaCompra, 5);

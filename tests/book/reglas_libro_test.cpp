@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace prueba_reglas_libro_test {
 
@@ -214,6 +215,52 @@ TEST(ReglasLibro, ElLibroNoPasaDeLasFilasQueSuFicheroCuenta)
     EXPECT_TRUE(AñadeApunte(*e.m));
     EXPECT_FALSE(AñadeApunte(*e.m));
     EXPECT_EQ(e.m->Apuntes.Num(), Tabla<Apunte>::MaxFilas);
+}
+
+// The rows an entry editor holds at the end of the book for a new entry
+// stay out of "GI " while it is open on them, and an entry added meanwhile
+// goes in before them; a hold with no new-entry editor open keeps nothing
+// out, so that no real entry is ever left out of the file.
+TEST(ReglasLibro, LasFilasRetenidasQuedanAlFinalYFueraDelFichero)
+{
+    struct Caso {
+        const char* nombre;
+        qint16 nuevo, copiando;
+        int retenidas;
+        int escritas;   // rows of "GI ", of the four
+    };
+    const Caso casos[] = {
+        {"sin editor", 0, 0, 0, 4},
+        {"nuevo", -1, 0, 1, 3},
+        {"copia", 0, -1, 1, 3},
+        {"piernas de una transferencia", -1, 0, 2, 2},
+        {"retención sin editor abierto", 0, 0, 1, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntornoReglas e;
+        e.Libro(Distintos(c.escritas));
+        const QByteArray esperado = e.BytesLibro();
+        e.Libro(Distintos(4));
+        auto editor = std::make_shared<int>(4);
+        e.m->Apuntes.Sigue(editor);
+        e.m->FilaApunte = 4;
+        e.m->EdicionApunte.Nuevo = c.nuevo;
+        e.m->EdicionApunte.Copiando = c.copiando;
+        e.m->ApuntesPorAceptar = c.retenidas;
+        EXPECT_EQ(HexDe(e.BytesLibro()), HexDe(esperado));
+
+        const int fila = AñadeApunte(*e.m);
+        ASSERT_EQ(e.m->Apuntes.Num(), 5);
+        EXPECT_EQ(fila, c.escritas + 1);
+        EXPECT_EQ(e.m->Apuntes[fila].FechaApunte, 0);
+        // The rows held are still the last ones, as they were.
+        const bool retenida = c.escritas < 4;
+        EXPECT_EQ(*editor, retenida ? 5 : 4);
+        EXPECT_EQ(e.m->FilaApunte, retenida ? 5 : 4);
+        for (int k = c.escritas + 1; k <= 4; ++k)
+            EXPECT_EQ(e.m->Apuntes[k + 1].FechaApunte, ApunteDistinto(k).FechaApunte) << k;
+    }
 }
 
 TEST(ReglasLibro, ClasesDeApunteYOtraPierna)

@@ -699,9 +699,10 @@ TEST_F(ApunteIngresoFactura, CancelarQuitaSoloSuApunteAunqueElLibroCrecieraDespu
     Pulsa(w, "BotonApunteIngreso");
     FormGesGastoIngreso* e = Editor();
     ASSERT_TRUE(e);
-    ASSERT_TRUE(AñadeApunte(m));
-    m.Apuntes.Ultima().AnotacionesApunte = QStringLiteral("otra ventana");
-    m.Apuntes.Ultima().NumeroApunte = 2;
+    const int otra = AñadeApunte(m);
+    ASSERT_TRUE(otra);
+    m.Apuntes[otra].AnotacionesApunte = QStringLiteral("otra ventana");
+    m.Apuntes[otra].NumeroApunte = 2;
     Pulsa(*e, "BotonCancelar");
     ASSERT_EQ(m.Apuntes.Num(), 1);
     EXPECT_EQ(QString(m.Apuntes[1].AnotacionesApunte), QStringLiteral("otra ventana"));

@@ -10,7 +10,13 @@ template <class A>
 void ItemsApuntes(A& a, Modelo& m)
 {
     auto& t = m.Apuntes;
-    a.Cuenta(t);
+    // A new entry an open editor holds at the end of the book is no entry
+    // yet: it reaches the file once accepted, so that a run that ends
+    // meanwhile leaves no blank entry in the book.
+    if constexpr (A::Leyendo)
+        a.Cuenta(t);
+    else
+        a.Cuenta(t, t.Num() - ApuntesSinAceptar(m));
     // The account position sits between the count and the columns, so an
     // empty book still keeps it.
     a.item(m.IndiceCuentaOrigen);
@@ -52,5 +58,13 @@ void ItemsApuntes(A& a, Modelo& m)
 }
 
 } // namespace
+
+int ApuntesSinAceptar(const Modelo& m)
+{
+    const EstadoEdicion& ed = m.EdicionApunte;
+    if (ed.Nuevo != -1 && ed.Copiando != -1)
+        return 0;
+    return qBound(0, m.ApuntesPorAceptar, m.Apuntes.Num());
+}
 
 LABRANTIS_FICHERO(Apuntes, RutaFicheroExplotacion(m, QStringLiteral("GI ")), ItemsApuntes)

@@ -53,6 +53,13 @@ struct DatosLibro {
     // entry editor and the invoice header open on it again.
     qint16 IndiceCuentaOrigen = 0;
 
+    // Rows at the end of the book that an open entry editor holds for a new
+    // entry not accepted yet (the entry, or a transfer's two legs after a
+    // failed write): "GI " leaves them out while that editor is open on a
+    // new row, and the entries other windows add meanwhile go in before
+    // them. 0 when there are none.
+    int ApuntesPorAceptar = 0;
+
     // State of the book window and its entry editor, not stored.
     EstadoEdicion EdicionApunte;
     int FilaGridApunte = 0;
@@ -64,6 +71,10 @@ struct DatosLibro {
     double TotalGastos = 0;
 };
 
-// Holding file "GI ".
+// The rows at the end of the book held for a new entry by an open editor
+// (ApuntesPorAceptar while an editor is open on a new row, else 0).
+int ApuntesSinAceptar(const Modelo& m);
+
+// Holding file "GI ": every entry but those held for an open editor.
 void LeeFicheroApuntes(Modelo& m);
 bool GrabaFicheroApuntes(Modelo& m);
