@@ -1,15 +1,37 @@
 #pragma once
-// Every window of the program on its screen: a window that opens, or grows,
-// past the available area of its screen is narrowed to it as far as its
-// minimum size allows and moved back onto it, so that its buttons and its
-// close box stay in reach.
+// Every window of the program on its screen. A window or dialog the program
+// has not placed itself opens centred over the window it opens from (its
+// parent's window, else the active one; alone, over its screen), and every
+// window that opens, or grows, past the available area of its screen is
+// narrowed to it as far as its minimum size allows and moved back onto it,
+// so that its buttons and its close box stay in reach. Both measure the
+// window manager's frame: the window's own once the manager has framed it,
+// before that the frame of the window it opens over (one manager frames
+// them alike).
+
+#include <QMargins>
+#include <QRect>
 
 class QWidget;
+
+// The frame the window manager puts (or will put) around `ventana`.
+QMargins MargenesMarco(const QWidget* ventana);
+
+// The window's outer rectangle on the screen, frame included, as placed.
+QRect MarcoVentana(const QWidget* ventana);
+
+// The window `ventana` opens over: its parent's window when that one is
+// shown, else the active window; null when it opens alone.
+QWidget* VentanaDebajo(const QWidget* ventana);
+
+// Centres `ventana` over VentanaDebajo (or its screen's available area),
+// then as far within that area as it fits.
+void CentraSobreVentana(QWidget* ventana);
 
 // Moves `ventana` (and, when larger, narrows it) so that its frame lies
 // within the available area of its screen.
 void MantenEnPantalla(QWidget* ventana);
 
-// From now on every window the application shows or resizes is kept on its
-// screen; called once at start.
+// From now on every window the application shows is placed and every window
+// shown or resized is kept on its screen; called once at start.
 void MantieneVentanasEnPantalla();

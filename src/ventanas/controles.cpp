@@ -1,5 +1,6 @@
 #include "ventanas/controles.h"
 
+#include "platform/en_pantalla.h"
 #include "platform/medidas.h"
 
 #include <QComboBox>
@@ -137,12 +138,13 @@ QPushButton* BotonAlta(QWidget* padre, const char* nombre, const QString& ayuda)
 
 void CentraEnPantalla(QWidget* ventana)
 {
-    const QScreen* pantalla = ventana->screen();
-    if (!pantalla)
+    // Not shown yet, its size is not known: the window is left unplaced,
+    // and so opens centred.
+    if (!ventana->isVisible()) {
+        ventana->setAttribute(Qt::WA_Moved, false);
         return;
-    const QRect r = pantalla->availableGeometry();
-    const QSize tamaño = ventana->frameGeometry().size();
-    ventana->move(r.x() + (r.width() - tamaño.width()) / 2, r.y() + (r.height() - tamaño.height()) / 2);
+    }
+    CentraSobreVentana(ventana);
 }
 
 int AnchoComboPara(const QComboBox& combo, const QString& texto)

@@ -82,7 +82,9 @@ int AnchoComboPara(const QComboBox& combo, const QString& texto);
 // around a list's text takes.
 int AnchoMayorTexto(const QFontMetrics& medidas, const QStringList& textos);
 
-// Places a window in the middle of its screen; the login and users windows,
-// the tools and some editors open there rather than over the window that
-// opened them.
+// The window opens centred over the window it opens from (alone, over its
+// screen) and within the screen's available area, as every window the
+// program does not place itself (platform/en_pantalla.h). Called on a
+// window not shown yet, it undoes any earlier placing; on a shown one, it
+// centres it now.
 void CentraEnPantalla(QWidget* ventana);

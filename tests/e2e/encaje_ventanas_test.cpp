@@ -1,11 +1,14 @@
 // Every window of the program on the screen it opens on: on a generated
 // holding, each window (each list of each hub) is shown on the screen the
 // run was given (LABRANTIS_PANTALLA, with the offscreen platform's screen of
-// that size; ctest runs it at 1024×768 and at 1440×900) and must lie within
-// the screen's available area, no larger than it, with every button on it;
-// and every label and button shown must hold its whole text, neither cut
-// nor overlapping a sibling. LABRANTIS_CAPTURAS names a folder that gets a
-// picture of each window.
+// that size, or a virtual X screen of that size under a real window manager;
+// ctest runs it both ways at 1024×768 and at 1440×900) and must open centred
+// over the window it opens from, lie within the screen's available area, no
+// larger than it, with every button on it; and every label and button shown
+// must hold its whole text, neither cut nor overlapping a sibling. On X the
+// windows' frames are measured as the window manager placed them.
+// LABRANTIS_CAPTURAS names a folder that gets a picture of each window (of
+// the whole screen on X).
 
 #include "book/form_ges_gasto_ingreso.h"
 #include "book/form_ges_gastos_ingresos.h"
@@ -119,7 +122,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QtMath>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <functional>
@@ -132,7 +138,7 @@ namespace {
 // What a window needs before it is made. A record editor opens on each row
 // of its table in turn, as the hub opens it to edit that row, so that the
 // walk sees every record's texts in its boxes.
-using Crea = std::function<std::unique_ptr<QWidget>(Modelo&)>;
+using Crea = std::function<std::unique_ptr<QWidget>(Modelo&, QWidget* padre)>;
 
 struct Fabrica {
     template <class F>
@@ -148,11 +154,11 @@ struct Fabrica {
 template <class W>
 Fabrica Editor(EstadoEdicion Modelo::*edicion, std::function<void(Modelo&)> prepara = {})
 {
-    auto crea = [edicion, prepara](Modelo& m) -> std::unique_ptr<QWidget> {
+    auto crea = [edicion, prepara](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
         if (prepara)
             prepara(m);
         (m.*edicion).Editando = -1;
-        return std::make_unique<W>(m);
+        return std::make_unique<W>(m, padre);
     };
     return Fabrica(crea, edicion);
 }
@@ -160,20 +166,20 @@ Fabrica Editor(EstadoEdicion Modelo::*edicion, std::function<void(Modelo&)> prep
 template <class W>
 Fabrica Simple()
 {
-    return Crea([](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<W>(m); });
+    return Crea([](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> { return std::make_unique<W>(m, padre); });
 }
 
 template <class W>
 Fabrica SinModelo()
 {
-    return Crea([](Modelo&) -> std::unique_ptr<QWidget> { return std::make_unique<W>(); });
+    return Crea([](Modelo&, QWidget* padre) -> std::unique_ptr<QWidget> { return std::make_unique<W>(padre); });
 }
 
 // A cost or income report on its own definition.
 Fabrica Informe(InformeCostes informe)
 {
-    return Crea([informe](Modelo& m) -> std::unique_ptr<QWidget> {
-        return std::make_unique<FormGesCoste>(m, DefinicionDe(informe));
+    return Crea([informe](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+        return std::make_unique<FormGesCoste>(m, DefinicionDe(informe), padre);
     });
 }
 
@@ -185,7 +191,9 @@ struct Ventana {
 const std::vector<Ventana>& Ventanas()
 {
     static const std::vector<Ventana> ventanas = {
-        {"FormGesGeneral", Simple<FormGesGeneral>()},
+        // The main window opens from none; closed, it closes the others.
+        {"FormGesGeneral",
+         [](Modelo& m, QWidget*) -> std::unique_ptr<QWidget> { return std::make_unique<FormGesGeneral>(m); }},
         {"FormAccesos", Simple<FormAccesos>()},
         {"FormAcerca", Simple<FormAcerca>()},
         {"FormCalculadora", SinModelo<FormCalculadora>()},
@@ -203,10 +211,10 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesRd", Editor<FormGesRd>(&Modelo::EdicionRdParcela)},
         {"FormGesUsuarios", Simple<FormGesUsuarios>()},
         {"FormNumeros",
-         [](Modelo&) -> std::unique_ptr<QWidget> {
+         [](Modelo&, QWidget* padre) -> std::unique_ptr<QWidget> {
              // The keypad types into a box of the window that opens it.
              static QLineEdit kilos;
-             return std::make_unique<FormNumeros>(&kilos);
+             return std::make_unique<FormNumeros>(&kilos, padre);
          }},
         {"FormSugerencia", Simple<FormSugerencia>()},
         {"FormFormulados", Simple<FormFormulados>()},
@@ -234,57 +242,57 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesCostoPartes", Informe(InformeCostes::Partes)},
         {"FormGesIngresoCosechas", Informe(InformeCostes::IngresoCosechas)},
         {"FormGesCostoRiego",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
-             return std::make_unique<FormGesCostoRiego>(m);
+             return std::make_unique<FormGesCostoRiego>(m, padre);
          }},
         {"FormGesInversiones",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
-             return std::make_unique<FormGesInversiones>(m);
+             return std::make_unique<FormGesInversiones>(m, padre);
          }},
         {"FormFacturasGastos", Simple<FormFacturasGastos>()},
         {"FormDesgloseFacturas",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.TipoIvaCompras = 21;
              m.TipoIvaVentas = 12;
              m.SignoMoneda = QStringLiteral("€");
              if (m.FacturasCompra.Num() == 0)
                  m.FacturasCompra.Crece();
-             return std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1);
+             return std::make_unique<FormDesgloseFacturas>(m, TipoFactura::Compra, 1, 0, padre);
          }},
         {"FormAgregarFactura",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
              m.TipoIvaCompras = 21;
              DimensionaFacturaCompra(m);
-             return std::make_unique<FormAgregarFactura<FacturaCompra>>(m, ModoCabecera::Nueva, 0);
+             return std::make_unique<FormAgregarFactura<FacturaCompra>>(m, ModoCabecera::Nueva, 0, padre);
          }},
         {"FormGesAlmacen", Simple<FormGesAlmacen>()},
         {"FormGesFactura", Editor<FormGesFactura>(&Modelo::EdicionFacturaCosecha)},
         {"FormGesDesglose",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.TipoIvaVentas = 12;
              if (m.FacturasCosecha.Num() == 0)
                  m.FacturasCosecha.Crece();
-             return std::make_unique<FormGesDesglose>(m, 1);
+             return std::make_unique<FormGesDesglose>(m, 1, padre);
          }},
         {"FormGesInventario",
          Editor<FormGesInventario<MovimientoAlmacen>>(&Modelo::EdicionMovimientoAlmacen,
                                                        [](Modelo& m) { m.SignoMoneda = QStringLiteral("€"); })},
         {"FormGesGastosCultivos",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
-             return std::make_unique<FormGesGastosCultivos>(m);
+             return std::make_unique<FormGesGastosCultivos>(m, padre);
          }},
         {"FormGesGastosResumen",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              SeleccionCostes s;
              s.cultivo = m.CultivosCampaña.Num() > 0 ? m.CultivosCampaña[1].NombreCultivoCampaña : QString();
              s.filtro = 0;
              s.porcentaje = 25;
              s.hoy = 50000;
-             return std::make_unique<FormGesGastosResumen>(m, RellenaHoja(m, s), s);
+             return std::make_unique<FormGesGastosResumen>(m, RellenaHoja(m, s), s, padre);
          }},
         {"FormGesActuaciones", Editor<FormGesActuaciones>(&Modelo::EdicionActuacion)},
         {"FormGesDesinfeccion", Editor<FormGesDesinfeccion>(&Modelo::EdicionDesinfeccion)},
@@ -301,17 +309,17 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesOperaciones", Simple<FormGesOperaciones>()},
         {"FormGesPartes", Editor<FormGesPartes>(&Modelo::EdicionParte)},
         {"FormProgramacionAbonado",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
-             return std::make_unique<FormProgramacionAbonado>(m, LugarPrograma{false, 1});
+             return std::make_unique<FormProgramacionAbonado>(m, LugarPrograma{false, 1}, padre);
          }},
         {"FormSeleccionarAbono",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             return std::make_unique<FormSeleccionarAbono>(m, LugarPrograma{false, 1}, 1);
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+             return std::make_unique<FormSeleccionarAbono>(m, LugarPrograma{false, 1}, 1, padre);
          }},
         {"FormProgramacionRiegos",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1});
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+             return std::make_unique<FormProgramacionRiegos>(m, LugarPrograma{false, 1}, padre);
          }},
         {"FormGesImprimirPartes", Simple<FormGesImprimirPartes>()},
         {"FormGesGastoIngreso",
@@ -322,34 +330,34 @@ const std::vector<Ventana>& Ventanas()
                                          m.TipoIvaVentas = 12;
                                      })},
         {"FormGesGastosIngresos",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             auto w = std::make_unique<FormGesGastosIngresos>(m, nullptr);
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+             auto w = std::make_unique<FormGesGastosIngresos>(m, padre);
              w->setAttribute(Qt::WA_DeleteOnClose, false);
              w->Carga();
              return w;
          }},
-        {"FormHistorial", [](Modelo& m) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, nullptr); }},
+        {"FormHistorial", [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> { return std::make_unique<FormHistorial>(m, padre); }},
         {"FormGesFiltro",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
-             auto w = std::make_unique<FormGesFiltro>(m, nullptr);
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+             auto w = std::make_unique<FormGesFiltro>(m, padre);
              w->Carga();
              w->Activa();
              return w;
          }},
         {"FormResumen",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              // A sign set, so that the opening asks for none.
              m.SignoMoneda = QStringLiteral("€");
-             auto w = std::make_unique<FormResumen>(m, nullptr);
+             auto w = std::make_unique<FormResumen>(m, padre);
              w->setAttribute(Qt::WA_DeleteOnClose, false);
              w->Carga();
              return w;
          }},
         // The recipients' names are the longest the summary lists.
         {"FormResumenDestinatarios",
-         [](Modelo& m) -> std::unique_ptr<QWidget> {
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
              m.SignoMoneda = QStringLiteral("€");
-             auto w = std::make_unique<FormResumen>(m, nullptr);
+             auto w = std::make_unique<FormResumen>(m, padre);
              w->setAttribute(Qt::WA_DeleteOnClose, false);
              w->Carga();
              w->findChild<QRadioButton*>(QStringLiteral("OptionDestinatario"))->click();
@@ -367,6 +375,16 @@ const QSet<QString> kFueraDelRecorrido = {
     QStringLiteral("FormGesUsuarios1"),    QStringLiteral("FormGesLista"),     QStringLiteral("FormGesContenido"),
     QStringLiteral("FormGesExplotacion"), QStringLiteral("FormGesDestinatarios"), QStringLiteral("FormGesCampo"),
     QStringLiteral("FormGesCondicionalidad"), QStringLiteral("FormGesPI"),
+};
+
+// Windows the program places elsewhere than over the window they open
+// from, each with where.
+const QHash<QString, QString> kColocadasAparte = {
+    {QStringLiteral("FormGesGeneral"), QStringLiteral("the main window, centred on its screen")},
+    {QStringLiteral("FormAcerca"), QStringLiteral("below the middle of the window it opens over")},
+    {QStringLiteral("FormNumeros"), QStringLiteral("right of and below the middle of its window")},
+    {QStringLiteral("FormSugerencia"), QStringLiteral("under the main window's band of buttons")},
+    {QStringLiteral("FormHistorial"), QStringLiteral("near the screen's top left corner, almost as large")},
 };
 
 // Controls allowed to show less than their whole text, each with the reason:
@@ -566,12 +584,77 @@ QStringList FaltasCaja(const QWidget& ventana, const QLineEdit& caja)
     return faltas;
 }
 
+// ------------------------------------------------------------------ frames
+
+bool EnX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The window's frame as the window manager placed it: on X, the manager's
+// own window around it, the child of the screen's root that holds it (Qt's
+// record of the frame may be one the manager had drawn only in part).
+QRect Marco(const QWidget& ventana)
+{
+    if (!EnX())
+        return ventana.frameGeometry();
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto id = xcb_window_t(ventana.winId());
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> arbol(
+            xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr), &std::free);
+        if (!arbol)
+            return {};
+        if (arbol->parent == arbol->root)
+            break;
+        id = arbol->parent;
+    }
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr), &std::free);
+    if (!g)
+        return {};
+    return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+}
+
+// Where a window opens: centred over the window it opens from, as far as
+// the screen's available area lets it (it then touches that edge).
+QStringList FaltasSitio(const QWidget& ventana, const QWidget& debajo)
+{
+    if (kColocadasAparte.contains(ventana.objectName()))
+        return {};
+    const QRect area = ventana.screen()->availableGeometry();
+    const QRect marco = Marco(ventana);
+    const QRect sobre = Marco(debajo);
+    // Along each axis, the edge that centres it, or the nearest that keeps
+    // it on the area.
+    auto esperado = [](int sobre, int ancho, int propio, int desde, int hasta) {
+        const double centrado = sobre + (ancho - propio) / 2.0;
+        return qBound(double(desde), centrado, qMax(double(desde), double(hasta - propio)));
+    };
+    const QPointF esperada(esperado(sobre.x(), sobre.width(), marco.width(), area.left(), area.right() + 1),
+                           esperado(sobre.y(), sobre.height(), marco.height(), area.top(), area.bottom() + 1));
+    if (qAbs(marco.x() - esperada.x()) <= 1 && qAbs(marco.y() - esperada.y()) <= 1)
+        return {};
+    return {QStringLiteral("la ventana se abre en %1,%2 (%3×%4) y no centrada sobre la suya (%5,%6 %7×%8): "
+                           "se esperaba en %9,%10")
+                .arg(marco.x())
+                .arg(marco.y())
+                .arg(marco.width())
+                .arg(marco.height())
+                .arg(sobre.x())
+                .arg(sobre.y())
+                .arg(sobre.width())
+                .arg(sobre.height())
+                .arg(esperada.x())
+                .arg(esperada.y())};
+}
+
 QStringList Faltas(QWidget& ventana)
 {
     QStringList faltas;
     QScreen* pantalla = ventana.screen();
     const QRect area = pantalla->availableGeometry();
-    const QRect marco = ventana.frameGeometry();
+    const QRect marco = Marco(ventana);
     if (marco.width() > area.width() || marco.height() > area.height())
         faltas << QStringLiteral("la ventana mide %1×%2 en una pantalla de %3×%4")
                       .arg(marco.width())
@@ -584,7 +667,9 @@ QStringList Faltas(QWidget& ventana)
                       .arg(marco.y())
                       .arg(marco.width())
                       .arg(marco.height());
-    const QSize minimo = ventana.minimumSizeHint().expandedTo(ventana.minimumSize());
+    // The smallest the window may be, in its frame.
+    const QSize minimo = ventana.minimumSizeHint().expandedTo(ventana.minimumSize())
+                         + (marco.size() - ventana.size());
     if (minimo.width() > area.width() || minimo.height() > area.height())
         faltas << QStringLiteral("no se estrecha por debajo de %1×%2").arg(minimo.width()).arg(minimo.height());
     const QRect dentro = ventana.rect();
@@ -630,7 +715,7 @@ void Captura(QWidget& ventana, const QString& nombre)
         return;
     QDir().mkpath(carpeta);
     const QSize pantalla = PantallaPedida();
-    ventana.grab().save(QStringLiteral("%1/%2_%3x%4.png").arg(carpeta, nombre).arg(pantalla.width()).arg(
+    (EnX() ? ventana.screen()->grabWindow(0) : ventana.grab()).save(QStringLiteral("%1/%2_%3x%4.png").arg(carpeta, nombre).arg(pantalla.width()).arg(
         pantalla.height()));
 }
 
@@ -641,7 +726,7 @@ QStringList Medidas(const QWidget& ventana)
     auto medida = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    QStringList medidas{medida(ventana.frameGeometry()), medida(ventana.geometry())};
+    QStringList medidas{medida(Marco(ventana)), medida(ventana.geometry())};
     for (const QWidget* w : ventana.findChildren<QWidget*>())
         if (w->isVisible() && w->window() == &ventana)
             medidas << Nombre(w) + QLatin1Char(' ') + medida(QRect(w->mapTo(&ventana, QPoint(0, 0)), w->size()))
@@ -720,10 +805,21 @@ protected:
         GeneraEnEntorno(e, OpcionesRecorrido());
         ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
         CargaComoAlEmpezar(*e.m);
+        // The window the others open from: half the screen, in its top left
+        // quarter, so that a window centred over it is not centred on the
+        // screen, and one larger than it meets the screen's edges.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        padre.setObjectName(QStringLiteral("VentanaDebajo"));
+        padre.setWindowTitle(QStringLiteral("Ventana debajo"));
+        padre.setGeometry(area.x() + area.width() / 10, area.y() + area.height() / 10, area.width() / 2,
+                          area.height() / 2);
+        padre.show();
+        Asienta(padre);
     }
 
     QSize pantalla;
     Entorno e;
+    QWidget padre;
     // Whatever a window asks while it opens is answered and let pass: the
     // walk looks at the windows, not at their questions.
     Dialogo::Guion guion{[](const QString&) {}};
@@ -731,14 +827,14 @@ protected:
 
 // The window opened on row `fila` of its editor's table (a window that is
 // no record editor opens once, as on row 1); null past the table's last row.
-std::unique_ptr<QWidget> Abre(const Ventana& v, Modelo& m, int fila)
+std::unique_ptr<QWidget> Abre(const Ventana& v, Modelo& m, QWidget& padre, int fila)
 {
     if (!v.fabrica.edicion)
-        return fila == 1 ? v.fabrica.crea(m) : nullptr;
+        return fila == 1 ? v.fabrica.crea(m, &padre) : nullptr;
     EstadoEdicion& estado = m.*v.fabrica.edicion;
     const EstadoEdicion antes = estado;
     estado.Seleccion = fila;
-    std::unique_ptr<QWidget> ventana = v.fabrica.crea(m);
+    std::unique_ptr<QWidget> ventana = v.fabrica.crea(m, &padre);
     auto* editor = qobject_cast<EditorRegistro*>(ventana.get());
     if (fila == 1 || (editor && editor->Fila() == fila))
         return ventana;
@@ -753,13 +849,18 @@ TEST_F(EncajeVentanas, CadaVentanaCabeEnLaPantalla)
     for (const Ventana& v : Ventanas()) {
         for (int fila = 1;; ++fila) {
             SCOPED_TRACE(QStringLiteral("%1, fila %2").arg(QString::fromUtf8(v.clase)).arg(fila).toStdString());
-            std::unique_ptr<QWidget> ventana = Abre(v, *e.m, fila);
+            // The main window closed closes every other window.
+            if (!padre.isVisible()) {
+                padre.show();
+                Asienta(padre);
+            }
+            std::unique_ptr<QWidget> ventana = Abre(v, *e.m, padre, fila);
             if (!ventana)
                 break;
             Muestra(*ventana);
             if (fila == 1)
                 Captura(*ventana, QString::fromUtf8(v.clase));
-            const QStringList faltas = Faltas(*ventana);
+            const QStringList faltas = FaltasSitio(*ventana, padre) + Faltas(*ventana);
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
             ventana->close();
         }
@@ -822,14 +923,14 @@ TEST_F(EncajeVentanas, TratamientoConLosTextosMasLargos)
     const auto v = std::find_if(Ventanas().begin(), Ventanas().end(),
                                 [](const Ventana& x) { return qstrcmp(x.clase, "FormGesTratamientos") == 0; });
     ASSERT_NE(v, Ventanas().end());
-    std::unique_ptr<QWidget> ventana = Abre(*v, m, 1);
+    std::unique_ptr<QWidget> ventana = Abre(*v, m, padre, 1);
     ASSERT_TRUE(ventana);
     Muestra(*ventana);
     ASSERT_FALSE(HasFatalFailure());
     Captura(*ventana, QStringLiteral("FormGesTratamientos_largos"));
     const QStringList faltas = Faltas(*ventana);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_LE(ventana->frameGeometry().width(), 1000);
+    EXPECT_LE(Marco(*ventana).width(), 1000);
     ventana->close();
 }
 
