@@ -3,9 +3,11 @@
 // seller, the buyer, the table of articles, the totals with the tax, the
 // payment method, the notes, the frames and the holding's logo. Labels print
 // in Perpetua (the buyer's in Courier New), values in Tahoma, the articles
-// in Courier New one line apart. Articles that do not fit in the table go
-// on to a following page under the same title and headings; the totals,
-// payment and notes print once, on the last page.
+// in Courier New, one in each ruled row of the table. Every text keeps to
+// its frame: a value that would run past a rule moves left within its
+// cell and is narrowed when even so it would. Articles that do not fit in
+// the table go on to a following page under the same title and headings;
+// the totals, payment and notes print once, on the last page.
 
 #include "invoices/invoices.h"
 
@@ -34,16 +36,52 @@ const QString kTotalesFacturaImpresa = QStringLiteral("times new roman");
 
 // How much lower than its line a label prints beside its value.
 constexpr double kBajaEtiquetaFactura = 0.4;
-// Where the first article row stands, and the foot of the article table.
-constexpr double kPrimeraFilaFactura = 113.7;
+// The room kept between a text and the rule beside it.
+constexpr double kHolguraFactura = 0.8;
+// The frames: the seller's box, the buyer's, the article table (its
+// columns' rules from left to right, its top and foot) and the totals box.
+constexpr double kTechoVendedorFactura = 25;
+constexpr double kDerechaVendedorFactura = 110;
+constexpr double kIzquierdaFactura = 20;
+constexpr double kDerechaFactura = 190;
+constexpr double kRayasArticulosFactura[] = {kIzquierdaFactura, 88, 107, 126, 145, 166, kDerechaFactura};
+constexpr double kTechoTablaFactura = 107.5;
 constexpr double kFondoTablaFactura = 232;
+constexpr double kIzquierdaTotalesFactura = 88;
+constexpr double kFondoTotalesFactura = 248;
+// The rules across the table under its heading row: three, then one every
+// 3.7 from 124.7 to 228.3; each article stands between two of them.
+constexpr int kFilasTablaFactura = 32;
 
-using ItemsFilaFactura = std::vector<std::pair<int, QString>>;
+double RayaFilaFactura(int k)
+{
+    constexpr double primeras[] = {113.3, 117.0, 120.7};
+    if (k < 3)
+        return primeras[qMax(k, 0)];
+    return k < kFilasTablaFactura ? 124.7 + 3.7 * (k - 3) : kFondoTablaFactura;
+}
+
+// An item of an article row: the cell it belongs to (from 0, left to
+// right) and where the layout starts it.
+struct ItemFilaFactura {
+    int celda;
+    double x;
+    QString texto;
+};
+using ItemsFilaFactura = std::vector<ItemFilaFactura>;
+
+// A text in cell `celda` of the article table, at `x`.
+void CeldaArticulosFactura(Impresora& p, int celda, double x, const QString& texto)
+{
+    TextoEnCelda(p, x, kRayasArticulosFactura[celda] + kHolguraFactura,
+                 kRayasArticulosFactura[celda + 1] - kHolguraFactura, texto);
+}
 
 // A label and its value on one line: the label a little lower than the
-// value. Column 0 continues the line where it stands.
+// value. Column 0 continues the line where it stands. The value ends by
+// `fin` (0: the paper's edge), narrowed when it would not.
 void CampoFactura(Impresora& p, int columna, const QString& etiqueta, const QString& fuente, const QString& valor,
-                  bool finLinea)
+                  bool finLinea, double fin = 0)
 {
     p.CurrentY += kBajaEtiquetaFactura;
     p.FontName = fuente;
@@ -52,15 +90,15 @@ void CampoFactura(Impresora& p, int columna, const QString& etiqueta, const QStr
     p.Texto(etiqueta);
     p.CurrentY -= kBajaEtiquetaFactura;
     p.FontName = kValorFacturaImpresa;
-    p.Texto(valor);
+    p.TextoHasta(valor, fin > 0 ? fin : p.ScaleWidth());
     if (finLinea)
         p.FinLinea();
 }
 
 // A label on the line and its value `subida` higher, at `columnaValor`
-// (0: right after the label).
+// (0: right after the label), ending by `fin` (0: the paper's edge).
 void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const QString& fuente, const QString& valor,
-                      double subida, int columnaValor = 0)
+                      double subida, int columnaValor = 0, double fin = 0)
 {
     p.FontName = fuente;
     p.Imprime(columna, etiqueta, false);
@@ -68,7 +106,7 @@ void ValorAltoFactura(Impresora& p, int columna, const QString& etiqueta, const 
     p.FontName = kValorFacturaImpresa;
     if (columnaValor > 0)
         p.Tab(columnaValor);
-    p.Texto(valor);
+    p.TextoHasta(valor, fin > 0 ? fin : p.ScaleWidth());
 }
 
 // "###,###": the nearest whole number grouped by threes, nothing below 1.
@@ -110,19 +148,21 @@ void TituloFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.FinLinea();
 }
 
-// The holding as seller, beside the invoice lines; an empty field leaves
-// its line out.
+// The holding as seller, beside the invoice lines, inside its box: its
+// first line no higher than the box's top, each value ending before the
+// box's right-hand side. An empty field leaves its line out.
 void VendedorFactura(const Modelo& m, Impresora& p)
 {
     p.FontSize = 11;
-    p.CurrentY -= 9;
+    p.CurrentY = qMax(p.CurrentY - 9, kTechoVendedorFactura);
+    const double fin = kDerechaVendedorFactura - kHolguraFactura;
     const bool hay = m.ExplotacionActual >= 1 && m.ExplotacionActual <= m.Explotaciones.Num();
     const Explotacion e = hay ? m.Explotaciones[m.ExplotacionActual] : Explotacion{};
-    const auto campo = [&p](const QString& etiqueta, const QString& valor, bool finLinea = true) {
+    const auto campo = [&p, fin](const QString& etiqueta, const QString& valor, bool finLinea = true) {
         if (!valor.isEmpty())
-            CampoFactura(p, 18, etiqueta, kEtiquetaFacturaImpresa, valor, finLinea);
+            CampoFactura(p, 18, etiqueta, kEtiquetaFacturaImpresa, valor, finLinea, fin);
     };
-    CampoFactura(p, 18, QStringLiteral("Explotación: "), kEtiquetaFacturaImpresa, e.NombreExplotacion, true);
+    CampoFactura(p, 18, QStringLiteral("Explotación: "), kEtiquetaFacturaImpresa, e.NombreExplotacion, true, fin);
     campo(QStringLiteral("Dirección: "), e.DomicilioExplotacion);
     campo(QStringLiteral("Cp: "), e.CodigoPostalExplotacion, false);
     campo(QStringLiteral("Población: "), e.PoblacionExplotacion);
@@ -132,10 +172,10 @@ void VendedorFactura(const Modelo& m, Impresora& p)
     const QString& tel2 = e.Telefono2Explotacion;
     if (!tel1.isEmpty())
         CampoFactura(p, 18, QStringLiteral("Teléfonos: "), kEtiquetaFacturaImpresa,
-                     tel2.isEmpty() ? QStringLiteral("   ") + tel1 : tel1, tel2.isEmpty());
+                     tel2.isEmpty() ? QStringLiteral("   ") + tel1 : tel1, tel2.isEmpty(), fin);
     if (!tel2.isEmpty()) {
         p.FontName = kValorFacturaImpresa;
-        p.Texto(QStringLiteral("   ") + tel2);
+        p.TextoHasta(QStringLiteral("   ") + tel2, fin);
         p.FinLinea();
     }
     campo(QStringLiteral("Página web: "), e.WebExplotacion);
@@ -159,24 +199,37 @@ void CompradorFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.Imprime(56, QStringLiteral("CLIENTE"));
     p.FontSize = 10;
     p.CurrentY += 1.6;
+    // Each value ends a blank short of the next field of its line, or
+    // before the box's right-hand side, so that the line keeps its fields
+    // side by side inside the box.
+    p.FontName = kFilasFacturaImpresa;
+    const double blanco = p.TextWidth(QStringLiteral(" "));
+    const auto antesDe = [&p, blanco](int columna, const QString& siguiente) {
+        return siguiente.isEmpty() ? kDerechaFactura - kHolguraFactura : p.XColumna(columna) - blanco;
+    };
+    const double finNombre = antesDe(65, d.CifDestinatario);
+    const double finCp = antesDe(d.PoblacionDestinatario.isEmpty() ? 65 : 30,
+                                 d.PoblacionDestinatario + d.ProvinciaDestinatario);
+    const double finPoblacion = antesDe(65, d.ProvinciaDestinatario);
     ValorAltoFactura(p, 12, QStringLiteral("Nombre: "), kFilasFacturaImpresa, f.PerceptorFacturaCosecha,
-                     kBajaEtiquetaFactura);
-    const auto campo = [&p](int columna, const QString& etiqueta, const QString& valor, bool finLinea) {
+                     kBajaEtiquetaFactura, 0, finNombre);
+    const auto campo = [&p](int columna, const QString& etiqueta, const QString& valor, bool finLinea,
+                            double fin = kDerechaFactura - kHolguraFactura) {
         if (!valor.isEmpty())
-            CampoFactura(p, columna, etiqueta, kFilasFacturaImpresa, valor, finLinea);
+            CampoFactura(p, columna, etiqueta, kFilasFacturaImpresa, valor, finLinea, fin);
     };
     campo(65, QStringLiteral("Nif o Cif: "), d.CifDestinatario, true);
     p.CurrentY += 0.5;
     campo(12, QStringLiteral("Dirección: "), d.DireccionDestinatario, true);
     p.CurrentY += 0.6;
-    campo(12, QStringLiteral("Cp: "), d.CodigoPostalDestinatario, false);
-    campo(30, QStringLiteral("Población: "), d.PoblacionDestinatario, false);
+    campo(12, QStringLiteral("Cp: "), d.CodigoPostalDestinatario, false, finCp);
+    campo(30, QStringLiteral("Población: "), d.PoblacionDestinatario, false, finPoblacion);
     campo(65, QStringLiteral("Provincia: "), d.ProvinciaDestinatario, true);
 }
 
-// "ARTÍCULOS" and the column headings; the rows start below them. The
-// buyer's last line may be left open (no province): the head starts a line
-// of its own all the same, not one line lower over the first row.
+// "ARTÍCULOS" and the column headings, each heading in its column's cell.
+// The buyer's last line may be left open (no province): the head starts a
+// line of its own all the same, not one line lower over the first row.
 void CabeceraArticulosFactura(Impresora& p)
 {
     p.FontName = kValorFacturaImpresa;
@@ -188,101 +241,118 @@ void CabeceraArticulosFactura(Impresora& p)
     p.CurrentY += 1;
     const std::pair<int, const char*> titulos[] = {{30, "PRODUCTO"}, {58, "CALIDAD"}, {70, "CANTIDAD"},
                                                    {83, "UNIDAD"},   {94, "PRECIO"},  {107, "  IMPORTE  "}};
+    int celda = 0;
     for (const auto& [columna, titulo] : titulos)
-        p.Imprime(columna, QString::fromUtf8(titulo), false);
+        CeldaArticulosFactura(p, celda++, p.XColumna(columna), QString::fromUtf8(titulo));
     p.FinLinea();
     p.FontName = kFilasFacturaImpresa;
-    p.CurrentY = kPrimeraFilaFactura;
 }
 
-// The texts of an article row and where each starts: the quantity and the
-// amount end before their columns, the price is centred on ten columns.
-ItemsFilaFactura ItemsArticuloFactura(const LineaFacturaCosecha& l)
+// The texts of an article row, each in its cell and where the layout
+// starts it: the quantity and the amount end before their columns, the
+// price is centred on ten columns.
+ItemsFilaFactura ItemsArticuloFactura(const Impresora& p, const LineaFacturaCosecha& l)
 {
     const QString cantidad = CantidadFactura(l.CantidadLineaFacturaCosecha);
     const QString precio = TextoDecimalesFijos(double(l.PrecioLineaFacturaCosecha));
     const QString importe =
         TextoImporte(double(l.CantidadLineaFacturaCosecha) * double(l.PrecioLineaFacturaCosecha));
-    return {{12, l.ProductoLineaFacturaCosecha},
-            {45, l.CalidadLineaFacturaCosecha},
-            {59 - int(cantidad.size()), cantidad},
-            {62, l.UnidadLineaFacturaCosecha},
-            {69 + (10 - int(precio.size())) / 2, precio},
-            {89 - int(importe.size()), importe}};
-}
-
-// How many print lines a row takes: an item that starts left of where the
-// line has reached goes to the next one.
-int LineasArticuloFactura(const Impresora& p, const ItemsFilaFactura& items)
-{
-    int lineas = 1;
-    double x = 0;
-    for (const auto& [columna, texto] : items) {
-        const double inicio = p.XColumna(columna);
-        if (x > inicio + 1e-6)
-            ++lineas;
-        x = inicio + p.TextWidth(texto);
-    }
-    return lineas;
+    return {{0, p.XColumna(12), l.ProductoLineaFacturaCosecha},
+            {1, p.XColumna(45), l.CalidadLineaFacturaCosecha},
+            {2, p.XColumna(59) - p.TextWidth(cantidad), cantidad},
+            {3, p.XColumna(62), l.UnidadLineaFacturaCosecha},
+            {4, p.XColumna(69 + (10 - int(precio.size())) / 2), precio},
+            {5, p.XColumna(89) - p.TextWidth(importe), importe}};
 }
 
 void MarcoArticulosFactura(Impresora& p)
 {
-    p.Linea(20, 107.5, 190, 107.5);
-    p.Linea(190, 107.5, 190, kFondoTablaFactura);
-    p.Linea(190, kFondoTablaFactura, 20, kFondoTablaFactura);
-    p.Linea(20, kFondoTablaFactura, 20, 107);
-    for (double y : {113.3, 117.0, 120.7})
-        p.Linea(20, y, 190, y);
-    for (int k = 0; k <= 28; ++k) {
-        const double y = 124.7 + 3.7 * k;
-        p.Linea(20, y, 190, y);
-    }
-    for (double x : {88.0, 107.0, 126.0, 145.0, 166.0})
-        p.Linea(x, 107.5, x, kFondoTablaFactura);
+    p.Linea(kIzquierdaFactura, kTechoTablaFactura, kDerechaFactura, kTechoTablaFactura);
+    p.Linea(kDerechaFactura, kTechoTablaFactura, kDerechaFactura, kFondoTablaFactura);
+    p.Linea(kDerechaFactura, kFondoTablaFactura, kIzquierdaFactura, kFondoTablaFactura);
+    p.Linea(kIzquierdaFactura, kFondoTablaFactura, kIzquierdaFactura, 107);
+    for (int k = 0; k < kFilasTablaFactura; ++k)
+        p.Linea(kIzquierdaFactura, RayaFilaFactura(k), kDerechaFactura, RayaFilaFactura(k));
+    for (size_t c = 1; c + 1 < std::size(kRayasArticulosFactura); ++c)
+        p.Linea(kRayasArticulosFactura[c], kTechoTablaFactura, kRayasArticulosFactura[c], kFondoTablaFactura);
 }
 
 void MarcosCabeceraFactura(Impresora& p)
 {
-    p.Linea(20, 25, 110, 25);
-    p.Linea(110, 25, 110, 69);
-    p.Linea(110, 69, 20, 69);
-    p.Linea(20, 69, 20, 25);
-    p.Linea(20, 80, 190, 80);
-    p.Linea(190, 80, 190, 95);
-    p.Linea(190, 95, 20, 95);
-    p.Linea(20, 95, 20, 80);
-    p.Linea(20, 85, 190, 85);
-    p.Linea(20, 90, 190, 90);
+    p.Linea(kIzquierdaFactura, kTechoVendedorFactura, kDerechaVendedorFactura, kTechoVendedorFactura);
+    p.Linea(kDerechaVendedorFactura, kTechoVendedorFactura, kDerechaVendedorFactura, 69);
+    p.Linea(kDerechaVendedorFactura, 69, kIzquierdaFactura, 69);
+    p.Linea(kIzquierdaFactura, 69, kIzquierdaFactura, kTechoVendedorFactura);
+    p.Linea(kIzquierdaFactura, 80, kDerechaFactura, 80);
+    p.Linea(kDerechaFactura, 80, kDerechaFactura, 95);
+    p.Linea(kDerechaFactura, 95, kIzquierdaFactura, 95);
+    p.Linea(kIzquierdaFactura, 95, kIzquierdaFactura, 80);
+    p.Linea(kIzquierdaFactura, 85, kDerechaFactura, 85);
+    p.Linea(kIzquierdaFactura, 90, kDerechaFactura, 90);
 }
 
-// The article rows, a new page under the same head whenever the next row
-// would run below the table.
+// The article rows, each centred between two rules of the table, its
+// texts each in its cell; a new page under the same head when the table
+// is full.
 void ArticulosFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
 {
     CabeceraArticulosFactura(p);
     const int n = qBound(0, int(f.NumLineasFacturaCosecha), FacturaCosecha::MaxLineas);
-    bool filaEnPagina = false;
-    for (int i = 1; i <= n; ++i) {
-        const ItemsFilaFactura items = ItemsArticuloFactura(f.LineasFacturaCosecha[i]);
-        if (filaEnPagina && p.CurrentY + LineasArticuloFactura(p, items) * p.TextHeight() > kFondoTablaFactura) {
+    int fila = 0;
+    for (int i = 1; i <= n; ++i, ++fila) {
+        if (fila == kFilasTablaFactura) {
             MarcoArticulosFactura(p);
             p.NewPage();
             TituloFactura(m, p, f);
             CabeceraArticulosFactura(p);
+            fila = 0;
         }
-        for (const auto& [columna, texto] : items)
-            p.Imprime(columna, texto, false);
-        p.FinLinea();
-        filaEnPagina = true;
+        p.CurrentY = (RayaFilaFactura(fila) + RayaFilaFactura(fila + 1) - p.TextHeight()) / 2;
+        for (const ItemFilaFactura& item : ItemsArticuloFactura(p, f.LineasFacturaCosecha[i]))
+            CeldaArticulosFactura(p, item.celda, item.x, item.texto);
+        p.CurrentX = 0;
     }
     MarcoArticulosFactura(p);
 }
 
+// Texts side by side on one line of a box without inner rules, from
+// `izquierda` to `derecha`: each where the layout starts it, but after the
+// one before it, a blank short of where the next one starts and leaving
+// room for those that follow; moved left, or narrowed when even so it
+// would not fit. When the line cannot hold them all, each keeps at least
+// an even share of the room left.
+void LineaEnCajaFactura(Impresora& p, const std::vector<std::pair<double, QString>>& textos, double izquierda,
+                        double derecha)
+{
+    const double blanco = p.TextWidth(QStringLiteral(" "));
+    const auto ancho = [&p](const QString& texto) {
+        QString tinta = texto;
+        while (tinta.endsWith(QLatin1Char(' ')))
+            tinta.chop(1);
+        return p.TextWidth(tinta);
+    };
+    // What the texts after each one need, read from the right.
+    std::vector<double> siguen(textos.size() + 1, 0);
+    for (size_t k = textos.size(); k-- > 1;)
+        siguen[k - 1] = siguen[k] + blanco + ancho(textos[k].second);
+    double desde = izquierda;
+    for (size_t k = 0; k < textos.size(); ++k) {
+        double hasta = derecha - siguen[k];
+        if (k + 1 < textos.size())
+            hasta = qMin(hasta, qMax(textos[k + 1].first - blanco, desde + ancho(textos[k].second)));
+        hasta = qMax(hasta, desde + (derecha - desde) / double(textos.size() - k));
+        TextoEnCelda(p, qMax(textos[k].first, desde), desde, qMin(hasta, derecha), textos[k].second);
+        desde = p.CurrentX + blanco;
+    }
+}
+
 // Base, rate, tax and total, each line at its own rate; the rate printed is
-// the lines' common one, none when they differ.
+// the lines' common one, none when they differ. Headings and figures keep
+// to the totals box and to their order in it.
 void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
 {
+    const double izquierda = kIzquierdaTotalesFactura + kHolguraFactura;
+    const double derecha = kDerechaFactura - kHolguraFactura;
     p.CurrentY = 235;
     p.FontName = kTotalesFacturaImpresa;
     p.FontSize = 10;
@@ -290,25 +360,30 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     const bool iva = clase == QLatin1String("Iva");
     const bool igic = clase == QLatin1String("Igic");
     if (iva || igic) {
-        p.Imprime(65, QStringLiteral("Base imponible"), false);
-        p.Imprime(85, iva ? QStringLiteral("% de Iva") : QStringLiteral("% de Igic"), false);
-        p.Imprime(101, iva ? QStringLiteral(" Iva") : QStringLiteral("Igic"), false);
-        p.Imprime(113, QStringLiteral("Total factura"));
+        LineaEnCajaFactura(p,
+                           {{p.XColumna(65), QStringLiteral("Base imponible")},
+                            {p.XColumna(85), iva ? QStringLiteral("% de Iva") : QStringLiteral("% de Igic")},
+                            {p.XColumna(101), iva ? QStringLiteral(" Iva") : QStringLiteral("Igic")},
+                            {p.XColumna(113), QStringLiteral("Total factura")}},
+                           izquierda, derecha);
+        p.FinLinea();
     }
     p.CurrentY += 3;
     p.FontName = kValorFacturaImpresa;
     p.FontSize = 11;
     const double base = BaseLineasFactura(f);
     const double impuesto = ImpuestoLineasFactura(f);
-    const QString textoBase = TextoImporte(base);
-    p.Imprime(67 - int(textoBase.size()), textoBase, false);
+    // The figures end before their columns, the rate starts at its own.
+    const auto hasta = [&p](int columna, const QString& texto) {
+        return std::pair(p.XColumna(columna) - p.TextWidth(texto), texto);
+    };
+    std::vector<std::pair<double, QString>> cifras{hasta(67, TextoImporte(base))};
     float tipo = 0;
     if (TipoComunFactura(f, tipo))
-        p.Imprime(75, TextoNumero(tipo) + QLatin1Char(' '), false);
-    const QString textoImpuesto = TextoImporte(impuesto);
-    p.Imprime(89 - int(textoImpuesto.size()), textoImpuesto, false);
-    const QString textoTotal = TextoImporte(base + impuesto);
-    p.Imprime(105 - int(textoTotal.size()), textoTotal, false);
+        cifras.emplace_back(p.XColumna(75), TextoNumero(tipo) + QLatin1Char(' '));
+    cifras.push_back(hasta(89, TextoImporte(impuesto)));
+    cifras.push_back(hasta(105, TextoImporte(base + impuesto)));
+    LineaEnCajaFactura(p, cifras, izquierda, derecha);
 
     p.FontSize = 10;
     p.CurrentY += 6;
@@ -322,9 +397,9 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     ValorAltoFactura(p, 15, QStringLiteral("Notas:"), kTotalesFacturaImpresa, notas, 0.2, 22);
     p.FinLinea();
 
-    p.Linea(88, 248, 190, 248);
-    p.Linea(88, kFondoTablaFactura, 88, 248);
-    p.Linea(190, kFondoTablaFactura, 190, 248);
+    p.Linea(kIzquierdaTotalesFactura, kFondoTotalesFactura, kDerechaFactura, kFondoTotalesFactura);
+    p.Linea(kIzquierdaTotalesFactura, kFondoTablaFactura, kIzquierdaTotalesFactura, kFondoTotalesFactura);
+    p.Linea(kDerechaFactura, kFondoTablaFactura, kDerechaFactura, kFondoTotalesFactura);
 }
 
 void AnagramaFactura(const Modelo& m, Impresora& p)

@@ -216,6 +216,15 @@ double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, cons
     return fin;
 }
 
+void TextoEnCelda(Impresora& p, double x, double izquierda, double derecha, const QString& texto)
+{
+    QString tinta = texto;
+    while (tinta.endsWith(QLatin1Char(' ')))
+        tinta.chop(1);
+    p.CurrentX = qMax(izquierda, qMin(x, derecha - p.TextWidth(tinta)));
+    p.TextoHasta(texto, derecha);
+}
+
 int LineaCampos::Campo(int columna, const QString& etiqueta, const QString& valor, bool finLinea)
 {
     int donde = columna;

@@ -110,6 +110,13 @@ void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, co
 // would end, in the units of the scale; nothing is printed.
 double FinEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor);
 
+// `texto` in the room of a ruled cell, from `izquierda` to `derecha` (in the
+// units of the scale), at `x` where the layout puts it: moved left, no
+// further than the room's start, when it would run past its end, and
+// narrowed when even so it would. A long value then keeps to its cell and
+// to its row instead of running over the rule. The cursor is left after it.
+void TextoEnCelda(Impresora& p, double x, double izquierda, double derecha, const QString& texto);
+
 // The labelled fields of one printed line (ImprimeEtiquetaValor), each at
 // the column its predecessors give it. A field that would not end before
 // the paper's right edge goes on the next line, at the column of the line's

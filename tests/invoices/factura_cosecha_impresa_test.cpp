@@ -180,7 +180,10 @@ TEST_F(FacturaImpresa, CodigoPostalConSuCero)
 }
 
 // A quantity with a fraction keeps two decimals and ends where a whole one
-// does; prices with two decimals and no grouping, amounts with both.
+// does; prices with two decimals and no grouping, amounts with both. Each
+// stands where its column puts it while that lies in its cell; an amount
+// too long for its cell fills the cell instead of running past the table's
+// right-hand side.
 TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
 {
     Linea(QStringLiteral("Naranja"), 2.5f, 2.2f, 10);
@@ -192,7 +195,8 @@ TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
         const char* cantidad;
         const char* precio;
         const char* importe;
-    } casos[] = {{"2,50", "2,20", "5,50"}, {"1.234", "1234,50", "1.523.373,00"}, {"3", "0,45", "1,35"}};
+        bool enSusColumnas;
+    } casos[] = {{"2,50", "2,20", "5,50", true}, {"1.234", "1234,50", "1.523.373,00", false}, {"3", "0,45", "1,35", true}};
     for (const auto& c : casos) {
         const QString cantidad = QString::fromUtf8(c.cantidad).replace(QLatin1Char('.'), punto);
         const QString importe = QString::fromUtf8(c.importe).replace(QLatin1Char('.'), punto);
@@ -200,12 +204,24 @@ TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
         const OperacionImpresa& q = Op(cantidad);
         EXPECT_EQ(q.fuente.Familia, FamiliaImpresa(QStringLiteral("courier new")));
         EXPECT_NEAR(Columna(q, 10) + cantidad.size(), 59, 1e-9) << c.cantidad;
-        EXPECT_NEAR(Columna(Op(importe), 10) + importe.size(), 89, 1e-9) << c.importe;
-        EXPECT_NEAR(Columna(Op(precio), 10), 69 + (10 - int(precio.size())) / 2, 1e-9) << c.precio;
+        if (c.enSusColumnas) {
+            EXPECT_NEAR(Columna(Op(importe), 10) + importe.size(), 89, 1e-9) << c.importe;
+            EXPECT_NEAR(Columna(Op(precio), 10), 69 + (10 - int(precio.size())) / 2, 1e-9) << c.precio;
+        } else {
+            // The amount's cell lies between the rules at 166 and 190:
+            // the amount starts there, squeezed to end before 190.
+            const OperacionImpresa& a = Op(importe);
+            EXPECT_GT(a.x, 166 * EscalaX()) << c.importe;
+            EXPECT_LT(a.fuente.Ancho, 100) << c.importe;
+            EXPECT_LT(a.x + kCol10Factura * double(importe.size()) * a.fuente.Ancho / 100, 190 * EscalaX())
+                << c.importe;
+        }
     }
-    // One courier line apart.
-    EXPECT_NEAR(Op(QStringLiteral("Limón")).y - Op(QStringLiteral("Naranja")).y, kLinea10Factura, 1e-9);
-    EXPECT_NEAR(Op(QStringLiteral("Naranja")).y / EscalaY(), 113.7, 1e-9);
+    // Each in a ruled row of its own, halfway between its two rules.
+    const double medio = (Op(QStringLiteral("Naranja")).y + kLinea10Factura / 2) / EscalaY();
+    EXPECT_NEAR(medio, (113.3 + 117) / 2, 1e-9);
+    EXPECT_NEAR((Op(QStringLiteral("Limón")).y - Op(QStringLiteral("Naranja")).y) / EscalaY(), 117 - 113.3, 1e-9);
+    EXPECT_NEAR((Op(QStringLiteral("Uva")).y + kLinea10Factura / 2) / EscalaY(), (120.7 + 124.7) / 2, 1e-9);
 }
 
 // The stored name always prints; the rest comes from the master, when the
@@ -246,7 +262,22 @@ TEST_F(FacturaImpresa, ImpuestoDeCadaLineaYTipoComun)
     ASSERT_TRUE(Imprime());
     for (const char* t : {"% de Igic", "Igic", " 10 ", "4,00", "44,00"})
         EXPECT_TRUE(Textos().contains(QString::fromUtf8(t))) << t << " en " << T(Textos());
-    EXPECT_NEAR(Columna(Op(QStringLiteral(" 10 ")), 11), 75, 1e-9);
+    // Base, rate, tax and total in their order inside the totals box, from
+    // 88 to 190, none running into the next, however wide the letters.
+    double desde = 88 * EscalaX();
+    for (const char* t : {"40,00", " 10 ", "4,00", "44,00"}) {
+        const OperacionImpresa* op = nullptr;
+        for (const OperacionImpresa& o : TextosDePagina(Doc().paginas[0]))
+            if (o.texto == QString::fromUtf8(t) && o.y > 232 * EscalaY())
+                op = &o;
+        ASSERT_TRUE(op) << t;
+        EXPECT_GE(op->x, desde) << t;
+        QString tinta = op->texto;
+        while (tinta.endsWith(QLatin1Char(' ')))
+            tinta.chop(1);
+        desde = op->x + 0.2 * 11 * double(tinta.size()) * op->fuente.Ancho / 100;
+    }
+    EXPECT_LE(desde, 190 * EscalaX());
 
     m.NombreImpuesto = QStringLiteral("Tasa");
     ASSERT_TRUE(Imprime());
@@ -266,12 +297,13 @@ TEST_F(FacturaImpresa, CuarentaLineasSiguenEnOtraPagina)
     int enPrimera = 0;
     for (int i = 1; i <= 40; ++i) {
         const OperacionImpresa& op = Op(QStringLiteral("Artículo %1").arg(i));
-        EXPECT_LE(op.y + kLinea10Factura, fondo + 1e-9) << i;
+        EXPECT_LE(op.y + kLinea10Factura / 2, fondo - 3.7 / 2 * EscalaY() + 1e-9) << i;
         enPrimera += Pagina(op.texto) == 1;
     }
-    EXPECT_EQ(enPrimera, 28);
-    EXPECT_EQ(Pagina(QStringLiteral("Artículo 29")), 2);
-    EXPECT_NEAR(Op(QStringLiteral("Artículo 29")).y / EscalaY(), 113.7, 1e-9);
+    // One article in each of the table's 32 ruled rows.
+    EXPECT_EQ(enPrimera, 32);
+    EXPECT_EQ(Pagina(QStringLiteral("Artículo 33")), 2);
+    EXPECT_NEAR((Op(QStringLiteral("Artículo 33")).y + kLinea10Factura / 2) / EscalaY(), (113.3 + 117) / 2, 1e-9);
     for (const char* t : {"FACTURA DE VENTA EMITIDA  Campaña: 2026", "ARTÍCULOS", "PRODUCTO", "2026/17"})
         EXPECT_TRUE(Busca(Doc(), QString::fromUtf8(t), 1)) << t << " en las dos páginas";
     for (const char* t : {"Base imponible", "Forma de pago:", "Notas:", "40,00"}) {

@@ -1635,6 +1635,86 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
     }
 }
 
+// The harvest invoice with the longest and largest values its fields take,
+// a case at a time, on every sheet, in Spanish: every text stays inside its
+// frame and its cell (the column headings and the article rows between the
+// table's rules, the amounts before its right-hand side, the buyer's tax
+// number and province inside the buyer's box, the seller's lines inside
+// theirs from its top rule down, the totals inside their box), clear of
+// the texts beside it.
+TEST_F(ImpresionesEnPapel, FacturaConValoresLargosDentroDeSusMarcos)
+{
+    const auto linea = [](Modelo& modelo, int k, const char* producto, const char* calidad, float cantidad,
+                          float precio) {
+        FacturaCosecha& f = modelo.FacturasCosecha[1];
+        f.NumLineasFacturaCosecha = qint16(qMax(int(f.NumLineasFacturaCosecha), k));
+        LineaFacturaCosecha& l = f.LineasFacturaCosecha[size_t(k)];
+        l.ProductoLineaFacturaCosecha = QString::fromUtf8(producto);
+        l.CalidadLineaFacturaCosecha = QString::fromUtf8(calidad);
+        l.CantidadLineaFacturaCosecha = cantidad;
+        l.UnidadLineaFacturaCosecha = QStringLiteral("Kilos");
+        l.PrecioLineaFacturaCosecha = precio;
+    };
+    const struct {
+        const char* caso;
+        std::function<void(Modelo&)> cambia;
+    } casos[] = {
+        {"todo largo, con Iva", [](Modelo& modelo) { modelo.NombreImpuesto = QStringLiteral("Iva"); }},
+        {"aceituna a 0,62 y totales de ocho cifras",
+         [&](Modelo& modelo) {
+             modelo.NombreImpuesto = QStringLiteral("IVA");
+             linea(modelo, 1, "Aceituna Hojiblanca", "Destrio", 3000, 0.62f);
+             linea(modelo, 2, "Aceituna Picual", "Extra", 99999, 999.99f);
+             linea(modelo, 3, "Aceite de oliva virgen extra de cosecha temprana", "Media", 0.5f, 12.5f);
+         }},
+        {"con Igic, comprador sin Cif ni población",
+         [](Modelo& modelo) {
+             modelo.NombreImpuesto = QStringLiteral("Igic");
+             modelo.Destinatarios[1].CifDestinatario.clear();
+             modelo.Destinatarios[1].PoblacionDestinatario.clear();
+         }},
+        {"cuarenta líneas",
+         [&](Modelo& modelo) {
+             for (int k = 1; k <= 40; ++k)
+                 linea(modelo, k, "Naranja Navelina de calibre grande", "Extra", 123456, 1234.56f);
+         }},
+    };
+    EnEspañol español;
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + c.caso);
+            const auto llena = [&](Modelo& modelo) {
+                LlenaFactura(modelo);
+                LlenaDestinatario(modelo);
+                modelo.TipoIvaVentas = 21;
+                c.cambia(modelo);
+            };
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, [](Modelo& modelo) { ImprimeFacturaCosecha(modelo, nullptr, 1); }));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+            EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+            // The seller's lines, from its first label to the buyer's
+            // heading, start below the top rule of their box.
+            const auto& ops = doc.paginas.at(0).operaciones;
+            double techo = 1e9;
+            for (const OperacionImpresa& op : ops)
+                if (op.tipo == OperacionImpresa::Tipo::Linea && op.y == op.y2)
+                    techo = qMin(techo, op.y);
+            const auto en = [&](const QString& texto) {
+                return std::find_if(ops.begin(), ops.end(), [&](const OperacionImpresa& op) {
+                    return op.tipo == OperacionImpresa::Tipo::Texto && op.texto == texto;
+                });
+            };
+            for (auto op = en(QStringLiteral("Explotación: ")); op < en(QStringLiteral("CLIENTE")); ++op) {
+                if (op->tipo == OperacionImpresa::Tipo::Texto) {
+                    EXPECT_GE(op->y, techo - 0.01) << op->texto.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // The order of an ordinary adviser on an upright A4 sheet, the sheet the
 // form was drawn for, held byte for byte: what a longer value changes
 // leaves an ordinary order where it stands.
