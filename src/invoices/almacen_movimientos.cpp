@@ -54,37 +54,56 @@ bool Vacio(const FacturaCosecha& f)
            && f.BaseFacturaCosecha == 0;
 }
 
-// Sums over a product's movements, in double so that long stores keep
-// their figures; `movido` is the quantity moved either way, the scale of
-// the rounding the single-precision quantities carry.
+// A product's stock and its value at weighted average cost, walking its
+// movements in the order they were added, in double so that long stores
+// keep their figures. An entry adds its quantity at its own price; an exit
+// takes out its quantity at the average cost of the stock it leaves, its
+// own price (a sale's) aside, so that what stays is valued at what it
+// cost. `movido` is the quantity moved either way, the scale of the
+// rounding the single-precision quantities carry.
 struct Suma {
     double existencias = 0;
     double valor = 0;
-    double precios = 0;
+    // The average cost of the stock last held: what an exit from an empty
+    // or overdrawn stock is taken out at.
+    double coste = 0;
     double movido = 0;
-    int filas = 0;
 
     void Anota(const Movimiento& v)
     {
-        const double signo = v.entrada ? 1 : -1;
-        existencias += signo * double(v.cantidad);
-        valor += signo * double(v.cantidad) * double(v.precio);
-        precios += double(v.precio);
-        movido += std::fabs(double(v.cantidad));
-        ++filas;
+        const double cantidad = double(v.cantidad);
+        movido += std::fabs(cantidad);
+        if (v.entrada) {
+            const bool habia = ConExistencias();
+            existencias += cantidad;
+            if (habia)
+                valor += cantidad * double(v.precio);
+            else   // nothing held before: what is held now came in at this price
+                valor = existencias * (existencias > 0 ? double(v.precio) : coste);
+        } else {
+            if (ConExistencias())
+                coste = valor / existencias;
+            existencias -= cantidad;
+            valor -= cantidad * coste;
+        }
+        if (ConExistencias())
+            coste = valor / existencias;
+        else if (Saldada())
+            valor = 0;
     }
     void Añade(const Suma& o)
     {
         existencias += o.existencias;
         valor += o.valor;
-        precios += o.precios;
         movido += o.movido;
-        filas += o.filas;
     }
-    float PrecioMedio() const { return filas > 0 ? float(precios / filas) : 0.f; }
+    // The price of the stock held, value over quantity; with none held, the
+    // average cost it last had (0 for a product that never had any).
+    float PrecioMedio() const { return ConExistencias() ? float(valor / existencias) : float(coste); }
     // Stock left once the rounding of the quantities is taken away: entries
     // and exits that balance out leave none.
     bool ConExistencias() const { return existencias > 1e-7 * movido; }
+    bool Saldada() const { return std::fabs(existencias) <= 1e-7 * movido; }
 };
 
 template <class F>
@@ -216,9 +235,10 @@ float ValorProducto(const Modelo& m, TipoAlmacen a, const QString& producto)
 
 float ValorAlmacen(const Modelo& m, TipoAlmacen a)
 {
-    Suma s;
-    Recorre(m, a, [&](const auto& r) { s.Anota(Neutro(r)); });
-    return float(s.valor);
+    double valor = 0;
+    for (const Suma& s : SumasPorNombre(m, a))
+        valor += s.valor;
+    return float(valor);
 }
 
 float PrecioMedio(const Modelo& m, TipoAlmacen a, const QString& producto)

@@ -1,7 +1,8 @@
 #pragma once
-// The holding's two stores: movements in and out, and the stock, value and
-// mean price worked out from them (never stored). Every window that adds or
-// checks movements goes through here, so the program has one stock rule.
+// The holding's two stores: movements in and out, and the stock, its value
+// at weighted average cost and that cost worked out from them (never
+// stored). Every window that adds or checks movements goes through here, so
+// the program has one stock rule.
 
 #include <QString>
 
@@ -44,12 +45,15 @@ int NumGrabacionesAlmacen();
 
 // Entries less exits of the product (exact name) over the whole store.
 float Existencias(const Modelo& m, TipoAlmacen a, const QString& producto);
-// Quantity × price of the entries less that of the exits, each exit at its
-// own price.
+// The value of the product's stock at weighted average cost: the movements
+// in the order they were added, each entry at its own price, each exit at
+// the average cost of the stock it leaves (a sale's price is not its cost).
 float ValorProducto(const Modelo& m, TipoAlmacen a, const QString& producto);
+// The sum of every product's value.
 float ValorAlmacen(const Modelo& m, TipoAlmacen a);
-// The plain mean of the prices of the product's movements, entries and exits
-// alike; 0 for a product without movements.
+// The average cost of the product's stock, value ÷ quantity: the price an
+// exit is offered at. With no stock held, the average cost it last had; 0
+// for a product without movements.
 float PrecioMedio(const Modelo& m, TipoAlmacen a, const QString& producto);
 
 // The withdrawal rule. An exit of `cantidad` fits when it leaves the product
@@ -75,9 +79,10 @@ struct LineaExistencias {
 };
 
 // The subcategories in their order whose stock is above 0, with the
-// subcategory's unit. Movements of other names are left out.
+// subcategory's unit, the stock, its value and their quotient as the price.
+// Movements of other names are left out.
 std::vector<LineaExistencias> ExistenciasPorProducto(const Modelo& m, TipoAlmacen a);
 // The categories in their order whose stock is above 0, summing their
-// subcategories' movements; the unit is that of the last subcategory that
-// had movements.
+// subcategories' stocks and values (the price is their quotient); the unit
+// is that of the last subcategory that had movements.
 std::vector<LineaExistencias> ExistenciasPorCategoria(const Modelo& m, TipoAlmacen a);

@@ -274,8 +274,9 @@ void FormGesInventario<T>::EligeCategoria(const QString& categoria)
     this->Modifica();
 }
 
-// An exit is offered the product's mean price, rounded to cents (0 for a
-// product without movements), and takes it unless the user changes it.
+// An exit is offered the average cost of the product's stock, rounded to
+// cents (0 for a product without movements), and takes it unless the user
+// changes it.
 template <class T>
 void FormGesInventario<T>::EligeProducto(const QString& producto)
 {

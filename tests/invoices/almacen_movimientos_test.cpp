@@ -35,9 +35,9 @@ TEST(AlmacenMovimientos, ExistenciasValorYPrecioMedioEnAmbosAlmacenes)
         Mueve(*e.m, a, "Urea", 4, 3, false);
         Mueve(*e.m, a, "Otro", 1, 100, true);
         EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("Urea")), 6);
-        EXPECT_FLOAT_EQ(ValorProducto(*e.m, a, QStringLiteral("Urea")), 8) << "the exit at its own price";
-        EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Urea")), 2.5f) << "the plain mean of the prices";
-        EXPECT_FLOAT_EQ(ValorAlmacen(*e.m, a), 108);
+        EXPECT_FLOAT_EQ(ValorProducto(*e.m, a, QStringLiteral("Urea")), 12) << "the exit at the stock's cost";
+        EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Urea")), 2) << "what the stock left cost";
+        EXPECT_FLOAT_EQ(ValorAlmacen(*e.m, a), 112);
         EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("urea")), 0) << "names compare as exact text";
         EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Nada")), 0) << "no movements, no division";
     }
@@ -47,6 +47,48 @@ TEST(AlmacenMovimientos, ExistenciasValorYPrecioMedioEnAmbosAlmacenes)
     EXPECT_FLOAT_EQ(Existencias(*e.m, TipoAlmacen::MateriasPrimas, QStringLiteral("Trigo")), 0);
     EXPECT_EQ(e.m->MovimientosCosecha[1].EntradaMovimientoCosecha, -1);
     EXPECT_EQ(e.m->MovimientosAlmacen.Num(), 0);
+}
+
+// The stock is valued at weighted average cost, its movements taken in the
+// order they were added: an exit leaves at what the stock it leaves cost,
+// whatever its own (sale) price, so that the stock left keeps its cost and
+// its price is its value over its quantity.
+TEST(AlmacenMovimientos, ValorACosteMedioPonderado)
+{
+    struct Paso {
+        float cantidad;
+        float precio;
+        bool entrada;
+    };
+    const struct {
+        const char* nombre;
+        std::vector<Paso> pasos;
+        float existencias, valor, precio;
+    } casos[] = {
+        {"a harvest sold above its cost", {{10000, 0.5f, true}, {3000, 0.62f, false}}, 7000, 3500, 0.5f},
+        {"two entries at two prices, the mean weighted by quantity",
+         {{10, 2, true}, {30, 4, true}, {8, 10, false}}, 32, 112, 3.5f},
+        {"an entry after an exit moves the mean", {{10, 2, true}, {5, 9, false}, {5, 4, true}}, 10, 30, 3},
+        {"sold out, then bought again at another price", {{10, 2, true}, {10, 5, false}, {4, 3, true}}, 4, 12, 3},
+        {"an exit booked before its entry", {{4, 7, false}, {10, 2, true}}, 6, 12, 2},
+        {"sold out: no value left, the last cost offered", {{3, 0.1f, true}, {3, 0.1f, true}, {6, 1, false}}, 0, 0,
+         0.1f},
+        {"single-precision cents", {{0.7f, 1.1f, true}, {0.2f, 1.1f, true}, {0.4f, 8, false}}, 0.5f, 0.55f, 1.1f},
+    };
+    for (const auto& c : casos) {
+        for (TipoAlmacen a : kTipos) {
+            Entorno e;
+            for (const Paso& p : c.pasos)
+                Mueve(*e.m, a, "Aceituna", p.cantidad, p.precio, p.entrada);
+            Mueve(*e.m, a, "Otra", 1, 1000, true);
+            EXPECT_NEAR(Existencias(*e.m, a, QStringLiteral("Aceituna")), c.existencias, 1e-3) << c.nombre;
+            EXPECT_NEAR(ValorProducto(*e.m, a, QStringLiteral("Aceituna")), c.valor, 1e-3) << c.nombre;
+            EXPECT_NEAR(PrecioMedio(*e.m, a, QStringLiteral("Aceituna")), c.precio, 1e-5) << c.nombre;
+            EXPECT_NEAR(ValorAlmacen(*e.m, a), c.valor + 1000, 1e-3) << c.nombre;
+            // The movements keep their own prices.
+            EXPECT_FLOAT_EQ(LeeMovimiento(*e.m, a, 2).precio, c.pasos[1].precio) << c.nombre;
+        }
+    }
 }
 
 TEST(AlmacenMovimientos, ReglaDeRetirada)
@@ -112,8 +154,8 @@ TEST(AlmacenMovimientos, ListasDeExistencias)
     EXPECT_EQ(productos[0].nombre, QStringLiteral("Urea"));
     EXPECT_EQ(productos[0].unidad, QStringLiteral("Kg."));
     EXPECT_FLOAT_EQ(productos[0].existencias, 6);
-    EXPECT_FLOAT_EQ(productos[0].precioMedio, 2.5f);
-    EXPECT_FLOAT_EQ(productos[0].valor, 8);
+    EXPECT_FLOAT_EQ(productos[0].precioMedio, 2);
+    EXPECT_FLOAT_EQ(productos[0].valor, 12);
     EXPECT_EQ(productos[1].numero, 2);
     EXPECT_EQ(productos[1].nombre, QStringLiteral("Nitrato"));
 
@@ -122,10 +164,10 @@ TEST(AlmacenMovimientos, ListasDeExistencias)
     EXPECT_EQ(categorias[0].nombre, QStringLiteral("Abonos"));
     EXPECT_EQ(categorias[0].unidad, QStringLiteral("Tn.")) << "the last subcategory with movements";
     EXPECT_FLOAT_EQ(categorias[0].existencias, 7) << "units added as they are";
-    EXPECT_FLOAT_EQ(categorias[0].precioMedio, 10.f / 3);
-    EXPECT_FLOAT_EQ(categorias[0].valor, 13);
+    EXPECT_FLOAT_EQ(categorias[0].precioMedio, 17.f / 7) << "the value over the stock";
+    EXPECT_FLOAT_EQ(categorias[0].valor, 17);
 
-    EXPECT_FLOAT_EQ(ValorAlmacen(m, a), 63) << "the renamed product still counts in the store's value";
+    EXPECT_FLOAT_EQ(ValorAlmacen(m, a), 67) << "the renamed product still counts in the store's value";
     EXPECT_TRUE(ExistenciasPorProducto(m, TipoAlmacen::Cosechas).empty());
 }
 

@@ -3,10 +3,12 @@
 // what it writes when left or when another holding opens, and the two
 // buttons that open it.
 
+#include "base/textos.h"
 #include "core/ficheros/almacen.h"
 #include "holding/form_ges_explotacion.h"
 #include "invoices/apoyo_facturas.h"
 #include "invoices/form_ges_almacen.h"
+#include "invoices/form_ges_desglose.h"
 #include "invoices/invoices.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
@@ -85,7 +87,8 @@ TEST_F(VentanaAlmacen, ListaDeMovimientosConSusColoresYElTotal)
     EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "3", "-12,00"}));
     EXPECT_EQ(g->ColorTextoDeCelda(1, 6), kVerde);
     EXPECT_EQ(g->ColorTextoDeCelda(2, 6), kRojo);
-    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 8,00 €"));
+    // The store's value at cost: the six left at the 2 they cost.
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 12,00 €"));
     EXPECT_EQ(Hijo<QLabel>(ventana.data(), "LabelExplotaciones")->text(),
               QStringLiteral("ENTRADAS Y SALIDAS DE MATERIAS PRIMAS"));
     EXPECT_EQ(m.Seccion, 31);
@@ -274,11 +277,11 @@ TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
 
     Pulsa(B("ResumenProductos"));
     EXPECT_EQ(ventana->Listado(), ListadoAlmacen::PorProducto);
-    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Urea", "Kg.", "6", "2.5", "8"}));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Urea", "Kg.", "6", "2", "12"}));
     EXPECT_EQ(Fila(Grid(), 2), (QStringList{"2", "", "Azufre", "Lt.", "2", "1", "2"}));
     EXPECT_EQ(Fila(Grid(), 3), QStringList(7, QString()));
     EXPECT_EQ(Grid()->ColorTextoDeCelda(1, 6), kVerde);
-    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 10,00 €"));
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 14,00 €"));
     EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
     EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
     // A click on a stock row is no movement's selection.
@@ -292,12 +295,42 @@ TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
     }
 
     Pulsa(B("ResumenCategorias"));
-    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Abonos", "Lt.", "8", "2", "10"}));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Abonos", "Lt.", "8", "1.75", "14"}));
     EXPECT_FALSE(B("EliminarAlmacenCosecha")->isEnabled());
 
     Pulsa(B("BotonListado"));
     EXPECT_EQ(ventana->Listado(), ListadoAlmacen::Movimientos);
     EXPECT_EQ(Fila(Grid(), 3), (QStringList{"3", "", "Azufre", "Kg.", "2", "1", "2,00"}));
+}
+
+// Olives harvested at 0,50 and a harvest invoice line of 3 000 kg at 0,62
+// booked out of the store: the stock by product shows the 7 000 kg left at
+// what they cost, its price the value over the quantity.
+TEST_F(VentanaAlmacen, LasExistenciasQuedanAlCosteTrasUnaVenta)
+{
+    AñadeCategorias(m, {"Frutos"});
+    AñadeSubcategoria(m, "Aceituna", "Frutos", "Kg.", 1);
+    m.TipoIvaVentas = 10;
+    Mueve(TipoAlmacen::Cosechas, "Aceituna", 10000, 0.5f, true);
+    m.FacturasCosecha.Crece();
+    EnModal<FormGesDesglose>([](FormGesDesglose& d) {
+        Pulsa(d, "CheckDescontar");
+        Elige(d, "ComboArticulo", QStringLiteral("Aceituna"));
+        Escribe(Caja(d, "TextCantidad"), QStringLiteral("3000"));
+        Escribe(Caja(d, "TextPrecio"), QStringLiteral("0,62"));
+        PulsaConAviso(d, "BotonAgregar", QStringLiteral("Producto descontado de almacén de cosechas"));
+        Pulsa(d, "BotonAceptar");
+    });
+    ASSERT_TRUE(AbreDesgloseCosecha(m, nullptr, 1));
+    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
+    EXPECT_FLOAT_EQ(m.MovimientosCosecha[2].PrecioMovimientoCosecha, 0.62f) << "the sale keeps its price";
+
+    m.PestañaAlmacen = 2;
+    Abre();
+    Pulsa(B("ResumenProductos"));
+    EXPECT_EQ(Fila(Grid(), 1),
+              (QStringList{"1", "", "Aceituna", "Kg.", "7000", TextoNumero(0.5f).trimmed(), "3500"}));
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 3.500,00 €"));
 }
 
 // An activation with nothing changed keeps what is shown; a changed store

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
 
 #include <algorithm>
 #include <limits>
@@ -200,6 +201,42 @@ TEST_F(Inventario, UnaSalidaSeOfreceAlPrecioMedioYLoGuarda)
     ASSERT_EQ(m.MovimientosAlmacen.Num(), 3);
     EXPECT_FLOAT_EQ(m.MovimientosAlmacen[3].PrecioMovimientoAlmacen, 2.17f);
     EXPECT_EQ(m.MovimientosAlmacen[3].EntradaMovimientoAlmacen, 0);
+}
+
+// An exit is offered what the stock it leaves cost: the entries' prices
+// weighted by their quantities, an earlier sale at its own price counting
+// for nothing, in either store.
+TEST_F(Inventario, UnaSalidaSeOfreceAlCosteMedioDeLasExistencias)
+{
+    const struct {
+        int pestaña;
+        TipoAlmacen almacen;
+        const char* producto;
+    } casos[] = {{1, TipoAlmacen::MateriasPrimas, "Urea"}, {2, TipoAlmacen::Cosechas, "Naranja"}};
+    for (const auto& c : casos) {
+        Mueve(c.almacen, c.producto, 10, 2, true);
+        Mueve(c.almacen, c.producto, 30, 4, true);
+        Mueve(c.almacen, c.producto, 8, 10, false);
+    }
+    Abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.producto);
+        Hijo<QTabBar>(ventana.data(), "TabStrip")->tabBarClicked(c.pestaña - 1);
+        QString ofrecido;
+        Con<QDialog>("SalidaAlmacenCosecha", [&](QDialog& d) {
+            Elige(d, "ComboSubcategoria", QString::fromUtf8(c.producto));
+            ofrecido = Caja(d, "TextPrecioProducto")->text();
+            Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("2"));
+            Pulsa(d, "BotonAceptar");
+        });
+        EXPECT_EQ(ofrecido, QStringLiteral("3.5"));
+        ASSERT_EQ(NumMovimientos(m, c.almacen), 4);
+        const Movimiento salida = LeeMovimiento(m, c.almacen, 4);
+        EXPECT_FLOAT_EQ(salida.precio, 3.5f);
+        EXPECT_FALSE(salida.entrada);
+        // The stock left keeps its cost.
+        EXPECT_FLOAT_EQ(ValorProducto(m, c.almacen, QString::fromUtf8(c.producto)), 30 * 3.5f);
+    }
 }
 
 TEST_F(Inventario, BajarUnaEntradaPorDebajoDeLasSalidasSeRechaza)
