@@ -345,6 +345,7 @@ void FormGesDesglose::EligeCategoria(const QString& categoria)
 
 void FormGesDesglose::EligeArticulo(const QString& articulo)
 {
+    articulo_ = articulo;
     descripcion_->setText(articulo);
     for (const Subcategoria& s : m_.Subcategorias) {
         if (s.NombreSubcategoria == articulo) {
@@ -464,8 +465,11 @@ LineaFacturaCosecha FormGesDesglose::LineaDeCajas() const
     return l;
 }
 
+// The boxes of a new line: no article picked for it yet.
 void FormGesDesglose::LimpiaCajas()
 {
+    articulo_.clear();
+    comboArticulo_->EstableceTexto(kArticuloDesgloseCosecha);
     descripcion_->clear();
     calidad_->EstableceTexto(kCalidadDesgloseCosecha);
     cantidad_->EstableceTexto(QString());
@@ -482,10 +486,18 @@ bool FormGesDesglose::CajasCompletas()
     return false;
 }
 
-// The stock checked is that of the description the exit is booked under.
+// The product a line's exit is checked and booked under: the article
+// picked, so that a description that names it more fully ("Aceituna
+// Hojiblanca" for Aceituna) still draws on its stock; with none picked, the
+// description itself.
+QString FormGesDesglose::ProductoDeSalida() const
+{
+    return articulo_.isEmpty() ? descripcion_->text() : articulo_;
+}
+
 bool FormGesDesglose::HayExistencias(float cantidad)
 {
-    if (CabeSalida(m_, TipoAlmacen::Cosechas, descripcion_->text(), cantidad))
+    if (CabeSalida(m_, TipoAlmacen::Cosechas, ProductoDeSalida(), cantidad))
         return true;
     Dialogo::Aviso(this, TextoRetiradaExcesivaFactura());
     cantidad_->setFocus();
@@ -510,7 +522,7 @@ void FormGesDesglose::Agrega()
             return;
         Movimiento salida;
         salida.fecha = f.FechaFacturaCosecha;
-        salida.producto = l.ProductoLineaFacturaCosecha;
+        salida.producto = ProductoDeSalida();
         salida.cantidad = l.CantidadLineaFacturaCosecha;
         salida.precio = l.PrecioLineaFacturaCosecha;
         salida.unidad = l.UnidadLineaFacturaCosecha;

@@ -2,7 +2,8 @@
 // "Desglose de artículos": the article lines of one harvest sales invoice,
 // modal over the invoice window. A line goes into the invoice as soon as it
 // is added, modified or deleted; a line added with "Descontar artículo de
-// almacén" also books its quantity out of the harvested-product store.
+// almacén" also books its quantity out of the harvested-product store,
+// under the article picked (the description typed when none was).
 // Accept stores the invoice's base (the sum of its lines) and writes
 // "Almacen " when the lines changed; Cancel leaves the lines as they are in
 // memory and writes nothing, and once a line was booked out of the store
@@ -59,6 +60,7 @@ private:
     LineaFacturaCosecha LineaDeCajas() const;
     void LimpiaCajas();
     bool CajasCompletas();
+    QString ProductoDeSalida() const;
     bool HayExistencias(float cantidad);
     void Agrega();
     void Modifica();
@@ -79,6 +81,10 @@ private:
     int resaltada_ = 1;
     bool cambiadas_ = false;
     bool grabado_ = false;
+    // The article (subcategory) picked for the line being entered: the
+    // product its exit is checked and booked under, whatever the
+    // description then says of it. Empty until one is picked.
+    QString articulo_;
     // The invoice, the number of movements of the harvested-product store
     // and the invoice's modified flag as the window found them, given back
     // by a Cancel after a write that failed.

@@ -1,6 +1,6 @@
 // The article lines of a harvest sales invoice: lines added, modified and
 // deleted, the exits booked out of the harvested-product store under the
-// name checked, the limits (a short stock, the 52nd line), the sales rate
+// article picked, the limits (a short stock, the 52nd line), the sales rate
 // asked for once, and what Accept and Cancel leave in memory and on disk.
 
 #include "core/ficheros/almacen.h"
@@ -113,15 +113,17 @@ protected:
     std::unique_ptr<FormGesDesglose> ventana;
 };
 
-// The stock checked is that of the description the exit goes under: the
-// article picked has plenty, the changed description not enough.
-TEST_F(DesgloseCosecha, LaSalidaSeCompruebaYSeApuntaBajoLaDescripcion)
+// The stock checked is that of the article picked, and the exit goes under
+// it, whatever the description then says: "Naranja Extra" describes the
+// article Naranja, of which there are 100, while a product of that very
+// name holds only 5. The line keeps its description.
+TEST_F(DesgloseCosecha, LaSalidaSeCompruebaYSeApuntaBajoElArticuloElegido)
 {
     Abre();
     Pulsa(Descontar());
     Elige(*ventana, "ComboArticulo", QStringLiteral("Naranja"));
     EXPECT_EQ(C("TextNombreProductosCosecha")->text(), QStringLiteral("Naranja"));
-    Escribe3(QStringLiteral("Naranja Extra"), QStringLiteral("10"), QStringLiteral("2"));
+    Escribe3(QStringLiteral("Naranja Extra"), QStringLiteral("101"), QStringLiteral("2"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kCorta);
@@ -131,7 +133,7 @@ TEST_F(DesgloseCosecha, LaSalidaSeCompruebaYSeApuntaBajoLaDescripcion)
     EXPECT_EQ(m.MovimientosCosecha.Num(), 2);
     EXPECT_TRUE(B("CancelarProductosCosecha")->isEnabled());
 
-    ::Escribe(C("TextCantidad"), QStringLiteral("4"));
+    ::Escribe(C("TextCantidad"), QStringLiteral("10"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kDescontado);
@@ -140,14 +142,14 @@ TEST_F(DesgloseCosecha, LaSalidaSeCompruebaYSeApuntaBajoLaDescripcion)
     ASSERT_EQ(F().NumLineasFacturaCosecha, 1);
     const LineaFacturaCosecha& l = F().LineasFacturaCosecha[1];
     EXPECT_EQ(l.ProductoLineaFacturaCosecha, QStringLiteral("Naranja Extra"));
-    EXPECT_EQ(l.CantidadLineaFacturaCosecha, 4.0f);
+    EXPECT_EQ(l.CantidadLineaFacturaCosecha, 10.0f);
     EXPECT_EQ(l.UnidadLineaFacturaCosecha, QStringLiteral("Kg."));
     EXPECT_EQ(l.IvaLineaFacturaCosecha, 10.0f);
     EXPECT_EQ(l.DescontadoLineaFacturaCosecha, -1);
     ASSERT_EQ(m.MovimientosCosecha.Num(), 3);
     const MovimientoCosecha& s = m.MovimientosCosecha[3];
-    EXPECT_EQ(s.ProductoMovimientoCosecha, QStringLiteral("Naranja Extra"));
-    EXPECT_EQ(s.CantidadMovimientoCosecha, 4.0f);
+    EXPECT_EQ(s.ProductoMovimientoCosecha, QStringLiteral("Naranja"));
+    EXPECT_EQ(s.CantidadMovimientoCosecha, 10.0f);
     EXPECT_EQ(s.PrecioMovimientoCosecha, 2.0f);
     EXPECT_EQ(s.EntradaMovimientoCosecha, 0);
     EXPECT_EQ(s.FechaMovimientoCosecha, 46100.0);
@@ -156,19 +158,43 @@ TEST_F(DesgloseCosecha, LaSalidaSeCompruebaYSeApuntaBajoLaDescripcion)
     // Only Accept leaves the window now, and it writes the exit.
     EXPECT_FALSE(B("CancelarProductosCosecha")->isEnabled());
     EXPECT_TRUE(Descontar()->isChecked());
-    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"Naranja Extra", "Media", "4", "Kg.", "2", "10"}));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"Naranja Extra", "Media", "10", "Kg.", "2", "10"}));
     EXPECT_TRUE(C("TextNombreProductosCosecha")->text().isEmpty());
+    EXPECT_EQ(Hijo<QComboBox>(ventana.get(), "ComboArticulo")->currentText(),
+              QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"))
+        << "the next line has no article picked yet";
 
     Pulsa(B("BotonAceptar"));
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_TRUE(ventana->AlmacenGrabado());
-    EXPECT_EQ(F().BaseFacturaCosecha, 8.0f);
+    EXPECT_EQ(F().BaseFacturaCosecha, 20.0f);
     const auto otro = Releido();
     ASSERT_EQ(otro->MovimientosCosecha.Num(), 3);
-    EXPECT_EQ(otro->MovimientosCosecha[3].ProductoMovimientoCosecha, QStringLiteral("Naranja Extra"));
+    EXPECT_EQ(otro->MovimientosCosecha[3].ProductoMovimientoCosecha, QStringLiteral("Naranja"));
     ASSERT_EQ(otro->FacturasCosecha.Num(), 1);
     EXPECT_EQ(otro->FacturasCosecha[1].NumLineasFacturaCosecha, 1);
-    EXPECT_EQ(otro->FacturasCosecha[1].BaseFacturaCosecha, 8.0f);
+    EXPECT_EQ(otro->FacturasCosecha[1].BaseFacturaCosecha, 20.0f);
+}
+
+// With no article picked for the line, its exit is checked and booked under
+// its description; an article picked for an earlier line does not stay
+// picked for the next.
+TEST_F(DesgloseCosecha, SinArticuloElegidoLaSalidaVaBajoLaDescripcion)
+{
+    Abre();
+    Pulsa(Descontar());
+    Elige(*ventana, "ComboArticulo", QStringLiteral("Naranja"));
+    Escribe3(QStringLiteral("Naranja"), QStringLiteral("1"), QStringLiteral("2"));
+    PulsaConAviso(*ventana, "BotonAgregar", kDescontado);
+    Escribe3(QStringLiteral("Naranja Extra"), QStringLiteral("6"), QStringLiteral("2"));
+    PulsaConAviso(*ventana, "BotonAgregar", kCorta);
+    EXPECT_EQ(F().NumLineasFacturaCosecha, 1);
+    ::Escribe(C("TextCantidad"), QStringLiteral("5"));
+    PulsaConAviso(*ventana, "BotonAgregar", kDescontado);
+    ASSERT_EQ(m.MovimientosCosecha.Num(), 4);
+    EXPECT_EQ(m.MovimientosCosecha[3].ProductoMovimientoCosecha, QStringLiteral("Naranja"));
+    EXPECT_EQ(m.MovimientosCosecha[4].ProductoMovimientoCosecha, QStringLiteral("Naranja Extra"));
+    EXPECT_EQ(m.MovimientosCosecha[4].CantidadMovimientoCosecha, 5.0f);
 }
 
 // Ticking the box checks the typed quantity at once; it stays ticked.
