@@ -516,7 +516,8 @@ void FormGesGastoIngreso::EligeTipo(Tipo t, bool marca)
                                      && !productoAgregado_);
     if (plano) {
         textIva_->EstableceTexto(TextoCaja(m_.TipoIvaCompras));
-        lugar_->ComboFinca()->EstableceTexto(kSeleccionFinca);
+        // The prompt of the kind of place the list holds.
+        lugar_->ComboFinca()->EstableceTexto(lugar_->Aviso());
         destinatario_->Grupo()->EstableceTexto(kFiltraGrupo);
         destinatario_->Persona()->EstableceTexto(kSeleccionDestinatario);
         concepto_->ComboCategoria()->EstableceTexto(kSeleccionCategoria);

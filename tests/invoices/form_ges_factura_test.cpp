@@ -627,6 +627,37 @@ TEST_F(ApunteIngresoFactura, ElApunteEsUnIngresoConLaFechaElTipoDeVentasLasNotas
     e->reject();
 }
 
+// The income entry opens by sectors: its place list holds the sectors and
+// asks for one; by farms it asks for a farm; choosing "Gasto" or "Ingreso"
+// again asks for the kind of place the list holds.
+TEST_F(ApunteIngresoFactura, ElLugarDelIngresoPideLaClaseDeLugarQueLista)
+{
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "BotonApunteIngreso");
+    FormGesGastoIngreso* e = Editor();
+    ASSERT_TRUE(e);
+    auto* lugar = Hijo<QComboBox>(e, "ComboFincaGI");
+    ASSERT_TRUE(Hijo<QRadioButton>(e, "OptionParcela")->isChecked());
+    QStringList sectores;
+    for (const Parcela& p : m.Parcelas)
+        sectores << p.NombreParcela;
+    EXPECT_EQ(Entradas(lugar), sectores);
+    EXPECT_EQ(lugar->currentText(), QStringLiteral("SELECCIÓN DE SECTOR"));
+    const struct {
+        const char* clase;
+        const char* tipo;
+        const char* aviso;
+    } casos[] = {{"OptionFinca", "OptionGasto", "SELECCIÓN DE FINCA"},
+                 {"OptionParcela", "OptionIngreso", "SELECCIÓN DE SECTOR"},
+                 {"OptionParcela", "OptionGasto", "SELECCIÓN DE SECTOR"}};
+    for (const auto& c : casos) {
+        Pulsa(Hijo<QRadioButton>(e, c.clase));
+        Pulsa(Hijo<QRadioButton>(e, c.tipo));
+        EXPECT_EQ(lugar->currentText(), QString::fromUtf8(c.aviso)) << c.clase << " " << c.tipo;
+    }
+    e->reject();
+}
+
 // Cancel, and Accept with no quantity, take the entry out of the book and
 // leave the invoice as it was; then the invoice window closes as ever.
 TEST_F(ApunteIngresoFactura, SinCantidadOCanceladoElApunteSeQuitaYLaFacturaQuedaSinMarcar)
