@@ -22,9 +22,26 @@ std::function<bool(const QString&)>& AccionAbreDocumento()
 
 namespace {
 
+// Whether the desktop entry `nombre` ("libreoffice-calc.desktop") is
+// installed: a default left behind by a program since removed names one
+// that is not. A vendor's prefix may stand for a folder ("kde4-x.desktop"
+// is kde4/x.desktop).
+bool EntradaInstalada(const QString& nombre)
+{
+    if (!QStandardPaths::locate(QStandardPaths::ApplicationsLocation, nombre).isEmpty())
+        return true;
+    const qsizetype guion = nombre.indexOf(QLatin1Char('-'));
+    if (guion <= 0)
+        return false;
+    QString enCarpeta = nombre;
+    enCarpeta[guion] = QLatin1Char('/');
+    return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, enCarpeta).isEmpty();
+}
+
 // The desktop hands a document to xdg-open whether or not any application
-// takes its type; xdg-mime tells beforehand. Without xdg-mime the desktop's
-// own answer stands.
+// takes its type, and xdg-open fails after the program has gone on; xdg-mime
+// tells beforehand which application is the default, and that application
+// must be installed. Without xdg-mime the desktop's own answer stands.
 bool HayAplicacionPara(const QString& ruta)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -38,7 +55,12 @@ bool HayAplicacionPara(const QString& ruta)
         consulta.waitForFinished();
         return true;
     }
-    return !consulta.readAllStandardOutput().trimmed().isEmpty();
+    const QStringList entradas =
+        QString::fromUtf8(consulta.readAllStandardOutput()).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& entrada : entradas)
+        if (EntradaInstalada(entrada.trimmed()))
+            return true;
+    return false;
 }
 
 std::function<bool(const QString&)>& RespuestaHayPrograma()

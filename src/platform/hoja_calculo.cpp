@@ -220,6 +220,7 @@ QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QStrin
                                   + QStringLiteral(": ") + error);
         return QString();
     }
-    AbreDocumentoEscrito(padre, ruta);
+    // Unless a program really took it, the user is told where it is.
+    AbreDocumentoEscrito(padre, ruta, true);
     return ruta;
 }

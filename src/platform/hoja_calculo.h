@@ -51,9 +51,9 @@ QString GrabaHojaCalculo(const HojaCalculo& hoja, const QString& carpeta, const 
 // GrabaHojaCalculo on a thread of its own (TrabajoConProgreso: past a second
 // a progress dialog that can cancel it, and a cancelled export leaves no
 // file and says nothing), a failure told over `padre`; the workbook written is then
-// opened (AbreDocumentoEscrito): with no spreadsheet program on the desktop
-// the user is told where it was saved, and a program that does not start is
-// not reported. Its path, or "".
+// opened (AbreDocumentoEscrito): unless a spreadsheet program took it (none
+// on the desktop, or one that did not start) the user is told where it was
+// saved. Its path, or "".
 QString ExportaHojaCalculo(QWidget* padre, const HojaCalculo& hoja, const QString& carpeta, const QString& nombre);
 
 // For tests: the creation time the workbooks carry, in seconds since 1970

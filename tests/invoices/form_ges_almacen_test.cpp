@@ -599,6 +599,23 @@ TEST_F(VentanaAlmacen, LaExportacionCuentaMovimientosAunqueSeVeanExistencias)
     EXPECT_NE(h.alineaciones.value(QStringLiteral("A5")), QStringLiteral("center"));
 }
 
+// With no spreadsheet program that starts, "Exportar" ends saying where
+// the workbook went.
+TEST_F(VentanaAlmacen, ExportarSinProgramaQueLaAbraDiceDondeQuedo)
+{
+    DosMovimientos();
+    Abre();
+    QStringList abiertos;
+    {
+        GuionTest guion;
+        guion.EsperaQueEmpiece(Tipo::Aviso, QStringLiteral("Documento guardado en ")
+                                                + e.Ruta(QStringLiteral("Exportaciones/Almacén de materias primas 20")));
+        abiertos = DocumentosAbiertos([&] { Pulsa(B("Exportar")); }, false);
+    }
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_EQ(LeeHojaLeida(abiertos[0]).textos.value(QStringLiteral("C2")), QStringLiteral("Urea"));
+}
+
 // ------------------------------------------------------------------ leaving
 
 TEST_F(VentanaAlmacen, OtraExplotacionEscribeLoPendienteEnLaSuya)

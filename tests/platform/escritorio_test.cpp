@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace prueba_escritorio_test {
@@ -123,6 +125,71 @@ TEST(Escritorio, DocumentoEscritoSinProgramaDiceDondeSeGuardo)
         SustituyeAbreDocumento(nullptr);
         EXPECT_EQ(abierto, c.abierto) << c.hayPrograma << c.arranca << c.avisaSiNoAbre;
         EXPECT_EQ(entregados, c.entregado ? 1 : 0) << c.hayPrograma << c.arranca << c.avisaSiNoAbre;
+    }
+}
+
+// Sets an environment variable while it lives.
+class VariableDePrueba {
+public:
+    VariableDePrueba(const char* nombre, const QByteArray& valor)
+        : nombre_(nombre), habia_(qEnvironmentVariableIsSet(nombre)), antes_(qgetenv(nombre))
+    {
+        qputenv(nombre, valor);
+    }
+    ~VariableDePrueba()
+    {
+        if (habia_)
+            qputenv(nombre_, antes_);
+        else
+            qunsetenv(nombre_);
+    }
+    VariableDePrueba(const VariableDePrueba&) = delete;
+    VariableDePrueba& operator=(const VariableDePrueba&) = delete;
+
+private:
+    const char* nombre_;
+    bool habia_;
+    QByteArray antes_;
+};
+
+// The desktop's default application for a type counts only when it is
+// installed: a default left behind by a program since removed would have
+// xdg-open fail after the export said nothing.
+TEST(Escritorio, UnProgramaPorDefectoHaDeEstarInstalado)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir().mkpath(d.filePath(QStringLiteral("bin"))));
+    // An xdg-mime that names the default the test gives it.
+    const QString xdgMime = d.filePath(QStringLiteral("bin/xdg-mime"));
+    EscribeBytes(xdgMime, "#!/bin/sh\nprintf '%s\\n' \"$DEFECTO_PRUEBA\"\n");
+    ASSERT_TRUE(QFile::setPermissions(xdgMime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const VariableDePrueba ruta("PATH", QFile::encodeName(d.filePath(QStringLiteral("bin"))) + ':' + qgetenv("PATH"));
+    const VariableDePrueba casa("XDG_DATA_HOME", QFile::encodeName(d.filePath(QStringLiteral("casa"))));
+    const VariableDePrueba sistema("XDG_DATA_DIRS", QFile::encodeName(d.filePath(QStringLiteral("sistema"))));
+    const QString hoja = d.filePath(QStringLiteral("Almacén.xlsx"));
+    EscribeBytes(hoja, "PK");
+    const struct {
+        const char* defecto;
+        const char* instalada;   // under the data folders, "" none
+        bool hay;
+    } casos[] = {
+        {"libreoffice-calc.desktop", "sistema/applications/libreoffice-calc.desktop", true},
+        {"libreoffice-calc.desktop", "", false},
+        {"libreoffice-calc.desktop", "sistema/applications/gnumeric.desktop", false},
+        {"gnumeric.desktop", "casa/applications/gnumeric.desktop", true},
+        {"kde4-kspread.desktop", "sistema/applications/kde4/kspread.desktop", true},
+        {"", "sistema/applications/libreoffice-calc.desktop", false},
+    };
+    for (const auto& c : casos) {
+        QDir(d.filePath(QStringLiteral("casa"))).removeRecursively();
+        QDir(d.filePath(QStringLiteral("sistema"))).removeRecursively();
+        if (*c.instalada) {
+            const QString entrada = d.filePath(QString::fromUtf8(c.instalada));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(entrada).path()));
+            EscribeBytes(entrada, "[Desktop Entry]\nType=Application\nExec=true %f\n");
+        }
+        const VariableDePrueba defecto("DEFECTO_PRUEBA", c.defecto);
+        EXPECT_EQ(HayProgramaPara(hoja), c.hay) << c.defecto << " " << c.instalada;
     }
 }
 

@@ -114,17 +114,34 @@ TEST(HojaCalculo, DiscoLlenoSeDiceEnEspañolSinDejarFichero)
     EXPECT_EQ(FicherosBajo(carpeta.path()), QStringList());
 }
 
-// A workbook written is handed to the desktop; a spreadsheet program that
-// does not start is not reported.
-TEST(HojaCalculo, SeAbreYUnProgramaQueNoArrancaNoSeAvisa)
+// A workbook written is handed to the desktop; unless a spreadsheet
+// program took it (there is none, or the one there did not start) the
+// export ends saying where the workbook was saved.
+TEST(HojaCalculo, SeAbreYSiNingunProgramaLaTomaSeDiceDondeQuedo)
 {
-    QTemporaryDir carpeta;
-    GuionTest sinAvisos;
-    QString ruta;
-    const QStringList abiertos = DocumentosAbiertos(
-        [&] { ruta = ExportaHojaCalculo(nullptr, Ejemplo(), carpeta.path(), QStringLiteral("Fitosanitarios")); },
-        false);
-    EXPECT_EQ(abiertos, QStringList{ruta});
+    const struct {
+        bool hayPrograma, arranca, aviso;
+    } casos[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.hayPrograma) + std::to_string(c.arranca));
+        QTemporaryDir carpeta;
+        const QString destino = carpeta.path() + QStringLiteral("/Exportaciones");
+        SustituyeHayPrograma([&](const QString&) { return c.hayPrograma; });
+        QString ruta;
+        QStringList abiertos;
+        {
+            GuionTest guion;
+            if (c.aviso)
+                guion.EsperaQueEmpiece(Dialogo::Tipo::Aviso, QStringLiteral("Documento guardado en ") + destino +
+                                                                 QStringLiteral("/Fitosanitarios 20"));
+            abiertos = DocumentosAbiertos(
+                [&] { ruta = ExportaHojaCalculo(nullptr, Ejemplo(), destino, QStringLiteral("Fitosanitarios")); },
+                c.arranca);
+        }
+        SustituyeHayPrograma(nullptr);
+        EXPECT_TRUE(QFile::exists(ruta));
+        EXPECT_EQ(abiertos, c.hayPrograma ? QStringList{ruta} : QStringList());
+    }
 }
 
 // Every file under `carpeta`, hidden ones and those in subfolders included.
