@@ -173,9 +173,9 @@ void TituloMovimientos(Impresora& p, const QString& cuenta)
     p.FontSize = 12;
     p.FinLinea();
     p.LineaVacia();
-    if (cuenta.isEmpty())
-        p.Imprime(40, QStringLiteral("LISTADO DE GASTOS E INGRESOS"));
-    else
+    // The title always; the account chosen on the line below it.
+    p.Imprime(40, QStringLiteral("LISTADO DE GASTOS E INGRESOS"));
+    if (!cuenta.isEmpty())
         p.Imprime(20, QStringLiteral("LISTADO DE GASTOS E INGRESOS DE LA CUENTA: ") + cuenta);
     p.LineaVacia();
     p.FontUnderline = false;

@@ -136,6 +136,45 @@ TEST(ImpresionMovimientos, LaPrimeraParte)
     EXPECT_EQ(r.Numeros(), (QStringList{"4"}));
 }
 
+// The title at column 40 in 12 points, underlined; with an account chosen,
+// the account's line at column 20 right under it.
+TEST(ImpresionMovimientos, ElTituloYLaCuentaElegida)
+{
+    Impreso r({Gasto(100), Ingreso(121)});
+    auto& w = r.Abre();
+    const QString titulo = QStringLiteral("LISTADO DE GASTOS E INGRESOS");
+    const struct {
+        const char* cuenta;
+        QStringList titulos;
+    } casos[] = {
+        {"Todas las cuentas", {titulo}},
+        {"Banco", {titulo, titulo + QStringLiteral(" DE LA CUENTA: Banco")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        Elige(w, "ComboCuentas", QString::fromUtf8(c.cuenta));
+        r.Imprime(false);
+        QList<OperacionImpresa> encabezado;
+        for (const OperacionImpresa& o : TextosDePagina(r.Documento().paginas.front()))
+            if (o.texto.startsWith(titulo))
+                encabezado << o;
+        QStringList textos;
+        for (const OperacionImpresa& o : encabezado)
+            textos << o.texto;
+        ASSERT_EQ(textos, c.titulos);
+        for (const OperacionImpresa& o : encabezado) {
+            EXPECT_EQ(o.fuente.Puntos, 12);
+            EXPECT_TRUE(o.fuente.Subrayada);
+        }
+        // 12 points: columns of 2.4 mm, lines of 4.8 mm.
+        EXPECT_NEAR(encabezado[0].x / 2.4 + 1, 40, 1e-9);
+        if (encabezado.size() > 1) {
+            EXPECT_NEAR(encabezado[1].x / 2.4 + 1, 20, 1e-9);
+            EXPECT_NEAR(encabezado[1].y - encabezado[0].y, 4.8, 1e-9);
+        }
+    }
+}
+
 // Declining the second part leaves only the subcategory legend; accepting
 // it prints the second part and the four legends; a long name used twice
 // gives one legend line.
