@@ -218,16 +218,33 @@ TEST(FormGesFiltro, LaDimensionEsExacta)
     general.CultivoApunte = QStringLiteral("Explotación");
     Apunte otroDestinatario = Ingreso(6);
     otroDestinatario.DestinatarioApunte = QStringLiteral("agro sl");
+    // Places whose names begin with another place's name, booked with
+    // nothing else the other picks look for.
+    const auto enLugar = [](const char* lugar, float total) {
+        Apunte a = Gasto(total);
+        a.FincaApunte = QString::fromUtf8(lugar);
+        a.CultivoApunte = QStringLiteral("Almendro");
+        a.CategoriaApunte.clear();
+        a.DestinatarioApunte.clear();
+        return a;
+    };
     const Caso casos[] = {
         {"ComboFincaGI", "Finca Norte", "OptionTodos", {" 2", " 6"}},
         {"ComboParcelas", "S1", "OptionTodos", {" 1"}},
+        {"ComboFincaGI", "Finca Norte 2", "OptionTodos", {" 7"}},
+        {"ComboParcelas", "S10", "OptionTodos", {" 8"}},
         {"ComboCategoriaGI", "Abonos", "OptionTodos", {" 1", " 5", " 6"}},
         {"ComboCultivoGI", "Olivo", "OptionTodos", {" 1", " 2", " 6"}},
         {"ComboDestinatarioGI", "Agro SL", "OptionGenerales", {" 5"}},
         {"ComboSubcategoriaGI", "Venta", "OptionTodos", {" 6"}},
         {"ComboSubcategoriaGI", "Nitrato", "OptionGenerales", {" 5"}},
     };
-    Filtro f({sector, renombrada, sinCantidad, negativa, general, otroDestinatario});
+    Filtro f({sector, renombrada, sinCantidad, negativa, general, otroDestinatario, enLugar("Finca Norte 2", 7),
+              enLugar("S10", 8)});
+    f.m.Fincas.Crece();
+    f.m.Fincas.Ultima().NombreFinca = QStringLiteral("Finca Norte 2");
+    f.m.Parcelas.Crece();
+    f.m.Parcelas.Ultima().NombreParcela = QStringLiteral("S10");
     auto& w = f.Abre();
     for (const Caso& c : casos) {
         Pulsa(w, c.opcion);
