@@ -196,7 +196,9 @@ TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
         const char* precio;
         const char* importe;
         bool enSusColumnas;
-    } casos[] = {{"2,50", "2,20", "5,50", true}, {"1.234", "1234,50", "1.523.373,00", false}, {"3", "0,45", "1,35", true}};
+    } casos[] = {{"2,50", "2,20", "5,50", true},
+                 {"1.234", "1234,50", "1.523.373,00", false},
+                 {"3", "0,45", "1,35", true}};
     for (const auto& c : casos) {
         const QString cantidad = QString::fromUtf8(c.cantidad).replace(QLatin1Char('.'), punto);
         const QString importe = QString::fromUtf8(c.importe).replace(QLatin1Char('.'), punto);
