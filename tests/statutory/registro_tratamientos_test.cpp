@@ -363,6 +363,43 @@ TEST_F(RegistroTratamientos, ParteTresCantidadesYPlazoSegunLaLinea)
     EXPECT_EQ(Cuenta(kTitulo3, QStringLiteral("Observaciones de nº orden:  2 Aplazado")), 1);
 }
 
+// Each product line carries the registration number of its own product:
+// a later treatment's second product, registered with a number of its own,
+// shows that number in every register that lists products, never the one of
+// the product or treatment printed before it.
+TEST_F(RegistroTratamientos, CadaLineaConElRegistroDeSuProducto)
+{
+    Campaña(m);
+    Fitosanitario& azufre = NuevaFila(m.Fitosanitarios);
+    azufre.NombreComercialFitosanitario = QStringLiteral("Azufre");
+    azufre.RegistroFitosanitario = QStringLiteral("ES-456");
+    Imprime();
+    const QString f3 = TextoFechaLocalOVacia(kDia3);
+    EXPECT_EQ(T(Empiezan(kTitulo2, QStringLiteral(" 3")).at(0)), T({" 3", f3, "Azufre", "ES-456"}));
+    EXPECT_EQ(T(Textos(LineaCon(kSemilla, QStringLiteral("Azufre")))),
+              T({G(10), G(12), G(12), G(12), "Azufre", "ES-456", G(5)}));
+    const struct {
+        const QString& producto;
+        const char* propio;
+        const char* ajeno;
+    } productos[] = {{QStringLiteral("Azufre"), "ES-456", "ES-123"}, {QStringLiteral("Cobre 50"), "ES-123", "ES-456"}};
+    for (const QString& titulo : {kTitulo2, kTitulo3, kSemilla, kPostcosecha, kLocales}) {
+        SCOPED_TRACE(titulo.toStdString());
+        int lineasAzufre = 0;
+        for (const auto& linea : LineasDe(Pagina(titulo))) {
+            const QStringList textos = Textos(linea);
+            for (const auto& p : productos) {
+                if (!textos.contains(p.producto))
+                    continue;
+                lineasAzufre += p.producto == QStringLiteral("Azufre");
+                EXPECT_TRUE(textos.contains(QString::fromUtf8(p.propio))) << T(textos);
+                EXPECT_FALSE(textos.contains(QString::fromUtf8(p.ajeno))) << T(textos);
+            }
+        }
+        EXPECT_GT(lineasAzufre, 0);
+    }
+}
+
 TEST_F(RegistroTratamientos, ParteCuatroYSusLineas)
 {
     Campaña(m);
