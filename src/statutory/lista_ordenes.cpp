@@ -1,7 +1,8 @@
 // "ÓRDENES DE TRATAMIENTOS": the campaign's treatment orders as a running
 // list, one block per order: number and date, place, crop, variety and
 // problem, stage and weather, the product lines, the three persons with
-// their address blocks, machinery, the texts of the order and the releases
+// their address blocks, machinery, the texts of the order (justification,
+// observations, alternatives, each under its own label) and the releases
 // of beneficial insects. The variety is the crop master's for the order's
 // crop, printed without touching the order. A campaign's thousands of orders
 // are laid out on a thread of their own, with their progress and a cancel.
@@ -214,7 +215,7 @@ void OrdenLista(BusquedasLista& b, Impresora& p, int i)
     PersonaLista(b, p, QStringLiteral("Persona que realiza el tratamiento fitosanitario:  "), o.AplicadorOrden);
     PersonaLista(b, p, QStringLiteral("Persona que recibe y firma la orden de tratamiento:  "), o.RecibidorOrden);
     MaquinariaLista(p, o);
-    TextoLista(p, QStringLiteral("Observaciones:  "), o.JustificacionOrden);
+    TextoLista(p, QStringLiteral("Justificación del tratamiento:  "), o.JustificacionOrden);
     TextoLista(p, QStringLiteral("Observaciones:  "), o.ObservacionesOrden);
     TextoLista(p, QStringLiteral("Alternativas no químicas:  "), o.AlternativasOrden);
     SueltaLista(p, 1, o.Fauna1Orden, o.Trampas1Orden);

@@ -359,6 +359,37 @@ TEST_F(OrdenesImpresas, ListaSigueLosTextosLargosEnLineasDe94)
     EXPECT_LT(Op(largo.mid(188, 94) + QLatin1Char('-')).y, Op(largo.mid(282)).y);
 }
 
+// The justification, the observations and the alternatives each print
+// under a label of their own, the text on the label's line right after it:
+// the justification is not a second "Observaciones".
+TEST_F(OrdenesImpresas, ListaConCadaTextoBajoSuEtiqueta)
+{
+    Orden& o = Nueva();
+    o.JustificacionOrden = QStringLiteral("Umbral de daños superado");
+    o.ObservacionesOrden = QStringLiteral("Viento en calma");
+    o.AlternativasOrden = QStringLiteral("Trampeo masivo");
+    ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+    const struct {
+        const char* etiqueta;
+        const QString& texto;
+    } bloques[] = {{"Justificación del tratamiento:  ", o.JustificacionOrden},
+                   {"Observaciones:  ", o.ObservacionesOrden},
+                   {"Alternativas no químicas:  ", o.AlternativasOrden}};
+    const QStringList textos = captura.Textos();
+    double y = 0;
+    for (const auto& b : bloques) {
+        SCOPED_TRACE(b.etiqueta);
+        const QString etiqueta = QString::fromUtf8(b.etiqueta);
+        EXPECT_EQ(textos.count(etiqueta), 1) << T(textos);
+        const OperacionImpresa& rotulo = Op(etiqueta);
+        const OperacionImpresa& texto = Op(b.texto);
+        EXPECT_NEAR(texto.y, rotulo.y, 0.5);
+        EXPECT_NEAR(texto.x, rotulo.x + 8 * 0.2 * etiqueta.size(), 1e-6);
+        EXPECT_GT(texto.y, y);
+        y = texto.y;
+    }
+}
+
 // A release count without an insect stands at the left edge; with one,
 // after it.
 TEST_F(OrdenesImpresas, ListaSueltaSinInsectoAlBordeIzquierdo)
