@@ -251,7 +251,7 @@ void ClausulasRiego(const Modelo&, const Riego& r, FraseEnCursoHistorial& s)
     s.LugarYCultivo(r.FincaRiego, r.PorParcelaRiego, r.CultivoRiego);
     s.Texto(" Modalidad ", r.ModalidadRiego);
     if (r.DosisRiego != 0)
-        s.Anade(QStringLiteral(" .Dosis ") + TextoNumero(r.DosisRiego) + QStringLiteral(". "));
+        s.Anade(QStringLiteral("Dosis") + TextoNumero(r.DosisRiego) + QStringLiteral(". "));
     s.Coste(r.CosteRiego);
 }
 
@@ -384,8 +384,9 @@ const std::vector<FuenteHistorial>& FuentesHistorial()
                                             &Desinfeccion::FechaDesinfeccion, ClausulasDesinfeccion, nullptr,
                                             PorDestinatarioHistorial<Desinfeccion,
                                                                      &Desinfeccion::PersonaDesinfeccion>}),
-        FuenteTablaHistorial<Estructural>({u"Estructurales", "Modificación estructural", &Modelo::Estructurales,
-                                           &Estructural::FechaEstructural, ClausulasEstructural, nullptr,
+        FuenteTablaHistorial<Estructural>({u"Estructurales", "Mantenimiento de elementos estructurales",
+                                           &Modelo::Estructurales, &Estructural::FechaEstructural,
+                                           ClausulasEstructural, nullptr,
                                            PorLugarHistorial<Estructural, &Estructural::FincaEstructural,
                                                              &Estructural::CultivoEstructural>}),
         FuenteTablaHistorial<Rastrojo>({u"Rastrojos", "Rastrojos", &Modelo::Rastrojos, &Rastrojo::FechaRastrojo,

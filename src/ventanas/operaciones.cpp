@@ -206,7 +206,7 @@ void FraseRiego(const Modelo&, const Riego& r, Salida& s)
 {
     Piezas(s, {{"Finca a regar: ", Vista(r.FincaRiego)}, {" Modalidad: ", Vista(r.ModalidadRiego)}});
     if (r.DosisRiego != 0) {
-        s.Literal(" .Dosis: ");
+        s.Literal(" Dosis: ");
         s.Numero(r.DosisRiego);
     }
 }

@@ -330,7 +330,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              r.DosisRiego = 30;
              return Entrada(1, 1, "Riego");
          },
-         "Riego.  Modalidad Goteo.  .Dosis  30. "},
+         "Riego.  Modalidad Goteo. Dosis 30. "},
         {"tratamiento: encabezado en singular, cuatro productos",
          [](Modelo& m) {
              Tratamiento& t = NuevaFila(m.Tratamientos);
@@ -386,7 +386,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              x.MotivoEstructural = "Lluvia";
              return Entrada(1, 1, "Estructurales");
          },
-         "Modificación estructural. Elemento Muro. Motivado por Lluvia. "},
+         "Mantenimiento de elementos estructurales. Elemento Muro. Motivado por Lluvia. "},
         {"una fila que su tabla ya no tiene",
          [](Modelo&) { return Entrada(1, 3, "Laboreo"); }, "Laboreo. "},
     };

@@ -143,7 +143,7 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
         + QStringLiteral(
             "\n 01/03/2024: Finca a fertilizar: Norte con cultivo de: Olivar. Fertilizantes aplicados:  200 Kg/lt de Urea de Potasa + 50.5 Kg/lt"
             "\n 05/03/2024: Tratamiento en finca: Sur"
-            "\n 05/03/2024: Finca a regar: Norte Modalidad: Goteo .Dosis:  12.5"
+            "\n 05/03/2024: Finca a regar: Norte Modalidad: Goteo Dosis:  12.5"
             "\n 10/03/2024:  tiempo de 2.5 horas"
             "\n 10/03/2024: Tratamiento en finca: Norte realizado por Juan con producto Azufre mas Cobre mas Mancozeb"
             "\n 10/03/2024: Finca a regar: Sur"
@@ -268,7 +268,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.FechaRiego = d;
              r.DosisRiego = 0.25f;
          },
-         ":  .Dosis:  0.25"},
+         ":  Dosis:  0.25"},
         {"plantación",
          [&](Modelo& m) {
              Plantacion& r = NuevaFila(m.Plantaciones);
