@@ -240,19 +240,29 @@ int LineaCampos::Campo(int columna, const QString& etiqueta, const QString& valo
     return donde;
 }
 
-void ImprimeTextoLargo(Modelo& m, Impresora& p)
+QStringList LineasTextoLargo(const Modelo& m, const Impresora& p)
 {
     const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
     const int ancho = m.AnchoTextoImpresion != 0 ? m.AnchoTextoImpresion : kAnchoDefecto;
-    m.LineasTextoImpresion = 0;
-    const QString texto = m.TextoImpresion;
+    const QString& texto = m.TextoImpresion;
     const int w = AnchoEnPapel(p, tab, SegundaEsMayuscula(texto) ? ancho - kReduccionMayusculas : ancho);
+    QStringList lineas;
     for (qsizetype inicio = 0; inicio < texto.size();) {
         const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), w);
-        p.Imprime(tab, texto.mid(inicio, n), true);
+        lineas << texto.mid(inicio, n);
+        inicio += n;
+    }
+    return lineas;
+}
+
+void ImprimeTextoLargo(Modelo& m, Impresora& p)
+{
+    const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
+    m.LineasTextoImpresion = 0;
+    for (const QString& linea : LineasTextoLargo(m, p)) {
+        p.Imprime(tab, linea, true);
         CompruebaSaltoPagina(p);
         CuentaLinea(m);
-        inicio += n;
     }
     m.TabTextoImpresion = 0;
     m.AnchoTextoImpresion = 0;

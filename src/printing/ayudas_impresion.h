@@ -4,6 +4,7 @@
 // a recipient's data block.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -155,6 +156,9 @@ qsizetype LongitudLineaEnvuelta(const QString& resto, qsizetype ancho);
 // fewer in proportion), with a page check after each line; sets
 // m.LineasTextoImpresion and puts Tab and Ancho back to 0.
 void ImprimeTextoLargo(Modelo& m, Impresora& p);
+// The lines ImprimeTextoLargo would print m.TextoImpresion in, as m and p
+// stand, without printing them.
+QStringList LineasTextoLargo(const Modelo& m, const Impresora& p);
 
 // The regulation texts: the same cut at exactly m.AnchoTextoImpresion (on
 // a narrower sheet fewer in proportion), with

@@ -64,6 +64,7 @@ ColumnaRegistro CantidadAnexo(int fin, const QString& unidad, std::function<floa
     c.Posicion = [fin, cantidad](const LineaRegistro& l, const QString&) {
         return ColumnaDerecha(fin, double(TextoNumero(cantidad(l.Fila)).size()));
     };
+    c.Ancla = fin - 1;
     return c;
 }
 

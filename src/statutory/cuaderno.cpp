@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 constexpr int kColumnaNumeroPaginaCuaderno = 58;
@@ -74,11 +76,22 @@ void ImprimeTextoCuaderno(Modelo& m, Impresora& p)
     }
 }
 
+const Explotacion& ExplotacionCuaderno(const Modelo& m)
+{
+    const int h = m.ExplotacionActual;
+    return m.Explotaciones[h >= 1 && h <= m.NumExplotaciones() ? h : 0];
+}
+
+void TituloPortada(Impresora& p, int columna, const QString& titulo)
+{
+    p.FontUnderline = true;
+    p.Imprime(columna, titulo, true);
+    p.FontUnderline = false;
+}
+
 QString CeldaCuaderno(const QString& valor, int n)
 {
-    if (valor.isEmpty() || n < 1)
-        return {};
-    return valor.left(1) + valor.mid(1, n - 1).toLower();
+    return n < 1 ? QString() : valor.left(n);
 }
 
 QString TextoNumeroCelda(double valor)
@@ -102,10 +115,9 @@ int ColumnaCentrada(double inicio, double ancho, double longitud)
 
 int ColumnaDerecha(double fin, double longitud) { return int(RedondeaPar(fin - longitud)); }
 
-void ImprimeNumeroFila(Impresora& p, int fila, int inicio, int ancho)
+void ImprimeNumeroFila(FilaCuaderno& f, int fila, int inicio, int ancho)
 {
-    const QString numero = TextoNumero(fila);
-    p.Imprime(ColumnaCentrada(inicio, ancho, double(numero.size())), numero, false);
+    f.Centrada(inicio, ancho, TextoNumero(fila));
 }
 
 void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
@@ -132,29 +144,84 @@ double DerechaTablaCuaderno(const Impresora& p, double derecha)
     return qMin(XEnPagina(p, derecha), p.ScaleWidth());
 }
 
+// How far a cell's text keeps from the rules on either side of it.
+constexpr double kHolguraCeldaCuaderno = 0.6;
+
+// The rules left and right of the place `x` (mm on the sheet) in a row of
+// `rejilla`: its cell. A place left of the table is in its first cell, one
+// right of it in its last.
+std::pair<double, double> CeldaDeRejilla(const Impresora& p, const RejillaCuaderno& rejilla, double x)
+{
+    double izquierda = XEnPagina(p, rejilla.Izquierda);
+    double derecha = DerechaTablaCuaderno(p, rejilla.Derecha);
+    for (double interior : rejilla.Interiores) {
+        const double raya = XEnPagina(p, interior);
+        if (raya <= x)
+            izquierda = qMax(izquierda, raya);
+        else
+            derecha = qMin(derecha, raya);
+    }
+    return {izquierda, derecha};
+}
+
 } // namespace
 
-void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla)
+void FilaCuaderno::Celda(int columna, const QString& texto, int ancla, bool pasaDeLinea)
+{
+    if (texto.isEmpty())
+        return;
+    const double x = p_.XColumna(columna);
+    // A later cell keeps to the row's line however far the one before ran.
+    if (!primera_ && !pasaDeLinea && !p_.CeldasEnLinea && p_.CurrentX > x)
+        p_.CurrentX = x;
+    p_.Tab(columna);
+    if (primera_)
+        arriba_ = p_.CurrentY;
+    primera_ = false;
+    const auto [izquierda, derecha] = CeldaDeRejilla(p_, rejilla_, ancla > 0 ? p_.XColumna(ancla) : x);
+    // A text that would run past the cell's right rule starts earlier in
+    // its cell, as far as its left rule; only what is wider than the cell is
+    // narrowed.
+    QString tinta = texto;
+    while (tinta.endsWith(QLatin1Char(' ')))
+        tinta.chop(1);
+    const double fin = derecha - kHolguraCeldaCuaderno;
+    p_.CurrentX = qMax(izquierda + kHolguraCeldaCuaderno, qMin(p_.CurrentX, fin - p_.TextWidth(tinta)));
+    p_.TextoHasta(texto, fin);
+}
+
+void FilaCuaderno::Derecha(int fin, const QString& texto)
+{
+    Celda(ColumnaDerecha(fin, double(texto.size())), texto, fin - 1);
+}
+
+void FilaCuaderno::Centrada(double inicio, double ancho, const QString& texto)
+{
+    Celda(ColumnaCentrada(inicio, ancho, double(texto.size())), texto, int(inicio + ancho / 2));
+}
+
+void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla, double alto)
 {
     const double y = p.CurrentY;
     const double r = DerechaTablaCuaderno(p, rejilla.Derecha);
-    const double x0 = XEnPagina(p, kBordeTablaCuaderno);
+    const double x0 = XEnPagina(p, rejilla.Izquierda);
     RayaCuaderno(p, x0, y, r, y);
-    RayaCuaderno(p, r, y, r, y + kAltoFilaCuaderno);
-    RayaCuaderno(p, x0, y + kAltoFilaCuaderno, x0, y);
+    RayaCuaderno(p, r, y, r, y + alto);
+    RayaCuaderno(p, x0, y + alto, x0, y);
     for (double x : rejilla.Interiores) {
         const double xp = XEnPagina(p, x);
-        RayaCuaderno(p, xp, y, xp, y + kAltoFilaCuaderno);
+        RayaCuaderno(p, xp, y, xp, y + alto);
     }
     p.CurrentY = y;
     CompruebaSaltoPaginaFuente10(p);
 }
 
-void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla)
+void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla, double arriba)
 {
-    p.CurrentY -= 0.5;
-    DibujaFila(p, rejilla);
-    p.CurrentY += 1.5;
+    const double lineas = arriba >= 0 && arriba < p.CurrentY ? p.CurrentY - arriba : 0;
+    p.CurrentY -= lineas + 0.5;
+    DibujaFila(p, rejilla, kAltoFilaCuaderno + lineas);
+    p.CurrentY += lineas + 1.5;
 }
 
 void CierraTablaCuaderno(Impresora& p, double derecha)

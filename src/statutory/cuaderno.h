@@ -13,7 +13,7 @@
 // - a long text: m.TextoImpresion, m.TabTextoImpresion and
 //   m.AnchoTextoImpresion set by the caller, LimpiaTexto(m.TextoImpresion)
 //   (printing/ayudas_impresion.h), then ImprimeTextoCuaderno;
-// - cell values: CeldaCuaderno (cut to N, the rest in lower case),
+// - cell values: CeldaCuaderno (cut to N, letters as entered),
 //   TextoNumero (base/textos.h: the Str form, " 3", " 0.5"),
 //   TextoNumeroCelda (a number printed as a number), TextoDecimalesFijos
 //   (base/textos.h: "###.00"), TextoFechaLocalOVacia (a
@@ -42,7 +42,9 @@
 #include <functional>
 #include <vector>
 
+class FilaCuaderno;
 class Impresora;
+struct Explotacion;
 struct Modelo;
 
 // Page geometry of the notebook, on an A4 sheet: on a shorter one every
@@ -84,9 +86,17 @@ void SaltoForzadoCuaderno(Impresora& p);
 // line; m.LineasTextoImpresion counts the lines.
 void ImprimeTextoCuaderno(Modelo& m, Impresora& p);
 
-// The cell form "cut to N": the first character as stored, then characters 2
-// to N in lower case; empty for an empty value.
+// The cell form "cut to N": the first N characters as stored. A register
+// carries what was entered: an official number ("ITEAF-AN-041", "RGSEAA
+// 16.012") or a trade name keeps every letter's case, and the note of a
+// value cut shows the same characters as its cell.
 QString CeldaCuaderno(const QString& valor, int n);
+
+// The current holding's row; the spare row 0 when there is none.
+const Explotacion& ExplotacionCuaderno(const Modelo& m);
+
+// An underlined title at `columna`, ending its line (the front pages).
+void TituloPortada(Impresora& p, int columna, const QString& titulo);
 
 // The label the notebook prints for a crop's certification scheme: a short
 // one for the five standard schemes, the text as stored for any other.
@@ -108,7 +118,7 @@ int ColumnaDerecha(double fin, double longitud);
 // The row number `fila` in the Str form centred in a field of `ancho`
 // columns from column `inicio` (8 from 11 in the registers), staying on
 // the line.
-void ImprimeNumeroFila(Impresora& p, int fila, int inicio = 11, int ancho = 8);
+void ImprimeNumeroFila(FilaCuaderno& f, int fila, int inicio = 11, int ancho = 8);
 
 // The label at 10 pt staying on the line, then at 12 pt the value 0.4 mm
 // higher (nothing when it is empty); `finLinea` ends the line, `baja` takes
@@ -116,19 +126,56 @@ void ImprimeNumeroFila(Impresora& p, int fila, int inicio = 11, int ancho = 8);
 void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
                         bool baja);
 
-// The grid of one row of a ruled table: right edge and inner verticals (mm
-// of the layout; XEnPagina places them on a narrower sheet).
+// The grid of one row of a ruled table: right edge, inner verticals and
+// left edge (mm of the layout; XEnPagina places them on a narrower sheet).
 struct RejillaCuaderno {
     double Derecha = 197;
     std::vector<double> Interiores;
+    double Izquierda = kBordeTablaCuaderno;
 };
 
-// The row's frame at the current Y (5 mm high, from x 14 mm; its right edge
-// no further than the printable width), Y back where it was and
-// CompruebaSaltoPaginaFuente10: the DibujaFila of every table.
-void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla);
+// The cells of one row of a ruled table, printed left to right on the row's
+// text line. Each text stays inside its cell, between two rules of the grid
+// and clear of them: it stands at its column, or earlier in its cell (no
+// further left than a hair after the cell's left rule) when it would run
+// past the right rule, and what is wider than the cell is narrowed to it,
+// in the narrower face of its family or squeezed (as a text is fitted to
+// the edge of the paper). The cell is the one where the text's column
+// stands, or, for a value placed by its end or its middle, the column given
+// as its anchor. The first cell starts the row's line below the row before;
+// a later one stays on that line even when the one before ran to its rule.
+class FilaCuaderno {
+public:
+    FilaCuaderno(Impresora& p, const RejillaCuaderno& rejilla) : p_(p), rejilla_(rejilla) {}
+
+    // `texto` from column `columna`, in the cell where column `ancla`
+    // stands (0: where the text starts). `pasaDeLinea` keeps the plain rule
+    // instead of the row's line: a column the line has passed goes on to the
+    // next text line (a second mark stacked under the first).
+    void Celda(int columna, const QString& texto, int ancla = 0, bool pasaDeLinea = false);
+    // `texto` ending at column `fin`, in the cell left of it.
+    void Derecha(int fin, const QString& texto);
+    // `texto` centred in `ancho` columns from `inicio`, in the cell that
+    // holds the middle of that field.
+    void Centrada(double inicio, double ancho, const QString& texto);
+    // The Y of the row's first text line; -1 before its first cell.
+    double Arriba() const { return arriba_; }
+
+private:
+    Impresora& p_;
+    const RejillaCuaderno& rejilla_;
+    bool primera_ = true;
+    double arriba_ = -1;
+};
+
+// The row's frame at the current Y (5 mm high, or `alto`; from its left
+// edge; its right edge no further than the printable width), Y back where it
+// was and CompruebaSaltoPaginaFuente10: the DibujaFila of every table.
+void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla, double alto = 5);
 // What follows each row's items: Y - 0.5 mm, the row's frame, Y + 1.5 mm.
-void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla);
+// A row whose items took more than one text line (a second mark under the
+// first), its first at Y `arriba`, has its frame around all of them.
+void FilaTablaCuaderno(Impresora& p, const RejillaCuaderno& rejilla, double arriba = -1);
 // After the last row: the bottom rule from x 14 mm to `derecha` (no further
 // than the printable width) at Y + 3.5 mm,
 // Y - 2.5 mm, 8 pt for the legends and notes at column 12.

@@ -31,11 +31,6 @@ void TituloFincas(Impresora& p, int columnaTitulo, const QString& titulo,
         p.Imprime(columna, QString::fromUtf8(texto), false);
 }
 
-void DerechaFincas(Impresora& p, int fin, const QString& texto)
-{
-    p.Imprime(ColumnaDerecha(fin, double(texto.size())), texto, false);
-}
-
 void CierraTablaFincas(Impresora& p, double derecha)
 {
     CierraTablaCuaderno(p, derecha);
@@ -54,14 +49,16 @@ const Parcela* ParcelaDeMiembro(const Modelo& m, const QString& referencia)
 // Term, polygon and parcel of a member line. The polygon and parcel are
 // those of the member plot's first enclosure: a member's position in its
 // farm has nothing to do with the plot's enclosures.
-void LugarDeMiembro(Impresora& p, const Parcela* parcela)
+void LugarDeMiembro(FilaCuaderno& fila, const Parcela* parcela)
 {
-    p.Imprime(75, parcela ? CeldaCuaderno(parcela->TerminoParcela, 25) : QString(), false);
-    if (!parcela || parcela->NumRecintosParcela < 1)
+    if (!parcela)
+        return;
+    fila.Celda(75, CeldaCuaderno(parcela->TerminoParcela, 25));
+    if (parcela->NumRecintosParcela < 1)
         return;
     const RecintoParcela& recinto = parcela->RecintosParcela[1];
-    p.Imprime(101, TextoNumeroCelda(recinto.PoligonoRecintoParcela), false);
-    p.Imprime(111, TextoNumeroCelda(recinto.ParcelaRecintoParcela), false);
+    fila.Celda(101, TextoNumeroCelda(recinto.PoligonoRecintoParcela));
+    fila.Celda(111, TextoNumeroCelda(recinto.ParcelaRecintoParcela));
 }
 
 // The short form of a crop's certification scheme, cut to the cell.
@@ -98,18 +95,19 @@ void ImprimeFincasCuaderno(Modelo& m, Impresora& p)
         const int miembros = qBound(0, int(finca.NumParcelasFinca), Finca::MaxParcelas);
         for (int r = 1; r <= miembros; ++r) {
             const QString& referencia = finca.ParcelasFinca[size_t(r)].ReferenciaParcelaFinca;
+            FilaCuaderno fila(p, kFilaFincas);
             if (r == 1) {
-                ImprimeNumeroFila(p, f);
-                p.Imprime(22, CeldaCuaderno(finca.NombreFinca, 25), false);
+                ImprimeNumeroFila(fila, f);
+                fila.Celda(22, CeldaCuaderno(finca.NombreFinca, 25));
             } else {
-                p.Imprime(22, kGuionFincas, false);
+                fila.Celda(22, kGuionFincas);
             }
-            p.Imprime(50, CeldaCuaderno(referencia, 25), false);
-            LugarDeMiembro(p, ParcelaDeMiembro(m, referencia));
+            fila.Celda(50, CeldaCuaderno(referencia, 25));
+            LugarDeMiembro(fila, ParcelaDeMiembro(m, referencia));
             if (r == 1)
-                DerechaFincas(p, 125, TextoDecimalesFijos(double(finca.SuperficieFinca)));
+                fila.Derecha(125, TextoDecimalesFijos(double(finca.SuperficieFinca)));
             else
-                p.Imprime(120, QStringLiteral("    -"), false);
+                fila.Celda(120, QStringLiteral("    -"));
             FilaTablaCuaderno(p, kFilaFincas);
         }
     }
@@ -139,24 +137,25 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
             continue;
         const int parcelas = qBound(0, int(c.NumParcelasCultivoCampaña), CultivoCampaña::CapacidadParcelas(k));
         for (int r = 1; r <= parcelas; ++r) {
+            FilaCuaderno fila(p, kFilaCultivos);
             if (r == 1) {
-                ImprimeNumeroFila(p, k);
-                p.Imprime(22, CeldaCuaderno(c.NombreCultivoCampaña, 25), false);
-                p.Imprime(49, TextoFechaLocalOVacia(c.FechaCultivoCampaña), false);
-                p.Imprime(64, TextoNumeroCelda(double(c.DuracionCultivoCampaña)), false);
-                p.Imprime(73, CertificacionCorta(c.CertificacionCultivoCampaña), false);
+                ImprimeNumeroFila(fila, k);
+                fila.Celda(22, CeldaCuaderno(c.NombreCultivoCampaña, 25));
+                fila.Celda(49, TextoFechaLocalOVacia(c.FechaCultivoCampaña));
+                fila.Celda(64, TextoNumeroCelda(double(c.DuracionCultivoCampaña)));
+                fila.Celda(73, CertificacionCorta(c.CertificacionCultivoCampaña));
             } else {
-                p.Imprime(22, kGuionFincas, false);
-                p.Imprime(50, QStringLiteral("      -"), false);
-                p.Imprime(64, QStringLiteral("  -"), false);
-                p.Imprime(75, QStringLiteral("               -"), false);
+                fila.Celda(22, kGuionFincas);
+                fila.Celda(50, QStringLiteral("      -"));
+                fila.Celda(64, QStringLiteral("  -"));
+                fila.Celda(75, QStringLiteral("               -"));
             }
             const QString parcela = ParcelaDeEntrada(c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña);
-            p.Imprime(99, CeldaCuaderno(parcela, 18), false);
+            fila.Celda(99, CeldaCuaderno(parcela, 18));
             if (r == 1)
-                DerechaFincas(p, 126, TextoDecimalesFijos(double(c.SuperficieCultivoCampaña)));
+                fila.Derecha(126, TextoDecimalesFijos(double(c.SuperficieCultivoCampaña)));
             else
-                p.Imprime(118, QStringLiteral("        -"), false);
+                fila.Celda(118, QStringLiteral("        -"));
             FilaTablaCuaderno(p, kFilaCultivos);
         }
     }
@@ -164,7 +163,7 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
     for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
         const QString& nombre = m.CultivosCampaña[k].NombreCultivoCampaña;
         if (nombre.size() > 25)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 23), nombre);
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
     }
     CierraPaginaCuaderno(p, 282);
 }

@@ -19,6 +19,8 @@ namespace {
 
 const QString kGuionParcelas = QStringLiteral("                    -");
 const QString kNotaSuperficieParcelas = QStringLiteral("Nota: Superf. = Superficie en hectáreas");
+// The protection cell holds 12 characters, centred in its field.
+constexpr int kCeldaProteccion = 12;
 
 void TituloParcelas(Impresora& p, int columna, const QString& titulo)
 {
@@ -72,11 +74,6 @@ std::vector<CultivoParcelaCuaderno> CultivosDeParcelas(const Modelo& m)
     return cultivos;
 }
 
-void DerechaParcelas(Impresora& p, int fin, const QString& texto)
-{
-    p.Imprime(ColumnaDerecha(fin, double(texto.size())), texto, false);
-}
-
 void ImprimeAgronomicos(Modelo& m, Impresora& p)
 {
     TituloParcelas(p, 20, QStringLiteral("DATOS AGRONÓMICOS DE LAS PARCELAS EXISTENTES EN LA EXPLOTACIÓN"));
@@ -96,15 +93,15 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
         if (q.NombreParcela.isEmpty())
             continue;
         const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
-        ImprimeNumeroFila(p, i);
-        p.Imprime(22, CeldaCuaderno(q.NombreParcela, 22), false);
-        p.Imprime(50, CeldaCuaderno(q.ParajeParcela, 11), false);
-        p.Imprime(66, CeldaCuaderno(c.cultivo, 9), false);
-        p.Imprime(79, CeldaCuaderno(c.variedad, 9), false);
-        const double corta = double(q.ProteccionParcela.left(10).size());
-        p.Imprime(int(RedondeaPar(92 + (12 - corta) / 2)), q.ProteccionParcela.left(12), false);
-        DerechaParcelas(p, 113, TextoDecimalesFijos(double(q.CaudalParcela)));
-        DerechaParcelas(p, 124, TextoDecimalesFijos(double(q.SuperficieUtilParcela)));
+        FilaCuaderno fila(p, kFilaParcelas);
+        ImprimeNumeroFila(fila, i);
+        fila.Celda(22, CeldaCuaderno(q.NombreParcela, 22));
+        fila.Celda(50, CeldaCuaderno(q.ParajeParcela, 11));
+        fila.Celda(66, CeldaCuaderno(c.cultivo, 9));
+        fila.Celda(79, CeldaCuaderno(c.variedad, 9));
+        fila.Centrada(92, kCeldaProteccion, CeldaCuaderno(q.ProteccionParcela, kCeldaProteccion));
+        fila.Derecha(113, TextoDecimalesFijos(double(q.CaudalParcela)));
+        fila.Derecha(124, TextoDecimalesFijos(double(q.SuperficieUtilParcela)));
         FilaTablaCuaderno(p, kFilaParcelas);
     }
     CierraTablaCuaderno(p, kFilaParcelas.Derecha);
@@ -113,12 +110,11 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
         const Parcela& q = m.Parcelas[i];
         const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
         const std::pair<const QString&, int> celdas[] = {
-            {q.NombreParcela, 22}, {q.ParajeParcela, 11}, {c.cultivo, 9}, {c.variedad, 9}};
+            {q.NombreParcela, 22}, {q.ParajeParcela, 11}, {c.cultivo, 9}, {c.variedad, 9},
+            {q.ProteccionParcela, kCeldaProteccion}};
         for (const auto& [valor, n] : celdas)
             if (valor.size() > n)
                 ImprimeNotaExplotacion(p, CeldaCuaderno(valor, n), valor);
-        if (q.ProteccionParcela.size() > 10)
-            ImprimeNotaExplotacion(p, q.ProteccionParcela.left(10), q.ProteccionParcela);
     }
     p.LineaVacia();
     SaltoForzadoCuaderno(p);
@@ -127,10 +123,10 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
 // A number in the Str form of its own type (a Single keeps 7 significant
 // digits) placed with its middle at `columna`.
 template <class N>
-void CentroParcelas(Impresora& p, int columna, N valor)
+void CentroParcelas(FilaCuaderno& fila, int columna, N valor)
 {
     const QString texto = TextoNumero(valor);
-    p.Imprime(int(RedondeaPar(columna - double(texto.size()) / 2)), texto, false);
+    fila.Celda(int(RedondeaPar(columna - double(texto.size()) / 2)), texto, columna);
 }
 
 void ImprimeRecintos(Modelo& m, Impresora& p)
@@ -155,15 +151,16 @@ void ImprimeRecintos(Modelo& m, Impresora& p)
         const int recintos = qBound(0, int(q.NumRecintosParcela), Parcela::MaxRecintos);
         for (int r = 1; r <= recintos; ++r) {
             const RecintoParcela& e = q.RecintosParcela[size_t(r)];
-            ImprimeNumeroFila(p, i);
-            p.Imprime(22, r == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas, false);
-            CentroParcelas(p, 56, int(e.ProvinciaRecintoParcela));
-            CentroParcelas(p, 68, int(e.MunicipioRecintoParcela));
-            CentroParcelas(p, 78, int(e.PoligonoRecintoParcela));
-            CentroParcelas(p, 88, int(e.ParcelaRecintoParcela));
-            CentroParcelas(p, 98, int(e.NumeroRecintoParcela));
-            CentroParcelas(p, 109, e.SuperficieRecintoParcela);
-            p.Imprime(ColumnaCentrada(116, 10, double(e.UsoRecintoParcela.size())), e.UsoRecintoParcela, false);
+            FilaCuaderno fila(p, kFilaRecintos);
+            ImprimeNumeroFila(fila, i);
+            fila.Celda(22, r == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas);
+            CentroParcelas(fila, 56, int(e.ProvinciaRecintoParcela));
+            CentroParcelas(fila, 68, int(e.MunicipioRecintoParcela));
+            CentroParcelas(fila, 78, int(e.PoligonoRecintoParcela));
+            CentroParcelas(fila, 88, int(e.ParcelaRecintoParcela));
+            CentroParcelas(fila, 98, int(e.NumeroRecintoParcela));
+            CentroParcelas(fila, 109, e.SuperficieRecintoParcela);
+            fila.Centrada(116, 10, e.UsoRecintoParcela);
             FilaTablaCuaderno(p, kFilaRecintos);
         }
     }
@@ -221,17 +218,18 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
             continue;
         for (int k = 1; k <= CaptacionesDeParcela(q); ++k) {
             const CaptacionParcela& c = q.CaptacionesParcela[size_t(k)];
-            ImprimeNumeroFila(p, i);
-            p.Imprime(22, k == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas, false);
-            p.Imprime(52, CeldaCuaderno(c.NombreCaptacionParcela, 18), false);
-            p.Imprime(78, IncluidaCaptacion(c), false);
+            FilaCuaderno fila(p, kFilaCaptaciones);
+            ImprimeNumeroFila(fila, i);
+            fila.Celda(22, k == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas);
+            fila.Celda(52, CeldaCuaderno(c.NombreCaptacionParcela, 18));
+            fila.Celda(78, IncluidaCaptacion(c));
             const std::pair<float, int> medidas[] = {
                 {c.DistanciaCaptacionParcela, 90},   {c.SuperficieCaptacionParcela, 98},
                 {c.ProfundidadCaptacionParcela, 105}, {c.CoordXCaptacionParcela, 115},
                 {c.CoordYCaptacionParcela, 125},
             };
             for (const auto& [valor, fin] : medidas)
-                DerechaParcelas(p, fin, TextoNumero(RedondeaPar(double(valor))));
+                fila.Derecha(fin, TextoNumero(RedondeaPar(double(valor))));
             FilaTablaCuaderno(p, kFilaCaptaciones);
         }
     }

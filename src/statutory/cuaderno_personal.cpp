@@ -28,23 +28,28 @@ constexpr int kNombreMaquina = 32;
 class MarcoPersonal {
 public:
     MarcoPersonal(Impresora& p, double izquierda, double derecha, std::vector<double> interiores)
-        : p_(p), izquierda_(izquierda), derecha_(derecha), interiores_(std::move(interiores))
+        : p_(p), rejilla_{derecha, std::move(interiores), izquierda}
     {
     }
+
+    // The rules of every row, for its cells.
+    const RejillaCuaderno& Rejilla() const { return rejilla_; }
 
     // Right after the header and its 1-mm move.
     void TrasCabecera() { y0_ = std::round(p_.CurrentY); }
 
-    // The box of the row whose text stands at `yTexto`.
-    void Fila(double yTexto)
+    // The box of the row whose text stands at `yTexto`, and holds
+    // `lineas` text lines (marks one under another) below it.
+    void Fila(double yTexto, int lineas = 1)
     {
         if (filas_ == 0)
             desfase_ = yTexto - (y0_ + 3);
         ++filas_;
         arriba_ = yTexto - desfase_;
-        p_.Caja(XEnPagina(p_, izquierda_), arriba_, XEnPagina(p_, derecha_), arriba_ + 5);
-        for (double x : interiores_)
-            p_.Linea(XEnPagina(p_, x), arriba_, XEnPagina(p_, x), arriba_ + 5);
+        abajo_ = arriba_ + 5 + (qMax(1, lineas) - 1) * p_.TextHeight();
+        p_.Caja(XEnPagina(p_, rejilla_.Izquierda), arriba_, XEnPagina(p_, rejilla_.Derecha), abajo_);
+        for (double x : rejilla_.Interiores)
+            p_.Linea(XEnPagina(p_, x), arriba_, XEnPagina(p_, x), abajo_);
     }
 
     // The print position where the frame's last rule ends, from where the
@@ -53,18 +58,17 @@ public:
     {
         if (filas_ == 0)
             return;
-        p_.CurrentX = XEnPagina(p_, interiores_.empty() ? derecha_ : interiores_.back());
-        p_.CurrentY = arriba_ + 5;
+        p_.CurrentX = XEnPagina(p_, rejilla_.Interiores.empty() ? rejilla_.Derecha : rejilla_.Interiores.back());
+        p_.CurrentY = abajo_;
     }
 
 private:
     Impresora& p_;
-    double izquierda_;
-    double derecha_;
-    std::vector<double> interiores_;
+    RejillaCuaderno rejilla_;
     double y0_ = 0;
     double desfase_ = 0;
     double arriba_ = 0;
+    double abajo_ = 0;
     int filas_ = 0;
 };
 
@@ -77,9 +81,9 @@ const Destinatario* DestinatarioPersonal(const Modelo& m, const QString& nombre)
     return nullptr;
 }
 
-void CentradaPersonal(Impresora& p, int inicio, const QString& texto)
+void CentradaPersonal(FilaCuaderno& fila, int inicio, const QString& texto)
 {
-    p.Imprime(ColumnaCentrada(inicio, 20, double(texto.size())), texto, false);
+    fila.Centrada(inicio, 20, texto);
 }
 
 struct TablaPersonal {
@@ -93,18 +97,42 @@ struct TablaPersonal {
     int columnaNombre;
     // The row's cells after the name, with the recipient of that name
     // (empty values when there is none).
-    std::function<void(Impresora&, const Asesor&, const Destinatario&)> celdas;
+    std::function<void(Impresora&, FilaCuaderno&, const Asesor&, const Destinatario&)> celdas;
+    // The text lines of a row: more than one where its marks stand one
+    // under another.
+    std::function<int(const Asesor&)> lineas;
     double izquierda;
     double derecha;
     std::vector<double> interiores;
 };
 
-void Contratacion(Impresora& p, qint16 tipo, qint16 contratado, int columna)
+// The kind of contract, ending the row's line.
+void Contratacion(Impresora& p, FilaCuaderno& fila, qint16 tipo, qint16 contratado, int columna)
 {
     if (tipo == contratado)
-        p.Imprime(columna, QStringLiteral("Contratado"), true);
+        fila.Celda(columna, QStringLiteral("Contratado"));
     else if (tipo == (contratado == 0 ? 1 : 0))
-        p.Imprime(columna + 1, QStringLiteral(" Autónomo"), true);
+        fila.Celda(columna + 1, QStringLiteral(" Autónomo"));
+    else
+        return;
+    p.FinLinea();
+}
+
+// The ways of pest management an association is marked for, one under
+// another in its row.
+QStringList ManerasAsesor(const Asesor& a)
+{
+    const std::pair<qint16, const char*> maneras[] = {
+        {a.EcologicaAsesor, "Agricultura ecológica"},
+        {a.IntegradaAsesor, "Producción integrada"},
+        {a.CertificacionAsesor, "Certificación privada"},
+        {a.AtriaAsesor, "Agrupación en Atria"},
+    };
+    QStringList marcadas;
+    for (const auto& [marca, texto] : maneras)
+        if (marca == -1)
+            marcadas << QString::fromUtf8(texto);
+    return marcadas;
 }
 
 const std::vector<TablaPersonal>& TablasPersonal()
@@ -114,42 +142,37 @@ const std::vector<TablaPersonal>& TablasPersonal()
          {{"Nº Orden", 18}, {"Nombre físico o jurídico", 32}, {"N.I.F. o C.I.F.", 72}, {"Nº R.O.P.O.", 90},
           {"Contratación", 107}},
          false, 17, 32,
-         [](Impresora& p, const Asesor& a, const Destinatario& d) {
-             CentradaPersonal(p, 67, d.CifDestinatario);
-             CentradaPersonal(p, 85, a.RopoAsesor);
-             Contratacion(p, a.TipoAsesor, 0, 108);
+         [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(fila, 67, d.CifDestinatario);
+             CentradaPersonal(fila, 85, a.RopoAsesor);
+             Contratacion(p, fila, a.TipoAsesor, 0, 108);
          },
-         22.5, 190, {44, 106, 136, 162}},
+         {}, 22.5, 190, {44, 106, 136, 162}},
         {&Asesor::NombreTratadorAsesor, true, "IDENTIFICACIÓN DEL PERSONAL QUE REALIZA LOS TRATAMIENTOS", 25,
          {{"Nº Orden", 12}, {"Nombre físico o jurídico", 25}, {"N.I.F. o C.I.F.", 62}, {"Nº Carnet", 79},
           {"Tipo Carnet", 94}, {"Contratación", 112}},
          true, 11, 25,
-         [](Impresora& p, const Asesor& a, const Destinatario& d) {
-             CentradaPersonal(p, 58, d.CifDestinatario);
-             CentradaPersonal(p, 73, a.CarnetTratadorAsesor);
-             CentradaPersonal(p, 88, a.TipoCarnetTratadorAsesor);
-             Contratacion(p, a.TipoTratadorAsesor, 1, 113);
+         [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(fila, 58, d.CifDestinatario);
+             CentradaPersonal(fila, 73, a.CarnetTratadorAsesor);
+             CentradaPersonal(fila, 88, a.TipoCarnetTratadorAsesor);
+             Contratacion(p, fila, a.TipoTratadorAsesor, 1, 113);
          },
-         14, 197, {35, 92, 118, 142, 169}},
+         {}, 14, 197, {35, 92, 118, 142, 169}},
         {&Asesor::NombreAsociacionAsesor, true,
          "AGRUPACIÓN O ENTIDAD DE ASESORAMIENTO A QUE PERTENECE LA EXPLOTACIÓN", 16,
          {{"Nº Orden", 12}, {"Denominación de la entidad", 26}, {"N.I.F. o C.I.F.", 66}, {"Nº R.O.P.O.", 84},
           {"Tipo gestión de plagas", 101}},
          true, 11, 26,
-         [](Impresora& p, const Asesor& a, const Destinatario& d) {
-             CentradaPersonal(p, 61, d.CifDestinatario);
-             CentradaPersonal(p, 79, d.IdentificacionDestinatario);
-             const std::pair<qint16, const char*> maneras[] = {
-                 {a.EcologicaAsesor, "Agricultura ecológica"},
-                 {a.IntegradaAsesor, "Producción integrada"},
-                 {a.CertificacionAsesor, "Certificación privada"},
-                 {a.AtriaAsesor, "Agrupación en Atria"},
-             };
-             for (const auto& [marca, texto] : maneras)
-                 if (marca == -1)
-                     p.Imprime(102, QString::fromUtf8(texto), true);
+         [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
+             CentradaPersonal(fila, 61, d.CifDestinatario);
+             CentradaPersonal(fila, 79, d.IdentificacionDestinatario);
+             for (const QString& manera : ManerasAsesor(a)) {
+                 fila.Celda(102, manera, 0, true);
+                 p.FinLinea();
+             }
          },
-         14, 197, {35, 95, 127, 153}},
+         [](const Asesor& a) { return int(ManerasAsesor(a).size()); }, 14, 197, {35, 95, 127, 153}},
     };
     return tablas;
 }
@@ -195,10 +218,11 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
             if (nombre(i).isEmpty())
                 continue;
             const Destinatario* d = DestinatarioPersonal(m, nombre(i));
-            ImprimeNumeroFila(p, i, t.inicioNumero, 10);
-            marco.Fila(p.CurrentY);
-            p.Imprime(t.columnaNombre, nombre(i).left(kNombrePersonal), false);
-            t.celdas(p, m.Asesores[i], d ? *d : ninguno);
+            FilaCuaderno fila(p, marco.Rejilla());
+            ImprimeNumeroFila(fila, i, t.inicioNumero, 10);
+            marco.Fila(p.CurrentY, t.lineas ? t.lineas(m.Asesores[i]) : 1);
+            fila.Celda(t.columnaNombre, CeldaCuaderno(nombre(i), kNombrePersonal));
+            t.celdas(p, fila, m.Asesores[i], d ? *d : ninguno);
             p.CurrentY += 1;
             if (i != ultima)
                 CompruebaSaltoPaginaFuente10(p);
@@ -210,7 +234,7 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
     p.FontSize = 8;
     for (int i = 1; i <= ultima; ++i)
         if (nombre(i).size() > kNombrePersonal)
-            ImprimeNotaExplotacion(p, nombre(i).left(kNombrePersonal), nombre(i));
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre(i), kNombrePersonal), nombre(i));
 }
 
 void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
@@ -235,12 +259,14 @@ void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
         const Maquina& q = m.Maquinas[i];
         if (q.NombreMaquina.isEmpty())
             continue;
-        ImprimeNumeroFila(p, i, 11, 10);
+        FilaCuaderno fila(p, marco.Rejilla());
+        ImprimeNumeroFila(fila, i, 11, 10);
         marco.Fila(p.CurrentY);
-        p.Imprime(26, CeldaCuaderno(q.NombreMaquina, kNombreMaquina), false);
-        CentradaPersonal(p, 60, q.ReferenciaMaquina);
-        p.Imprime(83, TextoFechaLocalOVacia(q.FechaAdquisicionMaquina), false);
-        p.Imprime(108, TextoFechaLocalOVacia(q.FechaInspeccionMaquina), true);
+        fila.Celda(26, CeldaCuaderno(q.NombreMaquina, kNombreMaquina));
+        CentradaPersonal(fila, 60, q.ReferenciaMaquina);
+        fila.Celda(83, TextoFechaLocalOVacia(q.FechaAdquisicionMaquina));
+        fila.Celda(108, TextoFechaLocalOVacia(q.FechaInspeccionMaquina));
+        p.FinLinea();
         p.CurrentY += 1;
         if (i != n)
             CompruebaSaltoPaginaFuente10(p);
@@ -250,7 +276,7 @@ void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
     for (int i = 1; i <= n; ++i) {
         const QString& nombre = m.Maquinas[i].NombreMaquina;
         if (nombre.size() > kNombreMaquina)
-            ImprimeNotaExplotacion(p, nombre.left(kNombreMaquina - 1), nombre);
+            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, kNombreMaquina), nombre);
     }
 }
 

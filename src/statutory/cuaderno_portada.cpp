@@ -1,5 +1,5 @@
-// The notebook's cover (title lines, regulations, the holding's initial data)
-// and the holding form with the administrator's address and the signature box.
+// The notebook's cover: title lines, regulations and the holding's initial
+// data.
 
 #include "statutory/registros_cuaderno.h"
 
@@ -26,19 +26,6 @@ const char* const kNormativaCuaderno[] = {
 
 const QString kTituloPlagasCuaderno = QStringLiteral("GESTIÓN DE PLAGAS EN LA EXPLOTACIÓN ");
 
-// The current holding's row; the spare row 0 when there is none.
-const Explotacion& ExplotacionCuaderno(const Modelo& m)
-{
-    const int h = m.ExplotacionActual;
-    return m.Explotaciones[h >= 1 && h <= m.NumExplotaciones() ? h : 0];
-}
-
-void TituloPortada(Impresora& p, int columna, const QString& titulo)
-{
-    p.FontUnderline = true;
-    p.Imprime(columna, titulo, true);
-    p.FontUnderline = false;
-}
 
 void NormativaPortada(Modelo& m, Impresora& p)
 {
@@ -100,6 +87,8 @@ void GestionPlagasPortada(const Explotacion& h, Impresora& p)
         return;
     TituloPlagasPortada(p);
     p.Imprime(16, QStringLiteral("La explotación realiza gestión de plagas mediante: "), false);
+    // Every way after the first stands under it, not at the page's edge.
+    const double bajoEtiqueta = p.CurrentX;
     const struct {
         qint16 marca;
         const char* texto;
@@ -112,6 +101,7 @@ void GestionPlagasPortada(const Explotacion& h, Impresora& p)
     };
     for (const auto& manera : maneras)
         if (manera.marca == -1) {
+            p.CurrentX = bajoEtiqueta;
             p.Texto(QString::fromUtf8(manera.texto));
             p.FinLinea();
         }
@@ -133,138 +123,6 @@ void RiesgoPortada(Modelo& m, const Explotacion& h, Impresora& p)
     LimpiaTexto(m.TextoImpresion);
     ImprimeTextoCuaderno(m, p);
     p.LineaVacia();
-}
-
-// One row of the holding form: items side by side from column 16, each
-// after a vertical rule between the row's fixed heights.
-class FilaFormularioExplotacion {
-public:
-    FilaFormularioExplotacion(Impresora& p, double bajada) : p_(p) { p_.CurrentY += bajada; }
-
-    // An item followed by another on the row: the column moves past the
-    // label and the value (with its margin), and the rule that separates
-    // them goes from `y1` to `y2`.
-    void Item(const QString& etiqueta, const QString& valor, int margen, double y1, double y2, int extra = 1)
-    {
-        ImprimeParCuaderno(p_, columna_, etiqueta, valor, false, true);
-        columna_ += int(etiqueta.size()) + extra;
-        if (!valor.isEmpty())
-            columna_ += int(valor.size()) + margen;
-        const double x = XEnPagina(p_, 1.5 * columna_);
-        RayaCuaderno(p_, x, y1, x, y2);
-        p_.CurrentY -= 4.5;
-        p_.FontSize = 10;
-    }
-    void Ultimo(const QString& etiqueta, const QString& valor)
-    {
-        ImprimeParCuaderno(p_, columna_, etiqueta, valor, true, true);
-    }
-
-private:
-    Impresora& p_;
-    int columna_ = 16;
-};
-
-void MarcoFormularioExplotacion(Impresora& p)
-{
-    const double izquierda = XEnPagina(p, 22.5);
-    const double derecha = XEnPagina(p, 190);
-    p.Caja(izquierda, 28.5, derecha, 84.9);
-    for (double y : {34.5, 40.1, 45.7, 51.3, 56.9, 62.5, 68.1, 73.7, 79.3})
-        RayaCuaderno(p, izquierda, y, derecha, y);
-}
-
-void ObservacionesExplotacionCuaderno(Modelo& m, const Explotacion& h, Impresora& p)
-{
-    p.CurrentY += 1.5;
-    const QString& observaciones = h.ObservacionesExplotacion;
-    if (observaciones.isEmpty())
-        return;
-    p.FontSize = 10;
-    p.Imprime(16, QStringLiteral("Observaciones: "), false);
-    p.FontSize = 12;
-    p.CurrentY -= 0.4;
-    if (observaciones.size() < 85) {
-        p.Texto(observaciones);
-        p.FinLinea();
-    } else {
-        m.TextoImpresion = observaciones;
-        LimpiaTexto(m.TextoImpresion);
-        ImprimeTextoLargo(m, p);
-    }
-    p.CurrentY += 1;
-}
-
-void FirmaExplotacionCuaderno(Impresora& p)
-{
-    p.CurrentX = 0;
-    p.CurrentY = 95;
-    p.FontSize = 10;
-    p.Imprime(70, QStringLiteral("Firma del representante o titular de la explotación"), true);
-    for (int k = 0; k < 4; ++k)
-        p.LineaVacia();
-    p.Imprime(70, QStringLiteral("Fecha: ") + TextoFechaLocalOVacia(HoyOle()), true);
-    p.Caja(XEnPagina(p, 105), 97.5, XEnPagina(p, 190), 124);
-}
-
-// The address block of the administrator inside rows 8 to 10 of the form.
-void ImprimeDireccionDestinatario(Modelo& m, Impresora& p)
-{
-    for (int i = 1; i <= m.Destinatarios.Num(); ++i) {
-        const Destinatario& d = m.Destinatarios[i];
-        if (d.NombreDestinatario != m.DestinatarioBloqueDatos)
-            continue;
-        p.CurrentY += 1;
-        if (!d.DireccionDestinatario.isEmpty())
-            ImprimeParCuaderno(p, 16, QStringLiteral("Dirección:  "), d.DireccionDestinatario, true, true);
-
-        p.CurrentY += 1;
-        int a = 16;
-        if (!d.CodigoPostalDestinatario.isEmpty()) {
-            const QString etiqueta = QStringLiteral("Código postal:  ");
-            ImprimeParCuaderno(p, 16, etiqueta, d.CodigoPostalDestinatario, false, true);
-            a = 16 + int(etiqueta.size() + d.CodigoPostalDestinatario.size()) + 8;
-        }
-        if (!d.PoblacionDestinatario.isEmpty()) {
-            const double x = 1.1 * p.CurrentX;
-            RayaCuaderno(p, x, 73.7, x, 79.3);
-            p.CurrentY -= 4.25;
-            p.FontSize = 10;
-            const QString etiqueta = QStringLiteral("Población:  ");
-            ImprimeParCuaderno(p, a, etiqueta, d.PoblacionDestinatario, false, true);
-            a += int(etiqueta.size() + d.PoblacionDestinatario.size()) + 10;
-        }
-        if (!d.ProvinciaDestinatario.isEmpty()) {
-            const double x = 1.05 * p.CurrentX;
-            RayaCuaderno(p, x, 73.7, x, 79.3);
-            p.CurrentY -= 4.25;
-            ImprimeParCuaderno(p, a, QStringLiteral("Provincia:  "), d.ProvinciaDestinatario, true, true);
-        }
-
-        p.CurrentY += 1;
-        int b = 16;
-        if (!d.CifDestinatario.isEmpty()) {
-            const QString etiqueta = QStringLiteral("N.I.F:  ");
-            ImprimeParCuaderno(p, 16, etiqueta, d.CifDestinatario, false, true);
-            b = 16 + int(etiqueta.size() + d.CifDestinatario.size()) + 10;
-        }
-        if (!d.Tlf1Destinatario.isEmpty()) {
-            const double x = 1.1 * p.CurrentX;
-            RayaCuaderno(p, x, 79.3, x, 84.9);
-            p.CurrentY -= 4.25;
-            p.FontSize = 10;
-            const QString etiqueta = QStringLiteral("Tlf. 1:  ");
-            ImprimeParCuaderno(p, b, etiqueta, d.Tlf1Destinatario, false, true);
-            b += int(etiqueta.size() + d.Tlf1Destinatario.size()) + 10;
-        }
-        if (!d.Tlf2Destinatario.isEmpty()) {
-            const double x = 1.1 * p.CurrentX;
-            RayaCuaderno(p, x, 79.3, x, 84.9);
-            p.CurrentY -= 4.25;
-            p.FontSize = 10;
-            ImprimeParCuaderno(p, b, QStringLiteral("Tlf. 2:  "), d.Tlf2Destinatario, true, true);
-        }
-    }
 }
 
 } // namespace
@@ -312,46 +170,4 @@ void ImprimePortadaCuaderno(Modelo& m, Impresora& p)
     p.EscalaMilimetros();
     p.AnchoDiseño = anchoDiseño;
     p.CeldasEnLinea = celdasEnLinea;
-}
-
-void ImprimeDatosExplotacionCuaderno(Modelo& m, Impresora& p)
-{
-    const Explotacion& h = ExplotacionCuaderno(m);
-    TituloPortada(p, 43, QStringLiteral("DATOS GENERALES DE LA EXPLOTACIÓN"));
-    p.LineaVacia();
-    p.CurrentY += 0.5 + 1;
-    p.FontSize = 10;
-
-    FilaFormularioExplotacion(p, 0).Ultimo(QStringLiteral("Nombre físico o jurídico: "), h.NombreExplotacion);
-    {
-        FilaFormularioExplotacion fila(p, 1.5);
-        fila.Item(QStringLiteral("Nº de Registro:  "), h.RegistroExplotacion, 8, 34.5, 40.1);
-        fila.Ultimo(QStringLiteral("NIF ó CIF:  "), h.CifExplotacion);
-    }
-    FilaFormularioExplotacion(p, 1).Ultimo(QStringLiteral("Dirección:  "), h.DomicilioExplotacion);
-    {
-        FilaFormularioExplotacion fila(p, 1.5);
-        fila.Item(QStringLiteral("Código postal:  "), h.CodigoPostalExplotacion, 8, 45.7, 51.3);
-        fila.Item(QStringLiteral("Población:  "), h.PoblacionExplotacion, 9, 45.7, 51.3);
-        fila.Ultimo(QStringLiteral("Provincia:  "), h.ProvinciaExplotacion);
-    }
-    {
-        FilaFormularioExplotacion fila(p, 1.5);
-        fila.Item(QStringLiteral("Teléfono 1:  "), h.Telefono1Explotacion, 8, 51.3, 56.9);
-        fila.Ultimo(QStringLiteral("Teléfono 2:  "), h.Telefono2Explotacion);
-    }
-    {
-        FilaFormularioExplotacion fila(p, 1.5);
-        fila.Item(QStringLiteral("E-mail:  "), h.CorreoExplotacion, 12, 56.9, 62.5, 2);
-        fila.Ultimo(QStringLiteral("Página web:  "), h.WebExplotacion);
-    }
-    FilaFormularioExplotacion(p, 1.5)
-        .Ultimo(QStringLiteral("Nombre y datos del administrador:  "), h.RepresentanteExplotacion);
-    m.DestinatarioBloqueDatos = h.RepresentanteExplotacion;
-    ImprimeDireccionDestinatario(m, p);
-
-    ObservacionesExplotacionCuaderno(m, h, p);
-    MarcoFormularioExplotacion(p);
-    FirmaExplotacionCuaderno(p);
-    CierraPaginaCuaderno(p, 285);
 }

@@ -31,6 +31,11 @@ constexpr double kIzquierdaFormOrden = 22.5;
 constexpr double kDerechaFormOrden = 190;
 constexpr double kMitadFormOrden = 105;
 constexpr double kHolguraFormOrden = 0.25;
+// The foot of the boxes of the justification, the observations and the
+// alternatives.
+constexpr double kPieJustificacionFormOrden = 80.5;
+constexpr double kPieObservacionesFormOrden = 196;
+constexpr double kPieAlternativasFormOrden = 225;
 
 // A number as a print statement gives it: a blank in place of the plus sign,
 // the system's form, a blank after.
@@ -77,15 +82,80 @@ void EncabezadoFormOrden(Impresora& p, double y, const QString& texto)
     p.Imprime(16, texto);
 }
 
-// A text of the order cleaned and wrapped under its heading.
-void TextoLargoFormOrden(Modelo& m, Impresora& p, const QString& texto)
+// The smallest size a text of the order is set in to fit its box.
+constexpr double kMenorPuntosFormOrden = 6;
+
+// Whether `lineas` printed from `inicio` down from the cursor fit the box
+// that ends at `abajo`: down and across.
+bool CabeFormOrden(Impresora& p, const QStringList& lineas, double inicio, double abajo)
+{
+    if (p.CurrentY + double(lineas.size()) * p.TextHeight() > abajo - kHolguraFormOrden)
+        return false;
+    for (QString linea : lineas) {
+        while (linea.endsWith(QLatin1Char(' ')))
+            linea.chop(1);
+        if (inicio + p.TextWidth(linea) > kDerechaFormOrden - kHolguraFormOrden)
+            return false;
+    }
+    return true;
+}
+
+// `texto` wrapped in lines of `ancho` characters at most.
+QStringList EnvuelveFormOrden(const QString& texto, int ancho)
+{
+    QStringList lineas;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        const qsizetype n = LongitudLineaEnvuelta(texto.mid(inicio), ancho + 1);
+        lineas << texto.mid(inicio, n);
+        inicio += n;
+    }
+    return lineas;
+}
+
+// A text of the order cleaned and wrapped under its heading, inside its box
+// (down to `abajo`): as the long texts are wrapped when their lines fit the
+// box; else in the largest smaller size whose lines do, and at the smallest
+// in as many lines as the box holds, each narrowed to end before the box's
+// side. A long text is never cut, and never runs over the frame.
+void TextoLargoFormOrden(Modelo& m, Impresora& p, const QString& texto, double abajo)
 {
     if (texto.isEmpty())
         return;
     p.FontName = kValorFormOrden;
     m.TextoImpresion = texto;
     LimpiaTexto(m.TextoImpresion);
-    ImprimeTextoLargo(m, p);
+    // Smaller sizes keep the lines where column 16 of the size in force
+    // starts them.
+    const double inicio = p.XColumna(16);
+    if (CabeFormOrden(p, LineasTextoLargo(m, p), inicio, abajo)) {
+        ImprimeTextoLargo(m, p);
+        return;
+    }
+    const double puntos = p.FontSize;
+    const double hueco = kDerechaFormOrden - kHolguraFormOrden - inicio;
+    QStringList lineas;
+    for (p.FontSize = puntos - 0.5; p.FontSize >= kMenorPuntosFormOrden; p.FontSize -= 0.5) {
+        lineas = EnvuelveFormOrden(m.TextoImpresion, qMax(1, int(hueco / p.AnchoColumna())));
+        if (CabeFormOrden(p, lineas, inicio, abajo))
+            break;
+    }
+    if (p.FontSize < kMenorPuntosFormOrden) {
+        p.FontSize = kMenorPuntosFormOrden;
+        const int caben = qMax(1, int((abajo - kHolguraFormOrden - p.CurrentY) / p.TextHeight()));
+        for (int ancho = int(hueco / p.AnchoColumna());; ++ancho) {
+            lineas = EnvuelveFormOrden(m.TextoImpresion, ancho);
+            if (lineas.size() <= caben)
+                break;
+        }
+    }
+    for (const QString& linea : lineas) {
+        p.CurrentX = inicio;
+        p.TextoHasta(linea, kDerechaFormOrden - kHolguraFormOrden);
+        p.FinLinea();
+    }
+    p.FontSize = puntos;
+    m.TabTextoImpresion = 0;
+    m.AnchoTextoImpresion = 0;
 }
 
 // The first register row of that name, or none.
@@ -394,7 +464,7 @@ void MarcoFormOrden(Impresora& p)
     p.Linea(105, 36.5, 105, 43.5);
     for (double x : {kRayaCultivoFormOrden, kRayaEstadioFormOrden})
         p.Linea(x, 43.5, x, 50.5);
-    CajaFormOrden(p, 62, 80.5);
+    CajaFormOrden(p, 62, kPieJustificacionFormOrden);
     CajaFormOrden(p, 94, 129);
     for (double y : {99.0, 104.0, 109.0, 114.0, 119.0, 124.0})
         p.Linea(22.5, y, 190, y);
@@ -403,8 +473,8 @@ void MarcoFormOrden(Impresora& p)
     CajaFormOrden(p, 143, 149);
     p.Linea(105, 143, 105, 149);
     CajaFormOrden(p, 162, 168);
-    CajaFormOrden(p, 181, 196);
-    CajaFormOrden(p, 209, 225);
+    CajaFormOrden(p, 181, kPieObservacionesFormOrden);
+    CajaFormOrden(p, 209, kPieAlternativasFormOrden);
     CajaFormOrden(p, 237, 277);
     p.Linea(22.5, 243, 190, 243);
     p.Linea(105, 237, 105, 277);
@@ -460,16 +530,16 @@ void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
     const bool conEstadio = LugarFormOrden(p, o);
     EncabezadoFormOrden(p, conEstadio ? 57 : 53, QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.JustificacionOrden);
+    TextoLargoFormOrden(m, p, o.JustificacionOrden, kPieJustificacionFormOrden);
     ProductosFormOrden(m, p, o);
     const bool conClima = MaquinariaFormOrden(p, o);
     AplicadorFormOrden(m, p, o, conClima);
     EncabezadoFormOrden(p, 172, QStringLiteral("OTRAS OBSERVACIONES RELACIONADAS CON EL TRATAMIENTO"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.ObservacionesOrden);
+    TextoLargoFormOrden(m, p, o.ObservacionesOrden, kPieObservacionesFormOrden);
     EncabezadoFormOrden(p, 204, QStringLiteral("ALTERNATIVAS NO QUÍMICAS DE INTERVENCIÓN"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.AlternativasOrden);
+    TextoLargoFormOrden(m, p, o.AlternativasOrden, kPieAlternativasFormOrden);
     FirmasFormOrden(m, p, o);
     MarcoFormOrden(p);
     TerminaDocumento(padre, m, p, false);

@@ -92,6 +92,7 @@ ColumnaRegistro ColumnaCentradaAnalisis(int columna, double ancho, const QString
     c.Posicion = [columna, ancho](const LineaRegistro&, const QString& t) {
         return ColumnaCentrada(columna, ancho, double(t.size()));
     };
+    c.Ancla = int(columna + ancho / 2);
     return c;
 }
 

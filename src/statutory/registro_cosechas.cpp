@@ -33,6 +33,7 @@ ColumnaRegistro ColumnaCentradaCosechas(int cabecera, const QString& titulo, int
     c.Posicion = [columna, ancho](const LineaRegistro&, const QString& t) {
         return ColumnaCentrada(columna, ancho, double(t.size()));
     };
+    c.Ancla = int(columna + ancho / 2);
     return c;
 }
 
@@ -58,6 +59,7 @@ std::vector<ColumnaRegistro> ColumnasImporteCosechas(const Modelo& m)
     precio.Posicion = [&cosechas](const LineaRegistro& l, const QString&) {
         return ColumnaCentrada(120, 6, double(TextoNumero(cosechas[l.Fila].PrecioCosecha).size()));
     };
+    precio.Ancla = 123;
     return {cantidad, precio};
 }
 

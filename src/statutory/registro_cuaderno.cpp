@@ -44,35 +44,18 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             p.Imprime(c.ColumnaCabecera, c.Cabecera, false);
 }
 
-// A cell at its column. The first cell of a line starts the line below the
-// previous row; a later one stays on its row's line even when the cell
-// before it ran past its column (a wide text of a proportional face), so
-// that a row never splits from its frame. On a narrower sheet the cell
-// before is fitted to end before it instead (Impresora::CeldasEnLinea).
-void ImprimeCeldaRegistro(Impresora& p, int columna, const QString& texto, bool primeraCelda, bool pasaDeLinea)
-{
-    const double x = p.XColumna(columna);
-    if (!primeraCelda && !pasaDeLinea && !p.CeldasEnLinea && p.CurrentX > x)
-        p.CurrentX = x;
-    p.Imprime(columna, texto, false);
-}
-
-// Whether it printed something.
-bool CeldaRegistroCuaderno(Impresora& p, const ColumnaRegistro& c, const LineaRegistro& l, bool primeraCelda)
+// A cell at its column, inside its cell of the row (FilaCuaderno).
+void CeldaRegistroCuaderno(FilaCuaderno& fila, const ColumnaRegistro& c, const LineaRegistro& l)
 {
     if (!c.Texto)
-        return false;
+        return;
     if (c.SoloPrimera && !l.Primera) {
-        if (c.Guion.isEmpty())
-            return false;
-        ImprimeCeldaRegistro(p, c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, primeraCelda, c.PasaDeLinea);
-        return true;
+        fila.Celda(c.ColumnaGuion > 0 ? c.ColumnaGuion : c.Columna, c.Guion, 0, c.PasaDeLinea);
+        return;
     }
     const QString texto = c.Texto(l);
-    if (texto.isEmpty())
-        return false;
-    ImprimeCeldaRegistro(p, c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, primeraCelda, c.PasaDeLinea);
-    return true;
+    if (!texto.isEmpty())
+        fila.Celda(c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, c.Ancla, c.PasaDeLinea);
 }
 
 void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
@@ -83,11 +66,10 @@ void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             if (d.Filtro && !d.Filtro(fila, parte))
                 continue;
             const LineaRegistro l{fila, parte, primera};
-            bool primeraCelda = true;
+            FilaCuaderno celdas(p, d.Rejilla);
             for (const ColumnaRegistro& c : d.Columnas)
-                if (CeldaRegistroCuaderno(p, c, l, primeraCelda))
-                    primeraCelda = false;
-            FilaTablaCuaderno(p, d.Rejilla);
+                CeldaRegistroCuaderno(celdas, c, l);
+            FilaTablaCuaderno(p, d.Rejilla, celdas.Arriba());
             primera = false;
         }
         p.Cuenta();
@@ -102,25 +84,11 @@ bool HayValorLargoRegistro(const NotasRegistro& n, int filas)
     return false;
 }
 
-void NotasTalCualRegistro(Impresora& p, const QStringList& lista, int ancho)
-{
-    for (const QString& valor : lista) {
-        if (valor.size() > ancho)
-            p.Imprime(kColumnaNotasRegistro, QStringLiteral("Nota: ") + valor.left(ancho) + QStringLiteral("...  = ") + valor,
-                      true);
-        CompruebaSaltoPaginaFuente8(p);
-    }
-}
-
 void NotasRegistroCuaderno(Impresora& p, const NotasRegistro& n, int filas)
 {
     if (!n.Lista && n.PruebaPrevia && !HayValorLargoRegistro(n, filas))
         return;
-    const QStringList lista = n.Lista ? n.Lista() : PreparaNotas(filas, n.Valor);
-    if (n.TalCual)
-        NotasTalCualRegistro(p, lista, n.Ancho);
-    else
-        ImprimeNotasRegistro(p, lista, n.Ancho);
+    ImprimeNotasRegistro(p, n.Lista ? n.Lista() : PreparaNotas(filas, n.Valor), n.Ancho);
 }
 
 void LineasFilaCuaderno(Modelo& m, Impresora& p, const LineasFilaRegistro& l, int filas)
@@ -176,6 +144,7 @@ ColumnaRegistro ColumnaNumeroRegistro(bool soloPrimera)
     c.Posicion = [](const LineaRegistro&, const QString& texto) {
         return ColumnaCentrada(11, 8, double(texto.size()));
     };
+    c.Ancla = 15;
     c.SoloPrimera = soloPrimera;
     return c;
 }
@@ -196,6 +165,7 @@ ColumnaRegistro ColumnaDerechaRegistro(int columnaCabecera, const QString& cabec
 {
     ColumnaRegistro c = ColumnaCeldaRegistro(columnaCabecera, cabecera, fin, std::move(texto));
     c.Posicion = [fin](const LineaRegistro&, const QString& t) { return ColumnaDerecha(fin, double(t.size())); };
+    c.Ancla = fin - 1;
     return c;
 }
 

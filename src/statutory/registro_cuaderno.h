@@ -69,6 +69,11 @@ struct ColumnaRegistro {
     int Columna = 0;
     std::function<QString(const LineaRegistro&)> Texto;
     std::function<int(const LineaRegistro&, const QString& texto)> Posicion;
+    // A column inside the cell of the grid that holds the text, where its
+    // own start may lie outside it (a value placed by its end or centred):
+    // the text is kept between that cell's rules (FilaCuaderno). 0: the
+    // cell where the text starts.
+    int Ancla = 0;
     // The row's own cell stands on its first printed line only; the later
     // lines print Guion at ColumnaGuion (0: at Columna) instead, or nothing.
     bool SoloPrimera = false;
@@ -86,14 +91,12 @@ struct ColumnaRegistro {
 // value is longer than Ancho; lookup columns (the variety) go without it.
 // Notes whose list is not one value per row (the product names of every
 // slot, made by the driver) give Lista, called when the notes print, instead
-// of Valor; every entry longer than Ancho gets its line. TalCual: the note
-// shows the first Ancho characters as stored instead of the cell form.
+// of Valor; every entry longer than Ancho gets its line.
 struct NotasRegistro {
     int Ancho = 0;
     std::function<QString(int fila)> Valor{};
     bool PruebaPrevia = true;
     std::function<QStringList()> Lista{};
-    bool TalCual = false;
 };
 
 // One line per row 1..Filas (of every row, whatever the table's filter)

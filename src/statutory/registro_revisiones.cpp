@@ -28,6 +28,7 @@ ColumnaRegistro ColumnaAlbaranRevisiones(const Tabla<Revision>& revisiones)
     c.Posicion = [&revisiones](const LineaRegistro& l, const QString&) {
         return ColumnaCentrada(112, 16, double(revisiones[l.Fila].AlbaranRevision.size()));
     };
+    c.Ancla = 120;
     return c;
 }
 

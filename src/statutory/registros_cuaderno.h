@@ -11,9 +11,9 @@
 class Impresora;
 struct Modelo;
 
-// The front pages (cuaderno_portada.cpp, cuaderno_personal.cpp,
-// cuaderno_parcelas.cpp, cuaderno_fincas.cpp); the driver tests the counts
-// that decide whether each is printed.
+// The front pages (cuaderno_portada.cpp, formulario_explotacion.cpp,
+// cuaderno_personal.cpp, cuaderno_parcelas.cpp, cuaderno_fincas.cpp); the
+// driver tests the counts that decide whether each is printed.
 void ImprimePortadaCuaderno(Modelo& m, Impresora& p);          // cover, closed at 285 mm
 void ImprimeDatosExplotacionCuaderno(Modelo& m, Impresora& p); // holding form, closed at 285 mm
 void ImprimePersonalCuaderno(Modelo& m, Impresora& p);         // staff and equipment, 282 mm

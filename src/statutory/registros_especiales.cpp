@@ -112,8 +112,6 @@ struct Especial {
     int columnaProducto;
     int columnaRegistro;
     std::vector<double> interiores;
-    // The problem's note shows its first 15 characters as stored.
-    bool plagaTalCual;
 };
 
 std::vector<ColumnaRegistro> ColumnasEspeciales(const BusquedasTratamientos& b, const Especial& e)
@@ -156,7 +154,6 @@ void OtroEspecial(Modelo& m, Impresora& p, const BusquedasTratamientos& b, const
     NotasRegistro plaga;
     plaga.Ancho = kCeldaEspeciales;
     plaga.Valor = [&b](int i) { return QString(b.Fila(i).PlagaTratamiento); };
-    plaga.TalCual = e.plagaTalCual;
     // The treated items of the register's own lines: a value cut in the
     // table always has its note here, whichever treatment used it first.
     NotasRegistro objeto;
@@ -173,11 +170,11 @@ void OtroEspecial(Modelo& m, Impresora& p, const BusquedasTratamientos& b, const
 
 const Especial kOtrosEspeciales[] = {
     {"REGISTRO DE TRATAMIENTOS POSTCOSECHA (en producto vegetal)", 28, &Tratamiento::PostcosechaTratamiento,
-     "Producto tratado", "Cant. producto", " Kg/Lt", 88, 109, {32, 52.5, 78.5, 108, 134, 168.5, 184}, true},
+     "Producto tratado", "Cant. producto", " Kg/Lt", 88, 109, {32, 52.5, 78.5, 108, 134, 168.5, 184}},
     {"REGISTRO DE TRATAMIENTOS DE LOS LOCALES DE ALMACENAMIENTO", 25, &Tratamiento::LocalesTratamiento,
-     "Almacén tratado", "Vol. tratado", " m3", 88, 109, {32, 52.5, 78.5, 108.5, 135, 168.5, 184}, false},
+     "Almacén tratado", "Vol. tratado", " m3", 88, 109, {32, 52.5, 78.5, 108.5, 135, 168.5, 184}},
     {"REGISTRO DE TRATAMIENTOS DE LOS MEDIOS DE TRANSPORTE", 26, &Tratamiento::VehiculosTratamiento,
-     "Vehículo tratado", "Vol. tratado", " m3", 86, 108, {32, 52.5, 78.5, 108.5, 132, 166, 184}, false},
+     "Vehículo tratado", "Vol. tratado", " m3", 86, 108, {32, 52.5, 78.5, 108.5, 132, 166, 184}},
 };
 
 } // namespace

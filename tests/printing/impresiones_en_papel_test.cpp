@@ -35,6 +35,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -1469,6 +1471,253 @@ QStringList TextosQueSeTocan(const DocumentoImpreso& doc)
     return toques;
 }
 
+// The notebook with a long value in every field it prints: the long
+// notebook above, and what it leaves out (the holding's low use and risk,
+// the campaign, the staff's ways of pest management, every zone and figure
+// of a catchment point, a farm's members as plots, six products to a
+// treatment with their registration, formulation, batch and invoice, the
+// alternatives, the seed, post-harvest, premises and transport entries,
+// harvest batches and every table of the cross-compliance annex).
+void LlenaCuadernoCompleto(Modelo& m)
+{
+    LlenaCuadernoLargo(m);
+    Explotacion& e = m.Explotaciones[1];
+    e.BajaUtilizacionExplotacion = -1;
+    e.RiesgoExplotacion = kNotas;
+    m.Campañas.NumCampañas[1] = 1;
+    m.Campañas.Fila(1, 1).NombreCampaña = kNombre;
+    m.Campañas.Fila(1, 1).FechaInicioCampaña = kFecha;
+    m.CampañaActual = 1;
+    m.CuadernoConTituloDecreto = -1;
+
+    Asesor& a = m.Asesores[1];
+    a.TipoTratadorAsesor = 0;
+    Pon(a, qint16(-1), {&Asesor::EcologicaAsesor, &Asesor::IntegradaAsesor, &Asesor::CertificacionAsesor,
+                        &Asesor::AtriaAsesor});
+    a.NombreAsociacionAsesor = kPersona;
+
+    Parcela& q = m.Parcelas[1];
+    Pon(q, qint16(-1), {&Parcela::Zona1Parcela, &Parcela::Zona3Parcela, &Parcela::Zona4Parcela});
+    CaptacionParcela& c = q.CaptacionesParcela[1];
+    c.IncluidaCaptacionParcela = -1;
+    Pon(c, kCifra * 100,
+        {&CaptacionParcela::DistanciaCaptacionParcela, &CaptacionParcela::SuperficieCaptacionParcela,
+         &CaptacionParcela::ProfundidadCaptacionParcela, &CaptacionParcela::CoordXCaptacionParcela});
+    Finca& f = m.Fincas[1];
+    for (int k = 1; k <= 2; ++k)
+        f.ParcelasFinca[size_t(k)].ReferenciaParcelaFinca = kNombre;
+    CultivoCampaña& plan = m.CultivosCampaña[1];
+    plan.DuracionCultivoCampaña = 32767;
+    plan.CertificacionCultivoCampaña = kNombre;
+
+    for (Tratamiento& t : m.Tratamientos) {
+        for (int s = 1; s <= kLineasTratamiento; ++s) {
+            const ColumnasLineaTratamiento& l = LineaTratamiento(s);
+            t.*l.Producto = kNombre;
+            t.*l.Cantidad = kCifra;
+            t.*l.Unidad = QStringLiteral("Litros.");
+            t.*l.Dosis = kCifra;
+            t.*l.UnidadDosis = QStringLiteral("cc./Hl.");
+            t.*l.PlazoSeguridad = 32767;
+        }
+        Pon(t, TextoFila(kNombre),
+            {&Tratamiento::Fauna1Tratamiento, &Tratamiento::Fauna2Tratamiento, &Tratamiento::AlternativasTratamiento,
+             &Tratamiento::JustificacionTratamiento, &Tratamiento::ClimaTratamiento});
+        Pon(t, qint16(32767), {&Tratamiento::Trampas1Tratamiento, &Tratamiento::Trampas2Tratamiento});
+    }
+    // An ordinary treatment, for the register's parts (1) to (4), and one
+    // for the post-harvest and premises registers.
+    for (const qint16 marca : {0, -1}) {
+        m.Tratamientos.Crece();
+        m.Tratamientos.Ultima() = m.Tratamientos[1];
+        Pon(m.Tratamientos.Ultima(), marca,
+            {&Tratamiento::PostcosechaTratamiento, &Tratamiento::LocalesTratamiento,
+             &Tratamiento::SemillaTratamiento, &Tratamiento::VehiculosTratamiento});
+    }
+    Fitosanitario& producto = UnaFila(m.Fitosanitarios);
+    producto.NombreComercialFitosanitario = kNombre;
+    producto.RegistroFitosanitario = kCodigo;
+    producto.FormuladoFitosanitario = kNombre;
+    Apunte& compra = UnaFila(m.Apuntes);
+    compra.SubcategoriaApunte = kNombre;
+    compra.LoteApunte = kCodigo;
+    compra.AlbaranApunte = kCodigo;
+    Cosecha& venta = m.Cosechas[1];
+    venta.LoteCosecha = kCodigo;
+    venta.AlbaranCosecha = kCodigo;
+    venta.CultivoCosecha = kNombre;
+
+    Plantacion& pl = UnaFila(m.Plantaciones);
+    pl.FechaPlantacion = kFecha;
+    Pon(pl, kNombre,
+        {&Plantacion::FincaPlantacion, &Plantacion::CultivoPlantacion, &Plantacion::ViveroPlantacion,
+         &Plantacion::ProductoSemillaPlantacion});
+    Pon(pl, kCodigo, {&Plantacion::LotePlantacion, &Plantacion::AlbaranPlantacion});
+    Pon(pl, kCifra, {&Plantacion::PlantonesPlantacion, &Plantacion::SemillaPlantacion});
+    Pon(pl, qint16(-1), {&Plantacion::OmgSiPlantacion, &Plantacion::OmgNoPlantacion, &Plantacion::TratadaSiPlantacion,
+                         &Plantacion::TratadaNoPlantacion});
+    pl.MarcoPlantacion = QStringLiteral("6,5 x 4,5 metros");
+    pl.ObservacionesPlantacion = kNotas;
+    Rastrojo& ra = UnaFila(m.Rastrojos);
+    ra.FechaRastrojo = kFecha;
+    Pon(ra, kNombre, {&Rastrojo::FincaRastrojo, &Rastrojo::CultivoRastrojo, &Rastrojo::TratamientoRastrojo});
+    ra.ObservacionesRastrojo = kNotas;
+    Estructural& es = UnaFila(m.Estructurales);
+    es.FechaEstructural = kFecha;
+    Pon(es, kNombre,
+        {&Estructural::FincaEstructural, &Estructural::CultivoEstructural, &Estructural::NombreEstructural,
+         &Estructural::MetodoEstructural});
+    es.ObservacionesEstructural = kNotas;
+    Mantenimiento& ma = UnaFila(m.Mantenimientos);
+    ma.FechaMantenimiento = kFecha;
+    Pon(ma, kNombre, {&Mantenimiento::InstalacionMantenimiento, &Mantenimiento::TipoMantenimiento});
+    ma.ObservacionesMantenimiento = kNotas;
+    Desinfeccion& de = UnaFila(m.Desinfecciones);
+    de.FechaDesinfeccion = kFecha;
+    Pon(de, kNombre,
+        {&Desinfeccion::NombreDesinfeccion, &Desinfeccion::TipoDesinfeccion, &Desinfeccion::ProductosDesinfeccion});
+    de.ObservacionesDesinfeccion = kNotas;
+    Residuo& re = m.Residuos[1];
+    re.FechaResiduo = kFecha;
+    re.EmpresaResiduo = kPersona;
+    re.ObservacionesResiduo = kNotas;
+    Actuacion& ac = UnaFila(m.Actuaciones);
+    ac.FechaActuacion = kFecha;
+    Pon(ac, kNombre, {&Actuacion::FincaActuacion, &Actuacion::CultivoActuacion, &Actuacion::TipoActuacion});
+}
+
+// The statutory notebook with a long value in every field, on every sheet
+// the print dialog offers and measured with the installed fonts: every text
+// of its pages (the cover, the holding's form, the people and equipment,
+// the plots, farms and crops, every register and the annex) lies within its
+// cell, clear of the rules and of the texts beside it, and on the paper. A
+// long value is narrowed to its cell; a long text is wrapped; the signature
+// box goes below the holding's observations however long they are.
+TEST_F(ImpresionesEnPapel, CuadernoConValoresLargosDentroDeSusCeldas)
+{
+    for (const PapelPrueba& papel : kPapelesPrueba) {
+        SCOPED_TRACE(papel.nombre);
+        ASSERT_TRUE(ImprimeEnPapel(papel, LlenaCuadernoCompleto,
+                                   [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_GT(doc.paginas.size(), 20u);
+        EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
+        EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+    }
+}
+
+// The values the long notebook is filled with, as they were typed.
+const QStringList& ValoresTecleados()
+{
+    static const QStringList valores = {kNombre,    kNotas,   kCodigo,  kTelefono,
+                                        kCorreo,    kWeb,     kDireccion, kPersona,
+                                        QStringLiteral("Santa Cruz de Tenerife"),
+                                        QStringLiteral("Tierra arable de regadío")};
+    return valores;
+}
+
+// The texts of a document that show the start of a typed value in other
+// letters than it was typed with, and the notes of a value cut in a cell
+// ("Nota: cut...  = whole", "cut = whole") whose cut part is not what a
+// cell of the document shows of that value.
+QStringList LetrasCambiadas(const DocumentoImpreso& doc)
+{
+    QSet<QString> textos;
+    for (const PaginaImpresa& pagina : doc.paginas)
+        for (const QString& t : pagina.Textos())
+            textos.insert(t.trimmed());
+    QStringList cambiadas;
+    for (const QString& texto : textos) {
+        for (const QString& valor : ValoresTecleados()) {
+            if (texto.size() >= 3 && valor.startsWith(texto, Qt::CaseInsensitive) && !valor.startsWith(texto))
+                cambiadas << QStringLiteral("«%1» de «%2»").arg(texto, valor);
+            const QString tras = QStringLiteral(" = ") + valor;
+            if (!texto.endsWith(tras) || texto == tras.trimmed())
+                continue;
+            // The register's notes, "Nota: cut...  = whole", and the front
+            // pages', "cut = whole"; other lines that end in a value (a
+            // code's legend) are no notes of a cut.
+            QString corte = texto.chopped(tras.size());
+            if (corte.startsWith(QStringLiteral("Nota: ")) && corte.endsWith(QStringLiteral("... ")))
+                corte = corte.mid(6).chopped(4);
+            if (corte.trimmed().isEmpty() || !valor.startsWith(corte, Qt::CaseInsensitive))
+                continue;
+            if (!valor.startsWith(corte) || !textos.contains(corte.trimmed()))
+                cambiadas << QStringLiteral("nota «%1» de una celda que no lo muestra").arg(texto);
+        }
+    }
+    cambiadas.sort();
+    return cambiadas;
+}
+
+// Each value keeps its letters as it was typed, in its cell and in the note
+// of its cut, which shows the same characters as the cell: official
+// numbers ("ES-30-0123456789") and names are not turned into other texts.
+TEST_F(ImpresionesEnPapel, CuadernoConLasLetrasComoSeEntraron)
+{
+    ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaCuadernoCompleto,
+                               [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(LetrasCambiadas(doc)), T({}));
+    // The cells do show the values cut (the test looks at something).
+    EXPECT_TRUE(Busca(doc, kCodigo) || Busca(doc, kCodigo.left(13)));
+    EXPECT_TRUE(Busca(doc, kNombre.left(25)));
+}
+
+// The long notebook with its figures below 1: a dose of 0.05, a price of
+// 0.65, areas of 0.8, a flow of nothing.
+void LlenaCuadernoDeFracciones(Modelo& m)
+{
+    LlenaCuadernoCompleto(m);
+    for (Tratamiento& t : m.Tratamientos) {
+        for (int s = 1; s <= kLineasTratamiento; ++s) {
+            t.*LineaTratamiento(s).Cantidad = 0.5f;
+            t.*LineaTratamiento(s).Dosis = 0.05f;
+        }
+        t.VolumenCaldoTratamiento = 0.5f;
+    }
+    Parcela& q = m.Parcelas[1];
+    q.SuperficieUtilParcela = 0.8f;
+    q.CaudalParcela = 0;
+    for (int r = 1; r <= q.NumRecintosParcela; ++r)
+        q.RecintosParcela[size_t(r)].SuperficieRecintoParcela = 0.25f;
+    m.Fincas[1].SuperficieFinca = 0.8f;
+    m.CultivosCampaña[1].SuperficieCultivoCampaña = 0.8f;
+    Pon(m.Cosechas[1], 0.65f, {&Cosecha::CantidadCosecha, &Cosecha::PrecioCosecha});
+    m.Riegos[1].DosisRiego = 0.5f;
+    m.Labores[1].DuracionLabor = 0.5f;
+    m.Plantaciones[1].PlantonesPlantacion = 0.5f;
+    m.Plantaciones[1].SemillaPlantacion = 0.5f;
+}
+
+// The texts where a figure starts with its separator (".05", ",65").
+QStringList CifrasSinCero(const DocumentoImpreso& doc)
+{
+    static const QRegularExpression separadorPrimero(QStringLiteral("(^|[^0-9])[.,][0-9]"));
+    QStringList sinCero;
+    for (size_t n = 0; n < doc.paginas.size(); ++n)
+        for (const QString& texto : doc.paginas[n].Textos())
+            if (separadorPrimero.match(texto).hasMatch())
+                sinCero << QStringLiteral("página %1: «%2»").arg(n + 1).arg(texto);
+    return sinCero;
+}
+
+// Every figure below 1 the notebook prints keeps its 0: ".05 %" is read as
+// 5 %, ",65 €" as 65 €.
+TEST_F(ImpresionesEnPapel, CuadernoConLasCifrasConSuCero)
+{
+    ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaCuadernoDeFracciones,
+                               [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(CifrasSinCero(doc)), T({}));
+    // The fractions are printed (the test looks at something).
+    const QString textos = captura.Textos().join(QLatin1Char('|'));
+    for (const char* cifra : {"0.05", "0.65", "0.8", "0.25"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(cifra))) << cifra << textos.toStdString();
+}
+
 // The texts of a framed form that stand, at the height of one of its boxes,
 // left of the box or past its right-hand side.
 QStringList TextosFueraDeSusCajas(const DocumentoImpreso& doc)
@@ -1599,6 +1848,42 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
          [](Orden& o) {
              o.TecnicoOrden = QStringLiteral("María Dolores Fernández-Sánchez Martínez de la Torre");
              o.RecibidorOrden = QStringLiteral("José Antonio Rodríguez-Villalobos Hernández del Castillo");
+         }},
+        // Every field at its longest at once, the texts of a paragraph each,
+        // and the persons (recipients with their addresses) long too.
+        {"todos los campos largos a la vez",
+         [](Orden& o) {
+             o.PorParcelaOrden = -1;
+             o.FincaOrden = QStringLiteral("Finca Norte de la Loma Alta y Cañada Honda");
+             o.PlagaOrden = QStringLiteral("Repilo del olivo y mosca del olivo adulta");
+             o.CultivoOrden = QStringLiteral("Olivo de almazara en regadío por goteo");
+             o.VariedadOrden = QStringLiteral("Picual de Jaén temprana de hoja ancha");
+             o.FenologiaOrden = QStringLiteral("Floración y cuajado del fruto en la mitad del árbol");
+             o.VolumenCaldoOrden = 123456.7f;
+             o.MaquinariaOrden = QStringLiteral("Pulverizador hidroneumático arrastrado de 2000 litros");
+             o.ClimaOrden = QStringLiteral("Nublado con viento de levante flojo y humedad alta");
+             o.TecnicoOrden = QStringLiteral("María Dolores Fernández-Sánchez Martínez de la Torre");
+             o.RecibidorOrden = QStringLiteral("José Antonio Rodríguez-Villalobos Hernández del Castillo");
+             o.JustificacionOrden = kNotas;
+             o.ObservacionesOrden = kNotas;
+             o.AlternativasOrden = kNotas;
+             for (int k = 1; k <= kLineasOrden; ++k) {
+                 const ColumnasLineaOrden& l = LineaOrden(k);
+                 o.*l.Producto = QStringLiteral("OXICLORURO DE COBRE 50 WP");
+                 o.*l.Cantidad = 9999999;
+                 o.*l.Unidad = QStringLiteral("Litros.");
+                 o.*l.Dosis = 12345.6f;
+                 o.*l.UnidadDosis = QStringLiteral("gr./Hl.");
+                 if (l.PsEntero)
+                     o.*l.PsEntero = 32767;
+                 else
+                     o.*l.PsDecimal = 12345.6f;
+             }
+         },
+         [](Fitosanitario& f) {
+             f.NombreComercialFitosanitario = QStringLiteral("OXICLORURO DE COBRE 50 WP");
+             f.RegistroFitosanitario = QStringLiteral("ES-00123456/2026-AB");
+             f.FormuladoFitosanitario = QStringLiteral("OXICLORURO DE COBRE 50% [WP]");
          }},
         {"cada línea con sus cifras más largas",
          [](Orden& o) {

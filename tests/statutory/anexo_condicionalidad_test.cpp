@@ -70,9 +70,9 @@ TEST_F(AnexoCondicionalidad, PlantacionSinPlantonesNiSemillaSoloEnLaSegundaTabla
 
     // The first table holds row 1 only; the second both, without a title.
     EXPECT_EQ(T(Linea(QStringLiteral(" 1"), 0)), T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", " 500 Und."}));
-    EXPECT_EQ(T(Linea(QStringLiteral(" 1"), 1)), T({" 1", "Viveros del sur", "V1"}));
+    EXPECT_EQ(T(Linea(QStringLiteral(" 1"), 1)), T({" 1", "Viveros del Sur", "V1"}));
     EXPECT_EQ(Cuenta(QStringLiteral(" 2")), 1);
-    EXPECT_EQ(T(Linea(QStringLiteral(" 2"))), T({" 2", "Vivero norte", "V2"}));
+    EXPECT_EQ(T(Linea(QStringLiteral(" 2"))), T({" 2", "Vivero Norte", "V2"}));
     const QStringList t = Textos();
     const auto observacion = t.indexOf(QStringLiteral("Observaciones de nº orden:  2 Sin cantidad"));
     const auto procedencia = t.indexOf(QStringLiteral("Procedencia de la planta"));
@@ -83,6 +83,36 @@ TEST_F(AnexoCondicionalidad, PlantacionSinPlantonesNiSemillaSoloEnLaSegundaTabla
     EXPECT_EQ(Pagina(QStringLiteral("Procedencia de la planta")), 0);
     EXPECT_EQ(Pagina(QStringLiteral("GESTIÓN DE RESIDUOS")), 1);
     EXPECT_EQ(Columna(QStringLiteral("V2")), 64);
+}
+
+// A planting row whose second mark and seed quantity go on to the lines
+// below has one frame around all its lines: its top above the first line's
+// texts, its sides down past the last's, so that no text of the row stands
+// outside it.
+TEST_F(AnexoCondicionalidad, UnaFilaDeDosLineasEnUnSoloMarco)
+{
+    Planta(500, 20, QStringLiteral("Vivero")).OmgSiPlantacion = -1;
+    m.Plantaciones[1].OmgNoPlantacion = -1;
+    ImprimeAnexoCondicionalidad(m, p);
+    const OperacionImpresa* numero = Busca(Doc(), QStringLiteral(" 1"));
+    const OperacionImpresa* kg = Busca(Doc(), QStringLiteral(" 20 Kg."));
+    ASSERT_TRUE(numero && kg);
+    ASSERT_GT(kg->y, numero->y);
+    std::vector<OperacionImpresa> rayas;
+    for (const OperacionImpresa& o : Doc().paginas[0].operaciones)
+        if (o.tipo == OperacionImpresa::Tipo::Linea && o.y > numero->y - 5 && o.y < kg->y + 5)
+            rayas.push_back(o);
+    ASSERT_GE(rayas.size(), 3u);
+    // The top rule across, then the right side down from it.
+    EXPECT_DOUBLE_EQ(rayas[0].y, numero->y - 0.5);
+    EXPECT_DOUBLE_EQ(rayas[1].x, rayas[1].x2);
+    EXPECT_DOUBLE_EQ(rayas[1].y2, kg->y + 4.5);
+    // Every vertical of the row reaches the foot of its second line.
+    for (const OperacionImpresa& r : rayas) {
+        if (r.x == r.x2) {
+            EXPECT_DOUBLE_EQ(qMax(r.y, r.y2), kg->y + 4.5) << r.x;
+        }
+    }
 }
 
 TEST_F(AnexoCondicionalidad, PlantonesYSemillaPasanALaLineaSiguiente)

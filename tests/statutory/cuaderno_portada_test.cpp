@@ -148,7 +148,9 @@ TEST_F(PortadaCuaderno, GestionDePlagasYRiesgo)
     const OperacionImpresa* segunda = Busca(p.Documento(), QStringLiteral("Gestionada por asesor"));
     ASSERT_TRUE(etiqueta && primera && segunda);
     EXPECT_DOUBLE_EQ(primera->y, etiqueta->y);
-    EXPECT_DOUBLE_EQ(segunda->x, 0);
+    // The later ways stand under the first, not at the page's left edge.
+    EXPECT_DOUBLE_EQ(segunda->x, primera->x);
+    EXPECT_GT(segunda->y, primera->y);
     EXPECT_TRUE(t.contains(QStringLiteral("Riesgo bajo"))) << T(t);
     // The page number keeps the 10 pt of the blocks.
     EXPECT_DOUBLE_EQ(ops.back().fuente.Puntos, 10);
@@ -201,13 +203,23 @@ TEST_F(PortadaCuaderno, FormularioConSusRayasYElBloqueDelAdministrador)
                               "Dirección:  ", "C/ Sol 3", "Población:  ", "Úbeda", "Tlf. 1:  ", "953000000",
                               "Firma del representante o titular de la explotación"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto << T(t);
-    // An empty register number leaves its rule right after the label:
-    // 1.5 × (16 + 17 + 1) mm.
-    bool raya = false;
+    // An empty register number leaves its rule right after the label (at
+    // 1.5 × (16 + 17 + 1) mm when the label ends before it; here, two
+    // millimetres a character, after the label's end), and the next label
+    // after the rule.
+    const OperacionImpresa* registro = Busca(p.Documento(), QStringLiteral("Nº de Registro:  "));
+    const OperacionImpresa* cif = Busca(p.Documento(), QStringLiteral("NIF ó CIF:  "));
+    ASSERT_TRUE(registro && cif);
+    const double finEtiqueta = registro->x + 2.0 * double(QStringLiteral("Nº de Registro:").size());
+    int rayas = 0;
     for (const OperacionImpresa& op : p.Documento().paginas[0].operaciones)
-        if (op.tipo == OperacionImpresa::Tipo::Linea && op.x == 51 && op.y == 34.5 && op.y2 == 40.1)
-            raya = true;
-    EXPECT_TRUE(raya);
+        if (op.tipo == OperacionImpresa::Tipo::Linea && op.x == op.x2 && op.y == 34.5 && op.y2 == 40.1) {
+            ++rayas;
+            EXPECT_GT(op.x, finEtiqueta);
+            EXPECT_LT(op.x, qMax(51.0, finEtiqueta + 6));
+            EXPECT_LT(op.x, cif->x);
+        }
+    EXPECT_EQ(rayas, 1);
     EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
 }
 
@@ -293,7 +305,7 @@ TEST(CuadernoEnPdf, CadaVarianteConSuTituloYSusPaginas)
               QStringLiteral("C/ Sol 3"), QStringLiteral("PERSONAS O EMPRESAS QUE INTERVIENEN"),
               QStringLiteral("Pedro Ruiz"), QStringLiteral("Atomizador"),
               QStringLiteral("DATOS AGRONÓMICOS DE LAS PARCELAS"), QStringLiteral("Pozo viejo"),
-              QStringLiteral("FINCAS O AGRUPACIONES DE PARCELAS"), QStringLiteral("La loma"),
+              QStringLiteral("FINCAS O AGRUPACIONES DE PARCELAS"), QStringLiteral("La Loma"),
               QStringLiteral("CULTIVOS EXISTENTES EN LA EXPLOTACIÓN"),
               QStringLiteral("DOCUMENTACIÓN A CONSERVAR JUNTO CON EL CUADERNO DE EXPLOTACIÓN")})
             EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();

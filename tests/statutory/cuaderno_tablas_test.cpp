@@ -22,7 +22,7 @@ namespace cuaderno_tablas_test {
 
 namespace {
 
-constexpr double kCol10 = 2.0;
+constexpr double kCol10 = 10 * kAnchoPorPuntoCuaderno;
 
 class TablasCuaderno : public ::testing::Test, public RegistroImpreso {
 protected:
@@ -130,9 +130,9 @@ TEST_F(TablasCuaderno, MaquinasNumeradasPorSuFila)
     m.Maquinas[3].ReferenciaMaquina = QStringLiteral("ROMA1");
     ImprimePersonalCuaderno(m, p);
     const QStringList t = Textos();
-    EXPECT_TRUE(t.contains(QStringLiteral("Atomizador pompa 2000 de arrastr"))) << T(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("ATOMIZADOR POMPA 2000 DE ARRASTR"))) << T(t);
     EXPECT_EQ(Linea(QStringLiteral("Mochila")).first(), QStringLiteral(" 3"));
-    EXPECT_TRUE(t.contains(QStringLiteral("ATOMIZADOR POMPA 2000 DE ARRAST = ATOMIZADOR POMPA 2000 DE ARRASTRE GRANDE")))
+    EXPECT_TRUE(t.contains(QStringLiteral("ATOMIZADOR POMPA 2000 DE ARRASTR = ATOMIZADOR POMPA 2000 DE ARRASTRE GRANDE")))
         << T(t);
     EXPECT_EQ(Cajas(0).size(), 2u);
 }
@@ -180,7 +180,7 @@ TEST_F(TablasCuaderno, RecintosEnFilasConGuionYCaptacionesRedondeadas)
     m.Parcelas[2].ObservacionesParcela = QStringLiteral("Sin nombre");
     ImprimeParcelasCuaderno(m, p);
 
-    EXPECT_TRUE(Linea(QStringLiteral(" 11")).contains(QStringLiteral("Sector norte"))) << T(Linea(QStringLiteral(" 11")));
+    EXPECT_TRUE(Linea(QStringLiteral(" 11")).contains(QStringLiteral("Sector Norte"))) << T(Linea(QStringLiteral(" 11")));
     EXPECT_TRUE(Linea(QStringLiteral(" 12")).contains(QStringLiteral("                    -")));
     EXPECT_TRUE(Linea(QStringLiteral(" 13")).contains(QStringLiteral("                    -")));
     EXPECT_EQ(Linea(QStringLiteral(" 12")).first(), QStringLiteral(" 1"));
@@ -258,7 +258,7 @@ TEST_F(TablasCuaderno, FincaDe25MiembrosConElPoligonoDeCadaParcela)
     ImprimeFincasCuaderno(m, p);
 
     const QString area = QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50");
-    EXPECT_EQ(T(Linea(QStringLiteral("La loma"))), T({" 1", "La loma", "P1", "Jaén", " 101 ", " 501 ", area}));
+    EXPECT_EQ(T(Linea(QStringLiteral("La Loma"))), T({" 1", "La Loma", "P1", "Jaén", " 101 ", " 501 ", area}));
     EXPECT_EQ(T(Linea(QStringLiteral("P21"))), T({"                    -", "P21", "Jaén", " 121 ", " 521 ", "    -"}));
     // No enclosure: no polygon nor parcel.
     EXPECT_EQ(T(Linea(QStringLiteral("P25"))), T({"                    -", "P25", "Jaén", "    -"}));
@@ -285,11 +285,11 @@ TEST_F(TablasCuaderno, CultivosConSuCertificacionCorta)
     ImprimeCultivosCuaderno(m, p);
     const QStringList t = Textos();
     EXPECT_TRUE(Linea(QStringLiteral("Cultivo 1")).contains(QStringLiteral("No obligado")));
-    EXPECT_TRUE(Linea(QStringLiteral("Cultivo 2")).contains(QStringLiteral("Producción integrada (rea")));
+    EXPECT_TRUE(Linea(QStringLiteral("Cultivo 2")).contains(QStringLiteral("Producción integrada (Rea")));
     EXPECT_EQ(t.count(QStringLiteral("Sur")), 2);
     EXPECT_TRUE(Linea(QStringLiteral("Sur")).contains(QStringLiteral("               -")));
     // A crop without plots has no line but keeps its note.
-    EXPECT_TRUE(t.contains(QStringLiteral("Una denominación de cul = Una denominación de cultivo larga"))) << T(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("Una denominación de culti = Una denominación de cultivo larga"))) << T(t);
     const auto rayas = Doc().paginas[0].operaciones;
     double derecha = 0;
     for (const OperacionImpresa& o : rayas)

@@ -169,7 +169,9 @@ TEST_F(PaginaCuaderno, PalabraLargaCortadaYMuchasLineas)
             EXPECT_LE(op.y, 282);
 }
 
-TEST(FormasCuaderno, CorteYMinusculas)
+// A cell keeps the first N characters as they were entered: official
+// numbers and trade names are not turned into other strings.
+TEST(FormasCuaderno, CorteConLasLetrasComoSeEntraron)
 {
     const struct {
         const char* valor;
@@ -177,9 +179,14 @@ TEST(FormasCuaderno, CorteYMinusculas)
         const char* celda;
     } casos[] = {
         {"ñandú verde", 5, "ñandú"},
-        {"ÑANDÚ VERDE", 7, "Ñandú v"},
-        {"ÁLAMO", 3, "Ála"},
-        {"ÁLAMO", 9, "Álamo"},
+        {"ÑANDÚ VERDE", 7, "ÑANDÚ V"},
+        {"ÁLAMO", 3, "ÁLA"},
+        {"ÁLAMO", 9, "ÁLAMO"},
+        {"ITEAF-AN-041", 15, "ITEAF-AN-041"},
+        {"RGSEAA 16.012", 10, "RGSEAA 16."},
+        {"BOL-2026/7", 18, "BOL-2026/7"},
+        {"Tractor John Deere 5075E", 18, "Tractor John Deere"},
+        {"Alcalá de Guadaíra", 25, "Alcalá de Guadaíra"},
         {"", 5, ""},
     };
     for (const auto& c : casos)
@@ -289,7 +296,7 @@ TEST_F(PaginaCuaderno, LineasDeNotaDelRegistro)
     ImprimeNotasRegistro(p, {"", "Abono Foliar Completo", "Corto", "Abono Foliar Completo"}, 18);
     const auto t = Textos(0);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].texto, QStringLiteral("Nota: Abono foliar compl...  = Abono Foliar Completo"));
+    EXPECT_EQ(t[0].texto, QStringLiteral("Nota: Abono Foliar Compl...  = Abono Foliar Completo"));
     EXPECT_DOUBLE_EQ(t[0].x, 11 * 1.6);
     EXPECT_DOUBLE_EQ(t[0].fuente.Puntos, 8);
     EXPECT_DOUBLE_EQ(t[1].y, t[0].y + 3.2);

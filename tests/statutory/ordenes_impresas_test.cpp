@@ -486,13 +486,21 @@ struct HojaLista {
 
 // An order with long but ordinary values in every field: names of 40 to 60
 // characters, a product named in 70, quantities with decimals and safety
-// intervals at their largest.
+// intervals at their largest, texts of a paragraph, both releases, and the
+// persons' address blocks whole.
 void LlenaOrdenLarga(Modelo& m)
 {
     const QString persona = QStringLiteral("María Dolores Fernández-Sánchez Martínez de la Torre");
     m.Destinatarios.Redimensiona(1);
-    m.Destinatarios[1].NombreDestinatario = persona;
-    m.Destinatarios[1].DireccionDestinatario = QStringLiteral("Carretera de la Unión, kilómetro doce, paraje Los Vientos");
+    Destinatario& d = m.Destinatarios[1];
+    d.NombreDestinatario = persona;
+    d.DireccionDestinatario = QStringLiteral("Carretera de la Unión, kilómetro doce, paraje Los Vientos");
+    d.CodigoPostalDestinatario = QStringLiteral("30360");
+    d.PoblacionDestinatario = QStringLiteral("La Unión de los Campos de Cartagena");
+    d.ProvinciaDestinatario = QStringLiteral("Santa Cruz de Tenerife");
+    d.CifDestinatario = QStringLiteral("ES-30-0123456789");
+    d.Tlf1Destinatario = QStringLiteral("+34 968 123 456");
+    d.Tlf2Destinatario = QStringLiteral("+34 968 654 321");
     m.Cultivos.Redimensiona(1);
     m.Cultivos[1].NombreCultivo = QStringLiteral("Olivo de almazara en regadío por goteo");
     m.Cultivos[1].VariedadCultivo = QStringLiteral("Picual de Jaén temprana de hoja ancha");
@@ -524,6 +532,14 @@ void LlenaOrdenLarga(Modelo& m)
     o.TecnicaAplicacionOrden = QStringLiteral("Pulverización hidráulica a baja presión");
     o.Fauna1Orden = QStringLiteral("Crisopa verde común de los olivares");
     o.Trampas1Orden = 32767;
+    o.Fauna2Orden = QStringLiteral("Orius laevigatus de los invernaderos del sur");
+    o.Trampas2Orden = 32767;
+    const QString parrafo = QStringLiteral("Se ha superado el umbral de daños en las hojas del olivar tras las "
+                                           "lluvias de la semana, con manchas en más de la mitad de los árboles "
+                                           "revisados en la parcela. ");
+    o.JustificacionOrden = parrafo + parrafo;
+    o.ObservacionesOrden = parrafo.toUpper();
+    o.AlternativasOrden = QStringLiteral("WWWWWWWWWW ").repeated(20);
 }
 
 // Where the ink of a text ends (its trailing blanks leave none), with the

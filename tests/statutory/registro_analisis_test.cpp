@@ -44,8 +44,8 @@ TEST_F(RegistroAnalisis, LeyendasUnaVezPorItemYGrupoYUnaPorFilaEscrita)
     Analiza(kCosecha, kOficial);
     ImprimeRegistroAnalisis(m, p);
 
-    EXPECT_EQ(T(Linea(QStringLiteral("B3"))), T({" 3", TextoFechaLocalOVacia(45000), "Lab sur", "B3", "(Ot)", "(Pi)"}));
-    EXPECT_EQ(T(Linea(QStringLiteral("B4"))), T({" 4", TextoFechaLocalOVacia(45000), "Lab sur", "B4", "(Ot)", "(De)"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("B3"))), T({" 3", TextoFechaLocalOVacia(45000), "Lab Sur", "B3", "(Ot)", "(Pi)"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("B4"))), T({" 4", TextoFechaLocalOVacia(45000), "Lab Sur", "B4", "(Ot)", "(De)"}));
     EXPECT_EQ(Columna(QStringLiteral("(Fo)")), 85);
     EXPECT_EQ(Columna(QStringLiteral("(Pi)")), 93);
 
@@ -78,7 +78,7 @@ TEST_F(RegistroAnalisis, ObjetoVacioSinCodigoNiLeyenda)
     Analiza(QString(), QString());
     ImprimeRegistroAnalisis(m, p);
 
-    EXPECT_EQ(T(Linea(QStringLiteral("B2"))), T({" 2", TextoFechaLocalOVacia(45000), "Lab sur", "B2"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("B2"))), T({" 2", TextoFechaLocalOVacia(45000), "Lab Sur", "B2"}));
     EXPECT_EQ(Cuenta(QStringLiteral("(Fo)")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("(Pi)")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("Nota: (De) = ")), 0);

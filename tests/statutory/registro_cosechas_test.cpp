@@ -60,14 +60,14 @@ TEST_F(RegistroCosechas, SinProductoEnNingunaTablaNiSuObservacion)
               T({" 1", TextoFechaLocalOVacia(45000), "Norte", "Olivo", "Aceituna", " 1500 Kilos", " 0.45 €"}));
     EXPECT_EQ(Columna(QStringLiteral(" 1500 Kilos")), 106);
     EXPECT_EQ(Columna(QStringLiteral(" 0.45 €")), 120);
-    EXPECT_EQ(T(Linea(QStringLiteral("L1"))), T({" 1", "L1", "Almazara", "CIF-A", "Calle mayor 1", "Rgs-a"}));
+    EXPECT_EQ(T(Linea(QStringLiteral("L1"))), T({" 1", "L1", "Almazara", "CIF-A", "Calle Mayor 1", "RGS-A"}));
     EXPECT_EQ(Cuenta(QStringLiteral(" 2")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("L2")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  1 Buena")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  2 Sin producto")), 0);
     // The identification one column right of its header.
     EXPECT_EQ(Columna(QStringLiteral("Identificación")), 114);
-    EXPECT_EQ(Columna(QStringLiteral("Rgs-a")), 115);
+    EXPECT_EQ(Columna(QStringLiteral("RGS-A")), 115);
     EXPECT_EQ(Pagina(kClientes), 0);
     const OperacionImpresa* numero = Busca(Doc(), QStringLiteral(" 1 "));
     ASSERT_TRUE(numero);
@@ -85,10 +85,10 @@ TEST_F(RegistroCosechas, CadaFilaConLaDireccionYDatosDeSuCliente)
         QString nombre, calle, cp, poblacion, provincia, direccion;
     };
     const Caso casos[] = {
-        {"Completo", "Calle Real 3", "23001", "Jaén", "Jaén", "Calle real 3, 23001 jaén ("},
-        {"Provincia", "Camino 2", "", "", "Granada", "Camino 2 (granada)"},
+        {"Completo", "Calle Real 3", "23001", "Jaén", "Jaén", "Calle Real 3, 23001 Jaén ("},
+        {"Provincia", "Camino 2", "", "", "Granada", "Camino 2 (Granada)"},
         {"Calle", "Plaza 9", "", "", "", "Plaza 9"},
-        {"Vacia", "", "", "Baeza", "", " baeza"},
+        {"Vacia", "", "", "Baeza", "", " Baeza"},
     };
     for (const Caso& c : casos) {
         Cliente(c.nombre, c.calle, c.cp, c.poblacion, c.provincia);
@@ -101,13 +101,13 @@ TEST_F(RegistroCosechas, CadaFilaConLaDireccionYDatosDeSuCliente)
         const Caso& c = casos[i];
         const QString lote = QStringLiteral("L%1").arg(i + 1);
         EXPECT_EQ(T(Linea(lote)), T({TextoNumero(i + 1), lote, c.nombre, "CIF-" + c.nombre.left(1), c.direccion,
-                                     "Rgs-" + c.nombre.left(1).toLower()}))
+                                     "RGS-" + c.nombre.left(1)}))
             << c.nombre.toStdString();
     }
     // An unknown customer: nothing of the customer printed before it.
     EXPECT_EQ(T(Linea(QStringLiteral("L5"))), T({" 5", "L5", "Desconocido"}));
     // The whole composed address in its note.
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Calle real 3, 23001 jaén (...  = Calle Real 3, 23001 Jaén (Jaén)")), 1) << T(Textos());
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Calle Real 3, 23001 Jaén (...  = Calle Real 3, 23001 Jaén (Jaén)")), 1) << T(Textos());
 }
 
 TEST(RegistroCosechasSalto, TablaDeClientesEnPaginaNuevaSiLaPrimeraAcabaBajo255)

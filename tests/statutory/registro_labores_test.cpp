@@ -95,7 +95,9 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
     const Caso casos[] = {
         {QStringLiteral("AB-1234567"), QStringLiteral("AB-1234567"), 115},
         {QStringLiteral("FACTURA-0000016X"), QStringLiteral("FACTURA-0000016X"), 112},
-        {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABC"), 110},
+        // Centred on its 20 characters it would start at column 110, left
+        // of its cell's rule at 173 mm: it starts after the rule instead.
+        {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABC"), 112},
     };
     Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("Itv-7"));
     for (const Caso& c : casos)
@@ -104,10 +106,10 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
 
     for (const Caso& c : casos)
         EXPECT_EQ(Columna(c.celda), c.columna) << c.albaran.toStdString() << T(Textos());
-    // The cut keeps the case in the cell; its note shows the cell form.
+    // The cut keeps the case in the cell, and its note the same characters.
     const QStringList t = Textos();
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Alb-2024-00001-abc...  = ALB-2024-00001-ABCDE")), 1) << T(t);
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: Factura-0000016x...  = FACTURA-0000016X")), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: ALB-2024-00001-ABC...  = ALB-2024-00001-ABCDE")), 1) << T(t);
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: FACTURA-0000016X...  = FACTURA-0000016X")), 0);
     // The date one column right of its header, the identification without
     // notes.
     EXPECT_EQ(Columna(QStringLiteral("Fecha revisión")), 22);
@@ -124,9 +126,9 @@ TEST_F(RegistroLabores, EmpresaDesconocidaTrasUnaConocidaSinIdentificacion)
     ImprimeRegistroRevisiones(m, p);
 
     EXPECT_EQ(T(Linea(QStringLiteral(" 1"))),
-              T({" 1", TextoFechaLocalOVacia(45000), "Atomizador", "Itv agraria", "Itv-7", "A1"}));
+              T({" 1", TextoFechaLocalOVacia(45000), "Atomizador", "Itv Agraria", "Itv-7", "A1"}));
     EXPECT_EQ(T(Linea(QStringLiteral(" 2"))),
-              T({" 2", TextoFechaLocalOVacia(45000), "Atomizador", "Talleres pérez", "A2"}));
+              T({" 2", TextoFechaLocalOVacia(45000), "Atomizador", "Talleres Pérez", "A2"}));
     EXPECT_EQ(Cuenta(QStringLiteral("Itv-7")), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("OTRA")), 0);
 }

@@ -19,10 +19,11 @@ namespace registro_riegos_test {
 
 namespace {
 
-// Fixed metrics: at 10 pt a column is 2 mm and a line 4 mm; at 8 pt 1.6 mm
-// and 3.2 mm.
-constexpr double kCol10 = 2.0;
-constexpr double kCol8 = 1.6;
+// Fixed metrics in the tables' proportion: at 10 pt a column is 1.5625 mm
+// and a line 4 mm; at 8 pt 1.25 mm and 3.2 mm.
+constexpr double kAnchoPorPunto = 0.15625;
+constexpr double kCol10 = 10 * kAnchoPorPunto;
+constexpr double kCol8 = 8 * kAnchoPorPunto;
 const QString kTitulo = QStringLiteral("REGISTRO DE RIEGOS EN LOS CULTIVOS DE LA EXPLOTACIÓN");
 const QString kLeyenda = QStringLiteral("Dosis de riego en m3");
 
@@ -83,7 +84,7 @@ protected:
 
     Entorno e;
     Modelo& m = *e.m;
-    CapturaImpresion captura;
+    CapturaImpresion captura{kAnchoPorPunto};
     Impresora p;
 };
 
@@ -147,7 +148,7 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     EXPECT_TRUE(Doc().paginas[1].operaciones.empty());
     const OperacionImpresa* titulo = Busca(Doc(), kTitulo);
     ASSERT_TRUE(titulo);
-    EXPECT_DOUBLE_EQ(titulo->x, 29 * 2.2);
+    EXPECT_DOUBLE_EQ(titulo->x, 29 * 11 * kAnchoPorPunto);
     EXPECT_TRUE(titulo->fuente.Subrayada);
     EXPECT_DOUBLE_EQ(titulo->fuente.Puntos, 11);
     // Title line (4.4 mm), the empty line, then the header at 10 pt; rows
@@ -185,7 +186,7 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     const auto textos = TextosDePagina(Doc().paginas[0]);
     EXPECT_EQ(textos.back().texto, QStringLiteral(" 1 "));
     EXPECT_DOUBLE_EQ(textos.back().y, 280);
-    EXPECT_DOUBLE_EQ(textos.back().x, 57 * 2.4);
+    EXPECT_DOUBLE_EQ(textos.back().x, 57 * 12 * kAnchoPorPunto);
     EXPECT_DOUBLE_EQ(p.CurrentY, 20);
     EXPECT_DOUBLE_EQ(p.FontSize, 12);
     EXPECT_FALSE(p.FontUnderline);
@@ -237,10 +238,10 @@ TEST_F(RegistroRiegos, CeldasCortadasYSusNotas)
         int notas;
     };
     const Caso casos[] = {
-        {dieciocho, QStringLiteral("Finca de dieciocho"), 0},
-        {diecinueve, QStringLiteral("Finca de diecinuev"), 1},
+        {dieciocho, QStringLiteral("FINCA DE DIECIOCHO"), 0},
+        {diecinueve, QStringLiteral("FINCA DE DIECINUEV"), 1},
         {repetida, QStringLiteral("Sector de riego po"), 1},
-        {otroCaso, QStringLiteral("Sector de riego po"), 1},
+        {otroCaso, QStringLiteral("SECTOR de riego po"), 1},
     };
     const QStringList t = Textos();
     for (const Caso& c : casos) {
@@ -250,10 +251,11 @@ TEST_F(RegistroRiegos, CeldasCortadasYSusNotas)
             notas += texto.startsWith(QStringLiteral("Nota: ")) && texto.endsWith(QStringLiteral("  = ") + c.valor);
         EXPECT_EQ(notas, c.notas) << c.valor.toStdString();
     }
-    EXPECT_EQ(Cuenta(QStringLiteral("Sector de riego po")), 6);
-    EXPECT_TRUE(t.contains(QStringLiteral("Nota: Finca de diecinuev...  = FINCA DE DIECINUEVE"))) << T(t);
+    EXPECT_EQ(Cuenta(QStringLiteral("Sector de riego po")), 5);
+    EXPECT_EQ(Cuenta(QStringLiteral("SECTOR de riego po")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("Nota: FINCA DE DIECINUEV...  = FINCA DE DIECINUEVE"))) << T(t);
     // The notes stand at column 12 in 8 pt.
-    const OperacionImpresa* nota = Busca(Doc(), QStringLiteral("Nota: Finca de diecinuev...  = FINCA DE DIECINUEVE"));
+    const OperacionImpresa* nota = Busca(Doc(), QStringLiteral("Nota: FINCA DE DIECINUEV...  = FINCA DE DIECINUEVE"));
     ASSERT_TRUE(nota);
     EXPECT_DOUBLE_EQ(nota->x, 11 * kCol8);
     EXPECT_DOUBLE_EQ(nota->fuente.Puntos, 8);

@@ -28,7 +28,9 @@ namespace registro_tratamientos_test {
 
 namespace {
 
-constexpr double kCol10 = 2.0;
+// The fixed metrics' column at 10 pt, in the tables' proportion.
+constexpr double kAnchoPorPunto = 0.15625;
+constexpr double kCol10 = 10 * kAnchoPorPunto;
 const QString kTitulo1 = QStringLiteral("REGISTRO DE TRATAMIENTOS FITOSANITARIOS EN LA EXPLOTACIÓN (1)");
 const QString kTitulo2 = QStringLiteral("REGISTRO DE TRATAMIENTOS FITOSANITARIOS EN LA EXPLOTACIÓN (2)");
 const QString kTitulo3 = QStringLiteral("REGISTRO DE TRATAMIENTOS FITOSANITARIOS EN LA EXPLOTACIÓN (3)");
@@ -160,12 +162,12 @@ using Lineas = std::vector<std::vector<OperacionImpresa>>;
 // (blanks and a hyphen) end well before the next column.
 class MetricasConBlancos : public MetricasImpresion {
 public:
-    double AnchoMedio(const FuenteImpresa& f) const override { return 0.2 * f.Puntos; }
+    double AnchoMedio(const FuenteImpresa& f) const override { return kAnchoPorPunto * f.Puntos; }
     double AltoLinea(const FuenteImpresa& f) const override { return 0.4 * f.Puntos; }
     double AnchoTexto(const FuenteImpresa& f, const QString& t) const override
     {
         const auto blancos = double(t.count(QLatin1Char(' ')));
-        return 0.2 * f.Puntos * (double(t.size()) - blancos * 2 / 3);
+        return kAnchoPorPunto * f.Puntos * (double(t.size()) - blancos * 2 / 3);
     }
 };
 
@@ -308,7 +310,7 @@ TEST_F(RegistroTratamientos, ParteDosUnaLineaPorProductoConLaFechaEnLaPrimera)
     const auto uno = Empiezan(kTitulo2, QStringLiteral(" 1"));
     ASSERT_EQ(uno.size(), 2u);
     // The first entry of the book for a product bought twice.
-    EXPECT_EQ(T(uno[0]), T({" 1", f1, "Cobre 50", "Oxicloruro de cobre 50% w", "ES-123", "L1", "F-1"}));
+    EXPECT_EQ(T(uno[0]), T({" 1", f1, "Cobre 50", "Oxicloruro de cobre 50% W", "ES-123", "L1", "F-1"}));
     // A fertiliser-register product: no registration nor formulation, its
     // purchase from the book all the same.
     EXPECT_EQ(T(uno[1]), T({" 1", G(13), "Abono foliar", "LA", "FA"}));
@@ -331,7 +333,7 @@ TEST_F(RegistroTratamientos, ParteDosUnaLineaPorProductoConLaFechaEnLaPrimera)
         for (const QString& t : Textos(l))
             EXPECT_FALSE(t.endsWith(QStringLiteral("= Producto de veinte c"))) << t.toStdString();
     EXPECT_EQ(Cuenta(kTitulo2,
-                     QStringLiteral("Nota: Oxicloruro de cobre 50% w...  = Oxicloruro de cobre 50% WP concentrado")),
+                     QStringLiteral("Nota: Oxicloruro de cobre 50% W...  = Oxicloruro de cobre 50% WP concentrado")),
               1);
 }
 
@@ -429,7 +431,7 @@ TEST_F(RegistroTratamientos, RegistrosEspecialesConSusNotas)
 
     const auto post = Empiezan(kPostcosecha, QStringLiteral(" 5"));
     ASSERT_EQ(post.size(), 1u);
-    EXPECT_EQ(T(post[0]), T({" 5", f3, "Podredumbre ver", "Naranjas de cali", " 25 Kg/Lt", "Cobre 50", "ES-123",
+    EXPECT_EQ(T(post[0]), T({" 5", f3, "PODREDUMBRE VER", "Naranjas de cali", " 25 Kg/Lt", "Cobre 50", "ES-123",
                              " 3 kg."}));
     EXPECT_EQ(T(Textos(LineaCon(kPostcosecha, QStringLiteral("Azufre")))),
               T({G(10), G(12), G(12), G(12), "Azufre", " 2 kg."}));
@@ -439,11 +441,11 @@ TEST_F(RegistroTratamientos, RegistrosEspecialesConSusNotas)
     EXPECT_EQ(Cuenta(kPostcosecha, QStringLiteral("Nota: Naranjas de cali...  = ") + kNaranjas), 1);
     EXPECT_EQ(Cuenta(kPostcosecha, QStringLiteral("Nota: Producto de veintiun...  = Producto de veintiuno")), 1);
 
-    // Premises: the cell form in the problem's note.
+    // Premises: the problem's cell and note keep their letters too.
     const auto locales = Empiezan(kLocales, QStringLiteral(" 6"));
     ASSERT_EQ(locales.size(), 1u);
-    EXPECT_EQ(T(locales[0]), T({" 6", f3, "Polilla de alma", "Nave 1", " 300 m3", "Azufre", " 1 kg."}));
-    EXPECT_EQ(Cuenta(kLocales, QStringLiteral("Nota: Polilla de alma...  = POLILLA DE ALMACEN")), 1);
+    EXPECT_EQ(T(locales[0]), T({" 6", f3, "POLILLA DE ALMA", "Nave 1", " 300 m3", "Azufre", " 1 kg."}));
+    EXPECT_EQ(Cuenta(kLocales, QStringLiteral("Nota: POLILLA DE ALMA...  = POLILLA DE ALMACEN")), 1);
     EXPECT_EQ(Cuenta(kLocales, QStringLiteral("Nota: Naranjas de cali...  = ") + kNaranjas), 0);
 }
 
@@ -479,7 +481,7 @@ TEST(RegistroTratamientosAnchos, UnaCeldaQueSeAlargaNoPartaLaFila)
     Entorno e;
     Modelo& m = *e.m;
     Campaña(m);
-    CapturaImpresion captura;
+    CapturaImpresion captura{kAnchoPorPunto};
     Impresora p;
     p.EscalaMilimetros();
     p.CurrentY = 20;

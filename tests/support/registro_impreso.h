@@ -1,7 +1,9 @@
 #pragma once
 // A register of the statutory notebook printed straight on the recording
-// backend with the fixed metrics of CapturaImpresion (10 pt: columns of
-// 2 mm, lines of 4 mm), and what its tests read from it.
+// backend with fixed metrics in the proportion the notebook's tables were
+// laid out in (10 pt: columns of 1.5625 mm, as the installed faces' average
+// character, so that the columns fall among the tables' rules as on paper;
+// lines of 4 mm), and what its tests read from it.
 
 #include "core/modelo.h"
 #include "platform/impresora.h"
@@ -11,6 +13,10 @@
 #include <QStringList>
 
 #include <cmath>
+
+// Millimetres a character takes per point of its size in the registers'
+// tests: a column of 1.5625 mm at 10 pt, 1.25 mm at 8 pt.
+inline constexpr double kAnchoPorPuntoCuaderno = 0.15625;
 
 class RegistroImpreso {
 public:
@@ -48,7 +54,7 @@ public:
     int Columna(const QString& texto, int vez = 0) const
     {
         const OperacionImpresa* op = Busca(Doc(), texto, vez);
-        return op ? int(std::lround(op->x / (0.2 * op->fuente.Puntos))) + 1 : 0;
+        return op ? int(std::lround(op->x / (kAnchoPorPuntoCuaderno * op->fuente.Puntos))) + 1 : 0;
     }
 
     // The texts on the line of the `vez`-th text `texto`, left to right.
@@ -67,6 +73,6 @@ public:
 
     Entorno e;
     Modelo& m = *e.m;
-    CapturaImpresion captura;
+    CapturaImpresion captura{kAnchoPorPuntoCuaderno};
     Impresora p;
 };
