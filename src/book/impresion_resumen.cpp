@@ -91,6 +91,12 @@ bool ImprimeResumen(QWidget* padre, Modelo& m, ClaseResumen clase, int campaña)
     const ResumenLibro r = ResumeLibro(m, clase, campaña);
     Impresora p;
     EscalaListado(p);
+    // The heading and the rows keep to their line: a net amount, tax or
+    // total of thousands or more, a long name, or a column brought closer
+    // on a sheet narrower than A4, that runs past the start of the next
+    // item is fitted to end a blank before it, instead of taking the rest
+    // of its row a line lower, step after step. What fits prints as it is.
+    p.CeldasEnLinea = true;
     ImprimeTituloResumen(m, p, clase, campaña);
     // Each row is a step; a cancelled summary prints nothing and leaves the
     // totals as they were.

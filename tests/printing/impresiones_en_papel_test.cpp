@@ -2188,6 +2188,46 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinEscalera)
     }
 }
 
+// The book's summary, whose columns are net: two expenses under one
+// subcategory, so that the amount, the tax and the total are negative, from
+// a tax of thousands (-49.117,00, -4.911,70, -54.028,70) to hundreds of
+// millions. On every sheet (the summary prints upright) the heading and the
+// row keep to their line, each item ending before the next starts: the tax
+// and the total went a line lower, and the summary a page longer.
+TEST_F(ImpresionesEnPapel, ResumenDelLibroSinEscalera)
+{
+    const struct {
+        float precio, cantidad, iva;
+    } casos[] = {{24558.5f, 1, 10}, {9999.99f, 999.99f, 21}, {kCifra, kCifra, 21}};
+    for (const auto& c : casos) {
+        for (const PapelPrueba& papel : kPapelesPrueba) {
+            SCOPED_TRACE(std::to_string(c.precio) + ", " + papel.nombre);
+            const auto llena = [&](Modelo& modelo) {
+                LlenaLibro(modelo);
+                for (Apunte& a : modelo.Apuntes) {
+                    a.GastoApunte = -1;
+                    a.PrecioApunte = c.precio;
+                    a.CantidadApunte = c.cantidad;
+                    a.IvaApunte = c.iva;
+                    a.TotalApunte = c.precio * c.cantidad * (1 + c.iva / 100);
+                }
+            };
+            const auto imprime = [](Modelo& modelo) {
+                modelo.EdicionApunte.Imprimiendo = -1;
+                if (PideImpresion(nullptr, modelo))
+                    ImprimeResumen(nullptr, modelo, ClaseResumen::Subcategorias, 0);
+            };
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, imprime));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            EXPECT_EQ(doc.paginas.size(), 1u);
+            size_t lineas = 0;
+            EXPECT_EQ(T(LineasDelListado(doc, lineas)), T({}));
+            EXPECT_EQ(lineas, 2u) << "the heading and the subcategory's row";
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+        }
+    }
+}
+
 // An expense invoice with the widest value of every column of its list:
 // amounts at 999.999.999,99, a long supplier, form of payment and account.
 void LlenaFacturaGastos(Modelo& m)
