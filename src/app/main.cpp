@@ -12,6 +12,7 @@
 #include "platform/monton_arranque.h"
 #include "platform/presentacion.h"
 #include "platform/primer_pintado.h"
+#include "platform/solo_lectura.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     EstableceTemaIconos();
     FormGesGeneral::AnticipaIconos();
     MantieneVentanasEnPantalla();
+    CajasSoloLectura();
 
     auto modelo = std::make_unique<Modelo>();
     InstalaAvisoErrores(*modelo);

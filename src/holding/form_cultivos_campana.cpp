@@ -11,6 +11,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
+#include "platform/solo_lectura.h"
 #include "reports/reports.h"
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
@@ -146,6 +147,7 @@ void FormCultivosCampaña::CreaControles()
     textFecha_->setObjectName(QStringLiteral("TextFechaCultivos"));
     textFecha_->setReadOnly(true);
     botonFecha_ = BotonIcono(this, "BotonFechaCultivos", QStringLiteral("F"), QString());
+    PulsaConCaja(textFecha_, botonFecha_);
     // The month view opens over the window, just below the date box.
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));

@@ -6,6 +6,7 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
+#include "platform/solo_lectura.h"
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/servicios.h"
@@ -71,6 +72,8 @@ void FormGesMaquinaria::CreaControles()
     textFechaInspeccion_ = Caja(this, "TextFechaInspeccion");
     textFechaInspeccion_->setReadOnly(true);
     botonInspeccion_ = botonFecha("BotonFechaInspeccion");
+    PulsaConCaja(textFechaCompra_, botonAdquisicion_);
+    PulsaConCaja(textFechaInspeccion_, botonInspeccion_);
 
     textReferencia_ = Caja(this, "TextReferencia");
     textUtilidad_ = Caja(this, "TextUtilidad");

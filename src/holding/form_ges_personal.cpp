@@ -7,7 +7,9 @@
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
+#include "platform/solo_lectura.h"
 #include "ventanas/controles.h"
+#include "ventanas/fecha_campo.h"
 #include "ventanas/ventanas.h"
 
 #include <QCalendarWidget>
@@ -158,9 +160,10 @@ void FormGesPersonal::Conecta()
             Modifica();
         });
     connect(botonFecha_, &QPushButton::clicked, this, [this] {
-        calendario_->setSelectedDate(QDate::currentDate());
+        PonMesEnCaja(calendario_, fechaPersonal_);
         calendario_->show();
     });
+    PulsaConCaja(fechaPersonal_, botonFecha_);
     connect(calendario_, &QCalendarWidget::clicked, this, &FormGesPersonal::FechaPulsada);
     connect(comboContrato_, &ComboElegir::Elegido, this, [this](int, const QString& texto) {
         if (!FilaValida())

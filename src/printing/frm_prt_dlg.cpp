@@ -6,10 +6,12 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/medidas.h"
+#include "platform/solo_lectura.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/claves_impresion.h"
 #include "printing/periodo_impresion.h"
 #include "ventanas/controles.h"
+#include "ventanas/fecha_campo.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -219,6 +221,8 @@ void frmPrtDlg::CreaControles()
     textFecha2_->setReadOnly(true);
     botonFecha1_ = BotonPlano(this, "BotonFecha1", QStringLiteral("F"), QStringLiteral("Fecha inicial"));
     botonFecha2_ = BotonPlano(this, "BotonFecha2", QStringLiteral("F"), QStringLiteral("Fecha final"));
+    PulsaConCaja(textFecha1_, botonFecha1_);
+    PulsaConCaja(textFecha2_, botonFecha2_);
     // The month view opens over the window, below the date box it fills.
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("Calendario"));
@@ -615,7 +619,7 @@ void frmPrtDlg::AbreCalendario(int casilla)
 {
     casillaFechaCalendario_ = casilla;
     QLineEdit* caja = casilla == 1 ? textFecha1_ : textFecha2_;
-    calendario_->setSelectedDate(QDate::currentDate());
+    PonMesEnCaja(calendario_, caja);
     calendario_->adjustSize();
     const QPoint arriba = caja->mapTo(this, QPoint(0, PixelesDeTwips(300)));
     const QPoint combo = comboFechas_->mapTo(this, QPoint(comboFechas_->width() / 2, 0));

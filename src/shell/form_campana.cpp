@@ -7,7 +7,9 @@
 #include "core/nombres_ficheros.h"
 #include "core/rutas.h"
 #include "platform/dialogos.h"
+#include "platform/solo_lectura.h"
 #include "shell/shell.h"
+#include "ventanas/fecha_campo.h"
 #include "ventanas/servicios.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
@@ -66,7 +68,8 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
     auto* boton1 = botonFecha("BotonFecha1", 3, 1);
     etiqueta("Label1", QStringLiteral("Fecha final de la campaña"), 4);
     textFecha2_ = caja("TextFecha2", 5, true);
-    botonFecha("BotonFecha2", 5, 2);
+    PulsaConCaja(textFecha1_, boton1);
+    PulsaConCaja(textFecha2_, botonFecha("BotonFecha2", 5, 2));
 
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));
@@ -132,7 +135,7 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
 
 void FormCampaña::EligeFecha(int cual)
 {
-    calendario_->setSelectedDate(QDate::currentDate());
+    PonMesEnCaja(calendario_, cual == 1 ? textFecha1_ : textFecha2_);
     calendario_->show();
     fechaCalendario_ = cual;
 }

@@ -2,9 +2,11 @@
 
 #include "base/textos.h"
 #include "platform/medidas.h"
+#include "platform/solo_lectura.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(ventana)
@@ -18,6 +20,7 @@ FechaCampo::FechaCampo(QWidget* ventana, const char* nombreCaja) : QObject(venta
     boton_->setAutoDefault(false);
     calendario_ = CreaMesFlotante(ventana);
     connect(boton_, &QPushButton::clicked, this, [this] { AbreMesBajo(calendario_, caja_); });
+    PulsaConCaja(caja_, boton_);
     connect(calendario_, &QCalendarWidget::clicked, this, [this](const QDate& fecha) {
         calendario_->hide();
         const double dia = DiaOle(fecha);
@@ -66,10 +69,34 @@ QCalendarWidget* CreaMesFlotante(QWidget* ventana)
     return mes;
 }
 
-void AbreMesBajo(QCalendarWidget* mes, QWidget* caja)
+QDate FechaDeCaja(const QLineEdit* caja)
+{
+    const QString texto = caja->text().trimmed();
+    if (texto.isEmpty())
+        return {};
+    const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (fecha.isValid())
+        return fecha;
+    const QLocale local;
+    QDate corta = local.toDate(texto, QLocale::ShortFormat);
+    // A year of two figures is read in the 1900s: the box meant the one
+    // nearest today.
+    if (corta.isValid() && !local.dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")))
+        while (corta.year() < QDate::currentDate().year() - 50)
+            corta = corta.addYears(100);
+    return corta;
+}
+
+void PonMesEnCaja(QCalendarWidget* mes, const QLineEdit* caja)
+{
+    const QDate fecha = FechaDeCaja(caja);
+    mes->setSelectedDate(fecha.isValid() ? fecha : QDate::currentDate());
+}
+
+void AbreMesBajo(QCalendarWidget* mes, QLineEdit* caja)
 {
     QWidget* ventana = mes->parentWidget();
-    mes->setSelectedDate(QDate::currentDate());
+    PonMesEnCaja(mes, caja);
     const QSize tamaño = mes->sizeHint();
     mes->resize(tamaño);
     QPoint sitio = caja->mapTo(ventana, QPoint(0, PixelesDeTwips(300)));

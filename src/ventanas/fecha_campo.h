@@ -1,7 +1,8 @@
 #pragma once
 // The date of a notebook entry, as the entry editors show it: a read-only box
 // that only the month view under it fills, and the "Fecha" button that opens
-// the month view. A click elsewhere in the window closes the view.
+// the month view, as a click on the box does. A click elsewhere in the window
+// closes the view.
 
 #include <QObject>
 
@@ -15,9 +16,16 @@ class QWidget;
 // until opened (`calendario`) and closed again by a click elsewhere in the
 // window.
 QCalendarWidget* CreaMesFlotante(QWidget* ventana);
-// Opens it on today under `caja` (300 twips below its top, at its left),
-// kept inside its window and above the rest.
-void AbreMesBajo(QCalendarWidget* mes, QWidget* caja);
+// Opens it under `caja` (300 twips below its top, at its left), kept inside
+// its window and above the rest, on the box's date (PonMesEnCaja).
+void AbreMesBajo(QCalendarWidget* mes, QLineEdit* caja);
+
+// The day a date box shows, in the program's date text ("05/03/2026") or
+// the system's short one; an invalid date when it shows none.
+QDate FechaDeCaja(const QLineEdit* caja);
+// Sets a month view on the day the date box shows, or on today when it
+// shows none.
+void PonMesEnCaja(QCalendarWidget* mes, const QLineEdit* caja);
 
 class FechaCampo : public QObject {
     Q_OBJECT

@@ -316,7 +316,8 @@ TEST_P(FechaMaquina, CadaBotonPoneSoloSuFecha)
     EXPECT_FALSE(cal->isVisible());
     Pulsa(*ed, c.boton);
     EXPECT_TRUE(cal->isVisible());
-    EXPECT_EQ(cal->selectedDate(), QDate::currentDate());
+    // On the day its box shows.
+    EXPECT_EQ(cal->selectedDate(), FechaDeDiaOle(r.*c.fecha));
     PulsaFecha(*ed, QDate(2023, 6, 1));
     EXPECT_EQ(e.m->Maquinas[1].*c.fecha, DiaOle(QDate(2023, 6, 1)));
     EXPECT_EQ(e.m->Maquinas[1].*c.otra, otra);

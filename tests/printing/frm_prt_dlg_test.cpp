@@ -502,12 +502,16 @@ TEST_F(DialogoImpresion, QuitarColumnasMasAllaDelFinalQuitaLaUltima)
 // ------------------------------------------------------------------ period
 
 // Picks a day in the month view that the date button opens, by keyboard.
+// The view opens on the day its box shows, or on today.
 void EligeDia(QWidget& d, const char* boton, const QDate& dia)
 {
+    const QString caja = QString::fromUtf8(boton).replace(QStringLiteral("Boton"), QStringLiteral("Text"));
+    const QString texto = Hijo<QLineEdit>(d, caja)->text();
     Pulsa(d, boton);
     auto* cal = Hijo<QCalendarWidget>(d, QStringLiteral("Calendario"));
     ASSERT_TRUE(cal->isVisible());
-    EXPECT_EQ(cal->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(cal->selectedDate(),
+              texto.isEmpty() ? QDate::currentDate() : QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")));
     cal->setSelectedDate(dia);
     auto* vista = cal->findChild<QTableView*>();
     ASSERT_TRUE(vista);

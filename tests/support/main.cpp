@@ -2,6 +2,7 @@
 #include "platform/en_pantalla.h"
 #include "platform/progreso.h"
 #include "platform/presentacion.h"
+#include "platform/solo_lectura.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     CargaTraduccionesQt();
     EstableceTemaIconos();
     MantieneVentanasEnPantalla();
+    CajasSoloLectura();
     // Lists and menus open and close at once: a fading popup keeps the focus
     // for a while, and on a loaded machine a test would type into it.
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
