@@ -2,6 +2,7 @@
 
 #include "book/book.h"
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 
 #include <QLocale>
@@ -261,11 +262,6 @@ Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int
     else if (columna == 8)
         c.texto = d.saldo < 0 ? RojoListado() : VerdeListado();
     return c;
-}
-
-double RedondeaCentimos(double valor)
-{
-    return std::isfinite(valor) ? std::round(valor * 100) / 100 : 0.0;
 }
 
 TotalesListado TextosTotales(double ingresos, double gastos)

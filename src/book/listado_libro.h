@@ -77,11 +77,6 @@ Qt::Alignment AlineacionColumnaListado(int columna);
 QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
-// An amount to the cent as the book shows its sums, a half away from zero:
-// the one rule of the totals under the grid and of the summaries' figures,
-// so that the figures shown add up. What is not a number counts 0.
-double RedondeaCentimos(double valor);
-
 // The three labels under the grid: income, expense (negative), and the
 // balance, each total rounded to the cent once and the balance the
 // difference of the two rounded totals, so that what is shown adds up;

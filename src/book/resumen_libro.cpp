@@ -1,6 +1,7 @@
 #include "book/resumen_libro.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "book/listado_libro.h"
 #include "core/modelo.h"
 

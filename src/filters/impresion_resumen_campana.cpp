@@ -6,6 +6,7 @@
 #include "filters/resumen_campana.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
@@ -49,7 +50,7 @@ void ValorImpresoResumen(Impresora& p, double valor, int fin, int guiones)
     if (valor == 0)
         p.Imprime(guiones, QStringLiteral("--"), false);
     else
-        ImprimeHastaColumna(p, fin, TextoImporte(valor), QString());
+        ImprimeHastaColumna(p, fin, TextoImporte(RedondeaCentimos(valor)), QString());
 }
 
 void ParteImpresaResumen(Impresora& p, double valor, double total, int fin, int guiones)
@@ -67,7 +68,7 @@ void LineaMiembroResumen(Impresora& p, const ResumenCampaña& r, const MiembroRe
     ParteImpresaResumen(p, x.ingresos, r.totalIngresos, 73, 70);
     ValorImpresoResumen(p, x.gastos, 87, 84);
     ParteImpresaResumen(p, x.gastos, r.totalGastos, 97, 94);
-    ValorImpresoResumen(p, x.ingresos + x.gastos, 111, 108);
+    ValorImpresoResumen(p, x.Saldo(), 111, 108);
     p.FinLinea();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "book/book.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "platform/hoja_calculo.h"
 
@@ -235,10 +236,14 @@ Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimient
 TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l)
 {
     TotalesFiltro t;
-    const double inicial = l.saldoInicial.value_or(0.0);
-    const double saldo = l.ingresos - l.gastos + inicial;
-    t.ingresos = TextoImporte(l.ingresos);
-    t.gastos = TextoImporte(-l.gastos);
+    // Each total to the cent once, and the balance what the labels show
+    // added, so that it adds up to the cent.
+    const double ingresos = RedondeaCentimos(l.ingresos);
+    const double gastos = RedondeaCentimos(l.gastos);
+    const double inicial = RedondeaCentimos(l.saldoInicial.value_or(0.0));
+    const double saldo = ingresos - gastos + inicial;
+    t.ingresos = TextoImporte(ingresos);
+    t.gastos = TextoImporte(-gastos);
     if (l.saldoInicial)
         t.saldoInicial = TextoImporte(inicial);
     t.saldo = TextoImporte(saldo);

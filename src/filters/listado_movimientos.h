@@ -85,7 +85,8 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
 Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila, int columna);
 
 // The four labels under the grid: every value shown, a zero as zero; the
-// opening balance empty when the listing has none.
+// opening balance empty when the listing has none. Each total is rounded
+// to the cent once and the balance is the sum of the three as shown.
 struct TotalesFiltro {
     QString ingresos;
     QString gastos;

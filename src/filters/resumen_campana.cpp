@@ -91,7 +91,7 @@ QString ParteCeldaResumen(double valor, double total)
 
 QString ValorOGuionesResumen(double valor)
 {
-    return valor == 0 ? QStringLiteral("--") : TextoImporte(valor);
+    return valor == 0 ? QStringLiteral("--") : TextoImporte(RedondeaCentimos(valor));
 }
 
 // Coloured as shown: a balance that reads ,00 takes the colour of zero.
@@ -102,6 +102,11 @@ QColor ColorSaldoResumen(double saldo, const QColor& cero)
 }
 
 } // namespace
+
+double MiembroResumen::Saldo() const
+{
+    return RedondeaCentimos(ingresos) + RedondeaCentimos(gastos);
+}
 
 ResumenCampaña ResumeCampaña(const Modelo& m, TipoResumen tipo)
 {
@@ -190,7 +195,7 @@ QString TextoCeldaResumen(const ResumenCampaña& r, int fila, int columna)
         return ParteCeldaResumen(x->gastos, r.totalGastos);
     case 5:
         // Equal income and expenses show the formatted zero, not "--".
-        return x->ingresos == 0 && x->gastos == 0 ? QStringLiteral("--") : TextoImporte(x->ingresos + x->gastos);
+        return x->ingresos == 0 && x->gastos == 0 ? QStringLiteral("--") : TextoImporte(x->Saldo());
     }
     return {};
 }
@@ -206,22 +211,26 @@ Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenCampaña& r, int fila, in
     else if (columna == 3 || columna == 4)
         c.texto = RojoResumen();
     else if (columna == 5)
-        c.texto = ColorSaldoResumen(x->ingresos + x->gastos, QColor());
+        c.texto = ColorSaldoResumen(x->Saldo(), QColor());
     return c;
 }
 
 TotalesResumen TextosTotalesResumen(const ResumenCampaña& r, const QString& moneda)
 {
     TotalesResumen t;
-    const double saldoGrupo = r.ingresosGrupo - r.gastosGrupo;
-    t.ingresosGrupo = TextoImporte(r.ingresosGrupo);
-    t.gastosGrupo = TextoImporte(-r.gastosGrupo);
+    const double ingresosGrupo = RedondeaCentimos(r.ingresosGrupo);
+    const double gastosGrupo = RedondeaCentimos(r.gastosGrupo);
+    const double saldoGrupo = ingresosGrupo - gastosGrupo;
+    t.ingresosGrupo = TextoImporte(ingresosGrupo);
+    t.gastosGrupo = TextoImporte(-gastosGrupo);
     t.saldoGrupo = TextoImporte(saldoGrupo);
     t.colorSaldoGrupo = ColorSaldoResumen(saldoGrupo, Qt::black);
     const QString signo = QLatin1Char(' ') + moneda;
-    const double saldo = r.totalIngresos - r.totalGastos;
-    t.ingresos = TextoImporte(r.totalIngresos) + signo;
-    t.gastos = TextoImporte(-r.totalGastos) + signo;
+    const double ingresos = RedondeaCentimos(r.totalIngresos);
+    const double gastos = RedondeaCentimos(r.totalGastos);
+    const double saldo = ingresos - gastos;
+    t.ingresos = TextoImporte(ingresos) + signo;
+    t.gastos = TextoImporte(-gastos) + signo;
     t.saldo = TextoImporte(saldo) + signo;
     t.colorSaldo = ColorSaldoResumen(saldo, Qt::black);
     return t;

@@ -28,6 +28,9 @@ struct MiembroResumen {
     QString nombre;
     double ingresos = 0;
     double gastos = 0;   // negative
+    // The balance the row shows, grid and printout alike: the income and
+    // the expenses each to the cent, added.
+    double Saldo() const;
 };
 
 struct ResumenCampaña {
@@ -57,7 +60,8 @@ QString TextoCeldaResumen(const ResumenCampaña& r, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenCampaña& r, int fila, int columna);
 
 // The labels: the grouping's three values under the grid, the campaign's
-// three with the currency sign.
+// three with the currency sign. Each total is rounded to the cent once and
+// each balance is the difference of its two totals as shown.
 struct TotalesResumen {
     QString ingresosGrupo, gastosGrupo, saldoGrupo;
     QColor colorSaldoGrupo;

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <limits>
+#include <vector>
 
 namespace prueba_form_ges_filtro_test {
 
@@ -361,6 +362,40 @@ TEST(FormGesFiltro, UnSaldoQueSeLeeCeroEsNegro)
     EXPECT_EQ(w.Grid()->ColorTextoDeCelda(3, 8), kNegro);
     EXPECT_EQ(f.Etiqueta("LabelSaldo"), QStringLiteral("0,00"));
     EXPECT_EQ(f.ColorEtiqueta("LabelSaldo"), kNegro);
+}
+
+// Totals ending in half a cent: each label is its total rounded to the
+// cent once, a half away from zero, and "Saldo:" is what the labels show
+// added, the opening balance with them. An invoice line of 10 × 8,75 at
+// 21 % stores 105,875: with 937,75 more of expenses and 3.360 of income,
+// 3.360,00 - 1.043,63 = 2.316,37 (the unrounded 2.316,375 showed 2.316,38).
+TEST(FormGesFiltro, LasEtiquetasDeTotalesCuadran)
+{
+    const struct {
+        const char* caso;
+        std::vector<Apunte> libro;
+        float saldoInicial;
+        QStringList todas;      // every campaign, with the opening balance
+        QStringList campaña;    // the current one, without it
+    } casos[] = {
+        {"mitad de céntimo en los gastos", {Gasto(105.875f), Gasto(937.75f), Ingreso(3360)}, 1000,
+         {"3.360,00", "-1.043,63", "1.000,00", "3.316,37"}, {"3.360,00", "-1.043,63", "", "2.316,37"}},
+        {"mitad de céntimo en el saldo inicial", {Ingreso(0.125f)}, 0.125f, {"0,13", "0,00", "0,13", "0,26"},
+         {"0,13", "0,00", "", "0,13"}},
+        {"mitad de céntimo en ambos totales", {Ingreso(0.125f), Gasto(0.375f)}, 0, {"0,13", "-0,38", "0,00", "-0,25"},
+         {"0,13", "-0,38", "", "-0,25"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Filtro f;
+        for (const Apunte& a : c.libro)
+            f.Añade(a);
+        f.m.Cuentas[2].SaldoInicialCuenta = c.saldoInicial;
+        auto& w = f.Abre();
+        EXPECT_EQ(f.Totales(), c.campaña);
+        Elige(w, "ComboCampaña", QStringLiteral("Todas"));
+        EXPECT_EQ(f.Totales(), c.todas);
+    }
 }
 
 // A tax other than "Iva" or "Igic" leaves its column untitled, filled.

@@ -186,6 +186,42 @@ TEST(FormResumen, UnSaldoQueSeLeeCeroNoTomaColor)
     }
 }
 
+// Sums ending in half a cent: every total is rounded to the cent once, a
+// half away from zero, and each balance is what its income and expenses
+// show added, in the row (grid, printout and export) and in both sets of
+// labels. An expense of 87,50 at 21 % is 105,875: with 937,75 more and an
+// income of 3.360, 3.360,00 - 1.043,63 = 2.316,37 (the unrounded 2.316,375
+// showed 2.316,38); an income of 0,25 naming no category counts in the
+// campaign's labels alone.
+TEST(FormResumen, LosSaldosCuadranConLoMostrado)
+{
+    Resumen r;
+    r.Categorias({"Abonos"});
+    r.EnCategoria("Abonos", true, 87.5f, 21);
+    r.EnCategoria("Abonos", true, 937.75f);
+    r.EnCategoria("Abonos", false, 3360);
+    r.EnCategoria("Otra", false, 0.25f);
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    auto& w = r.Abre();
+    Pulsa(w, "OptionCategorias");
+    const QStringList fila = r.Fila(1);
+    EXPECT_EQ((QStringList{fila[1], fila[3], fila[5]}), (QStringList{"3.360,00", "-1.043,63", "2.316,37"}));
+    EXPECT_EQ((QStringList{r.Etiqueta("LabelIn"), r.Etiqueta("LabelGa"), r.Etiqueta("LabelSa")}),
+              (QStringList{"3.360,00", "-1.043,63", "2.316,37"}));
+    EXPECT_EQ((QStringList{r.Etiqueta("LabelIngresos"), r.Etiqueta("LabelGastos"), r.Etiqueta("LabelSaldo")}),
+              (QStringList{"3.360,25 €", "-1.043,63 €", "2.316,62 €"}));
+
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(w, "Imprimir"); }));
+    const QStringList textos = captura.Textos();
+    for (const char* cifra : {"3.360,00", "-1.043,63", "2.316,37"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(cifra))) << cifra << T(textos);
+
+    const QStringList abiertos = DocumentosAbiertos([&] { Pulsa(w, "Exportar"); });
+    ASSERT_EQ(abiertos.size(), 1);
+    EXPECT_EQ(LeeHojaLeida(abiertos[0]).textos.value(QStringLiteral("F2")), QStringLiteral("2.316,37"));
+}
+
 // Entries naming no member count in the campaign's totals and in the
 // shares' denominators only; two members of one name are summed once.
 TEST(FormResumen, NombresSinMiembroYRepetidos)
