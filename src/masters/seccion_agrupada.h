@@ -28,6 +28,9 @@ public:
         TextoFila Apunte::*enLibro;      // ... an entry of the book names it
         QString encabezado;              // before the group's number in a heading
         QString avisoEnLibro;            // why a record the book names stays
+        // The heading of the records of no group (or of a group that is
+        // gone), listed after the groups; empty: they are not listed grouped.
+        QString sinGrupo = {};
     };
 
     SeccionAgrupada(FormGesDestinatarios& hub, Modelo& m, EstadoEdicion& ed, Tabla<T>& tabla,
@@ -75,16 +78,21 @@ protected:
     void EscribeEncabezado(int fila, int grupo) override
     {
         Rejilla* g = this->Grid();
-        g->EstableceTexto(fila, 0, a_.encabezado + TextoNumero(grupo));
-        g->EstableceTexto(fila, 1, (*a_.grupos)[grupo].*a_.nombreGrupo);
+        if (grupo > a_.grupos->Num()) {
+            g->EstableceTexto(fila, 1, a_.sinGrupo);
+        } else {
+            g->EstableceTexto(fila, 0, a_.encabezado + TextoNumero(grupo));
+            g->EstableceTexto(fila, 1, (*a_.grupos)[grupo].*a_.nombreGrupo);
+        }
         g->NegritaFila(fila, true);
     }
 
 private:
     // The groups that have records, each under its heading, a blank row
     // between them; a group without any still counts its two rows, left
-    // empty after the list. A record of no group, or of a group that is
-    // gone, is not listed here.
+    // empty after the list. The records of no group, or of a group that is
+    // gone, come last under a heading of their own when the list names one
+    // (so that every record can be found), else they are not listed here.
     //
     // Each group's records are found by name once, so a list of thousands
     // of groups and records is not every group against every record; two
@@ -95,7 +103,10 @@ private:
         const RegistrosPorGrupo porGrupo(
             grupos.Num(), [&](int k) -> const QString& { return grupos[k].*a_.nombreGrupo; }, registros_.Num(),
             [&](int j) -> const QString& { return registros_[j].*a_.grupo; });
-        return ::FilasAgrupadasDe(grupos.Num(), [&](int k) { return porGrupo.De(k); });
+        const int n = grupos.Num();
+        const bool sinGrupo = !a_.sinGrupo.isEmpty() && !porGrupo.SinGrupo().empty();
+        return ::FilasAgrupadasDe(n + (sinGrupo ? 1 : 0),
+                                  [&](int k) { return k <= n ? porGrupo.De(k) : porGrupo.SinGrupo(); });
     }
 
     // Flat: every record in table order; filtered: those of the group the

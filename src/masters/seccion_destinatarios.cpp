@@ -72,7 +72,8 @@ public:
                            &Dst::NombreDestinatario, &Apunte::DestinatarioApunte, QStringLiteral("Nº"),
                            QStringLiteral("No se puede eliminar este destinatario porque existen gastos "
                                           "e ingresos asociados. Elimine primero los apuntes de gastos e "
-                                          "ingresos asociados.")})
+                                          "ingresos asociados."),
+                           QStringLiteral("Sin grupo")})
     {
         queNoCabe_ = kDestinatariosNoCaben;
         AlImprimir = [this] {

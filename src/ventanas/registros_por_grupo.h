@@ -45,11 +45,14 @@ public:
             primero_[size_t(k)] = c;
         }
         std::vector<int> grupoDe(size_t(qMax(registros, 0)) + 1, 0);
-        for (int j = 1; j <= registros; ++j)
+        for (int j = 1; j <= registros; ++j) {
             if (const int g = cubo(nombreRegistro(j))) {
                 grupoDe[size_t(j)] = g;
                 ++inicio_[size_t(g) + 1];
+            } else {
+                sinGrupo_.push_back(j);
             }
+        }
         for (size_t k = 1; k < inicio_.size(); ++k)
             inicio_[k] += inicio_[k - 1];
         // Table order within each group, as the records are visited in order.
@@ -69,8 +72,13 @@ public:
         return std::span<const int>(orden_).subspan(size_t(inicio_[g]), size_t(inicio_[g + 1] - inicio_[g]));
     }
 
+    // The records whose name is no group's (an empty one included), in
+    // table order.
+    std::span<const int> SinGrupo() const { return sinGrupo_; }
+
 private:
     std::vector<int> primero_;   // the first group of each group's name
     std::vector<int> inicio_;    // where each first group's records start in orden_
     std::vector<int> orden_;
+    std::vector<int> sinGrupo_;
 };

@@ -142,8 +142,12 @@ TEST(Destinatarios, AgrupadosConCabecerasEnUnoSeisYOnce)
     EXPECT_EQ(Fila(g, 7).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("D21")}));
     EXPECT_EQ(g->Texto(14, 1), QStringLiteral("D33"));
     EXPECT_EQ(g->Texto(15, 1), QString());
-    for (int fila = 1; fila <= 15; ++fila)
-        EXPECT_NE(g->Texto(fila, 1), QStringLiteral("Suelto")) << fila;
+    // The recipient of a group that is gone comes last, under a heading of
+    // its own.
+    EXPECT_EQ(Fila(g, 16).mid(0, 2), (QStringList{QString(), QStringLiteral("Sin grupo")}));
+    EXPECT_TRUE(g->Negrita(16, 1));
+    EXPECT_EQ(Fila(g, 17).mid(0, 2), (QStringList{QStringLiteral("Nº 1"), QStringLiteral("Suelto")}));
+    EXPECT_EQ(g->Texto(18, 1), QString());
 
     Pulsa(*e.v, "BotonListado2");
     EXPECT_EQ(g->Texto(10, 1), QStringLiteral("Suelto"));
@@ -158,6 +162,37 @@ TEST(Destinatarios, AgrupadosConCabecerasEnUnoSeisYOnce)
         Pulsa(f, "Cancelar");
     });
     Pulsa(e.B("ModificarDestinatarios"));
+}
+
+// Recipients saved without a group, or with one that is gone, are listed
+// after the groups, grouped and with "Listar todos" alike, and each is
+// reached from its row.
+TEST(Destinatarios, LosDeNingunGrupoSeListanTrasLosGrupos)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("G1")});
+    e.Destinatario(QStringLiteral("S1"), QString());
+    e.Destinatario(QStringLiteral("A"), QStringLiteral("G1"));
+    for (int k = 2; k <= 5; ++k)
+        e.Destinatario(QStringLiteral("S%1").arg(k), QString());
+    e.Destinatario(QStringLiteral("S6"), QStringLiteral("Gx"));
+    e.Abre(9);
+    Rejilla* g = e.Grid("GridDestinatarios");
+    const QStringList esperadas = {QStringLiteral("G1"), QStringLiteral("A"),  QString(),          QStringLiteral("Sin grupo"),
+                                   QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S4"),
+                                   QStringLiteral("S5"), QStringLiteral("S6"), QString()};
+    EXPECT_EQ(Columna(g, 1, int(esperadas.size())), esperadas);
+    Elige(*e.v, "ComboGrupos", QStringLiteral("Listar todos"));
+    EXPECT_EQ(Columna(g, 1, int(esperadas.size())), esperadas);
+    PulsaFila(g, 7);
+    EXPECT_TRUE(e.B("ModificarDestinatarios")->isEnabled());
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("S3"));
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(e.B("ModificarDestinatarios"));
+    PulsaFila(g, 4);
+    EXPECT_FALSE(e.B("ModificarDestinatarios")->isEnabled()) << "a heading is no recipient";
 }
 
 // A refused delete leaves the selection on the same row: Delete again is
@@ -208,7 +243,9 @@ TEST(Destinatarios, UnaActivacionSinCambiosNoReconstruyeLaLista)
     e.Abre(9);
     SeccionMaestro* s = e.v->Seccion(3);
     Rejilla* g = e.G();
-    ASSERT_EQ(s->FilasListado(), 14);
+    // Three groups of three, and the recipient of no group under its own
+    // heading.
+    ASSERT_EQ(s->FilasListado(), 17);
     const auto colores = [g] {
         QList<QColor> c;
         for (int f = 1; f < g->Filas(); ++f)
@@ -245,7 +282,7 @@ TEST(Destinatarios, UnaActivacionSinCambiosNoReconstruyeLaLista)
     });
     Pulsa(*e.v, "BotonGrupos");
     EXPECT_EQ(s->Reconstrucciones(), antes + 3);
-    EXPECT_EQ(s->FilasListado(), 16);
+    EXPECT_EQ(s->FilasListado(), 19);
     EXPECT_EQ(Fila(g, 13).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("D32")}));
 }
 

@@ -1,6 +1,6 @@
 // The records of each group of a grouped list, found by name: each group's
 // in table order, two groups of one name sharing them, a record of no group
-// in none, and the grouped rows made from them.
+// in none but among those of no group, and the grouped rows made from them.
 
 #include "ventanas/filas_lista.h"
 #include "ventanas/registros_por_grupo.h"
@@ -40,6 +40,8 @@ TEST(RegistrosPorGrupo, CadaGrupoConLosSuyosEnOrden)
         EXPECT_EQ(Vector(r.De(k)), esperados[size_t(k - 1)]) << k;
     EXPECT_TRUE(r.De(0).empty());
     EXPECT_TRUE(r.De(6).empty());
+    // "Antiguo" and "poda" name no group.
+    EXPECT_EQ(Vector(r.SinGrupo()), (std::vector<int>{3, 4}));
 
     // Heading, records numbered within the group, a blank row between
     // groups; the group without records counts its two rows at the end.
@@ -56,7 +58,9 @@ TEST(RegistrosPorGrupo, CadaGrupoConLosSuyosEnOrden)
 TEST(RegistrosPorGrupo, SinGruposNiRegistros)
 {
     EXPECT_TRUE(De({}, {"Poda"}).De(1).empty());
+    EXPECT_EQ(Vector(De({}, {"Poda", ""}).SinGrupo()), (std::vector<int>{1, 2}));
     EXPECT_TRUE(De({"Poda"}, {}).De(1).empty());
+    EXPECT_TRUE(De({"Poda"}, {}).SinGrupo().empty());
 }
 
 // Thousands of names, many sharing a bucket of the table: each record still
