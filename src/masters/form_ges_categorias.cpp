@@ -21,16 +21,19 @@ constexpr int kTemaCategorias = 3;
 
 const QString kSeleccionCategoria = QStringLiteral("SELECCIÓN DE CATEGORÍA");
 
-void RellenaLlamadorCategorias(int origen, const QStringList& textos)
+// The masters' editors whose "+" added a category pick it.
+void RellenaLlamadorCategorias(const Modelo& m, int origen)
 {
     Ventanas::RellenaOrigen({{1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
-                             {2, "FormGesSubcategorias", "ComboSubcategoria", QString::fromUtf8("Seleccion de una categoría")},
+                             {2, "FormGesSubcategorias", "ComboSubcategoria",
+                              QString::fromUtf8("Seleccion de una categoría"), TrasAlta::Elige},
                              {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
-                             {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria},
-                             {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria},
+                             {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria, TrasAlta::Elige},
+                             {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria, TrasAlta::Elige},
                              {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
                              {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}},
-                            origen, textos);
+                            origen, m.Categorias.Num(),
+                            [&m](int fila) -> std::optional<QString> { return m.Categorias[fila].NombreCategoria; });
 }
 
 } // namespace
@@ -100,8 +103,5 @@ void FormGesCategorias::Graba()
 void FormGesCategorias::AlCerrar()
 {
     ed_.Seleccion = 0;
-    QStringList nombres;
-    for (const Categoria& c : m_.Categorias)
-        nombres << c.NombreCategoria;
-    RellenaLlamadorCategorias(ed_.Origen, nombres);
+    RellenaLlamadorCategorias(m_, ed_.Origen);
 }

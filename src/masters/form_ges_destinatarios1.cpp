@@ -32,8 +32,9 @@ const QString kEmpresa = QStringLiteral("Selecciona la empresa gestionadora");
 const QString kPersona = QStringLiteral("Selecciona la persona o empresa");
 
 // Caller 17 names the analysis editor's laboratory list and the holding
-// editor's representative list; the two are never open together.
-void RellenaLlamadorDestinatarios(int origen, const QStringList& textos)
+// editor's representative list; the two are never open together. The
+// laboratory list, when its "+" added the recipient, picks it.
+void RellenaLlamadorDestinatarios(const Modelo& m, int origen)
 {
     Ventanas::RellenaOrigen({{1, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor")},
                              {2, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador")},
@@ -42,7 +43,8 @@ void RellenaLlamadorDestinatarios(int origen, const QStringList& textos)
                              {5, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación")},
                              {15, "FormGesFactura", "ComboPerceptor", kUnDestinatario},
                              {16, "FormGesPersonal", "ComboPerceptor", kUnDestinatario},
-                             {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
+                             {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio"),
+                              TrasAlta::Elige},
                              {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
                              {18, "FormGesRevision", "ComboEmpresaRevision", kEmpresa},
                              {19, "FormGesResiduos", "ComboEmpresaResiduos", kEmpresa},
@@ -51,7 +53,9 @@ void RellenaLlamadorDestinatarios(int origen, const QStringList& textos)
                              {22, "FormGesMantenimiento", "ComboPersonaMantenimiento", kPersona},
                              {23, "FormGesCosecha", "ComboReceptor", QStringLiteral("Selecciona receptor")},
                              {24, "FormAgregarFactura", "ComboDestinatarioGI", kSeleccionDestinatario}},
-                            origen, textos);
+                            origen, m.NumDestinatarios(), [&m](int fila) -> std::optional<QString> {
+                                return m.Destinatarios[fila].NombreDestinatario;
+                            });
 }
 
 struct CampoDestinatario {
@@ -199,10 +203,7 @@ void FormGesDestinatarios1::Graba()
 void FormGesDestinatarios1::AlCerrar()
 {
     comboGrupos_->hidePopup();
-    QStringList nombres;
-    for (const Destinatario& d : m_.Destinatarios)
-        nombres << d.NombreDestinatario;
-    RellenaLlamadorDestinatarios(ed_.Origen, nombres);
+    RellenaLlamadorDestinatarios(m_, ed_.Origen);
     ed_.Origen = 0;
     ed_.Seleccion = 0;
 }

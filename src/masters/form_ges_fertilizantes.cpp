@@ -72,20 +72,23 @@ void RellenaLlamadorFertilizantes(const Modelo& m, int origen)
                                    nombres, QStringLiteral("Selecciona el producto"));
         return;
     }
+    // The treatment's line whose "+" added a fertiliser picks it.
     auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    Ventanas::RellenaOrigen({{5, "FormGesTratamientos", "ComboProducto1", aviso(1)},
-                             {6, "FormGesTratamientos", "ComboProducto2", aviso(2)},
-                             {7, "FormGesTratamientos", "ComboProducto3", aviso(3)},
-                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
-                             {13, "FormGesTratamientos", "ComboProducto5", aviso(5)},
-                             {14, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+    Ventanas::RellenaOrigen({{5, "FormGesTratamientos", "ComboProducto1", aviso(1), TrasAlta::Elige},
+                             {6, "FormGesTratamientos", "ComboProducto2", aviso(2), TrasAlta::Elige},
+                             {7, "FormGesTratamientos", "ComboProducto3", aviso(3), TrasAlta::Elige},
+                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4), TrasAlta::Elige},
+                             {13, "FormGesTratamientos", "ComboProducto5", aviso(5), TrasAlta::Elige},
+                             {14, "FormGesTratamientos", "ComboProducto6", aviso(6), TrasAlta::Elige},
                              {9, "FormGesOrden", "ComboProducto1", aviso(1)},
                              {10, "FormGesOrden", "ComboProducto2", aviso(2)},
                              {11, "FormGesOrden", "ComboProducto3", aviso(3)},
                              {12, "FormGesOrden", "ComboProducto4", aviso(4)},
                              {15, "FormGesOrden", "ComboProducto5", aviso(5)},
                              {16, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                            origen, nombres);
+                            origen, m.NumFertilizantes(), [&m](int fila) -> std::optional<QString> {
+                                return m.Fertilizantes[fila].NombreComercialFertilizante;
+                            });
 }
 
 } // namespace

@@ -43,7 +43,8 @@ const QStringList& UnidadesDosis()
 }
 
 // The product lists of the treatment editor and the treatment order name a
-// product by its commercial name; the catalogue by its label.
+// product by its commercial name; the catalogue by its label. The
+// treatment's line whose "+" added a product picks it.
 void RellenaLlamadorFitosanitarios(const Modelo& m, int origen)
 {
     if (origen == 7) {
@@ -54,19 +55,21 @@ void RellenaLlamadorFitosanitarios(const Modelo& m, int origen)
         return;
     }
     auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboProducto1", aviso(1)},
-                             {2, "FormGesTratamientos", "ComboProducto2", aviso(2)},
-                             {3, "FormGesTratamientos", "ComboProducto3", aviso(3)},
-                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
-                             {10, "FormGesTratamientos", "ComboProducto5", aviso(5)},
-                             {11, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboProducto1", aviso(1), TrasAlta::Elige},
+                             {2, "FormGesTratamientos", "ComboProducto2", aviso(2), TrasAlta::Elige},
+                             {3, "FormGesTratamientos", "ComboProducto3", aviso(3), TrasAlta::Elige},
+                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4), TrasAlta::Elige},
+                             {10, "FormGesTratamientos", "ComboProducto5", aviso(5), TrasAlta::Elige},
+                             {11, "FormGesTratamientos", "ComboProducto6", aviso(6), TrasAlta::Elige},
                              {4, "FormGesOrden", "ComboProducto1", aviso(1)},
                              {5, "FormGesOrden", "ComboProducto2", aviso(2)},
                              {6, "FormGesOrden", "ComboProducto3", aviso(3)},
                              {9, "FormGesOrden", "ComboProducto4", aviso(4)},
                              {12, "FormGesOrden", "ComboProducto5", aviso(5)},
                              {13, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                            origen, TextosColumna(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario));
+                            origen, m.NumFitosanitarios(), [&m](int fila) -> std::optional<QString> {
+                                return m.Fitosanitarios[fila].NombreComercialFitosanitario;
+                            });
 }
 
 QLabel* EtiquetaFitosanitario(QWidget* padre, const QString& texto, QWidget* compañero)

@@ -167,6 +167,8 @@ void EditorRegistro::Acepta()
         if (NumFallosGrabacion() != fallos || detenida_)
             return;
         ed_.Modificado = 0;
+        altaGuardada_ = nueva_;
+        const Ventanas::AltaDeLlamador alta(altaGuardada_ ? origenMas_ : 0, fila);
         AlGrabar();
     }
     Cierra(true);
@@ -213,7 +215,10 @@ void EditorRegistro::Cierra(bool aceptado)
     ed_.Nuevo = 0;
     ed_.Editando = 0;
     ed_.Copiando = 0;
-    AlCerrar();
+    {
+        const Ventanas::AltaDeLlamador alta(aceptado && altaGuardada_ ? origenMas_ : 0, Fila());
+        AlCerrar();
+    }
     if (aceptado)
         QDialog::accept();
     else

@@ -24,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 struct Modelo;
@@ -71,6 +72,11 @@ public:
     // outside the editor: a step that would store a setting, a rule or a
     // program-wide choice asks this first.
     bool EsSoloVista() const { return soloVista_; }
+
+    // The editor was opened on a new row by the "+" of caller number
+    // `origen` (AbreEditorNuevo says so): once that row is stored, the
+    // caller's refill picks it where its table of callers says so.
+    void AbiertoPorMas(int origen) { origenMas_ = origen; }
 
     // While one lives, the next record editor made is view-only from its
     // first step (AbreSoloVista makes one around the editor it makes).
@@ -201,6 +207,10 @@ private:
     QString avisoPerdida_;
     bool nueva_ = false;
     bool copia_ = false;
+    // The caller whose "+" opened the editor (0: none), and whether the new
+    // row has been stored.
+    int origenMas_ = 0;
+    bool altaGuardada_ = false;
     bool cerrado_ = false;
     bool detenida_ = false;
     bool soloVista_ = false;
@@ -366,6 +376,8 @@ bool AbreEditorNuevo(Modelo& m, EstadoEdicion& ed, Crece&& crece, int origen, QW
     if (origen != 0)
         ed.Origen = origen;
     E editor(m, padre);
+    if constexpr (std::is_base_of_v<EditorRegistro, E>)
+        editor.AbiertoPorMas(origen);
     editor.exec();
     return true;
 }

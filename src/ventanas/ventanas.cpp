@@ -138,7 +138,24 @@ void RellenaLista(const QString& ventana, const QString& lista, const QStringLis
     }
 }
 
-bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos)
+namespace {
+
+// The caller number whose "+" has just stored a new record (0: none), and
+// the record's row in the editor's table.
+int gOrigenAlta = 0;
+int gFilaAlta = 0;
+
+// Item `indice` of the list picked as the user picks it: shown, and told to
+// whoever listens to the user's picks.
+void EligeComoUsuario(QComboBox* combo, int indice)
+{
+    combo->setCurrentIndex(indice);
+    emit combo->activated(indice);
+}
+
+// The refill, the lines marked to pick the new record picking item `nuevo`
+// of `textos` (none when negative).
+bool Rellena(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos, int nuevo)
 {
     bool abierta = false;
     for (const ListaLlamador& l : tabla) {
@@ -153,8 +170,45 @@ bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const
             RellenaLista(ventana, lista, textos);
         else
             RellenaLista(ventana, lista, textos, l.texto);
+        if (l.alta == TrasAlta::Elige && nuevo >= 0)
+            if (auto* combo = BuscaControl<QComboBox>(ventana, lista); combo && nuevo < combo->count())
+                EligeComoUsuario(combo, nuevo);
     }
     return abierta;
+}
+
+} // namespace
+
+AltaDeLlamador::AltaDeLlamador(int origen, int fila) : origenAnterior_(gOrigenAlta), filaAnterior_(gFilaAlta)
+{
+    gOrigenAlta = origen;
+    gFilaAlta = fila;
+}
+
+AltaDeLlamador::~AltaDeLlamador()
+{
+    gOrigenAlta = origenAnterior_;
+    gFilaAlta = filaAnterior_;
+}
+
+bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos)
+{
+    return Rellena(tabla, origen, textos, -1);
+}
+
+bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, int filas,
+                   const std::function<std::optional<QString>(int fila)>& texto)
+{
+    const int filaNueva = origen != 0 && origen == gOrigenAlta ? gFilaAlta : 0;
+    QStringList textos;
+    int nuevo = -1;
+    for (int fila = 1; fila <= filas; ++fila)
+        if (std::optional<QString> t = texto(fila)) {
+            if (fila == filaNueva)
+                nuevo = int(textos.size());
+            textos << *t;
+        }
+    return Rellena(tabla, origen, textos, nuevo);
 }
 
 } // namespace Ventanas

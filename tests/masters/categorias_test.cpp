@@ -282,7 +282,7 @@ TEST(EditorCategorias, ElCierreRellenaLaListaDelLlamador)
     });
     NuevaCategoria(*e.m, 2, nullptr);
     EXPECT_EQ(Entradas(lista), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-    EXPECT_EQ(lista->currentText(), QString::fromUtf8("Seleccion de una categoría"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("B")) << "the category added is picked";
     EXPECT_EQ(e.m->EdicionCategoria.Origen, 2);
 }
 

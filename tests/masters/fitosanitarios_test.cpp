@@ -263,7 +263,7 @@ TEST(EditorFitosanitarios, LmrConComaYFichaPorSuNombre)
 
 // The "+" of the pests opens the agent editor with caller 7; its accept
 // refills the pest list with the harmful agents by their labels, the new
-// one among them, and the list shows its prompt.
+// one among them, and picks the new one.
 TEST(EditorFitosanitarios, MasPlagaRellenaLaListaConEtiquetas)
 {
     EscenaFitosanitarios e;
@@ -279,8 +279,7 @@ TEST(EditorFitosanitarios, MasPlagaRellenaLaListaConEtiquetas)
     auto* plagas = Hijo<QComboBox>(*f, "ComboPlagas");
     EXPECT_EQ(Entradas(plagas), (QStringList{QStringLiteral("Pulgón (Aphis)"), QStringLiteral("Grama"),
                                              QStringLiteral("Mildiu (Plasmopara)")}));
-    EXPECT_EQ(plagas->currentText(), QStringLiteral("Selecciona la plaga"));
-    Elige(*f, "ComboPlagas", QStringLiteral("Mildiu (Plasmopara)"));
+    EXPECT_EQ(plagas->currentText(), QStringLiteral("Mildiu (Plasmopara)"));
     Pulsa(*f, "Aceptar");
     EXPECT_EQ(e.m->Fitosanitarios[1].PlagaFitosanitario, QStringLiteral("Mildiu (Plasmopara)"));
 }

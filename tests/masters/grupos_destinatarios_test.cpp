@@ -374,6 +374,8 @@ TEST(EditorDestinatarios, SinGrupoAvisaYGuardaVacio)
 }
 
 // Callers 3, 16 and 17 get their lists refilled; 6 to 14 refill nothing.
+// The analysis editor's laboratory list, whose "+" added the recipient,
+// picks it.
 TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
 {
     struct Caso {
@@ -385,7 +387,7 @@ TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
     const Caso casos[] = {
         {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
         {16, "FormGesPersonal", "ComboPerceptor", QStringLiteral("Selecciona un destinatario")},
-        {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
+        {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("B")},
         {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
         {6, "FormGesExplotaciones2", "ComboRepresentante", QString()},
         {14, "FormGesPersonal", "ComboPerceptor", QString()},

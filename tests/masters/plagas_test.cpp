@@ -32,7 +32,8 @@ struct EscenaPlagas : Entorno {
 
 // A new fauna agent "Crisopa (Chrysoperla)" added through caller `origen`:
 // what each caller's lists hold afterwards, each list keeping its kinds and
-// naming agents by their labels.
+// naming agents by their labels. The treatment's and the product editor's
+// list whose "+" added it picks it, when it takes fauna.
 TEST(EditorPlagas, LlamadoresRellenanSusListasConEtiquetas)
 {
     const QString fauna = QStringLiteral("Mariquita (Coccinella)");
@@ -54,16 +55,19 @@ TEST(EditorPlagas, LlamadoresRellenanSusListasConEtiquetas)
         {4, 5, "FormGesOrden", {QStringLiteral("ComboPlaga")}, dañinas, {QStringLiteral("Selecciona la plaga")}},
         {5, 5, "FormGesOrden", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
          {QStringLiteral("Selecciona beneficioso 1"), QStringLiteral("Selecciona beneficioso 2")}},
-        {8, 5, "FormGesTratamientos", {QStringLiteral("ComboPlaga")}, dañinas + QStringList{fauna, nueva},
+        {7, 5, "FormGesFitosanitarios", {QStringLiteral("ComboPlagas")}, dañinas,
          {QStringLiteral("Selecciona la plaga")}},
+        {8, 5, "FormGesTratamientos", {QStringLiteral("ComboPlaga")}, dañinas + QStringList{fauna, nueva}, {nueva}},
         {9, 5, "FormGesTratamientos", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
-         {QStringLiteral("Selecciona beneficioso 1"), QStringLiteral("Selecciona beneficioso 2")}},
+         {nueva, QStringLiteral("Selecciona beneficioso 2")}},
+        {10, 5, "FormGesTratamientos", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
+         {QStringLiteral("Selecciona beneficioso 1"), nueva}},
     };
     for (const auto& c : casos) {
         EscenaPlagas e;
         const VentanaSuplente<> llamador(c.ventana, c.listas, QStringLiteral("antes"), true);
         // The other window of the same lists, closed or open, is left alone.
-        const VentanaSuplente<> otra(c.origen == 8 || c.origen == 9 ? "FormGesOrden" : "FormGesTratamientos", c.listas,
+        const VentanaSuplente<> otra(c.origen >= 8 ? "FormGesOrden" : "FormGesTratamientos", c.listas,
                                      QStringLiteral("antes"), true);
         EnModal<FormGesPlagas>([tipo = c.tipo](FormGesPlagas& p) {
             Teclea(p, "TextNombreComun", QStringLiteral("Crisopa"));

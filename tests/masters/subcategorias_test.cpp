@@ -254,7 +254,7 @@ TEST(EditorSubcategorias, MasCategoriaRellenaLaLista)
     auto* lista = Hijo<ComboElegir>(f, "ComboSubcategoria");
     EXPECT_EQ(Entradas(lista).size(), 4);
     EXPECT_EQ(Entradas(lista).last(), QStringLiteral("Maquinaria"));
-    EXPECT_EQ(lista->currentText(), QString::fromUtf8("Seleccion de una categoría"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Maquinaria")) << "the category added is picked";
     EXPECT_EQ(e.m->EdicionCategoria.Origen, 2);
     Pulsa(f, "Cancelar");
 }

@@ -5,6 +5,7 @@
 #include "cuaderno.h"
 
 #include "base/textos.h"
+#include "masters/form_ges_destinatarios1.h"
 #include "core/rutas.h"
 #include "notebook/form_ges_analisis.h"
 #include "platform/escritorio.h"
@@ -70,6 +71,27 @@ TEST(SeccionAnalisis, ElFicheroSeListaPorSuNombre)
               (QStringList{QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QStringLiteral("b.pdf"), QString()}));
     EXPECT_EQ(Columna(g, 0, 2), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2")}));
     EXPECT_TRUE(Boton(hub, "GastosGenerales")->isVisible());
+}
+
+// A laboratory added through its "+" is picked in the laboratory list and
+// stored with the analysis.
+TEST(EditorAnalisis, ElLaboratorioAñadidoQuedaElegido)
+{
+    Banco b;
+    auto e = b.Nuevo();
+    Elige(*e, "ComboGrupos", QStringLiteral("Laboratorios"));
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        Teclea(f, "TextNombreDestinatario", QStringLiteral("Lab Sur"));
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(*e, "BotonDestinatario");
+    EXPECT_EQ(Hijo<QComboBox>(*e, "ComboLaboratorio")->currentText(), QStringLiteral("Lab Sur"));
+    Pulsa(*e, "AceptarLaboratorio");
+    const Tabla<Analisis> f = b.EnFichero();
+    ASSERT_EQ(f.Num(), 1);
+    EXPECT_EQ(f[1].LaboratorioAnalisis, QStringLiteral("Lab Sur"));
 }
 
 TEST(EditorAnalisis, VerArchivoSoloAbreDocumentos)

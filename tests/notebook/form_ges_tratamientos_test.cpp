@@ -369,7 +369,75 @@ TEST(EditorTratamientos, LaPlagaNuevaLlegaALaLista)
     Pulsa(*e, "BotonPlaga");
     auto* plaga = Hijo<QComboBox>(*e, "ComboPlaga");
     EXPECT_TRUE(Entradas(plaga).contains(QStringLiteral("Trips")));
-    EXPECT_EQ(plaga->currentText(), QStringLiteral("Selecciona la plaga"));
+    EXPECT_EQ(plaga->currentText(), QStringLiteral("Trips"));
+}
+
+// What a "+" adds is picked in the list whose "+" was pressed, as the user
+// picks it: the treatment stores it. The other insect list keeps what it
+// showed; a "+" left without adding anything picks nothing.
+TEST(EditorTratamientos, LoQueAñadeUnMasQuedaElegido)
+{
+    const struct {
+        const char* boton;
+        int fertilizante;   // the line ticked as fertiliser, 0 for none
+        const char* lista;
+        const char* nombre;   // what the editor adds; none: it is cancelled
+        QString esperado;     // what the list shows after
+        TextoFila Tratamiento::*columna;
+    } casos[] = {
+        {"BotonPlaga", 0, "ComboPlaga", "Trips", QStringLiteral("Trips"), &Tratamiento::PlagaTratamiento},
+        {"BotonFauna2", 0, "ComboFauna2", "Orius", QStringLiteral("Orius"), &Tratamiento::Fauna2Tratamiento},
+        {"BotonProducto1", 0, "ComboProducto1", "Confidor", QStringLiteral("Confidor"),
+         &Tratamiento::Producto1Tratamiento},
+        {"BotonProducto2", 2, "ComboProducto2", "Nitrato", QStringLiteral("Nitrato"), &Tratamiento::Producto2Tratamiento},
+        {"BotonPlaga", 0, "ComboPlaga", nullptr, QStringLiteral("Selecciona la plaga"), &Tratamiento::PlagaTratamiento},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + (c.nombre ? "" : " cancelado"));
+        Banco b;
+        AñadeCategorias(*b.m, {"Fitosanitarios", "Fertilizantes"});
+        AñadeSubcategorias(*b.m, {"Confidor"}, "Fitosanitarios");
+        AñadeSubcategorias(*b.m, {"Nitrato"}, "Fertilizantes");
+        auto e = b.Nuevo();
+        if (c.fertilizante)
+            Pulsa(Hijo<QCheckBox>(*e, QStringLiteral("Check%1").arg(c.fertilizante)));
+        const QString nombre = c.nombre ? QString::fromUtf8(c.nombre) : QString();
+        if (QByteArray(c.boton).startsWith("BotonProducto") && !c.fertilizante) {
+            EnModal<FormGesFitosanitarios>([nombre](FormGesFitosanitarios& f) {
+                Elige(f, "ComboSubcategoria", nombre);
+                Pulsa(f, "Aceptar");
+            });
+        } else if (c.fertilizante) {
+            EnModal<FormGesFertilizantes>([nombre](FormGesFertilizantes& f) {
+                Elige(f, "ComboSubcategoria", nombre);
+                Pulsa(f, "AceptarFer");
+            });
+        } else {
+            EnModal<FormGesPlagas>([nombre, fauna = c.columna == &Tratamiento::Fauna2Tratamiento](FormGesPlagas& p) {
+                if (nombre.isEmpty()) {
+                    Pulsa(p, "Cancelar");
+                    return;
+                }
+                Teclea(p, "TextNombreComun", nombre);
+                if (fauna)
+                    Pulsa(p, "OptionFaunaAuxiliar");
+                Pulsa(p, "Aceptar");
+            });
+        }
+        Pulsa(*e, c.boton);
+        EXPECT_EQ(Hijo<QComboBox>(*e, c.lista)->currentText(), c.esperado);
+        if (c.columna == &Tratamiento::Fauna2Tratamiento)
+            EXPECT_EQ(Hijo<QComboBox>(*e, "ComboFauna1")->currentText(), QStringLiteral("Selecciona beneficioso 1"));
+        // Something else changed, so that the treatment is stored either way.
+        Escribe(Caja(*e, "TextObservaciones"), QStringLiteral("visto"));
+        GuionTest g;
+        g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+        Pulsa(*e, "AceptarTratamiento");
+        const Tabla<Tratamiento> f = b.TratamientosEnFichero();
+        ASSERT_EQ(f.Num(), 1);
+        EXPECT_EQ(QString(f[1].*c.columna), c.nombre ? c.esperado : QString());
+        EXPECT_EQ(QString(f[1].Fauna1Tratamiento), QString());
+    }
 }
 
 // The date box shows the date the treatment stores: it is picked in the month
