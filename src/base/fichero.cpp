@@ -4,13 +4,16 @@
 
 #include "base/motivo_error.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,19 +37,88 @@ void SincronizaCarpetaDe(const QString& ruta)
         sincronizacionesAnotadas->append(carpeta);
 }
 
+// The mark of the writer's temporary files, and the letters after it.
+const QString kMarcaTemporal = QStringLiteral(".labrantis-tmp-");
+constexpr int kLetrasTemporal = 6;
+// A temporary file written to within this time may be another run's at work.
+constexpr qint64 kEdadAbandonado = 60;
+
+bool EsLetraTemporal(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// `nombre` cut, at a whole character, so that `resto` more bytes still fit
+// in a file name the disk takes.
+QString CortaNombre(QString nombre, qsizetype resto)
+{
+    while (!nombre.isEmpty() && nombre.toUtf8().size() + resto > NAME_MAX) {
+        nombre.chop(1);
+        if (!nombre.isEmpty() && nombre.back().isHighSurrogate())
+            nombre.chop(1);
+    }
+    return nombre;
+}
+
 } // namespace
 
-// The pattern of the writer's temporary files.
 QString NombreTemporalJunto(const QString& ruta)
 {
     static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString base = ruta.left(barra)
+                         + CortaNombre(ruta.mid(barra), kMarcaTemporal.size() + kLetrasTemporal) + kMarcaTemporal;
     for (;;) {
-        QString nombre = ruta + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
+        QString nombre = base;
+        for (int i = 0; i < kLetrasTemporal; ++i)
             nombre += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)]);
         if (!QFileInfo(nombre).exists() && !QFileInfo(nombre).isSymLink())
             return nombre;
     }
+}
+
+bool EsNombreTemporal(const QString& nombre)
+{
+    const qsizetype marca = nombre.size() - kLetrasTemporal - kMarcaTemporal.size();
+    if (marca < 0 || QStringView(nombre).mid(marca, kMarcaTemporal.size()) != kMarcaTemporal)
+        return false;
+    for (qsizetype i = nombre.size() - kLetrasTemporal; i < nombre.size(); ++i)
+        if (!EsLetraTemporal(nombre.at(i)))
+            return false;
+    return true;
+}
+
+bool BorraTemporalAbandonado(const QString& ruta)
+{
+    if (!EsNombreTemporal(QFileInfo(ruta).fileName()))
+        return false;
+    const QByteArray nombre = QFile::encodeName(ruta);
+    // Only a regular file is opened (opening a device may act on it), without
+    // following a link and without waiting on a pipe put there meanwhile;
+    // what is opened is what is checked and removed.
+    struct stat st {};
+    if (::lstat(nombre.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const int fd = ::open(nombre.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool borrado = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const qint64 quieto = QDateTime::currentSecsSinceEpoch() - qint64(st.st_mtime);
+        // A file dated ahead of the clock has not been written now either.
+        const bool viejo = quieto >= kEdadAbandonado || quieto <= -kEdadAbandonado;
+        // The lock is held by the writer while the file lives: a file that
+        // cannot be locked is another run's at work.
+        if (viejo && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat actual {};
+            // Still the same file under that name.
+            if (::lstat(nombre.constData(), &actual) == 0 && actual.st_ino == st.st_ino && actual.st_dev == st.st_dev)
+                borrado = ::unlink(nombre.constData()) == 0;
+        }
+    }
+    ::close(fd);
+    return borrado;
 }
 
 bool ReemplazaFichero(const QString& temporal, const QString& ruta, QString* error)
@@ -110,7 +182,12 @@ void LeeRestoFichero(QFile& f, QByteArray& datos)
     datos.resize(leidos);
 }
 
-FicheroAtomico::FicheroAtomico(const QString& ruta, bool enDosPasos) : ruta_(ruta)
+namespace {
+// Bytes gathered before a write to the disk: the encoders hand small pieces.
+constexpr qsizetype kBloqueEscritura = 64 * 1024;
+} // namespace
+
+FicheroAtomico::FicheroAtomico(const QString& ruta) : ruta_(ruta)
 {
     // The system would take the path only up to the NUL: another file.
     if (ruta.contains(QChar(0))) {
@@ -120,35 +197,93 @@ FicheroAtomico::FicheroAtomico(const QString& ruta, bool enDosPasos) : ruta_(rut
     }
     if (ficherosEnMemoria)
         return;
-    // A data file that is a symbolic link is replaced by a regular file of
-    // its own, and what the link points to is left as it was: the bytes are
-    // saved under a name beside the link and renamed over the link itself
-    // (a save through the link would write wherever it points, outside the
-    // program's folders).
-    if (enDosPasos || QFileInfo(ruta).isSymLink())
-        aparte_ = NombreTemporalJunto(ruta);
-    fichero_ = std::make_unique<QSaveFile>(aparte_.isEmpty() ? ruta : aparte_);
-    bien_ = fichero_->open(QIODevice::WriteOnly);
+    enDisco_ = true;
+    // An existing file the user may not write is left as it is, and its
+    // permissions pass to the file that replaces it. A data file that is a
+    // symbolic link is replaced by a regular file of its own, and what the
+    // link points to is left as it was (the rename replaces the link).
+    const QByteArray destino = QFile::encodeName(ruta);
+    struct stat antes {};
+    const bool existe = ::lstat(destino.constData(), &antes) == 0 && S_ISREG(antes.st_mode);
+    if (existe && ::access(destino.constData(), W_OK) != 0) {
+        Falla(errno);
+        return;
+    }
+    do {
+        temporal_ = NombreTemporalJunto(ruta);
+        fd_ = ::open(QFile::encodeName(temporal_).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (fd_ < 0 && errno == EEXIST);
+    if (fd_ < 0) {
+        Falla(errno);
+        temporal_.clear();
+        return;
+    }
+    // Held while the file lives, so that no start's clean-up takes it.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    if (existe)
+        ::fchmod(fd_, antes.st_mode & 07777);
 }
 
 FicheroAtomico::~FicheroAtomico()
 {
-    if (fichero_ && fichero_->isOpen())
-        fichero_->cancelWriting();
-    if (preparado_ && !colocado_ && !aparte_.isEmpty())
-        QFile::remove(aparte_);
+    // Removed while still locked: a clean-up never sees it unlocked.
+    if (!temporal_.isEmpty() && !colocado_)
+        ::unlink(QFile::encodeName(temporal_).constData());
+    Cierra();
+}
+
+void FicheroAtomico::Falla(int codigo)
+{
+    if (bien_)
+        codigo_ = codigo;
+    bien_ = false;
+}
+
+void FicheroAtomico::Cierra()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool FicheroAtomico::Vuelca(const char* datos, qsizetype n)
+{
+    while (bien_ && n > 0) {
+        const ssize_t hecho = ::write(fd_, datos, size_t(n));
+        if (hecho < 0 && errno == EINTR)
+            continue;
+        if (hecho <= 0) {
+            Falla(hecho < 0 ? errno : ENOSPC);
+            break;
+        }
+        datos += hecho;
+        n -= hecho;
+    }
+    return bien_;
 }
 
 bool FicheroAtomico::Escribe(const char* datos, qsizetype n)
 {
     if (!rechazo_.isEmpty())
         return false;
-    if (!fichero_) {
+    if (!enDisco_) {
         enMemoria_.append(datos, n);
         return true;
     }
-    bien_ = bien_ && fichero_->write(datos, n) == n;
-    return bien_;
+    if (!bien_)
+        return false;
+    if (enMemoria_.size() + n < kBloqueEscritura) {
+        enMemoria_.append(datos, n);
+        return true;
+    }
+    if (!enMemoria_.isEmpty() && !Vuelca(enMemoria_.constData(), enMemoria_.size()))
+        return false;
+    enMemoria_.clear();
+    if (n >= kBloqueEscritura)
+        return Vuelca(datos, n);
+    enMemoria_.append(datos, n);
+    return true;
 }
 
 bool FicheroAtomico::Prepara(QString* error)
@@ -158,19 +293,20 @@ bool FicheroAtomico::Prepara(QString* error)
             *error = rechazo_;
         return false;
     }
-    if (!fichero_) {
+    if (!enDisco_) {
         preparado_ = true;
         return true;
     }
-    // The buffer is flushed and checked here: commit() renames the temporary
-    // file over the old one even when its own last flush failed (a full
-    // disk), which would replace a good file with a short one. commit()
-    // synchronises the file to the disk before the rename.
-    const bool escrito = bien_ && fichero_->flush() && fichero_->error() == QFileDevice::NoError;
-    if (!escrito || !fichero_->commit()) {
+    // Every byte written and on the disk before the rename: otherwise a full
+    // disk or a power cut could replace a good file with a short one.
+    if (bien_ && !enMemoria_.isEmpty())
+        Vuelca(enMemoria_.constData(), enMemoria_.size());
+    enMemoria_.clear();
+    if (bien_ && ::fsync(fd_) != 0)
+        Falla(errno);
+    if (!bien_) {
         if (error)
-            *error = MotivoErrorFichero(*fichero_);
-        fichero_->cancelWriting();
+            *error = MotivoErrorSistema(codigo_);
         return false;
     }
     preparado_ = true;
@@ -182,17 +318,16 @@ bool FicheroAtomico::Coloca(QString* error)
     if (!preparado_ || colocado_)
         return false;
     colocado_ = true;
-    if (!fichero_) {
+    if (!enDisco_) {
         ficherosEnMemoria->insert(ruta_, enMemoria_);
         return true;
     }
-    if (aparte_.isEmpty()) {
-        SincronizaCarpetaDe(ruta_);
+    if (ReemplazaFichero(temporal_, ruta_, error)) {
+        Cierra();
         return true;
     }
-    if (ReemplazaFichero(aparte_, ruta_, error))
-        return true;
-    QFile::remove(aparte_);
+    ::unlink(QFile::encodeName(temporal_).constData());
+    Cierra();
     return false;
 }
 

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 int fallosGrabacion = 0;
@@ -114,26 +112,15 @@ void AnotaFicheroDañado(Modelo& m, const QString& ruta, const QByteArray& datos
 
 void BorraTemporalesAbandonados(const QString& carpeta)
 {
-    static const QRegularExpression kTemporal(
-        QStringLiteral("\\.(ges|exp|cam|ver|acc|cul)(\\.[A-Za-z0-9]{6}){1,2}$"),
-        QRegularExpression::CaseInsensitiveOption);
     if (carpeta.isEmpty() || FicherosEnMemoria())
         return;
     // A holding's folder holds thousands of files: they are walked unsorted,
-    // their kind taken from the folder's own entries, and only a name ending
-    // in "." and six characters is matched against the pattern.
+    // and only a name with the writer's mark is looked at more closely.
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     while (it.hasNext()) {
         it.next();
-        const QString nombre = it.fileName();
-        if (nombre.size() < 8 || nombre.at(nombre.size() - 7) != QLatin1Char('.')
-            || !kTemporal.match(nombre).hasMatch())
-            continue;
-        // Removing a name never follows a link; the check keeps one that
-        // appeared meanwhile anyway.
-        const QFileInfo f(it.filePath());
-        if (!f.isSymLink() && f.isFile())
-            QFile::remove(f.filePath());
+        if (EsNombreTemporal(it.fileName()))
+            BorraTemporalAbandonado(it.filePath());
     }
 }
 

@@ -110,10 +110,10 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos);
 // EscribeFicheroAtomico, the atomic write under it, is in base/fichero.h.
 
 // Removes from `carpeta` the temporary files of the atomic writer that a run
-// ended between writing and renaming left behind: regular files named after
-// a data file of the program (.Ges, .Exp, .Cam, .ver, .Acc, .Cul) followed by
-// "." and six letters or digits, once or twice. Nothing else is touched, and
-// a link of that name is left as it is.
+// ended between writing and renaming left behind: regular files with the
+// writer's mark (base/fichero.h, NombreTemporalJunto), of any kind of file,
+// untouched for a minute and held by no writer. Nothing else is ever
+// removed: not a user's copy of a data file, whatever its name, nor a link.
 void BorraTemporalesAbandonados(const QString& carpeta);
 
 // Reads a file's items into `m` by `declaracion` (a generic lambda calling

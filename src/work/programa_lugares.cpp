@@ -132,7 +132,7 @@ bool ProgramacionRehecha::Prepara(const std::function<bool(int)>& avance)
         return !detenida;
     };
     for (auto& f : ficheros_) {
-        f->nuevo = std::make_unique<FicheroAtomico>(f->ruta, true);
+        f->nuevo = std::make_unique<FicheroAtomico>(f->ruta);
         FicheroAtomico& nuevo = *f->nuevo;
         const LecturaProgramacion lectura = CambiaLugaresProgramacion(
             f->ruta, f->parcelas, f->fincas, f->enParcelas, f->enFincas,

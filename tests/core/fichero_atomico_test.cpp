@@ -2,6 +2,7 @@
 #include "core/arranque.h"
 #include "core/ficheros.h"
 #include "support/ayuda.h"
+#include "support/temporales.h"
 
 #include <gtest/gtest.h>
 
@@ -68,46 +69,46 @@ TEST(FicheroAtomico, GrabarSobreUnEnlaceNoTocaSuDestino)
     EXPECT_TRUE(e.errores.isEmpty());
 }
 
-// A start removes what a run killed between writing and renaming left in
-// the program folder: regular files named after a data file and six letters
-// or digits. Files of other names, folders and links of that name stay, and
-// so does what a link points to.
-TEST(FicheroAtomico, ElArranqueBorraLosTemporalesAbandonados)
+// A start removes from the program folder what a run killed between
+// writing and renaming left there, and nothing else: only names with the
+// writer's mark, of any kind of file, untouched for a minute and held by no
+// writer. The user's own copies stay, whatever they are called.
+TEST(FicheroAtomico, ElArranqueSoloBorraLosTemporalesAbandonados)
 {
     Entorno e;
-    QTemporaryDir fuera;
-    const QString destino = fuera.filePath(QStringLiteral("General .Ges.x1y2z3"));
-    EscribeBytes(destino, "ajeno");
-    const struct {
-        const char* nombre;
-        bool queda;
-    } casos[] = {
-        {"General .Ges", true},
-        {"General .Ges.aB3dE9", false},
-        {"Finca Olivar.Exp.Q1w2E3", false},
-        {"Riego Olivar Ejercicio 2024.Cam.zzzzzz", false},
-        {"Version.ver.000000", false},
-        {"Accesos.Acc.AbCdEf", false},
-        {"Cuentas .Ges.aB3dE9.Zy8Xw7", false},
-        {"Notas.txt.aB3dE9", true},
-        {"informe.backup", true},
-        {"General .Ges.aB3dE", true},
-        {"General .Ges.aB3dE9x", true},
-        {"General .Ges.aB-dE9", true},
-        {"General .Ges.dañado-20240101-101010", true},
-    };
-    for (const auto& c : casos)
-        EscribeBytes(e.Ruta(QString::fromUtf8(c.nombre)), "x");
-    ASSERT_TRUE(QDir().mkpath(e.Ruta(QStringLiteral("Finca X.Exp.carpet"))));
-    ASSERT_TRUE(QFile::link(destino, e.Ruta(QStringLiteral("Cuentas .Ges.enlace"))));
-
+    prueba_temporales::Plantados p;
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::PlantaTemporales(p, e.carpeta.path(), QStringLiteral("Cultivos .Ges")));
     Main(*e.m, e.carpeta.path());
-    const QStringList quedan = Nombres(e.carpeta.path());
-    for (const auto& c : casos)
-        EXPECT_EQ(quedan.contains(QString::fromUtf8(c.nombre)), c.queda) << c.nombre;
-    EXPECT_TRUE(quedan.contains(QStringLiteral("Finca X.Exp.carpet")));
-    EXPECT_TRUE(quedan.contains(QStringLiteral("Cuentas .Ges.enlace")));
-    EXPECT_EQ(LeeBytes(destino), "ajeno");
+    prueba_temporales::CompruebaTemporales(p);
+}
+
+// The writer's temporary file bears its mark beside the file it replaces,
+// also when the file's name leaves no room for the whole mark: the start of
+// the name is kept, cut at a whole character.
+TEST(FicheroAtomico, ElTemporalLlevaLaMarcaDelEscritor)
+{
+    QTemporaryDir d;
+    const QString marca = QStringLiteral(".labrantis-tmp-");
+    for (const QString& nombre : {QStringLiteral("Programacion X.Cam"), QString(240, QLatin1Char('n')),
+                                  QString(127, QChar(0x00F1))}) {
+        SCOPED_TRACE(nombre.size());
+        const QString ruta = d.filePath(nombre);
+        FicheroAtomico f(ruta);
+        ASSERT_TRUE(f.Escribe("x", 1));
+        const QStringList nombres = Nombres(d.path());
+        ASSERT_EQ(nombres.size(), 1);
+        const QString temporal = nombres[0];
+        EXPECT_TRUE(EsNombreTemporal(temporal)) << temporal.toStdString();
+        EXPECT_LE(temporal.toUtf8().size(), 255);
+        const QString inicio = temporal.left(temporal.size() - marca.size() - 6);
+        EXPECT_EQ(temporal.mid(inicio.size(), marca.size()), marca);
+        EXPECT_TRUE(nombre.startsWith(inicio));
+        EXPECT_GE(inicio.size(), qMin(nombre.size(), 100));
+        QString error;
+        ASSERT_TRUE(f.Termina(&error)) << error.toStdString();
+        EXPECT_EQ(Nombres(d.path()), QStringList{nombre});
+        QFile::remove(ruta);
+    }
 }
 
 // A file written in two steps leaves the old one whole until it is put in
@@ -121,14 +122,15 @@ TEST(FicheroAtomico, EnDosPasosNadaCambiaHastaColocarlo)
     for (const bool coloca : {false, true}) {
         SCOPED_TRACE(coloca);
         {
-            FicheroAtomico f(ruta, true);
+            FicheroAtomico f(ruta);
             ASSERT_TRUE(f.Escribe("despues", 7));
             QString error;
             ASSERT_TRUE(f.Prepara(&error)) << error.toStdString();
             EXPECT_EQ(LeeBytes(ruta), "antes");
             EXPECT_EQ(Nombres(d.path()).size(), 2);
-            if (coloca)
+            if (coloca) {
                 EXPECT_TRUE(f.Coloca(&error)) << error.toStdString();
+            }
         }
         EXPECT_EQ(LeeBytes(ruta), coloca ? "despues" : "antes");
         EXPECT_EQ(Nombres(d.path()), QStringList{QStringLiteral("Programacion X.Cam")});

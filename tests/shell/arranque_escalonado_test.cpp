@@ -5,9 +5,11 @@
 #include "core/arranque.h"
 #include "core/cargas.h"
 #include "core/ficheros.h"
+#include "core/rutas.h"
 #include "platform/medidas.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/temporales.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventana_hub.h"
 #include "ventanas/ventanas.h"
@@ -64,6 +66,25 @@ std::unique_ptr<Modelo> Arranque(const Entorno& e)
 }
 
 } // namespace
+
+// Opening the holding at the start sweeps its folder of what a killed run's
+// writer left, and only of that: the user's copies of the holding's files
+// stay, whatever their names, and so does a writer's file still at work.
+TEST(ArranqueEscalonado, AlAbrirLaExplotacionSoloSeBorranLosTemporalesAbandonados)
+{
+    Entorno e;
+    ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
+    const QFileInfo fincas(RutaFicheroExplotacion(*e.m, QStringLiteral("Finca ")));
+    ASSERT_TRUE(fincas.isFile());
+    prueba_temporales::Plantados p;
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::PlantaTemporales(p, fincas.path(), fincas.fileName()));
+
+    auto m = Arranque(e);
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.Carga());
+    ASSERT_EQ(m->Fincas.Num(), 1);
+    prueba_temporales::CompruebaTemporales(p);
+}
 
 TEST(ArranqueEscalonado, LaPrimeraPantallaYaEsLaDeLaCargaEnteraYElRestoLlegaDespues)
 {
@@ -211,15 +232,18 @@ TEST(ArranqueEscalonado, LosTemporalesDeLaExplotacionSeBorranTrasLaPrimeraPantal
     Entorno e;
     ASSERT_NO_FATAL_FAILURE(PreparaCarpeta(e));
     const QString carpeta = e.m->RutaExplotacion;
-    const QString temporal = carpeta + QStringLiteral("Fincas Olivar.Exp.aB3dE9");
+    const QString temporal = carpeta + QStringLiteral("Fincas Olivar.Exp.labrantis-tmp-aB3dE9");
     const QString ajeno = carpeta + QStringLiteral("Notas.txt.aB3dE9");
     EscribeBytes(temporal, "x");
     EscribeBytes(ajeno, "x");
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::Envejece(temporal, 120));
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::Envejece(ajeno, 120));
 
     auto m = Arranque(e);
     FormGesGeneral w(*m);
     ASSERT_TRUE(w.CargaPrimeraPantalla());
     ASSERT_EQ(m->RutaExplotacion, carpeta);
+    EXPECT_TRUE(QFileInfo::exists(temporal)) << "swept before the first screen";
     w.CargaResto();
     EXPECT_FALSE(QFileInfo::exists(temporal));
     EXPECT_TRUE(QFileInfo::exists(ajeno));

@@ -12,6 +12,7 @@
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/impresion.h"
+#include "support/temporales.h"
 #include "support/ventanas.h"
 #include "ventanas/controles.h"
 #include "ventanas/ventana_hub.h"
@@ -509,11 +510,13 @@ TEST(FormGesGeneral, ElArranqueLimpiaLaCarpetaDeLaExplotacion)
     PreparaExplotaciones(e, {QStringLiteral("Olivar")}, 1, 1);
     EscribeAjustes(e, 1, 1);
     const QString carpeta = e.m->RutaPrograma + QStringLiteral("Olivar/");
-    EscribeBytes(carpeta + QStringLiteral("Campañas Olivar.Exp.Qw3rTy"), "resto");
+    const QString resto = carpeta + QStringLiteral("Campañas Olivar.Exp.labrantis-tmp-Qw3rTy");
+    EscribeBytes(resto, "resto");
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::Envejece(resto, 120));
     EscribeBytes(carpeta + QStringLiteral("Plano.pdf"), "%PDF-1.4");
     FormGesGeneral w(*e.m);
     ASSERT_TRUE(w.Carga());
-    EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("Campañas Olivar.Exp.Qw3rTy")));
+    EXPECT_FALSE(QFile::exists(resto));
     EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("Plano.pdf")));
     EXPECT_EQ(e.m->Campañas.Num(1), 1);
 }
