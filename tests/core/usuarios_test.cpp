@@ -57,6 +57,26 @@ TEST(Accesos, RegistroQueFaltaSeCreaVacio)
     LeeFicheroAccesos(*e.m);
     EXPECT_EQ(e.m->NumAccesos(), 0);
     EXPECT_TRUE(ExisteFicheroRegular(e.Ruta(QStringLiteral("Accesos.Acc"))));
+    // Whole from its first write: the count of no rows, as the log of a run
+    // that wrote none would be.
+    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc")))), HexDe(Hex("00 00")));
+    e.m->Accesos.Crece();
+    LeeFicheroAccesos(*e.m);
+    EXPECT_EQ(e.m->NumAccesos(), 0);
+    EXPECT_TRUE(e.m->FicherosDañadosVistos.isEmpty());
+}
+
+// A log left empty by an earlier version reads as a log of no rows and
+// stays as it is until the run ends.
+TEST(Accesos, RegistroVacioDeOtraVersionSeLeeSinFilas)
+{
+    Entorno e;
+    EscribeBytes(e.Ruta(QStringLiteral("Accesos.Acc")), QByteArray());
+    e.m->Accesos.Crece();
+    LeeFicheroAccesos(*e.m);
+    EXPECT_EQ(e.m->NumAccesos(), 0);
+    EXPECT_TRUE(e.m->FicherosDañadosVistos.isEmpty());
+    EXPECT_EQ(LeeBytes(e.Ruta(QStringLiteral("Accesos.Acc"))), QByteArray());
 }
 
 TEST(Accesos, FilaDeLaEjecucionYRegla730Dias)

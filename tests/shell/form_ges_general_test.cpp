@@ -146,6 +146,31 @@ TEST(FormGesGeneral, PrimerArranqueEnCarpetaVacia)
     EXPECT_TRUE(novedades->text().isEmpty());
 }
 
+// Every file a first start makes in an empty folder is whole from its first
+// write, before the program is left (a run that ends by a crash leaves them
+// so): none is empty, and another start reads them all without damage.
+TEST(FormGesGeneral, PrimerArranqueDejaFicherosEnterosAntesDeSalir)
+{
+    Entorno e;
+    Main(*e.m, e.carpeta.path());
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    const QFileInfoList ficheros = QDir(e.carpeta.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_FALSE(ficheros.isEmpty());
+    QStringList nombres;
+    for (const QFileInfo& f : ficheros) {
+        nombres << f.fileName();
+        EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
+    }
+    EXPECT_TRUE(nombres.contains(QStringLiteral("Accesos.Acc"))) << nombres.join(QLatin1Char('|')).toStdString();
+
+    auto otro = std::make_unique<Modelo>();
+    Main(*otro, e.carpeta.path());
+    FormGesGeneral segunda(*otro);
+    ASSERT_TRUE(segunda.Carga());
+    EXPECT_TRUE(otro->FicherosDañadosVistos.isEmpty()) << otro->FicherosDañadosVistos.join(QLatin1Char('|')).toStdString();
+}
+
 // The first holding created while the window is up does not widen it: the
 // holding's line takes the room it has and tells the whole name as its
 // tooltip.

@@ -61,7 +61,8 @@ bool GrabaFicheroUsuarios(Modelo& m)
 void LeeFicheroAccesos(Modelo& m)
 {
     // The log is opened without an existence test: a missing one is created
-    // empty and reads as a log of no rows, as the empty file made so does.
+    // as a log of no rows, whole (its count written), so that no reader finds
+    // it cut short. An empty file, as earlier versions made, reads the same.
     const QFileInfo log(RutaAccesos(m));
     if (log.isFile() && log.size() == 0) {
         m.Accesos.Limpia();
@@ -72,7 +73,8 @@ void LeeFicheroAccesos(Modelo& m)
         })) {
         m.Accesos.Limpia();
         if (!QFileInfo::exists(RutaAccesos(m)))
-            EscribeFicheroAtomico(RutaAccesos(m), QByteArray(), nullptr);
+            EscribeFicheroAtomico(RutaAccesos(m), CodificaItems([&](EscritorBinario& a) { ItemsAccesos(a, m); }),
+                                  nullptr);
     }
 }
 
