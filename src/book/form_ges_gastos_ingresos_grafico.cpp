@@ -10,6 +10,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/graficos.h"
+#include "platform/imagen_fichero.h"
 #include "platform/rejilla.h"
 
 #include <QAbstractScrollArea>
@@ -223,7 +224,7 @@ void FormGesGastosIngresos::GuardaImagenGrafico()
                            + NumeroConBlanco(hoy.month()) + QLatin1Char('-') + NumeroConBlanco(hoy.year());
     const QString bmp = m_.RutaPrograma + nombre + QStringLiteral(".bmp");
     const QString jpg = m_.RutaPrograma + nombre + QStringLiteral(".jpg");
-    const bool guardada = grab().toImage().save(bmp, "BMP") && QImage(bmp, "BMP").save(jpg, "JPG", 100)
+    const bool guardada = GuardaImagen(grab().toImage(), bmp, "BMP") && GuardaImagen(CargaImagen(bmp), jpg, "JPG", 100)
                           && QFileInfo::exists(bmp) && QFileInfo::exists(jpg);
     if (!guardada) {
         Dialogo::Aviso(this, QStringLiteral("No se pudo guardar la imagen del gráfico en la carpeta del programa: ")

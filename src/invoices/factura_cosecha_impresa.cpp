@@ -14,6 +14,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "invoices/lista_facturas.h"
+#include "platform/imagen_fichero.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
@@ -404,9 +405,7 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
 
 void AnagramaFactura(const Modelo& m, Impresora& p)
 {
-    if (m.RutaAnagrama.isEmpty())
-        return;
-    const QImage imagen(m.RutaAnagrama);
+    const QImage imagen = CargaImagen(m.RutaAnagrama);
     if (!imagen.isNull())
         p.Imagen(135, 40, 180, 70, imagen);
 }

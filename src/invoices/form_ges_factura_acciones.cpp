@@ -11,6 +11,7 @@
 #include "invoices/lista_facturas.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
+#include "platform/imagen_fichero.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/filtro_destinatario.h"
 #include "ventanas/ventanas.h"
@@ -159,13 +160,13 @@ void FormGesFactura::EligePerceptor(const QString& nombre)
 // metafile among them) leaves the box empty, without a message.
 void FormGesFactura::MuestraAnagrama()
 {
-    QPixmap imagen;
-    if (m_.RutaAnagrama.isEmpty() || !imagen.load(m_.RutaAnagrama)) {
+    const QImage imagen = CargaImagen(m_.RutaAnagrama);
+    if (imagen.isNull()) {
         imagenAnagrama_->clear();
         return;
     }
-    imagenAnagrama_->setPixmap(
-        imagen.scaled(imagenAnagrama_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imagenAnagrama_->setPixmap(QPixmap::fromImage(
+        imagen.scaled(imagenAnagrama_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void FormGesFactura::InsertaAnagrama()

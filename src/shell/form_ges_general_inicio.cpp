@@ -7,6 +7,7 @@
 #include "core/ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/imagen_fichero.h"
 #include "platform/medidas.h"
 #include "platform/primer_pintado.h"
 #include "shell/avisos.h"
@@ -101,9 +102,11 @@ bool FormGesGeneral::CargaPrimeraPantalla(std::unique_ptr<LecturaAparte> empezad
     }
     // A picture that cannot be read gives way, without a word, to the
     // program's own start picture shipped in the program folder.
-    QPixmap portada;
-    if (portada.load(m_.RutaImagenPortada) || portada.load(m_.RutaPrograma + kPortadaPropia))
-        imagenPortada_->setPixmap(portada);
+    QImage portada = CargaImagen(m_.RutaImagenPortada);
+    if (portada.isNull())
+        portada = CargaImagen(m_.RutaPrograma + kPortadaPropia);
+    if (!portada.isNull())
+        imagenPortada_->setPixmap(QPixmap::fromImage(portada));
 
     // The colours go in the labels' palettes: a style sheet draws the same
     // text but sets up a style of its own at the start.

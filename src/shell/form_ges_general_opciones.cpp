@@ -7,6 +7,7 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "platform/graficos.h"
+#include "platform/imagen_fichero.h"
 #include "platform/medidas.h"
 
 #include <QAbstractScrollArea>
@@ -138,9 +139,9 @@ void FormGesGeneral::OpcionInsertarImagen()
         return;
     m_.RutaImagenPortada = ruta;
     GrabaFicheroGeneral(m_);
-    QPixmap portada;
-    if (portada.load(ruta))
-        imagenPortada_->setPixmap(portada);
+    const QImage portada = CargaImagen(ruta);
+    if (!portada.isNull())
+        imagenPortada_->setPixmap(QPixmap::fromImage(portada));
 }
 
 void FormGesGeneral::OpcionQuitarImagen()

@@ -11,6 +11,7 @@
 #include "platform/escritorio.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
+#include "support/tuberia_vigilada.h"
 
 #include <QFile>
 #include <QImage>
@@ -332,8 +333,8 @@ TEST_F(FacturaImpresa, LaCabeceraDeArticulosNoBajaSinProvincia)
     }
 }
 
-// The logo of the holding fills (135, 40) to (180, 70); none without a path
-// or with a picture that cannot be read.
+// The logo of the holding fills (135, 40) to (180, 70); none without a path,
+// with a picture that cannot be read, or with a pipe in its place.
 TEST_F(FacturaImpresa, Anagrama)
 {
     const QString logo = e.Ruta(QStringLiteral("logo.png"));
@@ -344,10 +345,13 @@ TEST_F(FacturaImpresa, Anagrama)
     ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
     roto.write("no es una imagen");
     roto.close();
+    // A pipe named as the logo prints no logo and never waits for a writer.
+    TuberiaVigilada tuberia(e.Ruta(QStringLiteral("tuberia.jpg")));
+    ASSERT_TRUE(tuberia.Creada());
     const struct {
         QString ruta;
         bool dibujada;
-    } casos[] = {{logo, true}, {QString(), false}, {roto.fileName(), false}};
+    } casos[] = {{logo, true}, {QString(), false}, {roto.fileName(), false}, {e.Ruta(QStringLiteral("tuberia.jpg")), false}};
     for (const auto& c : casos) {
         m.RutaAnagrama = c.ruta;
         ASSERT_TRUE(Imprime());
@@ -363,6 +367,7 @@ TEST_F(FacturaImpresa, Anagrama)
             EXPECT_NEAR(dibujo->y2 / EscalaY(), 70, 1e-9);
         }
     }
+    EXPECT_FALSE(tuberia.Abierta());
 }
 
 // The table's frame: 32 rules across it, five columns, and the totals box.

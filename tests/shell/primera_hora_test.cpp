@@ -10,6 +10,7 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/rutas.h"
+#include "support/tuberia_vigilada.h"
 #include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,26 @@ TEST(PrimeraHora, LaPortadaPropiaOcupaElSitioDeLaImagen)
     ASSERT_TRUE(w.Carga());
     const QLabel* portada = w.findChild<QLabel*>(QStringLiteral("ImagenPortada"));
     EXPECT_EQ(portada->pixmap().size(), QSize(480, 300));
+}
+
+// A cover picture path that names a pipe is no picture: the start never
+// waits on it, and the program's own picture takes its place as for a
+// missing file.
+TEST(PrimeraHora, UnaPortadaQueEsUnaTuberiaNoDetieneElArranque)
+{
+    Entorno e;
+    ASSERT_TRUE(QFile::copy(RutaDatos(QStringLiteral("portada.svg")), e.Ruta(QStringLiteral("portada.svg"))));
+    TuberiaVigilada tuberia(e.Ruta(QStringLiteral("portada.jpg")));
+    ASSERT_TRUE(tuberia.Creada());
+    e.m->RutaImagenPortada = e.Ruta(QStringLiteral("portada.jpg"));
+    ASSERT_TRUE(GrabaFicheroGeneral(*e.m));
+    auto m = std::make_unique<Modelo>();
+    Main(*m, e.carpeta.path());
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.Carga());
+    EXPECT_FALSE(tuberia.Abierta()) << "the start opened the pipe and waited for a writer";
+    EXPECT_EQ(m->RutaImagenPortada, e.Ruta(QStringLiteral("portada.jpg")));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("ImagenPortada"))->pixmap().size(), QSize(480, 300));
 }
 
 TEST(PrimeraHora, ElNombreDeLaExplotacionSeVeEntero)
