@@ -42,7 +42,7 @@ std::unique_ptr<FormGesAlmacen> VentanaAbierta(int pestaña)
 
 void PulsaAlmacen(FormGesAlmacen& v, const char* boton)
 {
-    v.findChild<QAbstractButton*>(QString::fromUtf8(boton))->click();
+    Control<QAbstractButton>(v, QString::fromUtf8(boton)).click();
 }
 
 void AbreAlmacenBench(benchmark::State& estado)

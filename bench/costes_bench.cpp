@@ -53,7 +53,7 @@ void SumaPorFincas(benchmark::State& estado)
     FormGesCoste v(m, DefinicionDe(InformeCostes::Tratamientos));
     v.show();
     QApplication::processEvents();
-    auto* caja = v.findChild<QCheckBox*>(QStringLiteral("CheckSumarTratamientos"));
+    auto* caja = &Control<QCheckBox>(v, QStringLiteral("CheckSumarTratamientos"));
     for (auto _ : estado) {
         CronometraVuelta(estado, [&] {
             caja->setChecked(!caja->isChecked());
@@ -87,7 +87,7 @@ void SalidaInforme(benchmark::State& estado)
     v.show();
     QApplication::processEvents();
     const bool imprime = estado.range(0) == 1;
-    auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirTratamientos")
+    auto* boton = &Control<QAbstractButton>(v, imprime ? QStringLiteral("ImprimirTratamientos")
                                                         : QStringLiteral("ExportarTratamientos"));
     MideSalidas(estado, imprime, [boton] { boton->click(); });
     estado.counters["paginas"] = salidas.paginas;

@@ -47,7 +47,7 @@ std::unique_ptr<FormFacturasGastos> ListaAbierta()
 
 void PulsaFacturas(FormFacturasGastos& v, const char* boton)
 {
-    v.findChild<QAbstractButton*>(QString::fromUtf8(boton))->click();
+    Control<QAbstractButton>(v, QString::fromUtf8(boton)).click();
 }
 
 void MuestraFacturasGastos(benchmark::State& estado)

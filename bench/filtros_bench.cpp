@@ -81,7 +81,7 @@ struct FiltroGrande {
 // The pick of `texto` in list `lista` of the filter, as a user's pick.
 void EligeEnFiltro(FiltroGrande& f, const char* lista, int indice)
 {
-    auto* combo = f.filtro.findChild<QComboBox*>(QString::fromUtf8(lista));
+    auto* combo = &Control<QComboBox>(f.filtro, QString::fromUtf8(lista));
     combo->setCurrentIndex(indice);
     emit combo->activated(indice);
 }
@@ -104,7 +104,7 @@ void ListaFiltro(benchmark::State& estado)
             else if (caso <= 7)
                 EligeEnFiltro(f, listas[caso - 2], 0);
             else if (caso <= 9)
-                f.filtro.findChild<QAbstractButton*>(QString::fromUtf8(opciones[caso - 8]))->click();
+                Control<QAbstractButton>(f.filtro, QString::fromUtf8(opciones[caso - 8])).click();
             else
                 EligeEnFiltro(f, "ComboCuentas", 1);
             f.Pinta();
@@ -112,7 +112,7 @@ void ListaFiltro(benchmark::State& estado)
     }
     estado.counters["apuntes"] = f.m->Apuntes.Num();
     estado.counters["filas"] = f.filtro.Listado().mapa.Num();
-    f.filtro.findChild<QAbstractButton*>(QStringLiteral("OptionTodos"))->click();
+    Control<QAbstractButton>(f.filtro, QStringLiteral("OptionTodos")).click();
 }
 BENCHMARK(ListaFiltro)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -200,7 +200,7 @@ void ResumenHastaDialogo(benchmark::State& estado)
     resumen.Resume(TipoResumen(estado.range(0)));
     QApplication::processEvents();
     UnaImpresoraBench impresora;
-    auto* imprimir = resumen.findChild<QAbstractButton*>(QStringLiteral("Imprimir"));
+    auto* imprimir = &Control<QAbstractButton>(resumen, QStringLiteral("Imprimir"));
     MideHastaDialogo(estado, [imprimir] { imprimir->click(); });
     estado.counters["miembros"] = double(resumen.Mostrado().miembros.size());
 }

@@ -90,7 +90,7 @@ void TodasLasCampañas(benchmark::State& estado)
     FormGesGastosCultivos v(m);
     v.show();
     QApplication::processEvents();
-    auto* campaña = v.findChild<QComboBox*>(QStringLiteral("ComboCampaña"));
+    auto* campaña = &Control<QComboBox>(v, QStringLiteral("ComboCampaña"));
     int filas = 0;
     for (auto _ : estado) {
         CronometraVuelta(estado, [&] {
@@ -111,9 +111,9 @@ void ExcluyeFila(benchmark::State& estado)
     FormGesGastosCultivos v(m);
     v.show();
     QApplication::processEvents();
-    auto* grid = v.findChild<Rejilla*>(QStringLiteral("GridExplotaciones"));
-    auto* excluir = v.findChild<QAbstractButton*>(QStringLiteral("BotonExcluirGenerales"));
-    auto* incluir = v.findChild<QAbstractButton*>(QStringLiteral("BotonIncluirGenerales"));
+    auto* grid = &Control<Rejilla>(v, QStringLiteral("GridExplotaciones"));
+    auto* excluir = &Control<QAbstractButton>(v, QStringLiteral("BotonExcluirGenerales"));
+    auto* incluir = &Control<QAbstractButton>(v, QStringLiteral("BotonIncluirGenerales"));
     bool fuera = false;
     for (auto _ : estado) {
         emit grid->FilaPulsada(1);
@@ -161,7 +161,7 @@ void SalidaListado(benchmark::State& estado)
     const auto listado = ListadoMostrado(m);
     FormGesGastosResumen& v = *listado;
     const bool imprime = estado.range(0) == 1;
-    auto* boton = v.findChild<QAbstractButton*>(imprime ? QStringLiteral("ImprimirGastos")
+    auto* boton = &Control<QAbstractButton>(v, imprime ? QStringLiteral("ImprimirGastos")
                                                         : QStringLiteral("ExportarGastos"));
     MideSalidas(estado, imprime, [boton] { boton->click(); });
     estado.counters["lineas"] = int(v.Gastos().lineas.size());
@@ -180,16 +180,16 @@ void HastaDialogoListado(benchmark::State& estado)
         FormGesGastosCultivos v(m);
         v.show();
         QApplication::processEvents();
-        auto* campaña = v.findChild<QComboBox*>(QStringLiteral("ComboCampaña"));
+        auto* campaña = &Control<QComboBox>(v, QStringLiteral("ComboCampaña"));
         campaña->setCurrentIndex(0);
         emit campaña->activated(0);
-        auto* ver = v.findChild<QAbstractButton*>(QStringLiteral("VerListado"));
+        auto* ver = &Control<QAbstractButton>(v, QStringLiteral("VerListado"));
         MideHastaDialogo(estado, [ver] { ver->click(); });
         return;
     }
     const auto listado = ListadoMostrado(m);
     FormGesGastosResumen& v = *listado;
-    auto* imprimir = v.findChild<QAbstractButton*>(QStringLiteral("ImprimirGastos"));
+    auto* imprimir = &Control<QAbstractButton>(v, QStringLiteral("ImprimirGastos"));
     MideHastaDialogo(estado, [imprimir] { imprimir->click(); });
     estado.counters["lineas"] = int(v.Gastos().lineas.size());
 }

@@ -114,17 +114,15 @@ BENCHMARK(ActivaCondicionalidadSinCambios)->DenseRange(1, 7)->Unit(benchmark::kM
 // unchanged.
 constexpr int kPartes = 8;
 
+// The layout tools stand beside the hub's information line, not in the
+// list's command row: they are looked for in the whole hub.
 void MuestraLayoutPartes(FormGesCampo& hub, int layout)
 {
-    SeccionHub* s = hub.Seccion(kPartes);
     if (layout == 3) {
-        auto* grupos = s->Barra()->findChild<QComboBox*>(QStringLiteral("ComboGrupos"));
-        emit grupos->activated(1);
+        emit Control<QComboBox>(hub, QStringLiteral("ComboGrupos")).activated(1);
         return;
     }
-    auto* boton = s->Barra()->findChild<QPushButton*>(layout == 1 ? QStringLiteral("BotonListado1")
-                                                                   : QStringLiteral("BotonListado2"));
-    boton->click();
+    Control<QPushButton>(hub, layout == 1 ? QStringLiteral("BotonListado1") : QStringLiteral("BotonListado2")).click();
 }
 
 void MuestraPartes(benchmark::State& estado)
@@ -190,7 +188,7 @@ struct LibroGrande {
 void MuestraLibro(benchmark::State& estado)
 {
     auto& l = LibroGrande::Uno();
-    auto* completo = l.registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"));
+    auto* completo = &Control<QPushButton>(l.registro, QStringLiteral("ListadoCompleto"));
     for (auto _ : estado) {
         CronometraVuelta(estado, [&] {
             completo->click();
@@ -220,7 +218,7 @@ BENCHMARK(ActivaLibroSinCambios)->Unit(benchmark::kMillisecond)->Iterations(200)
 void PulsaEnLibro(benchmark::State& estado, const char* boton)
 {
     auto& l = LibroGrande::Uno();
-    auto* b = l.registro.findChild<QAbstractButton*>(QString::fromUtf8(boton));
+    auto* b = &Control<QAbstractButton>(l.registro, QString::fromUtf8(boton));
     for (auto _ : estado) {
         CronometraVuelta(estado, [&] {
             b->click();
@@ -235,7 +233,7 @@ void OrdenaLibro(benchmark::State& estado)
 {
     static const char* const opciones[] = {"OptionFecha", "OptionCultivo", "OptionSubcategoria", "OptionFinca",
                                            "OptionDestinatario"};
-    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    Control<QPushButton>(LibroGrande::Uno().registro, QStringLiteral("ListadoCompleto")).click();
     PulsaEnLibro(estado, opciones[estado.range(0)]);
 }
 BENCHMARK(OrdenaLibro)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -245,7 +243,7 @@ void ResumeLibroGrande(benchmark::State& estado)
 {
     static const char* const botones[] = {"ResumenCat",      "ResumenSub",  "ResumenFincas",   "ResumenParcelas",
                                           "ResumenCultivos", "ResumenDest", "ResumenGenerales"};
-    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    Control<QPushButton>(LibroGrande::Uno().registro, QStringLiteral("ListadoCompleto")).click();
     PulsaEnLibro(estado, botones[estado.range(0)]);
 }
 BENCHMARK(ResumeLibroGrande)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -255,7 +253,7 @@ BENCHMARK(ResumeLibroGrande)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->U
 void ExportaLibro(benchmark::State& estado)
 {
     auto& l = LibroGrande::Uno();
-    l.registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    Control<QPushButton>(l.registro, QStringLiteral("ListadoCompleto")).click();
     SustituyeAbreDocumento([](const QString&) { return true; });
     for (auto _ : estado)
         l.registro.Exporta();
@@ -320,7 +318,7 @@ BENCHMARK(ImprimeListadoLibroGrande)
 // The monthly chart of the whole book drawn in the grid's place.
 void GraficoLibroGrande(benchmark::State& estado)
 {
-    LibroGrande::Uno().registro.findChild<QPushButton*>(QStringLiteral("ListadoCompleto"))->click();
+    Control<QPushButton>(LibroGrande::Uno().registro, QStringLiteral("ListadoCompleto")).click();
     PulsaEnLibro(estado, "GraficoGI");
 }
 BENCHMARK(GraficoLibroGrande)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -332,6 +330,7 @@ int main(int argc, char** argv)
     return CorreBenchmarksDeVentanas(argc, argv, [] {
         HubGrande<FormGesExplotacion>::uno.reset();
         HubGrande<FormGesCampo>::uno.reset();
+        HubGrande<FormGesCondicionalidad>::uno.reset();
         LibroGrande::uno.reset();
     });
 }

@@ -137,7 +137,7 @@ void ImprimeHistorial(benchmark::State& estado)
     h.setAttribute(Qt::WA_DeleteOnClose, false);
     h.show();
     QApplication::processEvents();
-    auto* imprimir = h.findChild<QAbstractButton*>(QStringLiteral("ImprimirListado"));
+    auto* imprimir = &Control<QAbstractButton>(h, QStringLiteral("ImprimirListado"));
     MideImpresion(estado, [&] { imprimir->click(); });
     estado.counters["filas"] = h.NumListado();
 }

@@ -224,7 +224,7 @@ void ListadoHistorial(benchmark::State& estado)
 {
     Modelo& m = *ModeloCompartido();
     auto w = Ventanas().back().abre(m);
-    auto* combo = w->findChild<ComboElegir*>(QStringLiteral("ComboOperacion"));
+    auto* combo = &Control<ComboElegir>(*w, QStringLiteral("ComboOperacion"));
     PintaVentana(*w);
     for (auto _ : estado) {
         CronometraVuelta(estado, [&] {

@@ -444,7 +444,7 @@ void LimiteCambiaLugar(benchmark::State& estado)
     ProgramaLimite& l = *preparado;
     const int cual = int(estado.range(0));
     auto v = AbreVentanaLimite(*l.m, cual);
-    auto* combo = v->findChild<ComboElegir*>(QStringLiteral("ComboFinca"));
+    auto* combo = &Control<ComboElegir>(*v, QStringLiteral("ComboFinca"));
     int fila = 0;
     for (auto _ : estado) {
         fila = (fila + 997) % l.m->Parcelas.Num();
@@ -477,13 +477,13 @@ void LimiteSale(benchmark::State& estado)
         c.brutoAtomico += EscrituraBrutaAtomica(l);
         auto v = AbreVentanaLimite(*l.m, cual);
         if (cual == 0) {
-            auto* caja = v->findChild<CajaDecimal*>(QStringLiteral("Hora"));
+            auto* caja = &Control<CajaDecimal>(*v, QStringLiteral("Hora"));
             emit caja->Modificada();
             emit caja->Dejada(caja->Valor() == 3 ? 4 : 3);
         } else {
-            v->findChild<QCheckBox*>(QStringLiteral("Check"))->click();
+            Control<QCheckBox>(*v, QStringLiteral("Check")).click();
         }
-        auto* salir = v->findChild<QPushButton*>(QStringLiteral("BotonSalir"));
+        auto* salir = &Control<QPushButton>(*v, QStringLiteral("BotonSalir"));
         estado.ResumeTiming();
         c.Vuelta(estado, [&] {
             salir->click();
