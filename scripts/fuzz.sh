@@ -32,6 +32,22 @@ build-fuzz/tools/genera_datos --pequeno "$datos/programa" >/dev/null
 build-fuzz/fuzz/semillas_lectores "$datos/programa" "$corpus/lectores" >/dev/null
 cp fuzz/semillas_catalogos/* "$corpus/catalogos"/
 cp fuzz/semillas_rtf/*.rtf "$corpus/rtf"/
+# Seeds of a few hundred bytes alone left the catalogue and RTF inputs below
+# 9 KB after ten minutes: larger ones too, the catalogues the generator
+# writes, each behind the byte that chooses its reader, a products list of
+# some hundred lines, and the program's help document.
+for par in 1:Cultivos 2:Plagas 3:Notas 4:Formulados 4:FormuladosP; do
+  { printf "\x0${par%%:*}"; head -c 65535 "$datos/programa/${par#*:}.Plg"; } > "$corpus/catalogos/generado-${par#*:}"
+done
+{
+  printf '\x00'
+  cat data/Productos.csv
+  for n in $(seq 1 300); do
+    printf '"%d","Producto %d","SC","Empresa %d, S.A.","%02d/%02d/20%02d"\r\n' \
+      "$n" "$n" $((n % 17)) $((n % 28 + 1)) $((n % 12 + 1)) $((n % 25))
+  done
+} > "$corpus/catalogos/generado-Productos"
+cp "data/Ayuda Labrantis.rtf" "$corpus/rtf/ayuda.rtf"
 
 # Share of the time: most to the fast in-memory readers.
 segundos=$((minutos * 60))
@@ -51,7 +67,11 @@ declare -A semillas=([fuzz_lectores]=lectores [fuzz_rtf]=rtf [fuzz_catalogos]=ca
 # Each reader input touches tens of thousands of coverage features; the
 # entropic schedule's bookkeeping over them cost the readers most of their
 # speed, so they run without it.
-declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]= [fuzz_catalogos]= [fuzz_lectores_ficheros]=-entropic=0)
+# The catalogue and RTF readers take their inputs at any length from the
+# start (-len_control=0): libFuzzer's slow growth of the length kept their
+# inputs at a few kilobytes for the whole run.
+declare -A opciones=([fuzz_lectores]=-entropic=0 [fuzz_rtf]=-len_control=0 [fuzz_catalogos]=-len_control=0
+                     [fuzz_lectores_ficheros]=-entropic=0)
 
 for objetivo in fuzz_lectores fuzz_rtf fuzz_catalogos fuzz_lectores_ficheros; do
   echo "== $objetivo: ${tiempo[$objetivo]} s en $jobs procesos"
