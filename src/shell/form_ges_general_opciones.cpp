@@ -2,6 +2,7 @@
 
 #include "shell/form_ges_general.h"
 
+#include "base/enteros.h"
 #include "base/textos.h"
 #include "core/importes.h"
 #include "core/modelo.h"
@@ -60,9 +61,13 @@ void FormGesGeneral::ActivateGrafico()
     }
     const double porcentajes[] = {gastos * 100 / suma, ingresos * 100 / suma};
     std::vector<PorcionTarta> porciones;
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
+        // Amounts of both signs that nearly cancel out give percentages past
+        // any integer: such a slice goes without its figure.
+        const double redondeado = std::round(porcentajes[k]);
         porciones.push_back({QStringLiteral("Column %1").arg(k + 1), porcentajes[k],
-                             QStringLiteral("%1%").arg(qRound(porcentajes[k]))});
+                             CabeEnEntero(redondeado) ? QStringLiteral("%1%").arg(int(redondeado)) : QString()});
+    }
     QFont fuente = VistaGrafico()->font();
     fuente.setPointSize(10);
     PonTarta(msChart1_, QStringLiteral(" Porcentajes de gastos/ingresos "), porciones, fuente);

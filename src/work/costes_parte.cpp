@@ -1,5 +1,6 @@
 #include "work/costes_parte.h"
 
+#include "base/enteros.h"
 #include "base/textos.h"
 #include "core/modelo.h"
 
@@ -69,12 +70,15 @@ std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos
 std::pair<int, int> HorasYMinutos(double horas)
 {
     const double enteras = std::trunc(horas);
-    const int minutos = int(std::trunc((horas - enteras) * 60 + 0.5));
+    const int minutos = EnteroDe(std::trunc((horas - enteras) * 60 + 0.5));
     // Minutes that round up to 60 are the next hour: the minutes box never
     // shows a figure it would refuse.
-    if (minutos >= 60)
-        return {int(enteras) + 1, 0};
-    return {int(enteras), minutos};
+    const double hora = minutos >= 60 ? enteras + 1 : enteras;
+    // A stored time that is not a number, or more hours than the box holds,
+    // shows as none.
+    if (!CabeEnEntero(hora))
+        return {0, 0};
+    return {int(hora), minutos >= 60 ? 0 : minutos};
 }
 
 QStringList OperacionesDelGrupo(const Modelo& m, const QString& grupo)

@@ -50,7 +50,8 @@ inline const QString kMinutosInvalidos = QStringLiteral("N√∫mero de minutos inv√
 // them: "1,5" is 1.5; 0 when none); nothing when the minutes are not 0 to 59.
 // `redondea`: rounded to 2 decimals (the normal-minutes box).
 std::optional<double> TiempoDeCajas(const QString& horas, const QString& minutos, bool redondea);
-// A stored time split for its boxes: whole hours, and the minutes rounded.
+// A stored time split for its boxes: whole hours, and the minutes rounded;
+// 0 and 0 for a time that is not a number or past the hours a box holds.
 std::pair<int, int> HorasYMinutos(double horas);
 
 // The names of the operations of group `grupo`, in list order: what the

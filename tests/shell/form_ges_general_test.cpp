@@ -1425,6 +1425,39 @@ TEST(FormGesGeneral, UnLibroConImportesQueNoSonNumerosArrancaYMuestraElGrafico)
     EXPECT_EQ(etiquetas, (QStringList{"25%", "75%"}));
 }
 
+// An expense and an income of opposite signs that nearly cancel out give
+// percentages far past any integer: the slices show no figure rather than
+// the garbage of an integer that cannot hold them.
+TEST(FormGesGeneral, PorcentajesFueraDeLosEnterosNoSeMuestran)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    e.m->ExplotacionActual = 1;
+    e.m->CampañaActual = 1;
+    const struct {
+        qint16 gasto;
+        float precio;
+    } apuntes[] = {{-1, 1e15f}, {-1, 1}, {0, -1e15f}};
+    for (const auto& a : apuntes) {
+        e.m->Apuntes.Crece();
+        Apunte& f = e.m->Apuntes.Ultima();
+        f.CampañaApunte = 1;
+        f.GastoApunte = a.gasto;
+        f.CantidadApunte = 1;
+        f.PrecioApunte = a.precio;
+    }
+    w.ActivateGrafico();
+    auto* vista = w.findChild<QChartView*>(QStringLiteral("MSChart1"));
+    ASSERT_TRUE(vista && vista->isVisible());
+    ASSERT_EQ(vista->chart()->series().size(), 1);
+    QStringList etiquetas;
+    for (QPieSlice* p : static_cast<QPieSeries*>(vista->chart()->series()[0])->slices())
+        etiquetas << p->label();
+    EXPECT_EQ(etiquetas, (QStringList{QString(), QString()}));
+}
+
 // Passwords an older installation kept as typed are hashes on disk after a
 // start, whether the login is skipped or left.
 class ArranqueConContrasenasClaras : public ::testing::TestWithParam<bool> {};

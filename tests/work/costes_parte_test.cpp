@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace prueba_costes_parte_test {
 
 struct ConMaestros : Entorno {
@@ -123,6 +125,32 @@ TEST(CostesParte, UnTiempoGuardadoSeParteEnHorasYMinutos)
     EXPECT_EQ(HorasYMinutos(0), std::make_pair(0, 0));
     // 2 h 59.9 min stored unrounded: 3 h 0, not 2 h 60.
     EXPECT_EQ(HorasYMinutos(double(float(2 + 59.9 / 60))), std::make_pair(3, 0));
+}
+
+// A stored time a box cannot show (not a number, an infinity, a Single at
+// its limits, more hours than an int holds once the minutes round up) shows
+// as 0 h 0 min; the largest time a box holds still shows as it is.
+TEST(CostesParte, UnTiempoGuardadoImposibleSeMuestraComoCero)
+{
+    const struct {
+        double horas;
+        std::pair<int, int> cajas;
+    } casos[] = {
+        {std::numeric_limits<double>::quiet_NaN(), {0, 0}},
+        {std::numeric_limits<double>::infinity(), {0, 0}},
+        {-std::numeric_limits<double>::infinity(), {0, 0}},
+        {double(std::numeric_limits<float>::max()), {0, 0}},
+        {-double(std::numeric_limits<float>::max()), {0, 0}},
+        {2147483647.999, {0, 0}},
+        {2147483648.0, {0, 0}},
+        {-2147483649.0, {0, 0}},
+        {2147483646.5, {2147483646, 30}},
+        {-2147483648.0, {-2147483647 - 1, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.horas);
+        EXPECT_EQ(HorasYMinutos(c.horas), c.cajas);
+    }
 }
 
 } // namespace prueba_costes_parte_test

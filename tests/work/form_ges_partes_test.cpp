@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <limits>
+
 namespace prueba_form_ges_partes_test {
 
 using Dialogo::Tipo;
@@ -126,6 +128,25 @@ TEST(FormGesPartes, SeguridadSocialPorEncimaDeCincoAvisaEnCadaEntrada)
         EXPECT_TRUE(guion.Completo()) << guion.Pendientes().join(QStringLiteral(" | ")).toStdString();
         Pulsa(*w, "Cancelar");
     }
+}
+
+// A report whose stored times are not numbers or lie at a Single's limits
+// (a damaged or foreign file) opens with its time boxes at 0, never with
+// the garbage of an integer that cannot hold them.
+TEST(FormGesPartes, TiemposGuardadosImposiblesSeMuestranComoCero)
+{
+    Banco b;
+    GuionTest guion;
+    Parte p;
+    p.HorasNormalParte = std::numeric_limits<float>::quiet_NaN();
+    p.HorasExtraParte = std::numeric_limits<float>::infinity();
+    p.HorasMaquinariaParte = -std::numeric_limits<float>::max();
+    b.Guarda(p);
+    auto w = b.Edita(1);
+    for (const char* caja : {"TextHorasNormal", "TextMinutosNormal", "TextHorasExtra", "TextMinutosExtra",
+                             "TextHorasMaquinaria", "TextMinutosMaquinaria"})
+        EXPECT_EQ(Tiempo(*w, caja)->text(), QStringLiteral("0")) << caja;
+    Pulsa(*w, "Cancelar");
 }
 
 TEST(FormGesPartes, TiemposDeHorasYMinutos)
