@@ -10,18 +10,25 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)
 
-# scripts/test.sh --sanitize: the core and notebook tests built with the
-# address and undefined-behaviour sanitizers, in a tree of their own
+# scripts/test.sh --sanitize: the tests of the core, the notebook and the
+# newer folders (book, invoices, costs, work, filters, compliance, statutory)
+# built with the address and undefined-behaviour sanitizers, a float turned
+# into an integer it does not fit included, in a tree of their own
 # (build-sanitize), instead of the usual run.
 if [ "${1:-}" = "--sanitize" ]; then
+  carpetas="core notebook book invoices costs work filters compliance statutory"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-        -DLABRANTIS_SANITIZE=address,undefined -DLABRANTIS_BENCH=OFF >/dev/null
-  cmake --build build-sanitize -j "$jobs" --target tests_core tests_notebook
+        -DLABRANTIS_SANITIZE=address,undefined,float-cast-overflow -DLABRANTIS_BENCH=OFF >/dev/null
+  cmake --build build-sanitize -j "$jobs" --target $(printf 'tests_%s ' $carpetas)
   # Qt and the system libraries keep some memory to the end on purpose.
   export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
-  build-sanitize/tests/tests_core --gtest_brief=1
-  build-sanitize/tests/tests_notebook --gtest_brief=1
-  echo "The core and notebook tests passed under the sanitizers."
+  # The screen ctest gives the tests (tests/CMakeLists.txt), not the
+  # offscreen platform's 800×600.
+  export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/fixtures/pantallas/1440x900.json"
+  for carpeta in $carpetas; do
+    build-sanitize/tests/tests_$carpeta --gtest_brief=1
+  done
+  echo "The tests of $carpetas passed under the sanitizers."
   exit 0
 fi
 

@@ -60,6 +60,12 @@ SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, 
     }
 }
 
+SemanasPrograma::~SemanasPrograma()
+{
+    for (Rejilla* grid : grids_)
+        delete grid;
+}
+
 void SemanasPrograma::Coloca(int semana, int columna, QWidget* control)
 {
     Rejilla* grid = grids_[semana / kSemanasPorGrid];

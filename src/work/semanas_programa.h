@@ -21,6 +21,12 @@ public:
     SemanasPrograma(QWidget* ventana, const QStringList& cabecera, const std::vector<int>& anchos,
                     std::function<QString(int semana, int columna)> textos,
                     std::function<Rejilla::ColoresCelda(int semana, int columna)> colores = nullptr);
+    // The grids go with it, before the window: their texts and colours
+    // come from the window's programme, which is gone by the time the
+    // window's own destruction hides and repaints its children.
+    ~SemanasPrograma();
+    SemanasPrograma(const SemanasPrograma&) = delete;
+    SemanasPrograma& operator=(const SemanasPrograma&) = delete;
 
     Rejilla* Grid1() const { return grids_[0]; }
     Rejilla* Grid2() const { return grids_[1]; }

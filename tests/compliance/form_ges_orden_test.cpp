@@ -331,7 +331,8 @@ TEST(FormGesOrden, ProductoDelRegistroLlenaDosisYPlazo)
     Pulsa(*w, "Todo5");
     Elige(*w, "ComboProducto5", QStringLiteral("Azufre"));
     Pulsa(*w, "AceptarOrden");
-    const Orden& o = b.Leida()->Ordenes[1];
+    const auto otra = b.Leida();
+    const Orden& o = otra->Ordenes[1];
     EXPECT_EQ(o.Producto1Orden, QStringLiteral("Cobre"));
     EXPECT_FLOAT_EQ(o.Dosis1Orden, 3.0f);
     EXPECT_FLOAT_EQ(o.PlazoSeguridad1Orden, 7.0f);
@@ -361,7 +362,8 @@ TEST(FormGesOrden, FiltrarVaciaLaLineaTambienEnLaOrden)
         EXPECT_EQ(Caja(*w, "TextCantidad1")->text().toStdString(), "");
         Elige(*w, "ComboProducto1", QStringLiteral("Azufre"));
         Pulsa(*w, "AceptarOrden");
-        const Orden& leida = b.Leida()->Ordenes[1];
+        const auto otra = b.Leida();
+        const Orden& leida = otra->Ordenes[1];
         EXPECT_EQ(leida.Producto1Orden.toStdString(), "Azufre");
         EXPECT_FLOAT_EQ(leida.Cantidad1Orden, 0.0f);
         EXPECT_FLOAT_EQ(leida.Dosis1Orden, 5.0f);

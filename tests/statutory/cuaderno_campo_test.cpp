@@ -203,8 +203,11 @@ TEST_F(CuadernoCampo, ElProgresoTerminaConElTrabajo)
             if (marca)
                 t.*marca = -1;
         }
-        if (!c.marcas.empty())
-            NuevaFila(modelo.Tratamientos) = modelo.Tratamientos[1];
+        // A copy first: the table's growth moves its rows.
+        if (!c.marcas.empty()) {
+            const T primera = modelo.Tratamientos[1];
+            NuevaFila(modelo.Tratamientos) = primera;
+        }
         if (c.alternativas)
             modelo.Tratamientos[1].AlternativasTratamiento = QStringLiteral("Trampas cromáticas");
         if (c.condicionalidad) {

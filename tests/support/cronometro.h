@@ -7,6 +7,16 @@
 #include <ctime>
 #include <limits>
 
+// How many times slower a step runs in this build than in the debug build
+// the tests' time limits are written for: under the address sanitizer every
+// memory access is checked, and each step takes a few times as long.
+constexpr qint64 kLentitudDeLaCompilacion =
+#if defined(__SANITIZE_ADDRESS__)
+    6;
+#else
+    1;
+#endif
+
 // The processor time this process has used, in milliseconds.
 inline qint64 TiempoDeProceso()
 {
@@ -23,7 +33,9 @@ inline qint64 TiempoDeProceso()
 // step waits for a core for as long as it works, and the best of several
 // runs by the clock alone may still be twice its time; the processor time
 // leaves the waits out and keeps the work, which a slow step has to do in
-// every run whatever the machine.
+// every run whatever the machine. The time is given in a debug build's
+// terms (kLentitudDeLaCompilacion), so that one limit serves every build:
+// it still tells a step that goes through a whole list again and again.
 template <typename Paso>
 qint64 MejorTiempoDeTrabajo(int veces, Paso&& paso)
 {
@@ -35,7 +47,7 @@ qint64 MejorTiempoDeTrabajo(int veces, Paso&& paso)
         paso();
         mejor = std::min({mejor, reloj.elapsed(), TiempoDeProceso() - proceso});
     }
-    return mejor;
+    return mejor / kLentitudDeLaCompilacion;
 }
 
 // A find box's text typed letter by letter into an empty box by `escribe`

@@ -1,6 +1,7 @@
 #include "support/disco_lleno.h"
 
 #include <QByteArray>
+#include <QThreadPool>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -17,6 +18,11 @@ void LiberaDisco()
 
 QString EnDiscoLleno(long bytes, const std::function<QString()>& cuerpo)
 {
+    // The child has only the thread that forks: a pool thread the parent
+    // has would never run the work the child hands it (Qt draws large areas
+    // on the global pool and waits for it), and the child would wait for
+    // good. The pool lets go of its threads first; the child makes its own.
+    QThreadPool::globalInstance()->waitForDone();
     int tubo[2];
     if (pipe(tubo) != 0)
         return QStringLiteral("sin tubería");
