@@ -1,6 +1,7 @@
 #include "compliance/columnas_condicionalidad.h"
 
 #include "base/textos.h"
+#include "compliance/documento_condicionalidad.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QString CifraCondicionalidad(const T& r)
 template <auto Campo, class T>
 QString FicheroCondicionalidad(const T& r)
 {
-    return NombreDeRuta(r.*Campo);
+    return TextoFichaCondicionalidad(r.*Campo);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // out and shows a stored or copied row.
 
 #include "base/textos.h"
+#include "compliance/documento_condicionalidad.h"
 #include "holding/holding.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
@@ -196,16 +197,23 @@ protected:
 
     // ------------------------------------------------------------ document
 
-    // The document box shows the file name of the stored path; what is
-    // typed into it is never stored. "+" attaches a file through the file
-    // picker, "Ver" opens it.
+    // The document box takes the reference typed into it (an invoice's or
+    // an authorisation's number), or shows the file name of the document
+    // "+" attached through the file picker, which "Ver" opens. Holding a
+    // document, it is read-only and its tip says so and where the document
+    // is: what is typed no longer reaches the row.
     void CreaDocumento(const char* caja, QString T::*ficha, DestinoFichero destino)
     {
         documento_ = Texto(caja);
-        documento_->setReadOnly(true);
         fichaColumna_ = ficha;
         agregarArchivo_ = BotonIcono(this, "AgregarArchivo", QStringLiteral("+"), QStringLiteral("Agregar documento"), 20);
         verFicha_ = BotonIcono(this, "VerFicha", QStringLiteral("Ve"), QStringLiteral("Ver el documento"), 20);
+        QObject::connect(documento_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+            if (!Abierto() || EsDocumentoAdjunto(Registro().*fichaColumna_))
+                return;
+            Registro().*fichaColumna_ = texto;
+            this->Modifica();
+        });
         QObject::connect(agregarArchivo_, &QPushButton::clicked, this, [this, destino] {
             if (!Abierto())
                 return;
@@ -218,19 +226,29 @@ protected:
 
     void MuestraDocumento()
     {
-        if (Fila())
-            documento_->setText(NombreDeRuta(Registro().*fichaColumna_));
+        if (!Fila())
+            return;
+        const QString ficha = Registro().*fichaColumna_;
+        const bool adjunto = EsDocumentoAdjunto(ficha);
+        const QString texto = TextoFichaCondicionalidad(ficha);
+        if (documento_->text() != texto)
+            documento_->setText(texto);
+        documento_->setReadOnly(adjunto);
+        documento_->setToolTip(adjunto ? QStringLiteral("Documento adjunto, de solo lectura: %1. "
+                                                        "Otro documento se adjunta con «+».")
+                                             .arg(ficha)
+                                       : QString());
     }
 
     // The stored path comes from a data file: only a document is handed to
-    // the desktop, never a program, and a path without a folder names
-    // nothing that can be found.
+    // the desktop, never a program, and a text that is no document's path
+    // names nothing that can be found.
     void AbreDocumentoFila()
     {
         if (!Fila())
             return;
         const QString ruta = Registro().*fichaColumna_;
-        if (!ruta.contains(QLatin1Char('/')) && !ruta.contains(QLatin1Char('\\')))
+        if (!EsDocumentoAdjunto(ruta))
             return;
         AbreDocumentoSeguro(this, QString(ruta).replace(QLatin1Char('\\'), QLatin1Char('/')));
     }

@@ -424,9 +424,9 @@ TEST(PlantacionCondicionalidad, EdicionYGrupoDeVivero)
 
 // ------------------------------------------------------------------ document
 
-// The waste record's document: the box shows the file's name and typing in
-// it is never stored; "Ver" opens a document with a folder, never one
-// without.
+// The waste record's document: the box holding one shows the file's name
+// and typing in it is never stored; "Ver" opens a document with a folder,
+// never a name without one.
 TEST(DocumentoCondicionalidad, FacturaDelResiduo)
 {
     Banco b;
@@ -449,6 +449,87 @@ TEST(DocumentoCondicionalidad, FacturaDelResiduo)
     Pulsa(*sinCarpeta, "VerFicha");
     EXPECT_EQ(escritorio.abiertos, QStringList{ruta}) << "a name without a folder opens nothing";
     Pulsa(*sinCarpeta, "Cancelar");
+}
+
+// The document box of the three records that have one, edited from the
+// hub on a stored record with its place. A reference typed into it is
+// stored and listed whole, slashes and all, under the column's own title;
+// a document attached by "+" (a whole path) makes the box read-only, which
+// its tip says, and the list shows the document's file name.
+template <class E, class T>
+struct CasoDocumento {
+    const char* seccion;    // the hub's button
+    const char* lista;      // its grid
+    const char* editar;     // its edit button
+    const char* caja;       // the editor's document box
+    const char* aceptar;    // the editor's Accept
+    Tabla<T> Modelo::*tabla;
+    QString T::*ficha;
+    QString T::*lugar;      // a column the record needs filled, or null
+    void (*lee)(Modelo&);
+    QString titulo;         // the list column's title
+};
+
+template <class E, class T>
+void PruebaDocumento(const CasoDocumento<E, T>& c)
+{
+    SCOPED_TRACE(c.seccion);
+    Banco b;
+    const QString ruta = b.m->RutaPrograma + QStringLiteral("permiso.pdf");
+    for (const QString& ficha : {QString(), ruta}) {
+        ((*b.m).*c.tabla).Crece();
+        if (c.lugar)
+            ((*b.m).*c.tabla).Ultima().*c.lugar = QStringLiteral("Finca Norte");
+        ((*b.m).*c.tabla).Ultima().*c.ficha = ficha;
+    }
+    b.AbreHub();
+    Pulsa(*b.hub, c.seccion);
+    Rejilla* g = b.Grid(c.lista);
+    const int columna = int(Fila(g, 0).indexOf(c.titulo));
+    ASSERT_GE(columna, 0) << Fila(g, 0).join(QLatin1Char('|')).toStdString();
+
+    const QString referencia = QStringLiteral("AUT/2024-15");
+    PulsaFila(g, 1);
+    EnModal<E>([&](E& w) {
+        auto* caja = Caja(w, c.caja);
+        EXPECT_FALSE(caja->isReadOnly());
+        Teclea(caja, referencia);
+        Pulsa(w, c.aceptar);
+    });
+    Pulsa(*b.hub, c.editar);
+    EXPECT_EQ(TablaEnFichero(*b.m, c.lee, c.tabla)[1].*c.ficha, referencia);
+    EXPECT_EQ(Fila(g, 1).value(columna), referencia);
+
+    PulsaFila(g, 2);
+    EnModal<E>([&](E& w) {
+        auto* caja = Caja(w, c.caja);
+        EXPECT_EQ(caja->text(), QStringLiteral("permiso.pdf"));
+        EXPECT_TRUE(caja->isReadOnly());
+        EXPECT_TRUE(caja->toolTip().contains(QStringLiteral("solo lectura"))) << caja->toolTip().toStdString();
+        EXPECT_TRUE(caja->toolTip().contains(ruta)) << caja->toolTip().toStdString();
+        Teclea(caja, QStringLiteral("7"));
+        EXPECT_EQ(((*b.m).*c.tabla)[2].*c.ficha, ruta);
+        Pulsa(w, "Cancelar");
+    });
+    Pulsa(*b.hub, c.editar);
+    EXPECT_EQ(Fila(g, 2).value(columna), QStringLiteral("permiso.pdf"));
+    EXPECT_EQ(Fila(g, 0).value(columna), c.titulo);
+}
+
+TEST(DocumentoCondicionalidad, LaReferenciaTecleadaSeGuardaYSeLista)
+{
+    PruebaDocumento(CasoDocumento<FormGesResiduos, Residuo>{
+        "BotonResiduos", "GridResiduos", "EditarResiduos", "TextFichaResiduos", "AceptarResiduos",
+        &Modelo::Residuos, &Residuo::FichaResiduo, nullptr, LeeFicheroResiduos,
+        QStringLiteral("        Nº Factura o albarán")});
+    PruebaDocumento(CasoDocumento<FormGesEstructurales, Estructural>{
+        "BotonEstructurales", "GridEstructurales", "EditarEstructurales", "TextFichaEstructurales",
+        "AceptarEstructurales", &Modelo::Estructurales, &Estructural::FichaEstructural,
+        &Estructural::FincaEstructural, LeeFicheroEstructurales, QStringLiteral("Referencia de la autorización")});
+    PruebaDocumento(CasoDocumento<FormGesRastrojos, Rastrojo>{
+        "BotonRastrojos", "GridRastrojos", "EditarRastrojos", "TextFichaRastrojos", "AceptarRastrojos",
+        &Modelo::Rastrojos, &Rastrojo::FichaRastrojo, &Rastrojo::FincaRastrojo, LeeFicheroRastrojos,
+        QStringLiteral("Referencia de la autorización")});
 }
 
 } // namespace prueba_editores_detalle_test
