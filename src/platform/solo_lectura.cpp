@@ -55,21 +55,29 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
         const QEvent::Type tipo = e->type();
-        if (tipo != QEvent::ReadOnlyChange && tipo != QEvent::MouseButtonPress)
+        if (tipo != QEvent::ReadOnlyChange && tipo != QEvent::MouseButtonPress
+            && tipo != QEvent::MouseButtonRelease)
             return false;
         if (!CajaSuelta(objeto))
             return false;
         auto* caja = static_cast<QLineEdit*>(objeto);
         if (tipo == QEvent::ReadOnlyChange) {
             AplicaSoloLectura(caja);
-        } else if (caja->isReadOnly()) {
+        } else if (!caja->isReadOnly()) {
+            return false;
+        } else if (tipo == QEvent::MouseButtonPress) {
             if (QWidget* foco = QApplication::focusWidget(); foco && foco->window() == caja->window())
                 foco->clearFocus();
+        } else {
+            // A click or a drag moved the cursor the box does not show, and
+            // with it the text: it shows its start again.
+            caja->setCursorPosition(0);
         }
         return false;
     }
 };
 
+// A click on a read-only box works its button.
 class PulsaBoton : public QObject {
 public:
     PulsaBoton(QLineEdit* caja, QAbstractButton* boton) : QObject(caja), boton_(boton) {}

@@ -4,8 +4,8 @@
 // typed into (the window's own colour, where a box to type into is white)
 // and takes no typing focus: the keyboard never goes to it. A click on it
 // takes the focus from the box that had it, so that what is typed next
-// lands nowhere rather than in that box. Made editable again, it looks and
-// takes the focus as before. The text boxes of lists and figure boxes go
+// lands nowhere rather than in that box, and leaves it showing the start of
+// its text. Made editable again, it looks and takes the focus as before. The text boxes of lists and figure boxes go
 // with their list or figure box.
 
 class QAbstractButton;

@@ -191,6 +191,44 @@ TEST(FormGesGeneral, LaPrimeraExplotacionNoEnsanchaLaVentana)
     EXPECT_EQ(w.Text1()->toolTip(), QStringLiteral("Expl. Selecc.: Cooperativa Agrícola Hermanos Fernández"));
 }
 
+// Where a box's text begins within the box as last painted: the cursor's
+// place less the width of what stands before it. A box scrolled to show
+// its end gives less than one showing its start.
+int InicioDelTexto(QLineEdit* caja)
+{
+    caja->grab();
+    return caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().x()
+           - caja->fontMetrics().horizontalAdvance(caja->text().left(caja->cursorPosition()));
+}
+
+// The holding's box, narrower than its text (the first holding chosen
+// while the window is up), shows the text's beginning, "Expl. Selecc.:",
+// whatever the user does in the window: the keyboard walked through all its
+// controls, a click at the box's end.
+TEST(FormGesGeneral, ElCuadroDeLaExplotacionMuestraSuPrincipio)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    Activa(w);
+    e.m->Explotaciones.Crece();
+    e.m->Explotaciones.Ultima().NombreExplotacion = QStringLiteral("Cooperativa Agrícola San Isidro de Lorca");
+    e.m->ExplotacionActual = 1;
+    RefrescaPrincipal();
+    QApplication::processEvents();
+    QLineEdit* caja = w.Text1();
+    ASSERT_GT(caja->fontMetrics().horizontalAdvance(caja->text()), caja->width());
+    const int principio = InicioDelTexto(caja);
+    for (int k = 0; k < 20; ++k) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+        ASSERT_EQ(InicioDelTexto(caja), principio)
+            << "tras " << k + 1 << " tabuladores, en "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+    }
+    QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
+    EXPECT_EQ(InicioDelTexto(caja), principio);
+}
+
 TEST(FormGesGeneral, ExplotacionYCampañaFueraDeRangoSeAjustan)
 {
     Entorno e;
