@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kSemanasPorGrid = 26;
+// The weeks a grid keeps in sight on a screen too short for all of them.
+constexpr int kSemanasVisibles = 8;
 
 // A row as high as a week box, so 26 rows fit on a small screen.
 int AltoFilaSemana(QWidget* ventana)
@@ -39,13 +41,23 @@ SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, 
         grid->setColumnHidden(0, true);
         grid->verticalHeader()->setDefaultSectionSize(alto);
         grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         int ancho = 2 * grid->frameWidth();
         for (int c = 1; c < cabecera.size(); ++c)
             ancho += grid->columnWidth(c);
-        grid->setFixedSize(ancho, grid->horizontalHeader()->sizeHint().height() + kSemanasPorGrid * alto
-                                      + 2 * grid->frameWidth());
+        // All 26 weeks in sight where the screen has room; on a shorter one
+        // the window narrows to it and the grids scroll, widened by their
+        // scroll bar so that no column goes under it.
+        const int fijo = grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth();
+        grid->setFixedWidth(ancho);
+        grid->setMinimumHeight(fijo + kSemanasVisibles * alto);
+        grid->setMaximumHeight(fijo + kSemanasPorGrid * alto);
+        grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        QScrollBar* barra = grid->verticalScrollBar();
+        QObject::connect(barra, &QScrollBar::rangeChanged, grid, [grid, ancho](int, int maximo) {
+            grid->setFixedWidth(ancho + (maximo > 0 ? grid->verticalScrollBar()->sizeHint().width() : 0));
+        });
         grid->EstableceTextos(kSemanasPorGrid, [g, textos](int fila, int columna) -> QString {
             const int semana = Semana(g, fila);
             const SemanaCalendario s = CalendarioSemana(semana);
@@ -58,6 +70,10 @@ SemanasPrograma::SemanasPrograma(QWidget* ventana, const QStringList& cabecera, 
                    : Rejilla::ColoresDeCelda());
         grids_[g] = grid;
     }
+    // The two halves of the year scroll together, row beside row.
+    for (int g = 0; g < 2; ++g)
+        QObject::connect(grids_[g]->verticalScrollBar(), &QScrollBar::valueChanged,
+                         grids_[1 - g]->verticalScrollBar(), &QScrollBar::setValue);
 }
 
 SemanasPrograma::~SemanasPrograma()

@@ -1,7 +1,9 @@
 #pragma once
 // The two grids of a programme window: weeks 1 to 26 of the calendar in
 // GridLista1, 27 to 52 in GridLista2, column 0 hidden, the month and week
-// labels in columns 1 and 2. A week's own controls stand in its row.
+// labels in columns 1 and 2. A week's own controls stand in its row. All
+// 26 weeks show where the screen has room; on a shorter one the two grids
+// scroll together.
 
 #include "platform/rejilla.h"
 

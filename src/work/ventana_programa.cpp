@@ -104,6 +104,10 @@ void VentanaPrograma::Dispone(const SemanasPrograma& semanas, QLayout* abajo)
     todo->addLayout(CapaLugar());
     todo->addLayout(grids);
     todo->addLayout(abajo);
+    // Every week in sight: not the two thirds of the screen a window opens
+    // at by default. A screen shorter than that narrows it, and the weeks
+    // scroll.
+    resize(sizeHint());
 }
 
 QHBoxLayout* VentanaPrograma::CapaLugar()

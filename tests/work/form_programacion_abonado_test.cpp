@@ -16,6 +16,7 @@
 #include "work/form_programacion_riegos.h"
 #include "work/form_seleccionar_abono.h"
 #include "work/programa_semanal.h"
+#include "semanas_desplazables.h"
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,14 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
     e.m->Abonados[2].SemanaParcelaAbonado = 10;
     QApplication::sendEvent(&f, &activacion);
     EXPECT_EQ(Tick(f, 9)->checkState(), Qt::PartiallyChecked);
+}
+
+// On a screen too short for all its weeks.
+TEST(FormProgramacionAbonado, EnUnaPantallaBajaLasSemanasSeDesplazan)
+{
+    ConAbonos e;
+    FormProgramacionAbonado f(*e.m, {false, 1});
+    SemanasDesplazables(f);
 }
 
 } // namespace prueba_form_programacion_abonado_test

@@ -15,6 +15,7 @@
 #include "work/form_programacion_riegos.h"
 #include "work/programa_semanal.h"
 #include "work/work.h"
+#include "semanas_desplazables.h"
 
 #include <gtest/gtest.h>
 
@@ -529,6 +530,14 @@ TEST(FormProgramacionRiegos, ElEditorDeParcelasAbreSuPrograma)
     EXPECT_FALSE(Boton(*nuevo, "BotonRiegos")->isEnabled());
     EXPECT_FALSE(Boton(*nuevo, "BotonAbonado")->isEnabled());
     Pulsa(*nuevo, "Cancelar");
+}
+
+// On a screen too short for all its weeks.
+TEST(FormProgramacionRiegos, EnUnaPantallaBajaLasSemanasSeDesplazan)
+{
+    ConSectores e;
+    FormProgramacionRiegos f(*e.m, {false, 1});
+    SemanasDesplazables(f);
 }
 
 } // namespace prueba_form_programacion_riegos_test
