@@ -268,9 +268,11 @@ TEST_F(FacturaImpresa, ImpuestoDeCadaLineaYTipoComun)
     // Base, rate, tax and total in their order inside the totals box, from
     // 88 to 190, none running into the next, however wide the letters.
     double desde = 88 * EscalaX();
+    // Kept while the texts found in it are looked at.
+    const auto textos = TextosDePagina(Doc().paginas[0]);
     for (const char* t : {"40,00", " 10 ", "4,00", "44,00"}) {
         const OperacionImpresa* op = nullptr;
-        for (const OperacionImpresa& o : TextosDePagina(Doc().paginas[0]))
+        for (const OperacionImpresa& o : textos)
             if (o.texto == QString::fromUtf8(t) && o.y > 232 * EscalaY())
                 op = &o;
         ASSERT_TRUE(op) << t;
