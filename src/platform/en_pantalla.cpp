@@ -63,17 +63,6 @@ QPoint SitioVentana(const QWidget* w)
     return w->geometry().topLeft();
 }
 
-// Puts the window's frame at `marco`'s top left corner. The window itself is
-// placed (its frame's position is only what the manager will make of it).
-void ColocaMarco(QWidget* ventana, QPoint marco)
-{
-    const QMargins m = MargenesMarco(ventana);
-    const QPoint sitio = marco + QPoint(m.left(), m.top());
-    if (sitio == SitioVentana(ventana))
-        return;
-    ventana->setGeometry(QRect(sitio, ventana->size()));
-}
-
 // The window no larger than the available area, as far as its minimum
 // size allows.
 void Encoge(QWidget* ventana, const QRect& area)
@@ -194,9 +183,25 @@ QMargins MargenesMarco(const QWidget* ventana)
     return MargenesDeOtra(ventana);
 }
 
+void ColocaMarco(QWidget* ventana, QPoint esquina)
+{
+    const QMargins m = MargenesMarco(ventana);
+    const QPoint sitio = esquina + QPoint(m.left(), m.top());
+    if (sitio == SitioVentana(ventana))
+        return;
+    // The window itself is placed: where its frame goes is the manager's
+    // doing, from that.
+    ventana->setGeometry(QRect(sitio, ventana->size()));
+}
+
 QRect MarcoVentana(const QWidget* ventana)
 {
-    return QRect(SitioVentana(ventana), ventana->size()).marginsAdded(MargenesMarco(ventana));
+    return RectanguloVentana(ventana).marginsAdded(MargenesMarco(ventana));
+}
+
+QRect RectanguloVentana(const QWidget* ventana)
+{
+    return QRect(SitioVentana(ventana), ventana->size());
 }
 
 QWidget* VentanaDebajo(const QWidget* ventana)

@@ -19,10 +19,17 @@ QMargins MargenesMarco(const QWidget* ventana);
 
 // The window's outer rectangle on the screen, frame included, as placed.
 QRect MarcoVentana(const QWidget* ventana);
+// The window itself, inside its frame, where it stands on the screen.
+QRect RectanguloVentana(const QWidget* ventana);
 
 // The window `ventana` opens over: its parent's window when that one is
 // shown, else the active window; null when it opens alone.
 QWidget* VentanaDebajo(const QWidget* ventana);
+
+// Puts the window so that its frame's top left corner stands at `esquina`
+// (its frame as the manager draws it, or, not drawn yet, as it draws the
+// others').
+void ColocaMarco(QWidget* ventana, QPoint esquina);
 
 // Centres `ventana` over VentanaDebajo (or its screen's available area),
 // then as far within that area as it fits.

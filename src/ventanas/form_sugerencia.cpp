@@ -1,6 +1,7 @@
 #include "ventanas/form_sugerencia.h"
 
 #include "core/modelo.h"
+#include "platform/en_pantalla.h"
 #include "platform/escritorio.h"
 #include "platform/medidas.h"
 #include "ventanas/enlace.h"
@@ -154,7 +155,7 @@ void FormSugerencia::Coloca()
 {
     const int alto = PixelesDeTwips(tema_ == kTemaMaquinaria ? kAltoMaquinariaTwips : kAltoTwips);
     if (QWidget* principal = VentanaPrincipal()) {
-        const QRect r = principal->geometry();
+        const QRect r = RectanguloVentana(principal);
         setGeometry(r.left(), BajoLaBanda(*principal), r.width(), alto);
         return;
     }

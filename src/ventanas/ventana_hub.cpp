@@ -1,6 +1,7 @@
 #include "ventanas/ventana_hub.h"
 
 #include "core/modelo.h"
+#include "platform/en_pantalla.h"
 #include "platform/iconos.h"
 #include "platform/progreso.h"
 #include "platform/rejilla.h"
@@ -217,11 +218,12 @@ void VentanaHub::Carga()
 void VentanaHub::Coloca()
 {
     if (const QWidget* principal = principal_.data()) {
-        const QRect r = principal->frameGeometry();
+        const QRect r = MarcoVentana(principal);
+        const QRect dentro = RectanguloVentana(principal);
         const int arriba = BajoLaBanda(*principal);
-        const int marco = r.height() - principal->geometry().height();
-        resize(principal->geometry().width(), qMax(minimumSizeHint().height(), r.bottom() + 1 - arriba - marco));
-        move(r.left(), arriba);
+        const int marco = r.height() - dentro.height();
+        resize(dentro.width(), qMax(minimumSizeHint().height(), r.bottom() + 1 - arriba - marco));
+        ColocaMarco(this, QPoint(r.left(), arriba));
     } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->availableGeometry();
         resize(r.width() * 3 / 4, r.height() * 3 / 4);
@@ -352,7 +354,10 @@ void VentanaHub::Salir()
 
 int BajoLaBanda(const QWidget& principal)
 {
+    // Where the main window stands as placed: Qt's record of it may lag
+    // the window manager's placing.
+    const QRect ventana = RectanguloVentana(&principal);
     if (const QWidget* banda = principal.findChild<QWidget*>(QStringLiteral("boton")))
-        return banda->mapToGlobal(QPoint(0, banda->height())).y();
-    return principal.geometry().top();
+        return ventana.top() + banda->mapTo(&principal, QPoint(0, banda->height())).y();
+    return ventana.top();
 }

@@ -616,6 +616,37 @@ QRect Marco(const QWidget& ventana)
     return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
 }
 
+// Where the window itself, inside its frame, stands on the screen: on X as
+// the X server has it.
+QPoint SitioVentana(const QWidget& ventana)
+{
+    if (!EnX())
+        return ventana.geometry().topLeft();
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> r(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, xcb_window_t(ventana.winId()), raiz, 0, 0),
+                                        nullptr),
+        &std::free);
+    return r ? QPoint(r->dst_x, r->dst_y) : QPoint();
+}
+
+// A hub lies below the main window's band of buttons, all its rows: its
+// frame's top no higher than the band's bottom.
+QStringList FaltasHub(const QWidget& hub, const QWidget& principal)
+{
+    const QWidget* banda = principal.findChild<QWidget*>(QStringLiteral("boton"));
+    if (!banda)
+        return {QStringLiteral("la ventana principal no tiene su banda")};
+    const int bajo = SitioVentana(principal).y() + banda->mapTo(&principal, QPoint(0, banda->height())).y();
+    const int arriba = Marco(hub).top();
+    if (arriba >= bajo)
+        return {};
+    return {QStringLiteral("el hub empieza en %1, sobre la banda de la ventana principal, que acaba en %2")
+                .arg(arriba)
+                .arg(bajo)};
+}
+
 // Where a window opens: centred over the window it opens from, as far as
 // the screen's available area lets it (it then touches that edge).
 QStringList FaltasSitio(const QWidget& ventana, const QWidget& debajo)
@@ -887,7 +918,7 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
             hub->CambiaSeccion(k);
             Asienta(*hub);
             Captura(*hub, QStringLiteral("%1_%2").arg(QString::fromUtf8(clase)).arg(k));
-            const QStringList faltas = Faltas(*hub);
+            const QStringList faltas = FaltasHub(*hub, principal) + Faltas(*hub);
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
