@@ -47,6 +47,11 @@ void CargaFicherosExplotacionPrimeros(Modelo& m)
 
 void CargaFicherosExplotacionRestantes(Modelo& m)
 {
+    // Every opening of a holding, at the start or by a switch, sweeps its
+    // folder of what a killed run's writer left. A holding's folder holds
+    // thousands of files, of which the first screen reads one: the sweep
+    // waits for this step.
+    BorraTemporalesAbandonados(m.RutaExplotacion);
     LeeFicheroFincas(m);
     LeeFicheroAsesores(m);
     LeeFicheroMaquinaria(m);

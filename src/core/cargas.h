@@ -10,7 +10,8 @@ class LecturaAparte;
 // The program-folder files, in their fixed order.
 void CargaFicherosPrograma(Modelo& m);
 // The current holding's files ("Facturas compras " and "Facturas Ventas " are
-// read by the income and expense book when it opens).
+// read by the income and expense book when it opens), its folder first swept
+// of the writer's abandoned temporaries (BorraTemporalesAbandonados).
 void CargaFicherosExplotacion(Modelo& m);
 
 // The same two groups in two steps each, for the start: the first steps read
@@ -25,6 +26,7 @@ void CargaFicherosProgramaRestantes(Modelo& m);
 // Until then nothing may touch m.Explotaciones.
 std::unique_ptr<LecturaAparte> EmpiezaFicherosProgramaPrimeros(Modelo& m);
 void CargaFicherosExplotacionPrimeros(Modelo& m);
+// The rest of the holding's files, and the sweep of its folder.
 void CargaFicherosExplotacionRestantes(Modelo& m);
 
 // The current campaign's files ("Programacion " belongs to the weekly

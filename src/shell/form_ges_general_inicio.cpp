@@ -139,12 +139,8 @@ void FormGesGeneral::CargaResto()
     // The holding's and the campaign's tables are read after the program's,
     // in the groups' own order, as when the groups load whole.
     CargaFicherosProgramaRestantes(m_);
-    if (m_.NumExplotaciones() > 0) {
-        // A holding's folder holds thousands of files, of which the first
-        // screen reads one: the sweep of the writer's leftovers waits.
-        BorraTemporalesAbandonados(m_.RutaExplotacion);
+    if (m_.NumExplotaciones() > 0)
         CargaFicherosExplotacionRestantes(m_);
-    }
     if (m_.NumExplotaciones() > 0 && m_.CampañaActual > 0)
         CargaFicherosCampaña(m_);
     cargandoResto_ = false;

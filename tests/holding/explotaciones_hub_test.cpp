@@ -8,6 +8,7 @@
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
+#include "support/temporales.h"
 #include "support/ventanas.h"
 #include "ventanas/seccion_hub.h"
 #include "ventanas/ventanas.h"
@@ -417,6 +418,38 @@ TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
     EXPECT_EQ(principal.ComboCampaña()->count(), 0);
     EXPECT_EQ(principal.ComboCampaña()->placeholderText(), QStringLiteral("Seleccione campaña"));
     CierraHub(hub);
+}
+
+// A holding opened by a switch is swept as the one opened at the start: of
+// what a killed run's writer left in its folder, and of nothing else.
+TEST(ExplotacionesHub, AbrirOtraExplotacionSoloBorraSusTemporalesAbandonados)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Explotaciones(m, {QStringLiteral("Olivar"), QStringLiteral("Vega")});
+    GrabaDatosExplotacion(m, 1, QStringLiteral("Finca olivar"), false, {QStringLiteral("2019")},
+                          QStringLiteral("Parcela olivar"));
+    GrabaDatosExplotacion(m, 2, QStringLiteral("Finca vega"), false, {QStringLiteral("2020")},
+                          QStringLiteral("Parcela vega"));
+    CargaComoAlArrancar(m, 2);
+    const QFileInfo fincas(RutaFicheroExplotacion(m, QStringLiteral("Finca ")));
+    ASSERT_TRUE(fincas.isFile());
+    CargaComoAlArrancar(m, 1);
+    prueba_temporales::Plantados p;
+    ASSERT_NO_FATAL_FAILURE(prueba_temporales::PlantaTemporales(p, fincas.path(), fincas.fileName()));
+
+    FormGesGeneral principal(m);
+    auto hub = AbreHub(m, &principal);
+    PulsaFila(Grid(hub), 2);
+    {
+        GuionTest guion;
+        guion.Espera(Tipo::Aviso, kCargada + QStringLiteral("Vega"));
+        Boton(hub, QStringLiteral("Abrir"))->click();
+    }
+    ASSERT_EQ(m.ExplotacionActual, 2);
+    ASSERT_EQ(m.Fincas.Num(), 1);
+    EXPECT_EQ(m.Fincas[1].NombreFinca, QStringLiteral("Finca vega"));
+    prueba_temporales::CompruebaTemporales(p);
 }
 
 TEST(ExplotacionesHub, BorrarUnaAnteriorConservaLaActualCargada)
