@@ -1,5 +1,6 @@
-// "RELACIÓN DE DESTINATARIOS" grouped and of one group, and the recipient
-// sheets "RELACIÓN DE PROVEEDORES, ALMACENISTAS, ETC.".
+// "RELACIÓN DE DESTINATARIOS" grouped (the recipients of no group last) and
+// of one group, and the recipient sheets "RELACIÓN DE PROVEEDORES,
+// ALMACENISTAS, ETC.".
 
 #include "masters/impresion_maestros.h"
 
@@ -52,10 +53,23 @@ void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
     }
 }
 
+// The recipients `filas` of one heading, numbered under it; each is a step.
+void LineasDeGrupo(Impresora& p, const Tabla<Destinatario>& dest, std::span<const int> filas)
+{
+    int k = 0;
+    for (const int j : filas) {
+        LineaMiembro(p, ++k, dest[j]);
+        CompruebaSaltoPagina(p);
+        p.Cuenta();
+    }
+}
+
 // Each group's recipients found by name once: the lines of each are printed
 // as MiembrosDeGrupo prints them, the page checks the table's other rows
 // would make before the first one made once. Each group and each recipient
-// printed is a step.
+// printed is a step. The recipients of no group, or of a group that is gone,
+// follow the groups under "Sin grupo", as the list shows them, so that every
+// recipient is on paper; their heading stands where a group's name does.
 void DestinatariosAgrupados(Modelo& m, Impresora& p)
 {
     CabeceraRelacion(p);
@@ -74,13 +88,19 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
         ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, grupos[i].NombreGrupo, 9, 30);
         if (filas.front() > 1)
             CompruebaSaltoPagina(p);
-        int k = 0;
-        for (const int j : filas) {
-            LineaMiembro(p, ++k, dest[j]);
-            CompruebaSaltoPagina(p);
-            p.Cuenta();
-        }
+        LineasDeGrupo(p, dest, filas);
     }
+    const std::span<const int> sinGrupo = porGrupo.SinGrupo();
+    if (sinGrupo.empty())
+        return;
+    // Spaced as a group numbered after the last one.
+    p.FontBold = true;
+    if (grupos.Num() > 0)
+        p.LineaVacia();
+    p.Imprime(30, QStringLiteral("Sin grupo"));
+    p.FontBold = false;
+    CompruebaSaltoPagina(p);
+    LineasDeGrupo(p, dest, sinGrupo);
 }
 
 void DestinatariosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)

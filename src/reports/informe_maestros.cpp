@@ -217,13 +217,21 @@ void EscribeInformeDestinatariosPorGrupo(ContextoInforme& c)
     const RegistrosPorGrupo porGrupo(
         grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupo; }, dest.Num(),
         [&](int j) -> const QString& { return dest[j].GrupoDestinatario; });
-    PasosInforme(c, grupos.Num());
-    for (int g = 1; g <= grupos.Num() && SigueInforme(c); ++g) {
-        const std::span<const int> filas = porGrupo.De(g);
+    // After the groups, the recipients of no group, or of a group that is
+    // gone, under "Sin grupo", as the list shows them: every recipient is in
+    // the report.
+    const int n = grupos.Num();
+    const int encabezados = n + (porGrupo.SinGrupo().empty() ? 0 : 1);
+    PasosInforme(c, encabezados);
+    for (int g = 1; g <= encabezados && SigueInforme(c); ++g) {
+        const std::span<const int> filas = g <= n ? porGrupo.De(g) : porGrupo.SinGrupo();
         if (filas.empty())
             continue;
         c.texto.SaltoLinea();
-        CabeceraGrupo(c, g, grupos[g].NombreGrupo);
+        if (g <= n)
+            CabeceraGrupo(c, g, grupos[g].NombreGrupo);
+        else
+            c.texto.Anade(BlancosMaestros(4) + QStringLiteral("Sin grupo"));
         for (const int k : filas)
             if (seleccion == 0 || k == seleccion)
                 RegistroMiembro(c, dest[k]);

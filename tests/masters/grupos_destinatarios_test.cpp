@@ -496,7 +496,54 @@ TEST(ImprimirDestinatarios, RelacionAgrupadaEnPdf)
     const QString texto = TextoDePdf(fichero);
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACIÓN DE DESTINATARIOS"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("D21"))) << texto.toStdString();
-    EXPECT_FALSE(texto.contains(QStringLiteral("Suelto"))) << texto.toStdString();
+    // The recipient of a group that is gone is on paper too, last.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Suelto"))) << texto.toStdString();
+}
+
+// The grouped relation, printed with "Listar todos" chosen, lists the
+// recipients of no group and of a group that is gone after the groups under
+// "Sin grupo", in the order the list shows them, each numbered under it:
+// the heading bold, where a group's name stands, spaced as a group's.
+TEST(ImprimirDestinatarios, LosDeNingunGrupoSeImprimenTrasLosGrupos)
+{
+    ConMaestros e;
+    UnaImpresora impresora;
+    CapturaImpresion captura;
+    e.Grupos({QStringLiteral("G1"), QStringLiteral("Vacío"), QStringLiteral("G2")});
+    e.Destinatario(QStringLiteral("S1"), QString());
+    e.Destinatario(QStringLiteral("A"), QStringLiteral("G1"));
+    e.Destinatario(QStringLiteral("S2"), QStringLiteral("Borrado"));
+    e.Destinatario(QStringLiteral("B"), QStringLiteral("G2"));
+    e.Destinatario(QStringLiteral("S3"), QString());
+    e.Abre(9);
+    Elige(*e.v, "ComboGrupos", QStringLiteral("Listar todos"));
+    const QStringList lista = Columna(e.Grid("GridDestinatarios"), 1, 10);
+    ASSERT_EQ(lista, (QStringList{"G1", "A", "", "G2", "B", "", "Sin grupo", "S1", "S2", "S3"}));
+    ASSERT_TRUE(captura.ImprimeUnDocumento([&] { Pulsa(e.B("ImprimirDestinatarios")); }));
+
+    QStringList impresos = captura.Textos();
+    impresos.removeAll(QString());
+    const qsizetype inicio = impresos.indexOf(QStringLiteral("Observaciones")) + 1;
+    ASSERT_GT(inicio, 0) << T(impresos);
+    // Then the page's number.
+    const QStringList esperados = {"GRUPO Nº 1", "G1", "Dest. nº 1", "A", "GRUPO Nº 3", "G2", "Dest. nº 1", "B",
+                                   "Sin grupo", "Dest. nº 1", "S1", "Dest. nº 2", "S2", "Dest. nº 3", "S3"};
+    EXPECT_EQ(impresos.mid(inicio, esperados.size()), esperados) << T(impresos);
+    EXPECT_EQ(impresos.size(), inicio + esperados.size() + 1) << T(impresos);
+
+    const DocumentoImpreso& doc = captura.documentos[0];
+    const OperacionImpresa* grupo = Busca(doc, QStringLiteral("G2"));
+    const OperacionImpresa* sinGrupo = Busca(doc, QStringLiteral("Sin grupo"));
+    const OperacionImpresa* a = Busca(doc, QStringLiteral("A"));
+    const OperacionImpresa* b = Busca(doc, QStringLiteral("B"));
+    const OperacionImpresa* s1 = Busca(doc, QStringLiteral("S1"));
+    ASSERT_TRUE(grupo && sinGrupo && a && b && s1);
+    EXPECT_DOUBLE_EQ(sinGrupo->x, grupo->x);
+    EXPECT_TRUE(sinGrupo->fuente.Negrita);
+    EXPECT_FALSE(s1->fuente.Negrita);
+    EXPECT_DOUBLE_EQ(sinGrupo->y - b->y, grupo->y - a->y);
+    EXPECT_DOUBLE_EQ(s1->x, b->x);
+    EXPECT_GT(s1->y, sinGrupo->y);
 }
 
 } // namespace

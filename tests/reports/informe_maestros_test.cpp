@@ -113,7 +113,51 @@ TEST(InformeMaestros, DestinatariosPlanosYAgrupados)
     ComparaLineas(b.Informe(9), {QString(), Titulo(22, "DESTINATARIOS DE LA EXPLOTACIÓN"), Regla(22, 32), QString(),
                                  QStringLiteral("    Categoría nº 1    Labs"),
                                  QStringLiteral("        Nombre de destinatario: Lab Sur"),
-                                 QStringLiteral("        Tipo de carnet:       Básico"), QString(), QString()});
+                                 QStringLiteral("        Tipo de carnet:       Básico"), QString(),
+                                 QStringLiteral("    Sin grupo"),
+                                 QStringLiteral("        Nombre de destinatario: Sin grupo"), QString(), QString()});
+}
+
+// Grouped, the recipients of no group and of a group that is gone follow
+// the groups under "Sin grupo", in table order; a selection narrows the
+// report to its recipient under its own heading, the headings of the other
+// groups with members kept.
+TEST(InformeMaestros, DestinatariosDeNingunGrupoTrasLosGrupos)
+{
+    BancoInforme b;
+    for (const char* g : {"Labs", "Vacío", "Coops"}) {
+        b.m.Grupos.Crece();
+        b.m.Grupos.Ultima().NombreGrupo = QString::fromUtf8(g);
+    }
+    for (const auto& [nombre, grupo] : {std::pair{"Suelto", ""}, {"Lab Sur", "Labs"}, {"Huérfano", "Borrado"},
+                                        {"Coop Norte", "Coops"}, {"Otro suelto", ""}}) {
+        b.m.Destinatarios.Crece();
+        b.m.Destinatarios.Ultima().NombreDestinatario = QString::fromUtf8(nombre);
+        b.m.Destinatarios.Ultima().GrupoDestinatario = QString::fromUtf8(grupo);
+    }
+    b.m.ModoListado = 1;
+    const QString labs = QStringLiteral("    Categoría nº 1    Labs");
+    const QString coops = QStringLiteral("    Categoría nº 3    Coops");
+    const QString sinGrupo = QStringLiteral("    Sin grupo");
+    const auto nombre = [](const char* n) {
+        return QStringLiteral("        Nombre de destinatario: ") + QString::fromUtf8(n);
+    };
+    const struct {
+        int seleccion;
+        QStringList cuerpo;
+    } casos[] = {
+        {0, {labs, nombre("Lab Sur"), QString(), coops, nombre("Coop Norte"), QString(), sinGrupo, nombre("Suelto"),
+             QString(), nombre("Huérfano"), QString(), nombre("Otro suelto"), QString(), QString()}},
+        {3, {labs, coops, sinGrupo, nombre("Huérfano"), QString(), QString()}},
+        {2, {labs, nombre("Lab Sur"), QString(), coops, sinGrupo, QString()}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.seleccion);
+        b.m.EdicionDestinatario.Seleccion = c.seleccion;
+        ComparaLineas(b.Informe(9),
+                      QStringList{QString(), Titulo(22, "DESTINATARIOS DE LA EXPLOTACIÓN"), Regla(22, 32), QString()}
+                          + c.cuerpo);
+    }
 }
 
 } // namespace
