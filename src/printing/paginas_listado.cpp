@@ -133,9 +133,7 @@ bool PreparaImpresoraVertical(QWidget* padre)
 
 QString NombreAbreviado(const QString& nombre, int n)
 {
-    if (nombre.isEmpty() || n < 1)
-        return {};
-    return nombre.left(1) + nombre.mid(1, n - 1).toLower();
+    return n < 1 ? QString() : nombre.left(n);
 }
 
 std::vector<QString> RecogeNombresDistintos(std::vector<QString> nombres)
@@ -172,8 +170,7 @@ void ImprimeTituloLeyenda(Impresora& p, const QString& titulo)
 
 QString LineaLeyenda(const QString& nombre, int corte)
 {
-    return QStringLiteral("Nota: ") + NombreAbreviado(nombre, corte) + QStringLiteral("...  = ")
-           + NombreAbreviado(nombre, int(nombre.size()));
+    return QStringLiteral("Nota: ") + NombreAbreviado(nombre, corte) + QStringLiteral("...  = ") + nombre;
 }
 
 void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int corte, SaltoListado salto)

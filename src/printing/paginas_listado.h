@@ -88,8 +88,10 @@ int ColumnaCampoListado(int k);
 // `tras`, without ending the line.
 void ImprimeHastaColumna(Impresora& p, int columna, const QString& texto, const QString& tras);
 
-// A name cut to `n` characters: its first character as stored, the next
-// ones lower-cased; a shorter name whole, with the same treatment.
+// A name cut to `n` characters: its first `n` characters as stored, a
+// shorter name whole. A listing prints what was typed: an official number
+// ("ITEAF-AN-041") or a place's name ("Finca La NORIA 2") keeps every
+// letter's case, and its legend line shows the same characters as the cell.
 QString NombreAbreviado(const QString& nombre, int n);
 
 // The names of one legend: `nombres` with every name blanked where it is not
@@ -102,8 +104,8 @@ bool HayNombresLargos(const std::vector<QString>& nombres, int corte);
 // A legend's title: 1 mm down, 10 points underlined at column 12, ending
 // the line; its lines follow in 8 points.
 void ImprimeTituloLeyenda(Impresora& p, const QString& titulo);
-// "Nota: " + the name cut to `corte` + "...  = " + the whole name (first
-// character as stored, the rest lower-cased).
+// "Nota: " + the name cut to `corte` + "...  = " + the whole name, both as
+// stored.
 QString LineaLeyenda(const QString& nombre, int corte);
 // One legend line at column 12 for each name longer than `corte`, in the
 // list's order, with the page-break check `salto` after each position.

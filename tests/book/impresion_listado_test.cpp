@@ -187,7 +187,8 @@ TEST(ImpresionListado, FormasAYBDeLosImportes)
 }
 
 // A category of 11 characters prints whole; one of 12 is cut to 11 and
-// spelt out once on the legend page, however many rows name it.
+// spelt out once on the legend page, however many rows name it. Both keep
+// the capitals it was typed in.
 TEST(ImpresionListado, UnaCategoriaLargaVaALaLeyenda)
 {
     std::vector<Apunte> libro;
@@ -202,12 +203,12 @@ TEST(ImpresionListado, UnaCategoriaLargaVaALaLeyenda)
     ASSERT_TRUE(l.Terminada());
     const DocumentoImpreso& doc = l.Doc();
     ASSERT_EQ(doc.paginas.size(), 2u);
-    EXPECT_EQ(ColumnaDe(Busca(doc, QStringLiteral("Maquinarias  "))), 119);
-    EXPECT_EQ(ColumnaDe(Busca(doc, QStringLiteral("Combustible  "))), 119);
+    EXPECT_EQ(ColumnaDe(Busca(doc, QStringLiteral("MAQUINARIAS  "))), 119);
+    EXPECT_EQ(ColumnaDe(Busca(doc, QStringLiteral("COMBUSTIBLE  "))), 119);
     QStringList leyenda;
     for (const auto& op : TextosDePagina(doc.paginas[1]))
         leyenda << op.texto;
-    EXPECT_EQ(leyenda, (QStringList{"Nombre de categorías", "Nota: Combustible...  = Combustibles", " 2 "}))
+    EXPECT_EQ(leyenda, (QStringList{"Nombre de categorías", "Nota: COMBUSTIBLE...  = COMBUSTIBLES", " 2 "}))
         << T(leyenda);
 }
 

@@ -177,7 +177,8 @@ TEST(ImpresionMovimientos, ElTituloYLaCuentaElegida)
 
 // Declining the second part leaves only the subcategory legend; accepting
 // it prints the second part and the four legends; a long name used twice
-// gives one legend line.
+// gives one legend line. Names print as they were typed, capitals kept, the
+// cut cell and its legend line alike.
 TEST(ImpresionMovimientos, LaSegundaParteYLasLeyendas)
 {
     Apunte largo = Gasto(10);
@@ -197,12 +198,12 @@ TEST(ImpresionMovimientos, LaSegundaParteYLasLeyendas)
     for (const char* t : {"Finca", "Cultivo", "Destinatario", "Cuenta", "Nombre de subcategorías", "Nombre de finca",
                           "Nombre de cultivo", "Nombre de destinatario"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << T(textos);
-    EXPECT_EQ(textos.count(QStringLiteral("Nota: Cooperativa agrícola d...  = Cooperativa agrícola del sur")), 1)
+    EXPECT_EQ(textos.count(QStringLiteral("Nota: Cooperativa Agrícola d...  = Cooperativa Agrícola del Sur")), 1)
         << T(textos);
     const DocumentoImpreso& doc = r.Documento();
-    EXPECT_EQ(Columna(Busca(doc, QStringLiteral("Cooperativa agrícola d"))), 91);
+    EXPECT_EQ(Columna(Busca(doc, QStringLiteral("Cooperativa Agrícola d"))), 91);
     EXPECT_EQ(Columna(Busca(doc, QStringLiteral("Caja"))), 117);
-    EXPECT_EQ(Columna(Busca(doc, QStringLiteral("Finca norte"))), 53);
+    EXPECT_EQ(Columna(Busca(doc, QStringLiteral("Finca Norte"))), 53);
     // Three pages: the first part, the second, the legends; the last
     // legend had a line, so its page is numbered.
     ASSERT_EQ(doc.paginas.size(), 3u);

@@ -143,26 +143,50 @@ TEST(PaginasListado, NombresDistintosPorSuPrimeraAparicion)
     EXPECT_EQ(RecogeNombresDistintos(nombres), esperados);
 }
 
+// A cut keeps a name's first characters as they were typed: an official
+// number or a place's name prints with its capitals, never as another
+// string ("ITEAF-AN-041" was printed "Iteaf-an-04").
+TEST(PaginasListado, NombreAbreviadoComoSeTecleo)
+{
+    const struct {
+        const char* nombre;
+        int corte;
+        const char* celda;
+    } casos[] = {
+        {"ITEAF-AN-041", 11, "ITEAF-AN-04"},
+        {"ITEAF-AN-041", 16, "ITEAF-AN-041"},
+        {"Finca La NORIA 2", 11, "Finca La NO"},
+        {"Finca La NORIA 2", 16, "Finca La NORIA 2"},
+        {"ÁRBOLES FRUTALES", 11, "ÁRBOLES FRU"},
+        {"aBC", 11, "aBC"},
+        {"Olivar", 0, ""},
+        {"", 11, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NombreAbreviado(QString::fromUtf8(c.nombre), c.corte), QString::fromUtf8(c.celda))
+            << c.nombre << " " << c.corte;
+}
+
 // A name of 11 characters fits a cut of 11 and gets no line; one of 12 is
-// cut and spelt out, lower-cased after its first character.
+// cut and spelt out, the cut part as the cell shows it and the whole name as
+// it was typed.
 TEST(PaginasListado, LineasDeLeyenda)
 {
-    EXPECT_EQ(NombreAbreviado(QStringLiteral("ÁRBOLES FRUTALES"), 11), QStringLiteral("Árboles fru"));
-    EXPECT_EQ(NombreAbreviado(QStringLiteral("aBC"), 11), QStringLiteral("abc"));
-    EXPECT_EQ(NombreAbreviado(QString(), 11), QString());
-
     CapturaImpresion captura;
     Impresora p;
     p.EscalaMilimetros();
     ImprimeTituloLeyenda(p, QStringLiteral("Nombre de categorías"));
     EXPECT_EQ(p.FontSize, 8);
     ImprimeLineasLeyenda(p,
-                         RecogeNombresDistintos({"FERTILIZANT", "FERTILIZANTE", "", "FERTILIZANTE", "Semillas"}),
+                         RecogeNombresDistintos({"ITEAF-AN-04", "ITEAF-AN-041", "", "ITEAF-AN-041", "Semillas",
+                                                 "Finca La NORIA 2"}),
                          11, SaltoListado::ListadoFuente10);
     p.EndDoc();
-    EXPECT_EQ(captura.Textos(), (QStringList{"Nombre de categorías", "Nota: Fertilizant...  = Fertilizante"}))
+    EXPECT_EQ(captura.Textos(), (QStringList{"Nombre de categorías", "Nota: ITEAF-AN-04...  = ITEAF-AN-041",
+                                             "Nota: Finca La NO...  = Finca La NORIA 2"}))
         << T(captura.Textos());
-    const OperacionImpresa* linea = Busca(captura.documentos.at(0), QStringLiteral("Nota: Fertilizant...  = Fertilizante"));
+    const OperacionImpresa* linea = Busca(captura.documentos.at(0), QStringLiteral("Nota: ITEAF-AN-04...  = ITEAF-AN-041"));
+    ASSERT_TRUE(linea);
     EXPECT_DOUBLE_EQ(linea->x, XDeColumna(12, 1.6));
     EXPECT_EQ(linea->fuente.Puntos, 8);
     EXPECT_FALSE(linea->fuente.Subrayada);
