@@ -439,8 +439,9 @@ TEST(ImpresionPI, ListaLargaCanceladaNoImprimeNadaYGuardaLaSeleccion)
         EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
         EXPECT_TRUE(i.captura.documentos.empty());
         EXPECT_EQ(m.ImpresionCancelada, 0);
-        if (lista.edicion)
+        if (lista.edicion) {
             EXPECT_EQ((m.*lista.edicion).Seleccion, 99999);
+        }
     }
 }
 
@@ -465,8 +466,9 @@ TEST(ImpresionPI, ListaLargaEnteraConSuProgreso)
         const QStringList numeros = textos.filter(QStringLiteral("Nº:"));
         ASSERT_EQ(numeros.size(), registros[k]);
         EXPECT_TRUE(numeros.last().startsWith(QStringLiteral("Nº:  %1").arg(registros[k]))) << numeros.last().toStdString();
-        if (lista.edicion)
+        if (lista.edicion) {
             EXPECT_EQ((m.*lista.edicion).Seleccion, 0);
+        }
     }
 }
 
