@@ -110,11 +110,16 @@ double AlturaEnPagina(const Impresora& p, double mm, double alto)
     return mm - qMax(0.0, alto - p.ScaleHeight());
 }
 
+double AlturaPie(const Impresora& p, double mm, double alto)
+{
+    return qMin(AlturaEnPagina(p, mm, alto), p.ScaleHeight() - p.TextHeight());
+}
+
 void CompruebaSaltoPagina(Impresora& p)
 {
     if (p.CurrentY <= AlturaEnPagina(p, kLimitePagina))
         return;
-    p.CurrentY = AlturaEnPagina(p, 282);
+    p.CurrentY = AlturaPie(p, 282);
     p.Tab(58);
     p.Numero(p.Page());
     p.FinLinea();
@@ -175,7 +180,7 @@ bool PreparaPaginas(QWidget* padre, Modelo& m, Impresora& p, const QString& text
 
 bool CierraDocumentoImpreso(Impresora& p)
 {
-    p.CurrentY = AlturaEnPagina(p, 280);
+    p.CurrentY = AlturaPie(p, 280);
     p.Tab(65);
     p.Numero(p.Page());
     p.FinLinea();

@@ -52,6 +52,13 @@ double XEnPagina(const Impresora& p, double mm);
 // Executive, or a sheet turned to landscape), so that the lines and the
 // page number keep their distance from the foot and stay on the paper.
 double AlturaEnPagina(const Impresora& p, double mm, double alto = kAltoAreaVertical);
+// The height of a page's foot line (its number) placed at `mm` of the
+// geometry, in the font in effect: where AlturaEnPagina puts it, raised only
+// as far as its line must be to end at the foot of the printable area. A
+// printer prints nothing below that foot: a number at 285 mm in 12 points
+// ended some 3 mm below it on an upright A4 sheet, and lower on a shorter
+// one.
+double AlturaPie(const Impresora& p, double mm, double alto = kAltoAreaVertical);
 
 // The bold heading of a group in a listing grouped under the rows of a table:
 // `rotulo` and the group's row number `numero` at `columna` ("GRUPO Nº 3"),
@@ -66,7 +73,7 @@ void ImprimeEncabezadoGrupo(Impresora& p, const QString& rotulo, const QString& 
 
 // When the cursor stands below the page's limit: the page number at 282 mm,
 // column 58, in the font in effect; a new page; the cursor at 20 mm. The
-// limit and the number's place are those of AlturaEnPagina.
+// limit is that of AlturaEnPagina, the number's place that of AlturaPie.
 void CompruebaSaltoPagina(Impresora& p);
 
 // "Guardar como PDF", starting from `propuesto`: the file chosen, with
@@ -97,7 +104,7 @@ bool PreparaPaginas(QWidget* padre, Impresora& p, const QString& texto, qint64 p
 bool PreparaPaginas(QWidget* padre, Modelo& m, Impresora& p, const QString& texto, qint64 pasos,
                     const std::function<void()>& parte);
 
-// The last page's number at 280 mm (AlturaEnPagina), column 65; the end of
+// The last page's number at 280 mm (AlturaPie), column 65; the end of
 // the document.
 // False when the document could not be delivered.
 bool CierraDocumentoImpreso(Impresora& p);

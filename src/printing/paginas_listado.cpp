@@ -10,8 +10,9 @@ namespace {
 
 struct PieListado {
     double limite;   // a line ending below it ends the page
-    double pie;      // the page number's position
-    int columna;     // and column
+    double pie;      // the page number's position on the sheet drawn for
+    double alto;     // that sheet's printable height
+    int columna;     // the number's column
 };
 
 // The foot of a listing on the page being printed: the portrait checks are
@@ -19,7 +20,7 @@ struct PieListado {
 PieListado PieDe(const Impresora& p, SaltoListado salto)
 {
     const auto en = [&p](double limite, double pie, int columna, double alto) {
-        return PieListado{AlturaEnPagina(p, limite, alto), AlturaEnPagina(p, pie, alto), columna};
+        return PieListado{AlturaEnPagina(p, limite, alto), pie, alto, columna};
     };
     switch (salto) {
     case SaltoListado::Listado:
@@ -45,7 +46,7 @@ void PiePaginaListado(Impresora& p, SaltoListado salto)
     p.CurrentX = 0;
     // A turned A4 sheet leaves the number's line no room under 196 mm:
     // it ends at the foot of the printable area instead of past it.
-    p.CurrentY = qMin(pie.pie, p.ScaleHeight() - p.TextHeight());
+    p.CurrentY = AlturaPie(p, pie.pie, pie.alto);
     p.Tab(pie.columna);
     p.Numero(p.Page());
     p.FinLinea();

@@ -42,7 +42,7 @@ void CierraPaginaCuaderno(Impresora& p, double posicion, double puntos)
     // left behind: a grid leaves the position at its right-hand rules, from
     // where column 58 would fall a line lower, below the paper.
     p.CurrentX = 0;
-    p.CurrentY = AlturaEnPagina(p, posicion);
+    p.CurrentY = AlturaPie(p, posicion);
     p.Tab(kColumnaNumeroPaginaCuaderno);
     p.Numero(p.Page());
     p.FinLinea();

@@ -64,9 +64,11 @@ inline constexpr double kBordeTablaCuaderno = 14;    // x of every table's left 
 // next line).
 void RayaCuaderno(Impresora& p, double x1, double y1, double x2, double y2);
 
-// Ends the page: 12 pt, Y at `posicion` (280, 282 or 285 mm), the page number
-// at column 58 ending the line, a new page, Y 20 mm. `puntos` keeps another
-// size for the number (the cover's page keeps the size in force).
+// Ends the page: 12 pt, Y at `posicion` (280, 282 or 285 mm), or as much
+// higher as the number's line needs to end within the printable area
+// (AlturaPie), the page number at column 58 ending the line, a new page,
+// Y 20 mm. `puntos` keeps another size for the number (the cover's page
+// keeps the size in force).
 void CierraPaginaCuaderno(Impresora& p, double posicion, double puntos = 12);
 
 // When Y is beyond 265 mm: the page closed at 282 mm, then 10 pt (or 8 pt).

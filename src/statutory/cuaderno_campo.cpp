@@ -76,7 +76,7 @@ void ImprimeCierreCuaderno(Impresora& p)
     }
     p.FontSize = 12;
     p.CurrentX = 0;
-    p.CurrentY = AlturaEnPagina(p, 285);
+    p.CurrentY = AlturaPie(p, 285);
     p.Tab(58);
     p.Numero(p.Page());
     p.FinLinea();

@@ -145,6 +145,53 @@ TEST(SaltoPagina, NumeroEnLaFuenteEnVigor)
     EXPECT_TRUE(p.FontItalic);
 }
 
+// A page's number stands where the layout puts it (raised on a shorter
+// sheet by what it lacks) while its line ends within the printable area;
+// one that would end below the area's foot, where a printer prints nothing,
+// rises just enough to end there. Lines of 0.4 mm per point.
+TEST(PiePagina, ElNumeroAcabaDentroDelAreaImprimible)
+{
+    const struct {
+        const char* hoja;
+        QPageSize::PageSizeId papel;
+        QPageLayout::Orientation orientacion;
+        double mm;
+        double alto;   // of the sheet the layout was drawn for
+        double puntos;
+        double y;
+    } casos[] = {
+        // An upright A4 sheet: 287 mm of printable height.
+        {"A4", QPageSize::A4, QPageLayout::Portrait, 280, 287, 12, 280},
+        {"A4", QPageSize::A4, QPageLayout::Portrait, 282, 287, 12, 282},
+        {"A4", QPageSize::A4, QPageLayout::Portrait, 285, 287, 12, 287 - 4.8},
+        {"A4", QPageSize::A4, QPageLayout::Portrait, 285, 287, 10, 287 - 4},
+        {"A4", QPageSize::A4, QPageLayout::Portrait, 282, 287, 14, 287 - 5.6},
+        // A5: 87 mm shorter, every place raised by as much first.
+        {"A5", QPageSize::A5, QPageLayout::Portrait, 282, 287, 12, 195},
+        {"A5", QPageSize::A5, QPageLayout::Portrait, 285, 287, 12, 200 - 4.8},
+        // A3 is taller: nothing to raise.
+        {"A3", QPageSize::A3, QPageLayout::Portrait, 285, 287, 12, 285},
+        // A turned A4 sheet, for a layout drawn on one or on an upright one.
+        {"A4 horizontal", QPageSize::A4, QPageLayout::Landscape, 196, 200, 10, 196},
+        {"A4 horizontal", QPageSize::A4, QPageLayout::Landscape, 196, 200, 12, 200 - 4.8},
+        {"A4 horizontal", QPageSize::A4, QPageLayout::Landscape, 285, 287, 12, 200 - 4.8},
+    };
+    CapturaImpresion captura;
+    const AjustesImpresora antes = ImpresoraActual();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.hoja << ", " << c.mm << " mm, " << c.puntos << " pt");
+        ImpresoraActual().Papel = c.papel;
+        ImpresoraActual().Orientacion = c.orientacion;
+        Impresora p;
+        p.EscalaMilimetros();
+        p.FontSize = c.puntos;
+        const double y = AlturaPie(p, c.mm, c.alto);
+        EXPECT_NEAR(y, c.y, 1e-9);
+        EXPECT_LE(y + p.TextHeight(), p.ScaleHeight() + 1e-9);
+    }
+    ImpresoraActual() = antes;
+}
+
 TEST(CierreDocumento, UnaPaginaLlevaSoloSuNumeroFinal)
 {
     CapturaImpresion captura;

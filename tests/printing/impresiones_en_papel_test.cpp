@@ -582,6 +582,12 @@ struct PapelPrueba {
 const PapelPrueba kPapelesPrueba[] = {
     {"A4", 1, false}, {"A5", 2, false}, {"Ejecutivo", 4, false}, {"A4 horizontal", 1, true}};
 const PapelPrueba& kA5 = kPapelesPrueba[1];
+// Every sheet the print dialog offers, upright and turned.
+const PapelPrueba kPapelesDelDialogo[] = {
+    {"A3", 0, false},        {"A4", 1, false},        {"A5", 2, false},
+    {"Carta", 3, false},     {"Ejecutivo", 4, false}, {"Folio", 5, false},
+    {"A3 horizontal", 0, true},    {"A4 horizontal", 1, true},        {"A5 horizontal", 2, true},
+    {"Carta horizontal", 3, true}, {"Ejecutivo horizontal", 4, true}, {"Folio horizontal", 5, true}};
 
 void EligePapel(QDialog* d, const PapelPrueba& papel)
 {
@@ -947,8 +953,9 @@ TEST(TextoEnElBorde, EnUnPdfDeVerdad)
 
 // The texts of a document that start outside the printable area (left of
 // it, or with less than a millimetre left before its right edge: a text
-// that starts there is lost) or, with `pie`, end below its foot.
-QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc, bool pie = true)
+// that starts there is lost) or end below its foot, page numbers included:
+// a printer prints nothing there.
+QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc)
 {
     const QSizeF area = AreaImprimible(doc.ajustes);
     QStringList fuera;
@@ -957,7 +964,7 @@ QStringList TextosFueraDeLaPagina(const DocumentoImpreso& doc, bool pie = true)
             if (op.tipo != OperacionImpresa::Tipo::Texto || op.texto.trimmed().isEmpty())
                 continue;
             const double fin = op.y + MetricasSistema().AltoLinea(op.fuente);
-            if (op.x < -0.01 || op.x > area.width() - 1 || op.y < -0.01 || (pie && fin > area.height() + 0.01))
+            if (op.x < -0.01 || op.x > area.width() - 1 || op.y < -0.01 || fin > area.height() + 0.01)
                 fuera << QStringLiteral("página %1: «%2» en (%3, %4) mm")
                              .arg(n + 1)
                              .arg(op.texto.left(40))
@@ -1106,24 +1113,34 @@ void LlenaCuaderno(Modelo& m)
 
 // The statutory notebook breaks its pages, numbers them and places its
 // signature line at the heights of an A4 sheet; on a shorter one (A5,
-// Executive, A4 turned) they are raised by what it lacks, so that its
-// lowest line keeps the distance from the foot it has on A4 (its last page
-// number stands a little into the margin under the text area there).
+// Executive, A4 turned) they are raised by what it lacks. On every sheet
+// the print dialog offers, every page number ends within the printable
+// area, where a printer prints it. The last page's number, laid out at
+// 285 mm, ends some 3 mm below that area in 12 points: it is raised just
+// enough to end at its foot, and stays where it is on a sheet tall enough.
 TEST_F(ImpresionesEnPapel, CuadernoDeCampoNoBajaDelPieEnNingunPapel)
 {
-    double enA4 = 0;
-    for (const PapelPrueba& papel : kPapelesPrueba) {
+    for (const PapelPrueba& papel : kPapelesDelDialogo) {
         SCOPED_TRACE(papel.nombre);
         ASSERT_TRUE(ImprimeEnPapel(papel, LlenaCuaderno,
                                    [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 8u);
-        if (papel.indice == 1 && !papel.horizontal) {
-            enA4 = BajoElPie(doc);
-            EXPECT_LT(enA4, kMargenImpresionMm);
-            continue;
+        const double alto = AreaImprimible(doc.ajustes).height();
+        OperacionImpresa numero;
+        for (size_t n = 0; n < doc.paginas.size(); ++n) {
+            const std::vector<OperacionImpresa> textos = TextosDePagina(doc.paginas[n]);
+            ASSERT_FALSE(textos.empty());
+            numero = textos.back();
+            ASSERT_EQ(numero.texto, QStringLiteral(" %1 ").arg(n + 1));
+            EXPECT_LE(numero.y + MetricasSistema().AltoLinea(numero.fuente), alto + 0.01) << "página " << n + 1;
         }
-        EXPECT_LE(BajoElPie(doc), enA4 + 0.01);
+        const double linea = MetricasSistema().AltoLinea(numero.fuente);
+        if (285 + linea <= alto)
+            EXPECT_DOUBLE_EQ(numero.y, 285);
+        else
+            EXPECT_NEAR(numero.y + linea, alto, 1e-9);
+        EXPECT_LE(BajoElPie(doc), 0.01);
     }
 }
 
@@ -1329,7 +1346,7 @@ TEST_F(ImpresionesEnPapel, CuadernoEnHojasEstrechas)
                                    [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 10u);
-        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         EXPECT_EQ(T(FilasPartidas(doc)), T({}));
     }
 }
@@ -1604,7 +1621,7 @@ TEST_F(ImpresionesEnPapel, CuadernoConValoresLargosDentroDeSusCeldas)
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
         EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
         EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
-        EXPECT_EQ(T(TextosFueraDeLaPagina(doc, false)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
 }
 
@@ -2055,7 +2072,7 @@ TEST_F(ImpresionesEnPapel, PortadaDelCuadernoEnUnaPaginaEnCadaPapel)
         EXPECT_EQ(T(bajo), T({}));
         DocumentoImpreso soloPortada = doc;
         soloPortada.paginas.resize(1);
-        EXPECT_EQ(T(TextosFueraDeLaPagina(soloPortada, false)), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(soloPortada)), T({}));
         EXPECT_EQ(T(TextosMasAllaDelAncho(soloPortada)), T({}));
     }
 }

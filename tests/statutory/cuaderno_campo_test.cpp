@@ -111,9 +111,11 @@ TEST_F(CuadernoCampo, LineaDeFirmasSegunDondeAcabaElTexto)
             // "tahoma" (narrowed at the test metrics' edge).
             EXPECT_TRUE(firma->fuente.Familia.startsWith(QStringLiteral("Liberation Sans")));
         }
-        // The last page number at 285 mm, in 12 pt.
+        // The last page number in 12 pt, laid out at 285 mm: the line of
+        // these metrics would end below the printable area's foot (287 mm)
+        // there, so it ends at the foot.
         EXPECT_EQ(ops.back().texto, QStringLiteral(" ") + QString::number(doc.paginas.size()) + QStringLiteral(" "));
-        EXPECT_DOUBLE_EQ(ops.back().y, 285);
+        EXPECT_NEAR(ops.back().y + 12 * (c.finTexto - 20) / 192, 287, 1e-9);
         EXPECT_DOUBLE_EQ(ops.back().fuente.Puntos, 12);
     }
 }

@@ -99,8 +99,9 @@ TEST_F(PortadaCuaderno, DatosInicialesConLaPrimeraCampaña)
         }
     EXPECT_TRUE(vistaTahoma) << T(t);
     EXPECT_TRUE(t.join(QString()).contains(QStringLiteral("Junta de Andalucía")));
-    // Nothing of pest management: the number in 12 pt at 285 mm.
-    EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
+    // Nothing of pest management: the number in 12 pt, laid out at 285 mm,
+    // its 4.8 mm line raised to end at the printable area's foot, 287 mm.
+    EXPECT_DOUBLE_EQ(Ops(0).back().y, 287 - 4.8);
     EXPECT_DOUBLE_EQ(Ops(0).back().fuente.Puntos, 12);
 }
 
@@ -152,9 +153,10 @@ TEST_F(PortadaCuaderno, GestionDePlagasYRiesgo)
     EXPECT_DOUBLE_EQ(segunda->x, primera->x);
     EXPECT_GT(segunda->y, primera->y);
     EXPECT_TRUE(t.contains(QStringLiteral("Riesgo bajo"))) << T(t);
-    // The page number keeps the 10 pt of the blocks.
+    // The page number keeps the 10 pt of the blocks; its 4 mm line ends at
+    // the printable area's foot.
     EXPECT_DOUBLE_EQ(ops.back().fuente.Puntos, 10);
-    EXPECT_DOUBLE_EQ(ops.back().y, 285);
+    EXPECT_DOUBLE_EQ(ops.back().y, 287 - 4);
 }
 
 TEST_F(PortadaCuaderno, ObservacionesDelFormularioHasta84CaracteresEnSuLinea)
@@ -220,7 +222,8 @@ TEST_F(PortadaCuaderno, FormularioConSusRayasYElBloqueDelAdministrador)
             EXPECT_LT(op.x, cif->x);
         }
     EXPECT_EQ(rayas, 1);
-    EXPECT_DOUBLE_EQ(Ops(0).back().y, 285);
+    // The page number's 12 pt line ends at the printable area's foot.
+    EXPECT_DOUBLE_EQ(Ops(0).back().y, 287 - 4.8);
 }
 
 // A user's notebook to a PDF file, read back: each variant with its own

@@ -90,8 +90,10 @@ TEST_F(PaginaCuaderno, SaltoDePaginaPasados265mm)
 
 TEST_F(PaginaCuaderno, CierreDePaginaYSaltoForzado)
 {
+    // At 285 mm a 4 mm line would end below the printable area (287 mm):
+    // the number rises just enough to end at its foot.
     CierraPaginaCuaderno(p, 285, 10);
-    EXPECT_EQ(Textos(0).at(0).y, 285);
+    EXPECT_DOUBLE_EQ(Textos(0).at(0).y, 283);
     EXPECT_EQ(Textos(0).at(0).fuente.Puntos, 10);
     EXPECT_EQ(Doc().paginas.size(), 2u);
     EXPECT_DOUBLE_EQ(p.CurrentY, 20);
