@@ -426,8 +426,9 @@ TEST(EditorTratamientos, LoQueAñadeUnMasQuedaElegido)
         }
         Pulsa(*e, c.boton);
         EXPECT_EQ(Hijo<QComboBox>(*e, c.lista)->currentText(), c.esperado);
-        if (c.columna == &Tratamiento::Fauna2Tratamiento)
+        if (c.columna == &Tratamiento::Fauna2Tratamiento) {
             EXPECT_EQ(Hijo<QComboBox>(*e, "ComboFauna1")->currentText(), QStringLiteral("Selecciona beneficioso 1"));
+        }
         // Something else changed, so that the treatment is stored either way.
         Escribe(Caja(*e, "TextObservaciones"), QStringLiteral("visto"));
         GuionTest g;
