@@ -5,7 +5,9 @@
 // observations, alternatives, each under its own label) and the releases
 // of beneficial insects. The variety is the crop master's for the order's
 // crop, printed without touching the order. A campaign's thousands of orders
-// are laid out on a thread of their own, with their progress and a cancel.
+// are laid out on a thread of their own, with their progress and a cancel,
+// and go to the output as they are laid out, a few pages held at a time:
+// at the row limit the list runs to some 8,500 pages.
 
 #include "statutory/statutory.h"
 
@@ -14,7 +16,6 @@
 #include "core/destinatarios_por_nombre.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
-#include "platform/progreso.h"
 #include "printing/ayudas_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -224,6 +225,16 @@ void OrdenLista(BusquedasLista& b, Impresora& p, int i)
     CompruebaSaltoPagina(p);
 }
 
+// The orders `filas` one after another, each counted as a step.
+void OrdenesLista(Modelo& m, Impresora& p, const FilasImpresas& filas)
+{
+    BusquedasLista b{m, DestinatariosPorNombre(m.Destinatarios)};
+    for (int i = filas.Desde; i <= filas.Hasta; ++i) {
+        OrdenLista(b, p, i);
+        p.Cuenta();
+    }
+}
+
 } // namespace
 
 void ImprimeListaOrdenes(QWidget* padre, Modelo& m)
@@ -238,27 +249,11 @@ void ImprimeListaOrdenes(QWidget* padre, Modelo& m)
     p.Imprime(10, QStringLiteral("ÓRDENES DE TRATAMIENTOS"));
     p.Imprime(10, QString());
     const FilasImpresas filas = FilasAImprimir(m.EdicionOrden.Seleccion, m.Ordenes.Num());
-    // The pages only leave when the document ends: a cancelled list prints
+    // Nothing goes out before the document ends: a cancelled list prints
     // nothing and leaves the last address block's name as it was.
-    const QString ultimoDestinatario = m.DestinatarioBloqueDatos;
-    const bool completo =
-        TrabajoConProgreso(padre, QStringLiteral("Preparando las órdenes de tratamiento..."), [&](Progreso& progreso) {
-            progreso.Total(filas.Hasta - filas.Desde + 1);
-            p.SigueProgreso(&progreso);
-            try {
-                BusquedasLista b{m, DestinatariosPorNombre(m.Destinatarios)};
-                for (int i = filas.Desde; i <= filas.Hasta; ++i) {
-                    OrdenLista(b, p, i);
-                    p.Cuenta();
-                }
-            } catch (const ImpresionCancelada&) {
-            }
-            p.SigueProgreso(nullptr);
-        });
-    if (!completo) {
-        m.DestinatarioBloqueDatos = ultimoDestinatario;
+    if (!PreparaPaginas(padre, m, p, QStringLiteral("Preparando las órdenes de tratamiento..."),
+                        filas.Hasta - filas.Desde + 1, [&] { OrdenesLista(m, p, filas); }))
         return;
-    }
     m.EdicionOrden.Seleccion = 0;
     TerminaDocumento(padre, m, p);
 }

@@ -629,11 +629,10 @@ TEST_F(OrdenesImpresas, ListaConValoresLargosEnCadaHoja)
     }
 }
 
-// The orders of a campaign at the row limit, each with its three persons,
-// every person a recipient with an address.
-void OrdenesAlLimite(Modelo& m)
+// `n` orders, each with its three persons, every person a recipient with an
+// address; by default as many as a campaign holds, some 8,500 pages.
+void OrdenesAlLimite(Modelo& m, int n = Tabla<Orden>::MaxFilas)
 {
-    const int n = Tabla<Orden>::MaxFilas;
     m.Destinatarios.Redimensiona(n);
     m.Ordenes.Redimensiona(n);
     for (int k = 1; k <= n; ++k) {
@@ -688,6 +687,58 @@ TEST_F(OrdenesImpresas, ListaCanceladaNoImprimeNada)
     EXPECT_EQ(m.ImpresionCancelada, 0);
     EXPECT_EQ(m.DestinatarioBloqueDatos, QStringLiteral("Antes"));
     EXPECT_EQ(m.EdicionOrden.Seleccion, 99999);
+}
+
+// A list of 600 orders, some 160 pages, printed into a PDF file as the user
+// prints it: the pages go to the file as they are laid out, a few held at a
+// time, not the whole list (at the row limit it held some 8,500 at once).
+TEST_F(OrdenesImpresas, ListaLargaConPocasPaginasALaVez)
+{
+    OrdenesAlLimite(m, 600);
+    const QString pdf = e.Ruta(QStringLiteral("Ordenes.pdf"));
+    ReiniciaMaximoPaginasVivas();
+    const qint64 antes = PaginasVivas();
+    ImprimeEnPdf(pdf, [&](GuionTest&) { ImprimeListaOrdenes(nullptr, m); });
+    const int paginas = PaginasDePdf(pdf);
+    ASSERT_GE(paginas, 100);
+    EXPECT_LE(MaximoPaginasVivas() - antes, 40) << paginas << " páginas";
+    EXPECT_EQ(PaginasVivas(), antes);
+    EXPECT_EQ(m.EdicionOrden.Seleccion, 0);
+}
+
+// The list printed page by page is, byte for byte, the PDF file its whole
+// document gives (the file's date of creation apart): the same pages.
+TEST_F(OrdenesImpresas, ListaPorPaginasComoEntera)
+{
+    OrdenesAlLimite(m, 600);
+    const QString pdf = e.Ruta(QStringLiteral("Ordenes.pdf"));
+    ImprimeEnPdf(pdf, [&](GuionTest&) { ImprimeListaOrdenes(nullptr, m); });
+
+    // The same list caught whole, then sent as the document it was.
+    DocumentoImpreso entero;
+    const QString otro = e.Ruta(QStringLiteral("Entera.pdf"));
+    ImprimeEnPdf(otro, [&](GuionTest&) {
+        SustituyeSalidaImpresion([&](const DocumentoImpreso& doc) {
+            entero = doc;
+            return true;
+        });
+        ImprimeListaOrdenes(nullptr, m);
+        SustituyeSalidaImpresion(nullptr);
+    });
+    ASSERT_GE(entero.paginas.size(), 100u);
+    ASSERT_EQ(entero.ajustes.FicheroPdf, otro);
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ASSERT_EQ(EnviaDocumento(entero), ResultadoEnvio::Enviado);
+    SustituyeAbreDocumento(nullptr);
+
+    EXPECT_EQ(PaginasDePdf(pdf), int(entero.paginas.size()));
+    const QByteArray a = PdfSinFecha(pdf);
+    const QByteArray b = PdfSinFecha(otro);
+    qsizetype diferencia = 0;
+    while (diferencia < qMin(a.size(), b.size()) && a[diferencia] == b[diferencia])
+        ++diferencia;
+    EXPECT_TRUE(a == b) << "distintos desde el byte " << diferencia << " (" << a.size() << " y " << b.size()
+                        << " bytes)";
 }
 
 } // namespace
