@@ -27,7 +27,8 @@ inline void SemanasDesplazables(QWidget& ventana)
     const int alto = 450;
     ASSERT_LT(alto, ventana.height());
     ventana.resize(ventana.width(), alto);
-    QTest::qWaitFor([&] { return ventana.height() == alto; }, 2000);
+    // Waited for at most 2 s: the assertion under it tells the height kept.
+    static_cast<void>(QTest::qWaitFor([&] { return ventana.height() == alto; }, 2000));
     ASSERT_EQ(ventana.height(), alto) << "no se estrecha por debajo de " << ventana.minimumSizeHint().height();
     QApplication::processEvents();
     Rejilla* primera = grids[0];
