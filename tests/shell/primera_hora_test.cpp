@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -70,13 +71,19 @@ TEST(PrimeraHora, ElHubSeAbreDebajoDeLaBandaDeBotones)
     for (const QSize pantalla : {QSize(1440, 900), QSize(1024, 768)}) {
         SCOPED_TRACE(pantalla.width());
         Programa p;
-        // Where the main window stands, centred on a screen of that size.
+        // Where the main window stands, centred on a screen of that size,
+        // once shown: a window still to be drawn is fitted to its screen
+        // when it is.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w.get()));
         const QSize marco = p.w->frameGeometry().size();
         p.w->move(qMax(0, (pantalla.width() - marco.width()) / 2), qMax(0, (pantalla.height() - marco.height()) / 2));
         QApplication::processEvents();
         p.w->ComandoExplotaciones();
         FormGesExplotacion* hub = p.Hub();
         ASSERT_NE(hub, nullptr);
+        // Where it stands once shown on the screen: a window is fitted to its
+        // screen again when it is first drawn.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hub));
         const QRect h = hub->frameGeometry();
         // Every command the user needs next stays uncovered.
         for (const QWidget* control :

@@ -15,10 +15,14 @@
 int main(int argc, char** argv)
 {
     // Test discovery runs this binary at build time without the test
-    // environment: never try to reach a display. Run by hand it gets the
-    // screen the test runner gives it, a common desktop's, not the offscreen
-    // platform's 800×600, below the smallest screen the program serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // environment: never try to reach a display. Run by hand, all its tests
+    // in one process, it gets the screen the test runner gives each test, a
+    // common desktop's, also when the offscreen platform is asked for
+    // without a screen of its own: the platform's 800×600 is below the
+    // smallest screen the program serves, and on it the program rightly
+    // moves a window laid out for a larger screen back onto it.
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LABRANTIS_FIXTURES "/pantallas/1440x900.json");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrantis"));
