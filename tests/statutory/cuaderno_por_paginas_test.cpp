@@ -115,19 +115,7 @@ TEST_F(CuadernoPorPaginas, ElMismoPdfQueElDocumentoEntero)
     });
     ASSERT_GE(entero.paginas.size(), 100u);
     ASSERT_EQ(entero.ajustes.FicheroPdf, otro);
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    ASSERT_EQ(EnviaDocumento(entero), ResultadoEnvio::Enviado);
-    SustituyeAbreDocumento(nullptr);
-
-    EXPECT_EQ(PaginasDePdf(pdf), int(entero.paginas.size()));
-    // Compared as bytes, told apart by where they first differ.
-    const QByteArray a = PdfSinFecha(pdf);
-    const QByteArray b = PdfSinFecha(otro);
-    qsizetype diferencia = 0;
-    while (diferencia < qMin(a.size(), b.size()) && a[diferencia] == b[diferencia])
-        ++diferencia;
-    EXPECT_TRUE(a == b) << "distintos desde el byte " << diferencia << " (" << a.size() << " y " << b.size()
-                        << " bytes)";
+    EXPECT_TRUE(MismoPdfQueEntero(pdf, entero));
 }
 
 // While the notebook prints, a few of its pages are held at a time, not

@@ -150,6 +150,28 @@ int PaginasDePdf(const QString& pdf)
     return int(LeeBytes(pdf).count(QByteArrayLiteral("/Type /Page\n")));
 }
 
+::testing::AssertionResult MismoPdfQueEntero(const QString& pdf, const DocumentoImpreso& entero)
+{
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    const ResultadoEnvio enviado = EnviaDocumento(entero);
+    SustituyeAbreDocumento(nullptr);
+    if (enviado != ResultadoEnvio::Enviado)
+        return ::testing::AssertionFailure() << "el documento entero no llegó a " << entero.ajustes.FicheroPdf.toStdString();
+    const int paginas = PaginasDePdf(pdf);
+    if (paginas != int(entero.paginas.size()))
+        return ::testing::AssertionFailure() << paginas << " páginas por páginas, " << entero.paginas.size() << " enteras";
+    // Told apart by where they first differ.
+    const QByteArray a = PdfSinFecha(pdf);
+    const QByteArray b = PdfSinFecha(entero.ajustes.FicheroPdf);
+    qsizetype diferencia = 0;
+    while (diferencia < qMin(a.size(), b.size()) && a[diferencia] == b[diferencia])
+        ++diferencia;
+    if (a != b)
+        return ::testing::AssertionFailure()
+               << "distintos desde el byte " << diferencia << " (" << a.size() << " y " << b.size() << " bytes)";
+    return ::testing::AssertionSuccess();
+}
+
 QStringList FueraDelArea(const DocumentoImpreso& doc)
 {
     // Sums of measured widths: a hair past the edge is rounding, not ink.

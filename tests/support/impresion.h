@@ -96,6 +96,12 @@ QByteArray PdfSinFecha(const QString& pdf);
 // The pages of the PDF file `pdf`, counted from its page objects.
 int PaginasDePdf(const QString& pdf);
 
+// `entero`, a document caught whole, drawn into its own PDF file (its
+// FicheroPdf) at once, and that file compared with `pdf`, the same printout
+// sent page by page as it was laid out: the same pages, and byte for byte
+// the same file but for its date of creation.
+::testing::AssertionResult MismoPdfQueEntero(const QString& pdf, const DocumentoImpreso& entero);
+
 // What a document draws outside the printable area of its paper, measured
 // with the installed fonts: a text stands in the box of its advance (its
 // trailing blanks leave no ink) and its line height; rules, boxes and
