@@ -27,11 +27,6 @@ void LiberaDisco()
 
 QString EnDiscoLleno(long bytes, const std::function<QString()>& cuerpo)
 {
-    // The child has only the thread that forks: a pool thread the parent
-    // has would never run the work the child hands it (Qt draws large areas
-    // on the global pool and waits for it), and the child would wait for
-    // good. The pool lets go of its threads first; the child makes its own.
-    QThreadPool::globalInstance()->waitForDone();
     int tubo[2];
     if (pipe(tubo) != 0)
         return QStringLiteral("sin tubería");
