@@ -18,27 +18,29 @@ termina() {
 }
 trap termina EXIT
 
+# espera FICHERO PID NOMBRE: waits up to ten seconds for FICHERO to be
+# written by the process PID has started (NOMBRE), which must stay alive.
+espera() {
+    for _ in $(seq 200); do
+        [ -s "$1" ] && return 0
+        kill -0 "$2" 2>/dev/null || { cat "$carpeta/$3.log" >&2; exit 1; }
+        sleep 0.05
+    done
+    echo "con_openbox: $3 did not start" >&2
+    exit 1
+}
+
 # Xvfb chooses a free display itself and writes its number once it takes
 # connections, so that several runs side by side never race for one.
-Xvfb -displayfd 3 -screen 0 "${medida}x24" -nolisten tcp 3>"$carpeta/pantalla" 2>"$carpeta/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${medida}x24" -nolisten tcp 3>"$carpeta/pantalla" 2>"$carpeta/Xvfb.log" &
 pids+=($!)
-for _ in $(seq 200); do
-    [ -s "$carpeta/pantalla" ] && break
-    kill -0 "${pids[0]}" 2>/dev/null || { cat "$carpeta/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$carpeta/pantalla" ] || { echo "con_openbox: Xvfb did not start" >&2; exit 1; }
+espera "$carpeta/pantalla" "${pids[0]}" Xvfb
 export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
 
 # openbox runs its start-up order once it manages the screen.
-openbox --config-file "$(dirname "$0")/fixtures/openbox/rc.xml" --startup "touch $carpeta/listo" \
+openbox --config-file "$(dirname "$0")/fixtures/openbox/rc.xml" --startup "sh -c 'echo 1 > $carpeta/listo'" \
     >"$carpeta/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do
-    [ -e "$carpeta/listo" ] && break
-    kill -0 "${pids[1]}" 2>/dev/null || { cat "$carpeta/openbox.log" >&2; exit 1; }
-    sleep 0.05
-done
-[ -e "$carpeta/listo" ] || { echo "con_openbox: openbox did not start" >&2; exit 1; }
+espera "$carpeta/listo" "${pids[1]}" openbox
 
 QT_QPA_PLATFORM=xcb "$@"
