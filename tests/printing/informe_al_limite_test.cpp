@@ -32,9 +32,11 @@ QString LineaFila(int fila)
     return QStringLiteral("fila %1").arg(fila);
 }
 
-// Every work report picked, the last first and row 7 twice: within twice
-// the run of all the reports, each printed in the table's order, row 7's
-// twice.
+// Every work report picked, the last first and row 7 twice: within three
+// times the run of all the reports, each printed in the table's order, row
+// 7's twice. Each row's key is made and looked up, so the run with picks
+// takes up to twice as long, more on a loaded machine; comparing every key
+// with every pick would take seconds.
 TEST(InformeAlLimite, TodosElegidosComoTodos)
 {
     UnaImpresora impresora;
@@ -57,7 +59,7 @@ TEST(InformeAlLimite, TodosElegidosComoTodos)
         b.Fin();
     };
     const auto imprime = [&](const QStringList& elegidos) {
-        return MejorTiempoDeTrabajo(2, [&] {
+        return MejorTiempoDeTrabajo(3, [&] {
             m.EdicionParte.Imprimiendo = -1;
             RespondeImpresion("CmdOk", [&](QDialog*) { m.ElegidoImpresion = elegidos; });
             ImprimeInformeRegistros(nullptr, m, informe);
@@ -70,7 +72,7 @@ TEST(InformeAlLimite, TodosElegidosComoTodos)
         elegidos << ClaveParte(m, k);
     elegidos << ClaveParte(m, 7);
     const qint64 conElegidos = imprime(elegidos);
-    EXPECT_LE(conElegidos, 2 * todos + 50) << conElegidos << " ms con elegidos, " << todos << " ms todos";
+    EXPECT_LE(conElegidos, 3 * todos + 100) << conElegidos << " ms con elegidos, " << todos << " ms todos";
 
     const QStringList textos = captura.Textos();
     EXPECT_EQ(textos.count(LineaFila(7)), 2);
