@@ -225,7 +225,9 @@ void PulsaEnLibro(benchmark::State& estado, const char* boton)
             l.Pinta();
         });
     }
-    estado.counters["filas"] = l.registro.ListadoMostrado().mapa.Num();
+    // The rows the grid shows, a summary's or the listing's, without its
+    // header row.
+    estado.counters["filas"] = l.registro.Grid()->Filas() - 1;
 }
 
 // The five sorted views of the whole book.
