@@ -109,6 +109,19 @@ void GrabaTratamientos(Modelo& m, int filas)
     ASSERT_TRUE(GrabaFicheroTratamientos(m));
 }
 
+// The first holding's campaigns as "Campañas " holds them on disk.
+std::unique_ptr<Modelo> CampañasEnDisco(const Modelo& m)
+{
+    auto leido = std::make_unique<Modelo>();
+    leido->RutaPrograma = m.RutaPrograma;
+    LeeFicheroExplotaciones(*leido);
+    leido->ExplotacionActual = 1;
+    CalculaSufijoExplotacion(*leido);
+    EstableceRutaExplotacion(*leido);
+    LeeFicheroCampañas(*leido);
+    return leido;
+}
+
 } // namespace
 
 TEST(FormGesGeneral, PrimerArranqueEnCarpetaVacia)
@@ -427,13 +440,7 @@ TEST(FormGesGeneral, NuevaCampañaConNombrePropuestoYPlantillaDeParcelas)
     EXPECT_TRUE(ExisteFicheroRegular(RutaFicheroCampaña(*e.m, QStringLiteral("Parcelas "))));
 
     // "Campañas " on disk holds the one campaign.
-    auto leido = std::make_unique<Modelo>();
-    leido->RutaPrograma = e.m->RutaPrograma;
-    LeeFicheroExplotaciones(*leido);
-    leido->ExplotacionActual = 1;
-    CalculaSufijoExplotacion(*leido);
-    EstableceRutaExplotacion(*leido);
-    LeeFicheroCampañas(*leido);
+    const std::unique_ptr<Modelo> leido = CampañasEnDisco(*e.m);
     EXPECT_EQ(leido->Campañas.Num(1), 1);
     EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char(' ')).toStdString();
 }
@@ -690,13 +697,7 @@ TEST_F(FormGesGeneralEnElOlivar, CambiarSoloLasFechasNoPreguntaNadaYGuardaLasFec
     w.ModificaCampaña();
     EXPECT_EQ(e.m->Campañas.Nombre(1, 1), nombre);
     EXPECT_EQ(LeeBytes(tratamientos), bytes);
-    auto leido = std::make_unique<Modelo>();
-    leido->RutaPrograma = e.m->RutaPrograma;
-    LeeFicheroExplotaciones(*leido);
-    leido->ExplotacionActual = 1;
-    CalculaSufijoExplotacion(*leido);
-    EstableceRutaExplotacion(*leido);
-    LeeFicheroCampañas(*leido);
+    const std::unique_ptr<Modelo> leido = CampañasEnDisco(*e.m);
     EXPECT_EQ(leido->Campañas.Nombre(1, 1), nombre);
     EXPECT_EQ(leido->Campañas.Fila(1, 1).FechaFinCampaña, DiaOle(QDate(2031, 4, 5)));
     EXPECT_EQ(e.m->EdicionCampaña.Editando, 0);
