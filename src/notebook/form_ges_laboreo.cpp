@@ -76,8 +76,16 @@ void FormGesLaboreo::Conecta()
         Registro().MaquinariaLabor = t;
         m_.MaquinaElegida = qint16(indice + 1);
         Modifica();
+        CambiaMaquina();
     });
-    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 2, this); });
+    // The machinery editor's closing shows the last machine in the list and
+    // makes it the chosen one: the work is priced with it from then on.
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] {
+        AbreMaquinaNueva(m_, 2, this);
+        CambiaMaquina();
+    });
+    // A cost typed by hand is the user's, not a machine's price.
+    connect(coste_, &CajaDecimal::Modificada, this, [this] { costeDeMaquina_ = false; });
     connect(textDuracion_, &CajaDecimal::Modificada, this, [this] {
         if (!Abierto() || Rellenando())
             return;
@@ -114,12 +122,19 @@ void FormGesLaboreo::AlAbrir()
     if (EsSoloVista())
         return;
     m_.MaquinaElegida = 0;
-    if (Fila())
-        for (int i = 1; i <= m_.Maquinas.Num(); ++i)
-            if (m_.Maquinas[i].NombreMaquina == Registro().MaquinariaLabor && !Registro().MaquinariaLabor.isEmpty()) {
-                m_.MaquinaElegida = qint16(i);
-                break;
-            }
+    costeDeMaquina_ = false;
+    if (!Fila())
+        return;
+    const Labor& l = Registro();
+    for (int i = 1; i <= m_.Maquinas.Num(); ++i)
+        if (m_.Maquinas[i].NombreMaquina == l.MaquinariaLabor && !l.MaquinariaLabor.isEmpty()) {
+            m_.MaquinaElegida = qint16(i);
+            break;
+        }
+    // A stored cost that is its hours at its machine's price was priced by
+    // that machine, and goes with it.
+    const double porHora = PrecioHora();
+    costeDeMaquina_ = porHora != 0 && l.CosteLabor == CosteDeHoras(l.DuracionLabor, porHora);
 }
 
 void FormGesLaboreo::MuestraEntrada()
@@ -131,20 +146,55 @@ void FormGesLaboreo::MuestraEntrada()
     textDuracion_->EstableceTexto(TextoCaja(l.DuracionLabor));
 }
 
+double FormGesLaboreo::PrecioHora() const
+{
+    const int k = m_.MaquinaElegida;
+    return k >= 1 && k <= m_.Maquinas.Num() ? double(m_.Maquinas[k].CosteMaquina) : 0.0;
+}
+
+float FormGesLaboreo::CosteDeHoras(float horas, double porHora)
+{
+    return float(RedondeaPar(double(horas) * porHora, 2));
+}
+
+void FormGesLaboreo::PonCoste(float coste)
+{
+    Labor& l = Registro();
+    l.CosteLabor = coste;
+    SinMarcar([this, &l] { coste_->EstableceTexto(TextoCaja(l.CosteLabor)); });
+}
+
 void FormGesLaboreo::CalculaCoste()
 {
     if (!Abierto())
         return;
-    const int k = m_.MaquinaElegida;
     // Only a machine with an hourly cost prices the hours: with none chosen
     // (or a number left from another holding's machine table, or a machine
     // without a cost) the cost is the one typed, kept as it is.
-    const double porHora = k >= 1 && k <= m_.Maquinas.Num() ? double(m_.Maquinas[k].CosteMaquina) : 0.0;
+    const double porHora = PrecioHora();
     if (porHora == 0)
         return;
-    Labor& l = Registro();
-    l.CosteLabor = float(RedondeaPar(double(l.DuracionLabor) * porHora, 2));
-    SinMarcar([this, &l] { coste_->EstableceTexto(TextoCaja(l.CosteLabor)); });
+    PonCoste(CosteDeHoras(Registro().DuracionLabor, porHora));
+    costeDeMaquina_ = true;
+}
+
+void FormGesLaboreo::CambiaMaquina()
+{
+    if (!Abierto())
+        return;
+    const float antes = Registro().CosteLabor;
+    if (PrecioHora() != 0) {
+        CalculaCoste();
+    } else if (costeDeMaquina_) {
+        // The cost was the former machine's price for these hours; the
+        // machine now chosen has none, so nothing prices them.
+        PonCoste(0);
+        costeDeMaquina_ = false;
+    }
+    // A machine made with "+" changes the entry only through its cost: an
+    // entry whose cost moved is one to store.
+    if (Registro().CosteLabor != antes)
+        Modifica();
 }
 
 QString FormGesLaboreo::AvisoLugar() const

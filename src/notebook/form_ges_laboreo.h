@@ -18,9 +18,15 @@ public:
     explicit FormGesLaboreo(Modelo& m, QWidget* padre = nullptr);
 
     // CosteLabor = DuracionLabor × the hourly cost of machine MaquinaElegida,
-    // to the cent, shown in the cost box; 0 while no machine of the table is
-    // the chosen one.
+    // to the cent, shown in the cost box; a machine without an hourly cost
+    // (or none chosen) leaves the cost as it is.
     void CalculaCoste();
+    // Another machine is the chosen one (picked, or made with "+"): the
+    // cost follows it as it follows the hours. A cost its former machine
+    // priced is priced again, or, when the new machine has no hourly cost,
+    // goes to 0; a cost typed by hand stays unless the new machine prices
+    // the hours.
+    void CambiaMaquina();
 
 protected:
     void AlAbrir() override;
@@ -32,9 +38,17 @@ protected:
 private:
     void CreaControles();
     void Conecta();
+    // The hourly cost of machine MaquinaElegida; 0 for none.
+    double PrecioHora() const;
+    static float CosteDeHoras(float horas, double porHora);
+    // The cost into the row and its box, without marking the entry.
+    void PonCoste(float coste);
 
     QLineEdit* textNombre_ = nullptr;
     ComboElegir* comboMaquinaria_ = nullptr;
     QPushButton* botonMaquinaria_ = nullptr;
     CajaDecimal* textDuracion_ = nullptr;
+    // Whether the row's cost is its hours at the chosen machine's price, as
+    // opposed to one typed by hand.
+    bool costeDeMaquina_ = false;
 };

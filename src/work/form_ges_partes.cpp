@@ -155,17 +155,11 @@ void FormGesPartes::Conecta()
     });
     connect(comboTrabajador_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
         Apunta(&Parte::TrabajadorParte, t);
-        BuscaTarifas();
-        if (Abierto())
-            Registro().CosteManoObraParte = CosteManoObra(Registro(), tarifas_);
-        MuestraCostes();
+        CosteaTrabajador();
     });
     connect(comboMaquinaria_, &ComboElegir::Elegido, this, [this](int, const QString& t) {
         Apunta(&Parte::MaquinariaParte, t);
-        BuscaMaquina();
-        if (Abierto())
-            Registro().CosteMaquinariaParte = CosteMaquinaria(Registro(), tarifas_);
-        MuestraCostes();
+        CosteaMaquina();
     });
     ConectaTiempo(normal_, true);
     ConectaTiempo(extra_, false);
@@ -180,8 +174,16 @@ void FormGesPartes::Conecta()
             AbreFincaNueva(m_, 14, this);
     });
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 14, this); });
-    connect(botonPersona_, &QPushButton::clicked, this, [this] { AbrePersonaNueva(m_, 1, this); });
-    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 5, this); });
+    // The editors' closing shows the last worker or machine in its list: the
+    // report is costed with the one shown from then on.
+    connect(botonPersona_, &QPushButton::clicked, this, [this] {
+        AbrePersonaNueva(m_, 1, this);
+        CosteaTrabajador();
+    });
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] {
+        AbreMaquinaNueva(m_, 5, this);
+        CosteaMaquina();
+    });
     connect(botonGrupo_, &QPushButton::clicked, this, [this] { AbreGruposOperaciones(m_, this, 1); });
     connect(botonOperacion_, &QPushButton::clicked, this, [this] { AbreOperacionesTrabajo(m_, this, 1); });
 
@@ -290,6 +292,33 @@ void FormGesPartes::BuscaTarifas()
 void FormGesPartes::BuscaMaquina()
 {
     BuscaCosteMaquina(m_, comboMaquinaria_->currentText(), tarifas_);
+}
+
+void FormGesPartes::CosteaTrabajador()
+{
+    BuscaTarifas();
+    if (Abierto()) {
+        Parte& p = Registro();
+        const float antes = p.CosteManoObraParte;
+        p.CosteManoObraParte = CosteManoObra(p, tarifas_);
+        // A report whose cost moved is one to store.
+        if (p.CosteManoObraParte != antes)
+            Modifica();
+    }
+    MuestraCostes();
+}
+
+void FormGesPartes::CosteaMaquina()
+{
+    BuscaMaquina();
+    if (Abierto()) {
+        Parte& p = Registro();
+        const float antes = p.CosteMaquinariaParte;
+        p.CosteMaquinariaParte = CosteMaquinaria(p, tarifas_);
+        if (p.CosteMaquinariaParte != antes)
+            Modifica();
+    }
+    MuestraCostes();
 }
 
 void FormGesPartes::CambiaTiempo(const Tiempo& t, bool desdeMinutos, bool normal)

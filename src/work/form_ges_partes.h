@@ -61,6 +61,11 @@ private:
     // The rates looked up by the names the boxes show.
     void BuscaTarifas();
     void BuscaMaquina();
+    // The worker or the machine the list shows (picked, or made with "+")
+    // costs the report: its rates looked up, its cost worked out again and
+    // shown.
+    void CosteaTrabajador();
+    void CosteaMaquina();
     // A time box changed while its edit keys allow it.
     void CambiaTiempo(const Tiempo& t, bool desdeMinutos, bool normal);
     void MuestraTiempo(const Tiempo& t);

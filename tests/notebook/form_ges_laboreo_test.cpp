@@ -207,6 +207,78 @@ TEST(Laboreo, UnCosteEscritoAManoSeSustituyeAlDejarOtraVezLaDuracion)
     Pulsa(*w, "Cancelar");
 }
 
+// The cost follows the machine as it follows the hours: another machine
+// picked or made with "+" prices the hours again, and Accept stores that
+// cost. A cost the former machine priced does not outlive it; one typed by
+// hand stays while no machine prices the hours.
+TEST(Laboreo, ElCosteSigueALaMaquinaElegidaOHechaConMas)
+{
+    enum class Cambio { Mas, Elige };
+    struct Caso {
+        const char* nombre;
+        bool guardada;        // the stored entry (the tractor, 3 hours) instead of a new one
+        const char* primera;  // the machine picked first, in a new entry
+        const char* coste;    // typed into the cost box before the change; none when empty
+        Cambio cambio;
+        const char* otra;     // the machine then picked, or made with "+" at `precio`
+        const char* precio;
+        float esperado;
+    };
+    const Caso casos[] = {
+        {"otra máquina hecha con +", false, "Tractor", "", Cambio::Mas, "Cuba", "40", 120},
+        {"otra máquina elegida", false, "Tractor", "", Cambio::Elige, "Atomizador", "", 105},
+        {"una máquina sin precio tras una con precio", false, "Tractor", "", Cambio::Elige, "Grada", "", 0},
+        {"una hecha con + sin precio tras una con precio", false, "Tractor", "", Cambio::Mas, "Cuba", "", 0},
+        {"coste escrito y otra sin precio", false, "Grada", "44", Cambio::Mas, "Cuba", "", 44},
+        {"coste escrito y otra con precio", false, "Grada", "44", Cambio::Mas, "Cuba", "40", 120},
+        {"entrada guardada y otra máquina hecha con +", true, "", "", Cambio::Mas, "Cuba", "40", 120},
+        {"entrada guardada y una máquina sin precio", true, "", "", Cambio::Elige, "Grada", "", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.m->Maquinas[2].CosteMaquina = 25.5f;
+        b.m->Maquinas.Crece();
+        b.m->Maquinas.Ultima().NombreMaquina = QStringLiteral("Grada");
+        GuionTest g;
+        std::unique_ptr<Editor> w;
+        if (c.guardada) {
+            b.Guarda();
+            b.m->Labores[1].CosteLabor = 76.5f;
+            w = b.Edita(1);
+        } else {
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+            w = b.Nuevo();
+            Elige(*w, "ComboMaquinaria", QString::fromUtf8(c.primera));
+            Escribe(Duracion(*w), QStringLiteral("3"));
+        }
+        if (*c.coste)
+            Escribe(Caja(*w, "TextCoste"), QString::fromUtf8(c.coste));
+        const QString otra = QString::fromUtf8(c.otra);
+        if (c.cambio == Cambio::Mas) {
+            EnModal<FormGesMaquinaria>([&](FormGesMaquinaria& q) {
+                Escribe(Caja(q, "TextNombreMaquinaria"), otra);
+                if (*c.precio)
+                    Escribe(Caja(q, "TextPrecio"), QString::fromUtf8(c.precio));
+                Pulsa(q, "AceptarMaquinaria");
+            });
+            Pulsa(*w, "BotonMaquinaria");
+        } else {
+            Elige(*w, "ComboMaquinaria", otra);
+        }
+        EXPECT_EQ(Hijo<QComboBox>(*w, "ComboMaquinaria")->currentText(), otra);
+        EXPECT_EQ(Coste(*w), TextoCaja(c.esperado));
+        Pulsa(*w, "AceptarLaboreo");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(g.Completo()) << g.Pendientes().join(QStringLiteral(" | ")).toStdString();
+        const Tabla<Labor> enFichero = TablaEnFichero(*b.m, LeeFicheroLabores, &Modelo::Labores);
+        ASSERT_EQ(enFichero.Num(), 1);
+        EXPECT_EQ(enFichero[1].MaquinariaLabor, otra);
+        EXPECT_FLOAT_EQ(enFichero[1].DuracionLabor, 3);
+        EXPECT_FLOAT_EQ(enFichero[1].CosteLabor, c.esperado);
+    }
+}
+
 // The hours are read at every key as the box keeps them once left, so the
 // cost shown while typing is already that of the hours typed.
 TEST(Laboreo, LasHorasTecleadasSeLeenComoLaCajaLasDeja)

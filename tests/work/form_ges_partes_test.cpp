@@ -429,6 +429,61 @@ TEST(FormGesPartes, LosMasRellenanSusListas)
     EXPECT_EQ(b.m->Partes.Ultima().MaquinariaParte, QStringLiteral("Motosierra"));
 }
 
+// The costs follow the worker and the machine as they follow the times: one
+// made with "+" after the times were typed costs the report at its own
+// rates at once, and Accept stores those costs.
+TEST(FormGesPartes, LosCostesSiguenAlTrabajadorYLaMaquinaHechosConMas)
+{
+    Banco b;
+    b.m->Destinatarios.Crece();
+    b.m->Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Eva");
+    GuionTest guion;
+    auto w = b.Nuevo();
+    Activa(*w);
+    Pulsa(*w, "OptionParcela");
+    Elige(*w, "ComboFinca", QStringLiteral("S1"));
+    Elige(*w, "ComboTrabajador", QStringLiteral("Ana"));
+    Escribe(Tiempo(*w, "TextHorasNormal"), QStringLiteral("8"));
+    Escribe(Tiempo(*w, "TextHorasExtra"), QStringLiteral("2"));
+    Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+    Escribe(Tiempo(*w, "TextHorasMaquinaria"), QStringLiteral("3"));
+    EXPECT_EQ(Texto(*w, "LabelCoste"), QStringLiteral(" 194"));
+
+    // Eva: 12 an hour, 18 overtime, 2 social security.
+    EnModal<FormGesPersonal>([](FormGesPersonal& f) {
+        Elige(f, "ComboPerceptor", QStringLiteral("Eva"));
+        Escribe(Caja(f, "TextCostoNormalPersonal"), QStringLiteral("12"));
+        Escribe(Caja(f, "TextCostoExtraPersonal"), QStringLiteral("18"));
+        Escribe(Caja(f, "TextCostoSocialPersonal"), QStringLiteral("2"));
+        Pulsa(f, "AceptarPersonal");
+    });
+    Pulsa(*w, "BotonPersona");
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboTrabajador")->currentText(), QStringLiteral("Eva"));
+    EXPECT_EQ(Texto(*w, "LabelMO"), QStringLiteral(" 148"));   // 8 × 12 + 2 × 18 + 8 × 2
+
+    EnModal<FormGesMaquinaria>([](FormGesMaquinaria& q) {
+        Escribe(Caja(q, "TextNombreMaquinaria"), QStringLiteral("Cuba"));
+        Escribe(Caja(q, "TextPrecio"), QStringLiteral("40"));
+        Pulsa(q, "AceptarMaquinaria");
+    });
+    Pulsa(*w, "BotonMaquinaria");
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboMaquinaria")->currentText(), QStringLiteral("Cuba"));
+    EXPECT_EQ(Texto(*w, "LabelMaquinaria"), QStringLiteral(" 120"));
+    EXPECT_EQ(Texto(*w, "LabelCoste"), QStringLiteral(" 268"));
+
+    Pulsa(*w, "Aceptar");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(guion.Completo()) << guion.Pendientes().join(QStringLiteral(" | ")).toStdString();
+    auto otra = OtraEjecucion(*b.m);
+    LeeFicheroPartes(*otra);
+    ASSERT_EQ(otra->Partes.Num(), 1);
+    const Parte& p = otra->Partes[1];
+    EXPECT_EQ(p.TrabajadorParte, QStringLiteral("Eva"));
+    EXPECT_EQ(p.MaquinariaParte, QStringLiteral("Cuba"));
+    EXPECT_FLOAT_EQ(p.CosteManoObraParte, 148);
+    EXPECT_FLOAT_EQ(p.CosteMaquinariaParte, 120);
+}
+
 // The term filter in sector mode: each term once, a pick lists its sectors;
 // in farm mode it cannot be used. Neither marks the report.
 TEST(FormGesPartesMas, FiltroPorTerminoSoloConSectores)
