@@ -10,6 +10,21 @@
 
 #include <utility>
 
+namespace {
+
+std::function<void(qint64)>& AntesDeDibujarPagina()
+{
+    static std::function<void(qint64)> paso;
+    return paso;
+}
+
+} // namespace
+
+void SustituyeAntesDeDibujarPagina(std::function<void(qint64)> paso)
+{
+    AntesDeDibujarPagina() = std::move(paso);
+}
+
 EnvioPaginas::EnvioPaginas(const AjustesImpresora& ajustes) : ajustes_(ajustes)
 {
     impresora_ = AbreSalidaSistema(ajustes_, temporal_);
@@ -52,6 +67,7 @@ void EnvioPaginas::Dibuja()
     bool bien = p.begin(impresora_.get());
     bool primera = true;
     bool abandonada = false;
+    qint64 numero = 0;
     for (;;) {
         PaginaImpresa pagina;
         {
@@ -76,6 +92,8 @@ void EnvioPaginas::Dibuja()
             cola_.pop_front();
         }
         hayHueco_.notify_one();
+        if (AntesDeDibujarPagina())
+            AntesDeDibujarPagina()(++numero);
         if (bien && !primera && !impresora_->newPage())
             bien = false;
         if (bien)

@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -67,6 +68,12 @@ private:
     qint64 dibujadas_ = 0;
     Progreso* progreso_ = nullptr;   // Termina's, while it waits
 };
+
+// Tests: `paso` is called on the drawing thread with the number of each
+// page (1 the first) before the page is drawn, outside the queue's lock, so
+// that a test can hold the drawing at a page; an empty function, the
+// default, calls nothing.
+void SustituyeAntesDeDibujarPagina(std::function<void(qint64)> paso);
 
 // What the whole document's output (EnviaDocumento) and the one by pages
 // share.
