@@ -438,21 +438,89 @@ TEST(FormGesGastoIngreso, UnaTransferenciaNuevaSonDosPiernas)
         EXPECT_EQ(b.m.Apuntes.Num(), 2) << mensaje;
     }
     Teclea(*w, "TextCantidad", QStringLiteral("300"));
+    Teclea(*w, "TextAnotaciones", QStringLiteral("traspaso de caja"));
     Pulsa(*w, "BotonAceptar");
-    ASSERT_EQ(b.m.Apuntes.Num(), 3);
-    EXPECT_EQ(ClaseDe(b.m.Apuntes[2]), ClaseApunte::Origen);
-    EXPECT_EQ(ClaseDe(b.m.Apuntes[3]), ClaseApunte::Destino);
-    EXPECT_EQ(OtraPierna(b.m, 2), 3);
-    for (int k : {2, 3}) {
-        const Apunte& a = b.m.Apuntes[k];
-        EXPECT_FLOAT_EQ(a.ImporteTransferenciaApunte, 300);
-        EXPECT_FLOAT_EQ(a.CantidadApunte, 0);
-        EXPECT_EQ(QString(a.SubcategoriaApunte), QStringLiteral("Transferencia"));
-        EXPECT_EQ(QString(a.CuentaFinalApunte), QStringLiteral("Banco"));
-        EXPECT_EQ(a.NumeroApunte, k);
-        EXPECT_EQ(a.CampañaApunte, 2);
+    auto otro = b.Releido();
+    for (const Modelo* m : {&b.m, otro.get()}) {
+        ASSERT_EQ(m->Apuntes.Num(), 3);
+        EXPECT_EQ(ClaseDe(m->Apuntes[2]), ClaseApunte::Origen);
+        EXPECT_EQ(ClaseDe(m->Apuntes[3]), ClaseApunte::Destino);
+        EXPECT_EQ(OtraPierna(*m, 2), 3);
+        for (int k : {2, 3}) {
+            SCOPED_TRACE(k);
+            const Apunte& a = m->Apuntes[k];
+            EXPECT_FLOAT_EQ(a.ImporteTransferenciaApunte, 300);
+            EXPECT_FLOAT_EQ(a.CantidadApunte, 0);
+            EXPECT_EQ(QString(a.SubcategoriaApunte), QStringLiteral("Transferencia"));
+            EXPECT_EQ(QString(a.CuentaOrigenApunte), QStringLiteral("Caja"));
+            EXPECT_EQ(QString(a.CuentaFinalApunte), QStringLiteral("Banco"));
+            EXPECT_EQ(QString(a.AnotacionesApunte), QStringLiteral("traspaso de caja"));
+            EXPECT_EQ(a.NumeroApunte, k);
+            EXPECT_EQ(a.CampañaApunte, 2);
+        }
     }
-    EXPECT_EQ(b.Releido()->Apuntes.Num(), 3);
+}
+
+// A leg moved to another origin or destination account takes its pair
+// along, in the book and in "GI ": the two still find each other, and a
+// second correction, from either leg, changes both again.
+TEST(FormGesGastoIngreso, OtraCuentaEnUnaPiernaLlevaSuPareja)
+{
+    struct Caso {
+        const char* nombre;
+        int fila;
+        const char* combo;
+        const char* origen;
+        const char* destino;
+    };
+    const Caso casos[] = {
+        {"origen del origen", 1, "ComboCuentaOrigen", "Cooperativa", "Banco"},
+        {"destino del origen", 1, "ComboCuentaFinal", "Caja", "Cooperativa"},
+        {"origen del destino", 2, "ComboCuentaOrigen", "Cooperativa", "Banco"},
+        {"destino del destino", 2, "ComboCuentaFinal", "Caja", "Cooperativa"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Libro b;
+        b.m.Cuentas.Crece();
+        b.m.Cuentas.Ultima().NombreCuenta = QStringLiteral("Cooperativa");
+        b.Añade(Pierna(1));
+        b.Añade(Pierna(2));
+        b.Añade(Gasto(46000, 1, 1));
+        {
+            auto w = b.Edita(c.fila);
+            Elige(*w, c.combo, QStringLiteral("Cooperativa"));
+            Pulsa(*w, "BotonAceptar");
+            ASSERT_FALSE(w->isVisible());
+        }
+        auto otro = b.Releido();
+        for (const Modelo* m : {&b.m, otro.get()}) {
+            ASSERT_EQ(m->Apuntes.Num(), 3);
+            for (int k : {1, 2}) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(QString(m->Apuntes[k].CuentaOrigenApunte), QString::fromUtf8(c.origen));
+                EXPECT_EQ(QString(m->Apuntes[k].CuentaFinalApunte), QString::fromUtf8(c.destino));
+            }
+            EXPECT_EQ(OtraPierna(*m, 1), 2);
+            EXPECT_EQ(OtraPierna(*m, 2), 1);
+        }
+        // The other leg corrected next finds the first.
+        {
+            auto w = b.Edita(3 - c.fila);
+            auto* cantidad = Caja(*w, "TextCantidad");
+            Borra(cantidad);
+            Teclea(cantidad, QStringLiteral("250"));
+            Pulsa(*w, "BotonAceptar");
+        }
+        otro = b.Releido();
+        for (const Modelo* m : {&b.m, otro.get()}) {
+            for (int k : {1, 2}) {
+                EXPECT_FLOAT_EQ(m->Apuntes[k].ImporteTransferenciaApunte, 250) << k;
+                EXPECT_EQ(QString(m->Apuntes[k].CuentaOrigenApunte), QString::fromUtf8(c.origen)) << k;
+            }
+            EXPECT_EQ(OtraPierna(*m, 1), 2);
+        }
+    }
 }
 
 // A copy of a leg accepted as it is makes a new pair; the document and
