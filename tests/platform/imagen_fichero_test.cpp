@@ -3,17 +3,19 @@
 
 #include "platform/imagen_fichero.h"
 #include "support/ayuda.h"
+#include "support/aperturas_vigiladas.h"
 #include "support/tuberia_vigilada.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -37,7 +39,8 @@ QByteArray Png(int ancho, int alto)
 // What a path may name, and what the loader makes of it: a picture from a
 // regular file (through a link too, whatever its suffix says), nothing
 // from a pipe, a device, a socket, a folder, a file past the size limit or
-// a missing one, and never a wait on any of them.
+// a missing one. Neither the pipe nor the device is even opened: an open
+// may wait for a writer, or act on a device, and a read may never end.
 TEST(CargaImagen, SoloDeUnFicheroRegularDeTamañoRazonable)
 {
     QTemporaryDir d;
@@ -45,7 +48,13 @@ TEST(CargaImagen, SoloDeUnFicheroRegularDeTamañoRazonable)
     EscribeBytes(png, Png(7, 5));
     EscribeBytes(d.filePath(QStringLiteral("logo.jpg")), Png(7, 5));
     ASSERT_TRUE(QFile::link(png, d.filePath(QStringLiteral("enlace.bmp"))));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), d.filePath(QStringLiteral("cero.jpg"))));
+    // A device of the test's own, the same as /dev/zero, whose opens no
+    // other program makes; where devices cannot be made (not as root), the
+    // system's.
+    QString cero = d.filePath(QStringLiteral("cero"));
+    if (::mknod(QFile::encodeName(cero).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+        cero = QStringLiteral("/dev/zero");
+    ASSERT_TRUE(QFile::link(cero, d.filePath(QStringLiteral("cero.jpg"))));
     {
         // Past the limit by one byte, with a picture at its start; sparse, so
         // it takes no room.
@@ -69,6 +78,7 @@ TEST(CargaImagen, SoloDeUnFicheroRegularDeTamañoRazonable)
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&dir), sizeof dir), 0);
     TuberiaVigilada tuberia(d.filePath(QStringLiteral("tuberia.jpg")));
     ASSERT_TRUE(tuberia.Creada());
+    AperturasVigiladas dispositivo(cero);
 
     const struct {
         const char* caso;
@@ -80,7 +90,7 @@ TEST(CargaImagen, SoloDeUnFicheroRegularDeTamañoRazonable)
         {"enlace a un fichero", d.filePath(QStringLiteral("enlace.bmp")), {7, 5}},
         {"en el límite", d.filePath(QStringLiteral("justo.png")), {7, 5}},
         {"tubería", d.filePath(QStringLiteral("tuberia.jpg")), {}},
-        {"dispositivo", QStringLiteral("/dev/zero"), {}},
+        {"dispositivo", cero, {}},
         {"enlace a un dispositivo", d.filePath(QStringLiteral("cero.jpg")), {}},
         {"socket", socket, {}},
         {"carpeta", d.filePath(QStringLiteral("carpeta.jpg")), {}},
@@ -90,16 +100,16 @@ TEST(CargaImagen, SoloDeUnFicheroRegularDeTamañoRazonable)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QElapsedTimer reloj;
-        reloj.start();
         const QImage imagen = CargaImagen(c.ruta);
-        EXPECT_LT(reloj.elapsed(), 5000);
         EXPECT_EQ(imagen.isNull(), c.tamaño.isEmpty());
         if (!c.tamaño.isEmpty()) {
             EXPECT_EQ(imagen.size(), c.tamaño);
         }
     }
     EXPECT_FALSE(tuberia.Abierta()) << "the pipe was opened";
+    if (cero != QStringLiteral("/dev/zero")) {
+        EXPECT_FALSE(dispositivo.Abierta()) << "the device was opened";
+    }
     ::close(s);
 }
 

@@ -14,18 +14,15 @@ TuberiaVigilada::TuberiaVigilada(const QString& ruta) : ruta_(ruta)
     creada_ = ::mkfifo(nombre.constData(), 0600) == 0;
     if (!creada_)
         return;
+    aperturas_ = std::make_unique<AperturasVigiladas>(ruta);
+    creada_ = aperturas_->Vigilada();
     vigia_ = std::thread([this, nombre] {
         while (!fin_.load()) {
             // Opening for writing without waiting only succeeds while a
             // reader has the pipe open.
             const int fd = ::open(nombre.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                // Only the pipe counts: a file put in its place is not it.
-                struct stat st {};
-                if (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode))
-                    abierta_ = true;
+            if (fd >= 0)
                 ::close(fd);
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
