@@ -42,8 +42,10 @@ int main(int argc, char* argv[])
 {
     MontonArranqueEnPaginasGrandes();
     // With --salir-tras-pintar the program tells its first paint and ends
-    // once its start is done, without storing anything, so that a start can
-    // be timed.
+    // once its start is done, so that a start can be timed. It stores what
+    // every start stores in its folder: the users file, a row for the run in
+    // the access log and, where they are missing, the settings with their
+    // defaults.
     EspañolComoLocaleDelSistema();
     const bool medida = PideSalirTrasPintar(argc, argv);
     QStringList leidos;

@@ -20,7 +20,8 @@ void TrasPrimerPintado(QWidget& ventana, std::function<void()> accion, int esper
 QObject* AntesDeLaPrimeraEntrada(QObject& dueño, std::function<void()> accion);
 
 // The switch of a measured start: the program tells its first paint on the
-// standard output and ends once its start is done.
+// standard output and ends once its start is done, having stored what every
+// start stores.
 inline constexpr const char* kSalirTrasPintar = "--salir-tras-pintar";
 
 // True when the arguments carry kSalirTrasPintar.
