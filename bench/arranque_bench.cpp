@@ -15,10 +15,7 @@
 #include "bench/datos_bench.h"
 #include "platform/primer_pintado.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -104,18 +101,6 @@ Ejecucion Ejecuta(const QString& programa, const QString& errores)
     e.picoKb = PicoDicho(e.salida);
     e.bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && e.pintado > 0;
     return e;
-}
-
-bool CopiaCarpeta(const QString& origen, const QString& destino)
-{
-    QDirIterator it(origen, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        const QString copia = destino + QLatin1Char('/') + QDir(origen).relativeFilePath(ruta);
-        if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(ruta, copia))
-            return false;
-    }
-    return true;
 }
 
 double Mediana(std::vector<double> v)

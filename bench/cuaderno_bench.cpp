@@ -30,13 +30,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -133,62 +131,16 @@ void CuadernoMostradoEntero(benchmark::State& estado)
 }
 BENCHMARK(CuadernoMostradoEntero)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-// The pages of the PDF file `fichero`, counted from its page objects a
-// piece at a time: the file of a notebook at its limits is too large to read
-// whole without raising the peak it measures.
-int PaginasPdf(const QString& fichero)
-{
-    static const QByteArray kPagina("/Type /Page\n");
-    QFile f(fichero);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int paginas = 0;
-    QByteArray resto;
-    while (!f.atEnd()) {
-        const QByteArray trozo = resto + f.read(1 << 20);
-        for (qsizetype i = trozo.indexOf(kPagina); i >= 0; i = trozo.indexOf(kPagina, i + 1))
-            ++paginas;
-        resto = trozo.right(kPagina.size() - 1);
-    }
-    return paginas;
-}
-
-// The process's resident peak so far, in MB.
-double PicoResidenteMb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) / 1024.0;
-}
-
-// The statutory notebook of the large set printed as the user prints it:
-// the print dialog answered as soon as it shows, the PDF file asked for
-// answered (a machine without printers offers the file alone) and the
-// notebook written into it through the system's output, the desktop opening
-// nothing. Its page count; the process's resident peak after it.
+// The statutory notebook of the large set printed as the user prints it
+// (ImprimeEnPdf). Its page count.
 int ImprimeCuadernoBench(Modelo& m, benchmark::State& estado, bool condicionalidad)
 {
-    SustituyeAbreDocumento([](const QString&) { return true; });
-    const QString pdf = Carpeta() + QStringLiteral("/Cuaderno.pdf");
-    for (auto _ : estado) {
-        QFile::remove(pdf);
-        Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
-        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), pdf, 1);
-        AceptaDialogoImpresion();
-        QElapsedTimer reloj;
-        reloj.start();
+    return ImprimeEnPdf(estado, Carpeta() + QStringLiteral("/Cuaderno.pdf"), [&] {
         m.CuadernoConTituloDecreto = -1;
         if (condicionalidad)
             m.CuadernoConCondicionalidad = -1;
         ImprimeCuadernoCampo(nullptr, m);
-        estado.SetIterationTime(SegundosReloj(reloj));
-    }
-    SustituyeAbreDocumento(nullptr);
-    estado.counters["pico_mb"] = PicoResidenteMb();
-    estado.counters["pdf_mb"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
-    const int paginas = PaginasPdf(pdf);
-    QFile::remove(pdf);
-    return paginas;
+    });
 }
 
 // The statutory notebook of the large set (32767 treatments, 2000 plots of

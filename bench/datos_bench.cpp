@@ -7,15 +7,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
-QString carpetaDada;
+
+QString carpetaDada;       // --datos: only read
+QString carpetaDeTrabajo;  // a copy another run of the program made
+
+// Hands a run's working folder to another run (ArgumentosCarpeta).
+constexpr const char* kCarpetaDeTrabajo = "--carpeta-de-trabajo";
+
 } // namespace
 
 void TomaCarpetaDatos(int& argc, char** argv)
@@ -24,6 +34,8 @@ void TomaCarpetaDatos(int& argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--datos") == 0 && i + 1 < argc)
             carpetaDada = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], kCarpetaDeTrabajo) == 0 && i + 1 < argc)
+            carpetaDeTrabajo = QString::fromLocal8Bit(argv[++i]);
         else
             argv[j++] = argv[i];
     }
@@ -32,12 +44,20 @@ void TomaCarpetaDatos(int& argc, char** argv)
 
 const QString& Carpeta()
 {
-    if (!carpetaDada.isEmpty())
-        return carpetaDada;
+    if (!carpetaDeTrabajo.isEmpty())
+        return carpetaDeTrabajo;
     static QTemporaryDir carpeta;
     static const bool hecho = [] {
         QElapsedTimer reloj;
         reloj.start();
+        if (!carpetaDada.isEmpty()) {
+            if (!carpeta.isValid() || !CopiaCarpeta(carpetaDada, carpeta.path())) {
+                std::fprintf(stderr, "No se pudo copiar %s a %s\n", qPrintable(carpetaDada), qPrintable(carpeta.path()));
+                std::exit(1);
+            }
+            std::fprintf(stderr, "Datos copiados en %.1f s\n", double(reloj.elapsed()) / 1000);
+            return true;
+        }
         OpcionesGenerador o;
         o.AvisoError = [](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); };
         GeneraDatos(carpeta.path(), o);
@@ -47,6 +67,23 @@ const QString& Carpeta()
     (void)hecho;
     static const QString ruta = carpeta.path();
     return ruta;
+}
+
+QStringList ArgumentosCarpeta()
+{
+    return {QString::fromUtf8(kCarpetaDeTrabajo), Carpeta()};
+}
+
+bool CopiaCarpeta(const QString& origen, const QString& destino)
+{
+    QDirIterator it(origen, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QString copia = destino + QLatin1Char('/') + QDir(origen).relativeFilePath(ruta);
+        if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(ruta, copia))
+            return false;
+    }
+    return true;
 }
 
 std::unique_ptr<Modelo> ModeloCargado()

@@ -2,18 +2,32 @@
 // The generator's large data set, shared by the benchmarks.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 struct Modelo;
 
-// Takes "--datos CARPETA" out of the arguments: the benchmarks then read that
-// program folder, made once by tools/genera_datos, instead of generating one.
+// Takes "--datos CARPETA" out of the arguments: the benchmarks then work on
+// that program folder, made once by tools/genera_datos, instead of
+// generating one. A benchmark writes what the program writes (a list's
+// file, its access log, a printout's PDF), so they work on a copy of it and
+// the folder given is only read.
 void TomaCarpetaDatos(int& argc, char** argv);
 
-// The program folder of the large data set: the one given with --datos, or
-// one made on first use and removed at exit.
+// The program folder of the large data set, a temporary one removed at
+// exit: a copy of the one given with --datos, made on first use, or one
+// generated on first use.
 const QString& Carpeta();
+
+// The arguments that hand Carpeta() to another run of a benchmark program
+// (a measure made in a fresh process), which works in it as it is, without
+// a copy of its own.
+QStringList ArgumentosCarpeta();
+
+// Copies the files of the folder `origen`, subfolders included, into
+// `destino`; false when one could not be copied.
+bool CopiaCarpeta(const QString& origen, const QString& destino);
 
 // A model on the large holding and its large campaign, every group loaded.
 std::unique_ptr<Modelo> ModeloCargado();

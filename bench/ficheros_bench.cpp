@@ -397,7 +397,7 @@ bool MideEnOtroProceso(MedidaMemoria& medida)
     QProcess proceso;
     proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proceso.start(QStringLiteral("/proc/self/exe"),
-                  {QString::fromUtf8(kCampañaAparte), QStringLiteral("--datos"), Carpeta()});
+                  QStringList{QString::fromUtf8(kCampañaAparte)} + ArgumentosCarpeta());
     if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0)
         return false;
     const QList<QByteArray> cifras = proceso.readAllStandardOutput().simplified().split(' ');
@@ -479,7 +479,7 @@ void PrimeraCarga(benchmark::State& estado)
     for (auto _ : estado) {
         QProcess proceso;
         proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proceso.start(QStringLiteral("/proc/self/exe"), {QString::fromUtf8(kPrimeraCarga), QStringLiteral("--datos"), Carpeta()});
+        proceso.start(QStringLiteral("/proc/self/exe"), QStringList{QString::fromUtf8(kPrimeraCarga)} + ArgumentosCarpeta());
         if (!proceso.waitForFinished(-1) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0) {
             estado.SkipWithError("la primera carga aparte falló");
             return;

@@ -69,9 +69,15 @@ void ImprimeOrdenesBench(benchmark::State& estado, void (*imprime)(QWidget*, Mod
     estado.counters["paginas"] = contadas.paginas;
 }
 
+// The list of every order, printed as the user prints it, page by page
+// into a PDF file (ImprimeEnPdf): its time, pages and memory peak.
 void ImprimeListaOrdenesBench(benchmark::State& estado)
 {
-    ImprimeOrdenesBench(estado, ImprimeListaOrdenes, 0);
+    auto& h = HubOrdenesGrande::Uno();
+    h.m->EdicionOrden.Seleccion = 0;
+    estado.counters["paginas"] =
+        ImprimeEnPdf(estado, Carpeta() + QStringLiteral("/Ordenes.pdf"), [&] { ImprimeListaOrdenes(&h.hub, *h.m); });
+    estado.counters["ordenes"] = h.m->Ordenes.Num();
 }
 BENCHMARK(ImprimeListaOrdenesBench)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

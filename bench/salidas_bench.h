@@ -5,6 +5,7 @@
 
 #include "bench/ventanas_bench.h"
 #include "core/modelo.h"
+#include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "printing/frm_prt_dlg.h"
@@ -14,9 +15,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 // While it lives a printout is only counted: `paginas`, of the last one.
 class PaginasContadas {
@@ -154,4 +162,73 @@ void MideHastaDialogo(benchmark::State& estado, Clic clic)
         cancela.stop();
         QApplication::processEvents();
     }
+}
+
+// The pages of the PDF file `fichero`, counted from its page objects a
+// piece at a time: the file of a notebook at its limits is too large to read
+// whole without raising the peak it measures.
+inline int PaginasPdf(const QString& fichero)
+{
+    static const QByteArray kPagina("/Type /Page\n");
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int paginas = 0;
+    QByteArray resto;
+    while (!f.atEnd()) {
+        const QByteArray trozo = resto + f.read(1 << 20);
+        for (qsizetype i = trozo.indexOf(kPagina); i >= 0; i = trozo.indexOf(kPagina, i + 1))
+            ++paginas;
+        resto = trozo.right(kPagina.size() - 1);
+    }
+    return paginas;
+}
+
+// A field of /proc/self/status in MB (0 when missing).
+inline double EstadoProcesoMb(const char* campo)
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    const std::string prefijo = std::string(campo) + ":";
+    while (std::getline(estado, linea))
+        if (linea.rfind(prefijo, 0) == 0)
+            return double(std::stoll(linea.substr(prefijo.size()))) / 1024.0;
+    return 0;
+}
+
+// A printout made by `imprime` as the user prints it, into the PDF file
+// `pdf`: the print dialog, offered no printer but the PDF file, answered as
+// soon as it shows, the file asked for answered and the document written
+// into it through the system's output a page at a time as it is laid out,
+// the desktop opening nothing. Each iteration timed; counters "pico_mb",
+// the resident peak during the printouts, "pico_impresion_mb", that peak
+// above the resident size before them, and "pdf_mb". Its page count; the
+// file is removed.
+template <class Imprime>
+int ImprimeEnPdf(benchmark::State& estado, const QString& pdf, Imprime imprime)
+{
+    frmPrtDlg::SustituyeImpresoras([] { return frmPrtDlg::ImpresorasSistema{}; });
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    const double residente = EstadoProcesoMb("VmRSS");
+    // VmHWM starts again from the present resident size.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for (auto _ : estado) {
+        QFile::remove(pdf);
+        Dialogo::Guion guion([](const QString& texto) { std::fprintf(stderr, "%s\n", qPrintable(texto)); });
+        guion.EsperaGuardar(QStringLiteral("Guardar como PDF"), pdf, 1);
+        AceptaDialogoImpresion();
+        QElapsedTimer reloj;
+        reloj.start();
+        imprime();
+        estado.SetIterationTime(SegundosReloj(reloj));
+    }
+    const double pico = EstadoProcesoMb("VmHWM");
+    SustituyeAbreDocumento(nullptr);
+    frmPrtDlg::SustituyeImpresoras(nullptr);
+    estado.counters["pico_mb"] = pico;
+    estado.counters["pico_impresion_mb"] = pico - residente;
+    estado.counters["pdf_mb"] = double(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    const int paginas = PaginasPdf(pdf);
+    QFile::remove(pdf);
+    return paginas;
 }
