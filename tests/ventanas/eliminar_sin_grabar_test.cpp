@@ -144,6 +144,7 @@ TEST_P(EliminarSinGrabar, LaFilaVuelveYElFicheroNoCambiaHastaQueHaySitio)
     const QString fichero = c.fichero(*e.m);
     const QByteArray antes = LeeBytes(fichero);
     ASSERT_FALSE(antes.isEmpty());
+    const QStringList claves = c.claves(*e.m);
 
     const QString resultado = EnDiscoLleno(16, [&] {
         QWidget* v = c.abre(e);
@@ -171,7 +172,6 @@ TEST_P(EliminarSinGrabar, LaFilaVuelveYElFicheroNoCambiaHastaQueHaySitio)
     });
     const QStringList r = resultado.split(QLatin1Char('|'));
     ASSERT_EQ(r.size(), 11) << resultado.toStdString();
-    const QStringList claves = c.claves(*e.m);
     const QString todas = claves.join(QLatin1Char(','));
     const QString sinB = QStringList{claves[0], claves[2]}.join(QLatin1Char(','));
     // Told once; the record, the list, the selection and the file as before.
