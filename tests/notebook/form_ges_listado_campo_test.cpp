@@ -429,7 +429,11 @@ TEST(FormGesListadoCampo, LasVentanasRespondenMientrasSeEscribe)
     });
     buscador.start();
     AbreListadoCampo(*e.m, nullptr);
-    EXPECT_GT(pulsosAlAbrirse, 5);
+    // Written on the window's thread, no timer would tick before the
+    // notebook shows (and no progress would open). How many tick depends
+    // on the machine's load, which may leave the window's thread a turn or
+    // two while the notebook is written: one is enough to tell.
+    EXPECT_GT(pulsosAlAbrirse, 0);
     EXPECT_TRUE(enVentanas);
 }
 
