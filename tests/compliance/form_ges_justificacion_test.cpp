@@ -406,8 +406,9 @@ TEST(FormGesJustificacion, CadaLineaSaleUnaVezPorAgenteDeSuTipo)
     Pulsa(*w, "Cancelar");
 }
 
-// At the agents' row limit, a count of 50 lines opens in a tenth of a
-// second, and a line is added and removed again in as much; the lines still find their
+// At the agents' row limit, a count of 50 lines opens at once (30 to 36 ms
+// measured with the machine loaded), and a line is added and removed again
+// as fast (14 to 15 ms); the lines still find their
 // agents, the last ones in the master included.
 TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
 {
@@ -426,7 +427,7 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
                   EXPECT_EQ(Hijo<QListWidget>(*w, "ListaUtil")->count(), 50);
                   Pulsa(*w, "Cancelar");
               }),
-              100);
+              300);
     auto w = c.Edita<FormGesJustificacion>(c.m->EdicionJustificacion, 2);
     auto* lista = Hijo<QListWidget>(*w, "ListaPerjudicial");
     const QString nuevo = QStringLiteral("Agente 4");
@@ -439,7 +440,7 @@ TEST(FormGesJustificacion, AlLimiteDeAgentesSeAbreYCambiaPronto)
                   PulsaEntrada(lista, 49);
                   Pulsa(*w, "QuitarPerjudicial");
               }),
-              100);
+              300);
     EXPECT_EQ(lista->count(), 49);
     EXPECT_EQ(c.m->Justificaciones[2].NumInsectosJustificacion, 49);
     Pulsa(*w, "Cancelar");

@@ -442,7 +442,9 @@ TEST_F(GastosCultivos, TodasConMedioMillonDeCuotasSeRellenaPronto)
     EXPECT_EQ(Fila(g, g->Filas() - 1), (QStringList{QString::number(4 + 1200), TextoFechaLocalOVacia(Dia(2025, 12, 15)),
                                                      "Nave 450 ", "Amortizaciones ", "Explotación ", "-100.00"}));
     EXPECT_EQ(L("LabelGastos"), QStringLiteral("54,000,400.00"));
-    EXPECT_LT(ms, 400) << "Todas";
+    // Every row's texts made at the refill, the fault this is for, takes
+    // 2.7 s against 2 ms, measured with the machine loaded.
+    EXPECT_LT(ms, 300) << "Todas";
 }
 
 // Many small amounts add up as a person adds them: in single precision a

@@ -773,7 +773,10 @@ TEST_F(Lista, DatosDeDestinatariosAlLimiteEnUnMomento)
             m.Destinatarios[k].NombreDestinatario = persona(k);
         m.Destinatarios[destinatarios].PoblacionDestinatario = pueblo;
         const qint64 ms = imprime(listado);
-        EXPECT_LE(ms, 2 * patron + 500) << ms << " ms, " << patron << " ms sin destinatarios";
+        // Every recipient compared with each name, the fault this is for,
+        // takes 13 to 36 s against 0.16 to 0.22 s, the list without
+        // recipients 0.1 s, measured with the machine loaded.
+        EXPECT_LE(ms, 4 * patron + 500) << ms << " ms, " << patron << " ms sin destinatarios";
         // The first holding's representative and adviser is the last
         // recipient, the one with a town: its block follows the name.
         const QStringList textos = captura.Textos();

@@ -106,10 +106,11 @@ inline FacturaCosecha& AñadeFacturaCosecha(Modelo& m, const char* serie, const 
 }
 
 // A list's find box at the row limit: `texto` put in at once is one pass
-// over the list, well within a fifth of a second even in a debug build;
-// typed letter by letter it costs about that one pass too, each letter going
-// on from the cell the text before it found, not through the whole list
-// again (which made a word of ten letters ten passes).
+// over the list (5 to 110 ms measured with the machine loaded); typed
+// letter by letter it costs about that one pass too, each letter going on
+// from the cell the text before it found, not through the whole list again.
+// That fault makes a word a pass per letter: 0.38 to 1.2 s against 0.06 to
+// 0.12 s, measured with the machine loaded.
 inline void TecleoDeUnaPasada(QLineEdit* filtro, const QString& texto)
 {
     const auto escribe = [filtro](const QString& t) { filtro->setText(t); };
@@ -117,6 +118,6 @@ inline void TecleoDeUnaPasada(QLineEdit* filtro, const QString& texto)
         filtro->clear();
         filtro->setText(texto);
     });
-    EXPECT_LE(pasada, 200) << texto.toStdString();
-    EXPECT_LE(TiempoDeTecleo(texto, 3, escribe), 2 * pasada + 10) << texto.toStdString();
+    EXPECT_LE(pasada, 1000) << texto.toStdString();
+    EXPECT_LE(TiempoDeTecleo(texto, 3, escribe), 3 * pasada + 40) << texto.toStdString();
 }

@@ -346,11 +346,16 @@ TEST_F(ListaFacturasGastos, AlLimiteLaListaSeMuestraPronto)
     EXPECT_LE(lista, 100);
     EXPECT_EQ(Facturas()->Texto(32767, 4), QStringLiteral("Abonos del Sur"));
     EXPECT_EQ(Desglose()->Texto(1, 1), QStringLiteral("Urea"));
+    // Ten activations with nothing changed: the list made again at each,
+    // the fault this is for, takes ten times the list's making (15 ms here
+    // with the machine loaded, 150 ms in all); without it they take under
+    // a millisecond.
     const qint64 activacion = MejorTiempoDeTrabajo(5, [&] {
-        w.Activa();
-        w.repaint();
+        for (int vez = 0; vez < 10; ++vez)
+            w.Activa();
     });
-    EXPECT_LE(activacion, 10);
+    EXPECT_LE(activacion, 30);
+    w.repaint();
 }
 
 } // namespace prueba_form_facturas_gastos_test

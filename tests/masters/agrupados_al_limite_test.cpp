@@ -80,9 +80,12 @@ struct MaestrosAlLimite {
     qint64 parrafos = 0;
 };
 
-// Grouped under 4096 headings, within twice the printout of the same
-// records in one group (some 268 million comparisons before); group 1's
-// members are the table's rows 4096, 8192, … in that order.
+// Grouped under 4096 headings, within a few times the printout of the same
+// records in one group; group 1's members are the table's rows 4096, 8192,
+// … in that order. Each record asked of every group, the fault this is for
+// (some 134 million comparisons a list), takes 2.1 to 2.3 s a list against
+// 0.2 s, with one group's list 0.08 to 0.19 s, all measured with the
+// machine loaded.
 TEST(AgrupadosAlLimite, ImpresosComoLosDeUnGrupo)
 {
     MaestrosAlLimite uno(1);
@@ -92,7 +95,7 @@ TEST(AgrupadosAlLimite, ImpresosComoLosDeUnGrupo)
         uno.Impresion([&] { ImprimeDestinatarios(nullptr, uno.m, 3, QStringLiteral("Grupo 1"), 1); });
     MaestrosAlLimite e;
     const qint64 agrupadas = e.Impresion([&] { ImprimeSubcategorias(nullptr, e.m, 1, {}); });
-    EXPECT_LE(agrupadas, 2 * deUna + 50) << agrupadas << " ms agrupadas, " << deUna << " ms de una categoría";
+    EXPECT_LE(agrupadas, 4 * deUna + 300) << agrupadas << " ms agrupadas, " << deUna << " ms de una categoría";
     const QStringList subcategorias = e.captura.Textos();
     const qsizetype grupo1 = subcategorias.indexOf(QStringLiteral("Categoría 1"));
     ASSERT_GE(grupo1, 0);
@@ -102,7 +105,7 @@ TEST(AgrupadosAlLimite, ImpresosComoLosDeUnGrupo)
     EXPECT_TRUE(subcategorias.contains(QStringLiteral("Sub 32767")));
 
     const qint64 agrupados = e.Impresion([&] { ImprimeDestinatarios(nullptr, e.m, 1, QString(), -1); });
-    EXPECT_LE(agrupados, 2 * deUno + 50) << agrupados << " ms agrupados, " << deUno << " ms de un grupo";
+    EXPECT_LE(agrupados, 4 * deUno + 300) << agrupados << " ms agrupados, " << deUno << " ms de un grupo";
     const QStringList destinatarios = e.captura.Textos();
     EXPECT_EQ(destinatarios.count(QStringLiteral("Dest. nº 1")), kGrupos);
     EXPECT_TRUE(destinatarios.contains(QStringLiteral("Dest 32767")));
@@ -110,7 +113,8 @@ TEST(AgrupadosAlLimite, ImpresosComoLosDeUnGrupo)
 
 // The text reports the same, against the report of the records of one
 // category or group (without the masters' window, the filter names none: the
-// records of no category).
+// records of no category). With the fault, 1.9 to 2.0 s a report against
+// 0.05 to 0.11 s, one group's 0.04 to 0.06 s.
 TEST(AgrupadosAlLimite, InformesDeTextoComoLosDeUnGrupo)
 {
     MaestrosAlLimite ninguno(0);
@@ -121,10 +125,10 @@ TEST(AgrupadosAlLimite, InformesDeTextoComoLosDeUnGrupo)
     EXPECT_GT(parrafosDeUna, Tabla<Subcategoria>::MaxFilas);
     MaestrosAlLimite e;
     const qint64 agrupadas = e.Informe(8, 1);
-    EXPECT_LE(agrupadas, 2 * deUna + 50) << agrupadas << " ms agrupadas, " << deUna << " ms de una categoría";
+    EXPECT_LE(agrupadas, 4 * deUna + 300) << agrupadas << " ms agrupadas, " << deUna << " ms de una categoría";
     EXPECT_GT(e.parrafos, parrafosDeUna);
     const qint64 agrupados = e.Informe(9, 1);
-    EXPECT_LE(agrupados, 2 * deUno + 50) << agrupados << " ms agrupados, " << deUno << " ms de un grupo";
+    EXPECT_LE(agrupados, 4 * deUno + 300) << agrupados << " ms agrupados, " << deUno << " ms de un grupo";
     EXPECT_GT(e.parrafos, parrafosDeUno);
 }
 

@@ -59,8 +59,10 @@ QString Ficha(int fila)
 }
 
 // Every name picked, last row first and row 9 twice: the group's 4096
-// sheets within twice their printout without picks, in the table's order,
-// row 9's twice.
+// sheets within a few times their printout without picks, in the table's
+// order, row 9's twice. Each record's key compared with every pick, the
+// fault this is for, takes 3.7 s against 0.15 s, the sheets without picks
+// 0.07 to 0.1 s, measured with the machine loaded.
 TEST(FichasAlLimite, TodosElegidosComoLasDelGrupo)
 {
     DestinatariosAlLimite d;
@@ -73,7 +75,7 @@ TEST(FichasAlLimite, TodosElegidosComoLasDelGrupo)
         elegidos << d.m.Destinatarios[j].NombreDestinatario;
     elegidos << QStringLiteral("Dest 9");
     const qint64 conElegidos = d.Fichas(elegidos);
-    EXPECT_LE(conElegidos, 2 * delGrupo + 50) << conElegidos << " ms con elegidos, " << delGrupo << " ms sin ellos";
+    EXPECT_LE(conElegidos, 4 * delGrupo + 300) << conElegidos << " ms con elegidos, " << delGrupo << " ms sin ellos";
 
     const QStringList textos = d.captura.Textos();
     EXPECT_EQ(textos.count(Ficha(9)), 2);

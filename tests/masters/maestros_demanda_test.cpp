@@ -118,8 +118,10 @@ TEST(MaestrosBajoDemanda, AgrupadasAlLimiteDeFilas)
         e.m->Subcategorias.Ultima().CategoriaSubcategoria = QStringLiteral("Categoría %1").arg(k);
     }
     e.Abre(8);
+    // Every subcategory asked of every category, the fault this is for,
+    // takes 15 s against 0.06 s, measured with the machine loaded.
     const qint64 ms = MejorTiempoDeTrabajo(3, [&] { e.v->Seccion(2)->Reconstruye(); });
-    EXPECT_LT(ms, 3000);
+    EXPECT_LT(ms, 1500);
     Rejilla* g = e.Grid("GridSubcategorias");
     // Heading, subcategory, blank row: the last category's subcategory is
     // the first in the table.

@@ -775,7 +775,11 @@ TEST(DocumentoCuaderno, CultivosEInsectosAlLimiteEnUnMomento)
     const auto escrito = EscribeParte(cultivos, EscribeCultivos, &progreso);
     // A record per crop: order number, name, variety, two seed lines, gap.
     EXPECT_GT(escrito.first, 6 * kLimite);
-    EXPECT_LE(escrito.second, 3 * patron.second + 200)
+    // Each crop's master row and plantings found by asking every one of
+    // them, the fault this is for, takes 31 s against 0.2 to 0.3 s, the
+    // machinery 0.02 to 0.07 s, measured with the machine loaded; the
+    // insects' counts the same.
+    EXPECT_LE(escrito.second, 4 * patron.second + 1000)
         << escrito.second << " ms, " << patron.second << " ms el patrón";
     EXPECT_EQ(progreso.Hechos(), kLimite);
     EXPECT_EQ(PasosCuaderno(cultivos), 2 * kLimite);   // the crops, the plantings
@@ -790,7 +794,7 @@ TEST(DocumentoCuaderno, CultivosEInsectosAlLimiteEnUnMomento)
     InsectosAlLimite(insectos);
     const auto conteos = EscribeParte(insectos, EscribeJustificacionesOrdenesYPartes);
     EXPECT_GT(conteos.first, 2 * Justificacion::MaxConInsectos * Justificacion::MaxInsectos);
-    EXPECT_LE(conteos.second, patron.second + 200) << conteos.second << " ms, " << patron.second << " ms el patrón";
+    EXPECT_LE(conteos.second, 4 * patron.second + 1000) << conteos.second << " ms, " << patron.second << " ms el patrón";
 }
 
 // The join by name keeps the notebook's order: the plan's crops in the

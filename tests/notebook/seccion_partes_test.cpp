@@ -472,7 +472,9 @@ TEST(SeccionPartes, AgrupadosAlLimiteDeFilas)
         hub->Seccion(8)->Reconstruye();
         QApplication::processEvents();
     });
-    EXPECT_LT(ms, 100);
+    // Each report asked of every group, the fault this is for, takes 2.1 s
+    // against 0.06 s, measured with the machine loaded.
+    EXPECT_LT(ms, 400);
     // Group 1 holds reports 4096, 8192, … 28672: its heading, those 7 in
     // table order and a blank row; group 4096's 8, from report 1, close the
     // list.

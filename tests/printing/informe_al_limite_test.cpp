@@ -72,7 +72,10 @@ TEST(InformeAlLimite, TodosElegidosComoTodos)
         elegidos << ClaveParte(m, k);
     elegidos << ClaveParte(m, 7);
     const qint64 conElegidos = imprime(elegidos);
-    EXPECT_LE(conElegidos, 3 * todos + 100) << conElegidos << " ms con elegidos, " << todos << " ms todos";
+    // Each row's key compared with every pick, the fault this is for,
+    // takes 27 s against 0.35 s, every row without picks 0.17 to 0.27 s,
+    // measured with the machine loaded.
+    EXPECT_LE(conElegidos, 4 * todos + 500) << conElegidos << " ms con elegidos, " << todos << " ms todos";
 
     const QStringList textos = captura.Textos();
     EXPECT_EQ(textos.count(LineaFila(7)), 2);

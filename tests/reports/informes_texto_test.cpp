@@ -247,7 +247,9 @@ TEST(InformeDirecciones, AlLimiteCadaNombreSeBuscaUnaVez)
         for (const QString& nombre : nombres)
             EscribeDatosDestinatario(c, nombre);
     });
-    EXPECT_LT(ms, 1000);
+    // Measured with the machine loaded: 80 s with every recipient compared
+    // for every block, against 0.2 s.
+    EXPECT_LT(ms, 2000);
     EXPECT_EQ(texto->NumParrafos(), n + 1);
     EXPECT_EQ(m->DestinatarioBloqueDatos, QStringLiteral("Persona 1"));
 

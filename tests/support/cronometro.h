@@ -25,6 +25,19 @@ inline qint64 TiempoDeProceso()
     return qint64(t.tv_sec) * 1000 + qint64(t.tv_nsec / 1000000);
 }
 
+// A time limit in a test tells a fault that multiplies a step's work (a
+// pass over a whole list for each of its rows, a list made again at every
+// activation) from the sound step, on any machine however busy; the speed of
+// the sound step is measured in bench/, never asserted. Each limit says which
+// fault it is for and how long the step takes with it, found by planting the
+// fault, and lies far from both ends: several times the sound step's time as
+// measured with the machine loaded (three times as many threads running as
+// it has cores, where even the best of several runs' processor time comes
+// out two or three times what it is on an idle machine: the other work
+// shares the cores' caches, memory and clock), and below the step's time
+// with the fault. A limit relative to another step of the same test keeps
+// the same distances.
+
 // The shortest of `veces` runs of `paso`, in milliseconds, for a step that
 // works on the window thread without waiting for anything. A time limit in a
 // test checks the code, not the machine: each run counts the lesser of the

@@ -52,7 +52,9 @@ TEST(AnchoMayorTexto, EsElDeLaEntradaMasAnchaMedidaEntera)
 }
 
 // A register at its limit: tens of thousands of entries measured well
-// under the time a list may take to open.
+// under the time a list may take to open. Each text measured whole, the
+// fault this is for, takes 0.2 s against 0.014 s, measured with the machine
+// loaded.
 TEST(AnchoMayorTexto, DecenasDeMilesDeEntradasSinPausa)
 {
     QStringList textos;
@@ -61,7 +63,7 @@ TEST(AnchoMayorTexto, DecenasDeMilesDeEntradasSinPausa)
     textos[12345] = QStringLiteral("Fertilizante compuesto NPK 15-15-15 con microelementos y azufre");
     const QFontMetrics medidas{QFont()};
     int ancho = 0;
-    EXPECT_LT(MejorTiempoDeTrabajo(3, [&] { ancho = AnchoMayorTexto(medidas, textos); }), 40);
+    EXPECT_LT(MejorTiempoDeTrabajo(3, [&] { ancho = AnchoMayorTexto(medidas, textos); }), 70);
     EXPECT_NEAR(ancho, medidas.horizontalAdvance(textos[12345]), 2);
 }
 

@@ -498,6 +498,8 @@ struct AlLimite : ConAbonos {
     }
 };
 
+// Each window at the sectors' row limit opens at once: 19 to 93 ms measured
+// with the machine loaded.
 TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
 {
     AlLimite e;
@@ -506,7 +508,7 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
                   f.show();
                   QCoreApplication::processEvents();
               }),
-              100);
+              400);
     EXPECT_LE(MejorTiempoDeTrabajo(5, [&] {
                   FormSeleccionarAbono s(*e.m, {false, 1}, 5);
                   s.show();
@@ -519,7 +521,7 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
                   r.show();
                   QCoreApplication::processEvents();
               }),
-              100);
+              400);
 
     FormProgramacionAbonado f(*e.m, {false, 1});
     Activa(f);
@@ -527,7 +529,16 @@ TEST(FormProgramacionAbonado, AlLimiteSeAbreYSeRedibujaPronto)
     EXPECT_EQ(Hijo<QComboBox>(f, "ComboFinca")->count(), Tabla<Parcela>::MaxFilas);
     e.m->SemanaProgramaAbonado = 5;
     QEvent activacion(QEvent::ActivationChange);
-    EXPECT_LE(MejorTiempoDeTrabajo(3, [&] { QApplication::sendEvent(&f, &activacion); }), 10);
+    // Ten activations with nothing changed: the place list of every sector
+    // filled again at each, the fault this is for, takes ten times its
+    // filling at the opening (20 to 35 ms here with the machine loaded,
+    // 200 ms or more in all); without it they take under a millisecond.
+    EXPECT_LE(MejorTiempoDeTrabajo(3,
+                                   [&] {
+                                       for (int vez = 0; vez < 10; ++vez)
+                                           QApplication::sendEvent(&f, &activacion);
+                                   }),
+              40);
     // What the activation redraws: a week carried meanwhile turns grey.
     e.m->Abonados[2].FincaAbonado = QStringLiteral("A");
     e.m->Abonados[2].PorParcelaAbonado = -1;

@@ -293,14 +293,16 @@ TEST(ListasOperaciones, TreintaYDosMilFilasSeMuestranPronto)
         QCoreApplication::processEvents();
         EXPECT_EQ(Hijo<Rejilla>(f, "GridGruposOperaciones")->Texto(32767, 1), QStringLiteral("Grupo 32767"));
     });
-    EXPECT_LE(grupos, 100);
+    // 14 to 24 ms measured with the machine loaded.
+    EXPECT_LE(grupos, 300);
     const qint64 operaciones = MejorTiempoDeTrabajo(3, [&] {
         FormGesOperaciones f(*e.m);
         f.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(Hijo<Rejilla>(f, "GridOperaciones")->Texto(32767, 2), QStringLiteral("Operación 32767"));
     });
-    EXPECT_LE(operaciones, 100);
+    // 53 to 58 ms measured with the machine loaded.
+    EXPECT_LE(operaciones, 300);
 }
 
 // Both lists at the most a settings file holds: New says so, and adds
