@@ -78,24 +78,54 @@ void FormGesDestinatarios::AlCargar()
     LlenaComboGrupos(QStringLiteral("Filtrar por grupos"));
 }
 
-void FormGesDestinatarios::LlenaComboCategorias(const QString& texto)
+namespace {
+
+// "Listar todos" and the names of a table, what a filter list offers.
+template <class T>
+QStringList EntradasFiltro(const Tabla<T>& tabla, QString T::*nombre)
 {
     QStringList nombres{kListarTodos};
-    for (const Categoria& c : m_.Categorias)
-        nombres << c.NombreCategoria;
-    comboCategorias_->clear();
-    comboCategorias_->addItems(nombres);
-    comboCategorias_->EstableceTexto(texto);
+    for (const T& r : tabla)
+        nombres << r.*nombre;
+    return nombres;
+}
+
+void LlenaFiltro(ComboElegir* filtro, const QStringList& entradas, const QString& texto)
+{
+    filtro->clear();
+    filtro->addItems(entradas);
+    filtro->EstableceTexto(texto);
+}
+
+// A filter list whose entries are no longer the table's takes them again,
+// showing what it showed.
+void RenuevaFiltro(ComboElegir* filtro, const QStringList& entradas)
+{
+    QStringList tiene;
+    for (int k = 0; k < filtro->count(); ++k)
+        tiene << filtro->itemText(k);
+    if (tiene != entradas)
+        LlenaFiltro(filtro, entradas, filtro->currentText());
+}
+
+} // namespace
+
+void FormGesDestinatarios::LlenaComboCategorias(const QString& texto)
+{
+    LlenaFiltro(comboCategorias_, EntradasFiltro(m_.Categorias, &Categoria::NombreCategoria), texto);
 }
 
 void FormGesDestinatarios::LlenaComboGrupos(const QString& texto)
 {
-    QStringList nombres{kListarTodos};
-    for (const Grupo& g : m_.Grupos)
-        nombres << g.NombreGrupo;
-    comboGrupos_->clear();
-    comboGrupos_->addItems(nombres);
-    comboGrupos_->EstableceTexto(texto);
+    LlenaFiltro(comboGrupos_, EntradasFiltro(m_.Grupos, &Grupo::NombreGrupo), texto);
+}
+
+// A category or group made by a "+" of an editor opened from here, or in
+// another window, is offered at once.
+void FormGesDestinatarios::AlActivar()
+{
+    RenuevaFiltro(comboCategorias_, EntradasFiltro(m_.Categorias, &Categoria::NombreCategoria));
+    RenuevaFiltro(comboGrupos_, EntradasFiltro(m_.Grupos, &Grupo::NombreGrupo));
 }
 
 // What goes is hidden before what comes is shown: laid out with both

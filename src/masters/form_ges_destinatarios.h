@@ -30,6 +30,9 @@ public:
 
 protected:
     void AlCargar() override;
+    // The filter lists take the categories and groups added, renamed or
+    // deleted since they were filled, each keeping what it shows.
+    void AlActivar() override;
     void AlMostrar(int visible) override;
     // The lists with layouts open grouped.
     void MuestraLista(SeccionHub& s) override;

@@ -136,6 +136,8 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
 void FormCampaña::EligeFecha(int cual)
 {
     PonMesEnCaja(calendario_, cual == 1 ? textFecha1_ : textFecha2_);
+    if (calendario_->isHidden())
+        tamañoSinMes_ = size();
     calendario_->show();
     fechaCalendario_ = cual;
 }
@@ -153,6 +155,8 @@ void FormCampaña::FechaPulsada(const QDate& fecha)
         }
     }
     calendario_->hide();
+    layout()->activate();
+    resize(tamañoSinMes_);
 }
 
 // Names are compared as the files they name: "24/25" and "24_25" would
@@ -295,6 +299,7 @@ void FormCampaña::AceptaRenombre(const QString& nombre)
         return;
     }
     RefrescaPrincipal();
+    RefrescaHubs();
     GrabaFicheroGeneral(m_);
     if (!otra.isEmpty())
         Dialogo::Aviso(this, QStringLiteral("Los ficheros de esta campaña eran también los de la campaña ") + otra

@@ -3,6 +3,7 @@
 // current campaign renamed, with its start and end dates.
 
 #include <QDate>
+#include <QSize>
 #include <QDialog>
 
 class QCalendarWidget;
@@ -49,6 +50,10 @@ private:
     QLineEdit* textFecha2_;
     QCalendarWidget* calendario_;
     int fechaCalendario_ = 0;
+    // The dialog's size before the month view stretched it, which it takes
+    // back when the view closes, so that its controls stand where they
+    // stood.
+    QSize tamañoSinMes_;
     QDate fecha1_, fecha2_;
     // The renamed campaign's dates when the dialog opened: a date picked is
     // stored at once, and goes back when the rename is not accepted.

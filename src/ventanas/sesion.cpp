@@ -94,6 +94,7 @@ int AbreExplotacion(Modelo& m, int h)
         CalculaSufijoCampaña(m);
         CargaFicherosCampaña(m);
     }
+    RefrescaHubs();
     return campañas;
 }
 
@@ -104,6 +105,7 @@ void CierraExplotacion(Modelo& m)
     m.SufijoExplotacion.clear();
     EstableceRutaExplotacion(m);
     GrabaFicheroGeneral(m);
+    RefrescaHubs();
 }
 
 void AbreCampaña(Modelo& m, int c)
@@ -113,6 +115,7 @@ void AbreCampaña(Modelo& m, int c)
     GrabaFicheroGeneral(m);
     PreparaRutaCampaña(m);
     CargaFicherosCampaña(m);
+    RefrescaHubs();
 }
 
 bool EliminaCampaña(Modelo& m)
@@ -136,6 +139,7 @@ bool EliminaCampaña(Modelo& m)
         m.Campañas.NumCampañas[size_t(h)] = qint16(n);
         PreparaRutaCampaña(m);
         CargaFicherosCampaña(m);
+        RefrescaHubs();
         return false;
     }
     m.CampañaActual = m.Campañas.Num(h);
@@ -146,6 +150,7 @@ bool EliminaCampaña(Modelo& m)
     } else {
         m.SufijoCampaña.clear();
     }
+    RefrescaHubs();
     return true;
 }
 
@@ -155,6 +160,7 @@ void IniciaCampañaDesdePlantilla(Modelo& m)
     CopiaModeloAParcelas(m);
     PreparaRutaCampaña(m);
     GrabaFicheroParcelas(m);
+    RefrescaHubs();
 }
 
 void EmpiezaCampañaNueva(Modelo& m, int c)

@@ -4,7 +4,8 @@
 // share. A change lets go of the old data first: every open hub clears its
 // lists (and writes what it holds pending) while the old holding and campaign
 // are still current, so nothing of theirs is written under the new ones;
-// only then do the numbers change and the new files load.
+// only then do the numbers change and the new files load. Then every open
+// hub shows the new ones at once (RefrescaHubs).
 
 struct Modelo;
 

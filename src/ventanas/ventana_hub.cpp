@@ -259,6 +259,14 @@ void VentanaHub::Activa()
     }
 }
 
+void VentanaHub::SigueSesion()
+{
+    MuestraLineaExplotacion();
+    MuestraLineaCampaña();
+    if (cargada_)
+        ActivaFueraDeTrabajo();
+}
+
 void VentanaHub::CambiaSeccion(int mostrada)
 {
     SeccionHub* nueva = Seccion(mostrada);

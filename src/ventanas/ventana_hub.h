@@ -49,6 +49,12 @@ public:
     SeccionHub* Seccion(int mostrada) const;
     int NumSecciones() const { return int(secciones_.size()); }
     void Salir();
+    // The holding's and campaign's lines from the current ones, then the
+    // activation's refresh: what every open hub does at once when the
+    // session switches the holding or the campaign, or a campaign is renamed
+    // (RefrescaHubs), so that a hub in the background never goes on showing
+    // the old ones, nor a list emptied for the switch, until it is clicked.
+    void SigueSesion();
 
     QLabel* Label14() const { return label14_; }
     QLabel* LabelCampaña() const { return labelCampaña_; }

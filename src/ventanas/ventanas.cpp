@@ -224,3 +224,8 @@ void LimpiaGridsCampaña()
     Ventanas::Suelta(false);
     Ventanas::ParaCadaHub([](VentanaHub& h) { h.LimpiaGridsCampaña(); });
 }
+
+void RefrescaHubs()
+{
+    Ventanas::ParaCadaHub([](VentanaHub& h) { h.SigueSesion(); });
+}

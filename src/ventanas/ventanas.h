@@ -185,3 +185,8 @@ bool CierraPorTurnos();
 // that hold the data (Ventanas::AvisaAlSoltar).
 void LimpiaGridsExplotacion();
 void LimpiaGridsCampaña();
+
+// Every open hub shows the current holding and campaign, and its list from
+// their data, at once: after the session has switched them and after a
+// campaign was renamed, as the main window shows its own.
+void RefrescaHubs();

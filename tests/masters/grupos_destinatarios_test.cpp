@@ -1,6 +1,8 @@
 #include "masters/apoyo_maestros.h"
+#include "masters/form_ges_categorias.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/form_ges_grupos.h"
+#include "masters/form_ges_subcategorias.h"
 #include "masters/impresion_maestros.h"
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
@@ -284,6 +286,56 @@ TEST(Destinatarios, UnaActivacionSinCambiosNoReconstruyeLaLista)
     EXPECT_EQ(s->Reconstrucciones(), antes + 3);
     EXPECT_EQ(s->FilasListado(), 19);
     EXPECT_EQ(Fila(g, 13).mid(0, 2), (QStringList{QStringLiteral("Nº 2"), QStringLiteral("D32")}));
+}
+
+// A group made with the "+" of a recipient editor opened from the list is
+// offered by "Filtrar por grupos" as soon as the editor closes, and one
+// renamed in the group window under its new name; the filter keeps what it
+// showed. The subcategories' filter follows the categories the same way.
+TEST(Destinatarios, LosFiltrosSiguenLoCreadoConMas)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("G1")});
+    e.Categorias({QStringLiteral("Riego")});
+    e.Abre(9);
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EnModal<FormGesGrupos>([](FormGesGrupos& g) {
+            Escribe(Caja(g, "TextNombreGrupos"), QStringLiteral("Cooperativas"));
+            Pulsa(g, "BotonNuevo");
+            Pulsa(g, "BotonAgregar");
+        });
+        Pulsa(f, "BotonDestinatario");
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(e.B("NewDestinatarios"));
+    EXPECT_EQ(Entradas(e.v->ComboGrupos()),
+              (QStringList{QStringLiteral("Listar todos"), QStringLiteral("G1"), QStringLiteral("Cooperativas")}));
+    EXPECT_EQ(e.v->ComboGrupos()->currentText(), QStringLiteral("Filtrar por grupos"));
+
+    EnModal<FormGesGrupos>([](FormGesGrupos& g) {
+        PulsaFila(Hijo<Rejilla>(g, "GridGrupos"), 1);
+        Escribe(Caja(g, "TextNombreGrupos"), QStringLiteral("Almacenes"));
+        Pulsa(g, "BotonModificar");
+        Pulsa(g, "BotonAgregar");
+    });
+    Pulsa(*e.v, "BotonGrupos");
+    EXPECT_EQ(Entradas(e.v->ComboGrupos()), (QStringList{QStringLiteral("Listar todos"), QStringLiteral("Almacenes"),
+                                                        QStringLiteral("Cooperativas")}));
+
+    Pulsa(*e.v, "BotonSubcategorias");
+    Elige(*e.v, "ComboCategorias", QStringLiteral("Riego"));
+    EnModal<FormGesSubcategorias>([](FormGesSubcategorias& f) {
+        EnModal<FormGesCategorias>([](FormGesCategorias& c) {
+            Teclea(c, "TextNombreCategoria", QStringLiteral("Abonos"));
+            Pulsa(c, "AceptarCategoria");
+        });
+        Pulsa(f, "BotonCategoria");
+        Pulsa(f, "Cancelar");
+    });
+    Pulsa(e.B("NewSubcategorias"));
+    EXPECT_EQ(Entradas(e.v->ComboCategorias()),
+              (QStringList{QStringLiteral("Listar todos"), QStringLiteral("Riego"), QStringLiteral("Abonos")}));
+    EXPECT_EQ(e.v->ComboCategorias()->currentText(), QStringLiteral("Riego"));
 }
 
 // ------------------------------------------------------------ recipient editor

@@ -7,6 +7,9 @@
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
 #include "holding/form_ges_explotacion.h"
+#include "masters/masters.h"
+#include "notebook/notebook.h"
+#include "platform/rejilla.h"
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/ayuda.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -240,6 +244,30 @@ TEST(FormGesGeneral, ElCuadroDeLaExplotacionMuestraSuPrincipio)
     }
     QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() - 4, caja->height() / 2));
     EXPECT_EQ(InicioDelTexto(caja), principio);
+}
+
+// The holding's box shows the beginning of its text whenever it is set,
+// the same text again too (a new campaign shows the holding's line again),
+// and whenever the window is resized.
+TEST(FormGesGeneral, ElCuadroDeLaExplotacionMuestraSuPrincipioAlCambiar)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    Activa(w);
+    e.m->Explotaciones.Crece();
+    e.m->Explotaciones.Ultima().NombreExplotacion = QStringLiteral("S.A.T. Explotación Agraria Número 0041");
+    e.m->ExplotacionActual = 1;
+    RefrescaPrincipal();
+    QApplication::processEvents();
+    QLineEdit* caja = w.Text1();
+    ASSERT_GT(caja->fontMetrics().horizontalAdvance(caja->text()), caja->width());
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "set";
+    RefrescaPrincipal();
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "the same text again";
+    w.resize(w.width() - 60, w.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "the window resized";
 }
 
 TEST(FormGesGeneral, ExplotacionYCampañaFueraDeRangoSeAjustan)
@@ -701,6 +729,85 @@ TEST_F(FormGesGeneralEnElOlivar, CambiarSoloLasFechasNoPreguntaNadaYGuardaLasFec
     EXPECT_EQ(leido->Campañas.Nombre(1, 1), nombre);
     EXPECT_EQ(leido->Campañas.Fila(1, 1).FechaFinCampaña, DiaOle(QDate(2031, 4, 5)));
     EXPECT_EQ(e.m->EdicionCampaña.Editando, 0);
+}
+
+// The hubs open behind the main window follow its change of campaign and a
+// campaign's new name at once, before the user comes back to them: their
+// holding and campaign lines, and the list shown, headings and rows, from
+// the new campaign's data.
+TEST_F(FormGesGeneralEnElOlivar, LosHubsAbiertosSiguenLaCampañaAlMomento)
+{
+    Modelo& m = *e.m;
+    // The second campaign holds a treatment at "La Vega".
+    m.CampañaActual = 2;
+    CalculaSufijoCampaña(m);
+    m.Tratamientos.Crece();
+    m.Tratamientos[1].FincaTratamiento = QStringLiteral("La Vega");
+    ASSERT_TRUE(GrabaFicheroTratamientos(m));
+    m.Tratamientos.Limpia();
+    m.CampañaActual = 1;
+    CalculaSufijoCampaña(m);
+
+    m.Seccion = 13;
+    QPointer<QWidget> cuaderno = CreaFormGesCampo(m, &w);
+    m.Seccion = 9;
+    QPointer<QWidget> maestros = CreaMaestros(m, &w);
+    for (QWidget* hub : {cuaderno.data(), maestros.data()})
+        hub->show();
+    Activa(w);
+    auto* tratamientos = Hijo<Rejilla>(cuaderno.data(), "GridTratamientos");
+    ASSERT_EQ(tratamientos->Texto(1, 2), QString());
+    const QString cabecera = tratamientos->Texto(0, 2);
+    ASSERT_FALSE(cabecera.isEmpty());
+
+    Elige(w.ComboCampaña(), QStringLiteral("C2"));
+    ASSERT_EQ(m.CampañaActual, 2);
+    EXPECT_FALSE(cuaderno->isActiveWindow());
+    for (QWidget* hub : {cuaderno.data(), maestros.data()}) {
+        EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: C2"))
+            << hub->objectName().toStdString();
+        EXPECT_EQ(Hijo<QLabel>(hub, "Label14")->text(), QStringLiteral("Explotación seleccionada: Olivar"));
+    }
+    EXPECT_EQ(tratamientos->Texto(0, 2), cabecera) << "the list keeps its headings";
+    EXPECT_EQ(tratamientos->Texto(1, 2), QStringLiteral("La Vega")) << "and shows the new campaign's rows";
+
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Confirmacion, kConfirmaRenombrar)
+        .Espera(Dialogo::Tipo::Aviso, QStringLiteral("Se ha modificado la campaña 2027-2028"));
+    NombraCampaña(QStringLiteral("2027-2028"));
+    w.ModificaCampaña();
+    for (QWidget* hub : {cuaderno.data(), maestros.data()})
+        EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: 2027-2028"))
+            << hub->objectName().toStdString();
+    EXPECT_EQ(tratamientos->Texto(1, 2), QStringLiteral("La Vega"));
+    for (QWidget* hub : {cuaderno.data(), maestros.data()})
+        delete hub;
+}
+
+// The month view stretches the campaign dialog while it is open; a day
+// picked closes it and the dialog takes back its size, its buttons where
+// they stood before, so that they do not move under the mouse.
+TEST_F(FormGesGeneralEnElOlivar, ElCalendarioDeLaCampañaDevuelveSuTamaño)
+{
+    AlAbrirseModal([](QDialog* d) {
+        QApplication::processEvents();
+        const QSize tamaño = d->size();
+        auto* aceptar = Hijo<QPushButton>(*d, "AceptarCampaña");
+        const QPoint sitio = aceptar->mapTo(d, QPoint(0, 0));
+        for (const char* boton : {"BotonFecha1", "BotonFecha2"}) {
+            SCOPED_TRACE(boton);
+            Pulsa(*d, boton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d->height() > tamaño.height(); }, 5000))
+                << "the month view opens below the dates";
+            PulsaFecha(*d, QDate(2013, 3, 4));
+            QApplication::processEvents();
+            EXPECT_FALSE(Hijo<QCalendarWidget>(*d, "calendario")->isVisible());
+            EXPECT_EQ(d->size(), tamaño);
+            EXPECT_EQ(aceptar->mapTo(d, QPoint(0, 0)), sitio);
+        }
+        Pulsa(*d, "Cancelar");
+    });
+    w.AñadeCampaña();
 }
 
 // Dates picked while renaming are dropped by every way of not accepting:
