@@ -311,10 +311,11 @@ bool FormGesParcelas::Comprueba()
     const Parcela& p = Registro();
     if (p.NombreParcela.isEmpty())
         Dialogo::Aviso(this, kSinNombre);
+    // A new plot needs an enclosure: the editor stays open with what was
+    // typed, for the enclosures to be added or the plot cancelled.
     if (EsNueva() && NumRecintos() == 0) {
         Dialogo::Aviso(this, kSinRecintos);
-        sinRecintos_ = true;
-        return true;
+        return false;
     }
     // The two areas as the boxes and lists show them, a Single's seven
     // digits: three enclosures of 0.45 ha hold the 1.35 ha typed, although
@@ -330,12 +331,6 @@ bool FormGesParcelas::Comprueba()
 
 void FormGesParcelas::Graba()
 {
-    if (sinRecintos_) {
-        // A new plot needs an enclosure: it is dropped, and the other plots
-        // are written as they stand.
-        QuitaFilaNueva();
-        SueltaFila();
-    }
     // The programmes make room for a new plot first, apart: a cancel of
     // that long write leaves every table and file as it was.
     std::optional<ProgramacionRehecha> programas;
@@ -346,7 +341,7 @@ void FormGesParcelas::Graba()
             return;
         }
     }
-    if (!sinRecintos_ && superficieDejada_)
+    if (superficieDejada_)
         LlevaSuperficieAlPlan();
     PreparaRutaCampaña(m_);
     // The template and the programmes follow the plots once their file holds

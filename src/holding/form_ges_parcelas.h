@@ -75,8 +75,6 @@ private:
     int filaAnteriorRecinto_ = 1;
     // The useful area box was left by the user since the editor opened.
     bool superficieDejada_ = false;
-    // A new plot accepted without any enclosure: the accept drops it.
-    bool sinRecintos_ = false;
 
     QLabel* label22_;
     QLabel* cabecera_;

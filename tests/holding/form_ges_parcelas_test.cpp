@@ -126,7 +126,10 @@ const QString kSuperficieSigPac =
 // ---------------------------------------------------------------------------
 // Plot editor
 
-TEST(FormGesParcelas, NuevaSinRecintosSeRechazaYSeQuita)
+// A new plot without an enclosure is refused and the editor stays open
+// with what was typed: nothing is written, and once an enclosure is added
+// the plot is stored with it.
+TEST(FormGesParcelas, NuevaSinRecintosSeRechazaYQuedaAbierta)
 {
     EnCampaña e;
     AñadeParcela(*e.m, QStringLiteral("P1"), 1, {1});
@@ -135,20 +138,34 @@ TEST(FormGesParcelas, NuevaSinRecintosSeRechazaYSeQuita)
     Activa(ed);
     EXPECT_EQ(Hijo<ComboElegir>(&ed, "ComboProteccion")->currentText(), QStringLiteral("Aire libre"));
     Teclea(Caja(&ed, "TextTabla"), QStringLiteral("P2"));
+    Teclea(Caja(&ed, "TextParaje"), QStringLiteral("Bajo"));
     {
         GuionTest guion;
         guion.Espera(Tipo::Aviso, kSinRecintos);
         Boton(ed, "AceptarParcelas")->click();
     }
+    EXPECT_TRUE(ed.isVisible()) << "the refusal leaves the editor open";
+    EXPECT_EQ(Caja(&ed, "TextTabla")->text(), QStringLiteral("P2"));
+    EXPECT_EQ(Caja(&ed, "TextParaje")->text(), QStringLiteral("Bajo"));
+    ASSERT_EQ(e.m->NumParcelas(), 2);
+    EXPECT_EQ(e.m->Parcelas[2].NombreParcela, QStringLiteral("P2"));
+    EXPECT_EQ(e.m->EdicionParcela.Nuevo, -1);
+    EXPECT_EQ(e.m->EdicionParcela.Modificado, -1);
+    EXPECT_FALSE(QFile::exists(e.Parcelas())) << "nothing is written";
+
+    EnModal<FormGesParcelasA>([](FormGesParcelasA& a) {
+        Escribe(Caja(&a, "TextRecinto"), QStringLiteral("7"));
+        Escribe(Caja(&a, "TextSuperficieParcela"), QStringLiteral("1,25"));
+        Boton(a, "AceptarA")->click();
+    });
+    Boton(ed, "BotonNuevo")->click();
+    Boton(ed, "AceptarParcelas")->click();
     EXPECT_FALSE(ed.isVisible());
-    ASSERT_EQ(e.m->NumParcelas(), 1);
-    EXPECT_EQ(e.m->Parcelas[1].NombreParcela, QStringLiteral("P1"));
-    EXPECT_EQ(e.m->EdicionParcela.Nuevo, 0);
-    EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);
-    // The other plots are written as they stand, and become the template.
     auto leido = e.Relee();
-    ASSERT_EQ(leido->NumParcelas(), 1);
-    EXPECT_EQ(leido->Parcelas[1].NombreParcela, QStringLiteral("P1"));
+    ASSERT_EQ(leido->NumParcelas(), 2);
+    EXPECT_EQ(leido->Parcelas[2].NombreParcela, QStringLiteral("P2"));
+    EXPECT_EQ(leido->Parcelas[2].ParajeParcela, QStringLiteral("Bajo"));
+    EXPECT_EQ(leido->Parcelas[2].NumRecintosParcela, 1);
     EXPECT_EQ(LeeBytes(e.Plantilla()), LeeBytes(e.Parcelas()));
     EXPECT_TRUE(e.errores.isEmpty());
 }
@@ -388,6 +405,9 @@ TEST(FormGesParcelas, CopiaSinRecintosNiCultivo)
         guion.Espera(Tipo::Aviso, kSinRecintos);
         Boton(ed, "AceptarParcelas")->click();
     }
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(e.m->NumParcelas(), 2) << "the copy stays, to be given its enclosures";
+    ed.Cancela();
     EXPECT_EQ(e.m->NumParcelas(), 1);
 }
 

@@ -370,7 +370,8 @@ TEST(ParcelasHub, ApuntesDeLaCampañaActualImpidenEliminar)
 }
 
 // Through the hub: the copy opens the editor on a new row with the plot's
-// fields and no enclosure, so that its accept asks for one and drops it.
+// fields and no enclosure, so that its accept asks for one and keeps the
+// editor open; cancelled, the copy goes.
 TEST(ParcelasHub, CopiaYNuevaPasanPorElEditor)
 {
     EnCampaña e;
@@ -387,6 +388,8 @@ TEST(ParcelasHub, CopiaYNuevaPasanPorElEditor)
         GuionTest guion;
         guion.Espera(Tipo::Aviso, QStringLiteral("Tiene que rellenar los recintos de parcela"));
         ed->AceptarParcelas();
+        EXPECT_TRUE(ed->isVisible());
+        ed->Cancela();
     });
     hub.Boton("CopiaParcelas")->click();
     EXPECT_EQ(Nombres(*e.m), (QStringList{QStringLiteral("P1/1"), QStringLiteral("P2/1"), QStringLiteral("P3/3")}));
