@@ -39,8 +39,10 @@ const QString kTituloError = QStringLiteral(" ¡Error!");
 const QString kSoloNumeros = QStringLiteral("Solo se aceptan números");
 const QString kCopiasIncorrectas = QStringLiteral("Número de copias incorrecto");
 const QString kFechasInvertidas = QStringLiteral("La fecha inicial es posterior a la final");
-const QString kImpresoraPredeterminada = QStringLiteral("Default printer; Ready");
-const QString kImpresoraLista = QStringLiteral("Ready");
+// The state of the printer chosen, in the program's language: the one that
+// was in use when the dialog opened, or another.
+const QString kImpresoraPredeterminada = QStringLiteral("Impresora predeterminada; preparada");
+const QString kImpresoraLista = QStringLiteral("Preparada");
 
 // The paper sizes offered, in list order. The folio of the list is the
 // 8½ × 13 in sheet (216 × 330 mm); Qt's "Folio" is 210 mm wide, its

@@ -607,22 +607,22 @@ TEST_F(DialogoImpresion, ListaDeImpresorasEstadoYUbicacion)
     EXPECT_EQ(Junta(Entradas(lista)), "Oficina | Almacén | Fichero PDF");
     // No current printer yet: the system's default.
     EXPECT_EQ(lista->currentText(), QStringLiteral("Oficina"));
-    EXPECT_EQ(estado->text(), QStringLiteral("Default printer; Ready"));
+    EXPECT_EQ(estado->text(), QStringLiteral("Impresora predeterminada; preparada"));
     EXPECT_EQ(puerto->text(), QStringLiteral("Planta baja"));
 
     Elige(*d, QStringLiteral("cbxPrinters"), QStringLiteral("Almacén"));
-    EXPECT_EQ(estado->text(), QStringLiteral("Ready"));
+    EXPECT_EQ(estado->text(), QStringLiteral("Preparada"));
     EXPECT_EQ(puerto->text(), QString());
     EXPECT_EQ(ImpresoraActual().Impresora, QStringLiteral("Almacén"));
     EXPECT_FALSE(ImpresoraActual().Pdf);
 
     Elige(*d, QStringLiteral("cbxPrinters"), QStringLiteral("Fichero PDF"));
-    EXPECT_EQ(estado->text(), QStringLiteral("Ready"));
+    EXPECT_EQ(estado->text(), QStringLiteral("Preparada"));
     EXPECT_EQ(puerto->text(), QStringLiteral("Fichero"));
     EXPECT_TRUE(ImpresoraActual().Pdf);
 
     Elige(*d, QStringLiteral("cbxPrinters"), QStringLiteral("Oficina"));
-    EXPECT_EQ(estado->text(), QStringLiteral("Default printer; Ready"));
+    EXPECT_EQ(estado->text(), QStringLiteral("Impresora predeterminada; preparada"));
     EXPECT_EQ(ImpresoraActual().Impresora, QStringLiteral("Oficina"));
     EXPECT_FALSE(ImpresoraActual().Pdf);
 }
@@ -657,7 +657,7 @@ TEST_F(DialogoImpresion, ImpresoraInicial)
         auto d = Abre();
         EXPECT_EQ(Hijo<QComboBox>(*d, QStringLiteral("cbxPrinters"))->currentText(), QString::fromUtf8(c.elegida))
             << c.caso;
-        EXPECT_EQ(Hijo<QLabel>(*d, QStringLiteral("lblStatus"))->text(), QStringLiteral("Default printer; Ready"))
+        EXPECT_EQ(Hijo<QLabel>(*d, QStringLiteral("lblStatus"))->text(), QStringLiteral("Impresora predeterminada; preparada"))
             << c.caso;
         EXPECT_EQ(Hijo<QLabel>(*d, QStringLiteral("lblPort"))->text(), QString::fromUtf8(c.ubicacion)) << c.caso;
         EXPECT_EQ(ImpresoraActual().Pdf, QString::fromUtf8(c.elegida) == frmPrtDlg::kEntradaPdf) << c.caso;
