@@ -12,6 +12,7 @@
 #include "platform/monton_arranque.h"
 #include "platform/presentacion.h"
 #include "platform/primer_pintado.h"
+#include "platform/principio_cajas.h"
 #include "platform/solo_lectura.h"
 #include "shell/avisos.h"
 #include "shell/form_ges_general.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     FormGesGeneral::AnticipaIconos();
     MantieneVentanasEnPantalla();
     CajasSoloLectura();
+    CajasMuestranPrincipio();
 
     auto modelo = std::make_unique<Modelo>();
     InstalaAvisoErrores(*modelo);

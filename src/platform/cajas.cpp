@@ -176,14 +176,3 @@ ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho)
     return c;
 }
 
-void MuestraPrincipio(QLineEdit* caja)
-{
-    QTimer::singleShot(0, caja, [caja] {
-        if (caja->hasFocus())
-            return;
-        const int marco = caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        const int cabe = caja->contentsRect().width() - 2 * marco - 4;
-        if (caja->fontMetrics().horizontalAdvance(caja->text()) > cabe)
-            caja->setCursorPosition(0);
-    });
-}

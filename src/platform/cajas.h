@@ -116,8 +116,3 @@ private:
 
 // A pick-only combo named `nombre`, wide enough for `ancho` characters.
 ComboElegir* CreaComboElegir(QWidget* padre, const char* nombre, int ancho = 20);
-
-// A text box whose text is longer than the box shows the text's beginning
-// rather than its end (where setText leaves the cursor); a text that fits
-// keeps the cursor at its end. Looked at once the box is laid out.
-void MuestraPrincipio(QLineEdit* caja);

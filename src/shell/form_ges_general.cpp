@@ -395,7 +395,7 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
     text1_->setMinimumWidth(PixelesDeTwips(1800));
     capa->addWidget(text1_);
     // The holding's name shows whole: the box is as wide as its text, up to
-    // half the screen, and shows the text from its start. Once the window is
+    // half the screen (from its start, as every box). Once the window is
     // up it keeps its width (the hubs open as wide as it): the box takes only
     // the room it has, and the whole name is its tooltip.
     connect(text1_, &QLineEdit::textChanged, this, [this](const QString& texto) {
@@ -406,7 +406,6 @@ QWidget* FormGesGeneral::CreaBandaSuperior(QWidget* centro)
             tope = qMin(tope, qMax(text1_->width(), PixelesDeTwips(1800)));
         text1_->setMinimumWidth(qMax(PixelesDeTwips(1800), qMin(ancho, tope)));
         text1_->setToolTip(texto);
-        text1_->setCursorPosition(0);
     });
 
     auto* cultivos = new QPushButton(QStringLiteral("Gestión de cultivos"), banda);

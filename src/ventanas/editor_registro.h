@@ -274,10 +274,7 @@ protected:
             Registro().*campo = texto;
             Modifica();
         });
-        AlMostrar([this, caja, campo] {
-            caja->setText(Registro().*campo);
-            MuestraPrincipio(caja);
-        });
+        AlMostrar([this, caja, campo] { caja->setText(Registro().*campo); });
     }
     template <TextoDeColumna S>
     void LigaTexto(QPlainTextEdit* caja, S T::*campo)

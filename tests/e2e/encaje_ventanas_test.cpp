@@ -24,6 +24,7 @@
 #include "compliance/form_ges_orden.h"
 #include "compliance/form_ges_residuos.h"
 #include "base/textos.h"
+#include "core/arranque.h"
 #include "core/modelo.h"
 #include "filters/form_ges_filtro.h"
 #include "filters/form_resumen.h"
@@ -90,6 +91,7 @@
 #include "ventanas/form_numeros.h"
 #include "ventanas/form_sugerencia.h"
 #include "ventanas/ventana_hub.h"
+#include "ventanas/ventanas.h"
 #include "work/form_ges_operaciones.h"
 #include "work/form_ges_imprimir_partes.h"
 #include "work/form_ges_partes.h"
@@ -963,6 +965,70 @@ TEST_F(EncajeVentanas, TratamientoConLosTextosMasLargos)
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(Marco(*ventana).width(), 1000);
     ventana->close();
+}
+
+// A new user's first steps on this screen, in an empty program folder: the
+// main window's holding box shows the beginning of its text at the first
+// start, after a holding with a long name is made in the holdings' hub, after
+// a campaign is made from the tool bar (which shows the holding's line again)
+// and after the window is made narrower. The campaign dialog's month view,
+// opened by each date button and closed by the day picked, leaves the dialog
+// at its size, its buttons where they stood.
+TEST_F(EncajeVentanas, PrimerosPasosMuestranElPrincipioYElCalendarioVuelve)
+{
+    Entorno vacia;
+    Main(*vacia.m, vacia.carpeta.path());
+    FormGesGeneral principal(*vacia.m);
+    ASSERT_TRUE(principal.Carga());
+    Muestra(principal);
+    QLineEdit* caja = principal.Text1();
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "first start";
+
+    const QString nombre = QStringLiteral("S.A.T. Explotación Agraria Número 0041");
+    Pulsa(principal, "BotonInicio");
+    auto* hub = qobject_cast<QWidget*>(Ventanas::Busca(QStringLiteral("FormGesExplotacion")));
+    ASSERT_TRUE(hub);
+    Asienta(*hub);
+    EnModal<FormGesExplotaciones2>([&](FormGesExplotaciones2& d) {
+        Teclea(d, "TextNombreExplotacion", nombre);
+        Pulsa(d, "AceptarExplotacion");
+    });
+    Pulsa(*hub, "NewExplotacion");
+    ASSERT_EQ(vacia.m->NumExplotaciones(), 1);
+    Asienta(principal);
+    ASSERT_EQ(caja->text(), QStringLiteral("Expl. Selecc.: ") + nombre);
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "new holding";
+    Pulsa(*hub, "Salir");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EnModal<QDialog>([&](QDialog& d) {
+        Asienta(d);
+        const QRect marco = Marco(d);
+        auto* aceptar = Hijo<QPushButton>(d, "AceptarCampaña");
+        const QPoint sitio = aceptar->mapToGlobal(QPoint(0, 0));
+        for (const char* boton : {"BotonFecha1", "BotonFecha2"}) {
+            SCOPED_TRACE(boton);
+            Pulsa(d, boton);
+            Asienta(d);
+            EXPECT_GT(Marco(d).height(), marco.height()) << "the month view opens in the dialog";
+            PulsaFecha(d, QDate(2026, boton[9] == '1' ? 1 : 12, boton[9] == '1' ? 1 : 31));
+            Asienta(d);
+            EXPECT_EQ(Marco(d).size(), marco.size());
+            EXPECT_EQ(aceptar->mapToGlobal(QPoint(0, 0)), sitio);
+        }
+        Captura(d, QStringLiteral("FormCampaña_tras_calendario"));
+        Escribe(Caja(d, "TextNombreCampaña"), QStringLiteral("2026-2027"));
+        Pulsa(d, "AceptarCampaña");
+    });
+    principal.AñadeCampaña();
+    ASSERT_EQ(vacia.m->CampañaActual, 1);
+    Asienta(principal);
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "new campaign";
+
+    principal.resize(principal.width() - 80, principal.height());
+    Asienta(principal);
+    EXPECT_TRUE(MuestraSuPrincipio(caja)) << "narrower window";
+    Captura(principal, QStringLiteral("FormGesGeneral_primeros_pasos"));
 }
 
 // The box checks on a window of boxes too narrow for what they hold, then

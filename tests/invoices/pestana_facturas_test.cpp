@@ -12,6 +12,7 @@
 #include "support/hoja_leida.h"
 #include "support/ventanas.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -78,6 +79,25 @@ TEST_F(PestanaFacturas, LineasConSuPropioTipoYElTotalDeLaFactura)
         EXPECT_FALSE(B(b)->isVisible()) << b;
     EXPECT_EQ(B("ResumenProductos")->text(), QStringLiteral("Solo facturas cobradas"));
     EXPECT_EQ(B("BotonListado")->text(), QStringLiteral("Listar todas las facturas"));
+}
+
+// The number of the invoice shown, longer than its box, shows from its
+// start ("Nº: 2026/…"), when it is shown and after the window is resized.
+TEST_F(PestanaFacturas, ElNumeroLargoMuestraSuPrincipio)
+{
+    Factura("2026/0001234567", "Cooperativa", 0, 40, {{"Trigo", 10, 2, 10}});
+    Abre();
+    QApplication::processEvents();
+    auto* numero = Caja(ventana.data(), "TextNumero");
+    ASSERT_EQ(numero->text(), QStringLiteral("Nº: 2026/0001234567"));
+    numero->setFixedWidth(numero->fontMetrics().horizontalAdvance(numero->text()) / 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(MuestraSuPrincipio(numero)) << "shown";
+    numero->setText(numero->text());
+    EXPECT_TRUE(MuestraSuPrincipio(numero)) << "set again";
+    numero->setFixedWidth(numero->width() + 10);
+    QApplication::processEvents();
+    EXPECT_TRUE(MuestraSuPrincipio(numero)) << "resized";
 }
 
 TEST_F(PestanaFacturas, LosTitulosDelImpuestoSiguenSuNombre)

@@ -2,6 +2,7 @@
 #include "platform/en_pantalla.h"
 #include "platform/progreso.h"
 #include "platform/presentacion.h"
+#include "platform/principio_cajas.h"
 #include "platform/solo_lectura.h"
 #include "support/ayuda.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     EstableceTemaIconos();
     MantieneVentanasEnPantalla();
     CajasSoloLectura();
+    CajasMuestranPrincipio();
     // Lists and menus open and close at once: a fading popup keeps the focus
     // for a while, and on a loaded machine a test would type into it.
     for (Qt::UIEffect efecto : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
