@@ -1011,7 +1011,7 @@ TEST_F(EncajeVentanas, PrimerosPasosMuestranElPrincipioYElCalendarioVuelve)
             Pulsa(d, boton);
             Asienta(d);
             EXPECT_GT(Marco(d).height(), marco.height()) << "the month view opens in the dialog";
-            PulsaFecha(d, QDate(2026, boton[9] == '1' ? 1 : 12, boton[9] == '1' ? 1 : 31));
+            PulsaFecha(d, QDate(2026, boton[10] == '1' ? 1 : 12, boton[10] == '1' ? 1 : 31));
             Asienta(d);
             EXPECT_EQ(Marco(d).size(), marco.size());
             EXPECT_EQ(aceptar->mapToGlobal(QPoint(0, 0)), sitio);
