@@ -201,10 +201,8 @@ TEST(MuestraPrincipio, TextoLargoSeVePorSuPrincipio)
     ASSERT_TRUE(QTest::qWaitFor([&] { return combo->lineEdit()->cursorPosition() == 0; }));
 
     caja->setText(largo);
-    MuestraPrincipio(caja);
     ASSERT_TRUE(QTest::qWaitFor([&] { return caja->cursorPosition() == 0; }));
     caja->setText(QStringLiteral("Vid"));
-    MuestraPrincipio(caja);
     QTest::qWait(10);
     EXPECT_EQ(caja->cursorPosition(), 3);
 }
