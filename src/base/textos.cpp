@@ -12,7 +12,9 @@ namespace {
 
 QString ConRegla(double valor, int digitos)
 {
-    if (valor == 0.0 || std::isnan(valor))
+    // What is not a number (a damaged or foreign file) shows as 0, as an
+    // amount does: never "NAN" or "INF" on screen or paper.
+    if (valor == 0.0 || !std::isfinite(valor))
         return QStringLiteral(" 0");
     // The C library's "%.*G" in its own "C" locale: never the system's,
     // whose decimal comma (a Spanish system's) would take the point's place.
@@ -185,7 +187,7 @@ QString TextoNumeroSistema(double valor, int digitos)
 {
     QLocale local;
     local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(valor, 'g', digitos);
+    return local.toString(std::isfinite(valor) ? valor : 0.0, 'g', digitos);
 }
 
 QString NombreDeRuta(const QString& ruta)

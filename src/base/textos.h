@@ -11,6 +11,7 @@
 // figure never starts with its separator, where ".05" is read as 5.
 // A Single shows at most 7 significant digits, a Double 15; larger or much
 // smaller magnitudes take the exponent form (" 1.234568E+07", " 1E-05").
+// A value that is not a number shows as 0 in this form and the next.
 QString TextoNumero(float valor);
 QString TextoNumero(double valor);
 QString TextoNumero(int valor);

@@ -24,9 +24,7 @@ constexpr double kPuntosValor = 12;
 
 QString TextoNumeroLocal(float valor)
 {
-    QLocale local;
-    local.setNumberOptions(QLocale::OmitGroupSeparator);
-    return local.toString(double(valor), 'g', 7);
+    return TextoNumeroSistema(double(valor));
 }
 
 QString Etiqueta(const char* texto) { return QString(15, QLatin1Char(' ')) + QString::fromUtf8(texto); }

@@ -98,11 +98,7 @@ const std::vector<SeccionHub::Controles>& Secciones()
 
 QString NumeroListaCampo(double valor)
 {
-    QString t = QString::number(valor, 'g', 7);
-    const QString punto = QLocale().decimalPoint();
-    if (punto != QStringLiteral("."))
-        t.replace(QLatin1Char('.'), punto);
-    return t;
+    return TextoNumeroSistema(valor);
 }
 
 const SeccionHub::Controles& ControlesCampo(int tipo)

@@ -309,8 +309,12 @@ namespace {
 // reads back only digits and points, so "1.2e+07" would become 1.207.
 QString CifrasSinExponente(double valor, int digitos)
 {
+    // A stored NaN or infinity (a damaged or foreign file) shows as 0, as
+    // every number the program shows does.
+    if (!std::isfinite(valor))
+        return QStringLiteral("0");
     const QString corto = QString::number(valor, 'g', digitos);
-    if (!corto.contains(QLatin1Char('e')) || !std::isfinite(valor))
+    if (!corto.contains(QLatin1Char('e')))
         return corto;
     const int exponente = int(std::floor(std::log10(std::fabs(valor))));
     QString largo = QString::number(valor, 'f', qMax(0, digitos - 1 - exponente));

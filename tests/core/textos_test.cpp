@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <limits>
 #include <string_view>
 
 namespace prueba_textos_test {
@@ -26,6 +27,24 @@ TEST(Textos, ReglaDeNumeroATexto)
     EXPECT_EQ(TextoNumero(0.1 + 0.2), QStringLiteral(" 0.3"));
     EXPECT_EQ(TextoNumero(2013), QStringLiteral(" 2013"));
     EXPECT_EQ(TextoNumero(-7), QStringLiteral("-7"));
+}
+
+// A stored NaN or infinity (a damaged or foreign file) shows as 0 in every
+// number form, as an amount does: never "nan", "inf" or "INF".
+TEST(Textos, LoQueNoEsNumeroSeMuestraComoCero)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const double infinito = std::numeric_limits<double>::infinity();
+    for (double valor : {std::numeric_limits<double>::quiet_NaN(), infinito, -infinito}) {
+        SCOPED_TRACE(valor);
+        EXPECT_EQ(TextoNumero(valor), QStringLiteral(" 0"));
+        EXPECT_EQ(TextoNumero(float(valor)), QStringLiteral(" 0"));
+        EXPECT_EQ(TextoNumeroSistema(valor), QStringLiteral("0"));
+        EXPECT_EQ(TextoNumeroSistema(valor, 15), QStringLiteral("0"));
+        EXPECT_EQ(TextoImporte(valor), QStringLiteral("0,00"));
+    }
+    QLocale::setDefault(antes);
 }
 
 // Only the three spellings of each tax name give its heading; any other

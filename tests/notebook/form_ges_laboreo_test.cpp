@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 namespace prueba_form_ges_laboreo_test {
 
 namespace {
@@ -129,6 +132,29 @@ TEST(Laboreo, ListaLasNueveColumnasDeCadaLabor)
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "03/02/2026", "S1", "Olivo", "Poda", "Tractor", "2.5", "60", "bien"}));
     EXPECT_TRUE(g->Alineacion(7) & Qt::AlignLeft) << "the cost starts at the left";
     EXPECT_TRUE(g->Alineacion(6) & Qt::AlignHCenter);
+}
+
+// Hours and a cost stored as NaN or infinity (a damaged or foreign file)
+// show as 0 in the list, never as "nan" or "inf".
+TEST(Laboreo, LoQueNoEsNumeroSeListaComoCero)
+{
+    Banco b;
+    FormGesCampo* hub = b.AbreCuaderno(12);
+    Rejilla* g = Hijo<Rejilla>(hub, "GridLaboreo");
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float horas, coste;
+    } casos[] = {{std::numeric_limits<float>::quiet_NaN(), inf}, {inf, -inf}, {-inf, std::nanf("")}};
+    for (const auto& c : casos) {
+        b.Guarda();
+        b.m->Labores.Ultima().DuracionLabor = c.horas;
+        b.m->Labores.Ultima().CosteLabor = c.coste;
+    }
+    hub->Activa();
+    for (int fila = 1; fila <= 3; ++fila) {
+        EXPECT_EQ(g->Texto(fila, 6), QStringLiteral("0")) << fila;
+        EXPECT_EQ(g->Texto(fila, 7), QStringLiteral("0")) << fila;
+    }
 }
 
 // ---------------------------------------------------------------- pricing

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <limits>
+
 namespace prueba_form_ges_tratamientos_test {
 
 namespace {
@@ -640,6 +642,27 @@ TEST(EditorTratamientos, LasCifrasTecleadasSeLeenComoLaCajaLasDeja)
         EXPECT_FLOAT_EQ(f[1].Cantidad1Tratamiento, c.valor);
         EXPECT_FLOAT_EQ(f[1].Precio1Tratamiento, c.valor);
     }
+}
+
+// Figures stored as NaN or infinity (a damaged or foreign file) show as 0 in
+// the editor's boxes, never as "nan" or "inf".
+TEST(EditorTratamientos, LoQueNoEsNumeroSeMuestraComoCero)
+{
+    Banco b;
+    Tratamiento t = Guardado();
+    const float inf = std::numeric_limits<float>::infinity();
+    t.BloquearPrecioTratamiento = -1;   // the figures stored stay
+    t.Cantidad1Tratamiento = inf;
+    t.Precio1Tratamiento = -inf;
+    t.Producto2Tratamiento = QStringLiteral("Fuera del maestro");
+    t.Dosis2Tratamiento = std::numeric_limits<float>::quiet_NaN();
+    t.VolumenCaldoTratamiento = inf;
+    t.CosteTratamiento = -inf;
+    b.Guarda(t);
+    auto w = b.Edita(1);
+    for (const char* nombre : {"TextCantidad1", "TextPrecio1", "TextDosis2", "TextVolumenCaldo", "TextCoste"})
+        EXPECT_EQ(Caja(*w, nombre)->text(), QStringLiteral("0")) << nombre;
+    Pulsa(*w, "Cancelar");
 }
 
 }  // namespace prueba_form_ges_tratamientos_test

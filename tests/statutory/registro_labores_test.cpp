@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace registro_labores_test {
 
 namespace {
@@ -75,6 +77,19 @@ TEST_F(RegistroLabores, SinMaquinaFaltaDeLaTablaYSuObservacionSale)
     ASSERT_TRUE(numero);
     EXPECT_DOUBLE_EQ(numero->y, 280);
     EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
+}
+
+// Hours stored as NaN or infinity (a damaged or foreign file) print as 0,
+// never as "NAN" or "INF".
+TEST_F(RegistroLabores, HorasQueNoSonNumeroSeImprimenComoCero)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float horas : {std::numeric_limits<float>::quiet_NaN(), inf, -inf})
+        Trabajo(QStringLiteral("Tractor"), QString()).DuracionLabor = horas;
+    ImprimeRegistroLabores(m, p);
+    const QString fecha = TextoFechaLocalOVacia(45000);
+    for (const char* n : {" 1", " 2", " 3"})
+        EXPECT_EQ(T(Linea(QString::fromUtf8(n))), T({n, fecha, "Norte", "Olivo", "Tractor", "Arado", " 0 "}));
 }
 
 TEST_F(RegistroLabores, SinEntradasNoHayPagina)

@@ -257,6 +257,26 @@ TEST(FormGesPartes, AlAbrirSeRecalculaSalvoSiElTrabajadorYaNoEsta)
     Pulsa(*w, "Cancelar");
 }
 
+// Costs stored as NaN or infinity (a damaged or foreign file), of a worker
+// and a machine the holding no longer has, show as 0 in the cost labels,
+// never as "-INF" or "NAN".
+TEST(FormGesPartes, CostesQueNoSonNumerosSeMuestranComoCero)
+{
+    Banco b;
+    GuionTest guion;
+    Parte p;
+    p.TrabajadorParte = QStringLiteral("Pedro");
+    p.MaquinariaParte = QStringLiteral("Grúa");
+    p.CosteManoObraParte = std::numeric_limits<float>::quiet_NaN();
+    p.CosteMaquinariaParte = -std::numeric_limits<float>::infinity();
+    b.Guarda(p);
+    auto w = b.Edita(1);
+    EXPECT_EQ(Texto(*w, "LabelMO"), QStringLiteral(" 0"));
+    EXPECT_EQ(Texto(*w, "LabelMaquinaria"), QStringLiteral(" 0"));
+    EXPECT_EQ(Texto(*w, "LabelCoste"), QStringLiteral(" 0"));
+    Pulsa(*w, "Cancelar");
+}
+
 TEST(FormGesPartes, UnParteNuevoSinCambiosDesapareceSinEscribir)
 {
     Banco b;
