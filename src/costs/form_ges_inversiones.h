@@ -61,8 +61,9 @@ private:
     // Whether the subcategory of `nombre` (and with `conCategoria` the
     // category) are filed or fit in their tables; when not the user is told.
     bool CabenMaestros(const QString& nombre, bool conCategoria);
-    // The category and the subcategory an investment is filed under; their
-    // files are written when a row was added.
+    // The category and the subcategory an investment is filed under, added
+    // in memory only: the master files are written by the masters' own
+    // windows, which keep each subcategory's category in its file.
     void AñadeCategoria();
     void AñadeSubcategoria(const QString& nombre);
     // A write that failed leaves the table pending: the next write stores

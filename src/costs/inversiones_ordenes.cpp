@@ -205,7 +205,6 @@ void FormGesInversiones::AñadeCategoria()
     if (HayCategoriaInversiones(m_) || !m_.Categorias.Crece())
         return;
     m_.Categorias.Ultima().NombreCategoria = kCategoriaInversiones;
-    GrabaFicheroCategorias(m_);
 }
 
 void FormGesInversiones::AñadeSubcategoria(const QString& nombre)
@@ -217,5 +216,4 @@ void FormGesInversiones::AñadeSubcategoria(const QString& nombre)
     s.TipoSubcategoria = 0;
     s.CategoriaSubcategoria = kCategoriaInversiones;
     s.UnidadSubcategoria = QStringLiteral("Nada");
-    GrabaFicheroSubcategorias(m_);
 }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -209,26 +210,47 @@ TEST_F(Inversiones, UnValorGrandeOPequeñoVuelveIgualAlModificar)
 }
 
 // The inactivation reaches the file at once; the category and the
-// subcategory reach theirs with New.
-TEST_F(Inversiones, InactivacionYMaestrosSobrevivenAlReinicio)
+// subcategory of an investment are added in memory only, for the book's
+// entries to be filed under: this window writes neither master file, so no
+// subcategory is ever filed under a category its file lacks.
+TEST_F(Inversiones, InactivacionSobreviveAlReinicioYLosMaestrosSoloEnMemoria)
 {
     Abre();
     Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
     PulsaFila(G(), 1);
     Pulsa(*f, "CheckInactivarInversion");
     EXPECT_TRUE(G()->Tachada(1, 0));
+    ASSERT_EQ(m.Categorias.Num(), 1);
+    EXPECT_EQ(m.Categorias[1].NombreCategoria, QStringLiteral("Amortizaciones"));
+    ASSERT_EQ(m.Subcategorias.Num(), 1);
+    EXPECT_EQ(m.Subcategorias[1].NombreSubcategoria, QStringLiteral("Nave"));
+    EXPECT_EQ(m.Subcategorias[1].CategoriaSubcategoria, QStringLiteral("Amortizaciones"));
+    EXPECT_EQ(m.Subcategorias[1].UnidadSubcategoria, QStringLiteral("Nada"));
     auto otra = OtraEjecucion(m);
     LeeFicheroAmortizaciones(*otra);
-    LeeFicheroCategorias(*otra);
-    LeeFicheroSubcategorias(*otra);
     ASSERT_EQ(otra->Amortizaciones.Num(), 1);
     EXPECT_EQ(otra->Amortizaciones[1].InactivaAmortizacion, -1);
-    ASSERT_EQ(otra->Categorias.Num(), 1);
-    EXPECT_EQ(otra->Categorias[1].NombreCategoria, QStringLiteral("Amortizaciones"));
-    ASSERT_EQ(otra->Subcategorias.Num(), 1);
-    EXPECT_EQ(otra->Subcategorias[1].NombreSubcategoria, QStringLiteral("Nave"));
-    EXPECT_EQ(otra->Subcategorias[1].CategoriaSubcategoria, QStringLiteral("Amortizaciones"));
-    EXPECT_EQ(otra->Subcategorias[1].UnidadSubcategoria, QStringLiteral("Nada"));
+    EXPECT_FALSE(QFileInfo::exists(m.RutaPrograma + QStringLiteral("Categorias .Ges")));
+    EXPECT_FALSE(QFileInfo::exists(m.RutaPrograma + QStringLiteral("Subcategorias .Ges")));
+}
+
+// "Modificar" on an investment renamed, with no master files: the new
+// name's subcategory is added in memory, and neither master file is
+// written.
+TEST_F(Inversiones, ModificarNoEscribeNingunMaestro)
+{
+    Abre();
+    Añade(QStringLiteral("Nave"), QStringLiteral("1000"), QStringLiteral("3"));
+    m.Categorias.Limpia();
+    m.Subcategorias.Limpia();
+    PulsaFila(G(), 1);
+    Escribe(Caja(*f, "TextNombreInversion"), QStringLiteral("Nave norte"));
+    Pulsa(*f, "BotonModificar");
+    EXPECT_EQ(m.Amortizaciones[1].NombreAmortizacion, QStringLiteral("Nave norte"));
+    ASSERT_EQ(m.Subcategorias.Num(), 1);
+    EXPECT_EQ(m.Subcategorias[1].NombreSubcategoria, QStringLiteral("Nave norte"));
+    EXPECT_FALSE(QFileInfo::exists(m.RutaPrograma + QStringLiteral("Categorias .Ges")));
+    EXPECT_FALSE(QFileInfo::exists(m.RutaPrograma + QStringLiteral("Subcategorias .Ges")));
 }
 
 // Every file under the program folder, by its path, with its bytes.
