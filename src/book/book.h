@@ -5,6 +5,8 @@
 // removed) and, later, its windows. Everything else in src/book is the
 // book's own.
 
+#include "core/importes.h"
+
 #include <QString>
 
 #include <functional>
@@ -76,10 +78,10 @@ bool ApunteDeFacturas(const Modelo& m, int fila);
 // fields and stored unrounded as a single.
 float TotalDeApunte(float precio, float cantidad, float iva);
 
-// What an entry adds to the book's totals, in double: the transfer amount
-// for a leg, price × quantity with tax for the others; an amount that is
-// not a finite number adds nothing.
-double ImporteDeApunte(const Apunte& a);
+// An entry's amount as every listing of the book shows it, in cents: its
+// total (core/importes.h), a leg's the amount moved; negative for what goes
+// out, an expense or a transfer's origin leg.
+Centimos ImporteConSigno(const Apunte& a);
 
 // A promissory note marked automatic whose due date is before `hoy`: it is
 // no longer pending, whatever its pending mark says.

@@ -114,31 +114,6 @@ void OrdenaCopiaApuntes(const Modelo& m, CopiaApuntes& copia, ClaveOrden clave)
 
 namespace {
 
-double FinitoCopia(float valor)
-{
-    return std::isfinite(valor) ? double(valor) : 0.0;
-}
-
-// The signed amount of a row of a sorted view: the stored total (or, for a
-// transfer leg, the transfer amount) as it is, 0 included.
-float TotalFilaCopia(const Apunte& a)
-{
-    const bool pierna = a.TransferenciaApunte == -1;
-    float t = 0;
-    if (a.GastoApunte == -1) {
-        if (pierna && a.SentidoTransferenciaApunte == 1)
-            t = -a.ImporteTransferenciaApunte;
-        else if (!pierna)
-            t = -a.TotalApunte;
-    } else {
-        if (pierna && a.SentidoTransferenciaApunte == 2)
-            t = a.ImporteTransferenciaApunte;
-        else if (!pierna)
-            t = a.TotalApunte;
-    }
-    return std::isfinite(t) ? t : 0.0f;
-}
-
 bool MuestraFilaCopia(const Apunte& a, TipoRegistro tipo, int campaña)
 {
     if (campaña >= 1 && a.CampañaApunte != campaña)
@@ -154,26 +129,23 @@ bool MuestraFilaCopia(const Apunte& a, TipoRegistro tipo, int campaña)
 Listado ListaCopiaOrdenada(const Modelo& m, const CopiaApuntes& copia, TipoRegistro tipo, int campaña)
 {
     Listado l;
-    l.completo = true;
-    double saldo = 0;
+    Centimos saldo = 0;
     int r = 0;
     for (int j : copia.Filas()) {
         const Apunte& a = m.Apuntes[j];
         if (!MuestraFilaCopia(a, tipo, campaña))
             continue;
-        const float total = TotalFilaCopia(a);
+        const Centimos total = ImporteConSigno(a);
         if (a.PendienteApunte == 0)
             saldo += total;
         l.mapa.Agrega(FilaTabla{j, 0, ++r});
         l.filas.push_back(FilaListada{total, saldo, VistaFila::Entera});
-        if (tipo == TipoRegistro::Ingresos)
-            l.ingresos += ImporteApunte(a);
-        else if (tipo == TipoRegistro::Gastos)
-            l.gastos += ImporteApunte(a);
-        else if (a.GastoApunte == -1)
-            l.gastos += FinitoCopia(a.TotalApunte);
-        else if (a.GastoApunte == 0)
-            l.ingresos += FinitoCopia(a.TotalApunte);
+        if (EsPierna(a))
+            continue;
+        if (a.GastoApunte == -1)
+            l.gastos -= total;
+        else
+            l.ingresos += total;
     }
     // The export's ranges end past the rows shown (the mixed listings count
     // the whole copy, as their rows are the copy's).

@@ -53,10 +53,10 @@ QLabel* EtiquetaApunte(QWidget* padre, const QString& texto, const char* nombre 
     return l;
 }
 
-// An amount rounded to the cent as the boxes show it.
-QString TextoImporteCaja(double valor)
+// An amount in cents as the boxes show it.
+QString TextoImporteCaja(Centimos valor)
 {
-    return TextoNumeroSistema(RedondeaPar(valor, 2), 15);
+    return TextoNumeroSistema(EnEuros(valor), 15);
 }
 
 } // namespace
@@ -753,10 +753,18 @@ void FormGesGastoIngreso::MuestraImportes()
             c->clear();
         return;
     }
-    const double importe = double(a.PrecioApunte) * double(a.CantidadApunte);
-    textImporte_->setText(TextoImporteCaja(importe));
-    textImporteIva_->setText(TextoImporteCaja(importe * double(a.IvaApunte) / 100.0));
-    textTotal_->setText(TextoImporteCaja(importe * (100.0 + double(a.IvaApunte)) / 100.0));
+    // The figures the book shows for the entry: its stored total while the
+    // price, quantity and rate are those it was stored with, else the total
+    // Accept will store.
+    const Apunte& g = Guardado();
+    Apunte mostrado = a;
+    if (a.TotalApunte == 0 || a.PrecioApunte != g.PrecioApunte || a.CantidadApunte != g.CantidadApunte
+        || a.IvaApunte != g.IvaApunte || a.TotalApunte != g.TotalApunte)
+        mostrado.TotalApunte = TotalDeApunte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte);
+    const Cifras c = CifrasDeApunte(mostrado);
+    textImporte_->setText(TextoImporteCaja(c.base));
+    textImporteIva_->setText(TextoImporteCaja(c.impuesto));
+    textTotal_->setText(TextoImporteCaja(c.total));
 }
 
 void FormGesGastoIngreso::MuestraGrupo()

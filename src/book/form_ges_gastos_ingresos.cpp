@@ -356,8 +356,8 @@ void FormGesGastosIngresos::Lista()
                                       : ListaApuntes(m_, FiltroListado{filtros_.Clase(), cuenta, filtros_.campaña});
     if (listado_.filaFinal)
         filaFinal_ = listado_.filaFinal;
-    m_.TotalIngresos = listado_.ingresos;
-    m_.TotalGastos = listado_.gastos;
+    m_.TotalIngresos = EnEuros(listado_.ingresos);
+    m_.TotalGastos = EnEuros(listado_.gastos);
 
     resumenGrupos_ = false;
     PreparaGrid();
@@ -441,8 +441,8 @@ void FormGesGastosIngresos::Resume(ClaseResumen clase)
     listado_ = Listado{};
     listado_.ingresos = resumen_.ingresos;
     listado_.gastos = resumen_.gastos;
-    m_.TotalIngresos = resumen_.ingresos;
-    m_.TotalGastos = resumen_.gastos;
+    m_.TotalIngresos = EnEuros(resumen_.ingresos);
+    m_.TotalGastos = EnEuros(resumen_.gastos);
     filaFinal_ = int(resumen_.filas.size()) + 1;
     resumenGrupos_ = true;
 

@@ -1,6 +1,7 @@
 #include "book/grafico_mensual.h"
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "core/importes.h"
 #include "core/modelo.h"
 
@@ -41,11 +42,17 @@ DatosGrafico CalculaGrafico(const Modelo& m, int primerAño, bool bianual, TipoR
         d.periodo = QStringLiteral("Periodo: Enero a Diciembre de") + año;
         d.tituloEje = QStringLiteral("AÑO: ") + año;
     }
-    double mayor = 0;
+    // The sums in cents of the amounts the book shows.
+    std::array<Centimos, 24> gastos{};
+    std::array<Centimos, 24> ingresos{};
+    Centimos mayor = 0;
     // One pass over the book; each entry falls in at most one slot.
     for (int j = 1; j <= m.Apuntes.Num(); ++j) {
         const Apunte& a = m.Apuntes[j];
         if (campaña > 0 && a.CampañaApunte != campaña)
+            continue;
+        // A transfer moves money between accounts: neither spent nor earned.
+        if (EsPierna(a))
             continue;
         const bool gasto = a.GastoApunte == -1;
         if ((gasto && tipo == TipoRegistro::Ingresos) || (!gasto && tipo == TipoRegistro::Gastos))
@@ -54,11 +61,15 @@ DatosGrafico CalculaGrafico(const Modelo& m, int primerAño, bool bianual, TipoR
         const int slot = (fecha.year() - primerAño) * 12 + fecha.month() - 1;
         if (!fecha.isValid() || slot < 0 || slot >= d.meses)
             continue;
-        double& suma = (gasto ? d.gastos : d.ingresos)[size_t(slot)];
-        suma += ImporteApunte(a);
+        Centimos& suma = (gasto ? gastos : ingresos)[size_t(slot)];
+        suma += CifrasDeApunte(a).total;
         // The largest sum the slots reach on the way, refunds included.
         mayor = std::max(mayor, suma);
     }
-    d.maximo = MaximoEscalaGrafico(mayor);
+    for (size_t k = 0; k < gastos.size(); ++k) {
+        d.gastos[k] = EnEuros(gastos[k]);
+        d.ingresos[k] = EnEuros(ingresos[k]);
+    }
+    d.maximo = MaximoEscalaGrafico(EnEuros(mayor));
     return d;
 }

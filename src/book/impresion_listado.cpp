@@ -80,30 +80,6 @@ QString TituloLeyendaCampo(CampoListado campo)
     return {};
 }
 
-// The row's amount: a transfer leg's amount, out of its origin and into its
-// destination; any other entry's stored total, negative for an expense.
-double ImporteConSignoListado(const Apunte& a)
-{
-    float t = 0;
-    if (a.TransferenciaApunte == -1)
-        t = a.SentidoTransferenciaApunte == 1   ? -a.ImporteTransferenciaApunte
-            : a.SentidoTransferenciaApunte == 2 ? a.ImporteTransferenciaApunte
-                                                : 0.0f;
-    else
-        t = a.GastoApunte == -1 ? -a.TotalApunte : a.GastoApunte == 0 ? a.TotalApunte : 0.0f;
-    return std::isfinite(t) ? double(t) : 0.0;
-}
-
-double BaseListado(const Apunte& a)
-{
-    return double(a.PrecioApunte * a.CantidadApunte);
-}
-
-double ImpuestoListado(const Apunte& a)
-{
-    return double(a.PrecioApunte * a.CantidadApunte * a.IvaApunte / 100);
-}
-
 // The printout under way: the printer, the rows of the period and the
 // running balance.
 class ListadoImpreso {
@@ -134,7 +110,7 @@ private:
     void FormaB(int columna, double valor);
     void Nombre(int columna, const QString& nombre, int corte);
     // The running balance after row `a`: a pending entry leaves it.
-    double Saldo(const Apunte& a, double importe);
+    Centimos Saldo(const Apunte& a, Centimos importe);
 
     void FilaCampos(const Apunte& a, int fila, const std::vector<CampoListado>& campos);
     void FilaImportes(const Apunte& a, int fila);
@@ -147,7 +123,7 @@ private:
     Impresora& p_;
     const CopiaApuntes& copia_;
     std::vector<int> periodo_;   // the book rows of the period, in the copy's order
-    double saldo_ = 0;
+    Centimos saldo_ = 0;
 };
 
 void ListadoImpreso::Numero(int columna, int fila)
@@ -183,7 +159,7 @@ void ListadoImpreso::Nombre(int columna, const QString& nombre, int corte)
         p_.Imprime(columna, NombreAbreviado(nombre, corte) + kDosBlancos, false);
 }
 
-double ListadoImpreso::Saldo(const Apunte& a, double importe)
+Centimos ListadoImpreso::Saldo(const Apunte& a, Centimos importe)
 {
     if (a.PendienteApunte == 0)
         saldo_ += importe;
@@ -221,15 +197,16 @@ void ListadoImpreso::FilaCampos(const Apunte& a, int fila, const std::vector<Cam
                           : (gasto ? QStringLiteral("G") : QStringLiteral("I")),
                false);
     if (!pierna) {
+        const Cifras c = CifrasDeApunte(a);
         FormaA(43, a.CantidadApunte);
         FormaA(57, a.PrecioApunte);
-        FormaA(71, RedondeaPar(BaseListado(a), 2));
-        FormaA(84, ImpuestoListado(a));
+        FormaA(71, EnEuros(c.base));
+        FormaA(84, EnEuros(c.impuesto));
     }
-    const double importe = ImporteConSignoListado(a);
-    const double saldo = Saldo(a, importe);
-    FormaA(99, importe);
-    FormaA(115, saldo);
+    const Centimos importe = ImporteConSigno(a);
+    const Centimos saldo = Saldo(a, importe);
+    FormaA(99, EnEuros(importe));
+    FormaA(115, EnEuros(saldo));
     // Every field takes its 15 columns, the account too, so none prints
     // over another whatever their order.
     for (size_t k = 0; k < campos.size(); ++k)
@@ -289,14 +266,18 @@ void ListadoImpreso::FilaImportes(const Apunte& a, int fila)
     Fecha(11, a.FechaApunte);
     p_.Imprime(26, (a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I")) + kDosBlancos, false);
     Nombre(31, a.SubcategoriaApunte, 16);
-    FormaB(61, a.CantidadApunte);
-    FormaB(75, a.PrecioApunte);
-    FormaB(89, RedondeaPar(BaseListado(a), 2));
-    FormaB(101, RedondeaPar(ImpuestoListado(a), 2));
-    const double importe = ImporteConSignoListado(a);
-    const double saldo = Saldo(a, importe);
-    FormaA(116, importe);
-    ImprimeHastaColumna(p_, 132, TextoImporte(RedondeaPar(saldo, 2)), kDosBlancos);
+    // A transfer leg moves an amount: it has no quantity, price, base or tax.
+    if (!EsPierna(a)) {
+        const Cifras c = CifrasDeApunte(a);
+        FormaB(61, a.CantidadApunte);
+        FormaB(75, a.PrecioApunte);
+        FormaB(89, EnEuros(c.base));
+        FormaB(101, EnEuros(c.impuesto));
+    }
+    const Centimos importe = ImporteConSigno(a);
+    const Centimos saldo = Saldo(a, importe);
+    FormaA(116, EnEuros(importe));
+    ImprimeHastaColumna(p_, 132, TextoImporte(EnEuros(saldo)), kDosBlancos);
 }
 
 void ListadoImpreso::FilaNombres(const Apunte& a, int fila)

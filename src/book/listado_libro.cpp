@@ -7,7 +7,6 @@
 
 #include <QLocale>
 
-#include <cmath>
 
 QColor FondoListado()
 {
@@ -84,27 +83,14 @@ bool TomaPorClase(const FiltroListado& f, const Apunte& a, VistaFila* vista)
     return false;
 }
 
-// The row's signed amount: a leg's transfer amount, an entry's total or,
-// when none was stored, its price × quantity with tax; what is not a finite
-// number counts 0.
-float TotalDeFila(const Apunte& a, VistaFila vista)
+// The row's signed amount: the entry's amount, or the leg's seen from the
+// chosen account.
+Centimos TotalDeFila(const Apunte& a, VistaFila vista)
 {
-    float t = 0;
-    if (EsPierna(a))
-        t = a.ImporteTransferenciaApunte;
-    else if (a.TotalApunte != 0)
-        t = a.TotalApunte;
-    else
-        t = a.PrecioApunte * a.CantidadApunte * (100 + a.IvaApunte) / 100;
-    if (!std::isfinite(t))
-        t = 0;
-    const bool sale = vista == VistaFila::Entera ? a.GastoApunte == -1 : vista == VistaFila::SaleDeCuenta;
-    return sale ? -t : t;
-}
-
-double Finito(float valor)
-{
-    return std::isfinite(valor) ? double(valor) : 0.0;
+    if (vista == VistaFila::Entera)
+        return ImporteConSigno(a);
+    const Centimos t = CifrasDeApunte(a).total;
+    return vista == VistaFila::SaleDeCuenta ? -t : t;
 }
 
 } // namespace
@@ -121,7 +107,7 @@ bool TomaApunte(const FiltroListado& f, const Apunte& a, VistaFila* vista)
 Listado ListaApuntes(const Modelo& m, const FiltroListado& f)
 {
     Listado l;
-    double saldo = 0;
+    Centimos saldo = 0;
     int r = 0;
     for (int j = 1; j <= m.Apuntes.Num(); ++j) {
         const Apunte& a = m.Apuntes[j];
@@ -129,19 +115,16 @@ Listado ListaApuntes(const Modelo& m, const FiltroListado& f)
         if (!TomaApunte(f, a, &vista))
             continue;
         ++r;
-        const float total = TotalDeFila(a, vista);
+        const Centimos total = TotalDeFila(a, vista);
         if (a.PendienteApunte == 0)
             saldo += total;
         l.mapa.Agrega(FilaTabla{j, 0, r});
         l.filas.push_back(FilaListada{total, saldo, vista});
-        if (vista == VistaFila::SaleDeCuenta)
-            l.gastos += Finito(a.ImporteTransferenciaApunte);
-        else if (vista == VistaFila::EntraEnCuenta)
-            l.ingresos += Finito(a.ImporteTransferenciaApunte);
-        else if (a.GastoApunte == -1)
-            l.gastos += Finito(a.TotalApunte);
-        else if (a.GastoApunte == 0)
-            l.ingresos += Finito(a.TotalApunte);
+        // A leg counts only where it leaves or reaches the chosen account.
+        if (vista == VistaFila::SaleDeCuenta || (vista == VistaFila::Entera && !EsPierna(a) && a.GastoApunte == -1))
+            l.gastos -= total;
+        else if (vista == VistaFila::EntraEnCuenta || (vista == VistaFila::Entera && !EsPierna(a)))
+            l.ingresos += total;
     }
     // The export's ranges end past the book, or past the rows of one
     // campaign's listing.
@@ -181,19 +164,19 @@ Qt::Alignment AlineacionColumnaListado(int columna)
 
 namespace {
 
-QString TextoEntero(const Apunte& a, int columna, bool completo)
+// A transfer leg moves an amount: it has no quantity, price, base or tax.
+QString TextoEntero(const Apunte& a, int columna)
 {
-    const bool pierna = EsPierna(a) && !completo;
-    const float importe = a.PrecioApunte * a.CantidadApunte;
+    const bool pierna = EsPierna(a);
     switch (columna) {
     case 3:
         return pierna ? QString() : TextoImporte(a.CantidadApunte);
     case 4:
         return pierna ? QString() : TextoImporte(a.PrecioApunte);
     case 5:
-        return pierna ? QString() : TextoImporte(importe);
+        return pierna ? QString() : TextoImporte(EnEuros(CifrasDeApunte(a).base));
     case 6:
-        return pierna ? QString() : TextoImporte(importe * a.IvaApunte / 100);
+        return pierna ? QString() : TextoImporte(EnEuros(CifrasDeApunte(a).impuesto));
     case 9:
         return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && EsPierna(a) ? a.CuentaFinalApunte
                                                                                          : a.CuentaOrigenApunte);
@@ -234,12 +217,12 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
     case 2:
         return QLatin1Char(' ') + QString(a.SubcategoriaApunte);
     case 7:
-        return TextoImporte(d.total);
+        return TextoImporte(EnEuros(d.total));
     case 8:
-        return TextoImporte(d.saldo);
+        return TextoImporte(EnEuros(d.saldo));
     }
     if (d.vista == VistaFila::Entera)
-        return TextoEntero(a, columna, l.completo);
+        return TextoEntero(a, columna);
     if (columna == 9)
         return QLatin1Char(' ') + QString(d.vista == VistaFila::SaleDeCuenta ? a.CuentaOrigenApunte : a.CuentaFinalApunte);
     return {};
@@ -264,18 +247,16 @@ Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int
     return c;
 }
 
-TotalesListado TextosTotales(double ingresos, double gastos)
+TotalesListado TextosTotales(Centimos ingresos, Centimos gastos)
 {
     TotalesListado t;
-    const double diferencia = ingresos - gastos;
-    const double ingresosMostrados = RedondeaCentimos(ingresos);
-    const double gastosMostrados = RedondeaCentimos(gastos);
+    const Centimos diferencia = ingresos - gastos;
     t.colorSaldo = diferencia > 0 ? VerdeListado() : diferencia < 0 ? RojoListado() : QColor(Qt::black);
     if (ingresos != 0)
-        t.ingresos = TextoImporte(ingresosMostrados);
+        t.ingresos = TextoImporte(EnEuros(ingresos));
     if (gastos != 0)
-        t.gastos = TextoImporte(-gastosMostrados);
+        t.gastos = TextoImporte(EnEuros(-gastos));
     if (diferencia != 0)
-        t.saldo = TextoImporte(ingresosMostrados - gastosMostrados);
+        t.saldo = TextoImporte(EnEuros(diferencia));
     return t;
 }

@@ -4,6 +4,7 @@
 // cell texts and colours the grid asks for when it shows a row.
 
 #include "book/book.h"
+#include "core/importes.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
 
@@ -41,19 +42,18 @@ struct FiltroListado {
 enum class VistaFila { Entera, SaleDeCuenta, EntraEnCuenta };
 
 struct FilaListada {
-    float total = 0;     // the signed amount of the row
-    double saldo = 0;    // the running balance after the row
+    Centimos total = 0;  // the signed amount of the row
+    Centimos saldo = 0;  // the running balance after the row
     VistaFila vista = VistaFila::Entera;
 };
 
 struct Listado {
     MapaFilas mapa;                  // grid row → book row
     std::vector<FilaListada> filas;  // grid row r is filas[r - 1]
-    double ingresos = 0;
-    double gastos = 0;
-    // A sorted view shows quantity, price, amount and tax on every row,
-    // transfer legs included.
-    bool completo = false;
+    // The sums of the rows' amounts as shown: the incomes, and the
+    // expenses as a positive sum.
+    Centimos ingresos = 0;
+    Centimos gastos = 0;
     // The last sheet row + 1 of the export's formatted ranges; 0 when the
     // listing leaves it as it was.
     int filaFinal = 0;
@@ -78,14 +78,12 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
 // The three labels under the grid: income, expense (negative), and the
-// balance, each total rounded to the cent once and the balance the
-// difference of the two rounded totals, so that what is shown adds up;
-// coloured by the unrounded difference; a total of 0 leaves its label
-// empty.
+// balance, their difference, coloured by its sign; a total of 0 leaves its
+// label empty.
 struct TotalesListado {
     QString ingresos;
     QString gastos;
     QString saldo;
     QColor colorSaldo;
 };
-TotalesListado TextosTotales(double ingresos, double gastos);
+TotalesListado TextosTotales(Centimos ingresos, Centimos gastos);

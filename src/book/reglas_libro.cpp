@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 ClaseApunte ClaseDe(const Apunte& a)
 {
@@ -105,13 +104,11 @@ float TotalDeApunte(float precio, float cantidad, float iva)
     return float(double(precio) * double(cantidad) * (100.0 + double(iva)) / 100.0);
 }
 
-double ImporteDeApunte(const Apunte& a)
+Centimos ImporteConSigno(const Apunte& a)
 {
-    if (EsPierna(a)) {
-        const double importe = a.ImporteTransferenciaApunte;
-        return std::isfinite(importe) ? importe : 0.0;
-    }
-    return ImporteApunte(a);
+    const Centimos total = CifrasDeApunte(a).total;
+    const ClaseApunte clase = ClaseDe(a);
+    return clase == ClaseApunte::Gasto || clase == ClaseApunte::Origen ? -total : total;
 }
 
 bool PagareAutomaticoVencido(const Apunte& a, double hoy)

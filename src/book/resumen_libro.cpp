@@ -21,11 +21,6 @@ QStringList NombresDeTabla(const Tabla<T>& t, Campo campo)
     return l;
 }
 
-double FinitoResumen(double valor)
-{
-    return std::isfinite(valor) ? valor : 0.0;
-}
-
 } // namespace
 
 QStringList NombresResumen(const Modelo& m, ClaseResumen clase)
@@ -78,6 +73,11 @@ ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña)
             grupo.insert(n, int(grupos.size()));
             grupos.push_back(FilaResumen{n});
         }
+    struct Sumas {
+        Centimos ingresos = 0;
+        Centimos gastos = 0;
+    };
+    std::vector<Sumas> sumas(grupos.size());
     for (const Apunte& a : m.Apuntes) {
         if (campaña >= 1 && a.CampañaApunte != campaña)
             continue;
@@ -86,32 +86,22 @@ ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña)
             continue;
         FilaResumen& f = grupos[size_t(*g)];
         // An entry whose amount is not a number adds nothing anywhere.
-        const float importe = a.PrecioApunte * a.CantidadApunte;
-        if (!std::isfinite(importe) || !std::isfinite(a.IvaApunte))
+        if (!std::isfinite(a.PrecioApunte * a.CantidadApunte) || !std::isfinite(a.IvaApunte))
             continue;
-        const double signo = a.GastoApunte == -1 ? -1 : 1;
+        const Cifras c = CifrasDeApunte(a);
+        const bool gasto = a.GastoApunte == -1;
         f.cantidad += a.CantidadApunte;
-        f.importe += signo * importe;
-        f.iva += signo * FinitoResumen(double(importe) * a.IvaApunte / 100);
-        if (a.GastoApunte == -1)
-            r.gastos += FinitoResumen(a.TotalApunte);
-        else if (a.GastoApunte == 0)
-            r.ingresos += FinitoResumen(a.TotalApunte);
+        f.importe += gasto ? -c.base : c.base;
+        f.iva += gasto ? -c.impuesto : c.impuesto;
+        (gasto ? sumas[size_t(*g)].gastos : sumas[size_t(*g)].ingresos) += c.total;
     }
-    for (FilaResumen& f : grupos)
-        if (f.cantidad > 0)
-            r.filas.push_back(std::move(f));
+    for (size_t k = 0; k < grupos.size(); ++k)
+        if (grupos[k].cantidad > 0) {
+            r.ingresos += sumas[k].ingresos;
+            r.gastos += sumas[k].gastos;
+            r.filas.push_back(std::move(grupos[k]));
+        }
     return r;
-}
-
-double FilaResumen::ImporteMostrado() const
-{
-    return RedondeaCentimos(importe);
-}
-
-double FilaResumen::IvaMostrado() const
-{
-    return RedondeaCentimos(iva);
 }
 
 QString TituloResumen(ClaseResumen clase)

@@ -3,6 +3,7 @@
 // entries name, in the master's order, with quantity, average price,
 // amount, tax and total. Grid and printout read the same rows.
 
+#include "core/importes.h"
 #include "platform/rejilla.h"
 
 #include <QString>
@@ -17,28 +18,29 @@ struct Modelo;
 enum class ClaseResumen { Categorias, Subcategorias, Fincas, Parcelas, Cultivos, Destinatarios };
 
 // The money of a row is net, incomes less expenses, in every column alike:
-// amount, tax and total are negative where expenses weigh more, and the
-// total is the amount plus the tax as the row shows them.
+// the sums of its entries' base, tax and total as the book shows them
+// (core/importes.h), negative where expenses weigh more; so the total is
+// the amount plus the tax as the row shows them.
 struct FilaResumen {
     QString nombre;
-    double cantidad = 0;  // the units the entries move, expenses and incomes alike
-    double importe = 0;   // price × quantity, net
-    double iva = 0;       // each entry's tax at its own rate, net
+    double cantidad = 0;   // the units the entries move, expenses and incomes alike
+    Centimos importe = 0;  // the bases, net
+    Centimos iva = 0;      // the taxes, net
     // Column 4: the amount over the quantity, signed as the amount.
-    double Precio() const { return cantidad != 0 ? importe / cantidad : 0; }
-    // Columns 5 and 6 as shown, to the cent, and column 7 their sum.
-    double ImporteMostrado() const;
-    double IvaMostrado() const;
-    double Total() const { return ImporteMostrado() + IvaMostrado(); }
+    double Precio() const { return cantidad != 0 ? EnEuros(importe) / cantidad : 0; }
+    // Columns 5, 6 and 7 as shown.
+    double ImporteMostrado() const { return EnEuros(importe); }
+    double IvaMostrado() const { return EnEuros(iva); }
+    double Total() const { return EnEuros(importe + iva); }
 };
 
 struct ResumenLibro {
     ClaseResumen clase = ClaseResumen::Categorias;
     std::vector<FilaResumen> filas;
-    // The stored totals of the entries that some row's name gathers, by
-    // kind, rows of no quantity included.
-    double ingresos = 0;
-    double gastos = 0;
+    // The totals of the entries the rows gather, by kind, so that their
+    // difference is the sum of the rows' totals.
+    Centimos ingresos = 0;
+    Centimos gastos = 0;
 };
 
 // The groups' names in the master's order: the plots and crops of the

@@ -2,12 +2,165 @@
 
 #include "core/ficheros/libro.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
-float ImporteApunte(const Apunte& a)
+namespace {
+
+using Entero = __int128;
+
+// A decimal number m × 10^e, exact.
+struct Decimal {
+    Entero m = 0;
+    int e = 0;
+};
+
+// Below this a value is too small to reach any cent, and the powers of ten
+// that would hold it exactly would not fit.
+constexpr double kMinimoImportes = 1e-12;
+
+// The decimal a value was typed as: the shortest that reads back as the
+// stored value (std::to_chars without a precision gives just that).
+template <class T>
+Decimal DecimalDe(T valor)
 {
-    const float importe = a.PrecioApunte * a.CantidadApunte * (100 + a.IvaApunte) / 100;
-    return std::isfinite(importe) ? importe : 0.0f;
+    Decimal d;
+    if (valor == 0 || std::fabs(double(valor)) < kMinimoImportes)
+        return d;
+    char texto[64];
+    const char* fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+    const char* c = texto;
+    const bool negativo = *c == '-';
+    if (negativo)
+        ++c;
+    bool decimales = false;
+    for (; c != fin && *c != 'e'; ++c) {
+        if (*c == '.') {
+            decimales = true;
+            continue;
+        }
+        d.m = d.m * 10 + (*c - '0');
+        if (decimales)
+            --d.e;
+    }
+    if (c != fin)
+        d.e += std::atoi(c + 1);
+    while (d.m != 0 && d.m % 10 == 0) {
+        d.m /= 10;
+        ++d.e;
+    }
+    if (negativo)
+        d.m = -d.m;
+    return d;
+}
+
+Entero Potencia10(int n, bool& cabe)
+{
+    Entero p = 1;
+    for (int k = 0; k < n && cabe; ++k)
+        cabe = !__builtin_mul_overflow(p, Entero(10), &p);
+    return p;
+}
+
+Decimal Producto(const Decimal& a, const Decimal& b, bool& cabe)
+{
+    Decimal r;
+    cabe = cabe && !__builtin_mul_overflow(a.m, b.m, &r.m);
+    r.e = a.e + b.e;
+    return r;
+}
+
+Decimal Suma(Decimal a, Decimal b, bool& cabe)
+{
+    if (a.e > b.e)
+        std::swap(a, b);
+    Decimal r{0, a.e};
+    const Entero escala = Potencia10(b.e - a.e, cabe);
+    cabe = cabe && !__builtin_mul_overflow(b.m, escala, &r.m) && !__builtin_add_overflow(r.m, a.m, &r.m);
+    return r;
+}
+
+// To the cent, a half away from zero.
+Centimos ACentimos(const Decimal& d, bool& cabe)
+{
+    const int k = d.e + 2;
+    Entero c = 0;
+    if (k >= 0) {
+        cabe = cabe && !__builtin_mul_overflow(d.m, Potencia10(k, cabe), &c);
+    } else if (k > -38) {
+        const Entero divisor = Potencia10(-k, cabe);
+        const Entero absoluto = d.m < 0 ? -d.m : d.m;
+        c = absoluto / divisor + (2 * (absoluto % divisor) >= divisor ? 1 : 0);
+        if (d.m < 0)
+            c = -c;
+    }
+    cabe = cabe && c <= kMaximoCentimos && c >= -kMaximoCentimos;
+    return cabe ? Centimos(c) : 0;
+}
+
+// An estimate in double tells what cannot fit before the exact products.
+bool Medible(double estimado)
+{
+    return std::isfinite(estimado) && std::fabs(estimado) * 100 <= double(kMaximoCentimos) * 1.01;
+}
+
+template <class T>
+Centimos CentimosDeValor(T valor)
+{
+    if (!Medible(double(valor)))
+        return 0;
+    bool cabe = true;
+    const Centimos c = ACentimos(DecimalDe(valor), cabe);
+    return cabe ? c : 0;
+}
+
+} // namespace
+
+Cifras CifrasDeImporte(float precio, float cantidad, float iva, float total)
+{
+    const double base = double(precio) * double(cantidad);
+    const double conIva = base * (100.0 + double(iva)) / 100.0;
+    if (!std::isfinite(iva) || !Medible(base) || !Medible(conIva) || !Medible(double(total)))
+        return {};
+    bool cabe = true;
+    const Decimal producto = Producto(DecimalDe(precio), DecimalDe(cantidad), cabe);
+    Cifras c;
+    c.base = ACentimos(producto, cabe);
+    if (total != 0) {
+        c.total = ACentimos(DecimalDe(total), cabe);
+    } else {
+        Decimal tasa = Suma(Decimal{100, 0}, DecimalDe(iva), cabe);
+        tasa.e -= 2;
+        c.total = ACentimos(Producto(producto, tasa, cabe), cabe);
+    }
+    if (!cabe)
+        return {};
+    c.impuesto = c.total - c.base;
+    return c;
+}
+
+Cifras CifrasDeApunte(const Apunte& a)
+{
+    if (a.TransferenciaApunte == -1)
+        return Cifras{0, 0, CentimosDe(a.ImporteTransferenciaApunte)};
+    return CifrasDeImporte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte, a.TotalApunte);
+}
+
+Centimos CentimosDe(float valor)
+{
+    return CentimosDeValor(valor);
+}
+
+Centimos CentimosDe(double valor)
+{
+    return CentimosDeValor(valor);
+}
+
+double EnEuros(Centimos c)
+{
+    return double(c) / 100.0;
 }
 
 double RedondeaCentimos(double valor)

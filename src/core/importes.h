@@ -1,17 +1,53 @@
 #pragma once
-// Amounts of the income and expense book as the totals add them up.
+// Amounts of the income and expense book, worked out once per entry in
+// cents: every window, printout and export that shows an entry's amounts
+// takes them from here, and every total is the sum of those cents.
+
+#include <cstdint>
 
 struct Apunte;
 
-// What an entry adds to the totals of the book: price × quantity with its
-// tax. An amount that is not a finite number (a damaged file, or a product
-// beyond the range of a Single) adds nothing.
-float ImporteApunte(const Apunte& a);
+// Whole cents. A sum of the figures of as many entries as a table holds
+// still fits, as every figure stays within kMaximoCentimos.
+using Centimos = std::int64_t;
 
-// An amount to the cent as the book's windows show their sums, a half away
-// from zero: the one rule of every total they show, print or export (the
-// register's, its summaries', the movement filter's and the campaign
-// summary's), each total rounded once and a balance the difference of the
-// totals as shown, so that the figures shown add up. What is not a number
+// A million million: an entry whose figures reach beyond adds nothing, as
+// one that is not a number (a damaged file).
+constexpr Centimos kMaximoCentimos = 100'000'000'000'000;
+
+// The three figures of an amount, in cents: the base (price × quantity),
+// the total, and the tax, which is the total less the base, so that the
+// base and the tax shown always add up to the total shown.
+struct Cifras {
+    Centimos base = 0;
+    Centimos impuesto = 0;
+    Centimos total = 0;
+};
+
+// The figures of price × quantity at `iva` percent whose total is stored as
+// `total`. Each Single is taken as the decimal it was typed as (the
+// shortest decimal that reads back as the stored value: 10.205 is 10,205,
+// not 10,2049999), the products are exact, and each figure is rounded to
+// the cent once, a half away from zero. A stored total of 0 is worked out
+// from the other three. Figures that are not numbers, or that reach beyond
+// kMaximoCentimos, are all 0.
+Cifras CifrasDeImporte(float precio, float cantidad, float iva, float total);
+
+// An entry's figures: an expense's or an income's from its price, quantity,
+// tax rate and stored total; a transfer leg's total is the amount moved,
+// with no base and no tax. Unsigned: the entry's kind says whether it
+// comes in or goes out.
+Cifras CifrasDeApunte(const Apunte& a);
+
+// The cents of a single value taken as typed (a price, a quantity, an
+// opening balance); 0 for what is not a number or reaches beyond
+// kMaximoCentimos.
+Centimos CentimosDe(float valor);
+Centimos CentimosDe(double valor);
+
+// Cents as the amount the texts of amounts take (TextoImporte).
+double EnEuros(Centimos c);
+
+// An amount to the cent, a half away from zero; what is not a number
 // counts 0.
 double RedondeaCentimos(double valor);

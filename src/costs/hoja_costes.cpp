@@ -15,13 +15,14 @@ bool DeLaCampañaHoja(const Apunte& a, int filtro) { return filtro == 0 || a.Cam
 // One book entry as a row: Nº is its position, the mark its position too.
 LineaHoja LineaApunte(const Apunte& a, int i)
 {
-    return {i, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte, a.FincaApunte, -ImporteApunte(a), i};
+    return {i, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte, a.FincaApunte,
+            -EnEuros(CifrasDeApunte(a).total), i};
 }
 
 void AñadeFila(const Modelo& m, ListaHoja lista, ListaCostes& l, LineaHoja linea)
 {
     if (!Excluida(m, lista, linea))
-        l.total -= double(linea.importe);
+        l.total -= CentimosDe(linea.importe);
     l.filas.push_back(std::move(linea));
 }
 
@@ -62,8 +63,9 @@ void AñadeCuotas(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, Tom
         // is left of the value.
         const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
         const bool ultima = r.primera + r.cuantas == n;
-        const double cuota = CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion);
-        l.total += cuota * (r.cuantas - (ultima ? 1 : 0)) + (ultima ? double(ImporteCuota(a, n - 1)) : 0.0);
+        // Summed as the rows show them, each to the cent.
+        const Centimos cuota = CentimosDe(CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion));
+        l.total += cuota * (r.cuantas - (ultima ? 1 : 0)) + (ultima ? CentimosDe(ImporteCuota(a, n - 1)) : 0);
     }
 }
 
@@ -93,14 +95,16 @@ void FilasCuaderno(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, co
         if (e.*cultivo != s.cultivo || !(c > 0))
             continue;
         AñadeFila(m, ListaHoja::Operaciones, l,
-                  {int(l.filas.size()) + 1, e.*fecha, concepto, QString(), e.*finca, -c, inicio + r});
+                  {int(l.filas.size()) + 1, e.*fecha, concepto, QString(), e.*finca, -EnEuros(CentimosDe(c)),
+                   inicio + r});
     }
 }
 
 // An instalment as a row: Nº counts on from the book's last entry; no mark.
 LineaHoja LineaCuota(const Amortizacion& a, int numeroCuotas, const CuotaDebida& d)
 {
-    return {numeroCuotas + d.k, d.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion, -d.importe, 0};
+    return {numeroCuotas + d.k, d.fecha, a.NombreAmortizacion, kAmortizacionesHoja, a.FincaAmortizacion,
+            -EnEuros(CentimosDe(d.importe)), 0};
 }
 
 } // namespace
@@ -199,7 +203,7 @@ ListaCostes RellenaGastosOperaciones(const Modelo& m, const SeleccionCostes& s)
             continue;
         AñadeFila(m, ListaHoja::Operaciones, l,
                   {int(l.filas.size()) + 1, t.FechaTratamiento, QStringLiteral("Operaciones de tratamientos"),
-                   QString(), t.FincaTratamiento, -t.CosteTratamiento, inicio + r});
+                   QString(), t.FincaTratamiento, -EnEuros(CentimosDe(t.CosteTratamiento)), inicio + r});
     }
     FilasCuaderno(m, s, l, m.Analisis, TC::Analisis, QStringLiteral("Operaciones de analítica"),
                   &Analisis::FechaAnalisis, &Analisis::FincaAnalisis, &Analisis::CultivoAnalisis,
@@ -248,11 +252,12 @@ quint64 CambiosHoja(const Modelo& m)
 TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)
 {
     TotalesHoja t;
-    t.SumaGastosGenerales = h.listas[0].total;
-    t.ParteGastosGenerales = t.SumaGastosGenerales * double(porcentaje) / 100;
-    t.TotalGastosComunes = h.listas[1].total;
-    t.TotalGastosOperaciones = h.listas[2].total;
-    t.GastosTotales = t.ParteGastosGenerales + t.TotalGastosComunes + t.TotalGastosOperaciones;
+    const Centimos parte = CentimosDe(EnEuros(h.listas[0].total) * double(porcentaje) / 100);
+    t.SumaGastosGenerales = EnEuros(h.listas[0].total);
+    t.ParteGastosGenerales = EnEuros(parte);
+    t.TotalGastosComunes = EnEuros(h.listas[1].total);
+    t.TotalGastosOperaciones = EnEuros(h.listas[2].total);
+    t.GastosTotales = EnEuros(parte + h.listas[1].total + h.listas[2].total);
     return t;
 }
 
@@ -266,43 +271,44 @@ std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, fl
         filas += size_t(l.NumFilas());
     std::vector<LineaListado> lineas;
     lineas.reserve(filas);
-    double suma = 0;
+    Centimos suma = 0;
     for (size_t k = 0; k < h.listas.size(); ++k) {
         const ListaHoja lista = ListaHoja(k);
-        // Only the general expenses are shared out by surface.
-        const float parte = lista == ListaHoja::Generales ? porcentaje / 100 : 1.0f;
+        // Only the general expenses are shared out by surface; each line's
+        // share to the cent, and the total the sum of the lines.
+        const bool generales = lista == ListaHoja::Generales;
         const auto añade = [&](LineaHoja&& l) {
             if (Excluida(m, lista, l))
                 return;
-            const float importe = l.importe * parte;
+            const Centimos importe = CentimosDe(generales ? l.importe * double(porcentaje) / 100 : l.importe);
             lineas.push_back({int(lineas.size()) + 1, l.fecha, std::move(l.concepto), std::move(l.categoria),
-                              std::move(l.finca), importe});
-            suma -= double(importe);
+                              std::move(l.finca), EnEuros(importe)});
+            suma -= importe;
         };
         for (const LineaHoja& l : h.listas[k].filas)
             añade(LineaHoja(l));
         h.listas[k].FilasCuotas(m, añade);
     }
     if (total)
-        *total = suma;
+        *total = EnEuros(suma);
     return lineas;
 }
 
 std::vector<LineaListado> ListadoIngresos(const Modelo& m, const SeleccionCostes& s, double* total)
 {
     std::vector<LineaListado> lineas;
-    double suma = 0;
+    Centimos suma = 0;
     for (const Apunte& a : m.Apuntes) {
         if (a.GastoApunte != 0 || a.CultivoApunte != s.cultivo || !(a.CantidadApunte > 0)
             || !DeLaCampañaHoja(a, s.filtro))
             continue;
-        const float importe = ImporteApunte(a);
+        const Centimos importe = CifrasDeApunte(a).total;
         lineas.push_back({int(lineas.size()) + 1, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte,
-                          a.FincaApunte, importe});
-        suma += double(importe);
+                          a.FincaApunte, EnEuros(importe)});
+        suma += importe;
     }
     if (total)
-        *total = suma;
+        *total = EnEuros(suma);
     return lineas;
 }
 

@@ -12,6 +12,7 @@
 // the third. Instalment rows have no mark and are never struck out.
 
 #include "base/textos.h"
+#include "core/importes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -35,7 +36,7 @@ struct LineaHoja {
     QString concepto;    // the subcategory, the investment or the operation's text
     QString categoria;   // "Amortizaciones" for an instalment; empty for an operation
     QString finca;
-    float importe = 0;   // negative: an expense
+    double importe = 0;  // to the cent, negative: an expense
     int marca = 0;       // the mark's position in its list; 0 for an instalment
 };
 
@@ -54,9 +55,9 @@ struct ListaCostes {
     std::vector<CuotasLista> cuotas;
     int numeroCuotas = 0;   // Nº of instalment 0: NumApuntes + 1 at the fill
     int filasMarcables = 0;
-    // The costs of the rows not struck out, positive, added in double: a
-    // Single drifts by cents over a long list.
-    double total = 0;
+    // The costs of the rows not struck out as they show them, positive,
+    // added in cents.
+    Centimos total = 0;
 
     // Every row: the book's or notebook's, then the instalments'.
     int NumFilas() const { return int(filas.size()) + (cuotas.empty() ? 0 : cuotas.back().hasta); }
@@ -106,8 +107,9 @@ HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s);
 // investments and the ten notebook tables.
 quint64 CambiosHoja(const Modelo& m);
 
-// The sheet's totals. Every crop bears its share of the general expenses,
-// not their whole sum: the grand total adds the share.
+// The sheet's totals, each to the cent. Every crop bears its share of the
+// general expenses, not their whole sum: the grand total adds the share as
+// shown.
 struct TotalesHoja {
     double SumaGastosGenerales = 0;
     double ParteGastosGenerales = 0;
@@ -124,7 +126,7 @@ struct LineaListado {
     QString concepto;
     QString categoria;
     QString finca;
-    float importe = 0;   // negative for an expense
+    double importe = 0;  // to the cent, negative for an expense
 };
 
 // A line's cell in the grids that list lines (a list of the sheet, the

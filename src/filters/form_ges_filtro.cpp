@@ -379,8 +379,8 @@ void FormGesFiltro::Lista()
 {
     PreparaGridFiltro();
     listado_ = ListaMovimientos(m_, seleccion_);
-    m_.TotalIngresos = listado_.ingresos;
-    m_.TotalGastos = listado_.gastos;
+    m_.TotalIngresos = EnEuros(listado_.ingresos);
+    m_.TotalGastos = EnEuros(listado_.gastos);
     AjustaFilasGridFiltro(listado_.necesarias);
     grid_->EstableceTextos(
         listado_.mapa.Num(), [this](int f, int c) { return TextoCeldaFiltro(m_, listado_, f, c); },

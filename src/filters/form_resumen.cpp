@@ -222,8 +222,8 @@ void FormResumen::Resume(TipoResumen tipo)
             boton->setChecked(true);
     MuestraTitulos();
     resumen_ = ResumeCampaña(m_, tipo);
-    m_.TotalIngresos = resumen_.totalIngresos;
-    m_.TotalGastos = resumen_.totalGastos;
+    m_.TotalIngresos = EnEuros(resumen_.totalIngresos);
+    m_.TotalGastos = EnEuros(resumen_.totalGastos);
     PreparaGridResumen();
     const int filas = int(resumen_.miembros.size());
     grid_->EstableceFilas(filas + 1);

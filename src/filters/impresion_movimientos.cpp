@@ -51,19 +51,6 @@ double FinitoMovimientos(double valor)
     return std::isfinite(valor) ? valor : 0.0;
 }
 
-// The signed amount of a printed row: a leg's transfer amount, any other
-// entry's price × quantity with tax.
-double ImporteMovimiento(const Apunte& a)
-{
-    const ClaseApunte clase = ClaseDe(a);
-    if (EsPierna(a)) {
-        const double importe = FinitoMovimientos(a.ImporteTransferenciaApunte);
-        return clase == ClaseApunte::Origen ? -importe : importe;
-    }
-    const double importe = FinitoMovimientos(double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100);
-    return clase == ClaseApunte::Gasto ? -importe : importe;
-}
-
 // A value right-aligned at `columna`, followed by one blank; nothing when
 // it is 0 and `siNoCero`.
 void ValorMovimiento(Impresora& p, int columna, double valor, bool siNoCero = true)
@@ -101,24 +88,28 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
     const bool celdas = std::exchange(p.CeldasEnLinea, true);
     const auto cabecera = [&] { ImprimeCabeceraMovimientos(p, m.NombreImpuesto); };
     cabecera();
-    double saldo = 0;
+    Centimos saldo = 0;
     for (int j : copia) {
         p.Cuenta();
         const Apunte& a = m.Apuntes[j];
-        const double importe = ImporteMovimiento(a);
+        const Cifras c = CifrasDeApunte(a);
+        const Centimos importe = ImporteConSigno(a);
         if (a.PendienteApunte == 0)
             saldo += importe;
-        const double base = double(a.PrecioApunte) * a.CantidadApunte;
         NumeroMovimiento(p, 6, j);
         FechaMovimiento(p, 9, a.FechaApunte);
         p.Imprime(24, a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I"), false);
         TextoMovimiento(p, 29, a.SubcategoriaApunte, kCorteSubcategoriaMovimientos);
-        ValorMovimiento(p, 59, a.CantidadApunte);
-        ValorMovimiento(p, 73, a.PrecioApunte);
-        ValorMovimiento(p, 87, base);
-        ValorMovimiento(p, 100, base * a.IvaApunte / 100);
-        ValorMovimiento(p, 115, importe, false);
-        ValorMovimiento(p, 132, saldo);
+        // A transfer leg moves an amount: it has no quantity, price, base
+        // or tax.
+        if (!EsPierna(a)) {
+            ValorMovimiento(p, 59, a.CantidadApunte);
+            ValorMovimiento(p, 73, a.PrecioApunte);
+            ValorMovimiento(p, 87, EnEuros(c.base));
+            ValorMovimiento(p, 100, EnEuros(c.impuesto));
+        }
+        ValorMovimiento(p, 115, EnEuros(importe), false);
+        ValorMovimiento(p, 132, EnEuros(saldo));
         p.FinLinea();
         CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
         p.CurrentY += 1;

@@ -45,20 +45,20 @@ void ImprimeCabeceraResumenCampaña(Impresora& p, TipoResumen tipo)
 
 // A value ending before column `fin`, or "--" at column `guiones` when it
 // is 0.
-void ValorImpresoResumen(Impresora& p, double valor, int fin, int guiones)
+void ValorImpresoResumen(Impresora& p, Centimos valor, int fin, int guiones)
 {
     if (valor == 0)
         p.Imprime(guiones, QStringLiteral("--"), false);
     else
-        ImprimeHastaColumna(p, fin, TextoImporte(RedondeaCentimos(valor)), QString());
+        ImprimeHastaColumna(p, fin, TextoImporte(EnEuros(valor)), QString());
 }
 
-void ParteImpresaResumen(Impresora& p, double valor, double total, int fin, int guiones)
+void ParteImpresaResumen(Impresora& p, Centimos valor, Centimos total, int fin, int guiones)
 {
     if (valor == 0)
         p.Imprime(guiones, QStringLiteral("--"), false);
     else if (total > 0)
-        ImprimeHastaColumna(p, fin, TextoImporte(valor * 100 / total), QString());
+        ImprimeHastaColumna(p, fin, TextoImporte(ParteResumen(valor, total)), QString());
 }
 
 void LineaMiembroResumen(Impresora& p, const ResumenCampaña& r, const MiembroResumen& x)
@@ -77,8 +77,8 @@ void LineaMiembroResumen(Impresora& p, const ResumenCampaña& r, const MiembroRe
 bool ImprimeResumenCampaña(QWidget* padre, Modelo& m, TipoResumen tipo)
 {
     const ResumenCampaña r = ResumeCampaña(m, tipo);
-    m.TotalIngresos = r.totalIngresos;
-    m.TotalGastos = r.totalGastos;
+    m.TotalIngresos = EnEuros(r.totalIngresos);
+    m.TotalGastos = EnEuros(r.totalGastos);
     if (!PideImpresion(padre, m))
         return false;
     Impresora p;

@@ -6,7 +6,6 @@
 #include "core/modelo.h"
 #include "platform/hoja_calculo.h"
 
-#include <cmath>
 
 namespace {
 
@@ -66,34 +65,20 @@ bool TodosLosApuntesFiltro(const SeleccionFiltro& s)
     return s.dimension == DimensionFiltro::Ninguna && s.modo == ModoFiltro::Todos;
 }
 
-double FinitoFiltro(float valor)
-{
-    return std::isfinite(valor) ? double(valor) : 0.0;
-}
-
 bool EsSalidaFiltro(const Apunte& a)
 {
     const ClaseApunte c = ClaseDe(a);
     return c == ClaseApunte::Gasto || c == ClaseApunte::Origen;
 }
 
-// What a row adds: a transfer leg its transfer amount in the all-entries
-// listings, any other row its stored total.
-double ValorFilaFiltro(const SeleccionFiltro& s, const Apunte& a)
-{
-    if (TodosLosApuntesFiltro(s) && EsPierna(a))
-        return FinitoFiltro(a.ImporteTransferenciaApunte);
-    return FinitoFiltro(a.TotalApunte);
-}
-
-double SaldoInicialFiltro(const Modelo& m, const SeleccionFiltro& s)
+Centimos SaldoInicialFiltro(const Modelo& m, const SeleccionFiltro& s)
 {
     if (s.cuenta >= 1)
-        return s.cuenta <= m.Cuentas.Num() ? FinitoFiltro(m.Cuentas[s.cuenta].SaldoInicialCuenta) : 0.0;
+        return s.cuenta <= m.Cuentas.Num() ? CentimosDe(m.Cuentas[s.cuenta].SaldoInicialCuenta) : 0;
     // Every account whose entries the listing counts, hidden ones too.
-    double saldo = 0;
+    Centimos saldo = 0;
     for (const Cuenta& c : m.Cuentas)
-        saldo += FinitoFiltro(c.SaldoInicialCuenta);
+        saldo += CentimosDe(c.SaldoInicialCuenta);
     return saldo;
 }
 
@@ -112,16 +97,16 @@ ListadoMovimientos ListaMovimientos(const Modelo& m, const SeleccionFiltro& s)
 {
     ListadoMovimientos l;
     const bool dimension = s.dimension != DimensionFiltro::Ninguna;
-    double saldo = 0;
+    Centimos saldo = 0;
     for (int j = 1; j <= m.Apuntes.Num(); ++j) {
         const Apunte& a = m.Apuntes[j];
         if (dimension && EnCampañaFiltro(s, a) && EnDimensionFiltro(s, a))
             ++l.necesarias;
         if (!TomaMovimiento(s, a))
             continue;
-        const double valor = ValorFilaFiltro(s, a);
+        const Centimos valor = CifrasDeApunte(a).total;
         const bool salida = EsSalidaFiltro(a);
-        const double importe = salida ? -valor : valor;
+        const Centimos importe = salida ? -valor : valor;
         if (a.PendienteApunte == 0)
             saldo += importe;
         (salida ? l.gastos : l.ingresos) += valor;
@@ -184,7 +169,9 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
     const Apunte& a = m.Apuntes[f->registro];
     const FilaMovimiento& d = l.filas[size_t(fila - 1)];
     const QChar blanco = QLatin1Char(' ');
-    const float importe = a.PrecioApunte * a.CantidadApunte;
+    // A transfer leg moves an amount: it has no quantity, price, base or tax.
+    if (columna >= 3 && columna <= 6 && EsPierna(a))
+        return {};
     switch (columna) {
     case 0:
         return blanco + QString::number(f->registro);
@@ -197,13 +184,13 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
     case 4:
         return TextoImporte(a.PrecioApunte);
     case 5:
-        return TextoImporte(importe);
+        return TextoImporte(EnEuros(CifrasDeApunte(a).base));
     case 6:
-        return TextoImporte(importe * a.IvaApunte / 100);
+        return TextoImporte(EnEuros(CifrasDeApunte(a).impuesto));
     case 7:
-        return TextoImporte(d.importe);
+        return TextoImporte(EnEuros(d.importe));
     case 8:
-        return TextoImporte(d.saldo);
+        return TextoImporte(EnEuros(d.saldo));
     case 9:
         return blanco + QString(a.CultivoApunte);
     case 10:
@@ -229,27 +216,21 @@ Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimient
     if (columna == 7)
         c.texto = EsSalidaFiltro(a) ? RojoListado() : VerdeListado();
     else if (columna == 8)
-        c.texto = SignoImporte(l.filas[size_t(fila - 1)].saldo) < 0 ? RojoListado() : QColor(Qt::black);
+        c.texto = l.filas[size_t(fila - 1)].saldo < 0 ? RojoListado() : QColor(Qt::black);
     return c;
 }
 
 TotalesFiltro TextosTotalesFiltro(const ListadoMovimientos& l)
 {
     TotalesFiltro t;
-    // Each total to the cent once, and the balance what the labels show
-    // added, so that it adds up to the cent.
-    const double ingresos = RedondeaCentimos(l.ingresos);
-    const double gastos = RedondeaCentimos(l.gastos);
-    const double inicial = RedondeaCentimos(l.saldoInicial.value_or(0.0));
-    const double saldo = ingresos - gastos + inicial;
-    t.ingresos = TextoImporte(ingresos);
-    t.gastos = TextoImporte(-gastos);
+    const Centimos inicial = l.saldoInicial.value_or(0);
+    const Centimos saldo = l.ingresos - l.gastos + inicial;
+    t.ingresos = TextoImporte(EnEuros(l.ingresos));
+    t.gastos = TextoImporte(EnEuros(-l.gastos));
     if (l.saldoInicial)
-        t.saldoInicial = TextoImporte(inicial);
-    t.saldo = TextoImporte(saldo);
-    // Coloured as shown: a balance that reads 0,00 is black.
-    const int signo = SignoImporte(saldo);
-    t.colorSaldo = signo > 0 ? VerdeListado() : signo < 0 ? RojoListado() : QColor(Qt::black);
+        t.saldoInicial = TextoImporte(EnEuros(inicial));
+    t.saldo = TextoImporte(EnEuros(saldo));
+    t.colorSaldo = saldo > 0 ? VerdeListado() : saldo < 0 ? RojoListado() : QColor(Qt::black);
     return t;
 }
 

@@ -7,6 +7,7 @@
 // The window, its printout and its export all read the same selection
 // through the same predicate.
 
+#include "core/importes.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
 
@@ -40,22 +41,23 @@ bool TomaMovimiento(const SeleccionFiltro& s, const Apunte& a);
 
 // One listed row: its signed amount and the running balance after it.
 struct FilaMovimiento {
-    double importe = 0;
-    double saldo = 0;
+    Centimos importe = 0;
+    Centimos saldo = 0;
 };
 
 struct ListadoMovimientos {
     MapaFilas mapa;                       // grid row → book row
     std::vector<FilaMovimiento> filas;    // grid row r is filas[r - 1]
-    double ingresos = 0;
-    double gastos = 0;
+    // The sums of the rows' amounts as shown; the expenses positive.
+    Centimos ingresos = 0;
+    Centimos gastos = 0;
     // The rows the grid is grown to before the fill: a dimension listing
     // counts its entries whatever the mode, so a pending one may leave
     // blank rows under its entries.
     int necesarias = 0;
     // The opening balance, shown only by the all-entries listings over
     // every campaign.
-    std::optional<double> saldoInicial;
+    std::optional<Centimos> saldoInicial;
     // The grid row after the last listed row.
     int FilaFinal() const { return mapa.Num() + 1; }
 };
@@ -85,8 +87,8 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
 Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila, int columna);
 
 // The four labels under the grid: every value shown, a zero as zero; the
-// opening balance empty when the listing has none. Each total is rounded
-// to the cent once and the balance is the sum of the three as shown.
+// opening balance empty when the listing has none. The balance is the sum
+// of the three as shown.
 struct TotalesFiltro {
     QString ingresos;
     QString gastos;

@@ -1,6 +1,7 @@
 #include "filters/resumen_campana.h"
 
 #include "base/textos.h"
+#include "book/book.h"
 #include "core/importes.h"
 #include "core/modelo.h"
 #include "platform/hoja_calculo.h"
@@ -20,8 +21,8 @@ QColor VerdeResumen()
 namespace {
 
 struct SumaNombreResumen {
-    double ingresos = 0;
-    double gastos = 0;
+    Centimos ingresos = 0;
+    Centimos gastos = 0;
     bool usada = false;
 };
 
@@ -82,30 +83,28 @@ const MiembroResumen* MiembroFilaResumen(const ResumenCampaña& r, int fila)
 
 // A member's share of a total; "  --" for a value of 0, nothing when the
 // total is not above 0.
-QString ParteCeldaResumen(double valor, double total)
+QString ParteCeldaResumen(Centimos valor, Centimos total)
 {
     if (valor == 0)
         return QStringLiteral("  --");
-    return total > 0 ? TextoImporte(valor * 100 / total) : QString();
+    return total > 0 ? TextoImporte(ParteResumen(valor, total)) : QString();
 }
 
-QString ValorOGuionesResumen(double valor)
+QString ValorOGuionesResumen(Centimos valor)
 {
-    return valor == 0 ? QStringLiteral("--") : TextoImporte(RedondeaCentimos(valor));
+    return valor == 0 ? QStringLiteral("--") : TextoImporte(EnEuros(valor));
 }
 
-// Coloured as shown: a balance that reads ,00 takes the colour of zero.
-QColor ColorSaldoResumen(double saldo, const QColor& cero)
+QColor ColorSaldoResumen(Centimos saldo, const QColor& cero)
 {
-    const int signo = SignoImporte(saldo);
-    return signo > 0 ? VerdeResumen() : signo < 0 ? RojoResumen() : cero;
+    return saldo > 0 ? VerdeResumen() : saldo < 0 ? RojoResumen() : cero;
 }
 
 } // namespace
 
-double MiembroResumen::Saldo() const
+double ParteResumen(Centimos valor, Centimos total)
 {
-    return RedondeaCentimos(ingresos) + RedondeaCentimos(gastos);
+    return double(valor) * 100 / double(total);
 }
 
 ResumenCampaña ResumeCampaña(const Modelo& m, TipoResumen tipo)
@@ -117,7 +116,8 @@ ResumenCampaña ResumeCampaña(const Modelo& m, TipoResumen tipo)
     for (const Apunte& a : m.Apuntes) {
         if (a.CampañaApunte != m.CampañaActual)
             continue;
-        const double importe = ImporteApunte(a);
+        // A transfer moves money between accounts: neither spent nor earned.
+        const Centimos importe = EsPierna(a) ? 0 : CifrasDeApunte(a).total;
         const bool gasto = a.GastoApunte == -1;
         (gasto ? r.totalGastos : r.totalIngresos) += importe;
         SumaNombreResumen& s = sumas[ColumnaResumen(a, tipo)];
@@ -195,7 +195,7 @@ QString TextoCeldaResumen(const ResumenCampaña& r, int fila, int columna)
         return ParteCeldaResumen(x->gastos, r.totalGastos);
     case 5:
         // Equal income and expenses show the formatted zero, not "--".
-        return x->ingresos == 0 && x->gastos == 0 ? QStringLiteral("--") : TextoImporte(x->Saldo());
+        return x->ingresos == 0 && x->gastos == 0 ? QStringLiteral("--") : TextoImporte(EnEuros(x->Saldo()));
     }
     return {};
 }
@@ -218,20 +218,16 @@ Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenCampaña& r, int fila, in
 TotalesResumen TextosTotalesResumen(const ResumenCampaña& r, const QString& moneda)
 {
     TotalesResumen t;
-    const double ingresosGrupo = RedondeaCentimos(r.ingresosGrupo);
-    const double gastosGrupo = RedondeaCentimos(r.gastosGrupo);
-    const double saldoGrupo = ingresosGrupo - gastosGrupo;
-    t.ingresosGrupo = TextoImporte(ingresosGrupo);
-    t.gastosGrupo = TextoImporte(-gastosGrupo);
-    t.saldoGrupo = TextoImporte(saldoGrupo);
+    const Centimos saldoGrupo = r.ingresosGrupo - r.gastosGrupo;
+    t.ingresosGrupo = TextoImporte(EnEuros(r.ingresosGrupo));
+    t.gastosGrupo = TextoImporte(EnEuros(-r.gastosGrupo));
+    t.saldoGrupo = TextoImporte(EnEuros(saldoGrupo));
     t.colorSaldoGrupo = ColorSaldoResumen(saldoGrupo, Qt::black);
     const QString signo = QLatin1Char(' ') + moneda;
-    const double ingresos = RedondeaCentimos(r.totalIngresos);
-    const double gastos = RedondeaCentimos(r.totalGastos);
-    const double saldo = ingresos - gastos;
-    t.ingresos = TextoImporte(ingresos) + signo;
-    t.gastos = TextoImporte(-gastos) + signo;
-    t.saldo = TextoImporte(saldo) + signo;
+    const Centimos saldo = r.totalIngresos - r.totalGastos;
+    t.ingresos = TextoImporte(EnEuros(r.totalIngresos)) + signo;
+    t.gastos = TextoImporte(EnEuros(-r.totalGastos)) + signo;
+    t.saldo = TextoImporte(EnEuros(saldo)) + signo;
     t.colorSaldo = ColorSaldoResumen(saldo, Qt::black);
     return t;
 }

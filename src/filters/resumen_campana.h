@@ -2,10 +2,11 @@
 // The campaign summary: the current campaign's income and expenses shared
 // among the members of one master table (farms, plots, crops, recipients,
 // categories or subcategories), each member's share of the campaign's
-// totals, and the grid's texts. Amounts are price × quantity with tax,
-// worked out from each entry (the stored total is not read). The window,
-// its printout and its export read the same sums.
+// totals, and the grid's texts. Amounts are the entries' totals as the book
+// shows them, in cents (core/importes.h), and every sum is the sum of
+// those. The window, its printout and its export read the same sums.
 
+#include "core/importes.h"
 #include "platform/rejilla.h"
 
 #include <QColor>
@@ -26,22 +27,21 @@ enum class TipoResumen { Fincas = 1, Parcelas, Cultivos, Destinatarios, Categori
 struct MiembroResumen {
     bool conApuntes = false;
     QString nombre;
-    double ingresos = 0;
-    double gastos = 0;   // negative
-    // The balance the row shows, grid and printout alike: the income and
-    // the expenses each to the cent, added.
-    double Saldo() const;
+    Centimos ingresos = 0;
+    Centimos gastos = 0;   // negative
+    // The balance the row shows, grid and printout alike.
+    Centimos Saldo() const { return ingresos + gastos; }
 };
 
 struct ResumenCampaña {
     TipoResumen tipo = TipoResumen::Fincas;
     std::vector<MiembroResumen> miembros;   // member i is miembros[i - 1]
     // The members' sums (the expenses as a positive sum).
-    double ingresosGrupo = 0;
-    double gastosGrupo = 0;
+    Centimos ingresosGrupo = 0;
+    Centimos gastosGrupo = 0;
     // The whole campaign's, whatever member the entries name.
-    double totalIngresos = 0;
-    double totalGastos = 0;
+    Centimos totalIngresos = 0;
+    Centimos totalGastos = 0;
 };
 
 ResumenCampaña ResumeCampaña(const Modelo& m, TipoResumen tipo);
@@ -53,6 +53,9 @@ Qt::Alignment AlineacionColumnaResumen(int columna);
 // The grouping's name as the printed header writes it ("Finca asociada").
 QString NombreGrupoResumen(TipoResumen tipo);
 
+// A member's share of a total, in percent.
+double ParteResumen(Centimos valor, Centimos total);
+
 // The texts of a member's income, share, expenses, share and balance as
 // the grid shows them (columns 1 to 5); "--" and "  --" where a value is
 // 0, nothing where a share has no total to be taken of.
@@ -60,8 +63,8 @@ QString TextoCeldaResumen(const ResumenCampaña& r, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaResumen(const ResumenCampaña& r, int fila, int columna);
 
 // The labels: the grouping's three values under the grid, the campaign's
-// three with the currency sign. Each total is rounded to the cent once and
-// each balance is the difference of its two totals as shown.
+// three with the currency sign. Each balance is the difference of its two
+// totals as shown.
 struct TotalesResumen {
     QString ingresosGrupo, gastosGrupo, saldoGrupo;
     QColor colorSaldoGrupo;

@@ -5,6 +5,7 @@
 // read a line through here.
 
 #include "core/ficheros/facturas.h"
+#include "core/importes.h"
 
 #include <QString>
 
@@ -115,12 +116,21 @@ int LineasEnUso(const Factura& f)
     return std::clamp(LineasDeCuenta(CuentaLineas(f)), 0, Factura::MaxLineas);
 }
 
+// A line's figures as every window shows them: those of the book entry
+// that mirrors it (core/importes.h).
+inline Cifras CifrasDeLinea(const LineaDesglose& l)
+{
+    return CifrasDeImporte(l.precio, l.cantidad, l.iva, l.total);
+}
+
 // The sums of an invoice's lines, added in double (in single precision
-// fifty lines of 999.99 made 49,999.48).
+// fifty lines of 999.99 made 49,999.48), and the sums of their figures as
+// shown, which is what the windows show as the invoice's.
 struct SumasFactura {
     double importe = 0;
     double impuesto = 0;
     double total = 0;
+    Cifras mostradas;
 };
 
 inline void PonSumas(FacturaCompra& f, const SumasFactura& s)
@@ -135,6 +145,21 @@ inline void PonSumas(FacturaVenta& f, const SumasFactura& s)
     f.ImporteFacturaVenta = float(s.importe);
     f.ImporteIvaFacturaVenta = float(s.impuesto);
     f.TotalFacturaVenta = float(s.total);
+}
+
+// The sums of the figures of an invoice's lines in use, as shown.
+template <class Factura>
+Cifras CifrasDeLineas(const Factura& f)
+{
+    Cifras s;
+    const auto& lineas = LineasDe(f);
+    for (int k = 1; k <= LineasEnUso(f); ++k) {
+        const Cifras c = CifrasDeLinea(DesgloseDe(lineas[size_t(k)]));
+        s.base += c.base;
+        s.impuesto += c.impuesto;
+        s.total += c.total;
+    }
+    return s;
 }
 
 // The invoice's amount, tax amount and total become the sums of its lines
@@ -152,5 +177,6 @@ SumasFactura SumaLineas(Factura& f)
         s.total += double(l.total);
     }
     PonSumas(f, s);
+    s.mostradas = CifrasDeLineas(std::as_const(f));
     return s;
 }

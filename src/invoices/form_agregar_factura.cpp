@@ -5,6 +5,7 @@
 #include "core/ficheros/general.h"
 #include "core/ficheros/libro.h"
 #include "core/rutas.h"
+#include "invoices/campos_linea.h"
 #include "invoices/invoices.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
@@ -392,6 +393,17 @@ void FormAgregarFactura<F>::MuestraImportes()
     if (!this->Fila() || EsTransferencia() || this->Cerrado())
         return;
     F& f = this->Registro();
+    if (LineasEnUso(f) > 0) {
+        // The sums of the lines' figures, as the line window shows them.
+        const Cifras c = CifrasDeLineas(std::as_const(f));
+        f.*C::Importe = float(EnEuros(c.base));
+        f.*C::ImporteIva = float(EnEuros(c.impuesto));
+        f.*C::Total = f.*C::Importe + f.*C::ImporteIva;
+        c_->textImporte->setText(TextoImporteCabecera(EnEuros(c.base)));
+        c_->textImporteIva->setText(TextoImporteCabecera(EnEuros(c.impuesto)));
+        c_->textTotal->setText(TextoImporteCabecera(EnEuros(c.total)));
+        return;
+    }
     f.*C::Importe = ImporteMostrado(f.*C::Importe);
     f.*C::ImporteIva = ImporteMostrado(f.*C::ImporteIva);
     f.*C::Total = f.*C::Importe + f.*C::ImporteIva;

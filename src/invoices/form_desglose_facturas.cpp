@@ -52,9 +52,12 @@ const std::vector<ColumnaTabla<LineaDesglose>>& ColumnasLineas()
         {{"         Cultivo", 1780, 0, kIzquierdaDesglose}, TextoCampo<&LineaDesglose::cultivo>},
         {{"  Cantidad", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.cantidad); }},
         {{"    Precio", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.precio); }},
-        {{"   Importe", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.importe); }},
-        {{"", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.importeIva); }},
-        {{"     Total", 1200, 0, kDerechaDesglose}, [](const LineaDesglose& l) { return ImporteLinea(l.total); }},
+        {{"   Importe", 1200, 0, kDerechaDesglose},
+         [](const LineaDesglose& l) { return TextoImporte(EnEuros(CifrasDeLinea(l).base)); }},
+        {{"", 1200, 0, kDerechaDesglose},
+         [](const LineaDesglose& l) { return TextoImporte(EnEuros(CifrasDeLinea(l).impuesto)); }},
+        {{"     Total", 1200, 0, kDerechaDesglose},
+         [](const LineaDesglose& l) { return TextoImporte(EnEuros(CifrasDeLinea(l).total)); }},
     };
     return columnas;
 }
@@ -80,6 +83,15 @@ CajaDecimal* CajaNumeroDesglose(QWidget* padre, const char* nombre)
 QString TextoCajaDesglose(float v)
 {
     return TextoCaja(float(RedondeaPar(double(v), 2)));
+}
+
+// The line's amount, tax and total as every window shows them.
+void MuestraCifrasDesglose(const LineaDesglose& l, QLineEdit* importe, QLineEdit* impuesto, QLineEdit* total)
+{
+    const Cifras c = CifrasDeLinea(l);
+    importe->setText(TextoCaja(EnEuros(c.base)));
+    impuesto->setText(TextoCaja(EnEuros(c.impuesto)));
+    total->setText(TextoCaja(EnEuros(c.total)));
 }
 
 } // namespace
@@ -318,9 +330,9 @@ void FormDesgloseFacturas::MuestraSumas()
 {
     const SumasFactura s = SumaTotalesFactura(m_, tipo_, factura_);
     const QString moneda = QStringLiteral(" ") + m_.MonedaMostrada();
-    label13_->setText(TextoImporte(double(s.importe)) + moneda);
-    label15_->setText(TextoImporte(double(s.impuesto)) + moneda);
-    label17_->setText(TextoImporte(double(s.total)) + moneda);
+    label13_->setText(TextoImporte(EnEuros(s.mostradas.base)) + moneda);
+    label15_->setText(TextoImporte(EnEuros(s.mostradas.impuesto)) + moneda);
+    label17_->setText(TextoImporte(EnEuros(s.mostradas.total)) + moneda);
 }
 
 // The line in the boxes, its figures to the cent.
@@ -337,9 +349,7 @@ void FormDesgloseFacturas::MuestraLinea(int linea)
     textCantidad_->EstableceTexto(TextoCajaDesglose(l.cantidad));
     textPrecio_->EstableceTexto(TextoCajaDesglose(l.precio));
     textIva_->EstableceTexto(TextoCajaDesglose(l.iva));
-    textImporte_->setText(TextoCajaDesglose(l.importe));
-    textImporteIva_->setText(TextoCajaDesglose(l.importeIva));
-    textTotal_->setText(TextoCajaDesglose(l.total));
+    MuestraCifrasDesglose(l, textImporte_, textImporteIva_, textTotal_);
     rellenando_ = false;
 }
 
@@ -351,9 +361,7 @@ void FormDesgloseFacturas::MuestraPrevia()
     l.precio = float(textPrecio_->Valor());
     l.iva = float(textIva_->Valor());
     CalculaImportesLinea(l);
-    textImporte_->setText(TextoCajaDesglose(l.importe));
-    textImporteIva_->setText(TextoCajaDesglose(l.importeIva));
-    textTotal_->setText(TextoCajaDesglose(l.total));
+    MuestraCifrasDesglose(l, textImporte_, textImporteIva_, textTotal_);
 }
 
 void FormDesgloseFacturas::MarcaGeneral(bool general)

@@ -44,41 +44,69 @@ constexpr int kColumnaImpuestoDesglose = 7;
 struct VistaCabecera {
     double fecha;
     qint16 pendiente;
-    float importe, impuesto, total;
+    double importe, impuesto, total;
     const QString *serie, *numero, *destinatario, *formaPago, *cuenta;
 };
 
 struct VistaLinea {
     const QString *categoria, *subcategoria, *finca, *cultivo;
-    float cantidad, precio, importe, impuesto, total;
+    double cantidad, precio, importe, impuesto, total;
 };
+
+// An invoice with lines shows the sums of its lines' figures as shown;
+// one without, the amounts its header holds.
+template <class Factura>
+VistaCabecera ConSumasMostradas(const Factura& f, VistaCabecera v)
+{
+    if (LineasEnUso(f) > 0) {
+        const Cifras c = CifrasDeLineas(f);
+        v.importe = EnEuros(c.base);
+        v.impuesto = EnEuros(c.impuesto);
+        v.total = EnEuros(c.total);
+    }
+    return v;
+}
+
+// A line's amount, tax and total as the book shows its entry.
+VistaLinea ConCifras(VistaLinea v, float iva)
+{
+    const Cifras c = CifrasDeImporte(float(v.precio), float(v.cantidad), iva, float(v.total));
+    v.importe = EnEuros(c.base);
+    v.impuesto = EnEuros(c.impuesto);
+    v.total = EnEuros(c.total);
+    return v;
+}
 
 VistaCabecera Cabecera(const FacturaCompra& f)
 {
-    return {f.FechaFacturaCompra, f.PendienteFacturaCompra, f.ImporteFacturaCompra, f.ImporteIvaFacturaCompra,
-            f.TotalFacturaCompra, &f.SerieFacturaCompra, &f.NumeroFacturaCompra, &f.DestinatarioFacturaCompra,
-            &f.FormaPagoFacturaCompra, &f.CuentaFacturaCompra};
+    return ConSumasMostradas(f, {f.FechaFacturaCompra, f.PendienteFacturaCompra, f.ImporteFacturaCompra,
+                                 f.ImporteIvaFacturaCompra, f.TotalFacturaCompra, &f.SerieFacturaCompra,
+                                 &f.NumeroFacturaCompra, &f.DestinatarioFacturaCompra, &f.FormaPagoFacturaCompra,
+                                 &f.CuentaFacturaCompra});
 }
 
 VistaCabecera Cabecera(const FacturaVenta& f)
 {
-    return {f.FechaFacturaVenta, f.PendienteFacturaVenta, f.ImporteFacturaVenta, f.ImporteIvaFacturaVenta,
-            f.TotalFacturaVenta, &f.SerieFacturaVenta, &f.NumeroFacturaVenta, &f.DestinatarioFacturaVenta,
-            &f.FormaPagoFacturaVenta, &f.CuentaFacturaVenta};
+    return ConSumasMostradas(f, {f.FechaFacturaVenta, f.PendienteFacturaVenta, f.ImporteFacturaVenta,
+                                 f.ImporteIvaFacturaVenta, f.TotalFacturaVenta, &f.SerieFacturaVenta,
+                                 &f.NumeroFacturaVenta, &f.DestinatarioFacturaVenta, &f.FormaPagoFacturaVenta,
+                                 &f.CuentaFacturaVenta});
 }
 
 VistaLinea Linea(const LineaFacturaCompra& l)
 {
-    return {&l.CategoriaLineaFacturaCompra, &l.SubcategoriaLineaFacturaCompra, &l.FincaLineaFacturaCompra,
-            &l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
-            l.ImporteLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra, l.TotalLineaFacturaCompra};
+    return ConCifras({&l.CategoriaLineaFacturaCompra, &l.SubcategoriaLineaFacturaCompra, &l.FincaLineaFacturaCompra,
+                      &l.CultivoLineaFacturaCompra, l.CantidadLineaFacturaCompra, l.PrecioLineaFacturaCompra,
+                      l.ImporteLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra, l.TotalLineaFacturaCompra},
+                     l.IvaLineaFacturaCompra);
 }
 
 VistaLinea Linea(const LineaFacturaVenta& l)
 {
-    return {&l.CategoriaLineaFacturaVenta, &l.SubcategoriaLineaFacturaVenta, &l.FincaLineaFacturaVenta,
-            &l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
-            l.ImporteLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta, l.TotalLineaFacturaVenta};
+    return ConCifras({&l.CategoriaLineaFacturaVenta, &l.SubcategoriaLineaFacturaVenta, &l.FincaLineaFacturaVenta,
+                      &l.CultivoLineaFacturaVenta, l.CantidadLineaFacturaVenta, l.PrecioLineaFacturaVenta,
+                      l.ImporteLineaFacturaVenta, l.ImporteIvaLineaFacturaVenta, l.TotalLineaFacturaVenta},
+                     l.IvaLineaFacturaVenta);
 }
 
 QString TextoPagada(qint16 pendiente)
@@ -95,9 +123,9 @@ QString TextoCabecera(const VistaCabecera& f, int k, int columna)
     case 3: return *f.numero;
     case 4: return *f.destinatario;
     case 5: return TextoPagada(f.pendiente);
-    case 6: return TextoImporte(double(f.importe));
-    case 7: return TextoImporte(double(f.impuesto));
-    case 8: return TextoImporte(double(f.total));
+    case 6: return TextoImporte(f.importe);
+    case 7: return TextoImporte(f.impuesto);
+    case 8: return TextoImporte(f.total);
     case 9: return *f.formaPago;
     default: return *f.cuenta;
     }
@@ -110,11 +138,11 @@ QString TextoDesglose(const VistaLinea& l, int columna)
     case 1: return *l.subcategoria;
     case 2: return *l.finca;
     case 3: return *l.cultivo;
-    case 4: return TextoImporte(double(l.cantidad));
-    case 5: return TextoImporte(double(l.precio));
-    case 6: return TextoImporte(double(l.importe));
-    case 7: return TextoImporte(double(l.impuesto));
-    default: return TextoImporte(double(l.total));
+    case 4: return TextoImporte(l.cantidad);
+    case 5: return TextoImporte(l.precio);
+    case 6: return TextoImporte(l.importe);
+    case 7: return TextoImporte(l.impuesto);
+    default: return TextoImporte(l.total);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/historial.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "reports/orden_historial.h"
 
@@ -173,24 +174,22 @@ NombresFiltroHistorial PorDestinatarioHistorial(const T& r, FiltroHistorial filt
     return ComparadoDestinatario(r, filtro, destinatario);
 }
 
-// The amount of a book line: quantity × price × (100 + tax) / 100 in single
-// precision, rounded to cents with halves to even.
-float ImporteApunteHistorial(const Apunte& a)
+// The amount of a book line as the book shows it (its total, or the amount
+// a transfer moves), as a number.
+QString ImporteApunteHistorial(const Apunte& a)
 {
-    const float bruto = a.CantidadApunte * a.PrecioApunte;
-    const float importe = bruto * (100.0f + a.IvaApunte) / 100.0f;
-    return float(RedondeaPar(double(importe), 2));
+    return TextoNumero(EnEuros(CifrasDeApunte(a).total));
 }
 
 void ClausulasApunte(const Modelo& m, const Apunte& a, FraseEnCursoHistorial& s)
 {
     if (a.CantidadApunte != 0 && a.PrecioApunte != 0 && (a.GastoApunte == -1 || a.GastoApunte == 0)) {
         const QString clase = a.GastoApunte == -1 ? QStringLiteral(" de gasto de ") : QStringLiteral(" de ingreso de ");
-        s.Anade(TextoNumero(ImporteApunteHistorial(a)) + QStringLiteral(" ") + m.SignoMoneda + clase
+        s.Anade(ImporteApunteHistorial(a) + QStringLiteral(" ") + m.SignoMoneda + clase
                 + a.SubcategoriaApunte + QStringLiteral(". "));
     }
     if (a.TransferenciaApunte == -1)
-        s.Anade(TextoNumero(a.ImporteTransferenciaApunte) + QStringLiteral(" ") + m.SignoMoneda + QStringLiteral(" de ")
+        s.Anade(ImporteApunteHistorial(a) + QStringLiteral(" ") + m.SignoMoneda + QStringLiteral(" de ")
                 + a.SubcategoriaApunte + QStringLiteral(" de la cuenta ") + a.CuentaOrigenApunte
                 + QStringLiteral(" a la cuenta ") + a.CuentaFinalApunte + QStringLiteral(". "));
 }

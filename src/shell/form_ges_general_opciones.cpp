@@ -37,22 +37,22 @@ QAbstractScrollArea* FormGesGeneral::VistaGrafico()
 
 void FormGesGeneral::ActivateGrafico()
 {
-    // Summed in double: many large amounts may pass the range of a Single
-    // together, and a percentage must stay a number.
-    double gastos = 0;
-    double ingresos = 0;
+    // The entries' totals as the book shows them, summed in cents; a
+    // transfer moves money between accounts and is neither.
+    Centimos gastosCentimos = 0;
+    Centimos ingresosCentimos = 0;
     for (const Apunte& a : m_.Apuntes) {
-        if (a.CampañaApunte != m_.CampañaActual)
+        if (a.CampañaApunte != m_.CampañaActual || a.TransferenciaApunte == -1)
             continue;
         if (a.GastoApunte == -1)
-            gastos += ImporteApunte(a);
+            gastosCentimos += CifrasDeApunte(a).total;
         else if (a.GastoApunte == 0)
-            ingresos += ImporteApunte(a);
+            ingresosCentimos += CifrasDeApunte(a).total;
     }
-    // The totals stay numbers too, at worst the largest a Single holds.
-    const auto single = [](double v) { return float(std::clamp(v, -double(FLT_MAX), double(FLT_MAX))); };
-    m_.TotalGastos = single(gastos);
-    m_.TotalIngresos = single(ingresos);
+    const double gastos = EnEuros(gastosCentimos);
+    const double ingresos = EnEuros(ingresosCentimos);
+    m_.TotalGastos = gastos;
+    m_.TotalIngresos = ingresos;
     const double suma = gastos + ingresos;
     if (suma == 0) {
         if (msChart1_)

@@ -650,8 +650,10 @@ TEST(FormGesGastosIngresos, LosTextosSeOrdenanPorSusCodigos)
     EXPECT_EQ(r.Columna(0), (QStringList{"3", "5", "2", "4", "1"}));
 }
 
-// A sorted "Ambos" view: transfer legs show their zero quantities, a stored
-// total of 0 shows 0, a pending entry counts in the totals but not in the
+// A sorted "Ambos" view: a transfer leg's quantity, price, amount and tax
+// are blank, as in book order (a leg moves an amount and has none of
+// them); an entry stored without its total shows it worked out, as in book
+// order, and counts; a pending entry counts in the totals but not in the
 // balance; the export's last row is the copy's rows + 2.
 TEST(FormGesGastosIngresos, LaVistaOrdenadaConTransferenciasYPendientes)
 {
@@ -662,17 +664,21 @@ TEST(FormGesGastosIngresos, LaVistaOrdenadaConTransferenciasYPendientes)
     auto& w = r.Abre();
     Pulsa(w, "OptionSubcategoria");
     EXPECT_EQ(r.Columna(0), (QStringList{"4", "3", "2", "1"}));
-    EXPECT_EQ(r.Columna(3), (QStringList{"1,00", "0,00", "0,00", "1,00"}));
-    EXPECT_EQ(r.Columna(7), (QStringList{"0,00", "100,00", "-100,00", "50,00"}));
-    EXPECT_EQ(r.Columna(8), (QStringList{"0,00", "100,00", "0,00", "0,00"}));
+    EXPECT_EQ(r.Columna(3), (QStringList{"1,00", "", "", "1,00"}));
+    EXPECT_EQ(r.Columna(4), (QStringList{"10,00", "", "", "50,00"}));
+    EXPECT_EQ(r.Columna(5), (QStringList{"10,00", "", "", "50,00"}));
+    EXPECT_EQ(r.Columna(6), (QStringList{"0,00", "", "", "0,00"}));
+    EXPECT_EQ(r.Columna(7), (QStringList{"-10,00", "100,00", "-100,00", "50,00"}));
+    EXPECT_EQ(r.Columna(8), (QStringList{"-10,00", "90,00", "-10,00", "-10,00"}));
     EXPECT_EQ(r.Columna(9), (QStringList{" Caja", " Banco", " Caja", " Caja"}));
     EXPECT_EQ(w.Grid()->ColorDeFila(4), FondoPendiente());
     EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("50,00"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-10,00"));
     EXPECT_EQ(w.FilaFinalRegistro(), 6);
 }
 
-// "Solo ingresos" then a sort: incomes with a quantity and no leg only, the
-// total with tax from price and quantity, no expense total, no selection.
+// "Solo ingresos" then a sort: incomes with a quantity and no leg only, each
+// with its total as the book shows it, no expense total, no selection.
 TEST(FormGesGastosIngresos, SoloIngresosOrdenados)
 {
     Apunte venta = Plano(false, 999);
@@ -687,7 +693,7 @@ TEST(FormGesGastosIngresos, SoloIngresosOrdenados)
     Pulsa(w, "OptionIngresos");
     Pulsa(w, "OptionFecha");
     EXPECT_EQ(r.Columna(0), (QStringList{"5", "2"}));
-    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("225,00"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("1.004,00"));
     EXPECT_EQ(r.Etiqueta("LabelGastos"), QString());
     EXPECT_EQ(w.FilaFinalRegistro(), 3);
     PulsaFila(w.Grid(), 1);

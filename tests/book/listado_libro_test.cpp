@@ -61,8 +61,8 @@ TEST(ListadoLibro, UnPendienteNoMueveElSaldoPeroCuentaEnLosTotales)
     const Listado l = ListaApuntes(b.m, {});
     EXPECT_EQ(b.Columna(l, 7), (QStringList{"-100,00", "250,00", "50,00"}));
     EXPECT_EQ(b.Columna(l, 8), (QStringList{"-100,00", "-100,00", "-50,00"}));
-    EXPECT_EQ(l.ingresos, 300);
-    EXPECT_EQ(l.gastos, 100);
+    EXPECT_EQ(l.ingresos, 30000);
+    EXPECT_EQ(l.gastos, 10000);
     const TotalesListado t = TextosTotales(l.ingresos, l.gastos);
     EXPECT_EQ(t.ingresos, QStringLiteral("300,00"));
     EXPECT_EQ(t.gastos, QStringLiteral("-100,00"));
@@ -87,7 +87,7 @@ TEST(ListadoLibro, UnaTransferenciaEnTodasLasCuentasYEnCadaCuenta)
     EXPECT_EQ(b.Columna(todas, 7), (QStringList{"500,00", "-200,00", "200,00"}));
     EXPECT_EQ(b.Columna(todas, 8), (QStringList{"500,00", "300,00", "500,00"}));
     EXPECT_EQ(b.Columna(todas, 9), (QStringList{" Caja", " Caja", " Banco"}));
-    EXPECT_EQ(todas.ingresos, 500);
+    EXPECT_EQ(todas.ingresos, 50000);
     EXPECT_EQ(todas.gastos, 0);
 
     struct Caso {
@@ -95,13 +95,13 @@ TEST(ListadoLibro, UnaTransferenciaEnTodasLasCuentasYEnCadaCuenta)
         const char* cuenta;
         QList<int> filas;
         QStringList totales;
-        double ingresos;
-        double gastos;
+        Centimos ingresos;
+        Centimos gastos;
     };
     const Caso casos[] = {
-        {ClaseListado::Cuenta, "Caja", {1, 2}, {"500,00", "-200,00"}, 500, 200},
-        {ClaseListado::Cuenta, "Banco", {3}, {"200,00"}, 200, 0},
-        {ClaseListado::CuentaSinTransferencias, "Caja", {1}, {"500,00"}, 500, 0},
+        {ClaseListado::Cuenta, "Caja", {1, 2}, {"500,00", "-200,00"}, 50000, 20000},
+        {ClaseListado::Cuenta, "Banco", {3}, {"200,00"}, 20000, 0},
+        {ClaseListado::CuentaSinTransferencias, "Caja", {1}, {"500,00"}, 50000, 0},
         {ClaseListado::CuentaSinTransferencias, "Banco", {}, {}, 0, 0},
         {ClaseListado::Cuenta, "caja", {}, {}, 0, 0},   // names compare exactly
     };
@@ -163,7 +163,9 @@ TEST(ListadoLibro, CadaListadoTomaSusApuntesYUnaCampañaSoloLosSuyos)
     EXPECT_EQ(b.m.Apuntes.Cambios(), antes) << "a listing is no change of the book";
 }
 
-TEST(ListadoLibro, UnTotalSinGuardarSeMuestraRecalculadoPeroNoSuma)
+// An entry stored without its total shows it worked out from its price,
+// quantity and rate, and the labels add what the rows show.
+TEST(ListadoLibro, UnTotalSinGuardarSeMuestraRecalculadoYSuma)
 {
     Apunte a = Plano(true, 0);
     a.PrecioApunte = 10;
@@ -175,13 +177,13 @@ TEST(ListadoLibro, UnTotalSinGuardarSeMuestraRecalculadoPeroNoSuma)
     EXPECT_EQ(b.Columna(l, 6), QStringList{"2,00"});
     EXPECT_EQ(b.Columna(l, 7), QStringList{"-22,00"});
     EXPECT_EQ(b.Columna(l, 8), QStringList{"-22,00"});
-    EXPECT_EQ(l.gastos, 0);
+    EXPECT_EQ(l.gastos, 2200);
 }
 
 TEST(ListadoLibro, EtiquetasDeTotales)
 {
     struct Caso {
-        double ingresos, gastos;
+        Centimos ingresos, gastos;
         const char* textoIngresos;
         const char* textoGastos;
         const char* saldo;
@@ -189,16 +191,14 @@ TEST(ListadoLibro, EtiquetasDeTotales)
     };
     const Caso casos[] = {
         {0, 0, "", "", "", QColor(Qt::black)},
-        {0, 100, "", "-100,00", "-100,00", RojoListado()},
-        {75, 75, "75,00", "-75,00", "", QColor(Qt::black)},
-        {1234567.5, 0, "1.234.567,50", "", "1.234.567,50", VerdeListado()},
-        // The balance subtracts the totals as their labels show them, each
-        // rounded to the cent by one rule, a half away from zero (2,125 →
-        // 2,13); the colour goes by the difference before rounding.
-        {2.125, 1, "2,13", "-1,00", "1,13", VerdeListado()},
-        {3360, 1043.625, "3.360,00", "-1.043,63", "2.316,37", VerdeListado()},
-        {0.125, 0.375, "0,13", "-0,38", "-0,25", RojoListado()},
-        {0.004, 0, "0,00", "", "0,00", VerdeListado()},
+        {0, 10000, "", "-100,00", "-100,00", RojoListado()},
+        {7500, 7500, "75,00", "-75,00", "", QColor(Qt::black)},
+        {123456750, 0, "1.234.567,50", "", "1.234.567,50", VerdeListado()},
+        // The balance is the difference of the totals as shown.
+        {213, 100, "2,13", "-1,00", "1,13", VerdeListado()},
+        {336000, 104363, "3.360,00", "-1.043,63", "2.316,37", VerdeListado()},
+        {13, 38, "0,13", "-0,38", "-0,25", RojoListado()},
+        {-5, 0, "-0,05", "", "-0,05", RojoListado()},
     };
     const EnEspañol locale;
     for (const Caso& c : casos) {

@@ -306,7 +306,7 @@ TEST(ReglasLibro, ApuntesDeLasVentanasDeFacturas)
     }
 }
 
-TEST(ReglasLibro, ImportesEnDobleYUnImporteNoFinitoCuentaCero)
+TEST(ReglasLibro, ImportesEnCentimosYUnImporteNoFinitoCuentaCero)
 {
     EXPECT_EQ(TotalDeApunte(19.99f, 3, 21), float(double(19.99f) * 3 * 121 / 100));
 
@@ -314,19 +314,24 @@ TEST(ReglasLibro, ImportesEnDobleYUnImporteNoFinitoCuentaCero)
     a.PrecioApunte = 2;
     a.CantidadApunte = 5;
     a.IvaApunte = 10;
-    EXPECT_DOUBLE_EQ(ImporteDeApunte(a), 11);
+    EXPECT_EQ(ImporteConSigno(a), 1100);
+    a.GastoApunte = -1;
+    EXPECT_EQ(ImporteConSigno(a), -1100);
     a.PrecioApunte = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(ImporteDeApunte(a), 0);
+    EXPECT_EQ(ImporteConSigno(a), 0);
     Apunte pierna = Pierna(1, std::numeric_limits<float>::infinity());
-    EXPECT_EQ(ImporteDeApunte(pierna), 0);
+    EXPECT_EQ(ImporteConSigno(pierna), 0);
     pierna.ImporteTransferenciaApunte = 75;
-    EXPECT_EQ(ImporteDeApunte(pierna), 75);
+    EXPECT_EQ(ImporteConSigno(pierna), -7500) << "the origin leg goes out";
+    pierna.SentidoTransferenciaApunte = 2;
+    pierna.GastoApunte = 0;
+    EXPECT_EQ(ImporteConSigno(pierna), 7500);
 
-    // Two amounts near the top of a Single add up in double.
+    // An amount near the top of a Single is beyond any account: it counts 0.
     a.PrecioApunte = 3e38f;
     a.CantidadApunte = 1;
     a.IvaApunte = 0;
-    EXPECT_TRUE(std::isfinite(ImporteDeApunte(a) + ImporteDeApunte(a)));
+    EXPECT_EQ(ImporteConSigno(a), 0);
 }
 
 TEST(ReglasLibro, UnPagareAutomaticoVencidoDejaDeEstarPendiente)

@@ -53,14 +53,14 @@ TEST(ResumenLibro, UnCultivoConGastosEIngresosDaElNetoFirmado)
     const FilaResumen& f = r.filas[0];
     EXPECT_EQ(f.nombre, QStringLiteral("Olivo"));
     EXPECT_DOUBLE_EQ(f.cantidad, 2);
-    EXPECT_DOUBLE_EQ(f.importe, -50);
+    EXPECT_EQ(f.importe, -5000);
     EXPECT_DOUBLE_EQ(f.Precio(), -25);
-    EXPECT_NEAR(f.iva, -16, 1e-4);
+    EXPECT_EQ(f.iva, -1600);
     EXPECT_NEAR(f.Total(), -66, 1e-4);
     EXPECT_EQ(TextoCeldaResumen(r, 1, 5), TextoImporte(-50));
     EXPECT_EQ(TextoCeldaResumen(r, 1, 6), TextoImporte(-16));
-    EXPECT_NEAR(r.gastos, 121, 1e-4);
-    EXPECT_NEAR(r.ingresos, 55, 1e-4);
+    EXPECT_EQ(r.gastos, 12100);
+    EXPECT_EQ(r.ingresos, 5500);
     EXPECT_EQ(TextoCeldaResumen(r, 1, 7), TextoImporte(-66));
     EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(255, 0, 0));
     EXPECT_EQ(TextoCeldaResumen(r, 1, 0), QStringLiteral("1"));
@@ -73,14 +73,14 @@ TEST(ResumenLibro, UnGrupoDeUnaClaseYUnTipo)
     LibroResumen l({EntradaResumen(false, 10, 3, 10, "Almendro"), EntradaResumen(false, 20, 1, 10, "Almendro")});
     const ResumenLibro r = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
     ASSERT_EQ(r.filas.size(), 1u);
-    EXPECT_NEAR(r.filas[0].iva, 5, 1e-5);
+    EXPECT_EQ(r.filas[0].iva, 500);
     EXPECT_NEAR(r.filas[0].Total(), 55, 1e-5);
     EXPECT_EQ(ColoresCeldaResumen(r, 1, 7).texto, QColor(0, 192, 0));
 }
 
-// The amount and the tax are shown to the cent, a half away from zero, and
-// the total is what they show added: a row always adds up, for expenses as
-// for incomes.
+// The amount, the tax and the total are the entries' as the book shows them
+// (the tax the total less the amount, each to the cent, a half away from
+// zero): a row always adds up, for expenses as for incomes.
 TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
 {
     struct Caso {
@@ -93,8 +93,8 @@ TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
     const Caso casos[] = {
         {true, 8.75f, 10, 21, "-87,50", "-18,38", "-105,88"},
         {false, 8.75f, 10, 21, "87,50", "18,38", "105,88"},
-        {false, 0.125f, 1, 100, "0,13", "0,13", "0,26"},
-        {true, 0.125f, 1, 100, "-0,13", "-0,13", "-0,26"},
+        {false, 0.125f, 1, 100, "0,13", "0,12", "0,25"},
+        {true, 0.125f, 1, 100, "-0,13", "-0,12", "-0,25"},
     };
     const EnEspañol locale;
     for (const Caso& c : casos) {
@@ -110,8 +110,9 @@ TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
 
 // What takes part: a repeated master name once; an entry naming no row
 // ("Explotación") in no row and out of the totals; a group of quantity 0
-// no row but its totals counted; another campaign left out when one is
-// chosen; an amount that is not a number adds nothing.
+// no row, and out of the totals too, whose balance is the sum of the rows;
+// another campaign left out when one is chosen; an amount that is not a
+// number adds nothing.
 TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -125,17 +126,17 @@ TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
     const ResumenLibro fincas = ResumeLibro(l.m, ClaseResumen::Fincas, 0);
     ASSERT_EQ(fincas.filas.size(), 1u);
     EXPECT_EQ(fincas.filas[0].nombre, QStringLiteral("Finca Norte"));
-    EXPECT_DOUBLE_EQ(fincas.filas[0].importe, -30);
-    EXPECT_DOUBLE_EQ(fincas.gastos, 30);
+    EXPECT_EQ(fincas.filas[0].importe, -3000);
+    EXPECT_EQ(fincas.gastos, 3000);
 
     const ResumenLibro unaCampaña = ResumeLibro(l.m, ClaseResumen::Fincas, 1);
     ASSERT_EQ(unaCampaña.filas.size(), 1u);
-    EXPECT_DOUBLE_EQ(unaCampaña.filas[0].importe, -10);
-    EXPECT_DOUBLE_EQ(unaCampaña.gastos, 10);
+    EXPECT_EQ(unaCampaña.filas[0].importe, -1000);
+    EXPECT_EQ(unaCampaña.gastos, 1000);
 
     const ResumenLibro cultivos = ResumeLibro(l.m, ClaseResumen::Cultivos, 0);
     EXPECT_TRUE(cultivos.filas.empty());
-    EXPECT_DOUBLE_EQ(cultivos.gastos, 7);
+    EXPECT_EQ(cultivos.gastos, 0);
 }
 
 // A book of 32767 entries, each of its own recipient: the printed summary

@@ -305,7 +305,7 @@ TEST_F(HojaCostesTest, LoQueNoEntraEnLasListas)
     m.Apuntes[raro].CantidadApunte = 0;
     const ListaCostes l = RellenaGastosComunes(m, s);
     EXPECT_EQ(Numeros(l), (QList<int>{1, raro}));
-    EXPECT_FLOAT_EQ(l.total, 80);
+    EXPECT_EQ(l.total, 8000);
     s.filtro = 0;
     EXPECT_EQ(Numeros(RellenaGastosComunes(m, s)), (QList<int>{1, 2, raro}));
 }
@@ -338,7 +338,7 @@ TEST_F(HojaCostesTest, OperacionesEnElOrdenDeLasDiezTablas)
                                          "Operaciones de plantación", "Partes de trabajo (M. de obra)"}));
     EXPECT_EQ(Numeros(l), (QList<int>{1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(l.filas[3].importe, -42);
-    EXPECT_FLOAT_EQ(l.total, 63);
+    EXPECT_EQ(l.total, 6300);
     // Marks by position across the tables: treatments 1-2, the riego 3,
     // harvest 4, planting 5, work report 6.
     EXPECT_EQ(l.filas[1].marca, 4);
@@ -378,14 +378,14 @@ TEST_F(HojaCostesTest, CuotasTrasLosApuntesConSusNumeros)
     EXPECT_EQ(Numeros(g), (QList<int>{1, 3, 4}));
     EXPECT_EQ(g.filasMarcables, 1);
     EXPECT_EQ(g.Fila(m, 2).categoria, QStringLiteral("Amortizaciones"));
-    EXPECT_FLOAT_EQ(g.total, 300);
+    EXPECT_EQ(g.total, 30000);
     const ListaCostes& c = h.Lista(ListaHoja::Comunes);
     EXPECT_EQ(Numeros(c), (QList<int>{2, 3, 4, 5}));
-    EXPECT_FLOAT_EQ(c.total, 380);
+    EXPECT_EQ(c.total, 38000);
     // An instalment is never struck out, whatever the mark at its number.
     Marca(ListaHoja::Comunes, 1);
     Marca(ListaHoja::Comunes, 2);
-    EXPECT_FLOAT_EQ(RellenaGastosComunes(m, s).total, 300);
+    EXPECT_EQ(RellenaGastosComunes(m, s).total, 30000);
 }
 
 // A mark belongs to its entry: crop A's struck entry leaves crop B's rows
@@ -397,15 +397,15 @@ TEST_F(HojaCostesTest, LaMarcaEsDelApunte)
     const int a = Apunte_(30, "Olivo");
     Apunte_(40, "Vid");
     Marca(ListaHoja::Comunes, a);
-    EXPECT_FLOAT_EQ(RellenaGastosComunes(m, s).total, 20);
+    EXPECT_EQ(RellenaGastosComunes(m, s).total, 2000);
     s.cultivo = QStringLiteral("Vid");
-    EXPECT_FLOAT_EQ(RellenaGastosComunes(m, s).total, 50);
+    EXPECT_EQ(RellenaGastosComunes(m, s).total, 5000);
     s.cultivo = QStringLiteral("Olivo");
     Apunte_(50, "Olivo");
     m.Apuntes.Borra(1);
     ASSERT_TRUE(MarcasTrasQuitarApuntes(m, {1}));
     const ListaCostes l = RellenaGastosComunes(m, s);
-    EXPECT_FLOAT_EQ(l.total, 70);
+    EXPECT_EQ(l.total, 7000);
     ASSERT_EQ(l.filas.size(), 3u);
     EXPECT_TRUE(Excluida(m, ListaHoja::Comunes, l.filas[1]));
 }
@@ -510,6 +510,49 @@ TEST_F(HojaCostesTest, ListadoDeGastosEIngresos)
     EXPECT_EQ(CuentaIngresos(m, QStringLiteral("Olivo")), 3);
 }
 
+// Entries whose tax falls on half a cent: each row shows the book's total,
+// the list's total is the sum of its rows as shown, and the grand total the
+// sum of the three figures shown; the final listing's total is the sum of
+// its lines.
+TEST_F(HojaCostesTest, LosTotalesSonLaSumaDeLasFilasMostradas)
+{
+    const EnEspañol español;
+    s.porcentaje = 100;
+    Apunte_(3000, "Explotación", -1);
+    const int a = Apunte_(1.25f, "Olivo", 0, 2, -1, 30);
+    m.Apuntes[a].IvaApunte = 21;
+    m.Apuntes[a].TotalApunte = 45.375f;
+    const int b = Apunte_(0.85f, "Olivo", 0, 2, -1, 120);
+    m.Apuntes[b].IvaApunte = 21;
+    m.Apuntes[b].TotalApunte = float(120.0 * double(0.85f) * 121 / 100);
+    m.Labores.Crece();
+    m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
+    m.Labores.Ultima().CosteLabor = 3.025f;
+    const HojaCostes h = RellenaHoja(m, s);
+    const ListaCostes& comunes = h.Lista(ListaHoja::Comunes);
+    ASSERT_EQ(comunes.NumFilas(), 2);
+    EXPECT_EQ(TextoColumnaLinea(comunes.Fila(m, 1), 5), QStringLiteral("-45,38"));
+    EXPECT_EQ(TextoColumnaLinea(comunes.Fila(m, 2), 5), QStringLiteral("-123,42"));
+    EXPECT_EQ(TextoColumnaLinea(h.Lista(ListaHoja::Operaciones).Fila(m, 1), 5), QStringLiteral("-3,03"));
+    const TotalesHoja t = CalculaTotales(h, s.porcentaje);
+    EXPECT_EQ(TextoImporte(t.TotalGastosComunes), QStringLiteral("168,80"));
+    EXPECT_EQ(TextoImporte(t.TotalGastosOperaciones), QStringLiteral("3,03"));
+    EXPECT_EQ(TextoImporte(t.GastosTotales), QStringLiteral("3.171,83"));
+
+    double total = 0;
+    const auto lineas = ListadoGastos(m, h, s.porcentaje, &total);
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_EQ(TextoColumnaLinea(lineas[2], 5), QStringLiteral("-123,42"));
+    EXPECT_EQ(TextoImporte(total), QStringLiteral("3.171,83"));
+
+    m.Apuntes[a].GastoApunte = 0;
+    m.Apuntes[b].GastoApunte = 0;
+    const auto ingresos = ListadoIngresos(m, s, &total);
+    ASSERT_EQ(ingresos.size(), 2u);
+    EXPECT_EQ(TextoColumnaLinea(ingresos[0], 5), QStringLiteral("45,38"));
+    EXPECT_EQ(TextoImporte(total), QStringLiteral("168,80"));
+}
+
 // The listing walks each list's instalments in one run: its lines are the
 // rows the sheet shows one by one, the struck ones left out, the general
 // ones weighted by the share, numbered on across the lists; a last
@@ -538,18 +581,20 @@ TEST_F(HojaCostesTest, ElListadoSonLasFilasDeLaHoja)
     const HojaCostes h = RellenaHoja(m, s);
     m.Amortizaciones.Redimensiona(3);
 
+    // Each line to the cent, the general ones their share; the total the
+    // sum of the lines.
     std::vector<LineaListado> esperadas;
-    double suma = 0;
+    Centimos suma = 0;
     for (const ListaHoja lista : {ListaHoja::Generales, ListaHoja::Comunes, ListaHoja::Operaciones}) {
-        const float parte = lista == ListaHoja::Generales ? s.porcentaje / 100 : 1.0f;
         const ListaCostes& l = h.Lista(lista);
         for (int r = 1; r <= l.NumFilas(); ++r) {
             const LineaHoja f = l.Fila(m, r);
             if (Excluida(m, lista, f))
                 continue;
-            esperadas.push_back(
-                {int(esperadas.size()) + 1, f.fecha, f.concepto, f.categoria, f.finca, f.importe * parte});
-            suma -= double(f.importe * parte);
+            const Centimos c =
+                CentimosDe(lista == ListaHoja::Generales ? f.importe * double(s.porcentaje) / 100 : f.importe);
+            esperadas.push_back({int(esperadas.size()) + 1, f.fecha, f.concepto, f.categoria, f.finca, EnEuros(c)});
+            suma -= c;
         }
     }
     ASSERT_GT(h.Lista(ListaHoja::Generales).NumFilas(), 40);
@@ -567,12 +612,12 @@ TEST_F(HojaCostesTest, ElListadoSonLasFilasDeLaHoja)
         EXPECT_EQ(lineas[i].finca, esperadas[i].finca);
         EXPECT_EQ(lineas[i].importe, esperadas[i].importe);
     }
-    EXPECT_EQ(total, suma);
+    EXPECT_EQ(total, EnEuros(suma));
     // What is left of the value, the last of the 31 monthly instalments.
     const Amortizacion mensual = Inversion(1234.56f, 2.55f, 2, Dia(2024, 1, 31));
     ASSERT_NE(ImporteCuota(mensual, 30), ImporteCuota(mensual, 29));
     EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
-                            [&](const LineaListado& l) { return l.importe == -ImporteCuota(mensual, 30); }),
+                            [&](const LineaListado& l) { return l.importe == -EnEuros(CentimosDe(ImporteCuota(mensual, 30))); }),
               1);
     EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaListado& l) { return l.concepto.isEmpty(); }),
               5);

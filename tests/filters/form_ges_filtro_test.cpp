@@ -406,6 +406,7 @@ TEST(FormGesFiltro, ElTituloDelImpuesto)
     for (const auto& [nombre, titulo] : casos) {
         Filtro f({Gasto(100)});
         f.m.Apuntes[1].IvaApunte = 21;
+        f.m.Apuntes[1].TotalApunte = 121;
         f.m.NombreImpuesto = QString::fromUtf8(nombre);
         auto& w = f.Abre();
         EXPECT_EQ(w.Grid()->Texto(0, 6), QString::fromUtf8(titulo)) << nombre;

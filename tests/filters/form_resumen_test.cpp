@@ -1,3 +1,4 @@
+#include "book/book.h"
 #include "filters/form_resumen.h"
 #include "filters/libro_filtros.h"
 #include "platform/dialogos.h"
@@ -66,7 +67,7 @@ struct Resumen : Libro {
         Apunte a = Movimiento(gasto, 0, campaña);
         a.PrecioApunte = precio;
         a.IvaApunte = iva;
-        a.TotalApunte = 99999;   // never read
+        a.TotalApunte = TotalDeApunte(precio, 1, iva);   // as the entry editor stores it
         a.CategoriaApunte = QString::fromUtf8(categoria);
         Añade(a);
     }
@@ -79,7 +80,7 @@ const QString kBlancos = QString(5, QLatin1Char(' '));
 // By category: each row the member's income, share, expenses, share and
 // balance in the "###,###.00" pattern; "--" where a value is 0; a member
 // without entries keeps its blank row; other campaigns count nowhere;
-// every amount is price × quantity with tax, never the stored total.
+// every amount is the entry's total as the book shows it.
 TEST(FormResumen, LasFilasDeUnaAgrupacion)
 {
     Resumen r;
@@ -375,6 +376,7 @@ TEST(FormResumen, LaActivacionTrasUnCambioRecalcula)
     w.Activa();
     EXPECT_EQ(w.Calculos(), antes);
     r.m.Apuntes[1].PrecioApunte = 250;
+    r.m.Apuntes[1].TotalApunte = 250;
     r.m.Apuntes.AnotaCambio();
     w.Activa();
     EXPECT_EQ(r.Fila(1)[1], QStringLiteral("250,00"));

@@ -103,6 +103,7 @@ TEST(ImpresionMovimientos, LaPrimeraParte)
 {
     Apunte iva = Gasto(100);
     iva.IvaApunte = 21;
+    iva.TotalApunte = 121;
     Impreso r({iva, Ingreso(121), Pierna(1, 30), Pierna(2, 30)});
     auto& w = r.Abre();
     r.Imprime(false);
@@ -124,7 +125,7 @@ TEST(ImpresionMovimientos, LaPrimeraParte)
     EXPECT_EQ(Columna(Busca(doc, QStringLiteral("-121,00 "), 1)), 132 - 7);
     // The income brings the balance to 0: blank.
     EXPECT_EQ(Busca(doc, QStringLiteral("0,00 ")), nullptr) << T(textos);
-    // The legs: -30 and +30, quantity 1 on the origin leg, none on the other.
+    // The legs: -30 and +30, with no quantity, price, amount or tax.
     EXPECT_NE(Busca(doc, QStringLiteral("-30,00 ")), nullptr);
     EXPECT_NE(Busca(doc, QStringLiteral("30,00 ")), nullptr);
     EXPECT_EQ(Busca(doc, QStringLiteral("0,00 ")), nullptr);

@@ -9,7 +9,10 @@
 #include "core/ficheros/facturas.h"
 #include "core/ficheros/general.h"
 #include "core/ficheros/libro.h"
+#include "core/importes.h"
+#include "invoices/campos_linea.h"
 #include "invoices/form_desglose_facturas.h"
+#include "invoices/lineas_factura.h"
 #include "invoices/invoices.h"
 #include "platform/rejilla.h"
 #include "invoices/apoyo_facturas.h"
@@ -30,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <limits>
 
 namespace prueba_form_desglose_facturas_test {
 
@@ -151,6 +156,18 @@ protected:
     FormDesgloseFacturas* abierta = nullptr;
 };
 
+// A tax rate stored as NaN or infinity (a damaged or foreign "General .Ges")
+// shows as 0 in a new line's box, never as "inf" or "nan".
+TEST_F(DesgloseFacturas, UnTipoQueNoEsNumeroSeMuestraComoCero)
+{
+    for (float tipo : {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        m.TipoIvaCompras = tipo;
+        Abre();
+        EXPECT_EQ(Texto("TextIva"), QStringLiteral("0"));
+        ventana.reset();
+    }
+}
+
 TEST_F(DesgloseFacturas, CuatroPorDosYMedioAlVeintiunoEnLineaVistaPreviaYGrid)
 {
     Abre();
@@ -220,6 +237,52 @@ TEST_F(DesgloseFacturas, LasSumasDeTresLineasEnLaVentanaLaFacturaYLosFicheros)
     EXPECT_EQ(f.LineasFacturaCompra[3].ApunteLineaFacturaCompra, 3);
     ASSERT_EQ(otra->Apuntes.Num(), 3);
     EXPECT_EQ(QString(std::as_const(otra->Apuntes)[2].SubcategoriaApunte), QStringLiteral("Azufre"));
+}
+
+// Lines whose tax falls on half a cent, and their negatives: every row of
+// the grid shows the figures of its book entry, its amount and tax adding
+// up to its total, and the invoice's three sums are the sums of the
+// columns as shown.
+TEST_F(DesgloseFacturas, CadaLineaCuadraYLasSumasSonLasDeLasColumnas)
+{
+    const struct {
+        float cantidad, precio, iva;
+        const char* importe;
+        const char* impuesto;
+        const char* total;
+    } lineas[] = {
+        {30, 1.25f, 21, "37,50", "7,88", "45,38"},         {1, 102.05f, 10, "102,05", "10,21", "112,26"},
+        {1, 2.5f, 21, "2,50", "0,53", "3,03"},             {120, 0.85f, 21, "102,00", "21,42", "123,42"},
+        {30, -1.25f, 21, "-37,50", "-7,88", "-45,38"},     {1, -102.05f, 10, "-102,05", "-10,21", "-112,26"},
+        {1, -2.5f, 21, "-2,50", "-0,53", "-3,03"},         {120, -0.85f, 21, "-102,00", "-21,42", "-123,42"},
+        {30, 1.25f, 21, "37,50", "7,88", "45,38"},
+    };
+    for (const auto& l : lineas) {
+        LineaDesglose d;
+        d.cantidad = l.cantidad;
+        d.precio = l.precio;
+        d.iva = l.iva;
+        d.subcategoria = QStringLiteral("Urea");
+        ASSERT_TRUE(AgregaLineaFactura(m, TipoFactura::Compra, 1, d).Hecho());
+    }
+    Abre();
+    int fila = 0;
+    for (const auto& l : lineas) {
+        ++fila;
+        SCOPED_TRACE(fila);
+        EXPECT_EQ(Grid()->Texto(fila, 6), QString::fromUtf8(l.importe));
+        EXPECT_EQ(Grid()->Texto(fila, 7), QString::fromUtf8(l.impuesto));
+        EXPECT_EQ(Grid()->Texto(fila, 8), QString::fromUtf8(l.total));
+        // The entry that mirrors the line shows the same total.
+        EXPECT_EQ(CifrasDeApunte(m.Apuntes[fila]).total, CifrasDeLinea(LeeLinea(m, TipoFactura::Compra, 1, fila)).total);
+    }
+    EXPECT_EQ(Etiqueta("Label13"), QStringLiteral("37,50 €"));
+    EXPECT_EQ(Etiqueta("Label15"), QStringLiteral("7,88 €"));
+    EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("45,38 €"));
+    PulsaFila(Grid(), 2);
+    EXPECT_EQ(Texto("TextImporte"), QStringLiteral("102.05"));
+    EXPECT_EQ(Texto("TextImporteIva"), QStringLiteral("10.21"));
+    EXPECT_EQ(Texto("TextTotal"), QStringLiteral("112.26"));
 }
 
 // An invoice's sums add its lines as a person adds them: in single

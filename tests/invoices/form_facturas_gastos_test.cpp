@@ -99,7 +99,8 @@ TEST_F(ListaFacturasGastos, AbreEnComprasConLaUltimaElegidaYSusLineas)
                            "  Impuesto", "     Total", " Forma de pago", "      Cuenta asociada"}));
     EXPECT_EQ(Fila(Facturas(), 1), (QStringList{"1", "", "A", "F-1", "Abonos del Sur", "No", "1.000,00", "210,00",
                                                 "1.210,00", "Efectivo", "Caja"}));
-    EXPECT_EQ(Fila(Facturas(), 2).mid(4, 3), (QStringList{"Semillas Norte", "Si", "1.234,50"}));
+    // An invoice with lines shows the sums of its lines as they show.
+    EXPECT_EQ(Fila(Facturas(), 2).mid(4, 5), (QStringList{"Semillas Norte", "Si", "10,00", "2,10", "12,10"}));
     EXPECT_EQ(m.EdicionFactura.Seleccion, 2);
     EXPECT_EQ(FilasResaltadas(Facturas()), QList<int>{2});
     EXPECT_EQ(Fila(Desglose(), 0),

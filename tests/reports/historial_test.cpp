@@ -272,7 +272,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              return Entrada(1, 1, "Cosecha");
          },
          "Cosecha. Son 500 Kilos a 0.3 € de Naranja. "},
-        {"ingreso redondeado a céntimos con la mitad al par",
+        {"ingreso redondeado a céntimos, la mitad lejos del cero, como lo muestra el libro",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
              a.CantidadApunte = 1;
@@ -280,7 +280,19 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.SubcategoriaApunte = "Venta";
              return Entrada(1, 1, "GI");
          },
-         "Movimientos monetarios.  0.12 € de ingreso de Venta. "},
+         "Movimientos monetarios.  0.13 € de ingreso de Venta. "},
+        {"gasto con su total guardado, el impuesto en medio céntimo",
+         [](Modelo& m) {
+             Apunte& a = NuevaFila(m.Apuntes);
+             a.CantidadApunte = 1;
+             a.PrecioApunte = 102.05f;
+             a.IvaApunte = 10;
+             a.TotalApunte = 112.255005f;
+             a.GastoApunte = -1;
+             a.SubcategoriaApunte = "Abonos";
+             return Entrada(1, 1, "GI");
+         },
+         "Movimientos monetarios.  112.26 € de gasto de Abonos. "},
         {"traspaso",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);

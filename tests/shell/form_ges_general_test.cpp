@@ -1571,6 +1571,39 @@ TEST(FormGesGeneral, UnLibroConImportesQueNoSonNumerosArrancaYMuestraElGrafico)
     EXPECT_EQ(etiquetas, (QStringList{"25%", "75%"}));
 }
 
+// The chart's totals are the sums of the entries' totals as the book shows
+// them, to the cent: 45,375 and 123,42 make 168,80, not 168,79; 112,255005
+// and 3,025 make 115,29.
+TEST(FormGesGeneral, LosTotalesDelGraficoSonLosDelLibro)
+{
+    Entorno e;
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    e.m->ExplotacionActual = 1;
+    e.m->CampañaActual = 1;
+    const struct {
+        qint16 gasto;
+        float cantidad, precio, iva, total;
+    } apuntes[] = {{-1, 30, 1.25f, 21, 45.375f},
+                   {-1, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100)},
+                   {0, 1, 102.05f, 10, 112.255005f},
+                   {0, 1, 2.5f, 21, 3.025f}};
+    for (const auto& a : apuntes) {
+        e.m->Apuntes.Crece();
+        Apunte& f = e.m->Apuntes.Ultima();
+        f.CampañaApunte = 1;
+        f.GastoApunte = a.gasto;
+        f.CantidadApunte = a.cantidad;
+        f.PrecioApunte = a.precio;
+        f.IvaApunte = a.iva;
+        f.TotalApunte = a.total;
+    }
+    w.ActivateGrafico();
+    EXPECT_DOUBLE_EQ(e.m->TotalGastos, 168.80);
+    EXPECT_DOUBLE_EQ(e.m->TotalIngresos, 115.29);
+}
+
 // An expense and an income of opposite signs that nearly cancel out give
 // percentages far past any integer: the slices show no figure rather than
 // the garbage of an integer that cannot hold them.
@@ -1585,7 +1618,7 @@ TEST(FormGesGeneral, PorcentajesFueraDeLosEnterosNoSeMuestran)
     const struct {
         qint16 gasto;
         float precio;
-    } apuntes[] = {{-1, 1e15f}, {-1, 1}, {0, -1e15f}};
+    } apuntes[] = {{-1, 1e12f}, {-1, 1}, {0, -1e12f}};
     for (const auto& a : apuntes) {
         e.m->Apuntes.Crece();
         Apunte& f = e.m->Apuntes.Ultima();

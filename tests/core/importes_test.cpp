@@ -1,0 +1,105 @@
+// An entry's three figures in cents: each Single taken as the decimal it was
+// typed as, rounded once a half away from zero, the tax the total less the
+// base.
+
+#include "core/ficheros/libro.h"
+#include "core/importes.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace prueba_importes_test {
+
+// Entries whose tax falls on half a cent, and their negatives: the figures
+// follow the decimals typed, not the binary value a Single holds (3,025 is
+// stored as 3,02499…, 112,255 as 112,255005).
+TEST(Importes, CifrasDeEntradasConMedioCentimo)
+{
+    const struct {
+        float cantidad, precio, iva, total;
+        Centimos base, impuesto, suma;
+    } casos[] = {
+        {30, 1.25f, 21, 45.375f, 3750, 788, 4538},
+        {1, 102.05f, 10, 112.255005f, 10205, 1021, 11226},
+        {1, 2.5f, 21, 3.025f, 250, 53, 303},
+        {120, 0.85f, 21, float(0.85f * 120.0 * 121 / 100), 10200, 2142, 12342},
+        // No total stored: worked out from the other three, exactly.
+        {30, 1.25f, 21, 0, 3750, 788, 4538},
+        {1, 2.5f, 21, 0, 250, 53, 303},
+        {3, 10.205f, 0, 0, 3062, 0, 3062},
+    };
+    for (const auto& c : casos) {
+        for (int signo : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << c.cantidad << " × " << signo * c.precio << " al " << c.iva);
+            const Cifras f = CifrasDeImporte(signo * c.precio, c.cantidad, c.iva, signo * c.total);
+            EXPECT_EQ(f.base, signo * c.base);
+            EXPECT_EQ(f.impuesto, signo * c.impuesto);
+            EXPECT_EQ(f.total, signo * c.suma);
+            EXPECT_EQ(f.base + f.impuesto, f.total);
+        }
+    }
+}
+
+TEST(Importes, UnaPiernaEsSoloElImporteMovido)
+{
+    Apunte a;
+    a.TransferenciaApunte = -1;
+    a.SentidoTransferenciaApunte = 1;
+    a.ImporteTransferenciaApunte = 100.005f;
+    a.PrecioApunte = 3;
+    a.CantidadApunte = 2;
+    const Cifras f = CifrasDeApunte(a);
+    EXPECT_EQ(f.base, 0);
+    EXPECT_EQ(f.impuesto, 0);
+    EXPECT_EQ(f.total, 10001);
+
+    Apunte gasto;
+    gasto.GastoApunte = -1;
+    gasto.PrecioApunte = 2.5f;
+    gasto.CantidadApunte = 1;
+    gasto.IvaApunte = 21;
+    gasto.TotalApunte = 3.025f;
+    EXPECT_EQ(CifrasDeApunte(gasto).total, 303) << "unsigned: the kind says it goes out";
+}
+
+TEST(Importes, UnSimpleComoSeEscribio)
+{
+    EXPECT_EQ(CentimosDe(10.205f), 1021);
+    EXPECT_EQ(CentimosDe(-10.205f), -1021);
+    EXPECT_EQ(CentimosDe(0.005f), 1);
+    EXPECT_EQ(CentimosDe(0.0049f), 0);
+    EXPECT_EQ(CentimosDe(1234567.0f), 123456700);
+    EXPECT_EQ(CentimosDe(1e-20f), 0);
+    EXPECT_EQ(CentimosDe(2.675), 268) << "a Double as typed too";
+    EXPECT_DOUBLE_EQ(EnEuros(-4538), -45.38);
+}
+
+// What is not a number, or beyond a million million, adds nothing: every
+// figure of the entry is 0, so a damaged row cannot unbalance a column.
+TEST(Importes, LoQueNoEsNumeroOSeSaleCuentaCero)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float precio, cantidad, iva, total;
+    } casos[] = {
+        {nan, 1, 21, 0}, {1, inf, 21, 0}, {1, 1, nan, 5}, {1, 1, 21, -inf}, {3e38f, 1, 0, 0},
+        {3e38f, 3e38f, 0, 1}, {1e12f, 10, 0, 0}, {1, 1, 1e30f, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.precio << " × " << c.cantidad << " al " << c.iva << " = " << c.total);
+        const Cifras f = CifrasDeImporte(c.precio, c.cantidad, c.iva, c.total);
+        EXPECT_EQ(f.base, 0);
+        EXPECT_EQ(f.impuesto, 0);
+        EXPECT_EQ(f.total, 0);
+    }
+    EXPECT_EQ(CentimosDe(nan), 0);
+    EXPECT_EQ(CentimosDe(-inf), 0);
+    EXPECT_EQ(CentimosDe(2e12f), 0);
+    // The largest figure still counts.
+    EXPECT_EQ(CifrasDeImporte(1e12f, 1, 0, 0).total, CentimosDe(1e12f));
+    EXPECT_NE(CentimosDe(1e12f), 0);
+}
+
+} // namespace prueba_importes_test
