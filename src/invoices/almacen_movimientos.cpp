@@ -156,7 +156,7 @@ void RecortaTabla(Tabla<T>& t)
 
 LineaExistencias Linea(int numero, const QString& nombre, const QString& unidad, const Suma& s)
 {
-    return {numero, nombre, unidad, float(s.existencias), s.PrecioMedio(), float(s.valor)};
+    return {numero, nombre, unidad, float(s.existencias), s.PrecioMedio(), EnEuros(CentimosDe(s.valor))};
 }
 
 } // namespace
@@ -233,12 +233,29 @@ float ValorProducto(const Modelo& m, TipoAlmacen a, const QString& producto)
     return float(SumaProducto(m, a, producto).valor);
 }
 
-float ValorAlmacen(const Modelo& m, TipoAlmacen a)
+Centimos ValorAlmacen(const Modelo& m, TipoAlmacen a)
 {
-    double valor = 0;
+    Centimos valor = 0;
     for (const Suma& s : SumasPorNombre(m, a))
-        valor += s.valor;
-    return float(valor);
+        valor += CentimosDe(s.valor);
+    return valor;
+}
+
+std::vector<ValorFilaAlmacen> ValoresMovimientos(const Modelo& m, TipoAlmacen a)
+{
+    std::vector<ValorFilaAlmacen> valores;
+    valores.reserve(size_t(NumMovimientos(m, a)));
+    QHash<QString, Suma> sumas;
+    Recorre(m, a, [&](const auto& r) {
+        const Movimiento v = Neutro(r);
+        Suma& s = sumas[v.producto];
+        const double antes = s.valor;
+        const double coste = s.ConExistencias() ? s.valor / s.existencias : s.coste;
+        s.Anota(v);
+        const Centimos importe = CentimosDe(s.valor) - CentimosDe(antes);
+        valores.push_back({v.entrada ? v.precio : float(coste), importe});
+    });
+    return valores;
 }
 
 float PrecioMedio(const Modelo& m, TipoAlmacen a, const QString& producto)

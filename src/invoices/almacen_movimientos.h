@@ -4,6 +4,7 @@
 // stored). Every window that adds or checks movements goes through here, so
 // the program has one stock rule.
 
+#include "core/importes.h"
 #include <QString>
 
 #include <vector>
@@ -49,8 +50,21 @@ float Existencias(const Modelo& m, TipoAlmacen a, const QString& producto);
 // in the order they were added, each entry at its own price, each exit at
 // the average cost of the stock it leaves (a sale's price is not its cost).
 float ValorProducto(const Modelo& m, TipoAlmacen a, const QString& producto);
-// The sum of every product's value.
-float ValorAlmacen(const Modelo& m, TipoAlmacen a);
+// The sum of every product's value, each to the cent: the sum of the
+// movements' values as the store lists them (ValoresMovimientos).
+Centimos ValorAlmacen(const Modelo& m, TipoAlmacen a);
+
+// A movement as the store lists it, valued as the stock is: an entry at its
+// own price, an exit at the average cost of the stock it leaves (its stored
+// price, a sale's, aside). The value is the change it makes to its
+// product's value to the cent, so that the rows of a product add up to its
+// value and the rows of the store to ValorAlmacen.
+struct ValorFilaAlmacen {
+    float precio = 0;
+    Centimos importe = 0;
+};
+// Row k of the store is element k - 1.
+std::vector<ValorFilaAlmacen> ValoresMovimientos(const Modelo& m, TipoAlmacen a);
 // The average cost of the product's stock, value ÷ quantity: the price an
 // exit is offered at. With no stock held, the average cost it last had; 0
 // for a product without movements.
@@ -75,7 +89,7 @@ struct LineaExistencias {
     QString unidad;
     float existencias = 0;
     float precioMedio = 0;
-    float valor = 0;
+    double valor = 0;   // to the cent
 };
 
 // The subcategories in their order whose stock is above 0, with the

@@ -38,7 +38,7 @@ QString NumeroAlmacen(double valor)
     return TextoNumero(float(valor)).trimmed();
 }
 
-QString TextoMovimiento(const Movimiento& v, int fila, int columna)
+QString TextoMovimiento(const Movimiento& v, const ValorFilaAlmacen& valor, int fila, int columna)
 {
     const double signo = v.entrada ? 1 : -1;
     switch (columna) {
@@ -53,9 +53,9 @@ QString TextoMovimiento(const Movimiento& v, int fila, int columna)
     case 4:
         return NumeroAlmacen(signo * double(v.cantidad));
     case 5:
-        return NumeroAlmacen(double(v.precio));
+        return NumeroAlmacen(double(valor.precio));
     default:
-        return TextoImporte(signo * double(v.cantidad) * double(v.precio));
+        return TextoImporte(EnEuros(valor.importe));
     }
 }
 
@@ -75,7 +75,7 @@ QString TextoExistencias(const LineaExistencias& l, int columna)
     case 5:
         return NumeroAlmacen(RedondeaPar(double(l.precioMedio), 2));
     default:
-        return NumeroAlmacen(RedondeaPar(double(l.valor), 2));
+        return NumeroAlmacen(l.valor);
     }
 }
 
@@ -121,12 +121,15 @@ void RellenaMovimientosAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a)
         g.MuestraArriba(n);
     }
     const Modelo* modelo = &m;
+    // Valued once, walking the store in order; the list is filled again
+    // after every change.
+    auto valores = std::make_shared<const std::vector<ValorFilaAlmacen>>(ValoresMovimientos(m, a));
     g.EstableceTextos(
         g.Filas() - 1,
-        [modelo, a](int fila, int columna) {
-            if (fila > NumMovimientos(*modelo, a))
+        [modelo, a, valores](int fila, int columna) {
+            if (fila > NumMovimientos(*modelo, a) || fila > int(valores->size()))
                 return QString();
-            return TextoMovimiento(LeeMovimiento(*modelo, a, fila), fila, columna);
+            return TextoMovimiento(LeeMovimiento(*modelo, a, fila), (*valores)[size_t(fila - 1)], fila, columna);
         },
         [modelo, a](int fila, int columna) {
             Rejilla::ColoresCelda colores;
@@ -160,6 +163,6 @@ void RellenaExistenciasAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a, bool 
 
 QString TextoSaldoAlmacen(const Modelo& m, TipoAlmacen a)
 {
-    return QStringLiteral("Importe total = ") + TextoImporte(double(ValorAlmacen(m, a))) + QLatin1Char(' ')
+    return QStringLiteral("Importe total = ") + TextoImporte(EnEuros(ValorAlmacen(m, a))) + QLatin1Char(' ')
            + m.SignoMoneda;
 }

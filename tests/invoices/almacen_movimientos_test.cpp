@@ -37,7 +37,7 @@ TEST(AlmacenMovimientos, ExistenciasValorYPrecioMedioEnAmbosAlmacenes)
         EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("Urea")), 6);
         EXPECT_FLOAT_EQ(ValorProducto(*e.m, a, QStringLiteral("Urea")), 12) << "the exit at the stock's cost";
         EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Urea")), 2) << "what the stock left cost";
-        EXPECT_FLOAT_EQ(ValorAlmacen(*e.m, a), 112);
+        EXPECT_FLOAT_EQ(EnEuros(ValorAlmacen(*e.m, a)), 112);
         EXPECT_FLOAT_EQ(Existencias(*e.m, a, QStringLiteral("urea")), 0) << "names compare as exact text";
         EXPECT_FLOAT_EQ(PrecioMedio(*e.m, a, QStringLiteral("Nada")), 0) << "no movements, no division";
     }
@@ -84,7 +84,7 @@ TEST(AlmacenMovimientos, ValorACosteMedioPonderado)
             EXPECT_NEAR(Existencias(*e.m, a, QStringLiteral("Aceituna")), c.existencias, 1e-3) << c.nombre;
             EXPECT_NEAR(ValorProducto(*e.m, a, QStringLiteral("Aceituna")), c.valor, 1e-3) << c.nombre;
             EXPECT_NEAR(PrecioMedio(*e.m, a, QStringLiteral("Aceituna")), c.precio, 1e-5) << c.nombre;
-            EXPECT_NEAR(ValorAlmacen(*e.m, a), c.valor + 1000, 1e-3) << c.nombre;
+            EXPECT_NEAR(EnEuros(ValorAlmacen(*e.m, a)), c.valor + 1000, 1e-3) << c.nombre;
             // The movements keep their own prices.
             EXPECT_FLOAT_EQ(LeeMovimiento(*e.m, a, 2).precio, c.pasos[1].precio) << c.nombre;
         }
@@ -167,7 +167,7 @@ TEST(AlmacenMovimientos, ListasDeExistencias)
     EXPECT_FLOAT_EQ(categorias[0].precioMedio, 17.f / 7) << "the value over the stock";
     EXPECT_FLOAT_EQ(categorias[0].valor, 17);
 
-    EXPECT_FLOAT_EQ(ValorAlmacen(m, a), 67) << "the renamed product still counts in the store's value";
+    EXPECT_FLOAT_EQ(EnEuros(ValorAlmacen(m, a)), 67) << "the renamed product still counts in the store's value";
     EXPECT_TRUE(ExistenciasPorProducto(m, TipoAlmacen::Cosechas).empty());
 }
 

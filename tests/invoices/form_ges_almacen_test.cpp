@@ -84,7 +84,9 @@ TEST_F(VentanaAlmacen, ListaDeMovimientosConSusColoresYElTotal)
                                        QStringLiteral(" Unidad"), QStringLiteral("  Cantidad"), QStringLiteral("    Precio"),
                                        QStringLiteral("   Importe")}));
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "", "Urea", "Kg.", "10", "2", "20,00"}));
-    EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "3", "-12,00"}));
+    // The exit taken out at what the stock cost, its own price aside, so
+    // that the rows add up to the total.
+    EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "2", "-8,00"}));
     EXPECT_EQ(g->ColorTextoDeCelda(1, 6), kVerde);
     EXPECT_EQ(g->ColorTextoDeCelda(2, 6), kRojo);
     // The store's value at cost: the six left at the 2 they cost.
@@ -225,7 +227,9 @@ TEST_F(VentanaAlmacen, EliminarPreguntaYSoloAceptarBorra)
     ASSERT_EQ(m.MovimientosAlmacen.Num(), 1);
     EXPECT_EQ(m.MovimientosAlmacen[1].ProductoMovimientoAlmacen, QStringLiteral("Azufre"));
     EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 0);
-    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Azufre", "Lt.", "-4", "5", "-20,00"}));
+    // An exit from a stock never held is taken out at no cost, as the
+    // store's value counts it.
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Azufre", "Lt.", "-4", "0", "0,00"}));
     EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
     EXPECT_FALSE(QFile::exists(Fichero(m))) << "written when the window is left";
 
@@ -333,6 +337,36 @@ TEST_F(VentanaAlmacen, LasExistenciasQuedanAlCosteTrasUnaVenta)
     EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 3.500,00 €"));
 }
 
+// A harvest of 5 000 kg at 0,60 and a sales invoice line of 3 000 kg at
+// 0,62 booked out of the store: the exit keeps its sale price, but the
+// store lists it at what the stock cost, as it values the stock, so that
+// its rows add up to its total.
+TEST_F(VentanaAlmacen, LasFilasDelAlmacenDeCosechasSumanSuTotal)
+{
+    AñadeCategorias(m, {"Cereal"});
+    AñadeSubcategoria(m, "Trigo", "Cereal", "Kg.", 1);
+    m.TipoIvaVentas = 10;
+    Mueve(TipoAlmacen::Cosechas, "Trigo", 5000, 0.6f, true);
+    m.FacturasCosecha.Crece();
+    EnModal<FormGesDesglose>([](FormGesDesglose& d) {
+        Pulsa(d, "CheckDescontar");
+        Elige(d, "ComboArticulo", QStringLiteral("Trigo"));
+        Escribe(Caja(d, "TextCantidad"), QStringLiteral("3000"));
+        Escribe(Caja(d, "TextPrecio"), QStringLiteral("0,62"));
+        PulsaConAviso(d, "BotonAgregar", QStringLiteral("Producto descontado de almacén de cosechas"));
+        Pulsa(d, "BotonAceptar");
+    });
+    ASSERT_TRUE(AbreDesgloseCosecha(m, nullptr, 1));
+    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
+    EXPECT_FLOAT_EQ(m.MovimientosCosecha[2].PrecioMovimientoCosecha, 0.62f) << "the sale keeps its price";
+
+    m.PestañaAlmacen = 2;
+    Abre();
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Trigo", "Kg.", "5000", "0.6", "3.000,00"}));
+    EXPECT_EQ(Fila(Grid(), 2).mid(4), (QStringList{"-3000", "0.6", "-1.800,00"}));
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 1.200,00 €"));
+}
+
 // An activation with nothing changed keeps what is shown; a changed store
 // brings the movements back.
 TEST_F(VentanaAlmacen, LaActivacionSoloRehaceLaListaSiCambiaronLosDatos)
@@ -365,7 +399,7 @@ TEST_F(VentanaAlmacen, CajaDeBusqueda)
         {"ure", 1, 2},  // a prefix, in any case
         {"AZ", 2, 2},
         {"lt", 2, 3},
-        {"-2", 2, 6},
+        {"-4", 2, 4},
         {"rea", 0, 0},  // inside a text is no prefix
         {"2", 0, 0},    // only the number column begins with it
     };
@@ -467,11 +501,11 @@ TEST_F(VentanaAlmacen, LaImpresionEsLaRejillaEnTwips)
     ASSERT_TRUE(urea);
     EXPECT_EQ(twips(urea->x), twips(cajas[9]->x)) << "the product at its cell's left";
     EXPECT_EQ(twips(urea->y), twips(cajas[9]->y)) << "at the cell's top";
-    const OperacionImpresa* importe = Busca(doc, QStringLiteral("-20,00"));
+    const OperacionImpresa* importe = Busca(doc, QStringLiteral("15,00"));
     ASSERT_TRUE(importe);
     // 0.2 mm a character per point: the amount ends at its cell's right edge.
-    const double ancho = 0.2 * importe->fuente.Puntos * 6;
-    EXPECT_NEAR(importe->x + ancho, cajas[20]->x2, 0.01);
+    const double ancho = 0.2 * importe->fuente.Puntos * 5;
+    EXPECT_NEAR(importe->x + ancho, cajas[13]->x2, 0.01);
     EXPECT_FALSE(captura.Textos().join(QLatin1Char('|')).contains(QStringLiteral("Importe total"))) << "nothing but the grid";
 }
 
