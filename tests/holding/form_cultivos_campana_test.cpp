@@ -448,7 +448,10 @@ TEST(FormCultivosCampaña, AlLimiteDeParcelasAbreListaYSaleDeUnaVez)
                 QStringLiteral("P%1").arg((c - 1) * CultivoCampaña::MaxParcelas + j);
     }
     std::unique_ptr<FormCultivosCampaña> v;
-    EXPECT_LT(MejorTiempoDeTrabajo(2, [&] { v = e.Abre(); }), 3000);
+    // Each term compared with every one listed before it, the fault the
+    // opening's limit is for, takes 5.3 s against 0.25 to 0.36 s, measured
+    // with the machine loaded.
+    EXPECT_LT(MejorTiempoDeTrabajo(2, [&] { v = e.Abre(); }), 2000);
     EXPECT_EQ(Hijo<QComboBox>(*v, "ComboTermino")->count(), n);
     auto* lista = Hijo<QComboBox>(*v, "ComboListaParcelas");
     EXPECT_LT(MejorTiempoDeTrabajo(2,

@@ -719,7 +719,9 @@ TEST(FormGesFinca, AlLimiteDeParcelasSeAbreDeUnaVez)
         ed.reset();
         ed = e.AbreFila(1);
     });
-    EXPECT_LT(ms, 3000);
+    // Each term compared with every one listed before it, the fault this is
+    // for, takes 5.6 s against 0.37 s, measured with the machine loaded.
+    EXPECT_LT(ms, 2000);
     EXPECT_EQ(Hijo<QComboBox>(*ed, "ComboTermino")->count(), n);
     EXPECT_EQ(Hijo<QComboBox>(*ed, "ComboParaje")->count(), n);
     EXPECT_EQ(e.m->Parcelas[100].CultivoParcela, QStringLiteral("C1"));

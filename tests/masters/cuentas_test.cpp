@@ -117,6 +117,9 @@ TEST(Cuentas, SaldosAlLimiteDeFilas)
         EXPECT_FLOAT_EQ(e.m->Cuentas[2].SaldoCuenta, -32766);
         Pulsa(f, "BotonAgregar");
     });
+    // Each account's sums looked for among every account's, the fault this
+    // is for, takes 98 s against 0.1 to 0.19 s, measured with the machine
+    // loaded.
     EXPECT_LT(ms, 3000);
 }
 

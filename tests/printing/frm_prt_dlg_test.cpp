@@ -925,6 +925,8 @@ TEST_F(DialogoImpresion, ElegirUnoAUnoAlLimite)
         for (; elegidos < n && reloj.elapsed() < 20000; ++elegidos)
             emit combo->Elegido(n - 1 - elegidos, combo->itemText(n - 1 - elegidos));
     });
+    // Measured with the machine loaded: 0.07 to 0.1 s for every pick; with
+    // the list refilled at every pick, the picks had not ended in 20 s.
     ASSERT_EQ(elegidos, n) << "picks made in 20 s";
     EXPECT_LE(ms, 3000);
     Pulsa(*d, "AgregarParcela");

@@ -396,7 +396,10 @@ TEST(Novedades, ServidorQueNoRespondeNoDetieneElArranqueYAgotaSuPlazo)
 {
     Entorno e;
     PreparaCarpeta(e, 1);
-    // It takes the connection and never answers.
+    // It takes the connection and never answers. A download without its
+    // time-out, the fault this is for, waits for ever; with it, each wait
+    // ends after kEsperaDescargaMs, and three times that is a margin no load
+    // on the machine reaches.
     QTcpServer mudo;
     ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
     ServidorConfigurado s(QStringLiteral("http://127.0.0.1:%1/labrantis/").arg(mudo.serverPort()));
@@ -408,14 +411,14 @@ TEST(Novedades, ServidorQueNoRespondeNoDetieneElArranqueYAgotaSuPlazo)
     // The start did not wait for the answer: the download is still under way.
     EXPECT_NE(w.findChild<QObject*>(QStringLiteral("DescargaNovedades")), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findChild<QObject*>(QStringLiteral("DescargaNovedades")); },
-                                kEsperaDescargaMs + 3000));
+                                3 * kEsperaDescargaMs));
     EXPECT_TRUE(w.VersionDisponible.isEmpty());
 
     guion.Espera(Tipo::Aviso, QStringLiteral("Error de conexión"));
     QElapsedTimer reloj;
     reloj.start();
     Menu(w, "MenuComprobarActualizaciones")->trigger();
-    EXPECT_LT(reloj.elapsed(), kEsperaDescargaMs + 3000);
+    EXPECT_LT(reloj.elapsed(), 3 * kEsperaDescargaMs);
     EXPECT_TRUE(SinCopiasLocales(e));
 }
 
