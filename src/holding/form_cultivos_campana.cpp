@@ -13,6 +13,7 @@
 #include "platform/rejilla.h"
 #include "platform/solo_lectura.h"
 #include "reports/reports.h"
+#include "ventanas/textos_libro.h"
 #include "ventanas/controles.h"
 #include "ventanas/fecha_campo.h"
 #include "ventanas/editor_registro.h"
@@ -818,6 +819,7 @@ void FormCultivosCampaña::NewCultivos()
         m_.CultivosCampaña.Borra(fila);
         return;
     }
+    cambios_.Alta(m_.CultivosCampaña);
 
     ReponeCajas();
     ActivaBotones();
@@ -854,6 +856,7 @@ void FormCultivosCampaña::ModificarCultivos()
         m_.CultivosCampaña[sel] = antes;
         return;
     }
+    cambios_.Renombra(antes.NombreCultivoCampaña, c.NombreCultivoCampaña);
     Seleccion() = 0;
     ActivaBotones();
     ConstruyeGrid();
@@ -883,6 +886,7 @@ void FormCultivosCampaña::EliminarCultivos()
             m_.CultivosCampaña.Inserta(sel, borrado);
             return;
         }
+        cambios_.Borra(borrado.NombreCultivoCampaña);
         // The crop's plots are planned for no crop any more.
         for (const QString& p : parcelas)
             QuitaCultivoDeParcelas(p);
@@ -1023,24 +1027,10 @@ void FormCultivosCampaña::AceptarCultivos()
     // keep what they carry.
     CultivosDelPlanAParcelas(m_);
 
-    Ventanas::RellenaOrigen({{1, "FormGesAnalisis", "ComboCultivo"},
-                             {2, "FormGesNitrogeno", "ComboCultivo"},
-                             {3, "FormGesRiego", "ComboCultivo"},
-                             {4, "FormGesGastoIngreso", "ComboCultivo"},
-                             {5, "FormGesLaboreo", "ComboCultivo"},
-                             {6, "FormGesTratamientos", "ComboCultivo"},
-                             {7, "FormGesCosecha", "ComboCultivo"},
-                             {8, "FormGesPlantacion", "ComboCultivo"},
-                             {9, "FormGesEstructurales", "ComboCultivo"},
-                             {10, "FormGesRastrojos", "ComboCultivo"},
-                             {11, "FormGesActuaciones", "ComboCultivo"},
-                             {12, "FormGesJustificacion", "ComboCultivo"},
-                             {13, "FormGesOrden", "ComboCultivo"},
-                             {14, "FormGesPartes", "ComboCultivo"},
-                             {15, "FormGesInversiones", "ComboCultivo"},
-                             {16, "FormDesgloseFacturas", "ComboCultivo"}},
-                            m_.EdicionCultivoCampaña.Origen,
-                            TextosColumna(m_.CultivosCampaña, &CultivoCampaña::NombreCultivoCampaña));
+    cambios_.EnRelleno(origenMas_, [this] {
+        Ventanas::RellenaOrigen(Llamadores(), m_.EdicionCultivoCampaña.Origen, m_.CultivosCampaña,
+                                &CultivoCampaña::NombreCultivoCampaña);
+    });
 
     if (HayCampaña()) {
         PreparaRutaCampaña(m_);
@@ -1101,10 +1091,34 @@ bool FormCultivosCampaña::eventFilter(QObject* objeto, QEvent* e)
     return QDialog::eventFilter(objeto, e);
 }
 
+const TablaLlamadores& FormCultivosCampaña::Llamadores()
+{
+    // The prompt each entry window shows for no crop.
+    static const QString aviso = QStringLiteral("Selección de cultivo");
+    static const TablaLlamadores tabla{{1, "FormGesAnalisis", "ComboCultivo", aviso},
+                                       {2, "FormGesNitrogeno", "ComboCultivo", aviso},
+                                       {3, "FormGesRiego", "ComboCultivo", aviso},
+                                       {4, "FormGesGastoIngreso", "ComboCultivo", TextosLibro::kSeleccionCultivo},
+                                       {5, "FormGesLaboreo", "ComboCultivo", aviso},
+                                       {6, "FormGesTratamientos", "ComboCultivo", aviso},
+                                       {7, "FormGesCosecha", "ComboCultivo", aviso},
+                                       {8, "FormGesPlantacion", "ComboCultivo", aviso},
+                                       {9, "FormGesEstructurales", "ComboCultivo", aviso},
+                                       {10, "FormGesRastrojos", "ComboCultivo", aviso},
+                                       {11, "FormGesActuaciones", "ComboCultivo", aviso},
+                                       {12, "FormGesJustificacion", "ComboCultivo", aviso},
+                                       {13, "FormGesOrden", "ComboCultivo", aviso},
+                                       {14, "FormGesPartes", "ComboCultivo", aviso},
+                                       {15, "FormGesInversiones", "ComboCultivo"},
+                                       {16, "FormDesgloseFacturas", "ComboCultivo", TextosLibro::kSeleccionCultivo}};
+    return tabla;
+}
+
 void AbreCultivosCampaña(Modelo& m, int origen, QWidget* padre)
 {
     if (origen != 0)
         m.EdicionCultivoCampaña.Origen = origen;
     FormCultivosCampaña ventana(m, padre);
+    ventana.AbiertaPorMas(origen);
     ventana.exec();
 }

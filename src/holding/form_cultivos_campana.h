@@ -17,6 +17,8 @@
 #include "ventanas/ventanas.h"
 
 #include <QDialog>
+
+#include "ventanas/llamadores.h"
 #include <QStringList>
 
 #include <vector>
@@ -41,6 +43,12 @@ void CultivosDelPlanAParcelas(Modelo& m);
 class FormCultivosCampaña : public QDialog {
 public:
     explicit FormCultivosCampaña(Modelo& m, QWidget* padre = nullptr);
+
+    // The lists "Salir" refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+    // Opened by the "+" of caller number `origen`: the caller's list picks
+    // the last crop added here.
+    void AbiertaPorMas(int origen) { origenMas_ = origen; }
 
     // The certification schemes offered, in their order.
     static const QStringList Certificaciones;
@@ -128,6 +136,9 @@ private:
 
     Modelo& m_;
     bool cargada_ = false;
+    int origenMas_ = 0;
+    // The crops added, renamed and deleted here, for the caller's list.
+    Ventanas::CambiosDeLista cambios_;
     int filaAnterior_ = 1;
     // The plots of a new crop while it is composed; it becomes a row of the
     // plan only with "Agregar cultivo".

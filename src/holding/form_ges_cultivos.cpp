@@ -217,9 +217,14 @@ void FormGesCultivos::AlCerrar()
     comboProteccion_->hidePopup();
     // Every closing refills the list of the caller the number names; a caller
     // that has closed since it set the number is left alone.
-    Ventanas::RellenaOrigen({{1, "FormGesFenologia", "ComboFenologia", kSeleccionaCultivoMaestro},
-                             {3, "FormGesPlagasCultivo", "ComboCultivo"},
-                             {9, "FormGesFitosanitarios", "ComboCultivo", kSeleccionaCultivoMaestro},
-                             {11, "FormCultivosCampaña", "ComboCultivos", kSeleccionaCultivoMaestro}},
-                            ed_.Origen, TextosColumna(m_.Cultivos, &Cultivo::NombreCultivo));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Cultivos, &Cultivo::NombreCultivo);
+}
+
+const TablaLlamadores& FormGesCultivos::Llamadores()
+{
+    static const TablaLlamadores tabla{{1, "FormGesFenologia", "ComboFenologia", kSeleccionaCultivoMaestro},
+                                       {3, "FormGesPlagasCultivo", "ComboCultivo"},
+                                       {9, "FormGesFitosanitarios", "ComboCultivo", kSeleccionaCultivoMaestro},
+                                       {11, "FormCultivosCampaña", "ComboCultivos", kSeleccionaCultivoMaestro}};
+    return tabla;
 }

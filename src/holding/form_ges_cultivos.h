@@ -18,6 +18,9 @@ class FormGesCultivos : public EditorTabla<Cultivo> {
 public:
     explicit FormGesCultivos(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // Grows the crop master by one empty row for a new crop, as every opener
     // of a new crop does before it shows the editor. The agents of a crop
     // are kept for the first 50 crops only, so a 51st crop is refused with a

@@ -232,8 +232,7 @@ void FormGesDecreto::ConectaListas()
     for (const auto& l : listas) {
         FiltroDestinatario* f = l.filtro;
         connect(f->BotonGrupo(), &QPushButton::clicked, this, [this, o = l.origenGrupo] { AbreGrupos(m_, o, this); });
-        connect(f->BotonPersona(), &QPushButton::clicked, this,
-                [this, o = l.origen, f, e = l.elige] { NuevaPersona(f, o, e); });
+        connect(f->BotonPersona(), &QPushButton::clicked, this, [this, o = l.origen] { NuevoDestinatario(m_, o, this); });
         connect(f->BotonVer(), &QPushButton::clicked, this,
                 [this, o = l.origen, f] { VerDestinatario(m_, o, f->Persona()->currentText(), this); });
         connect(f->Persona(), &ComboElegir::Elegido, this, l.elige);
@@ -370,28 +369,6 @@ void FormGesDecreto::EligeAsociacion()
     Registro().NombreAsociacionAsesor = asociacion_->Persona()->currentText();
 }
 
-// A person added through any of the three "+" is offered at once in every
-// person list of the editor, each still showing what it showed; the list
-// whose "+" was pressed shows the new person, as if picked.
-void FormGesDecreto::NuevaPersona(FiltroDestinatario* pulsado, int origen, void (FormGesDecreto::*elige)())
-{
-    const int antes = m_.Destinatarios.Num();
-    QHash<FiltroDestinatario*, QString> mostrados;
-    for (FiltroDestinatario* f : {asesor_, aplicador_, asociacion_})
-        mostrados.insert(f, f->Persona()->currentText());
-    NuevoDestinatario(m_, origen, this);
-    if (cerrado_)
-        return;
-    SinMarcar([&] {
-        for (FiltroDestinatario* f : {asesor_, aplicador_, asociacion_})
-            f->RellenaPersonas(mostrados.value(f));
-    });
-    if (m_.Destinatarios.Num() <= antes)
-        return;
-    pulsado->Persona()->EstableceTexto(m_.Destinatarios.Ultima().NombreDestinatario);
-    (this->*elige)();
-}
-
 void FormGesDecreto::FiltraGrupo(FiltroDestinatario* filtro, QString Asesor::*columna)
 {
     const QString nombreGrupo = filtro->FiltraPorGrupo();
@@ -452,15 +429,30 @@ void FormGesDecreto::Graba()
 // applicators' names, each list with the prompt it shows.
 void FormGesDecreto::RellenaLlamador()
 {
-    const QString tecnico = QStringLiteral("Selecciona el asesor técnico");
-    const QString aplicador = QStringLiteral("Selecciona el aplicador");
-    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboTecnico", tecnico},
-                             {3, "FormGesOrden", "ComboTecnico", tecnico}},
-                            ed_.Origen, TextosColumna(m_.Asesores, &Asesor::NombreAsesor));
-    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboAplicador", aplicador},
-                             {2, "FormGesOrden", "ComboRecibidor", QStringLiteral("Selecciona el firmante orden")},
-                             {4, "FormGesOrden", "ComboAplicador", aplicador}},
-                            ed_.Origen, TextosColumna(m_.Asesores, &Asesor::NombreTratadorAsesor));
+    Ventanas::RellenaOrigen(LlamadoresAsesor(), ed_.Origen, m_.Asesores, &Asesor::NombreAsesor);
+    Ventanas::RellenaOrigen(LlamadoresAplicador(), ed_.Origen, m_.Asesores, &Asesor::NombreTratadorAsesor);
+}
+
+// A treatment's adviser and applicator lists both take a person added by
+// either "+"; the list whose "+" was pressed picks it.
+const TablaLlamadores& FormGesDecreto::LlamadoresAsesor()
+{
+    static const QString tecnico = QStringLiteral("Selecciona el asesor técnico");
+    static const TablaLlamadores tabla{{1, "FormGesTratamientos", "ComboTecnico", tecnico},
+                                       {5, "FormGesTratamientos", "ComboTecnico", tecnico, TrasAlta::Conserva},
+                                       {3, "FormGesOrden", "ComboTecnico", tecnico}};
+    return tabla;
+}
+
+const TablaLlamadores& FormGesDecreto::LlamadoresAplicador()
+{
+    static const QString aplicador = QStringLiteral("Selecciona el aplicador");
+    static const TablaLlamadores tabla{
+        {1, "FormGesTratamientos", "ComboAplicador", aplicador, TrasAlta::Conserva},
+        {5, "FormGesTratamientos", "ComboAplicador", aplicador},
+        {2, "FormGesOrden", "ComboRecibidor", QStringLiteral("Selecciona el firmante orden")},
+        {4, "FormGesOrden", "ComboAplicador", aplicador}};
+    return tabla;
 }
 
 void FormGesDecreto::AlCerrar()

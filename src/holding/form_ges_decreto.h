@@ -21,6 +21,12 @@ class FormGesDecreto : public EditorTabla<Asesor> {
 public:
     explicit FormGesDecreto(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number: those of the
+    // advisers' names and those of the applicators' names. The treatment's
+    // two "+" are callers 1 (adviser) and 5 (applicator).
+    static const TablaLlamadores& LlamadoresAsesor();
+    static const TablaLlamadores& LlamadoresAplicador();
+
     // The texts the person lists show while nobody is chosen; none of them
     // is ever stored as a name.
     static bool EsMarcador(const QString& texto);
@@ -55,7 +61,6 @@ private:
     void EligeTratador();
     void EligeAsociacion();
     void FiltraGrupo(FiltroDestinatario* filtro, QString Asesor::*columna);
-    void NuevaPersona(FiltroDestinatario* pulsado, int origen, void (FormGesDecreto::*elige)());
 
     QLabel* label16_;
     QRadioButton* asesorPropio_;

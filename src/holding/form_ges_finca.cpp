@@ -465,23 +465,21 @@ void FormGesFinca::Graba()
 // name theirs otherwise.
 void FormGesFinca::AlGrabar()
 {
-    Ventanas::RellenaOrigen({{1, "FormGesLaboreo", "ComboFinca"},
-                             {2, "FormGesTratamientos", "ComboFinca"},
-                             {3, "FormGesAnalisis", "ComboFinca"},
-                             {4, "FormGesNitrogeno", "ComboFinca"},
-                             {5, "FormGesRiego", "ComboFinca"},
-                             {6, "FormGesCosecha", "ComboFinca"},
-                             {7, "FormGesPlantacion", "ComboFinca"},
-                             {8, "FormGesEstructurales", "ComboFinca"},
-                             {9, "FormGesRastrojos", "ComboFinca"},
-                             {10, "FormGesActuaciones", "ComboFinca"},
-                             {11, "FormGesOrden", "ComboFinca"},
-                             {12, "FormGesGastoIngreso", "ComboFincaGI"},
-                             {13, "FormGesJustificacion", "ComboFinca"},
-                             {14, "FormGesPartes", "ComboFinca"},
-                             {15, "FormGesInversiones", "ComboFinca"},
-                             {16, "FormDesgloseFacturas", "ComboFincaGI"}},
-                            ed_.Origen, TextosColumna(m_.Fincas, &Finca::NombreFinca));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fincas, &Finca::NombreFinca);
+}
+
+const TablaLlamadores& FormGesFinca::Llamadores()
+{
+    static const TablaLlamadores tabla{
+        {1, "FormGesLaboreo", "ComboFinca"},          {2, "FormGesTratamientos", "ComboFinca"},
+        {3, "FormGesAnalisis", "ComboFinca"},         {4, "FormGesNitrogeno", "ComboFinca"},
+        {5, "FormGesRiego", "ComboFinca"},            {6, "FormGesCosecha", "ComboFinca"},
+        {7, "FormGesPlantacion", "ComboFinca"},       {8, "FormGesEstructurales", "ComboFinca"},
+        {9, "FormGesRastrojos", "ComboFinca"},        {10, "FormGesActuaciones", "ComboFinca"},
+        {11, "FormGesOrden", "ComboFinca"},           {12, "FormGesGastoIngreso", "ComboFincaGI"},
+        {13, "FormGesJustificacion", "ComboFinca"},   {14, "FormGesPartes", "ComboFinca"},
+        {15, "FormGesInversiones", "ComboFinca"},     {16, "FormDesgloseFacturas", "ComboFincaGI"}};
+    return tabla;
 }
 
 void FormGesFinca::AlCerrar()

@@ -18,6 +18,9 @@ class FormGesFinca : public EditorTabla<Finca> {
 public:
     explicit FormGesFinca(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // The farm's crop: for each member, the first campaign plot of that name
     // gives its crop, and the last member found decides. Empty when no member
     // is among the campaign's plots.

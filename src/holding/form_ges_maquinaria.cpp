@@ -177,12 +177,6 @@ void FormGesMaquinaria::Liga()
     });
 }
 
-// The tillage editor and the work reports choose the machine they added.
-bool FormGesMaquinaria::EligeMaquina(int origen)
-{
-    return origen == 2 || origen == 5;
-}
-
 void FormGesMaquinaria::AlAbrir()
 {
     const QString numero = TextoNumero(Fila());
@@ -263,13 +257,16 @@ void FormGesMaquinaria::AlCerrar()
     ed_.Seleccion = 0;
     // Every closing refills the list of the caller the number names, modified
     // or not. The number outlives the window that set it: a caller that has
-    // closed since is left alone, and so is the machine it would have chosen.
-    if (Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboMaquinaria"},
-                                 {2, "FormGesLaboreo", "ComboMaquinaria"},
-                                 {3, "FormGesOrden", "ComboMaquinaria"},
-                                 {4, "FormGesRevision", "ComboMaquinaria"},
-                                 {5, "FormGesPartes", "ComboMaquinaria"}},
-                                ed_.Origen, TextosColumna(m_.Maquinas, &Maquina::NombreMaquina))
-        && EligeMaquina(ed_.Origen))
-        m_.MaquinaElegida = qint16(m_.NumMaquinas());
+    // closed since is left alone.
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Maquinas, &Maquina::NombreMaquina);
+}
+
+const TablaLlamadores& FormGesMaquinaria::Llamadores()
+{
+    static const TablaLlamadores tabla{{1, "FormGesTratamientos", "ComboMaquinaria"},
+                                       {2, "FormGesLaboreo", "ComboMaquinaria"},
+                                       {3, "FormGesOrden", "ComboMaquinaria"},
+                                       {4, "FormGesRevision", "ComboMaquinaria"},
+                                       {5, "FormGesPartes", "ComboMaquinaria"}};
+    return tabla;
 }

@@ -22,9 +22,8 @@ class FormGesMaquinaria : public EditorTabla<Maquina> {
 public:
     explicit FormGesMaquinaria(Modelo& m, QWidget* padre = nullptr);
 
-    // Whether the machine listed last becomes MaquinaElegida when the
-    // closing refills the list of caller number `origen`.
-    static bool EligeMaquina(int origen);
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
 
     // The two date buttons: the month view then sets that date.
     void EligeFechaAdquisicion();

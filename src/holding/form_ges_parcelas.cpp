@@ -373,25 +373,22 @@ void FormGesParcelas::LlevaSuperficieAlPlan()
 // crop plan list plots, the book and the invoices name theirs otherwise.
 void FormGesParcelas::AlGrabar()
 {
-    Ventanas::RellenaOrigen({{1, "FormGesFinca", "ComboListaParcelas"},
-                             {2, "FormCultivosCampaña", "ComboListaParcelas"},
-                             {3, "FormGesLaboreo", "ComboFinca"},
-                             {4, "FormGesGastoIngreso", "ComboFincaGI"},
-                             {5, "FormGesTratamientos", "ComboFinca"},
-                             {6, "FormGesAnalisis", "ComboFinca"},
-                             {7, "FormGesNitrogeno", "ComboFinca"},
-                             {8, "FormGesRiego", "ComboFinca"},
-                             {9, "FormGesCosecha", "ComboFinca"},
-                             {10, "FormGesPlantacion", "ComboFinca"},
-                             {11, "FormGesEstructurales", "ComboFinca"},
-                             {12, "FormGesRastrojos", "ComboFinca"},
-                             {13, "FormGesActuaciones", "ComboFinca"},
-                             {14, "FormGesJustificacion", "ComboFinca"},
-                             {15, "FormGesOrden", "ComboFinca"},
-                             {16, "FormGesPartes", "ComboFinca"},
-                             {17, "FormDesgloseFacturas", "ComboFincaGI"},
-                             {18, "FormGesInversiones", "ComboFinca"}},
-                            ed_.Origen, TextosColumna(m_.Parcelas, &Parcela::NombreParcela));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Parcelas, &Parcela::NombreParcela);
+}
+
+const TablaLlamadores& FormGesParcelas::Llamadores()
+{
+    static const TablaLlamadores tabla{
+        {1, "FormGesFinca", "ComboListaParcelas"},   {2, "FormCultivosCampaña", "ComboListaParcelas"},
+        {3, "FormGesLaboreo", "ComboFinca"},         {4, "FormGesGastoIngreso", "ComboFincaGI"},
+        {5, "FormGesTratamientos", "ComboFinca"},    {6, "FormGesAnalisis", "ComboFinca"},
+        {7, "FormGesNitrogeno", "ComboFinca"},       {8, "FormGesRiego", "ComboFinca"},
+        {9, "FormGesCosecha", "ComboFinca"},         {10, "FormGesPlantacion", "ComboFinca"},
+        {11, "FormGesEstructurales", "ComboFinca"},  {12, "FormGesRastrojos", "ComboFinca"},
+        {13, "FormGesActuaciones", "ComboFinca"},    {14, "FormGesJustificacion", "ComboFinca"},
+        {15, "FormGesOrden", "ComboFinca"},          {16, "FormGesPartes", "ComboFinca"},
+        {17, "FormDesgloseFacturas", "ComboFincaGI"}, {18, "FormGesInversiones", "ComboFinca"}};
+    return tabla;
 }
 
 void FormGesParcelas::AlCerrar()

@@ -25,6 +25,9 @@ class FormGesParcelas : public EditorTabla<Parcela> {
 public:
     explicit FormGesParcelas(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // The protections offered, in their order.
     static const QStringList Protecciones;
     // The regional SIGPAC viewer that BotonSigPac opens.

@@ -341,8 +341,13 @@ void FormGesPersonal::AlGrabar()
 {
     // The caller number stays: a later accept from the hub refills the
     // work-report editor's list again, when that window is still open.
-    Ventanas::RellenaOrigen({{1, "FormGesPartes", "ComboTrabajador"}}, ed_.Origen,
-                            TextosColumna(m_.Personas, &Persona::NombrePersona));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Personas, &Persona::NombrePersona);
+}
+
+const TablaLlamadores& FormGesPersonal::Llamadores()
+{
+    static const TablaLlamadores tabla{{1, "FormGesPartes", "ComboTrabajador"}};
+    return tabla;
 }
 
 void FormGesPersonal::AlCerrar()

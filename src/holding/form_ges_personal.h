@@ -24,6 +24,9 @@ class FormGesPersonal : public EditorTabla<Persona> {
 public:
     explicit FormGesPersonal(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // The four kinds of contract, in the order of the list.
     static const QStringList& TiposContrato();
     // The prompts of the person list; neither is ever stored as a name.

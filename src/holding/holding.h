@@ -18,7 +18,7 @@ QWidget* CreaExplotacion(Modelo& m, QWidget* principal);
 bool AbreParcelaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenParcela 1 … 18
 bool AbreFincaNueva(Modelo& m, int origen, QWidget* padre);     // OrigenFinca 1 … 16
 bool AbreMaquinaNueva(Modelo& m, int origen, QWidget* padre);   // OrigenMaquinaria 1 … 5
-bool AbreAsesorNuevo(Modelo& m, int origen, QWidget* padre);    // advisers and applicators, 1 … 4
+bool AbreAsesorNuevo(Modelo& m, int origen, QWidget* padre);    // advisers and applicators, 1 … 5
 bool AbreCultivoNuevo(Modelo& m, int origen, QWidget* padre);   // the crop master, 1, 3, 9, 11
 bool AbrePersonaNueva(Modelo& m, int origen, QWidget* padre);  // the staff editor, 1 the work reports
 

@@ -21,21 +21,6 @@ constexpr int kTemaCategorias = 3;
 
 const QString kSeleccionCategoria = QStringLiteral("SELECCIÓN DE CATEGORÍA");
 
-// The masters' editors whose "+" added a category pick it.
-void RellenaLlamadorCategorias(const Modelo& m, int origen)
-{
-    Ventanas::RellenaOrigen({{1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
-                             {2, "FormGesSubcategorias", "ComboSubcategoria",
-                              QString::fromUtf8("Seleccion de una categoría"), TrasAlta::Elige},
-                             {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
-                             {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria, TrasAlta::Elige},
-                             {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria, TrasAlta::Elige},
-                             {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
-                             {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}},
-                            origen, m.Categorias.Num(),
-                            [&m](int fila) -> std::optional<QString> { return m.Categorias[fila].NombreCategoria; });
-}
-
 } // namespace
 
 FormGesCategorias::FormGesCategorias(Modelo& m, QWidget* padre)
@@ -103,5 +88,18 @@ void FormGesCategorias::Graba()
 void FormGesCategorias::AlCerrar()
 {
     ed_.Seleccion = 0;
-    RellenaLlamadorCategorias(m_, ed_.Origen);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Categorias, &Categoria::NombreCategoria);
+}
+
+const TablaLlamadores& FormGesCategorias::Llamadores()
+{
+    static const TablaLlamadores tabla{
+        {1, "FormGesGastoIngreso", "ComboCategoriaGI", kSeleccionCategoria},
+        {2, "FormGesSubcategorias", "ComboSubcategoria", QString::fromUtf8("Seleccion de una categoría")},
+        {3, "FormGesInventario", "ComboCategoria", kSeleccionCategoria},
+        {4, "FormGesFitosanitarios", "ComboCategoria", kSeleccionCategoria},
+        {5, "FormGesFertilizantes", "ComboCategoria", kSeleccionCategoria},
+        {6, "FormGesDesglose", "ComboCategoria", kSeleccionCategoria},
+        {7, "FormDesgloseFacturas", "ComboCategoriaGI", kSeleccionCategoria}};
+    return tabla;
 }

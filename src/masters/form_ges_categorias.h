@@ -14,6 +14,9 @@ class FormGesCategorias : public EditorTabla<Categoria> {
 public:
     explicit FormGesCategorias(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     void AlAbrir() override;
     bool Comprueba() override;

@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
+#include "ventanas/textos_libro.h"
 #include "ventanas/controles.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/servicios.h"
@@ -255,6 +256,7 @@ void FormGesCuentas::Nuevo()
             c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeImporte(saldo_->text())));
             c.ComentarioCuenta = comentario_->text();
             c.OcultaCuenta = 0;
+            cambios_.Alta(m_.Cuentas);
             Rellena();
             ed_.Modificado = -1;
             VaciaCajas();
@@ -286,6 +288,7 @@ void FormGesCuentas::Modifica()
             return;
         }
         Cuenta& c = m_.Cuentas[fila];
+        cambios_.Renombra(c.NombreCuenta, nombre_->text());
         c.NombreCuenta = nombre_->text();
         c.SaldoInicialCuenta = float(NumeroInicial(CifrasDeImporte(saldo_->text())));
         c.ComentarioCuenta = comentario_->text();
@@ -327,6 +330,7 @@ void FormGesCuentas::Elimina()
         return;
     }
     if (Dialogo::Confirma(this, QStringLiteral("Confirmar la eliminación de esta cuenta "))) {
+        cambios_.Borra(m_.Cuentas[fila].NombreCuenta);
         m_.Cuentas.Borra(fila);
         ed_.Modificado = -1;
         ed_.Seleccion = 0;
@@ -346,6 +350,8 @@ void FormGesCuentas::Elimina()
 void FormGesCuentas::BorraTodas()
 {
     if (NumFilas() > 0 && Dialogo::Confirma(this, QStringLiteral("Confirmar el borrado de todas las cuentas "))) {
+        for (const Cuenta& c : m_.Cuentas)
+            cambios_.Borra(c.NombreCuenta);
         m_.Cuentas.Limpia();
         ed_.Seleccion = 0;
         VaciaCajas();
@@ -373,22 +379,22 @@ void FormGesCuentas::RehaceFiltroLibro()
     filtro->setCurrentIndex(m_.IndiceCuentaOrigen < filtro->count() ? m_.IndiceCuentaOrigen : -1);
 }
 
-// Callers 4 (book entry) and 5 (book invoice header): the accounts not
-// hidden, showing the item at NumCuentas - 1, or nothing when the list is
-// shorter.
+const TablaLlamadores& FormGesCuentas::Llamadores()
+{
+    static const TablaLlamadores tabla{{4, "FormGesGastoIngreso", "ComboCuentaOrigen", TextosLibro::kSeleccionCuenta},
+                                       {5, "FormAgregarFactura", "ComboCuentaOrigen", TextosLibro::kSeleccionCuenta}};
+    return tabla;
+}
+
+// The book entry's and the book invoice's lists hold the accounts not
+// hidden.
 void FormGesCuentas::RellenaLlamador()
 {
-    QStringList nombres;
-    for (const Cuenta& c : m_.Cuentas)
-        if (c.OcultaCuenta != -1)
-            nombres << c.NombreCuenta;
-    const int posicion = NumFilas() - 1;
-    const QString texto = posicion >= 0 && posicion < nombres.size() ? nombres[posicion] : QString();
-    const QString lista = QStringLiteral("ComboCuentaOrigen");
-    if (ed_.Origen == 4)
-        Ventanas::RellenaLista(QStringLiteral("FormGesGastoIngreso"), lista, nombres, texto);
-    else if (ed_.Origen == 5)
-        Ventanas::RellenaLista(QStringLiteral("FormAgregarFactura"), lista, nombres, texto);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Cuentas, [](const Cuenta& c) -> std::optional<QString> {
+        if (c.OcultaCuenta == -1)
+            return std::nullopt;
+        return c.NombreCuenta;
+    });
 }
 
 bool FormGesCuentas::Graba()

@@ -18,6 +18,9 @@ class FormGesCuentas : public ListaEditable {
 public:
     explicit FormGesCuentas(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // The account an entry of the book counts on ("" for none).
     static QString CuentaDeApunte(const Apunte& a);
 

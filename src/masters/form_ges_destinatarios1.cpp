@@ -31,33 +31,6 @@ const QString kUnDestinatario = QStringLiteral("Selecciona un destinatario");
 const QString kEmpresa = QStringLiteral("Selecciona la empresa gestionadora");
 const QString kPersona = QStringLiteral("Selecciona la persona o empresa");
 
-// Caller 17 names the analysis editor's laboratory list and the holding
-// editor's representative list; the two are never open together. The
-// laboratory list, when its "+" added the recipient, picks it.
-void RellenaLlamadorDestinatarios(const Modelo& m, int origen)
-{
-    Ventanas::RellenaOrigen({{1, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor")},
-                             {2, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador")},
-                             {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
-                             {4, "FormGesGastoIngreso", "ComboDestinatarioGI", kSeleccionDestinatario},
-                             {5, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación")},
-                             {15, "FormGesFactura", "ComboPerceptor", kUnDestinatario},
-                             {16, "FormGesPersonal", "ComboPerceptor", kUnDestinatario},
-                             {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio"),
-                              TrasAlta::Elige},
-                             {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
-                             {18, "FormGesRevision", "ComboEmpresaRevision", kEmpresa},
-                             {19, "FormGesResiduos", "ComboEmpresaResiduos", kEmpresa},
-                             {20, "FormGesPlantacion", "ComboVivero", QStringLiteral("Selecciona el vivero de procedencia")},
-                             {21, "FormGesDesinfeccion", "ComboPersonaDesinfeccion", kPersona},
-                             {22, "FormGesMantenimiento", "ComboPersonaMantenimiento", kPersona},
-                             {23, "FormGesCosecha", "ComboReceptor", QStringLiteral("Selecciona receptor")},
-                             {24, "FormAgregarFactura", "ComboDestinatarioGI", kSeleccionDestinatario}},
-                            origen, m.NumDestinatarios(), [&m](int fila) -> std::optional<QString> {
-                                return m.Destinatarios[fila].NombreDestinatario;
-                            });
-}
-
 struct CampoDestinatario {
     const char* nombre;
     const char* etiqueta;
@@ -200,10 +173,40 @@ void FormGesDestinatarios1::Graba()
     GrabaFicheroDestinatarios(m_);
 }
 
+const TablaLlamadores& FormGesDestinatarios1::Llamadores()
+{
+    static const TablaLlamadores tabla{
+        // The adviser's three person lists all take a recipient added by any
+        // of their "+".
+        {1, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor")},
+        {1, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador"), TrasAlta::Conserva},
+        {1, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación"), TrasAlta::Conserva},
+        {2, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor"), TrasAlta::Conserva},
+        {2, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador")},
+        {2, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación"), TrasAlta::Conserva},
+        {5, "FormGesDecreto", "ComboAsesor", QStringLiteral("Selecciona asesor"), TrasAlta::Conserva},
+        {5, "FormGesDecreto", "ComboTratador", QStringLiteral("Selecciona tratador"), TrasAlta::Conserva},
+        {5, "FormGesDecreto", "ComboAsociacion", QStringLiteral("Selecciona asociación")},
+        {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+        {4, "FormGesGastoIngreso", "ComboDestinatarioGI", kSeleccionDestinatario},
+        {15, "FormGesFactura", "ComboPerceptor", kUnDestinatario},
+        {16, "FormGesPersonal", "ComboPerceptor", kUnDestinatario},
+        {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("Selecciona laboratorio")},
+        {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+        {18, "FormGesRevision", "ComboEmpresaRevision", kEmpresa},
+        {19, "FormGesResiduos", "ComboEmpresaResiduos", kEmpresa},
+        {20, "FormGesPlantacion", "ComboVivero", QStringLiteral("Selecciona el vivero de procedencia")},
+        {21, "FormGesDesinfeccion", "ComboPersonaDesinfeccion", kPersona},
+        {22, "FormGesMantenimiento", "ComboPersonaMantenimiento", kPersona},
+        {23, "FormGesCosecha", "ComboReceptor", QStringLiteral("Selecciona receptor")},
+        {24, "FormAgregarFactura", "ComboDestinatarioGI", kSeleccionDestinatario}};
+    return tabla;
+}
+
 void FormGesDestinatarios1::AlCerrar()
 {
     comboGrupos_->hidePopup();
-    RellenaLlamadorDestinatarios(m_, ed_.Origen);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Destinatarios, &Destinatario::NombreDestinatario);
     ed_.Origen = 0;
     ed_.Seleccion = 0;
 }

@@ -15,6 +15,11 @@ class FormGesDestinatarios1 : public EditorTabla<Destinatario> {
 public:
     explicit FormGesDestinatarios1(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number. Caller 17 names the
+    // analysis editor's laboratory list and the holding editor's
+    // representative list; the two are never open together.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     void AlAbrir() override;
     bool Comprueba() override;

@@ -96,8 +96,13 @@ void FormGesFenologia::Graba()
 void FormGesFenologia::AlCerrar()
 {
     ed_.Seleccion = 0;
-    const QString aviso = QStringLiteral("Selecciona la fenología");
-    Ventanas::RellenaOrigen({{1, "FormGesJustificacion", "ComboFenologia", aviso},
-                             {2, "FormGesOrden", "ComboFenologia", aviso}},
-                            ed_.Origen, TextosColumna(m_.Fenologias, &Fenologia::NombreFenologia));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fenologias, &Fenologia::NombreFenologia);
+}
+
+const TablaLlamadores& FormGesFenologia::Llamadores()
+{
+    static const QString aviso = QStringLiteral("Selecciona la fenología");
+    static const TablaLlamadores tabla{{1, "FormGesJustificacion", "ComboFenologia", aviso},
+                                       {2, "FormGesOrden", "ComboFenologia", aviso}};
+    return tabla;
 }

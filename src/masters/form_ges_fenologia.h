@@ -14,6 +14,9 @@ class FormGesFenologia : public EditorTabla<Fenologia> {
 public:
     explicit FormGesFenologia(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     void AlAbrir() override;
     void Graba() override;

@@ -54,43 +54,6 @@ const CajaNutriente kCajasFertilizante[7] = {
     {"TextPrecio", "Precio unitario", &Fertilizante::PrecioFertilizante},
 };
 
-void RellenaLlamadorFertilizantes(const Modelo& m, int origen)
-{
-    const QStringList nombres = TextosColumna(m.Fertilizantes, &Fertilizante::NombreComercialFertilizante);
-    if (origen == 17) {
-        // The weekly programme's pick is a list box.
-        if (auto* lista = Ventanas::BuscaControl<QListWidget>(QStringLiteral("FormSeleccionarAbono"),
-                                                              QStringLiteral("ListaAbonos"))) {
-            lista->clear();
-            lista->addItems(nombres);
-        }
-        return;
-    }
-    if (origen == 1) {
-        for (int k = 0; k <= 9; ++k)
-            Ventanas::RellenaLista(QStringLiteral("FormGesNitrogeno"), QStringLiteral("ComboProducto") + QString::number(k),
-                                   nombres, QStringLiteral("Selecciona el producto"));
-        return;
-    }
-    // The treatment's line whose "+" added a fertiliser picks it.
-    auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    Ventanas::RellenaOrigen({{5, "FormGesTratamientos", "ComboProducto1", aviso(1), TrasAlta::Elige},
-                             {6, "FormGesTratamientos", "ComboProducto2", aviso(2), TrasAlta::Elige},
-                             {7, "FormGesTratamientos", "ComboProducto3", aviso(3), TrasAlta::Elige},
-                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4), TrasAlta::Elige},
-                             {13, "FormGesTratamientos", "ComboProducto5", aviso(5), TrasAlta::Elige},
-                             {14, "FormGesTratamientos", "ComboProducto6", aviso(6), TrasAlta::Elige},
-                             {9, "FormGesOrden", "ComboProducto1", aviso(1)},
-                             {10, "FormGesOrden", "ComboProducto2", aviso(2)},
-                             {11, "FormGesOrden", "ComboProducto3", aviso(3)},
-                             {12, "FormGesOrden", "ComboProducto4", aviso(4)},
-                             {15, "FormGesOrden", "ComboProducto5", aviso(5)},
-                             {16, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                            origen, m.NumFertilizantes(), [&m](int fila) -> std::optional<QString> {
-                                return m.Fertilizantes[fila].NombreComercialFertilizante;
-                            });
-}
-
 } // namespace
 
 FormGesFertilizantes::FormGesFertilizantes(Modelo& m, QWidget* padre)
@@ -341,5 +304,35 @@ void FormGesFertilizantes::AlCerrar()
     ed_.Seleccion = 0;
     for (QComboBox* c : findChildren<QComboBox*>())
         c->hidePopup();
-    RellenaLlamadorFertilizantes(m_, ed_.Origen);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fertilizantes, &Fertilizante::NombreComercialFertilizante);
+}
+
+// The fertilisation's "+" stands over its ten product lists, beside none of
+// them: each keeps what it showed. The weekly programme's pick is a list box.
+const TablaLlamadores& FormGesFertilizantes::Llamadores()
+{
+    const auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
+    static const TablaLlamadores tabla = [&] {
+        TablaLlamadores t{{5, "FormGesTratamientos", "ComboProducto1", aviso(1)},
+                          {6, "FormGesTratamientos", "ComboProducto2", aviso(2)},
+                          {7, "FormGesTratamientos", "ComboProducto3", aviso(3)},
+                          {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
+                          {13, "FormGesTratamientos", "ComboProducto5", aviso(5)},
+                          {14, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+                          {9, "FormGesOrden", "ComboProducto1", aviso(1)},
+                          {10, "FormGesOrden", "ComboProducto2", aviso(2)},
+                          {11, "FormGesOrden", "ComboProducto3", aviso(3)},
+                          {12, "FormGesOrden", "ComboProducto4", aviso(4)},
+                          {15, "FormGesOrden", "ComboProducto5", aviso(5)},
+                          {16, "FormGesOrden", "ComboProducto6", aviso(6)},
+                          {17, "FormSeleccionarAbono", "ListaAbonos"}};
+        static const char* const kProductosAbonado[] = {"ComboProducto0", "ComboProducto1", "ComboProducto2",
+                                                        "ComboProducto3", "ComboProducto4", "ComboProducto5",
+                                                        "ComboProducto6", "ComboProducto7", "ComboProducto8",
+                                                        "ComboProducto9"};
+        for (const char* lista : kProductosAbonado)
+            t.emplace_back(1, "FormGesNitrogeno", lista, QStringLiteral("Selecciona el producto"), TrasAlta::Conserva);
+        return t;
+    }();
+    return tabla;
 }

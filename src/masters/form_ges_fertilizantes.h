@@ -24,6 +24,9 @@ class FormGesFertilizantes : public EditorTabla<Fertilizante> {
 public:
     explicit FormGesFertilizantes(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     void AlAbrir() override;
     bool Comprueba() override;

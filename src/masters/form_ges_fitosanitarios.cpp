@@ -42,36 +42,6 @@ const QStringList& UnidadesDosis()
     return kUnidadesDosis;
 }
 
-// The product lists of the treatment editor and the treatment order name a
-// product by its commercial name; the catalogue by its label. The
-// treatment's line whose "+" added a product picks it.
-void RellenaLlamadorFitosanitarios(const Modelo& m, int origen)
-{
-    if (origen == 7) {
-        QStringList etiquetas;
-        for (const Fitosanitario& f : m.Fitosanitarios)
-            etiquetas << EtiquetaProductoPlagaCultivo(f.NombreComercialFitosanitario, f.FormuladoFitosanitario);
-        Ventanas::RellenaOrigen({{7, "FormGesPlagasCultivo", "ComboProductos", QString()}}, origen, etiquetas);
-        return;
-    }
-    auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
-    Ventanas::RellenaOrigen({{1, "FormGesTratamientos", "ComboProducto1", aviso(1), TrasAlta::Elige},
-                             {2, "FormGesTratamientos", "ComboProducto2", aviso(2), TrasAlta::Elige},
-                             {3, "FormGesTratamientos", "ComboProducto3", aviso(3), TrasAlta::Elige},
-                             {8, "FormGesTratamientos", "ComboProducto4", aviso(4), TrasAlta::Elige},
-                             {10, "FormGesTratamientos", "ComboProducto5", aviso(5), TrasAlta::Elige},
-                             {11, "FormGesTratamientos", "ComboProducto6", aviso(6), TrasAlta::Elige},
-                             {4, "FormGesOrden", "ComboProducto1", aviso(1)},
-                             {5, "FormGesOrden", "ComboProducto2", aviso(2)},
-                             {6, "FormGesOrden", "ComboProducto3", aviso(3)},
-                             {9, "FormGesOrden", "ComboProducto4", aviso(4)},
-                             {12, "FormGesOrden", "ComboProducto5", aviso(5)},
-                             {13, "FormGesOrden", "ComboProducto6", aviso(6)}},
-                            origen, m.NumFitosanitarios(), [&m](int fila) -> std::optional<QString> {
-                                return m.Fitosanitarios[fila].NombreComercialFitosanitario;
-                            });
-}
-
 QLabel* EtiquetaFitosanitario(QWidget* padre, const QString& texto, QWidget* compañero)
 {
     auto* l = new QLabel(texto, padre);
@@ -482,7 +452,34 @@ void FormGesFitosanitarios::AlCerrar()
     ed_.Seleccion = 0;
     for (QComboBox* c : findChildren<QComboBox*>())
         c->hidePopup();
-    RellenaLlamadorFitosanitarios(m_, ed_.Origen);
+    // The catalogue names a product by its label, the treatments and the
+    // orders by its commercial name.
+    if (ed_.Origen == 7)
+        Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fitosanitarios, [](const Fitosanitario& f) {
+            return EtiquetaProductoPlagaCultivo(f.NombreComercialFitosanitario, f.FormuladoFitosanitario);
+        });
+    else
+        Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fitosanitarios,
+                                &Fitosanitario::NombreComercialFitosanitario);
+}
+
+const TablaLlamadores& FormGesFitosanitarios::Llamadores()
+{
+    const auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
+    static const TablaLlamadores tabla{{1, "FormGesTratamientos", "ComboProducto1", aviso(1)},
+                                       {2, "FormGesTratamientos", "ComboProducto2", aviso(2)},
+                                       {3, "FormGesTratamientos", "ComboProducto3", aviso(3)},
+                                       {8, "FormGesTratamientos", "ComboProducto4", aviso(4)},
+                                       {10, "FormGesTratamientos", "ComboProducto5", aviso(5)},
+                                       {11, "FormGesTratamientos", "ComboProducto6", aviso(6)},
+                                       {4, "FormGesOrden", "ComboProducto1", aviso(1)},
+                                       {5, "FormGesOrden", "ComboProducto2", aviso(2)},
+                                       {6, "FormGesOrden", "ComboProducto3", aviso(3)},
+                                       {9, "FormGesOrden", "ComboProducto4", aviso(4)},
+                                       {12, "FormGesOrden", "ComboProducto5", aviso(5)},
+                                       {13, "FormGesOrden", "ComboProducto6", aviso(6)},
+                                       {7, "FormGesPlagasCultivo", "ComboProductos"}};
+    return tabla;
 }
 
 void FormGesFitosanitarios::MuestraFicha()

@@ -25,6 +25,9 @@ class FormGesFitosanitarios : public EditorTabla<Fitosanitario> {
 public:
     explicit FormGesFitosanitarios(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     // The hazard classes in list order and the tooltip a pick of each puts
     // on its list.
     static const QStringList& Peligrosidades();

@@ -8,8 +8,10 @@
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
+#include "ventanas/filtro_destinatario.h"
 #include "ventanas/servicios.h"
 #include "ventanas/teclas.h"
+#include "ventanas/textos_libro.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,27 +24,6 @@ namespace {
 constexpr int kTemaGrupos = 1;
 
 const QString kFiltroGrupo = QStringLiteral("FILTRO GRUPO DE DESTINATARIO");
-
-void RellenaLlamadorGrupos(int origen, const QStringList& textos)
-{
-    Ventanas::RellenaOrigen({{1, "FormGesDestinatarios1", "ComboGrupos", {}},
-                             {2, "FormGesGastoIngreso", "ComboGruposGI", kFiltroGrupo},
-                             {3, "FormGesFactura", "ComboGrupos", kFiltroGrupo},
-                             {4, "FormGesPersonal", "ComboGrupos", kFiltroGrupo},
-                             {5, "FormGesExplotaciones2", "ComboGrupos", {}},
-                             {6, "FormGesDecreto", "ComboGrupoAsesor", {}},
-                             {7, "FormGesDecreto", "ComboGrupoTratador", {}},
-                             {8, "FormGesDecreto", "ComboGrupoAsociacion", {}},
-                             {9, "FormGesAnalisis", "ComboGrupos", {}},
-                             {10, "FormGesRevision", "ComboGrupos", {}},
-                             {11, "FormGesResiduos", "ComboGrupos", {}},
-                             {12, "FormGesPlantacion", "ComboGrupos", {}},
-                             {13, "FormGesDesinfeccion", "ComboGrupos", {}},
-                             {14, "FormGesMantenimiento", "ComboGrupos", {}},
-                             {15, "FormGesCosecha", "ComboGrupos", {}},
-                             {16, "FormAgregarFactura", "ComboGruposGI", {}}},
-                            origen, textos);
-}
 
 } // namespace
 
@@ -124,17 +105,43 @@ void FormGesGrupos::Elimina()
                                             "primero los destinatarios asociados."));
         return;
     }
-    BorraElegida(QStringLiteral("Confirmar la eliminación de este grupo "), nombre_,
+    BorraElegida(QStringLiteral("Confirmar la eliminación de este grupo "), nombre_, nombre,
                  [this, fila] { m_.Grupos.Borra(fila); });
     AclaraActual();
 }
 
+// The recipient editor's list is the recipient's group; every other one
+// filters a list of people by group, and a group added there shows in it
+// unapplied: the new group has nobody in it yet, and the person chosen stays.
+const TablaLlamadores& FormGesGrupos::Llamadores()
+{
+    const auto filtro = [](int origen, const char* ventana, const char* lista, const QString& texto = QString()) {
+        return ListaLlamador(origen, ventana, lista, texto, TrasAlta::Muestra);
+    };
+    const QString sinGrupo = FiltroDestinatario::kGruposDestinatario;
+    static const TablaLlamadores tabla{
+        {1, "FormGesDestinatarios1", "ComboGrupos", QStringLiteral("Selecciona un grupo de destinatario")},
+        filtro(2, "FormGesGastoIngreso", "ComboGruposGI", kFiltroGrupo),
+        filtro(3, "FormGesFactura", "ComboGrupos", kFiltroGrupo),
+        filtro(4, "FormGesPersonal", "ComboGrupos", kFiltroGrupo),
+        filtro(5, "FormGesExplotaciones2", "ComboGrupos", sinGrupo),
+        filtro(6, "FormGesDecreto", "ComboGrupoAsesor", sinGrupo),
+        filtro(7, "FormGesDecreto", "ComboGrupoTratador", sinGrupo),
+        filtro(8, "FormGesDecreto", "ComboGrupoAsociacion", sinGrupo),
+        filtro(9, "FormGesAnalisis", "ComboGrupos", sinGrupo),
+        filtro(10, "FormGesRevision", "ComboGrupos", sinGrupo),
+        filtro(11, "FormGesResiduos", "ComboGrupos", sinGrupo),
+        filtro(12, "FormGesPlantacion", "ComboGrupos", sinGrupo),
+        filtro(13, "FormGesDesinfeccion", "ComboGrupos", sinGrupo),
+        filtro(14, "FormGesMantenimiento", "ComboGrupos", sinGrupo),
+        filtro(15, "FormGesCosecha", "ComboGrupos", sinGrupo),
+        filtro(16, "FormAgregarFactura", "ComboGruposGI", TextosLibro::kFiltroGrupos)};
+    return tabla;
+}
+
 void FormGesGrupos::RellenaLlamador()
 {
-    QStringList nombres;
-    for (const Grupo& g : m_.Grupos)
-        nombres << g.NombreGrupo;
-    RellenaLlamadorGrupos(ed_.Origen, nombres);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Grupos, &Grupo::NombreGrupo);
     Rellena();
     ActivaBotones();
 }

@@ -12,6 +12,9 @@ class FormGesGrupos : public ListaGrupos {
 public:
     explicit FormGesGrupos(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     int NumFilas() const override;
     void Rellena() override;

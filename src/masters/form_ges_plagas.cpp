@@ -30,70 +30,57 @@ const char* const kTiposPlaga[5][2] = {
     {"OptionFaunaAuxiliar", "Fauna auxiliar"},
 };
 
-// The label of agent `fila` in a list of the kinds [desde, hasta]; nothing
-// for an agent of another kind.
-std::function<std::optional<QString>(int)> EtiquetaDeTipos(const Modelo& m, int desde, int hasta)
+// The kinds of agent the lists of caller `origen` take: the harmful agents
+// (1 to 4) for products and orders, every kind for the treatment's problem
+// and the catalogue, pests alone (1) or fauna alone (5) for the counts, fauna
+// for the released insects.
+std::pair<int, int> TiposDeLlamadorPlagas(int origen)
 {
-    return [&m, desde, hasta](int fila) -> std::optional<QString> {
-        const Plaga& p = m.Plagas[fila];
-        if (p.TipoPlaga < desde || p.TipoPlaga > hasta)
-            return std::nullopt;
-        return EtiquetaPlagaCultivo(p.NombreComunPlaga, p.NombreCientificoPlaga);
-    };
-}
-
-// Every list of agents holds their labels, as each window fills it itself,
-// so that a pest added through "+" is named as the products registered for
-// it name it. Each list keeps its kinds: the harmful agents (1 to 4) for
-// products and orders, every kind for the treatment's problem, pests alone
-// (1) or fauna alone (5) for the counts. The treatment's lists and the
-// product editor's, whose "+" added an agent of their kinds, pick it.
-void RellenaLlamadorPlagas(const Modelo& m, int origen)
-{
-    const QString aviso = QStringLiteral("Selecciona la plaga");
-    const QString fauna1 = QStringLiteral("Selecciona beneficioso 1");
-    const QString fauna2 = QStringLiteral("Selecciona beneficioso 2");
-    const int n = m.NumPlagas();
     switch (origen) {
-    case 1:
-        Ventanas::RellenaOrigen({{1, "FormGesPlagasCultivo", "ComboPlagas", QString()}}, origen, n,
-                                EtiquetaDeTipos(m, -32768, 32767));
-        break;
     case 2:
-        Ventanas::RellenaOrigen({{2, "FormGesJustificacion", "ComboPerjudicial", aviso}}, origen, n,
-                                EtiquetaDeTipos(m, 1, 1));
-        break;
+        return {1, 1};
     case 3:
-        Ventanas::RellenaOrigen({{3, "FormGesJustificacion", "ComboUtil", QStringLiteral("Selecciona el insecto")}},
-                                origen, n, EtiquetaDeTipos(m, 5, 5));
-        break;
-    case 4:
-    case 7:
-    case 8:
-        Ventanas::RellenaOrigen({{4, "FormGesOrden", "ComboPlaga", aviso},
-                                 {7, "FormGesFitosanitarios", "ComboPlagas", aviso, TrasAlta::Elige},
-                                 {8, "FormGesTratamientos", "ComboPlaga", aviso, TrasAlta::Elige}},
-                                origen, n, origen == 8 ? EtiquetaDeTipos(m, -32768, 32767) : EtiquetaDeTipos(m, 1, 4));
-        break;
     case 5:
     case 6:
     case 9:
-    case 10: {
-        const char* ventana = origen <= 6 ? "FormGesOrden" : "FormGesTratamientos";
-        // The treatment's list whose "+" was pressed takes the new insect.
-        const TrasAlta alta1 = origen == 9 ? TrasAlta::Elige : TrasAlta::Texto;
-        const TrasAlta alta2 = origen == 10 ? TrasAlta::Elige : TrasAlta::Texto;
-        Ventanas::RellenaOrigen(
-            {{origen, ventana, "ComboFauna1", fauna1, alta1}, {origen, ventana, "ComboFauna2", fauna2, alta2}}, origen,
-            n, EtiquetaDeTipos(m, 5, 5));
-        break;
-    }
+    case 10:
+        return {5, 5};
+    case 4:
+    case 7:
+        return {1, 4};
     default:
-        break;
+        return {-32768, 32767};
     }
 }
 
 } // namespace
+
+// Every list of agents holds their labels, as each window fills it itself,
+// so that a pest added through "+" is named as the products registered for
+// it name it. Of the two lists of released insects the one whose "+" was
+// pressed takes a new one.
+const TablaLlamadores& FormGesPlagas::Llamadores()
+{
+    static const QString aviso = QStringLiteral("Selecciona la plaga");
+    static const QString fauna1 = QStringLiteral("Selecciona beneficioso 1");
+    static const QString fauna2 = QStringLiteral("Selecciona beneficioso 2");
+    const TrasAlta conserva = TrasAlta::Conserva;
+    static const TablaLlamadores tabla{{1, "FormGesPlagasCultivo", "ComboPlagas"},
+                                       {2, "FormGesJustificacion", "ComboPerjudicial", aviso},
+                                       {3, "FormGesJustificacion", "ComboUtil", QStringLiteral("Selecciona el insecto")},
+                                       {4, "FormGesOrden", "ComboPlaga", aviso},
+                                       {5, "FormGesOrden", "ComboFauna1", fauna1},
+                                       {5, "FormGesOrden", "ComboFauna2", fauna2, conserva},
+                                       {6, "FormGesOrden", "ComboFauna1", fauna1, conserva},
+                                       {6, "FormGesOrden", "ComboFauna2", fauna2},
+                                       {7, "FormGesFitosanitarios", "ComboPlagas", aviso},
+                                       {8, "FormGesTratamientos", "ComboPlaga", aviso},
+                                       {9, "FormGesTratamientos", "ComboFauna1", fauna1},
+                                       {9, "FormGesTratamientos", "ComboFauna2", fauna2, conserva},
+                                       {10, "FormGesTratamientos", "ComboFauna1", fauna1, conserva},
+                                       {10, "FormGesTratamientos", "ComboFauna2", fauna2}};
+    return tabla;
+}
 
 FormGesPlagas::FormGesPlagas(Modelo& m, QWidget* padre) : EditorTabla<Plaga>(m, m.EdicionPlaga, m.Plagas, padre)
 {
@@ -211,7 +198,13 @@ void FormGesPlagas::Graba()
 void FormGesPlagas::AlCerrar()
 {
     ed_.Seleccion = 0;
-    RellenaLlamadorPlagas(m_, ed_.Origen);
+    const auto [desde, hasta] = TiposDeLlamadorPlagas(ed_.Origen);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Plagas,
+                            [desde = desde, hasta = hasta](const Plaga& p) -> std::optional<QString> {
+                                if (p.TipoPlaga < desde || p.TipoPlaga > hasta)
+                                    return std::nullopt;
+                                return EtiquetaPlagaCultivo(p.NombreComunPlaga, p.NombreCientificoPlaga);
+                            });
 }
 
 void FormGesPlagas::changeEvent(QEvent* e)

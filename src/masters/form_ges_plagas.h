@@ -19,6 +19,9 @@ class FormGesPlagas : public EditorTabla<Plaga> {
 public:
     explicit FormGesPlagas(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     void AlAbrir() override;
     bool Comprueba() override;

@@ -28,17 +28,6 @@ constexpr int kTemaSubcategorias = 4;
 const QString kEligeCategoria = QString::fromUtf8("Seleccion de una categoría");
 const QString kSeleccionSubcategoria = QStringLiteral("SELECCIÓN DE SUBCATEGORÍA");
 
-void RellenaLlamadorSubcategorias(int origen, const QStringList& textos)
-{
-    Ventanas::RellenaOrigen({{1, "FormGesGastoIngreso", "ComboSubcategoriaGI", kSeleccionSubcategoria},
-                             {2, "FormGesInventario", "ComboSubcategoria", kSeleccionSubcategoria},
-                             {3, "FormGesFitosanitarios", "ComboSubcategoria", kSeleccionSubcategoria},
-                             {4, "FormGesFertilizantes", "ComboSubcategoria", kSeleccionSubcategoria},
-                             {5, "FormGesDesglose", "ComboArticulo", kSeleccionSubcategoria},
-                             {6, "FormDesgloseFacturas", "ComboSubcategoriaGI", kSeleccionSubcategoria}},
-                            origen, textos);
-}
-
 } // namespace
 
 const QStringList& FormGesSubcategorias::Unidades()
@@ -179,8 +168,16 @@ void FormGesSubcategorias::AlCerrar()
     ed_.Seleccion = 0;
     comboCategoria_->hidePopup();
     comboUnidades_->hidePopup();
-    QStringList nombres;
-    for (const Subcategoria& s : m_.Subcategorias)
-        nombres << s.NombreSubcategoria;
-    RellenaLlamadorSubcategorias(ed_.Origen, nombres);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Subcategorias, &Subcategoria::NombreSubcategoria);
+}
+
+const TablaLlamadores& FormGesSubcategorias::Llamadores()
+{
+    static const TablaLlamadores tabla{{1, "FormGesGastoIngreso", "ComboSubcategoriaGI", kSeleccionSubcategoria},
+                                       {2, "FormGesInventario", "ComboSubcategoria", kSeleccionSubcategoria},
+                                       {3, "FormGesFitosanitarios", "ComboSubcategoria", kSeleccionSubcategoria},
+                                       {4, "FormGesFertilizantes", "ComboSubcategoria", kSeleccionSubcategoria},
+                                       {5, "FormGesDesglose", "ComboArticulo", kSeleccionSubcategoria},
+                                       {6, "FormDesgloseFacturas", "ComboSubcategoriaGI", kSeleccionSubcategoria}};
+    return tabla;
 }

@@ -21,6 +21,9 @@ class FormGesSubcategorias : public EditorTabla<Subcategoria> {
 public:
     explicit FormGesSubcategorias(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its closing refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
     static const QStringList& Unidades();
 
 protected:

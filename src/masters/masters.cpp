@@ -128,6 +128,7 @@ void AbreGrupos(Modelo& m, int origen, QWidget* padre)
 {
     m.EdicionGrupo.Origen = origen;
     FormGesGrupos ventana(m, padre);
+    ventana.AbiertaPorMas(origen);
     ventana.exec();
 }
 
@@ -135,6 +136,7 @@ void AbreCuentas(Modelo& m, int origen, QWidget* padre)
 {
     m.EdicionCuenta.Origen = origen;
     FormGesCuentas ventana(m, padre);
+    ventana.AbiertaPorMas(origen);
     ventana.exec();
 }
 

@@ -207,29 +207,12 @@ void FormGesNitrogeno::CalculaCoste()
     SinMarcar([this, &a] { coste_->EstableceTexto(TextoCaja(a.CosteAbonado)); });
 }
 
+// The register's refill leaves each of the ten boxes with what it showed:
+// the cost follows the prices as they stand.
 void FormGesNitrogeno::AñadeFertilizante()
 {
-    // The register's refill puts the prompt in every box: one fertiliser
-    // added must not wipe the nine other picks, so each box gets back what
-    // it showed.
-    QStringList textos;
-    for (int k = 1; k <= kSlotsAbonado; ++k)
-        textos << productos_[size_t(k)]->currentText();
     NuevoFertilizante(m_, 1, this);
-    RellenaProductos(textos);
     CalculaCoste();
-}
-
-void FormGesNitrogeno::RellenaProductos(const QStringList& textos)
-{
-    const QStringList fertilizantes = TextosColumna(m_.Fertilizantes, &Fertilizante::NombreComercialFertilizante);
-    for (int k = 1; k <= kSlotsAbonado; ++k) {
-        ComboElegir* c = productos_[size_t(k)];
-        const QString texto = textos.value(k - 1);
-        c->clear();
-        c->addItems(fertilizantes);
-        c->EstableceTexto(texto.isEmpty() ? kAvisoProductoAbonado : texto);
-    }
 }
 
 void FormGesNitrogeno::DescuentaAlmacen()

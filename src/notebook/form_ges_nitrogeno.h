@@ -27,9 +27,6 @@ public:
     void CalculaCoste();
     // Books the slots' products out of the raw-material store.
     void DescuentaAlmacen();
-    // The ten boxes list the register again, box k showing text k - 1 of
-    // `textos`, or the prompt when that is empty.
-    void RellenaProductos(const QStringList& textos);
     // The close box, and Escape: Cancel, except once products were booked,
     // when the application is accepted with its booked mark.
     void reject() override;

@@ -436,8 +436,8 @@ void FormGesTratamientos::Conecta()
 
     lugar_->AbreNuevoAlPulsar(LugarNuevoCampo(m_, 2, 5, this));
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 6, this); });
-    for (QPushButton* b : {botonTecnico_, botonAplicador_})
-        connect(b, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 1, this); });
+    connect(botonTecnico_, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 1, this); });
+    connect(botonAplicador_, &QPushButton::clicked, this, [this] { AbreAsesorNuevo(m_, 5, this); });
     connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 1, this); });
     connect(botonPlaga_, &QPushButton::clicked, this, [this] { NuevaPlaga(m_, 8, this); });
     connect(botonFauna1_, &QPushButton::clicked, this, [this] { NuevaPlaga(m_, 9, this); });

@@ -169,7 +169,7 @@ void EditorRegistro::Acepta()
         ed_.Modificado = 0;
         altaGuardada_ = nueva_;
         const Ventanas::AltaDeLlamador alta(altaGuardada_ ? origenMas_ : 0, fila);
-        AlGrabar();
+        ConRegistroAbierto([this] { AlGrabar(); });
     }
     Cierra(true);
 }
@@ -217,7 +217,7 @@ void EditorRegistro::Cierra(bool aceptado)
     ed_.Copiando = 0;
     {
         const Ventanas::AltaDeLlamador alta(aceptado && altaGuardada_ ? origenMas_ : 0, Fila());
-        AlCerrar();
+        ConRegistroAbierto([this] { AlCerrar(); });
     }
     if (aceptado)
         QDialog::accept();

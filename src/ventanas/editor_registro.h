@@ -13,6 +13,7 @@
 #include "core/ficheros/operaciones_historial.h"
 #include "core/tabla.h"
 #include "platform/cajas.h"
+#include "ventanas/llamadores.h"
 #include "ventanas/ventanas.h"
 
 #include <QCheckBox>
@@ -172,6 +173,10 @@ protected:
     virtual void CopiaSeleccion() = 0;
     // The table follows the editor's row from now on.
     virtual void SigueFila(const std::shared_ptr<int>& fila) = 0;
+    // Runs the closing steps `pasos`, where the callers' lists are refilled,
+    // with the record as it was at the opening known to the refill, so that
+    // a list showing its old name shows its new one.
+    virtual void ConRegistroAbierto(const std::function<void()>& pasos) { pasos(); }
     // The editor opened on a new row the table took for it.
     virtual void FilaNuevaAbierta() {}
 
@@ -263,6 +268,16 @@ protected:
     }
     void CopiaSeleccion() override { t_[Fila()] = t_[ed_.Seleccion]; }
     void SigueFila(const std::shared_ptr<int>& fila) override { t_.Sigue(fila); }
+    // An existing record's snapshot is what it was when the editor opened.
+    void ConRegistroAbierto(const std::function<void()>& pasos) override
+    {
+        if (!Fila() || EsNueva() || Fila() > t_.Num()) {
+            pasos();
+            return;
+        }
+        const Ventanas::RegistroAbierto<T> abierto(t_, Fila(), guardado_);
+        pasos();
+    }
 
     // A text box writes its column at every change and marks the row.
     template <TextoDeColumna S>

@@ -64,16 +64,6 @@ void FiltroDestinatario::Rellena(bool nueva, const QString& avisoPersona)
     }
 }
 
-void FiltroDestinatario::RellenaPersonas(const QString& texto)
-{
-    QStringList personas;
-    for (const Destinatario& d : m_.Destinatarios)
-        personas << d.NombreDestinatario;
-    persona_->clear();
-    persona_->addItems(personas);
-    persona_->EstableceTexto(texto);
-}
-
 const Destinatario* FiltroDestinatario::Elegido() const
 {
     const QString nombre = persona_->currentText();

@@ -53,10 +53,6 @@ public:
     // Every group and every recipient; on a new entry the prompts.
     void Rellena(bool nueva, const QString& avisoPersona);
 
-    // Every recipient again in the person list (one was added elsewhere),
-    // which shows `texto`.
-    void RellenaPersonas(const QString& texto);
-
     // The group list shows the group of the recipient named in the list, or
     // kGruposDestinatario when no recipient has that name. With no
     // recipients at all it is left as it is.

@@ -51,7 +51,7 @@ void ListaEditable::Sal()
         return;
     if (filaAnterior_ > 0)
         grid_->ColorFila(filaAnterior_, claro_);
-    RellenaLlamador();
+    cambios_.EnRelleno(origenMas_, [this] { RellenaLlamador(); });
     ed_.Nuevo = 0;
     VaciaCajas();
     ed_.Seleccion = 0;
@@ -102,11 +102,13 @@ bool ListaEditable::FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* 
     return false;
 }
 
-void ListaEditable::BorraElegida(const QString& pregunta, QLineEdit* nombre, const std::function<void()>& borra)
+void ListaEditable::BorraElegida(const QString& pregunta, QLineEdit* nombre, QString registro,
+                                 const std::function<void()>& borra)
 {
     const bool borrar = Dialogo::Confirma(this, pregunta);
     if (borrar) {
         borra();
+        cambios_.Borra(registro);
         ed_.Modificado = -1;
     }
     ed_.Seleccion = 0;

@@ -8,6 +8,7 @@
 
 #include "core/estado.h"
 #include "core/tabla.h"
+#include "ventanas/llamadores.h"
 
 #include <QColor>
 #include <QDialog>
@@ -30,6 +31,10 @@ public:
     // Cancel: nothing written, no caller refilled.
     void Cancela();
     void reject() override;
+
+    // The editor was opened by the "+" of caller number `origen`: the
+    // caller's list picks the last record added here.
+    void AbiertaPorMas(int origen) { origenMas_ = origen; }
 
 protected:
     // `claro`: the colour of a row no longer picked.
@@ -94,10 +99,12 @@ protected:
     // changed. True when the key was taken.
     bool FiltraCajaNombre(QLabel* pista, QWidget* siguiente, QEvent* e);
 
-    // Deletes the picked row after the user's OK (`borra` takes it out); the
-    // list is then marked changed and refilled. Either way nothing stays
-    // picked and the name box is emptied; after a No it takes the focus.
-    void BorraElegida(const QString& pregunta, QLineEdit* nombre, const std::function<void()>& borra);
+    // Deletes the picked row, called `registro`, after the user's OK (`borra`
+    // takes it out); the list is then marked changed and refilled. Either
+    // way nothing stays picked and the name box is emptied; after a No it
+    // takes the focus.
+    void BorraElegida(const QString& pregunta, QLineEdit* nombre, QString registro,
+                      const std::function<void()>& borra);
 
     // The grid's rows: the selection painted, the previous row light again.
     void Resalta(int fila);
@@ -109,7 +116,8 @@ protected:
     virtual void Rellena() = 0;
     // Modificar and Eliminar with a row picked, Nuevo without.
     virtual void ActivaBotones();
-    // The caller's list, by the caller number.
+    // The caller's list, by the caller number; the exit runs it with what
+    // was added, renamed and deleted here in force (cambios_).
     virtual void RellenaLlamador() = 0;
     // Writes the table; false when the write failed (the window stays open).
     virtual bool Graba() = 0;
@@ -122,9 +130,12 @@ protected:
     QPushButton* modificar_ = nullptr;
     QPushButton* eliminar_ = nullptr;
     int filaAnterior_ = 1;
+    // What the caller's list must follow: the editor's own commands note it.
+    Ventanas::CambiosDeLista cambios_;
 
 private:
     const QColor claro_;
+    int origenMas_ = 0;
     bool cierreCancela_ = false;
     bool saliendo_ = false;
 };
@@ -142,6 +153,7 @@ bool ListaEditable::AgregaNombre(Tabla<T>& tabla, QString T::*nombre, QLineEdit*
         ed_.Nuevo = -1;
         ed_.Seleccion = NumFilas();
         tabla.Ultima().*nombre = texto;
+        cambios_.Alta(tabla);
         Rellena();
         ed_.Modificado = -1;
         caja->clear();
@@ -161,6 +173,7 @@ bool ListaEditable::RenombraElegida(Tabla<T>& tabla, QString T::*nombre, QLineEd
         if (NombreUsado(caja->text(), 0, [&tabla, nombre](int k) { return tabla[k].*nombre; }, caja))
             return false;
         if (ed_.Seleccion > 0 && ed_.Seleccion <= NumFilas()) {
+            cambios_.Renombra(tabla[ed_.Seleccion].*nombre, caja->text());
             tabla[ed_.Seleccion].*nombre = caja->text();
             Rellena();
             ed_.Modificado = -1;

@@ -1,7 +1,8 @@
 #pragma once
-// The hubs that are open, so that the main window can show them again, the
-// clearers can empty their grids and an editor's accept can refill the list
-// of the window that called it. A hub that was closed simply is not found.
+// The windows that are open, so that the main window can show them again,
+// the clearers can empty their grids and an editor's closing can refill the
+// list of the window that called it (ventanas/llamadores.h). A window that
+// was closed simply is not found.
 
 #include "core/texto.h"
 
@@ -16,31 +17,7 @@
 
 class VentanaHub;
 
-// What a caller's list does when the editor that caller's "+" opened has
-// stored a new record: show the line's text as after any other closing, or
-// pick the new record as the user picks an item (the list whose "+" was
-// pressed, when the record is one the list takes).
-enum class TrasAlta { Texto, Elige };
-
-// One line of an editor's table of callers: the list that caller number
-// `origen` has the editor refill when it closes (the window's and the combo
-// box's object names, UTF-8), the text the list shows then (empty: its last
-// item) and what it does with a record its "+" added. A caller with several
-// lists has a line for each.
-struct ListaLlamador {
-    ListaLlamador(int o, const char* v, const char* l, QString t = QString(), TrasAlta a = TrasAlta::Texto)
-        : origen(o), ventana(v), lista(l), texto(std::move(t)), alta(a)
-    {
-    }
-    int origen;
-    const char* ventana;
-    const char* lista;
-    QString texto;
-    TrasAlta alta;
-};
-
-// The texts of one column of a table, in row order: what a caller's list
-// is refilled with.
+// The texts of one column of a table, in row order.
 template <class Filas, class T, TextoDeColumna S>
 QStringList TextosColumna(const Filas& filas, S T::*campo)
 {
@@ -120,42 +97,6 @@ W* BuscaControl(const QString& ventana, const QString& control)
     QWidget* w = Busca(ventana);
     return w ? w->findChild<W*>(control) : nullptr;
 }
-
-// An editor's accept refilling its caller's list: when window `ventana` is
-// open, its combo box `lista` gets `textos` in order and shows the last one.
-// A closed window, or one without that list, is left alone.
-void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos);
-// The same, the list then showing `texto` (one of its items, or a prompt such
-// as "Selecciona el aplicador") instead of its last item.
-void RellenaLista(const QString& ventana, const QString& lista, const QStringList& textos, const QString& texto);
-
-// The one refill of an editor's caller: every list of `tabla` that caller
-// number `origen` names gets `textos` and shows its line's text, or its last
-// item, in the windows of those that are open. True when a window was open
-// to refill; a closed window, or a number no caller uses (0: the hub), is
-// left alone.
-bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, const QStringList& textos);
-// The same refill from the rows 1 … `filas` of the editor's table: `texto`
-// gives a row's text in the lists, or nothing for a row they do not list.
-// While an AltaDeLlamador of caller `origen` lives, a line marked
-// TrasAlta::Elige then picks the row it names, when its list takes it.
-bool RellenaOrigen(std::initializer_list<ListaLlamador> tabla, int origen, int filas,
-                   const std::function<std::optional<QString>(int fila)>& texto);
-
-// Held by a record editor opened by the "+" of caller `origen` while it
-// closes having stored its new record at row `fila` of its table, so that
-// the caller's refill picks it (origen 0: none).
-class AltaDeLlamador {
-public:
-    AltaDeLlamador(int origen, int fila);
-    ~AltaDeLlamador();
-    AltaDeLlamador(const AltaDeLlamador&) = delete;
-    AltaDeLlamador& operator=(const AltaDeLlamador&) = delete;
-
-private:
-    int origenAnterior_;
-    int filaAnterior_;
-};
 
 // When a window lets go, against the others: an editor opened from a window
 // before that window, and a window before the list it was opened from, so

@@ -167,6 +167,7 @@ void FormGesOperaciones::Nuevo()
     OperacionTrabajo& o = m_.OperacionesTrabajo.Ultima();
     o.NombreOperacionTrabajo = nombre;
     o.GrupoOperacionTrabajo = GrupoElegido();
+    cambios_.Alta(m_.OperacionesTrabajo);
     ed_.Modificado = -1;
     Rellena();
     nombre_->clear();
@@ -180,6 +181,7 @@ void FormGesOperaciones::Modifica()
     if (NumFilas() == 0 || ed_.Seleccion < 1 || ed_.Seleccion > NumFilas())
         return;
     OperacionTrabajo& o = m_.OperacionesTrabajo[ed_.Seleccion];
+    cambios_.Renombra(o.NombreOperacionTrabajo, nombre_->text());
     o.NombreOperacionTrabajo = nombre_->text();
     o.GrupoOperacionTrabajo = GrupoElegido();
     ed_.Modificado = -1;
@@ -195,13 +197,19 @@ void FormGesOperaciones::Elimina()
     if (fila < 1 || fila > NumFilas())
         return;
     BorraElegida(QStringLiteral("Confirmar la eliminación de este producto "), nombre_,
+                 m_.OperacionesTrabajo[fila].NombreOperacionTrabajo,
                  [this, fila] { m_.OperacionesTrabajo.Borra(fila); });
+}
+
+const TablaLlamadores& FormGesOperaciones::Llamadores()
+{
+    static const TablaLlamadores tabla{{1, "FormGesPartes", "ComboOperacion", QStringLiteral("Selecciona una operación")}};
+    return tabla;
 }
 
 void FormGesOperaciones::RellenaLlamador()
 {
-    Ventanas::RellenaOrigen({{1, "FormGesPartes", "ComboOperacion", {}}}, ed_.Origen,
-                            TextosColumna(m_.OperacionesTrabajo, &OperacionTrabajo::NombreOperacionTrabajo));
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.OperacionesTrabajo, &OperacionTrabajo::NombreOperacionTrabajo);
     ed_.Origen = 0;
 }
 

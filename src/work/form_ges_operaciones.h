@@ -14,6 +14,9 @@ class FormGesOperaciones : public ListaEditable {
 public:
     explicit FormGesOperaciones(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its exit refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     int NumFilas() const override;
     void Cabecera() override;

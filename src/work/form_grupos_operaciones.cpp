@@ -98,17 +98,21 @@ void FormGruposOperaciones::Elimina()
     if (fila < 1 || fila > NumFilas())
         return;
     BorraElegida(QStringLiteral("Confirmar la eliminación de este grupo "), nombre_,
-                 [this, fila] { m_.GruposOperaciones.Borra(fila); });
+                 m_.GruposOperaciones[fila].NombreGrupoOperaciones, [this, fila] { m_.GruposOperaciones.Borra(fila); });
     AclaraActual();
+}
+
+const TablaLlamadores& FormGruposOperaciones::Llamadores()
+{
+    static const QString texto = QStringLiteral("Selecciona un grupo");
+    static const TablaLlamadores tabla{{1, "FormGesPartes", "ComboGruposOperaciones", texto},
+                                       {2, "FormGesOperaciones", "ComboCategoria", texto}};
+    return tabla;
 }
 
 void FormGruposOperaciones::RellenaLlamador()
 {
-    const QStringList nombres = TextosColumna(m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones);
-    const QString texto = QStringLiteral("Selecciona un grupo");
-    Ventanas::RellenaOrigen({{1, "FormGesPartes", "ComboGruposOperaciones", texto},
-                             {2, "FormGesOperaciones", "ComboCategoria", texto}},
-                            ed_.Origen, nombres);
+    Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.GruposOperaciones, &GrupoOperaciones::NombreGrupoOperaciones);
     Rellena();
     ActivaBotones();
 }

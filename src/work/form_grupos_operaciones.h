@@ -12,6 +12,9 @@ class FormGruposOperaciones : public ListaGrupos {
 public:
     explicit FormGruposOperaciones(Modelo& m, QWidget* padre = nullptr);
 
+    // The lists its exit refills, by caller number.
+    static const TablaLlamadores& Llamadores();
+
 protected:
     int NumFilas() const override;
     void Rellena() override;

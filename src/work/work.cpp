@@ -13,6 +13,7 @@ void AbreGruposOperaciones(Modelo& m, QWidget* padre, std::optional<int> origen)
     if (origen)
         m.EdicionGrupoOperaciones.Origen = *origen;
     FormGruposOperaciones f(m, padre);
+    f.AbiertaPorMas(origen.value_or(0));
     f.exec();
 }
 
@@ -20,6 +21,7 @@ void AbreOperacionesTrabajo(Modelo& m, QWidget* padre, int origen)
 {
     m.EdicionOperacionTrabajo.Origen = origen;
     FormGesOperaciones f(m, padre);
+    f.AbiertaPorMas(origen);
     f.exec();
 }
 

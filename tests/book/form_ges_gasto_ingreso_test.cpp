@@ -872,8 +872,8 @@ TEST(FormGesGastoIngreso, AlAbrirTrabajaPorSectores)
 }
 
 // A missing category is added from the entry: its editor opens on a new
-// row, and its Accept leaves the new name in the list, the entry's pick
-// still to make.
+// row, and its Accept leaves the new name in the list, picked as the user
+// picks it: the entry takes it.
 TEST(FormGesGastoIngreso, ElMasDeCategoriaAñadeLaQueFalta)
 {
     Libro b;
@@ -886,8 +886,7 @@ TEST(FormGesGastoIngreso, ElMasDeCategoriaAñadeLaQueFalta)
     EXPECT_EQ(b.m.Categorias.Num(), 2);
     auto* lista = Hijo<QComboBox>(*w, "ComboCategoriaGI");
     EXPECT_EQ(Entradas(lista), (QStringList{"Abonos", "Gasóleo"}));
-    EXPECT_EQ(lista->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
-    Elige(*w, "ComboCategoriaGI", QStringLiteral("Gasóleo"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Gasóleo"));
     EXPECT_EQ(QString(b.m.Apuntes[1].CategoriaApunte), QStringLiteral("Gasóleo"));
     w->Cancela();
 }

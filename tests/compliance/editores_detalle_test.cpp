@@ -127,7 +127,9 @@ TEST(PersonaCondicionalidad, GrupoVacio)
 }
 
 // The "+" beside the company and beside the group: the recipient editor and
-// the group list refill the editor's lists when they close.
+// the group list refill the editor's lists when they close. The company made
+// is picked, as the user picks it, and stored; the group made shows in the
+// filter without filtering, so the company stays.
 TEST(PersonaCondicionalidad, MasDeEmpresaYDeGrupoRellenanLasListas)
 {
     Banco b;
@@ -142,7 +144,7 @@ TEST(PersonaCondicionalidad, MasDeEmpresaYDeGrupoRellenanLasListas)
     Pulsa(*w, "BotonDestinatario");
     auto* empresas = Hijo<QComboBox>(*w, "ComboEmpresaResiduos");
     EXPECT_TRUE(Entradas(empresas).contains(QStringLiteral("Gestora Nueva")));
-    EXPECT_EQ(empresas->currentText(), QStringLiteral("Selecciona la empresa gestionadora"));
+    EXPECT_EQ(empresas->currentText(), QStringLiteral("Gestora Nueva"));
     AlAbrirseModal([](QDialog* d) {
         EXPECT_EQ(d->objectName(), QStringLiteral("FormGesGrupos"));
         Teclea(Hijo<QLineEdit>(*d, "TextNombreGrupos"), QStringLiteral("Gestoras"));
@@ -152,7 +154,7 @@ TEST(PersonaCondicionalidad, MasDeEmpresaYDeGrupoRellenanLasListas)
     Pulsa(*w, "BotonGrupo");
     auto* grupos = Hijo<QComboBox>(*w, "ComboGrupos");
     EXPECT_EQ(grupos->currentText(), QStringLiteral("Gestoras"));
-    Elige(empresas, QStringLiteral("Gestora Nueva"));
+    EXPECT_EQ(empresas->currentText(), QStringLiteral("Gestora Nueva"));
     Pulsa(*w, "AceptarResiduos");
     const Tabla<Residuo> t = TablaEnFichero(*b.m, LeeFicheroResiduos, &Modelo::Residuos);
     ASSERT_EQ(t.Num(), 1);

@@ -313,7 +313,8 @@ TEST(FormGesJustificacion, MasDePerjudicialRellenaSuLista)
 }
 
 // Every other "+" of the editor: the window it opens, what is added there,
-// and the list its closing refills with the new entry.
+// and the list its closing refills with the new entry, which it picks as the
+// user picks it.
 TEST(FormGesJustificacion, CadaMasRellenaSuLista)
 {
     const struct {
@@ -323,6 +324,7 @@ TEST(FormGesJustificacion, CadaMasRellenaSuLista)
         std::function<void(Modelo&, QDialog*)> añade;
         const char* lista;
         const char* nuevo;
+        bool elegido = true;
     } casos[] = {
         {"BotonFinca", 0, "FormGesFinca",
          [](Modelo&, QDialog* d) {
@@ -339,13 +341,15 @@ TEST(FormGesJustificacion, CadaMasRellenaSuLista)
              Pulsa(*d, "AceptarParcelas");
          },
          "ComboFinca", "S9"},
+        // The crop is put in the plan behind the window's back: it is listed,
+        // but the window made no crop to pick.
         {"BotonCultivo", -1, "FormCultivosCampaña",
          [](Modelo& m, QDialog* d) {
              m.CultivosCampaña.Crece();
              m.CultivosCampaña.Ultima().NombreCultivoCampaña = QStringLiteral("Vid");
              Pulsa(*d, "AceptarCultivos");
          },
-         "ComboCultivo", "Vid"},
+         "ComboCultivo", "Vid", false},
         {"BotonFenologia", -1, "FormGesFenologia",
          [](Modelo&, QDialog* d) {
              Teclea(Hijo<QLineEdit>(*d, "TextNombreFenologia"), QStringLiteral("Envero"));
@@ -374,6 +378,9 @@ TEST(FormGesJustificacion, CadaMasRellenaSuLista)
         EXPECT_EQ(vista, QString::fromUtf8(k.ventana));
         EXPECT_TRUE(Entradas(Hijo<QComboBox>(*w, k.lista)).contains(QString::fromUtf8(k.nuevo)))
             << Entradas(Hijo<QComboBox>(*w, k.lista)).join(QLatin1Char('|')).toStdString();
+        if (k.elegido) {
+            EXPECT_EQ(Hijo<QComboBox>(*w, k.lista)->currentText(), QString::fromUtf8(k.nuevo));
+        }
         Pulsa(*w, "Cancelar");
     }
 }

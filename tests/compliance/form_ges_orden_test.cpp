@@ -242,6 +242,25 @@ TEST(FormGesOrden, NuevaGuardaLoElegidoYNingunAviso)
     EXPECT_NE(o.FechaOrden, 0.0);
 }
 
+// The "+" beside "Estado fenológico del cultivo": the stage made is picked
+// in its list, as the user picks it, and the order stores it.
+TEST(FormGesOrden, LaFenologiaHechaConMasQuedaElegida)
+{
+    Banco b;
+    auto w = b.Nueva();
+    EnModal<QDialog>([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FormGesFenologia"));
+        Escribe(Caja(d, "TextNombreFenologia"), QStringLiteral("Cuajado"));
+        Pulsa(d, "AceptarFenologia");
+    });
+    Pulsa(*w, "BotonFenologia");
+    EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFenologia")->currentText(), QStringLiteral("Cuajado"));
+    PulsaConAviso(*w, "AceptarOrden", QStringLiteral("Es conveniente asignar un nombre de finca"));
+    auto otra = b.Leida();
+    ASSERT_EQ(otra->Ordenes.Num(), 1);
+    EXPECT_EQ(otra->Ordenes[1].FenologiaOrden, QStringLiteral("Cuajado"));
+}
+
 // A text of the orders file holds at most 32767 characters: the notes box
 // takes no more, pasted or typed, so the order kept in the table is the
 // order the file stores, not one whose notes the write cut unseen.

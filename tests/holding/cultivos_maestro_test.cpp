@@ -74,7 +74,10 @@ struct Maestro : Entorno {
         m->EdicionCultivo.Nuevo = -1;
         if (origen)
             m->EdicionCultivo.Origen = origen;
-        return Muestra<FormGesCultivos>(*m);
+        auto editor = Muestra<FormGesCultivos>(*m);
+        // As the "+" of caller `origen` opens it.
+        editor->AbiertoPorMas(origen);
+        return editor;
     }
     std::unique_ptr<FormGesCultivos> AbreFila(int fila)
     {
@@ -648,9 +651,8 @@ TEST_P(RellenoCultivos, SoloLaListaQueNombraElNumero)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormGesCultivos, RellenoCultivos,
-                         ::testing::Values(Llamador{1, 0, "Selecciona el cultivo"}, Llamador{3, 1, "Olivo"},
-                                           Llamador{9, 2, "Selecciona el cultivo"},
-                                           Llamador{11, 3, "Selecciona el cultivo"}, Llamador{0, -1, ""},
+                         ::testing::Values(Llamador{1, 0, "Olivo"}, Llamador{3, 1, "Olivo"}, Llamador{9, 2, "Olivo"},
+                                           Llamador{11, 3, "Olivo"}, Llamador{0, -1, ""},
                                            Llamador{2, -1, ""}, Llamador{12, -1, ""}));
 
 TEST(FormGesCultivos, UnLlamadorCerradoSeDejaEnPaz)

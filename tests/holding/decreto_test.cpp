@@ -493,14 +493,15 @@ TEST(FormGesDecreto, EnterPasaDeUnaListaALaSiguiente)
 
 struct CasoLlamador {
     int origen;
-    // "window/list=prompt" of every list the number names.
+    // "window/list" of every list the number names.
     std::vector<const char*> rellenas;
 };
 
 class RellenoDecreto : public ::testing::TestWithParam<CasoLlamador> {};
 
 // A new row opened by a "+" of a caller and accepted untouched is dropped,
-// and the caller's lists still take every name of the register.
+// and the caller's lists still take every name of the register, each
+// showing what it showed.
 TEST_P(RellenoDecreto, CadaSalidaRellenaLasListasDelLlamador)
 {
     const CasoLlamador& c = GetParam();
@@ -535,13 +536,10 @@ TEST_P(RellenoDecreto, CadaSalidaRellenaLasListasDelLlamador)
 
     for (const Lista& l : listas) {
         const QString clave = l.ventana + QLatin1Char('/') + l.nombre;
-        QString texto;
-        for (const char* r : c.rellenas) {
-            const QString s = QString::fromUtf8(r);
-            if (s.section(QLatin1Char('='), 0, 0) == clave)
-                texto = s.section(QLatin1Char('='), 1);
-        }
-        if (texto.isEmpty()) {
+        bool rellena = false;
+        for (const char* r : c.rellenas)
+            rellena = rellena || QString::fromUtf8(r) == clave;
+        if (!rellena) {
             EXPECT_EQ(Entradas(l.combo), QStringList{QStringLiteral("viejo")}) << clave.toStdString();
             continue;
         }
@@ -549,19 +547,17 @@ TEST_P(RellenoDecreto, CadaSalidaRellenaLasListasDelLlamador)
         EXPECT_EQ(Entradas(l.combo), aplicadores ? (QStringList{QStringLiteral("Luis"), QString()})
                                                  : (QStringList{QStringLiteral("Ana"), QString()}))
             << clave.toStdString();
-        EXPECT_EQ(l.combo->currentText(), texto) << clave.toStdString();
+        EXPECT_EQ(l.combo->currentText(), QStringLiteral("viejo")) << clave.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FormGesDecreto, RellenoDecreto,
     ::testing::Values(CasoLlamador{0, {}},
-                      CasoLlamador{1,
-                                   {"FormGesTratamientos/ComboTecnico=Selecciona el asesor técnico",
-                                    "FormGesTratamientos/ComboAplicador=Selecciona el aplicador"}},
-                      CasoLlamador{2, {"FormGesOrden/ComboRecibidor=Selecciona el firmante orden"}},
-                      CasoLlamador{3, {"FormGesOrden/ComboTecnico=Selecciona el asesor técnico"}},
-                      CasoLlamador{4, {"FormGesOrden/ComboAplicador=Selecciona el aplicador"}},
+                      CasoLlamador{1, {"FormGesTratamientos/ComboTecnico", "FormGesTratamientos/ComboAplicador"}},
+                      CasoLlamador{2, {"FormGesOrden/ComboRecibidor"}}, CasoLlamador{3, {"FormGesOrden/ComboTecnico"}},
+                      CasoLlamador{4, {"FormGesOrden/ComboAplicador"}},
+                      CasoLlamador{5, {"FormGesTratamientos/ComboTecnico", "FormGesTratamientos/ComboAplicador"}},
                       CasoLlamador{7, {}}));
 
 TEST(FormGesDecreto, ConElLlamadorCerradoSoloSeGraba)

@@ -764,8 +764,7 @@ TEST(FormCultivosCampaña, UnCultivoNuevoDelMaestroLlegaALaListaDeCultivos)
     ASSERT_EQ(e.m->NumCultivos(), 3);
     auto* combo = Hijo<QComboBox>(*v, "ComboCultivos");
     EXPECT_EQ(Entradas(combo), (QStringList{QStringLiteral("Trigo"), QStringLiteral("Vid"), QStringLiteral("Almendro")}));
-    EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona el cultivo"));
-    Elige(*v, "ComboCultivos", QStringLiteral("Almendro"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Almendro")) << "the crop added is picked";
     Pulsa(*v, "NewCultivos");
     ASSERT_EQ(e.m->NumCultivosCampaña(), 1);
     EXPECT_EQ(e.m->CultivosCampaña[1].NombreCultivoCampaña, QStringLiteral("Almendro"));
@@ -788,7 +787,7 @@ TEST(FormCultivosCampaña, SalirRellenaLaListaDeCultivosDeQuienLaAbrio)
         Pulsa(*v, "AceptarCultivos");
     }
     EXPECT_EQ(Entradas(combo), (QStringList{QStringLiteral("Trigo"), QStringLiteral("Vid")}));
-    EXPECT_EQ(combo->currentText(), QStringLiteral("Vid"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Viejo")) << "no crop added: the list keeps what it showed";
 
     // The main window sets no number: the last caller's stays.
     combo->clear();

@@ -481,6 +481,8 @@ TEST_P(FincaRellenoDelLlamador, SoloLaListaQueNombraElNumero)
 
     e.m->EdicionFinca.Origen = l.origen;
     auto ed = e.AbreNueva();
+    // As the "+" of that caller opens it: its list picks the farm made.
+    ed->AbiertoPorMas(l.origen);
     Teclea(Hijo<QLineEdit>(*ed, "TextNombreFinca"), QStringLiteral("Norte"));
     Pulsa(*ed, "AceptarFinca");
     ASSERT_EQ(e.m->NumFincas(), 2);
@@ -504,6 +506,7 @@ TEST_P(FincaRellenoDelLlamador, SoloLaListaQueNombraElNumero)
         for (const VentanaSuplente<>* s : suplentes) {
             if (s->Nombre() == QString::fromLatin1(l.ventana)) {
                 EXPECT_EQ(Entradas(s->Lista()), (QStringList{QStringLiteral("Sur2"), QStringLiteral("Norte")}));
+                EXPECT_EQ(s->Lista()->currentText(), QStringLiteral("Norte")) << "another farm renamed";
             }
         }
     }

@@ -4,7 +4,9 @@
 // keeps the number of the last caller.
 
 #include "core/modelo.h"
+#include "holding/form_ges_decreto.h"
 #include "holding/form_ges_explotacion.h"
+#include "holding/form_ges_explotaciones2.h"
 #include "holding/form_ges_maquinaria.h"
 #include "holding/form_ges_personal.h"
 #include "holding/holding.h"
@@ -17,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -84,7 +90,7 @@ TEST(MasDeOtraVentana, ElAceptarRellenaLaListaDeSuLlamador)
         {"maquinaria", "FormGesLaboreo", "ComboMaquinaria", AbreMaquina, {QStringLiteral("Tractor")},
          QStringLiteral("Tractor")},
         {"destinatario", "FormGesExplotaciones2", "ComboRepresentante", AbreDestinatario,
-         {QStringLiteral("Luis"), QStringLiteral("Cooperativa")}, QStringLiteral("Selecciona representante")},
+         {QStringLiteral("Luis"), QStringLiteral("Cooperativa")}, QStringLiteral("Cooperativa")},
     };
     for (const CasoMas& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -100,8 +106,9 @@ TEST(MasDeOtraVentana, ElAceptarRellenaLaListaDeSuLlamador)
 }
 
 // The work-report editor's "+" names its caller: the staff list is refilled
-// by the worker accepted, and again by the hub's New while the work-report
-// window stays open, as the hub keeps the last caller's number.
+// by the worker accepted, who is picked, and again by the hub's New while
+// the work-report window stays open, as the hub keeps the last caller's
+// number; that list keeps the worker it showed, as no "+" of it was pressed.
 TEST(MasDeOtraVentana, ElPersonalRellenaLosPartesYLaNuevaDelHubTambien)
 {
     ConLuis e;
@@ -110,6 +117,7 @@ TEST(MasDeOtraVentana, ElPersonalRellenaLosPartesYLaNuevaDelHubTambien)
     LlamadorSuplente partes("FormGesPartes", "ComboTrabajador");
     AbrePersonal(*e.m);
     EXPECT_EQ(Entradas(partes.combo), QStringList{QStringLiteral("Luis")});
+    EXPECT_EQ(partes.combo->currentText(), QStringLiteral("Luis"));
     EXPECT_EQ(e.m->EdicionPersona.Origen, 1);
 
     auto hub = e.AbreHub(32);
@@ -120,8 +128,75 @@ TEST(MasDeOtraVentana, ElPersonalRellenaLosPartesYLaNuevaDelHubTambien)
     });
     Pulsa(*hub, "NewPersonal");
     EXPECT_EQ(Entradas(partes.combo), (QStringList{QStringLiteral("Luis"), QStringLiteral("Eva")}));
-    EXPECT_EQ(partes.combo->currentText(), QStringLiteral("Eva"));
+    EXPECT_EQ(partes.combo->currentText(), QStringLiteral("Luis"));
     EXPECT_EQ(e.m->EdicionPersona.Origen, 1);
+}
+
+// The view button beside a recipient list of each kind of the holding's
+// windows (the adviser's lists by group, the staff member's payee, the
+// holding's representative): the card accepted unchanged leaves the list on
+// the recipient it showed; renamed there, the list shows the new name, and
+// a "+" left without a new recipient leaves it so.
+TEST(VerFicha, CadaListaConservaElDestinatarioQueMostraba)
+{
+    const struct {
+        const char* caso;
+        std::function<std::unique_ptr<QDialog>(Modelo&)> abre;
+        const char* lista;
+        const char* ver;
+        const char* mas;
+    } casos[] = {
+        {"asesor",
+         [](Modelo& m) -> std::unique_ptr<QDialog> {
+             m.Asesores.Crece();
+             m.EdicionAsesor.Nuevo = -1;
+             return std::make_unique<FormGesDecreto>(m);
+         },
+         "ComboAsesor", "VerArchivo1", "BotonAsesor"},
+        {"perceptor",
+         [](Modelo& m) -> std::unique_ptr<QDialog> {
+             m.Personas.Crece();
+             m.EdicionPersona.Nuevo = -1;
+             return std::make_unique<FormGesPersonal>(m);
+         },
+         "ComboPerceptor", "VerArchivo", "BotonPersonal"},
+        {"representante",
+         [](Modelo& m) -> std::unique_ptr<QDialog> {
+             m.EdicionExplotacion.Editando = -1;
+             m.EdicionExplotacion.Seleccion = 1;
+             return std::make_unique<FormGesExplotaciones2>(m);
+         },
+         "ComboRepresentante", "VerArchivo", "BotonRepresentante"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ConExplotacion e;
+        AñadeGrupos(*e.m, {"Técnicos"});
+        AñadeDestinatarios(*e.m, {"Ana", "Luis"}, "Técnicos");
+        std::unique_ptr<QDialog> w = c.abre(*e.m);
+        Activa(*w);
+        auto* lista = Hijo<QComboBox>(*w, c.lista);
+        Elige(*w, c.lista, QStringLiteral("Luis"));
+        EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+            EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("Luis"));
+            Pulsa(f, "AceptarDestinatario");
+        });
+        Pulsa(*w, c.ver);
+        EXPECT_EQ(lista->currentText(), QStringLiteral("Luis"));
+
+        EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+            Escribe(Caja(f, "TextNombreDestinatario"), QStringLiteral("Luis Gómez"));
+            Pulsa(f, "AceptarDestinatario");
+        });
+        Pulsa(*w, c.ver);
+        EXPECT_EQ(lista->currentText(), QStringLiteral("Luis Gómez"));
+
+        EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) { Pulsa(f, "Cancelar"); });
+        Pulsa(*w, c.mas);
+        EXPECT_EQ(lista->currentText(), QStringLiteral("Luis Gómez"));
+        EXPECT_EQ(Entradas(lista), (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis Gómez")}));
+        w->reject();
+    }
 }
 
 } // namespace prueba_llamadores_test

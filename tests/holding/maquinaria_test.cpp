@@ -448,7 +448,7 @@ struct Suplentes {
     {
         for (const char* nombre : kVentanas) {
             ventanas.push_back(std::make_unique<VentanaSuplente<>>(
-                nombre, QStringList{QStringLiteral("ComboMaquinaria")}, QStringLiteral("viejo")));
+                nombre, QStringList{QStringLiteral("ComboMaquinaria")}, QStringLiteral("A")));
             listas.push_back(ventanas.back()->Lista());
         }
     }
@@ -457,7 +457,6 @@ struct Suplentes {
 struct Llamador {
     int origen;
     int lista;            // the stand-in refilled (0-based), -1 none
-    bool eligeMaquina;
 };
 
 class RellenoMaquinaria : public ::testing::TestWithParam<Llamador> {};
@@ -477,33 +476,32 @@ TEST_P(RellenoMaquinaria, SoloLaListaQueNombraElNumero)
     Pulsa(*ed, "AceptarMaquinaria");
     ASSERT_TRUE(QFile::exists(e.FicheroMaquinaria()));
 
+    // The list showed the machine renamed: it shows it under its new name.
     for (int k = 0; k < int(s.listas.size()); ++k) {
         if (k == l.lista) {
             EXPECT_EQ(Entradas(s.listas[size_t(k)]), (QStringList{QStringLiteral("A2"), QStringLiteral("B")}));
-            EXPECT_EQ(s.listas[size_t(k)]->currentText(), QStringLiteral("B"));
+            EXPECT_EQ(s.listas[size_t(k)]->currentText(), QStringLiteral("A2"));
         } else {
-            EXPECT_EQ(Entradas(s.listas[size_t(k)]), QStringList{QStringLiteral("viejo")}) << l.origen << " " << k;
+            EXPECT_EQ(Entradas(s.listas[size_t(k)]), QStringList{QStringLiteral("A")}) << l.origen << " " << k;
         }
     }
-    EXPECT_EQ(e.m->MaquinaElegida, l.eligeMaquina ? 2 : 9);
+    EXPECT_EQ(e.m->MaquinaElegida, 9) << "only a pick in the caller chooses a machine";
     EXPECT_EQ(e.m->EdicionMaquina.Origen, l.origen) << "the accept keeps the caller number";
 
     // An untouched new machine is dropped, and the list is refilled all the
-    // same, showing the last machine of the table.
+    // same, showing the machine it showed.
     if (l.lista >= 0) {
-        s.listas[size_t(l.lista)]->clear();
         auto nueva = e.AbreNueva();
         Pulsa(*nueva, "AceptarMaquinaria");
         EXPECT_EQ(e.m->NumMaquinas(), 2);
         EXPECT_EQ(Entradas(s.listas[size_t(l.lista)]), (QStringList{QStringLiteral("A2"), QStringLiteral("B")}));
-        EXPECT_EQ(s.listas[size_t(l.lista)]->currentText(), QStringLiteral("B"));
+        EXPECT_EQ(s.listas[size_t(l.lista)]->currentText(), QStringLiteral("A2"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FormGesMaquinaria, RellenoMaquinaria,
-                         ::testing::Values(Llamador{1, 0, false}, Llamador{2, 1, true}, Llamador{3, 2, false},
-                                           Llamador{4, 3, false}, Llamador{5, 4, true}, Llamador{0, -1, false},
-                                           Llamador{6, -1, false}, Llamador{-2, -1, false}));
+                         ::testing::Values(Llamador{1, 0}, Llamador{2, 1}, Llamador{3, 2}, Llamador{4, 3},
+                                           Llamador{5, 4}, Llamador{0, -1}, Llamador{6, -1}, Llamador{-2, -1}));
 
 // The number outlives the window that set it: the hub's next opening must
 // not reach a window that has closed, nor choose a machine for it.

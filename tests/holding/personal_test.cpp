@@ -418,10 +418,11 @@ TEST(FormGesPersonal, ElAceptarRellenaElLlamadorAbiertoYDejaEnPazElCerrado)
         "FormGesPartes", QStringList{QStringLiteral("ComboTrabajador")}, QStringLiteral("viejo"));
     ComboElegir* trabajador = partes->Lista();
 
-    // Opened by the work-report editor's "+".
+    // Opened by the work-report editor's "+": its list picks the worker.
     e.m->EdicionPersona.Origen = 1;
     {
         auto ed = e.AbreNueva();
+        ed->AbiertoPorMas(1);
         Elige(*ed, "ComboPerceptor", QStringLiteral("Luis"));
         Pulsa(*ed, "AceptarPersonal");
     }

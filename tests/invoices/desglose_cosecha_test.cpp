@@ -460,7 +460,8 @@ TEST_F(DesgloseCosecha, IntroRecorreLasCajas)
 }
 
 // The "+" buttons open the category and subcategory editors; their Accept
-// refills this window's lists with every category, every subcategory.
+// refills this window's lists with every category, every subcategory, and
+// picks the one made.
 TEST_F(DesgloseCosecha, LosMasRellenanCategoriasYArticulos)
 {
     Abre();
@@ -471,7 +472,7 @@ TEST_F(DesgloseCosecha, LosMasRellenanCategoriasYArticulos)
     Pulsa(B("BotonCategoria"));
     auto* categorias = Hijo<QComboBox>(ventana.get(), "ComboCategoria");
     EXPECT_EQ(Entradas(categorias), (QStringList{"Insumos", "Fruta", "Hortaliza", "Cereal"}));
-    EXPECT_EQ(categorias->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
+    EXPECT_EQ(categorias->currentText(), QStringLiteral("Cereal"));
 
     EnModal<QDialog>([](QDialog& d) {
         Escribe(Caja(d, "TextNombreSubcategoria"), QStringLiteral("Trigo"));
@@ -482,7 +483,7 @@ TEST_F(DesgloseCosecha, LosMasRellenanCategoriasYArticulos)
     Pulsa(B("BotonSubcategoria"));
     auto* articulos = Hijo<QComboBox>(ventana.get(), "ComboArticulo");
     EXPECT_EQ(Entradas(articulos), (QStringList{"Abono", "Naranja", "Caja vacía", "Limón", "Trigo"}));
-    EXPECT_EQ(articulos->currentText(), QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"));
+    EXPECT_EQ(articulos->currentText(), QStringLiteral("Trigo"));
 }
 
 // The invoice window's opener: modal, and nothing for an invoice that is

@@ -812,8 +812,8 @@ TEST_F(CabeceraFactura, TrasElDesgloseLaCruzConservaLasLineas)
 }
 
 // The "+" buttons open the master editors, whose acceptance refills this
-// window's lists by name: the recipient list with its prompt, the groups
-// and the accounts.
+// window's lists by name: the recipient and the account made are picked,
+// the group made shows in the filter without filtering.
 TEST_F(CabeceraFactura, LosMasRellenanSusListas)
 {
     ASSERT_TRUE(DimensionaFacturaCompra(m));
@@ -826,7 +826,7 @@ TEST_F(CabeceraFactura, LosMasRellenanSusListas)
     });
     Pulsa(w, "BotonReceptor");
     EXPECT_TRUE(Entradas(Combo("ComboDestinatarioGI")).contains(QStringLiteral("Gasóleos Vega")));
-    EXPECT_EQ(Combo("ComboDestinatarioGI")->currentText(), QStringLiteral("SELECCIÓN DE DESTINATARIO"));
+    EXPECT_EQ(Combo("ComboDestinatarioGI")->currentText(), QStringLiteral("Gasóleos Vega"));
 
     EnModal<FormGesGrupos>([](FormGesGrupos& f) {
         Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Talleres"));
@@ -835,6 +835,8 @@ TEST_F(CabeceraFactura, LosMasRellenanSusListas)
     });
     Pulsa(w, "BotonGrupos");
     EXPECT_EQ(Entradas(Combo("ComboGruposGI")), (QStringList{"Proveedores", "Clientes", "Talleres"}));
+    EXPECT_EQ(Combo("ComboGruposGI")->currentText(), QStringLiteral("Talleres"));
+    EXPECT_EQ(Combo("ComboDestinatarioGI")->currentText(), QStringLiteral("Gasóleos Vega"));
 
     EnModal<FormGesCuentas>([](FormGesCuentas& f) {
         Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja rural"));
@@ -843,6 +845,7 @@ TEST_F(CabeceraFactura, LosMasRellenanSusListas)
     });
     Pulsa(w, "BotonCuenta");
     EXPECT_EQ(Entradas(Combo("ComboCuentaOrigen")), (QStringList{"Caja", "Banco", "Caja rural"}));
+    EXPECT_EQ(Combo("ComboCuentaOrigen")->currentText(), QStringLiteral("Caja rural"));
 }
 
 // The attached document opens with the desktop's program; a stored name

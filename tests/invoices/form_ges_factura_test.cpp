@@ -458,8 +458,9 @@ TEST_F(FacturaCosechaVentana, ElAnagramaSeEligeSeQuitaYUnoIlegibleDejaLaCajaVaci
     EXPECT_TRUE(Releido()->RutaAnagrama.isEmpty());
 }
 
-// The "+" buttons: the new recipient or group joins its list, which shows
-// the invoice window's own prompt.
+// The "+" buttons: the new recipient joins its list and is picked as the
+// buyer; the new group joins the filter and shows there without filtering,
+// so the buyer stays.
 TEST_F(FacturaCosechaVentana, LosMasRellenanSusListasConSusAvisos)
 {
     FormGesFactura& w = Nueva();
@@ -472,7 +473,7 @@ TEST_F(FacturaCosechaVentana, LosMasRellenanSusListasConSusAvisos)
     Pulsa(w, "BotonPerceptor");
     auto* perceptor = Hijo<QComboBox>(w, "ComboPerceptor");
     EXPECT_EQ(Entradas(perceptor), (QStringList{"Cooperativa", "Frutas SA", "Hortalizas SL"}));
-    EXPECT_EQ(perceptor->currentText(), QStringLiteral("Selecciona un destinatario"));
+    EXPECT_EQ(perceptor->currentText(), QStringLiteral("Hortalizas SL"));
 
     EnModal<FormGesGrupos>([](FormGesGrupos& f) {
         Escribe(Caja(f, "TextNombreGrupos"), QStringLiteral("Mayoristas"));
@@ -482,13 +483,13 @@ TEST_F(FacturaCosechaVentana, LosMasRellenanSusListasConSusAvisos)
     Pulsa(w, "BotonGrupos");
     auto* grupos = Hijo<QComboBox>(w, "ComboGrupos");
     EXPECT_EQ(Entradas(grupos), (QStringList{"Clientes", "Mayoristas"}));
-    EXPECT_EQ(grupos->currentText(), QStringLiteral("FILTRO GRUPO DE DESTINATARIO"));
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Mayoristas"));
+    EXPECT_EQ(perceptor->currentText(), QStringLiteral("Hortalizas SL"));
 
-    // The prompt is no buyer.
     Teclea(w, "TextNumero", QStringLiteral("8"));
     Pulsa(w, "BotonAceptar");
     ASSERT_EQ(m.FacturasCosecha.Num(), 1);
-    EXPECT_TRUE(m.FacturasCosecha[1].PerceptorFacturaCosecha.isEmpty());
+    EXPECT_EQ(m.FacturasCosecha[1].PerceptorFacturaCosecha, QStringLiteral("Hortalizas SL"));
 }
 
 // Enter walks the header from the series to "Desglose"; from the notes it

@@ -328,7 +328,8 @@ TEST_F(Inventario, LaCruzDeLaVentanaDevuelveLaFilaEditada)
 }
 
 // The "+" of the categories opens their editor with this dialog's caller
-// number; its accept refills the list with every category.
+// number; its accept refills the list with every category and picks the one
+// made.
 TEST_F(Inventario, ElMasDeCategoriasRellenaSuLista)
 {
     Abre();
@@ -341,7 +342,7 @@ TEST_F(Inventario, ElMasDeCategoriasRellenaSuLista)
         Pulsa(d, "BotonCategoria");
         auto* combo = Hijo<QComboBox>(d, "ComboCategoria");
         EXPECT_EQ(Entradas(combo), (QStringList{"Abonos", "Frutas", "Vacía", "Semillas"}));
-        EXPECT_EQ(combo->currentText(), QStringLiteral("SELECCIÓN DE CATEGORÍA"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Semillas"));
         Pulsa(d, "BotonCancelar");
     });
     EXPECT_EQ(m.EdicionCategoria.Origen, 3);

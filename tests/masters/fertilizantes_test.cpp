@@ -1,5 +1,6 @@
 #include "masters/apoyo_maestros.h"
 #include "masters/form_ges_fertilizantes.h"
+#include "masters/form_ges_subcategorias.h"
 #include "masters/masters.h"
 #include "platform/cajas.h"
 #include "support/ayuda.h"
@@ -164,15 +165,38 @@ TEST(EditorFertilizantes, NumerosNombreYCancelar)
     EXPECT_EQ(r.CategoriaFertilizante, QStringLiteral("Fertilizantes"));
 }
 
-// Caller 17 refills the weekly programme's list box; a number of the
-// treatment editor its product list with the prompt.
+// The "+" beside the commercial names makes a subcategory, which the list
+// picks as the user picks it: the fertiliser takes its name and category.
+TEST(EditorFertilizantes, LaSubcategoriaHechaConMasQuedaElegida)
+{
+    EscenaFertilizantes e;
+    auto f = e.Nuevo();
+    EnModal<FormGesSubcategorias>([](FormGesSubcategorias& s) {
+        Teclea(s, "TextNombreSubcategoria", QStringLiteral("Sulfato potásico"));
+        Elige(s, "ComboSubcategoria", QStringLiteral("Fertilizantes"));
+        Pulsa(s, "AceptarSubcategoria");
+    });
+    Pulsa(*f, "BotonSubcategoria");
+    EXPECT_EQ(e.m->EdicionSubcategoria.Origen, 4);
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboSubcategoria")->currentText(), QStringLiteral("Sulfato potásico"));
+    EXPECT_EQ(Hijo<QComboBox>(*f, "ComboCategoria")->currentText(), QStringLiteral("Fertilizantes"));
+    Pulsa(*f, "AceptarFer");
+    ASSERT_EQ(e.m->Fertilizantes.Num(), 1);
+    EXPECT_EQ(e.m->Fertilizantes[1].NombreComercialFertilizante, QStringLiteral("Sulfato potásico"));
+    EXPECT_EQ(e.m->Fertilizantes[1].CategoriaFertilizante, QStringLiteral("Fertilizantes"));
+}
+
+// Caller 17 refills the weekly programme's list box, which picks the
+// fertiliser added; a "+" of the treatment editor left without a new
+// fertiliser refills its product list, which keeps the product it showed.
 TEST(EditorFertilizantes, LlamadoresRellenanSuLista)
 {
     EscenaFertilizantes e;
     e.Abono(QStringLiteral("Urea"));
     const VentanaSuplente<QListWidget> programa("FormSeleccionarAbono", {QStringLiteral("ListaAbonos")});
     QListWidget* abonos = programa.Lista();
-    const VentanaSuplente<> tratamiento("FormGesTratamientos", {QStringLiteral("ComboProducto4")}, QString(), true);
+    const VentanaSuplente<> tratamiento("FormGesTratamientos", {QStringLiteral("ComboProducto4")},
+                                        QStringLiteral("Urea"), true);
     QComboBox* producto = tratamiento.Lista();
 
     EnModal<FormGesFertilizantes>([](FormGesFertilizantes& f) {
@@ -181,11 +205,13 @@ TEST(EditorFertilizantes, LlamadoresRellenanSuLista)
     });
     NuevoFertilizante(*e.m, 17, nullptr);
     EXPECT_EQ(Entradas(abonos), (QStringList{QStringLiteral("Urea"), QStringLiteral("Nitrato")}));
+    ASSERT_TRUE(abonos->currentItem());
+    EXPECT_EQ(abonos->currentItem()->text(), QStringLiteral("Nitrato"));
 
     EnModal<FormGesFertilizantes>([](FormGesFertilizantes& f) { Pulsa(f, "Cancelar"); });
     NuevoFertilizante(*e.m, 8, nullptr);
     EXPECT_EQ(Entradas(producto), (QStringList{QStringLiteral("Urea"), QStringLiteral("Nitrato")}));
-    EXPECT_EQ(producto->currentText(), QStringLiteral("Selecciona el producto nº4"));
+    EXPECT_EQ(producto->currentText(), QStringLiteral("Urea"));
     EXPECT_EQ(e.m->Fertilizantes.Num(), 2);
 }
 

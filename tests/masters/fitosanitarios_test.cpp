@@ -285,8 +285,8 @@ TEST(EditorFitosanitarios, MasPlagaRellenaLaListaConEtiquetas)
 }
 
 // The "+" of the commercial names opens the subcategory editor with caller
-// 3; its closing lists every subcategory, of every category, with the
-// prompt shown.
+// 3; its closing lists every subcategory, of every category, and picks the
+// one added, as the user would: the product takes its name and category.
 TEST(EditorFitosanitarios, MasSubcategoriaListaTodas)
 {
     EscenaFitosanitarios e;
@@ -301,15 +301,15 @@ TEST(EditorFitosanitarios, MasSubcategoriaListaTodas)
     auto* nombres = Hijo<QComboBox>(*f, "ComboSubcategoria");
     EXPECT_EQ(Entradas(nombres), (QStringList{QStringLiteral("Azufre"), QStringLiteral("Urea"), QStringLiteral("Cobre"),
                                               QStringLiteral("Venta"), QStringLiteral("Caldo bordelés")}));
-    EXPECT_EQ(nombres->currentText(), QStringLiteral("SELECCIÓN DE SUBCATEGORÍA"));
-    Elige(*f, "ComboSubcategoria", QStringLiteral("Caldo bordelés"));
+    EXPECT_EQ(nombres->currentText(), QStringLiteral("Caldo bordelés"));
     EXPECT_EQ(Hijo<QComboBox>(*f, "ComboCategoria")->currentText(), QStringLiteral("Abonos"));
     Pulsa(*f, "Aceptar");
+    EXPECT_EQ(e.m->Fitosanitarios[1].NombreComercialFitosanitario, QStringLiteral("Caldo bordelés"));
     EXPECT_EQ(e.m->Fitosanitarios[1].CategoriaFitosanitario, QStringLiteral("Abonos"));
 }
 
 // The crop "+" opens the crop master with caller 9; its accept lists every
-// crop in the product's crop list, which shows its prompt.
+// crop in the product's crop list, which picks the one added.
 TEST(EditorFitosanitarios, MasCultivoRellenaLaLista)
 {
     EscenaFitosanitarios e;
@@ -323,8 +323,7 @@ TEST(EditorFitosanitarios, MasCultivoRellenaLaLista)
     auto* cultivos = Hijo<QComboBox>(*f, "ComboCultivo");
     EXPECT_EQ(Entradas(cultivos),
               (QStringList{QStringLiteral("Vid"), QStringLiteral("Olivo"), QStringLiteral("Almendro")}));
-    EXPECT_EQ(cultivos->currentText(), QStringLiteral("Selecciona el cultivo"));
-    Elige(*f, "ComboCultivo", QStringLiteral("Almendro"));
+    EXPECT_EQ(cultivos->currentText(), QStringLiteral("Almendro"));
     Pulsa(*f, "Aceptar");
     EXPECT_EQ(e.m->Fitosanitarios[1].CultivoFitosanitario, QStringLiteral("Almendro"));
 }
@@ -341,20 +340,20 @@ TEST(EditorFitosanitarios, LlamadoresRellenanSuLista)
         const char* texto;
     } casos[] = {
         {7, "FormGesPlagasCultivo", "ComboProductos",
-         {QStringLiteral("Azufre (S 80%)"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Nuevo"},
+         {QStringLiteral("Azufre (S 80%)"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Cobre"},
         {1, "FormGesTratamientos", "ComboProducto1",
-         {QStringLiteral("Azufre"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Selecciona el producto nº1"},
+         {QStringLiteral("Azufre"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Cobre"},
         {13, "FormGesOrden", "ComboProducto6",
-         {QStringLiteral("Azufre"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Selecciona el producto nº6"},
+         {QStringLiteral("Azufre"), QStringLiteral("Cobre"), QStringLiteral("Nuevo")}, "Cobre"},
     };
     for (const auto& c : casos) {
         EscenaFitosanitarios e;
         e.Producto(QStringLiteral("Azufre")).FormuladoFitosanitario = QStringLiteral("S 80%");
         e.Producto(QStringLiteral("Cobre"));
-        const VentanaSuplente<> llamador(c.ventana, {QString::fromUtf8(c.lista)}, QString(), true);
+        const VentanaSuplente<> llamador(c.ventana, {QString::fromUtf8(c.lista)}, QStringLiteral("Cobre"), true);
         // Opened on a product without a caller of its own, the editor
         // refills the list of the caller number left by an earlier opener,
-        // also when nothing changed.
+        // also when nothing changed; the list keeps the product it showed.
         e.m->EdicionFitosanitario.Origen = c.origen;
         e.m->Fitosanitarios.Crece();
         e.m->Fitosanitarios.Ultima().NombreComercialFitosanitario = QStringLiteral("Nuevo");

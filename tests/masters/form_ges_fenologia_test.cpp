@@ -83,8 +83,8 @@ TEST(FormGesFenologia, ElCultivoSoloSeElige)
     EXPECT_EQ(e.m->Fenologias[1].ObservacionesFenologia, QStringLiteral("Notas"));
 }
 
-// A crop added through "+" is listed but not chosen.
-TEST(FormGesFenologia, ElCultivoNuevoNoSeElige)
+// A crop added through "+" is listed and chosen, as the user would choose it.
+TEST(FormGesFenologia, ElCultivoNuevoQuedaElegido)
 {
     ConFenologia e;
     auto v = e.Primera();
@@ -95,12 +95,13 @@ TEST(FormGesFenologia, ElCultivoNuevoNoSeElige)
     Pulsa(*v, "BotonFenologia");
     auto* combo = Hijo<QComboBox>(*v, "ComboFenologia");
     EXPECT_EQ(Entradas(combo), QStringList({"Vid", "Olivo", "Almendro"}));
-    EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona el cultivo"));
-    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Vid"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Almendro"));
+    EXPECT_EQ(e.m->Fenologias[1].CultivoFenologia, QStringLiteral("Almendro"));
 }
 
 // Accept and Cancel refill the stage list of the caller the number names;
-// the number stays for the next opening.
+// the number stays for the next opening. The list showed the stage edited:
+// it shows it under the name accepted, or the one it kept.
 TEST(FormGesFenologia, RellenaLaListaDelLlamador)
 {
     const struct {
@@ -110,7 +111,8 @@ TEST(FormGesFenologia, RellenaLaListaDelLlamador)
     } casos[] = {{1, "FormGesJustificacion", "AceptarFenologia"}, {2, "FormGesOrden", "Cancelar"}};
     for (const auto& c : casos) {
         ConFenologia e;
-        const VentanaSuplente<ComboElegir, QDialog> llamador(c.ventana, {QStringLiteral("ComboFenologia")});
+        const VentanaSuplente<ComboElegir, QDialog> llamador(c.ventana, {QStringLiteral("ComboFenologia")},
+                                                             QStringLiteral("Brotación"));
         ComboElegir* combo = llamador.Lista();
         e.m->EdicionFenologia.Origen = c.origen;
         auto v = e.Primera();
@@ -119,7 +121,7 @@ TEST(FormGesFenologia, RellenaLaListaDelLlamador)
         const QString nombre = QString::fromUtf8(c.boton) == QLatin1String("Cancelar") ? QStringLiteral("Brotación")
                                                                                         : QStringLiteral("Envero");
         EXPECT_EQ(Entradas(combo), QStringList{nombre}) << c.ventana;
-        EXPECT_EQ(combo->currentText(), QStringLiteral("Selecciona la fenología")) << c.ventana;
+        EXPECT_EQ(combo->currentText(), nombre) << c.ventana;
         EXPECT_EQ(e.m->EdicionFenologia.Origen, c.origen);
     }
 }

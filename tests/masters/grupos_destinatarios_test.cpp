@@ -91,14 +91,15 @@ TEST(Grupos, EliminarNegadoSiLoUsaUnDestinatario)
     EXPECT_EQ(NombresGrupos(*e.m), QStringList{QStringLiteral("Coops")});
 }
 
-// The close box is the exit: the groups added are written, and the caller's
-// list shows the last group.
+// The close box is the exit: the groups added are written, and the list
+// whose "+" opened the window picks the last group added.
 TEST(Grupos, CerrarGrabaYRellenaElLlamador)
 {
     ConMaestros e;
     LlamadorSuplente llamador("FormGesDestinatarios1", "ComboGrupos");
     e.m->EdicionGrupo.Origen = 1;
     FormGesGrupos f(*e.m);
+    f.AbiertaPorMas(1);
     f.show();
     for (const QString& nombre : {QStringLiteral("Uno"), QStringLiteral("Dos")}) {
         Escribe(Caja(f, "TextNombreGrupos"), nombre);
@@ -425,9 +426,45 @@ TEST(EditorDestinatarios, SinGrupoAvisaYGuardaVacio)
     EXPECT_TRUE(QFile::exists(e.Ruta(kDestinatarios)));
 }
 
-// Callers 3, 16 and 17 get their lists refilled; 6 to 14 refill nothing.
-// The analysis editor's laboratory list, whose "+" added the recipient,
-// picks it.
+// The group list of a recipient being made follows the group window its
+// "+" opens: the group it showed, renamed there, shows under its new name;
+// deleted there, the list shows its prompt, and the recipient is stored
+// without a group.
+TEST(EditorDestinatarios, LaListaDeGruposSigueAlGrupoQueMostraba)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs"), QStringLiteral("Viveros")});
+    auto f = EditorNuevo<FormGesDestinatarios1>(*e.m, e.m->Destinatarios, e.m->EdicionDestinatario);
+    auto* grupos = Hijo<ComboElegir>(*f, "ComboGrupos");
+    Elige(*f, "ComboGrupos", QStringLiteral("Viveros"));
+    EnModal<FormGesGrupos>([](FormGesGrupos& g) {
+        PulsaFila(Hijo<Rejilla>(g, "GridGrupos"), 2);
+        Escribe(Caja(g, "TextNombreGrupos"), QStringLiteral("Semilleros"));
+        Pulsa(g, "BotonModificar");
+        Pulsa(g, "BotonAgregar");
+    });
+    Pulsa(*f, "BotonDestinatario");
+    EXPECT_EQ(Entradas(grupos), (QStringList{QStringLiteral("Labs"), QStringLiteral("Semilleros")}));
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Semilleros"));
+
+    EnModal<FormGesGrupos>([](FormGesGrupos& g) {
+        PulsaFila(Hijo<Rejilla>(g, "GridGrupos"), 2);
+        PulsaConfirmando(g, "EliminarGrupos", kBorraGrupo);
+        Pulsa(g, "BotonAgregar");
+    });
+    Pulsa(*f, "BotonDestinatario");
+    EXPECT_EQ(Entradas(grupos), QStringList{QStringLiteral("Labs")});
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Selecciona un grupo de destinatario"));
+
+    Teclea(*f, "TextNombreDestinatario", QStringLiteral("Vivero Sur"));
+    PulsaConAviso(*f, "AceptarDestinatario",
+                  QStringLiteral("Es recomendable introducir la categoría de grupo al que pertenece"));
+    ASSERT_EQ(e.m->Destinatarios.Num(), 1);
+    EXPECT_EQ(e.m->Destinatarios[1].GrupoDestinatario, QString());
+}
+
+// Callers 3, 16 and 17 get their lists refilled, and the list whose "+"
+// added the recipient picks it; 6 to 14 refill nothing.
 TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
 {
     struct Caso {
@@ -437,10 +474,10 @@ TEST(EditorDestinatarios, LlamadoresRellenanSuLista)
         QString texto;   // empty: nothing refilled
     };
     const Caso casos[] = {
-        {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
-        {16, "FormGesPersonal", "ComboPerceptor", QStringLiteral("Selecciona un destinatario")},
+        {3, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("B")},
+        {16, "FormGesPersonal", "ComboPerceptor", QStringLiteral("B")},
         {17, "FormGesAnalisis", "ComboLaboratorio", QStringLiteral("B")},
-        {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("Selecciona representante")},
+        {17, "FormGesExplotaciones2", "ComboRepresentante", QStringLiteral("B")},
         {6, "FormGesExplotaciones2", "ComboRepresentante", QString()},
         {14, "FormGesPersonal", "ComboPerceptor", QString()},
     };

@@ -32,12 +32,13 @@ struct EscenaPlagas : Entorno {
 
 // A new fauna agent "Crisopa (Chrysoperla)" added through caller `origen`:
 // what each caller's lists hold afterwards, each list keeping its kinds and
-// naming agents by their labels. The treatment's and the product editor's
-// list whose "+" added it picks it, when it takes fauna.
+// naming agents by their labels. The list whose "+" added it picks it, when
+// it takes fauna; every other list keeps what it showed.
 TEST(EditorPlagas, LlamadoresRellenanSusListasConEtiquetas)
 {
     const QString fauna = QStringLiteral("Mariquita (Coccinella)");
     const QString nueva = QStringLiteral("Crisopa (Chrysoperla)");
+    const QString antes = QStringLiteral("antes");
     const QStringList dañinas{QStringLiteral("Pulgón (Aphis)"), QStringLiteral("Oídio"), QStringLiteral("Grama")};
     const struct {
         int origen;
@@ -49,19 +50,19 @@ TEST(EditorPlagas, LlamadoresRellenanSusListasConEtiquetas)
     } casos[] = {
         {1, 5, "FormGesPlagasCultivo", {QStringLiteral("ComboPlagas")}, dañinas + QStringList{fauna, nueva}, {nueva}},
         {2, 4, "FormGesJustificacion", {QStringLiteral("ComboPerjudicial")}, {QStringLiteral("Pulgón (Aphis)")},
-         {QStringLiteral("Selecciona la plaga")}},
-        {3, 5, "FormGesJustificacion", {QStringLiteral("ComboUtil")}, {fauna, nueva},
-         {QStringLiteral("Selecciona el insecto")}},
-        {4, 5, "FormGesOrden", {QStringLiteral("ComboPlaga")}, dañinas, {QStringLiteral("Selecciona la plaga")}},
+         {antes}},
+        {3, 5, "FormGesJustificacion", {QStringLiteral("ComboUtil")}, {fauna, nueva}, {nueva}},
+        {4, 5, "FormGesOrden", {QStringLiteral("ComboPlaga")}, dañinas, {antes}},
         {5, 5, "FormGesOrden", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
-         {QStringLiteral("Selecciona beneficioso 1"), QStringLiteral("Selecciona beneficioso 2")}},
-        {7, 5, "FormGesFitosanitarios", {QStringLiteral("ComboPlagas")}, dañinas,
-         {QStringLiteral("Selecciona la plaga")}},
+         {nueva, antes}},
+        {6, 5, "FormGesOrden", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
+         {antes, nueva}},
+        {7, 5, "FormGesFitosanitarios", {QStringLiteral("ComboPlagas")}, dañinas, {antes}},
         {8, 5, "FormGesTratamientos", {QStringLiteral("ComboPlaga")}, dañinas + QStringList{fauna, nueva}, {nueva}},
         {9, 5, "FormGesTratamientos", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
-         {nueva, QStringLiteral("Selecciona beneficioso 2")}},
+         {nueva, antes}},
         {10, 5, "FormGesTratamientos", {QStringLiteral("ComboFauna1"), QStringLiteral("ComboFauna2")}, {fauna, nueva},
-         {QStringLiteral("Selecciona beneficioso 1"), nueva}},
+         {antes, nueva}},
     };
     for (const auto& c : casos) {
         EscenaPlagas e;

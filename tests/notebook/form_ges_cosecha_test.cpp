@@ -6,10 +6,12 @@
 
 #include "base/textos.h"
 #include "core/rutas.h"
+#include "masters/form_ges_destinatarios1.h"
 #include "notebook/form_ges_cosecha.h"
 #include "platform/rejilla.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +305,43 @@ TEST(EditorCosecha, VerFichaSinCoincidenciaNoAbreNada)
     EXPECT_FALSE(abierto);
     EXPECT_EQ(b.m->EdicionDestinatario.Editando, 0);
     Pulsa(*w, "Cancelar");
+}
+
+// "Ver ficha" on the buyer chosen, its card accepted: the buyer stays chosen
+// and the harvest stores it. Renamed in its card, the list shows it under
+// its new name, which the harvest stores; a new buyer left unmade keeps it
+// chosen too.
+TEST(EditorCosecha, VerFichaConservaElReceptorElegido)
+{
+    Banco b;
+    auto w = b.Nuevo();
+    Elige(*w, "ComboFinca", QStringLiteral("Finca Norte"));
+    Escribe(Caja(*w, "TextProductoCosecha"), QStringLiteral("Uva"));
+    Elige(*w, "ComboReceptor", QStringLiteral("Almazara"));
+    auto* receptor = Hijo<QComboBox>(*w, "ComboReceptor");
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        EXPECT_EQ(Caja(f, "TextNombreDestinatario")->text(), QStringLiteral("Almazara"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(*w, "BotonEditar");
+    EXPECT_EQ(receptor->currentText(), QStringLiteral("Almazara"));
+    EXPECT_EQ(b.m->Cosechas[1].ReceptorCosecha, QStringLiteral("Almazara"));
+
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) {
+        Escribe(Caja(f, "TextNombreDestinatario"), QStringLiteral("Almazara del Sur"));
+        Pulsa(f, "AceptarDestinatario");
+    });
+    Pulsa(*w, "BotonEditar");
+    EXPECT_EQ(receptor->currentText(), QStringLiteral("Almazara del Sur"));
+
+    EnModal<FormGesDestinatarios1>([](FormGesDestinatarios1& f) { Pulsa(f, "Cancelar"); });
+    Pulsa(*w, "BotonDestinatario");
+    EXPECT_EQ(receptor->currentText(), QStringLiteral("Almazara del Sur"));
+
+    Pulsa(*w, "AceptarCosecha");
+    const Tabla<Cosecha> t = b.EnFichero();
+    ASSERT_EQ(t.Num(), 1);
+    EXPECT_EQ(t[1].ReceptorCosecha, QStringLiteral("Almazara del Sur"));
 }
 
 TEST(EditorCosecha, AceptarEscribeElFicheroByteAByte)

@@ -202,7 +202,9 @@ TEST(Riego, UnaCopiaNoEsDeNingunaSemanaDeProgramacion)
     EXPECT_EQ(f[1].SemanaParcelaRiego, 5) << "the original keeps its week";
 }
 
-TEST(Riego, UnaFincaAñadidaConMasYNoElegidaNoEsElLugar)
+// A farm made with the place's "+" is picked as the user picks it: it is the
+// irrigation's place.
+TEST(Riego, UnaFincaAñadidaConMasEsElLugar)
 {
     Banco b;
     b.m->ModoParcela = 0;
@@ -212,9 +214,9 @@ TEST(Riego, UnaFincaAñadidaConMasYNoElegidaNoEsElLugar)
     Pulsa(*w, "AgregarFinca");
     EXPECT_EQ(Hijo<QComboBox>(*w, "ComboFinca")->currentText(), QStringLiteral("Finca Sur"));
     Escribe(Caja(*w, "TextModalidadRiego"), QStringLiteral("Aspersión"));
-    PulsaConAviso(*w, "AceptarRiego", QStringLiteral("Es conveniente asignar un nombre de finca"));
+    Pulsa(*w, "AceptarRiego");
     ASSERT_EQ(b.m->Riegos.Num(), 1);
-    EXPECT_EQ(b.m->Riegos[1].FincaRiego, QString());
+    EXPECT_EQ(b.m->Riegos[1].FincaRiego, QStringLiteral("Finca Sur"));
     EXPECT_EQ(b.m->Riegos[1].PorParcelaRiego, 0);
 }
 

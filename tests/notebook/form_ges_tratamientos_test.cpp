@@ -392,7 +392,7 @@ TEST(EditorTratamientos, LoQueAñadeUnMasQuedaElegido)
         {"BotonProducto1", 0, "ComboProducto1", "Confidor", QStringLiteral("Confidor"),
          &Tratamiento::Producto1Tratamiento},
         {"BotonProducto2", 2, "ComboProducto2", "Nitrato", QStringLiteral("Nitrato"), &Tratamiento::Producto2Tratamiento},
-        {"BotonPlaga", 0, "ComboPlaga", nullptr, QStringLiteral("Selecciona la plaga"), &Tratamiento::PlagaTratamiento},
+        {"BotonPlaga", 0, "ComboPlaga", nullptr, QStringLiteral("Seleccione el problema"), &Tratamiento::PlagaTratamiento},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.boton) + (c.nombre ? "" : " cancelado"));

@@ -442,8 +442,8 @@ TEST(FormGesPartes, LosMasRellenanSusListas)
     Escribe(Tiempo(*w, "TextHorasMaquinaria"), QStringLiteral("2"));
     EXPECT_FLOAT_EQ(b.m->Partes.Ultima().CosteMaquinariaParte, 25);
 
+    // The worker made is picked, so the report names one.
     guion.Espera(Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca"));
-    guion.Espera(Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre al trabajador"));
     Pulsa(*w, "Aceptar");
     EXPECT_EQ(b.m->Partes.Ultima().TrabajadorParte, QStringLiteral("Eva"));
     EXPECT_EQ(b.m->Partes.Ultima().MaquinariaParte, QStringLiteral("Motosierra"));
@@ -525,9 +525,8 @@ TEST(FormGesPartesMas, FiltroPorTerminoSoloConSectores)
     EXPECT_EQ(b.m->Partes.Num(), 0) << "options and filter change nothing of the report";
 }
 
-// The group "+" refills the groups with their prompt, which is never
-// stored; the operation "+" refills the operations showing the last one,
-// which Accept takes.
+// The group "+" and the operation "+" refill their lists, each picking what
+// it made, which Accept stores.
 TEST(FormGesPartesMas, GruposYOperacionesDesdeSusMas)
 {
     Banco b;
@@ -542,7 +541,7 @@ TEST(FormGesPartesMas, GruposYOperacionesDesdeSusMas)
     auto* grupos = Hijo<QComboBox>(*w, "ComboGruposOperaciones");
     EXPECT_EQ(Entradas(grupos),
               (QStringList{QStringLiteral("Poda"), QStringLiteral("Recogida"), QStringLiteral("Riego")}));
-    EXPECT_EQ(grupos->currentText(), QStringLiteral("Selecciona un grupo"));
+    EXPECT_EQ(grupos->currentText(), QStringLiteral("Riego"));
 
     EnModal<FormGesOperaciones>([](FormGesOperaciones& o) {
         Escribe(Caja(o, "TextNombreOperaciones"), QStringLiteral("Regar"));
@@ -556,7 +555,7 @@ TEST(FormGesPartesMas, GruposYOperacionesDesdeSusMas)
     Pulsa(*w, "Aceptar");
     ASSERT_EQ(b.m->Partes.Num(), 1);
     EXPECT_EQ(b.m->Partes[1].OperacionParte, QStringLiteral("Regar"));
-    EXPECT_TRUE(b.m->Partes[1].GrupoOperacionesParte.isEmpty());
+    EXPECT_EQ(b.m->Partes[1].GrupoOperacionesParte, QStringLiteral("Riego"));
 }
 
 } // namespace prueba_form_ges_partes_test

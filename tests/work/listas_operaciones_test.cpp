@@ -119,12 +119,13 @@ TEST(GruposOperaciones, ElCierreNoGrabaNiRellenaYLaSiguienteSalidaGraba)
     EXPECT_EQ(Grupos(*e.m), QStringList{QStringLiteral("Poda")});
     EXPECT_FALSE(e.Escrito());
     EXPECT_EQ(Entradas(partes.combo), QStringList{QStringLiteral("antes")});
-    // From the menu: no number given, the last caller's list is refilled.
+    // From the menu: no number given, the last caller's list is refilled,
+    // and keeps what it showed, as no "+" of it opened the window.
     FormGruposOperaciones f(*e.m);
     f.show();
     Pulsa(f, "BotonAgregar");
     EXPECT_EQ(Entradas(partes.combo), QStringList{QStringLiteral("Poda")});
-    EXPECT_EQ(partes.combo->TextoElegido(), QStringLiteral("Selecciona un grupo"));
+    EXPECT_EQ(partes.combo->TextoElegido(), QStringLiteral("antes"));
     EXPECT_EQ(Grupos(*e.Relee()), QStringList{QStringLiteral("Poda")});
 }
 
@@ -225,7 +226,7 @@ TEST(OperacionesTrabajo, AceptarRellenaAlLlamadorAbiertoYOlvidaSuNumero)
         f.show();
         Pulsa(f, "BotonAgregar");
         EXPECT_EQ(Entradas(partes->combo), (QStringList{QStringLiteral("Poda"), QStringLiteral("Riego")}));
-        EXPECT_EQ(partes->combo->TextoElegido(), QStringLiteral("Riego"));
+        EXPECT_EQ(partes->combo->TextoElegido(), QStringLiteral("antes")) << "nothing added: it keeps what it showed";
         EXPECT_EQ(e.m->EdicionOperacionTrabajo.Origen, 0);
     }
     // Its caller closed, nothing is refilled and nothing breaks.
@@ -271,11 +272,10 @@ TEST(OperacionesTrabajo, ElMasDeGrupoRellenaSuLista)
     Pulsa(f, "BotonGrupo");
     auto* grupo = Hijo<ComboElegir>(f, "ComboCategoria");
     EXPECT_EQ(Entradas(grupo), (QStringList{QStringLiteral("Poda"), QStringLiteral("Riego")}));
-    EXPECT_EQ(grupo->TextoElegido(), QStringLiteral("Selecciona un grupo"));
-    // The refill's prompt is no group either.
+    EXPECT_EQ(grupo->TextoElegido(), QStringLiteral("Riego")) << "the group made is picked";
     Escribe(Caja(f, "TextNombreOperaciones"), QStringLiteral("Goteo"));
     Pulsa(f, "BotonNuevo");
-    EXPECT_EQ(Operaciones(*e.m), QStringList{QStringLiteral("Goteo/")});
+    EXPECT_EQ(Operaciones(*e.m), QStringList{QStringLiteral("Goteo/Riego")});
 }
 
 // ------------------------------------------------------------ at the limit
