@@ -2,6 +2,8 @@
 
 #include "core/cargas.h"
 #include "core/rutas.h"
+#include "ventanas/ventana_hub.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,15 @@ void CompruebaModalesPendientes()
     ModalesPendientes().clear();
     if (n > 0)
         ADD_FAILURE() << n << " dialog hook(s) of this test never ran: the command opened no modal dialog";
+}
+
+void CierraVentanasSueltas()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<VentanaHub>> sueltas;
+    Ventanas::ParaCadaHub([&](VentanaHub& h) { sueltas << &h; });
+    for (const QPointer<VentanaHub>& h : sueltas)
+        delete h.data();
 }
 
 void LlenaParcelasPropias(Modelo& m, int n)

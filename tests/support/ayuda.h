@@ -88,6 +88,12 @@ void AlAbrirseModal(std::function<void(QDialog*)> accion, bool guarda = false);
 // Drops the hooks still waiting and fails the running test when there were
 // any; the tests' main calls it at the end of every test.
 void CompruebaModalesPendientes();
+// Deletes the windows the test closed (their deletion is only posted) and
+// the hubs it left open: a hub outlives the model it shows, and the next
+// test's switch of holding or campaign, which refreshes every open hub,
+// would read that model after it is gone. The tests' main calls it at the
+// end of every test.
+void CierraVentanasSueltas();
 
 // The state a start leaves: the tables emptied, then holding `h` and its
 // last campaign loaded from their files.

@@ -49,7 +49,11 @@ int main(int argc, char** argv)
     // A dialog hook that never ran fails the test that set it, at its end:
     // this listener is told of the end before the printer reports it.
     struct VigilaModales : ::testing::EmptyTestEventListener {
-        void OnTestEnd(const ::testing::TestInfo&) override { CompruebaModalesPendientes(); }
+        void OnTestEnd(const ::testing::TestInfo&) override
+        {
+            CompruebaModalesPendientes();
+            CierraVentanasSueltas();
+        }
     };
     ::testing::UnitTest::GetInstance()->listeners().Append(new VigilaModales);
     return RUN_ALL_TESTS();
