@@ -23,10 +23,10 @@ set -u
 src="${1:-$(dirname "$0")/../src}"
 capas='^(base|core|platform|ventanas)$'
 # The frames a printout of any folder stands on: the print dialog, the
-# per-record report frame, the print keys, the helpers, the list frame and
-# the page frame of the entry listings;
+# per-record report frame, the print keys, the helpers, the printed cells,
+# the list frame and the page frame of the entry listings;
 # the text-report window's face, the field table and the report grammar.
-marcos='^(printing/(frm_prt_dlg|informe_registros|claves_impresion|ayudas_impresion|listas_explotacion|paginas_listado)|reports/(reports|informe_registro|informes_texto))\.h$'
+marcos='^(printing/(frm_prt_dlg|informe_registros|claves_impresion|ayudas_impresion|celdas_impresas|listas_explotacion|paginas_listado)|reports/(reports|informe_registro|informes_texto))\.h$'
 
 permitido() {
     local carpeta=$1 inc=$2

@@ -11,10 +11,12 @@
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "printing/paginas_listado.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -108,7 +110,9 @@ private:
     void Fecha(int columna, double dia);
     void FormaA(int columna, double valor);
     void FormaB(int columna, double valor);
-    void Nombre(int columna, const QString& nombre, int corte);
+    // A name cut to `corte` at `columna`, the cut remembered for the
+    // legend of its field.
+    void Nombre(int columna, CampoListado campo, const QString& nombre, int corte);
     // The running balance after row `a`: a pending entry leaves it.
     Centimos Saldo(const Apunte& a, Centimos importe);
 
@@ -124,6 +128,10 @@ private:
     const CopiaApuntes& copia_;
     std::vector<int> periodo_;   // the book rows of the period, in the copy's order
     Centimos saldo_ = 0;
+    int lineasFila_ = 1;   // the text lines of the row being printed
+    // The names each field's cells cut, for its legend: a name cut to other
+    // lengths in the two parts has a line for each cut.
+    std::array<LeyendaCortes, size_t(CampoListado::Ninguno)> cortes_;
 };
 
 void ListadoImpreso::Numero(int columna, int fila)
@@ -153,10 +161,10 @@ void ListadoImpreso::FormaB(int columna, double valor)
     p_.Imprime(columna - (l >= 9 ? l + 1 : l), t + kDosBlancos, false);
 }
 
-void ListadoImpreso::Nombre(int columna, const QString& nombre, int corte)
+void ListadoImpreso::Nombre(int columna, CampoListado campo, const QString& nombre, int corte)
 {
     if (!nombre.isEmpty())
-        p_.Imprime(columna, NombreAbreviado(nombre, corte) + kDosBlancos, false);
+        p_.Imprime(columna, cortes_[size_t(campo)].Corta(nombre, corte) + kDosBlancos, false);
 }
 
 Centimos ListadoImpreso::Saldo(const Apunte& a, Centimos importe)
@@ -208,9 +216,21 @@ void ListadoImpreso::FilaCampos(const Apunte& a, int fila, const std::vector<Cam
     FormaA(99, EnEuros(importe));
     FormaA(115, EnEuros(saldo));
     // Every field takes its 15 columns, the account too, so none prints
-    // over another whatever their order.
-    for (size_t k = 0; k < campos.size(); ++k)
-        Nombre(ColumnaCampoListado(int(k)), TextoCampoListado(a, campos[k]), 11);
+    // over another whatever their order. The account is never cut, as its
+    // first characters name another account: it is narrowed to end a
+    // blank before the next field, or in pieces under its start.
+    for (size_t k = 0; k < campos.size(); ++k) {
+        const QString texto = TextoCampoListado(a, campos[k]);
+        if (campos[k] != CampoListado::Cuenta) {
+            Nombre(ColumnaCampoListado(int(k)), campos[k], texto, 11);
+        } else if (!texto.isEmpty()) {
+            p_.Tab(ColumnaCampoListado(int(k)));
+            const double fin = k + 1 < campos.size()
+                                   ? p_.XColumna(ColumnaCampoListado(int(k) + 1)) - p_.TextWidth(kDosBlancos)
+                                   : p_.ScaleWidth();
+            lineasFila_ = qMax(lineasFila_, ImprimeIdentificador(p_, texto + kDosBlancos, fin));
+        }
+    }
 }
 
 void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
@@ -239,7 +259,10 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     cabecera();
     for (int j : periodo_) {
         p_.Cuenta();
+        lineasFila_ = 1;
         enFilas([&] { FilaCampos(m_.Apuntes[j], j, campos); });
+        // A row whose account went on in pieces ends under the last.
+        p_.CurrentY += double(lineasFila_ - 1) * p_.TextHeight();
         CompruebaSaltoListado(p_, salto, cabecera);
     }
     PiePaginaListado(p_, salto);
@@ -250,7 +273,7 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     const SaltoListado saltoLeyenda = horizontal ? SaltoListado::Horizontal : SaltoListado::ListadoFuente10;
     bool ultima = false;
     for (CampoListado campo : campos)
-        ultima = Leyenda(campo, 11, saltoLeyenda, true);
+        ultima = campo != CampoListado::Cuenta && Leyenda(campo, 11, saltoLeyenda, true);
     // The last legend page is numbered when the last legend was needed.
     if (ultima) {
         p_.FontSize = 10;
@@ -265,7 +288,7 @@ void ListadoImpreso::FilaImportes(const Apunte& a, int fila)
     Numero(8, fila);
     Fecha(11, a.FechaApunte);
     p_.Imprime(26, (a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I")) + kDosBlancos, false);
-    Nombre(31, a.SubcategoriaApunte, 16);
+    Nombre(31, CampoListado::Subcategoria, a.SubcategoriaApunte, 16);
     // A transfer leg moves an amount: it has no quantity, price, base or tax.
     if (!EsPierna(a)) {
         const Cifras c = CifrasDeApunte(a);
@@ -284,16 +307,25 @@ void ListadoImpreso::FilaNombres(const Apunte& a, int fila)
 {
     Numero(10, fila);
     Fecha(14, a.FechaApunte);
-    Nombre(28, a.SubcategoriaApunte, 21);
-    Nombre(53, a.FincaApunte, 16);
-    Nombre(72, a.CultivoApunte, 16);
-    Nombre(91, a.DestinatarioApunte, 22);
-    const QString cuenta = NombreAbreviado(CuentaDeApunte(a), 16);
-    qsizetype fin = cuenta.size();
-    while (fin > 0 && cuenta.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    if (fin > 0)
-        p_.Imprime(117, cuenta.left(fin));
+    Nombre(28, CampoListado::Subcategoria, a.SubcategoriaApunte, 21);
+    Nombre(53, CampoListado::Finca, a.FincaApunte, 16);
+    Nombre(72, CampoListado::Cultivo, a.CultivoApunte, 16);
+    // The account whole: its first characters would name another account.
+    // Where it needs the room, it starts earlier and the recipient before
+    // it is cut shorter, its cut in the legend.
+    QString cuenta = CuentaDeApunte(a);
+    while (cuenta.endsWith(QLatin1Char(' ')))
+        cuenta.chop(1);
+    const double desde = (p_.XColumna(91) + p_.XColumna(117)) / 2;
+    const double inicioCuenta =
+        cuenta.isEmpty() ? p_.ScaleWidth() : InicioIdentificadorListado(p_, 117, cuenta, desde);
+    if (!a.DestinatarioApunte.isEmpty()) {
+        p_.Tab(91);
+        ImprimeCortadoLegible(p_, a.DestinatarioApunte, inicioCuenta - p_.TextWidth(kDosBlancos),
+                              cortes_[size_t(CampoListado::Destinatario)], 22, kDosBlancos);
+    }
+    if (!cuenta.isEmpty())
+        ImprimeIdentificadorListado(p_, inicioCuenta, cuenta);
 }
 
 // The heading and the rows of a part keep to their line: an amount of
@@ -360,11 +392,9 @@ bool ListadoImpreso::Leyenda(CampoListado campo, int corte, SaltoListado salto, 
     if (!necesaria)
         return false;
     ImprimeTituloLeyenda(p_, TituloLeyendaCampo(campo));
-    std::vector<QString> nombres;
-    nombres.reserve(periodo_.size());
-    for (int j : periodo_)
-        nombres.push_back(TextoCampoListado(m_.Apuntes[j], campo));
-    ImprimeLineasLeyenda(p_, RecogeNombresDistintos(std::move(nombres)), corte, salto);
+    // The cuts the field's cells made, in both parts: each legend line
+    // spells out what its cells show.
+    ImprimeLineasLeyenda(p_, cortes_[size_t(campo)], salto);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 #include "printing/paginas_listado.h"
@@ -66,10 +67,17 @@ void NumeroMovimiento(Impresora& p, int columna, int fila)
     ImprimeHastaColumna(p, columna, QLatin1Char(' ') + QString::number(fila), QStringLiteral(" "));
 }
 
-void TextoMovimiento(Impresora& p, int columna, const QString& texto, int corte)
+// The names the columns cut, for their legends: a subcategory cut to other
+// lengths in the two parts has a line for each cut.
+struct CortesMovimientos {
+    LeyendaCortes subcategoria, finca, cultivo, destinatario;
+};
+
+// A name cut to `corte` at `columna`, the cut remembered in `cortes`.
+void TextoMovimiento(Impresora& p, int columna, const QString& texto, int corte, LeyendaCortes& cortes)
 {
     if (!texto.isEmpty())
-        p.Imprime(columna, NombreAbreviado(texto, corte), false);
+        p.Imprime(columna, cortes.Corta(texto, corte), false);
 }
 
 void FechaMovimiento(Impresora& p, int columna, double fecha)
@@ -83,7 +91,7 @@ void FechaMovimiento(Impresora& p, int columna, double fecha)
 // runs past the start of the next item is fitted to end a blank before it,
 // instead of taking the rest of its row a line lower, step after step.
 // What fits prints as it is.
-void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
+void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia, CortesMovimientos& cortes)
 {
     const bool celdas = std::exchange(p.CeldasEnLinea, true);
     const auto cabecera = [&] { ImprimeCabeceraMovimientos(p, m.NombreImpuesto); };
@@ -99,7 +107,7 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
         NumeroMovimiento(p, 6, j);
         FechaMovimiento(p, 9, a.FechaApunte);
         p.Imprime(24, a.GastoApunte == -1 ? QStringLiteral("G") : QStringLiteral("I"), false);
-        TextoMovimiento(p, 29, a.SubcategoriaApunte, kCorteSubcategoriaMovimientos);
+        TextoMovimiento(p, 29, a.SubcategoriaApunte, kCorteSubcategoriaMovimientos, cortes.subcategoria);
         // A transfer leg moves an amount: it has no quantity, price, base
         // or tax.
         if (!EsPierna(a)) {
@@ -117,7 +125,7 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
     p.CeldasEnLinea = celdas;
 }
 
-void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia)
+void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia, CortesMovimientos& cortes)
 {
     PiePaginaListado(p, SaltoListado::Listado);
     p.NewPage();
@@ -130,31 +138,39 @@ void SegundaParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
         const Apunte& a = m.Apuntes[j];
         NumeroMovimiento(p, 10, j);
         FechaMovimiento(p, 14, a.FechaApunte);
-        TextoMovimiento(p, 28, a.SubcategoriaApunte, kCorteSegundaParteMovimientos);
-        TextoMovimiento(p, 53, a.FincaApunte, kCorteNombreMovimientos);
-        TextoMovimiento(p, 72, a.CultivoApunte, kCorteNombreMovimientos);
-        TextoMovimiento(p, 91, a.DestinatarioApunte, kCorteDestinatarioMovimientos);
-        TextoMovimiento(p, 117, CuentaDeApunte(a), kCorteNombreMovimientos);
-        p.FinLinea();
+        TextoMovimiento(p, 28, a.SubcategoriaApunte, kCorteSegundaParteMovimientos, cortes.subcategoria);
+        TextoMovimiento(p, 53, a.FincaApunte, kCorteNombreMovimientos, cortes.finca);
+        TextoMovimiento(p, 72, a.CultivoApunte, kCorteNombreMovimientos, cortes.cultivo);
+        // The account whole: its first characters would name another
+        // account. Where it needs the room, it starts earlier and the
+        // recipient before it is cut shorter, its cut in the legend.
+        const QString cuenta = CuentaDeApunte(a);
+        const double desde = (p.XColumna(91) + p.XColumna(117)) / 2;
+        const double inicioCuenta =
+            cuenta.isEmpty() ? p.ScaleWidth() : InicioIdentificadorListado(p, 117, cuenta, desde);
+        if (!a.DestinatarioApunte.isEmpty()) {
+            p.Tab(91);
+            ImprimeCortadoLegible(p, a.DestinatarioApunte, inicioCuenta - p.TextWidth(QStringLiteral(" ")),
+                                  cortes.destinatario, kCorteDestinatarioMovimientos);
+        }
+        if (cuenta.isEmpty())
+            p.FinLinea();
+        else
+            ImprimeIdentificadorListado(p, inicioCuenta, cuenta);
         CompruebaSaltoListado(p, SaltoListado::Listado, cabecera);
         p.CurrentY += 1;
     }
     p.CeldasEnLinea = celdas;
 }
 
-// One legend: its title, and its lines when some name is longer than the
-// cut. True when it had lines.
-bool LeyendaMovimientos(Impresora& p, const Modelo& m, const std::vector<int>& copia, const QString& titulo,
-                        const TextoFila Apunte::*columna, int corte)
+// One legend: its title, and a line for each cut its column's cells made
+// (each spelling out what the cells show). True when it had lines.
+bool LeyendaMovimientos(Impresora& p, const QString& titulo, const LeyendaCortes& cortes)
 {
     ImprimeTituloLeyenda(p, titulo);
-    std::vector<QString> nombres;
-    nombres.reserve(copia.size());
-    for (int j : copia)
-        nombres.push_back(m.Apuntes[j].*columna);
-    if (!HayNombresLargos(nombres, corte))
+    if (cortes.Vacia())
         return false;
-    ImprimeLineasLeyenda(p, RecogeNombresDistintos(std::move(nombres)), corte, SaltoListado::ListadoFuente10);
+    ImprimeLineasLeyenda(p, cortes, SaltoListado::ListadoFuente10);
     return true;
 }
 
@@ -185,28 +201,25 @@ bool ImprimeListadoMovimientos(QWidget* padre, Modelo& m, const std::vector<int>
         return false;
     Impresora p;
     const qint64 filas = qint64(copia.size());
+    CortesMovimientos cortes;
     if (!PreparaPaginasListado(padre, p, filas, [&] {
             EscalaListado(p);
             TituloMovimientos(p, cuenta);
-            PrimeraParteMovimientos(p, m, copia);
+            PrimeraParteMovimientos(p, m, copia, cortes);
         }))
         return false;
     const bool segunda = Dialogo::Confirma(padre, kSegundaParteMovimientos);
     const bool completo = PreparaPaginasListado(padre, p, segunda ? filas : 0, [&] {
         if (segunda)
-            SegundaParteMovimientos(p, m, copia);
+            SegundaParteMovimientos(p, m, copia, cortes);
         PiePaginaListado(p, SaltoListado::Listado);
         p.NewPage();
         p.CurrentY = kInicioPagina;
-        bool lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de subcategorías"),
-                                         &Apunte::SubcategoriaApunte, kCorteSubcategoriaMovimientos);
+        bool lineas = LeyendaMovimientos(p, QStringLiteral("Nombre de subcategorías"), cortes.subcategoria);
         if (segunda) {
-            LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de finca"), &Apunte::FincaApunte,
-                               kCorteNombreMovimientos);
-            LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de cultivo"), &Apunte::CultivoApunte,
-                               kCorteNombreMovimientos);
-            lineas = LeyendaMovimientos(p, m, copia, QStringLiteral("Nombre de destinatario"),
-                                        &Apunte::DestinatarioApunte, kCorteDestinatarioMovimientos);
+            LeyendaMovimientos(p, QStringLiteral("Nombre de finca"), cortes.finca);
+            LeyendaMovimientos(p, QStringLiteral("Nombre de cultivo"), cortes.cultivo);
+            lineas = LeyendaMovimientos(p, QStringLiteral("Nombre de destinatario"), cortes.destinatario);
         }
         // The last page is numbered when the last legend looked at had lines.
         if (lineas)

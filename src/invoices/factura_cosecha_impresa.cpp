@@ -21,6 +21,7 @@
 #include "printing/informe_registros.h"
 
 #include <QImage>
+#include <QRectF>
 
 #include <cmath>
 
@@ -39,6 +40,10 @@ const QString kTotalesFacturaImpresa = QStringLiteral("times new roman");
 constexpr double kBajaEtiquetaFactura = 0.4;
 // The room kept between a text and the rule beside it.
 constexpr double kHolguraFactura = 0.8;
+// The room kept above and below the ink of an article between the rules
+// of its row, and the smallest size an article shrinks to for it.
+constexpr double kHolguraFilaFactura = 0.45;
+constexpr double kMenorPuntosFactura = 7;
 // The frames: the seller's box, the buyer's, the article table (its
 // columns' rules from left to right, its top and foot) and the totals box.
 constexpr double kTechoVendedorFactura = 25;
@@ -222,7 +227,8 @@ void CompradorFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     campo(65, QStringLiteral("Nif o Cif: "), d.CifDestinatario, true);
     p.CurrentY += 0.5;
     campo(12, QStringLiteral("Dirección: "), d.DireccionDestinatario, true);
-    p.CurrentY += 0.6;
+    // The last row's values clear of the rule above them.
+    p.CurrentY += 0.8;
     campo(12, QStringLiteral("Cp: "), d.CodigoPostalDestinatario, false, finCp);
     campo(30, QStringLiteral("Población: "), d.PoblacionDestinatario, false, finPoblacion);
     campo(65, QStringLiteral("Provincia: "), d.ProvinciaDestinatario, true);
@@ -251,19 +257,52 @@ void CabeceraArticulosFactura(Impresora& p)
 
 // The texts of an article row, each in its cell and where the layout
 // starts it: the quantity and the amount end before their columns, the
-// price is centred on ten columns.
-ItemsFilaFactura ItemsArticuloFactura(const Impresora& p, const LineaFacturaCosecha& l)
+// price is centred on ten columns. The columns are those of the size
+// `puntosColumnas` the table was laid out in, the texts measured in the
+// size in force.
+ItemsFilaFactura ItemsArticuloFactura(Impresora& p, const LineaFacturaCosecha& l, double puntosColumnas)
 {
+    const double puntos = p.FontSize;
+    const auto columna = [&p, puntos, puntosColumnas](int n) {
+        p.FontSize = puntosColumnas;
+        const double x = p.XColumna(n);
+        p.FontSize = puntos;
+        return x;
+    };
     const QString cantidad = CantidadFactura(l.CantidadLineaFacturaCosecha);
     const QString precio = TextoDecimalesFijos(double(l.PrecioLineaFacturaCosecha));
     const QString importe =
         TextoImporte(double(l.CantidadLineaFacturaCosecha) * double(l.PrecioLineaFacturaCosecha));
-    return {{0, p.XColumna(12), l.ProductoLineaFacturaCosecha},
-            {1, p.XColumna(45), l.CalidadLineaFacturaCosecha},
-            {2, p.XColumna(59) - p.TextWidth(cantidad), cantidad},
-            {3, p.XColumna(62), l.UnidadLineaFacturaCosecha},
-            {4, p.XColumna(69 + (10 - int(precio.size())) / 2), precio},
-            {5, p.XColumna(89) - p.TextWidth(importe), importe}};
+    return {{0, columna(12), l.ProductoLineaFacturaCosecha},
+            {1, columna(45), l.CalidadLineaFacturaCosecha},
+            {2, columna(59) - p.TextWidth(cantidad), cantidad},
+            {3, columna(62), l.UnidadLineaFacturaCosecha},
+            {4, columna(69 + (10 - int(precio.size())) / 2), precio},
+            {5, columna(89) - p.TextWidth(importe), importe}};
+}
+
+// An article between the rules at `arriba` and `abajo`: the ink of its
+// texts, descenders and accents included, centred between them; where the
+// row is too low for it with a margin above and below, in a smaller size.
+void FilaArticuloFactura(Impresora& p, double arriba, double abajo, const LineaFacturaCosecha& l)
+{
+    const double puntos = p.FontSize;
+    ItemsFilaFactura items;
+    QRectF tinta;
+    for (;;) {
+        items = ItemsArticuloFactura(p, l, puntos);
+        tinta = QRectF();
+        for (const ItemFilaFactura& item : items)
+            tinta = tinta.united(p.CajaTinta(item.texto));
+        if (tinta.height() + 2 * kHolguraFilaFactura <= abajo - arriba || p.FontSize <= kMenorPuntosFactura)
+            break;
+        p.FontSize -= 0.5;
+    }
+    p.CurrentY = (arriba + abajo) / 2 - (tinta.isEmpty() ? p.TextHeight() / 2 : tinta.center().y());
+    for (const ItemFilaFactura& item : items)
+        CeldaArticulosFactura(p, item.celda, item.x, item.texto);
+    p.CurrentX = 0;
+    p.FontSize = puntos;
 }
 
 void MarcoArticulosFactura(Impresora& p)
@@ -308,10 +347,7 @@ void ArticulosFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
             CabeceraArticulosFactura(p);
             fila = 0;
         }
-        p.CurrentY = (RayaFilaFactura(fila) + RayaFilaFactura(fila + 1) - p.TextHeight()) / 2;
-        for (const ItemFilaFactura& item : ItemsArticuloFactura(p, f.LineasFacturaCosecha[i]))
-            CeldaArticulosFactura(p, item.celda, item.x, item.texto);
-        p.CurrentX = 0;
+        FilaArticuloFactura(p, RayaFilaFactura(fila), RayaFilaFactura(fila + 1), f.LineasFacturaCosecha[i]);
     }
     MarcoArticulosFactura(p);
 }
@@ -387,7 +423,8 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     LineaEnCajaFactura(p, cifras, izquierda, derecha);
 
     p.FontSize = 10;
-    p.CurrentY += 6;
+    // Under the totals box, clear of its bottom rule.
+    p.CurrentY += 7;
     ValorAltoFactura(p, 65, QStringLiteral("Forma de pago:"), kTotalesFacturaImpresa, f.FormaPagoFacturaCosecha,
                      kBajaEtiquetaFactura, 76);
     p.FinLinea();

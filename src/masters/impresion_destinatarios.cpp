@@ -8,6 +8,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "printing/claves_impresion.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
@@ -32,33 +33,60 @@ void CabeceraRelacion(Impresora& p)
     p.Imprime(94, QStringLiteral("Observaciones"));
 }
 
-void LineaMiembro(Impresora& p, int k, const Destinatario& d)
+// One recipient's line: its number, its name up to 30 characters, its
+// identification from column 62 and its notes up to 58 characters from
+// column 76. Each keeps to its column's room, narrowed as far as it must:
+// the identification is never cut, as its first characters would read as
+// another registration number, and goes on in pieces under its start when
+// even narrowed it does not fit; a name or notes cut are remembered for the
+// legend.
+void LineaMiembro(Impresora& p, LeyendaCortes& leyenda, int k, const Destinatario& d)
 {
     p.Imprime(10, QStringLiteral("Dest. nº") + TextoNumero(k), false);
-    p.Imprime(32, d.NombreDestinatario.left(30), false);
-    p.Imprime(62, d.IdentificacionDestinatario.left(8), false);
-    p.Imprime(76, d.ObservacionesDestinatario.left(58));
+    const double blanco = p.TextWidth(QStringLiteral(" "));
+    p.Tab(32);
+    p.TextoHasta(leyenda.Corta(d.NombreDestinatario, 30), p.XColumna(62) - blanco);
+    p.Tab(62);
+    int lineas = 1;
+    if (!d.IdentificacionDestinatario.isEmpty())
+        lineas = ImprimeIdentificador(p, d.IdentificacionDestinatario, p.XColumna(76) - blanco);
+    p.Imprime(76, leyenda.Corta(d.ObservacionesDestinatario, 58));
+    p.CurrentY += double(lineas - 1) * p.TextHeight();
+}
+
+// The legend of the names and notes cut in the relation, after its last
+// line, in 8 points.
+void LeyendaRelacion(Impresora& p, const LeyendaCortes& leyenda)
+{
+    if (leyenda.Vacia())
+        return;
+    p.LineaVacia();
+    CompruebaSaltoPagina(p);
+    p.FontSize = 8;
+    ImprimeLeyendaCortes(p, leyenda, 12, [&p] { CompruebaSaltoPagina(p); });
+    p.FontSize = 10;
 }
 
 // The recipients of `grupo`, numbered within it, with the page check after
 // each recipient of the table; each row of the table is a step.
-void MiembrosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
+void MiembrosDeGrupo(Modelo& m, Impresora& p, LeyendaCortes& leyenda, const QString& grupo)
 {
     int k = 0;
     for (const Destinatario& d : m.Destinatarios) {
         if (d.GrupoDestinatario == grupo)
-            LineaMiembro(p, ++k, d);
+            LineaMiembro(p, leyenda, ++k, d);
         CompruebaSaltoPagina(p);
         p.Cuenta();
     }
 }
 
 // The recipients `filas` of one heading, numbered under it; each is a step.
-void LineasDeGrupo(Impresora& p, const Tabla<Destinatario>& dest, std::span<const int> filas)
+void LineasDeGrupo(Impresora& p, LeyendaCortes& leyenda, const Tabla<Destinatario>& dest,
+                   std::span<const int> filas)
 {
     int k = 0;
     for (const int j : filas) {
-        LineaMiembro(p, ++k, dest[j]);
+        LineaMiembro(p, leyenda, ++k, dest[j]);
         CompruebaSaltoPagina(p);
         p.Cuenta();
     }
@@ -75,6 +103,7 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
     CabeceraRelacion(p);
     p.FontUnderline = false;
     p.CurrentY += 2;
+    LeyendaCortes leyenda;
     const auto& grupos = m.Grupos;
     const auto& dest = m.Destinatarios;
     const RegistrosPorGrupo porGrupo(
@@ -88,11 +117,13 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
         ImprimeEncabezadoGrupo(p, QStringLiteral("GRUPO Nº"), i, grupos[i].NombreGrupo, 9, 30);
         if (filas.front() > 1)
             CompruebaSaltoPagina(p);
-        LineasDeGrupo(p, dest, filas);
+        LineasDeGrupo(p, leyenda, dest, filas);
     }
     const std::span<const int> sinGrupo = porGrupo.SinGrupo();
-    if (sinGrupo.empty())
+    if (sinGrupo.empty()) {
+        LeyendaRelacion(p, leyenda);
         return;
+    }
     // Spaced as a group numbered after the last one.
     p.FontBold = true;
     if (grupos.Num() > 0)
@@ -100,7 +131,8 @@ void DestinatariosAgrupados(Modelo& m, Impresora& p)
     p.Imprime(30, QStringLiteral("Sin grupo"));
     p.FontBold = false;
     CompruebaSaltoPagina(p);
-    LineasDeGrupo(p, dest, sinGrupo);
+    LineasDeGrupo(p, leyenda, dest, sinGrupo);
+    LeyendaRelacion(p, leyenda);
 }
 
 void DestinatariosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
@@ -109,7 +141,9 @@ void DestinatariosDeGrupo(Modelo& m, Impresora& p, const QString& grupo)
     p.CurrentY += 2;
     ImprimeEncabezadoGrupo(p, QStringLiteral("Grupo de:"), grupo, 10, 30);
     p.FontUnderline = false;
-    MiembrosDeGrupo(m, p, grupo);
+    LeyendaCortes leyenda;
+    MiembrosDeGrupo(m, p, leyenda, grupo);
+    LeyendaRelacion(p, leyenda);
 }
 
 // One recipient's sheet; `conCarnet` false leaves out the card type.

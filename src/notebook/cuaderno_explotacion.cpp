@@ -5,7 +5,10 @@
 #include "notebook/cuaderno.h"
 #include "ventanas/registros_por_grupo.h"
 
+#include <QStringList>
+
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -71,23 +74,25 @@ void LineaExplotacion(Cuaderno& c, const char* etiqueta, const QString& valor)
     c.AñadeSalto();
 }
 
+// The ways the holding manages its pests, one after another and set apart
+// by a comma, so that two of them never read as one ("Producción
+// integrada, Asistida por asesor").
 QString GestionPlagas(const Explotacion& e)
 {
     const bool gestion = e.GestionPlagasExplotacion == -1;
-    QString s;
-    if (e.BajaUtilizacionExplotacion == -1)
-        s += QStringLiteral("Excenta");
-    if (gestion && e.EcologicaExplotacion == -1)
-        s += QStringLiteral("Agricultura ecológica");
-    if (gestion && e.IntegradaExplotacion == -1)
-        s += QStringLiteral("Producción integrada");
-    if (gestion && e.CertificacionExplotacion == -1)
-        s += QStringLiteral("Certificación privada");
-    if (gestion && e.AtriaExplotacion == -1)
-        s += QStringLiteral("Agrupación en Atria");
-    if (gestion && e.AsistidaAsesorExplotacion == -1)
-        s += QStringLiteral("Asistida por asesor");
-    return s;
+    const std::pair<bool, const char*> maneras[] = {
+        {e.BajaUtilizacionExplotacion == -1, "Excenta"},
+        {gestion && e.EcologicaExplotacion == -1, "Agricultura ecológica"},
+        {gestion && e.IntegradaExplotacion == -1, "Producción integrada"},
+        {gestion && e.CertificacionExplotacion == -1, "Certificación privada"},
+        {gestion && e.AtriaExplotacion == -1, "Agrupación en Atria"},
+        {gestion && e.AsistidaAsesorExplotacion == -1, "Asistida por asesor"},
+    };
+    QStringList marcadas;
+    for (const auto& [marcada, texto] : maneras)
+        if (marcada)
+            marcadas << QString::fromUtf8(texto);
+    return marcadas.join(QStringLiteral(", "));
 }
 
 void EscribeZonas(Cuaderno& c, const Explotacion& e)

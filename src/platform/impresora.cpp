@@ -90,6 +90,29 @@ public:
         }
         return *it * f.Ancho / 100.0;
     }
+    QRectF CajaTinta(const FuenteImpresa& f, const QString& texto) const override
+    {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        const QFontMetricsF& medidas = Metricas(f).medidas;
+        // Blanks leave no ink: those before the text move it on, and the
+        // glyphs' box is measured without them.
+        qsizetype inicio = 0;
+        while (inicio < texto.size() && texto.at(inicio) == QLatin1Char(' '))
+            ++inicio;
+        qsizetype fin = texto.size();
+        while (fin > inicio && texto.at(fin - 1) == QLatin1Char(' '))
+            --fin;
+        if (fin == inicio)
+            return {};
+        const double antes = medidas.horizontalAdvance(texto.left(inicio));
+        // The text is drawn with its baseline an ascent below its place.
+        const QRectF tinta = medidas.tightBoundingRect(texto.mid(inicio, fin - inicio));
+        if (tinta.isEmpty())
+            return {};
+        const double escala = f.Ancho / 100.0;
+        return QRectF(Mm(antes + tinta.left()) * escala, Mm(medidas.ascent() + tinta.top()),
+                      Mm(tinta.width()) * escala, Mm(tinta.height()));
+    }
 
 private:
     static constexpr double kPpp = 1200.0;
@@ -478,6 +501,24 @@ FuenteImpresa Impresora::Fuente() const
 double Impresora::TextWidth(const QString& texto) const
 {
     return metricas_->AnchoTexto(Fuente(), texto) / escalaX_;
+}
+
+double Impresora::TextWidthEstrecho(const QString& texto, double ancho) const
+{
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    FuenteImpresa f = Fuente();
+    const QString estrecha = FamiliaEstrecha(f.Familia);
+    if (!estrecha.isEmpty())
+        f.Familia = estrecha;
+    return metricas_->AnchoTexto(f, texto.left(fin)) * ancho / 100.0 / escalaX_;
+}
+
+QRectF Impresora::CajaTinta(const QString& texto) const
+{
+    const QRectF mm = metricas_->CajaTinta(Fuente(), texto);
+    return QRectF(mm.left() / escalaX_, mm.top() / escalaY_, mm.width() / escalaX_, mm.height() / escalaY_);
 }
 
 double Impresora::TextHeight() const

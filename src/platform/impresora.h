@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -112,6 +113,13 @@ public:
     virtual double AnchoMedio(const FuenteImpresa& f) const = 0;
     virtual double AltoLinea(const FuenteImpresa& f) const = 0;
     virtual double AnchoTexto(const FuenteImpresa& f, const QString& texto) const = 0;
+    // The box the ink of `texto` covers, descenders and accents included,
+    // from where the text stands (the left of its advance, the top of its
+    // line); by default the whole advance and line.
+    virtual QRectF CajaTinta(const FuenteImpresa& f, const QString& texto) const
+    {
+        return QRectF(0, 0, AnchoTexto(f, texto), AltoLinea(f));
+    }
 };
 
 // Tests' metrics: every character is `anchoPorPunto` × points wide and a
@@ -125,6 +133,13 @@ public:
     double AnchoTexto(const FuenteImpresa& f, const QString& t) const override
     {
         return ancho_ * f.Puntos * double(t.size());
+    }
+    // The ink of a text takes the middle of its line, as a face's capitals
+    // and descenders take about two thirds of it.
+    QRectF CajaTinta(const FuenteImpresa& f, const QString& t) const override
+    {
+        const double alto = AltoLinea(f);
+        return QRectF(0, 0.175 * alto, AnchoTexto(f, t), 0.65 * alto);
     }
 
 private:
@@ -263,7 +278,15 @@ public:
 
     // Sizes in the units of the scale, in the font in effect.
     double TextWidth(const QString& texto) const;
+    // The width of `texto` narrowed as far as the page model narrows it to
+    // a room (TextoHasta) short of `ancho` percent: its family's narrow face
+    // squeezed to that share. Trailing blanks leave no ink.
+    double TextWidthEstrecho(const QString& texto, double ancho) const;
     double TextHeight() const;
+    // The box the ink of `texto` covers in the font in effect (descenders
+    // and accents included), from where the text would stand: the left of
+    // its advance and the top of its line.
+    QRectF CajaTinta(const QString& texto) const;
     double AnchoColumna() const;
     // Where column n stands (Tab), in the units of the scale.
     double XColumna(int columna) const;

@@ -528,6 +528,7 @@ void frmPrtDlg::QuitarParcela()
     if (elementoPulsado_ < 1 || m_.ElegidoImpresion.isEmpty())
         return;
     const int fila = qMin(elementoPulsado_, m_.NumElegidosImpresion()) - 1;
+    elegidos_.remove(m_.ElegidoImpresion.at(fila));
     m_.ElegidoImpresion.removeAt(fila);
     const QSignalBlocker bloqueo(listListaParcelas_);
     delete listListaParcelas_->takeItem(fila);
@@ -535,9 +536,14 @@ void frmPrtDlg::QuitarParcela()
 }
 
 // The picked list follows each pick by one entry, as refilling the whole
-// list at every pick made picking thousands of records one by one slow.
+// list at every pick made picking thousands of records one by one slow. A
+// record already picked is not added again: it would be printed twice, as
+// two records.
 void frmPrtDlg::AgregaElegido(const QString& clave)
 {
+    if (elegidos_.contains(clave))
+        return;
+    elegidos_.insert(clave);
     m_.ElegidoImpresion.append(clave);
     const QSignalBlocker bloqueo(listListaParcelas_);
     listListaParcelas_->addItem(clave);

@@ -9,6 +9,7 @@
 #include "platform/impresora.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QList>
 #include <QPageSize>
 #include <QString>
@@ -97,6 +98,8 @@ private:
     // What was chosen or clicked in this dialog, 1-based; 0 = nothing yet.
     int elementoElegido_ = 0;
     int elementoPulsado_ = 0;
+    // The records picked, each once (ElegidoImpresion in order).
+    QSet<QString> elegidos_;
     int campoElegido_ = 0;
     int campoPulsado_ = 0;
 

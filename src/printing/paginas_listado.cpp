@@ -2,6 +2,7 @@
 
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 
 #include <QSet>
 #include <QStringList>
@@ -134,7 +135,7 @@ bool PreparaImpresoraVertical(QWidget* padre)
 
 QString NombreAbreviado(const QString& nombre, int n)
 {
-    return n < 1 ? QString() : nombre.left(n);
+    return CorteValor(nombre, n);
 }
 
 std::vector<QString> RecogeNombresDistintos(std::vector<QString> nombres)
@@ -171,7 +172,7 @@ void ImprimeTituloLeyenda(Impresora& p, const QString& titulo)
 
 QString LineaLeyenda(const QString& nombre, int corte)
 {
-    return QStringLiteral("Nota: ") + NombreAbreviado(nombre, corte) + QStringLiteral("...  = ") + nombre;
+    return LineaCorte({CorteValor(nombre, corte), nombre});
 }
 
 void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int corte, SaltoListado salto)
@@ -181,6 +182,31 @@ void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int
             p.Imprime(12, LineaLeyenda(nombre, corte));
         CompruebaSaltoListado(p, salto);
     }
+}
+
+void ImprimeLineasLeyenda(Impresora& p, const LeyendaCortes& cortes, SaltoListado salto)
+{
+    for (const CorteCelda& corte : cortes.Cortes()) {
+        p.Imprime(12, LineaCorte(corte));
+        CompruebaSaltoListado(p, salto);
+    }
+}
+
+double InicioIdentificadorListado(const Impresora& p, int columna, const QString& id, double desde)
+{
+    const double x = p.XColumna(columna);
+    const double borde = p.ScaleWidth();
+    if (x >= borde)
+        return x;
+    return qMax(qMin(x, borde - p.TextWidthEstrecho(id, kAnchoLegible)), qMin(x, desde));
+}
+
+void ImprimeIdentificadorListado(Impresora& p, double x, const QString& id)
+{
+    p.CurrentX = x;
+    const int lineas = ImprimeIdentificador(p, id, p.ScaleWidth());
+    p.CurrentY += double(lineas - 1) * p.TextHeight();
+    p.FinLinea();
 }
 
 bool PreparaPaginasListado(QWidget* padre, Impresora& p, qint64 filas, const std::function<void()>& parte)

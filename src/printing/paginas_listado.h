@@ -41,6 +41,7 @@
 #include <vector>
 
 class Impresora;
+class LeyendaCortes;
 class QWidget;
 
 // The four page-break checks: past its limit the page number goes to the
@@ -110,6 +111,22 @@ QString LineaLeyenda(const QString& nombre, int corte);
 // One legend line at column 12 for each name longer than `corte`, in the
 // list's order, with the page-break check `salto` after each position.
 void ImprimeLineasLeyenda(Impresora& p, const std::vector<QString>& nombres, int corte, SaltoListado salto);
+
+// The legend lines of the cuts a column made (LineaCorte: the characters
+// of its cells, then the whole name), each cut of a name once, in the order
+// met, with the page-break check `salto` after each line.
+void ImprimeLineasLeyenda(Impresora& p, const LeyendaCortes& cortes, SaltoListado salto);
+
+// Where an identifier that ends a listing's row (an account's name)
+// starts: at column `columna`, or as much further left as it needs to end
+// at the paper's edge narrowed no further than legible, though no further
+// left than `desde` (the item before it keeps some room). A column past
+// the edge stays where it is.
+double InicioIdentificadorListado(const Impresora& p, int columna, const QString& id, double desde);
+// That identifier from `x`: whole, narrowed as far as it must to end at the
+// paper's edge, else in pieces one under another from `x`; then the row's
+// line ends, under its last piece.
+void ImprimeIdentificadorListado(Impresora& p, double x, const QString& id);
 
 // A listing printed without the print dialog prints in portrait on the
 // printer the last dialog chose; when that printer was the PDF entry, the

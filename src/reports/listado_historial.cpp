@@ -70,6 +70,32 @@ QStringList LineasFraseHistorial(const QString& frase)
 
 namespace {
 
+// The lines of an entry's sentence from its column, in one face: the
+// narrower face of the family for all of them when one would pass the
+// right edge, instead of that line alone, so that an entry does not go from
+// condensed to normal type line by line. A line that even so passes the
+// edge is narrowed further to fit.
+void FraseHistorial(Impresora& p, const QStringList& lineas)
+{
+    p.Tab(kColumnaFraseHistorial);
+    const double x = p.CurrentX;
+    double ancho = 0;
+    for (const QString& linea : lineas)
+        ancho = qMax(ancho, p.TextWidth(linea.trimmed()));
+    const QString cara = p.FontName;
+    if (x + ancho > p.ScaleWidth() && !FamiliaEstrecha(FamiliaImpresa(cara)).isEmpty())
+        p.FontName = FamiliaEstrecha(FamiliaImpresa(cara));
+    for (int j = 0; j < lineas.size(); ++j) {
+        // Only an entry longer than a whole page gets here past the bottom.
+        if (j > 0 && p.CurrentY + p.TextHeight() > p.ScaleHeight())
+            NuevaPaginaHistorial(p);
+        p.CurrentX = x;
+        p.Texto(lineas[j]);
+        p.FinLinea();
+    }
+    p.FontName = cara;
+}
+
 // The rows after the heading. Portrait pages end after 48 counted lines,
 // counted over the whole listing (an entry is never cut, so a page may take
 // one line more and the next one less). In either orientation a page also
@@ -93,12 +119,7 @@ void FilasListadoHistorial(Impresora& p, int filas, const std::function<LineaLis
             limite = llena ? limite + kLineasPaginaHistorial : contadas + kLineasPaginaHistorial;
         }
         p.Imprime(kColumnaFechaHistorial, TextoFechaCorta(f.fecha), false);
-        for (int j = 0; j < lineas.size(); ++j) {
-            // Only an entry longer than a whole page gets here past the bottom.
-            if (j > 0 && p.CurrentY + p.TextHeight() > p.ScaleHeight())
-                NuevaPaginaHistorial(p);
-            p.Imprime(kColumnaFraseHistorial, lineas[j], true);
-        }
+        FraseHistorial(p, lineas);
         contadas += int(lineas.size());
         ++enPagina;
         p.CurrentY += 1;

@@ -105,11 +105,11 @@ DescripcionRegistro ProcedenciaAnexo(const Modelo& m)
     d.Filtro = [&t](int f, int) { return !t[f].ViveroPlantacion.isEmpty(); };
     d.Columnas = {ColumnaNumeroRegistro()};
     TextoNotadoAnexo(d, 22, QStringLiteral("Procedencia de la planta"), 34, [&t](int f) { return t[f].ViveroPlantacion; });
-    d.Columnas.push_back(ColumnaDerechaRegistro(59, QStringLiteral("Nº de lote"), 66,
-                                                 [&t](const LineaRegistro& l) { return t[l.Fila].LotePlantacion; }));
+    d.Columnas.push_back(IdentificadorRegistro(ColumnaDerechaRegistro(
+        59, QStringLiteral("Nº de lote"), 66, [&t](const LineaRegistro& l) { return t[l.Fila].LotePlantacion; })));
     d.Columnas.push_back(
-        ColumnaDerechaRegistro(70, QStringLiteral("Nº de fact./albarán"), 84,
-                               [&t](const LineaRegistro& l) { return t[l.Fila].AlbaranPlantacion; }));
+        IdentificadorRegistro(ColumnaDerechaRegistro(70, QStringLiteral("Nº de fact./albarán"), 84,
+                                                     [&t](const LineaRegistro& l) { return t[l.Fila].AlbaranPlantacion; })));
     d.Columnas.push_back(CabeceraAnexo(90, QStringLiteral("Semilla tratada")));
     d.Columnas.push_back(MarcaAnexo(96, QStringLiteral("Si"), [&t](int f) { return t[f].TratadaSiPlantacion == -1; }));
     d.Columnas.push_back(MarcaAnexo(96, QStringLiteral("No"), [&t](int f) { return t[f].TratadaNoPlantacion == -1; }, true));

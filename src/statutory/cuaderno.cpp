@@ -4,6 +4,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 
 #include <QLocale>
 #include <QSet>
@@ -91,7 +92,7 @@ void TituloPortada(Impresora& p, int columna, const QString& titulo)
 
 QString CeldaCuaderno(const QString& valor, int n)
 {
-    return n < 1 ? QString() : valor.left(n);
+    return CorteValor(valor, n);
 }
 
 QString TextoNumeroCelda(double valor)
@@ -166,18 +167,18 @@ std::pair<double, double> CeldaDeRejilla(const Impresora& p, const RejillaCuader
 
 } // namespace
 
-void FilaCuaderno::Celda(int columna, const QString& texto, int ancla, bool pasaDeLinea)
+std::pair<double, double> FilaCuaderno::Coloca(int columna, const QString& texto, int ancla, bool pasaDeLinea)
 {
-    if (texto.isEmpty())
-        return;
     const double x = p_.XColumna(columna);
-    // A later cell keeps to the row's line however far the one before ran.
+    // A later cell keeps to the row's line however far the one before ran,
+    // and however many lines an identifier before it took.
     if (!primera_ && !pasaDeLinea && !p_.CeldasEnLinea && p_.CurrentX > x)
         p_.CurrentX = x;
     p_.Tab(columna);
     if (primera_)
         arriba_ = p_.CurrentY;
     primera_ = false;
+    abajo_ = qMax(abajo_, p_.CurrentY);
     const auto [izquierda, derecha] = CeldaDeRejilla(p_, rejilla_, ancla > 0 ? p_.XColumna(ancla) : x);
     // A text that would run past the cell's right rule starts earlier in
     // its cell, as far as its left rule; only what is wider than the cell is
@@ -185,8 +186,17 @@ void FilaCuaderno::Celda(int columna, const QString& texto, int ancla, bool pasa
     QString tinta = texto;
     while (tinta.endsWith(QLatin1Char(' ')))
         tinta.chop(1);
+    const double inicio = izquierda + kHolguraCeldaCuaderno;
     const double fin = derecha - kHolguraCeldaCuaderno;
-    p_.CurrentX = qMax(izquierda + kHolguraCeldaCuaderno, qMin(p_.CurrentX, fin - p_.TextWidth(tinta)));
+    p_.CurrentX = qMax(inicio, qMin(p_.CurrentX, fin - p_.TextWidth(tinta)));
+    return {inicio, fin};
+}
+
+void FilaCuaderno::Celda(int columna, const QString& texto, int ancla, bool pasaDeLinea)
+{
+    if (texto.isEmpty())
+        return;
+    const double fin = Coloca(columna, texto, ancla, pasaDeLinea).second;
     p_.TextoHasta(texto, fin);
 }
 
@@ -198,6 +208,47 @@ void FilaCuaderno::Derecha(int fin, const QString& texto)
 void FilaCuaderno::Centrada(double inicio, double ancho, const QString& texto)
 {
     Celda(ColumnaCentrada(inicio, ancho, double(texto.size())), texto, int(inicio + ancho / 2));
+}
+
+void FilaCuaderno::Identificador(int columna, const QString& id, int ancla)
+{
+    if (id.isEmpty())
+        return;
+    const auto [inicio, fin] = Coloca(columna, id, ancla, false);
+    // What does not fit legibly where the layout starts it starts at the
+    // cell's left, and goes on in pieces under it only when even so.
+    if (!CabeLegible(p_, id, fin))
+        p_.CurrentX = inicio;
+    const double y = p_.CurrentY;
+    const int lineas = ImprimeIdentificador(p_, id, fin);
+    abajo_ = qMax(abajo_, y + double(lineas - 1) * p_.TextHeight());
+}
+
+void FilaCuaderno::IdentificadorCentrado(double inicio, double ancho, const QString& id)
+{
+    Identificador(ColumnaCentrada(inicio, ancho, double(id.size())), id, int(inicio + ancho / 2));
+}
+
+void FilaCuaderno::IdentificadorDerecha(int fin, const QString& id)
+{
+    Identificador(ColumnaDerecha(fin, double(id.size())), id, fin - 1);
+}
+
+double FilaCuaderno::Abajo() const
+{
+    return abajo_;
+}
+
+void FilaCuaderno::Enmarca()
+{
+    if (abajo_ > p_.CurrentY)
+        p_.CurrentY = abajo_;
+    FilaTablaCuaderno(p_, rejilla_, arriba_);
+}
+
+void BajaTrasCabeceraCuaderno(Impresora& p)
+{
+    p.CurrentY += 1;
 }
 
 void DibujaFila(Impresora& p, const RejillaCuaderno& rejilla, double alto)
@@ -265,13 +316,17 @@ QStringList PreparaNotas(int filas, const std::function<QString(int fila)>& valo
     return lista;
 }
 
-void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n)
+void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n, QSet<QString>* impresas)
 {
     p.FontSize = 8;
     for (const QString& valor : lista) {
-        if (valor.size() > n)
-            p.Imprime(kColumnaNotasCuaderno,
-                      QStringLiteral("Nota: ") + CeldaCuaderno(valor, n) + QStringLiteral("...  = ") + valor, true);
+        if (valor.size() > n) {
+            const QString linea = LineaCorte({CorteValor(valor, n), valor});
+            if (!impresas || !impresas->contains(linea))
+                p.Imprime(kColumnaNotasCuaderno, linea, true);
+            if (impresas)
+                impresas->insert(linea);
+        }
         CompruebaSaltoPaginaFuente8(p);
     }
 }
@@ -282,6 +337,12 @@ void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& e
     // A holding with many long names has more notes than a page holds: they
     // go on to the next page rather than below the foot of the paper.
     CompruebaSaltoPaginaFuente8(p);
+}
+
+void ImprimeNotasExplotacion(Impresora& p, const LeyendaCortes& notas)
+{
+    for (const CorteCelda& c : notas.Cortes())
+        ImprimeNotaExplotacion(p, c.Celda, c.Valor);
 }
 
 bool HayProductosLargos(const Modelo& m)

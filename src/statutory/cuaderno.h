@@ -36,14 +36,17 @@
 // fresh page, print nothing when their table is empty, and end with their
 // own page close.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class FilaCuaderno;
 class Impresora;
+class LeyendaCortes;
 struct Explotacion;
 struct Modelo;
 
@@ -128,6 +131,10 @@ void ImprimeNumeroFila(FilaCuaderno& f, int fila, int inicio = 11, int ancho = 8
 void ImprimeParCuaderno(Impresora& p, int columna, const QString& etiqueta, const QString& valor, bool finLinea,
                         bool baja);
 
+// After the header of a ruled table, before its first row: 1 mm down, so
+// that the header's descenders keep clear of the first row's top rule.
+void BajaTrasCabeceraCuaderno(Impresora& p);
+
 // The grid of one row of a ruled table: right edge, inner verticals and
 // left edge (mm of the layout; XEnPagina places them on a narrower sheet).
 struct RejillaCuaderno {
@@ -160,14 +167,34 @@ public:
     // `texto` centred in `ancho` columns from `inicio`, in the cell that
     // holds the middle of that field.
     void Centrada(double inicio, double ancho, const QString& texto);
+    // An identifier (a tax, ROPO, card or registration number, a document's
+    // reference) as Celda, Derecha or Centrada place a text, but never cut:
+    // narrowed to its cell as far as legible, else in pieces one under
+    // another within the cell (ImprimeIdentificador), the row growing with
+    // them.
+    void Identificador(int columna, const QString& id, int ancla = 0);
+    void IdentificadorCentrado(double inicio, double ancho, const QString& id);
+    void IdentificadorDerecha(int fin, const QString& id);
     // The Y of the row's first text line; -1 before its first cell.
     double Arriba() const { return arriba_; }
+    // The Y of the row's lowest text line (an identifier's last piece, a
+    // mark stacked under another); -1 before its first cell.
+    double Abajo() const;
+    // The cursor on the row's lowest line, then the row's frame around all
+    // its lines (FilaTablaCuaderno).
+    void Enmarca();
 
 private:
+    // Where a text of the row goes: on the row's line (the cursor put back
+    // there after an identifier's pieces), inside its cell; the cell's rules
+    // less their margin.
+    std::pair<double, double> Coloca(int columna, const QString& texto, int ancla, bool pasaDeLinea);
+
     Impresora& p_;
     const RejillaCuaderno& rejilla_;
     bool primera_ = true;
     double arriba_ = -1;
+    double abajo_ = -1;
 };
 
 // The row's frame at the current Y (5 mm high, or `alto`; from its left
@@ -200,12 +227,18 @@ void QuitaRepetidas(QStringList& lista);
 
 // The register note lines of a work list at 8 pt, column 12: "Nota: " + the
 // value cut to `n` + "...  = " + the whole value for every entry longer than
-// `n`; CompruebaSaltoPaginaFuente8 after every entry, printed or not.
-void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n);
+// `n`; CompruebaSaltoPaginaFuente8 after every entry, printed or not. Given
+// `impresas`, the lines a table has printed already (the same value cut
+// alike in another of its columns), those are not printed again.
+void ImprimeNotasRegistro(Impresora& p, const QStringList& lista, int n, QSet<QString>* impresas = nullptr);
 
 // A note line of the front pages: `corto` + " = " + `entero` at column 12,
 // ending the line, in the size in force (8 pt), then CompruebaSaltoPaginaFuente8.
 void ImprimeNotaExplotacion(Impresora& p, const QString& corto, const QString& entero);
+
+// The notes of a front page's table: a line of ImprimeNotaExplotacion for
+// each value its cells cut, once however many rows cut it.
+void ImprimeNotasExplotacion(Impresora& p, const LeyendaCortes& notas);
 
 // True when some product name of a treatment is longer than 20 characters
 // (the registers' product cell).

@@ -6,6 +6,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
+#include "printing/celdas_impresas.h"
 #include "statutory/cuaderno.h"
 
 #include <utility>
@@ -29,6 +30,7 @@ void TituloFincas(Impresora& p, int columnaTitulo, const QString& titulo,
     p.FontSize = 10;
     for (const auto& [texto, columna] : cabecera)
         p.Imprime(columna, QString::fromUtf8(texto), false);
+    BajaTrasCabeceraCuaderno(p);
 }
 
 void CierraTablaFincas(Impresora& p, double derecha)
@@ -49,11 +51,11 @@ const Parcela* ParcelaDeMiembro(const Modelo& m, const QString& referencia)
 // Term, polygon and parcel of a member line. The polygon and parcel are
 // those of the member plot's first enclosure: a member's position in its
 // farm has nothing to do with the plot's enclosures.
-void LugarDeMiembro(FilaCuaderno& fila, const Parcela* parcela)
+void LugarDeMiembro(FilaCuaderno& fila, LeyendaCortes& notas, const Parcela* parcela)
 {
     if (!parcela)
         return;
-    fila.Celda(75, CeldaCuaderno(parcela->TerminoParcela, 25));
+    fila.Celda(75, notas.Corta(parcela->TerminoParcela, 25));
     if (parcela->NumRecintosParcela < 1)
         return;
     const RecintoParcela& recinto = parcela->RecintosParcela[1];
@@ -62,9 +64,9 @@ void LugarDeMiembro(FilaCuaderno& fila, const Parcela* parcela)
 }
 
 // The short form of a crop's certification scheme, cut to the cell.
-QString CertificacionCorta(const QString& certificacion)
+QString CertificacionCorta(LeyendaCortes& notas, const QString& certificacion)
 {
-    return CeldaCuaderno(EtiquetaCertificacion(certificacion), kCeldaCertificacion);
+    return notas.Corta(EtiquetaCertificacion(certificacion), kCeldaCertificacion);
 }
 
 // The plot of a crop-plan entry: after the last "Nom.: " when it has one.
@@ -87,6 +89,8 @@ void ImprimeFincasCuaderno(Modelo& m, Impresora& p)
                   {"Polígono", 97},
                   {"Parcela", 108},
                   {"Superf.", 118}});
+    // Every name, sector and term cut in a cell, once.
+    LeyendaCortes notas;
     for (int f = 1; f <= m.NumFincas(); ++f) {
         p.Cuenta();
         const Finca& finca = m.Fincas[f];
@@ -98,25 +102,24 @@ void ImprimeFincasCuaderno(Modelo& m, Impresora& p)
             FilaCuaderno fila(p, kFilaFincas);
             if (r == 1) {
                 ImprimeNumeroFila(fila, f);
-                fila.Celda(22, CeldaCuaderno(finca.NombreFinca, 25));
+                fila.Celda(22, notas.Corta(finca.NombreFinca, 25));
             } else {
                 fila.Celda(22, kGuionFincas);
             }
-            fila.Celda(50, CeldaCuaderno(referencia, 25));
-            LugarDeMiembro(fila, ParcelaDeMiembro(m, referencia));
+            fila.Celda(50, notas.Corta(referencia, 25));
+            LugarDeMiembro(fila, notas, ParcelaDeMiembro(m, referencia));
             if (r == 1)
                 fila.Derecha(125, TextoDecimalesFijos(double(finca.SuperficieFinca)));
             else
                 fila.Celda(120, QStringLiteral("    -"));
-            FilaTablaCuaderno(p, kFilaFincas);
+            fila.Enmarca();
         }
+        // A farm without members is left out of the table but noted.
+        if (miembros == 0)
+            notas.Corta(finca.NombreFinca, 25);
     }
     CierraTablaFincas(p, kFilaFincas.Derecha);
-    for (int f = 1; f <= m.NumFincas(); ++f) {
-        const QString& nombre = m.Fincas[f].NombreFinca;
-        if (nombre.size() > 25)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
-    }
+    ImprimeNotasExplotacion(p, notas);
     CierraPaginaCuaderno(p, 282);
 }
 
@@ -130,6 +133,7 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
                   {"Sistema de certificación", 73},
                   {"Parcelas afectadas", 99},
                   {"Superf.", 120}});
+    LeyendaCortes notas;
     for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
         p.Cuenta();
         const CultivoCampaña& c = m.CultivosCampaña[k];
@@ -140,10 +144,10 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
             FilaCuaderno fila(p, kFilaCultivos);
             if (r == 1) {
                 ImprimeNumeroFila(fila, k);
-                fila.Celda(22, CeldaCuaderno(c.NombreCultivoCampaña, 25));
+                fila.Celda(22, notas.Corta(c.NombreCultivoCampaña, 25));
                 fila.Celda(49, TextoFechaLocalOVacia(c.FechaCultivoCampaña));
                 fila.Celda(64, TextoNumeroCelda(double(c.DuracionCultivoCampaña)));
-                fila.Celda(73, CertificacionCorta(c.CertificacionCultivoCampaña));
+                fila.Celda(73, CertificacionCorta(notas, c.CertificacionCultivoCampaña));
             } else {
                 fila.Celda(22, kGuionFincas);
                 fila.Celda(50, QStringLiteral("      -"));
@@ -151,20 +155,19 @@ void ImprimeCultivosCuaderno(Modelo& m, Impresora& p)
                 fila.Celda(75, QStringLiteral("               -"));
             }
             const QString parcela = ParcelaDeEntrada(c.ParcelasCultivoCampaña[size_t(r)].NombreParcelaCultivoCampaña);
-            fila.Celda(99, CeldaCuaderno(parcela, 18));
+            fila.Celda(99, notas.Corta(parcela, 18));
             if (r == 1)
                 fila.Derecha(126, TextoDecimalesFijos(double(c.SuperficieCultivoCampaña)));
             else
                 fila.Celda(118, QStringLiteral("        -"));
-            FilaTablaCuaderno(p, kFilaCultivos);
+            fila.Enmarca();
         }
+        // A crop without plots is left out of the table but noted.
+        if (parcelas == 0)
+            notas.Corta(c.NombreCultivoCampaña, 25);
     }
     CierraTablaFincas(p, kFilaCultivos.Derecha);
-    for (int k = 1; k <= m.NumCultivosCampaña(); ++k) {
-        const QString& nombre = m.CultivosCampaña[k].NombreCultivoCampaña;
-        if (nombre.size() > 25)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
-    }
+    ImprimeNotasExplotacion(p, notas);
     CierraPaginaCuaderno(p, 282);
 }
 

@@ -8,6 +8,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "statutory/cuaderno.h"
 
 #include <QHash>
@@ -40,6 +41,7 @@ void CabeceraParcelas(Impresora& p, std::initializer_list<std::pair<const char*,
 {
     for (const auto& [texto, columna] : cabecera)
         p.Imprime(columna, QString::fromUtf8(texto), false);
+    BajaTrasCabeceraCuaderno(p);
 }
 
 struct CultivoParcelaCuaderno {
@@ -76,6 +78,7 @@ std::vector<CultivoParcelaCuaderno> CultivosDeParcelas(const Modelo& m)
 
 void ImprimeAgronomicos(Modelo& m, Impresora& p)
 {
+    LeyendaCortes notas;
     TituloParcelas(p, 20, QStringLiteral("DATOS AGRONÓMICOS DE LAS PARCELAS EXISTENTES EN LA EXPLOTACIÓN"));
     TrasTituloParcelas(p);
     CabeceraParcelas(p, {{"Nº Orden", 11},
@@ -95,27 +98,27 @@ void ImprimeAgronomicos(Modelo& m, Impresora& p)
         const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
         FilaCuaderno fila(p, kFilaParcelas);
         ImprimeNumeroFila(fila, i);
-        fila.Celda(22, CeldaCuaderno(q.NombreParcela, 22));
-        fila.Celda(50, CeldaCuaderno(q.ParajeParcela, 11));
-        fila.Celda(66, CeldaCuaderno(c.cultivo, 9));
-        fila.Celda(79, CeldaCuaderno(c.variedad, 9));
-        fila.Centrada(92, kCeldaProteccion, CeldaCuaderno(q.ProteccionParcela, kCeldaProteccion));
+        fila.Celda(22, CorteValor(q.NombreParcela, 22));
+        fila.Celda(50, CorteValor(q.ParajeParcela, 11));
+        fila.Celda(66, CorteValor(c.cultivo, 9));
+        fila.Celda(79, CorteValor(c.variedad, 9));
+        fila.Centrada(92, kCeldaProteccion, CorteValor(q.ProteccionParcela, kCeldaProteccion));
         fila.Derecha(113, TextoDecimalesFijos(double(q.CaudalParcela)));
         fila.Derecha(124, TextoDecimalesFijos(double(q.SuperficieUtilParcela)));
-        FilaTablaCuaderno(p, kFilaParcelas);
+        fila.Enmarca();
     }
     CierraTablaCuaderno(p, kFilaParcelas.Derecha);
     p.Imprime(12, kNotaSuperficieParcelas, true);
+    // Every plot's values are noted, in the table or left out of it for
+    // want of a name; a value cut alike in several plots once.
     for (int i = 1; i <= m.NumParcelas(); ++i) {
         const Parcela& q = m.Parcelas[i];
         const CultivoParcelaCuaderno& c = cultivos[size_t(i)];
-        const std::pair<const QString&, int> celdas[] = {
-            {q.NombreParcela, 22}, {q.ParajeParcela, 11}, {c.cultivo, 9}, {c.variedad, 9},
-            {q.ProteccionParcela, kCeldaProteccion}};
-        for (const auto& [valor, n] : celdas)
-            if (valor.size() > n)
-                ImprimeNotaExplotacion(p, CeldaCuaderno(valor, n), valor);
+        for (const auto& [valor, n] : {std::pair<const QString&, int>{q.NombreParcela, 22}, {q.ParajeParcela, 11},
+                                       {c.cultivo, 9}, {c.variedad, 9}, {q.ProteccionParcela, kCeldaProteccion}})
+            notas.Corta(valor, n);
     }
+    ImprimeNotasExplotacion(p, notas);
     p.LineaVacia();
     SaltoForzadoCuaderno(p);
 }
@@ -131,6 +134,7 @@ void CentroParcelas(FilaCuaderno& fila, int columna, N valor)
 
 void ImprimeRecintos(Modelo& m, Impresora& p)
 {
+    LeyendaCortes notas;
     TituloParcelas(p, 16,
                    QStringLiteral("DATOS IDENTIFICATIVOS DE LAS PARCELAS SIGPAC EXISTENTES EN LA EXPLOTACIÓN"));
     TrasTituloParcelas(p);
@@ -153,23 +157,22 @@ void ImprimeRecintos(Modelo& m, Impresora& p)
             const RecintoParcela& e = q.RecintosParcela[size_t(r)];
             FilaCuaderno fila(p, kFilaRecintos);
             ImprimeNumeroFila(fila, i);
-            fila.Celda(22, r == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas);
+            fila.Celda(22, r == 1 ? CorteValor(q.NombreParcela, 25) : kGuionParcelas);
             CentroParcelas(fila, 56, int(e.ProvinciaRecintoParcela));
             CentroParcelas(fila, 68, int(e.MunicipioRecintoParcela));
             CentroParcelas(fila, 78, int(e.PoligonoRecintoParcela));
             CentroParcelas(fila, 88, int(e.ParcelaRecintoParcela));
             CentroParcelas(fila, 98, int(e.NumeroRecintoParcela));
             CentroParcelas(fila, 109, e.SuperficieRecintoParcela);
-            fila.Centrada(116, 10, e.UsoRecintoParcela);
-            FilaTablaCuaderno(p, kFilaRecintos);
+            fila.IdentificadorCentrado(116, 10, e.UsoRecintoParcela);
+            fila.Enmarca();
         }
     }
     CierraTablaCuaderno(p, kFilaRecintos.Derecha);
-    for (int i = 1; i <= m.NumParcelas(); ++i) {
-        const QString& nombre = m.Parcelas[i].NombreParcela;
-        if (nombre.size() > 25)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, 25), nombre);
-    }
+    // Every plot's name is noted, with enclosures or not.
+    for (int i = 1; i <= m.NumParcelas(); ++i)
+        notas.Corta(m.Parcelas[i].NombreParcela, 25);
+    ImprimeNotasExplotacion(p, notas);
     p.LineaVacia();
     SaltoForzadoCuaderno(p);
 }
@@ -194,6 +197,7 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
         alguna = CaptacionesDeParcela(m.Parcelas[i]) > 0;
     if (!alguna)
         return;
+    LeyendaCortes notas;
     p.LineaVacia();
     SaltoForzadoCuaderno(p);
     TituloParcelas(p, 25, QStringLiteral("DATOS IDENTIFICATIVOS MEDIOAMBIENTALES DE LAS PARCELAS"));
@@ -220,8 +224,8 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
             const CaptacionParcela& c = q.CaptacionesParcela[size_t(k)];
             FilaCuaderno fila(p, kFilaCaptaciones);
             ImprimeNumeroFila(fila, i);
-            fila.Celda(22, k == 1 ? CeldaCuaderno(q.NombreParcela, 25) : kGuionParcelas);
-            fila.Celda(52, CeldaCuaderno(c.NombreCaptacionParcela, 18));
+            fila.Celda(22, k == 1 ? notas.Corta(q.NombreParcela, 25) : kGuionParcelas);
+            fila.Celda(52, notas.Corta(c.NombreCaptacionParcela, 18));
             fila.Celda(78, IncluidaCaptacion(c));
             const std::pair<float, int> medidas[] = {
                 {c.DistanciaCaptacionParcela, 90},   {c.SuperficieCaptacionParcela, 98},
@@ -230,7 +234,7 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
             };
             for (const auto& [valor, fin] : medidas)
                 fila.Derecha(fin, TextoNumero(RedondeaPar(double(valor))));
-            FilaTablaCuaderno(p, kFilaCaptaciones);
+            fila.Enmarca();
         }
     }
     CierraTablaCuaderno(p, kFilaCaptaciones.Derecha);
@@ -239,6 +243,7 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
                              "Nota: Prof. = Profundidad si se trata de un punto de captación como pozo en metros"})
         p.Imprime(12, QString::fromUtf8(nota), true);
     CompruebaSaltoPaginaFuente8(p);
+    ImprimeNotasExplotacion(p, notas);
     p.CurrentY += 1;
 }
 

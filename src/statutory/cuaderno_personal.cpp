@@ -10,9 +10,9 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "statutory/cuaderno.h"
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -21,10 +21,11 @@ namespace {
 constexpr int kNombrePersonal = 25;
 constexpr int kNombreMaquina = 32;
 
-// The frame of a staff or equipment table, one 5-mm box per printed row.
-// The first box stands 3 mm under the header's rounded Y, as the layout
-// has it; every later box keeps the same place relative to its own row, so
-// that rows continued on a new page are framed there too.
+// The frame of a staff or equipment table, one 5-mm box per printed row
+// from 0.5 mm above its text, as a ruled table frames its rows: its text,
+// descenders included, stands clear of the box's rules wherever the
+// header left the rows. A row of several text lines (marks one under
+// another, an identifier in pieces) has its box around all of them.
 class MarcoPersonal {
 public:
     MarcoPersonal(Impresora& p, double izquierda, double derecha, std::vector<double> interiores)
@@ -35,21 +36,16 @@ public:
     // The rules of every row, for its cells.
     const RejillaCuaderno& Rejilla() const { return rejilla_; }
 
-    // Right after the header and its 1-mm move.
-    void TrasCabecera() { y0_ = std::round(p_.CurrentY); }
-
-    // The box of the row whose text stands at `yTexto`, and holds
-    // `lineas` text lines (marks one under another) below it.
-    void Fila(double yTexto, int lineas = 1)
+    // The box of the row whose first text line stands at `arriba` and its
+    // last at `abajo`.
+    void Fila(double arriba, double abajo)
     {
-        if (filas_ == 0)
-            desfase_ = yTexto - (y0_ + 3);
         ++filas_;
-        arriba_ = yTexto - desfase_;
-        abajo_ = arriba_ + 5 + (qMax(1, lineas) - 1) * p_.TextHeight();
-        p_.Caja(XEnPagina(p_, rejilla_.Izquierda), arriba_, XEnPagina(p_, rejilla_.Derecha), abajo_);
+        const double techo = arriba - 0.5;
+        abajo_ = abajo - 0.5 + 5;
+        p_.Caja(XEnPagina(p_, rejilla_.Izquierda), techo, XEnPagina(p_, rejilla_.Derecha), abajo_);
         for (double x : rejilla_.Interiores)
-            p_.Linea(XEnPagina(p_, x), arriba_, XEnPagina(p_, x), abajo_);
+            p_.Linea(XEnPagina(p_, x), techo, XEnPagina(p_, x), abajo_);
     }
 
     // The print position where the frame's last rule ends, from where the
@@ -65,12 +61,18 @@ public:
 private:
     Impresora& p_;
     RejillaCuaderno rejilla_;
-    double y0_ = 0;
-    double desfase_ = 0;
-    double arriba_ = 0;
     double abajo_ = 0;
     int filas_ = 0;
 };
+
+// After a row's cells: its box, and the cursor a text line and 1 mm under
+// the row's lowest line, where the next row starts.
+void TrasFilaPersonal(Impresora& p, MarcoPersonal& marco, const FilaCuaderno& fila)
+{
+    marco.Fila(fila.Arriba(), fila.Abajo());
+    p.CurrentX = 0;
+    p.CurrentY = fila.Abajo() + p.TextHeight() + 1;
+}
 
 // The recipient a staff name stands for: the first of that name, or none.
 const Destinatario* DestinatarioPersonal(const Modelo& m, const QString& nombre)
@@ -81,9 +83,11 @@ const Destinatario* DestinatarioPersonal(const Modelo& m, const QString& nombre)
     return nullptr;
 }
 
-void CentradaPersonal(FilaCuaderno& fila, int inicio, const QString& texto)
+// A tax id, ROPO, card or ROMA number centred in its field of 20 columns,
+// whole.
+void CentradaPersonal(FilaCuaderno& fila, int inicio, const QString& id)
 {
-    fila.Centrada(inicio, 20, texto);
+    fila.IdentificadorCentrado(inicio, 20, id);
 }
 
 struct TablaPersonal {
@@ -98,24 +102,18 @@ struct TablaPersonal {
     // The row's cells after the name, with the recipient of that name
     // (empty values when there is none).
     std::function<void(Impresora&, FilaCuaderno&, const Asesor&, const Destinatario&)> celdas;
-    // The text lines of a row: more than one where its marks stand one
-    // under another.
-    std::function<int(const Asesor&)> lineas;
     double izquierda;
     double derecha;
     std::vector<double> interiores;
 };
 
-// The kind of contract, ending the row's line.
-void Contratacion(Impresora& p, FilaCuaderno& fila, qint16 tipo, qint16 contratado, int columna)
+// The kind of contract.
+void Contratacion(FilaCuaderno& fila, qint16 tipo, qint16 contratado, int columna)
 {
     if (tipo == contratado)
         fila.Celda(columna, QStringLiteral("Contratado"));
     else if (tipo == (contratado == 0 ? 1 : 0))
         fila.Celda(columna + 1, QStringLiteral(" Autónomo"));
-    else
-        return;
-    p.FinLinea();
 }
 
 // The ways of pest management an association is marked for, one under
@@ -142,23 +140,23 @@ const std::vector<TablaPersonal>& TablasPersonal()
          {{"Nº Orden", 18}, {"Nombre físico o jurídico", 32}, {"N.I.F. o C.I.F.", 72}, {"Nº R.O.P.O.", 90},
           {"Contratación", 107}},
          false, 17, 32,
-         [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
+         [](Impresora&, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
              CentradaPersonal(fila, 67, d.CifDestinatario);
              CentradaPersonal(fila, 85, a.RopoAsesor);
-             Contratacion(p, fila, a.TipoAsesor, 0, 108);
+             Contratacion(fila, a.TipoAsesor, 0, 108);
          },
-         {}, 22.5, 190, {44, 106, 136, 162}},
+         22.5, 190, {44, 106, 136, 162}},
         {&Asesor::NombreTratadorAsesor, true, "IDENTIFICACIÓN DEL PERSONAL QUE REALIZA LOS TRATAMIENTOS", 25,
          {{"Nº Orden", 12}, {"Nombre físico o jurídico", 25}, {"N.I.F. o C.I.F.", 62}, {"Nº Carnet", 79},
           {"Tipo Carnet", 94}, {"Contratación", 112}},
          true, 11, 25,
-         [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
+         [](Impresora&, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
              CentradaPersonal(fila, 58, d.CifDestinatario);
              CentradaPersonal(fila, 73, a.CarnetTratadorAsesor);
-             CentradaPersonal(fila, 88, a.TipoCarnetTratadorAsesor);
-             Contratacion(p, fila, a.TipoTratadorAsesor, 1, 113);
+             fila.Centrada(88, 20, a.TipoCarnetTratadorAsesor);
+             Contratacion(fila, a.TipoTratadorAsesor, 1, 113);
          },
-         {}, 14, 197, {35, 92, 118, 142, 169}},
+         14, 197, {35, 92, 118, 142, 169}},
         {&Asesor::NombreAsociacionAsesor, true,
          "AGRUPACIÓN O ENTIDAD DE ASESORAMIENTO A QUE PERTENECE LA EXPLOTACIÓN", 16,
          {{"Nº Orden", 12}, {"Denominación de la entidad", 26}, {"N.I.F. o C.I.F.", 66}, {"Nº R.O.P.O.", 84},
@@ -167,12 +165,15 @@ const std::vector<TablaPersonal>& TablasPersonal()
          [](Impresora& p, FilaCuaderno& fila, const Asesor& a, const Destinatario& d) {
              CentradaPersonal(fila, 61, d.CifDestinatario);
              CentradaPersonal(fila, 79, d.IdentificacionDestinatario);
-             for (const QString& manera : ManerasAsesor(a)) {
-                 fila.Celda(102, manera, 0, true);
-                 p.FinLinea();
+             // One under another, each on a line of its own.
+             const QStringList maneras = ManerasAsesor(a);
+             for (qsizetype k = 0; k < maneras.size(); ++k) {
+                 if (k > 0)
+                     p.FinLinea();
+                 fila.Celda(102, maneras[k], 0, k > 0);
              }
          },
-         [](const Asesor& a) { return int(ManerasAsesor(a).size()); }, 14, 197, {35, 95, 127, 153}},
+         14, 197, {35, 95, 127, 153}},
     };
     return tablas;
 }
@@ -202,6 +203,7 @@ void CabeceraPersonal(Impresora& p, const std::vector<std::pair<const char*, int
 void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
 {
     const auto nombre = [&](int i) -> const QString& { return m.Asesores[i].*t.Nombre; };
+    LeyendaCortes notas;
     int ultima = m.Asesores.Num();
     while (ultima >= 1 && nombre(ultima).isEmpty())
         --ultima;
@@ -209,7 +211,6 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
         TituloTablaPersonal(p, t.separada, t.columnaTitulo, QString::fromUtf8(t.titulo));
         CabeceraPersonal(p, t.cabecera);
         MarcoPersonal marco(p, t.izquierda, t.derecha, t.interiores);
-        marco.TrasCabecera();
         if (t.compruebaTrasCabecera)
             CompruebaSaltoPaginaFuente10(p);
         static const Destinatario ninguno;
@@ -220,10 +221,9 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
             const Destinatario* d = DestinatarioPersonal(m, nombre(i));
             FilaCuaderno fila(p, marco.Rejilla());
             ImprimeNumeroFila(fila, i, t.inicioNumero, 10);
-            marco.Fila(p.CurrentY, t.lineas ? t.lineas(m.Asesores[i]) : 1);
-            fila.Celda(t.columnaNombre, CeldaCuaderno(nombre(i), kNombrePersonal));
+            fila.Celda(t.columnaNombre, notas.Corta(nombre(i), kNombrePersonal));
             t.celdas(p, fila, m.Asesores[i], d ? *d : ninguno);
-            p.CurrentY += 1;
+            TrasFilaPersonal(p, marco, fila);
             if (i != ultima)
                 CompruebaSaltoPaginaFuente10(p);
         }
@@ -232,9 +232,7 @@ void ImprimeTablaPersonal(Modelo& m, Impresora& p, const TablaPersonal& t)
     // The rows after the last named one, or all of them when none is.
     p.Cuenta(m.Asesores.Num() - qMax(0, ultima));
     p.FontSize = 8;
-    for (int i = 1; i <= ultima; ++i)
-        if (nombre(i).size() > kNombrePersonal)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre(i), kNombrePersonal), nombre(i));
+    ImprimeNotasExplotacion(p, notas);
 }
 
 void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
@@ -252,8 +250,8 @@ void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
                          {"Fecha adquisición", 80},
                          {"Fecha última inspección", 100}});
     MarcoPersonal marco(p, 14, 197, {35, 100, 121, 154});
-    marco.TrasCabecera();
     CompruebaSaltoPaginaFuente10(p);
+    LeyendaCortes notas;
     for (int i = 1; i <= n; ++i) {
         p.Cuenta();
         const Maquina& q = m.Maquinas[i];
@@ -261,23 +259,17 @@ void ImprimeMaquinasCuaderno(Modelo& m, Impresora& p)
             continue;
         FilaCuaderno fila(p, marco.Rejilla());
         ImprimeNumeroFila(fila, i, 11, 10);
-        marco.Fila(p.CurrentY);
-        fila.Celda(26, CeldaCuaderno(q.NombreMaquina, kNombreMaquina));
+        fila.Celda(26, notas.Corta(q.NombreMaquina, kNombreMaquina));
         CentradaPersonal(fila, 60, q.ReferenciaMaquina);
         fila.Celda(83, TextoFechaLocalOVacia(q.FechaAdquisicionMaquina));
         fila.Celda(108, TextoFechaLocalOVacia(q.FechaInspeccionMaquina));
-        p.FinLinea();
-        p.CurrentY += 1;
+        TrasFilaPersonal(p, marco, fila);
         if (i != n)
             CompruebaSaltoPaginaFuente10(p);
     }
     marco.Fin();
     p.FontSize = 8;
-    for (int i = 1; i <= n; ++i) {
-        const QString& nombre = m.Maquinas[i].NombreMaquina;
-        if (nombre.size() > kNombreMaquina)
-            ImprimeNotaExplotacion(p, CeldaCuaderno(nombre, kNombreMaquina), nombre);
-    }
+    ImprimeNotasExplotacion(p, notas);
 }
 
 } // namespace

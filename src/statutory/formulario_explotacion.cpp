@@ -1,6 +1,7 @@
 // The notebook's holding form: the holding's identification in a frame of
-// ten fixed rows (the administrator's address in the last three), its
-// observations under the frame and the signature box under them.
+// ten fixed rows (the administrator's address in the last three, and three
+// more under them for each other recipient of the administrator's name),
+// its observations under the frame and the signature box under them.
 
 #include "statutory/registros_cuaderno.h"
 
@@ -16,13 +17,17 @@
 namespace {
 
 // The tops of the form's ten rows and the frame's foot, and its sides (mm
-// of the layout).
+// of the layout); the rows of further address blocks are as high as the
+// last ones.
 constexpr double kFilasFormulario[] = {28.5, 34.5, 40.1, 45.7, 51.3, 56.9, 62.5, 68.1, 73.7, 79.3, 84.9};
+constexpr int kFilasFijasFormulario = 10;
+constexpr int kFilasDireccionFormulario = 3;
+constexpr double kAltoFilaFormulario = 5.6;
 constexpr double kIzquierdaFormulario = 22.5;
 constexpr double kDerechaFormulario = 190;
 // A label stands this far under the top of its row, its value 0.4 mm
 // higher.
-constexpr double kBajadaFormulario = 1.3;
+constexpr double kBajadaFormulario = 0.8;
 // How far a text keeps from a rule, and how much of a later item's value a
 // row keeps room for when an earlier value is long.
 constexpr double kHolguraFormulario = 0.8;
@@ -54,7 +59,16 @@ double SitioDeItem(Impresora& p, const ItemFormulario& item)
            + 2 * kHolguraFormulario;
 }
 
-// Row `fila` (1 to 10) of the form at its place: the items side by side from
+// The top of row `fila` (from 1) of the form; the frame's foot under the
+// last of `n` rows is the top of row n + 1.
+double TechoFormulario(int fila)
+{
+    if (fila <= kFilasFijasFormulario + 1)
+        return kFilasFormulario[fila - 1];
+    return kFilasFormulario[kFilasFijasFormulario] + kAltoFilaFormulario * (fila - kFilasFijasFormulario - 1);
+}
+
+// Row `fila` (from 1) of the form at its place: the items side by side from
 // column 16, each label at 10 pt and its value at 12 pt 0.4 mm higher, a
 // rule between one item and the next. A rule stands where the layout puts
 // it, unless the value before it is wider than that leaves room for: then
@@ -63,8 +77,8 @@ double SitioDeItem(Impresora& p, const ItemFormulario& item)
 // the row is narrowed to it; the last one ends before the frame.
 void FilaFormulario(Impresora& p, int fila, const std::vector<ItemFormulario>& items)
 {
-    const double arriba = kFilasFormulario[fila - 1];
-    const double abajo = kFilasFormulario[fila];
+    const double arriba = TechoFormulario(fila);
+    const double abajo = TechoFormulario(fila + 1);
     const double derecha = XEnPagina(p, kDerechaFormulario);
     double raya = XEnPagina(p, kIzquierdaFormulario);
     double rayaPrevista = raya;
@@ -124,19 +138,23 @@ std::vector<ItemFormulario> DosItems(const Impresora& p, const QString& etiqueta
     return {{etiqueta1, valor1, 16, RayaEnColumna(p, segunda)}, {etiqueta2, valor2, segunda}};
 }
 
-// Rows 8 to 10: the address block of the administrator, the first recipient
-// of that name; nothing when there is none. A part without a value is left
-// out, the rule after a value standing a tenth further right than it ends.
-void DireccionFormulario(const Modelo& m, Impresora& p, const QString& nombre)
+// The recipients named as the administrator, in table order.
+std::vector<const Destinatario*> DestinatariosFormulario(const Modelo& m, const QString& nombre)
 {
-    const Destinatario* d = nullptr;
-    for (int i = 1; i <= m.Destinatarios.Num() && !d; ++i)
-        if (m.Destinatarios[i].NombreDestinatario == nombre)
-            d = &m.Destinatarios[i];
-    if (!d)
-        return;
+    std::vector<const Destinatario*> destinatarios;
+    for (const Destinatario& d : m.Destinatarios)
+        if (d.NombreDestinatario == nombre)
+            destinatarios.push_back(&d);
+    return destinatarios;
+}
+
+// Three rows from `primera`: the address block of recipient `d`. A part
+// without a value is left out, the rule after a value standing a tenth
+// further right than it ends.
+void DireccionFormulario(Impresora& p, const Destinatario* d, int primera)
+{
     if (!d->DireccionDestinatario.isEmpty())
-        FilaFormulario(p, 8, {{QStringLiteral("Dirección:  "), d->DireccionDestinatario}});
+        FilaFormulario(p, primera, {{QStringLiteral("Dirección:  "), d->DireccionDestinatario}});
     const auto trasValor = [](double factor) { return [factor](double fin) { return factor * fin; }; };
     const auto fila = [&](int n, std::vector<std::pair<QString, QString>> partes, int margen,
                           std::vector<double> factores) {
@@ -154,34 +172,35 @@ void DireccionFormulario(const Modelo& m, Impresora& p, const QString& nombre)
         if (!items.empty())
             FilaFormulario(p, n, items);
     };
-    fila(9,
+    fila(primera + 1,
          {{QStringLiteral("Código postal:  "), d->CodigoPostalDestinatario},
           {QStringLiteral("Población:  "), d->PoblacionDestinatario},
           {QStringLiteral("Provincia:  "), d->ProvinciaDestinatario}},
          8, {1.1, 1.1, 1.05});
-    fila(10,
+    fila(primera + 2,
          {{QStringLiteral("N.I.F:  "), d->CifDestinatario},
           {QStringLiteral("Tlf. 1:  "), d->Tlf1Destinatario},
           {QStringLiteral("Tlf. 2:  "), d->Tlf2Destinatario}},
          10, {1.1, 1.1, 1.1});
 }
 
-void MarcoFormulario(Impresora& p)
+// The frame of the form's `filas` rows.
+void MarcoFormulario(Impresora& p, int filas)
 {
     const double izquierda = XEnPagina(p, kIzquierdaFormulario);
     const double derecha = XEnPagina(p, kDerechaFormulario);
-    p.Caja(izquierda, kFilasFormulario[0], derecha, kFilasFormulario[10]);
-    for (int k = 1; k < 10; ++k)
-        RayaCuaderno(p, izquierda, kFilasFormulario[k], derecha, kFilasFormulario[k]);
+    p.Caja(izquierda, TechoFormulario(1), derecha, TechoFormulario(filas + 1));
+    for (int k = 2; k <= filas; ++k)
+        RayaCuaderno(p, izquierda, TechoFormulario(k), derecha, TechoFormulario(k));
 }
 
 // Under the frame: the label, and the observations at 12 pt after it when
 // short, else wrapped in lines that end before the frame's right side.
 // Returns where they end.
-double ObservacionesFormulario(Modelo& m, const Explotacion& h, Impresora& p)
+double ObservacionesFormulario(Modelo& m, const Explotacion& h, Impresora& p, double pie)
 {
     p.CurrentX = 0;
-    p.CurrentY = kFilasFormulario[10] + 1.5;
+    p.CurrentY = pie + 1.5;
     const QString& observaciones = h.ObservacionesExplotacion;
     if (observaciones.isEmpty())
         return p.CurrentY;
@@ -204,8 +223,9 @@ double ObservacionesFormulario(Modelo& m, const Explotacion& h, Impresora& p)
     return p.CurrentY;
 }
 
-// The signature box: at 95 mm, or under the observations when they end
-// further down (at `finObservaciones`).
+// The signature box: its heading at 95 mm, or under the observations when
+// they end further down (at `finObservaciones`), and the box under the
+// heading's line, clear of its descenders, down to 29 mm under it.
 void FirmaFormulario(Impresora& p, double finObservaciones)
 {
     const double arriba = qMax(95.0, finObservaciones + 2);
@@ -213,10 +233,11 @@ void FirmaFormulario(Impresora& p, double finObservaciones)
     p.CurrentY = arriba;
     p.FontSize = 10;
     p.Imprime(70, QStringLiteral("Firma del representante o titular de la explotación"), true);
+    const double techo = p.CurrentY + 0.5;
     for (int k = 0; k < 4; ++k)
         p.LineaVacia();
     p.Imprime(70, QStringLiteral("Fecha: ") + TextoFechaLocalOVacia(HoyOle()), true);
-    p.Caja(XEnPagina(p, 105), arriba + 2.5, XEnPagina(p, kDerechaFormulario), arriba + 29);
+    p.Caja(XEnPagina(p, 105), techo, XEnPagina(p, kDerechaFormulario), arriba + 29);
 }
 
 } // namespace
@@ -245,11 +266,19 @@ void ImprimeDatosExplotacionCuaderno(Modelo& m, Impresora& p)
                                   QStringLiteral("Página web:  "), h.WebExplotacion, 2));
     FilaFormulario(p, 7, {{QStringLiteral("Nombre y datos del administrador:  "), h.RepresentanteExplotacion}});
     m.DestinatarioBloqueDatos = h.RepresentanteExplotacion;
-    DireccionFormulario(m, p, h.RepresentanteExplotacion);
+    // One address block for each recipient of the administrator's name, one
+    // under another, as every address block of the printouts.
+    const std::vector<const Destinatario*> destinatarios = DestinatariosFormulario(m, h.RepresentanteExplotacion);
+    int filas = kFilasFijasFormulario;
+    for (size_t k = 0; k < destinatarios.size(); ++k) {
+        const int primera = kFilasFijasFormulario - kFilasDireccionFormulario + 1 + int(k) * kFilasDireccionFormulario;
+        DireccionFormulario(p, destinatarios[k], primera);
+        filas = primera + kFilasDireccionFormulario - 1;
+    }
 
     // The frame on the form's page, before observations long enough to go
     // on to the next one.
-    MarcoFormulario(p);
-    FirmaFormulario(p, ObservacionesFormulario(m, h, p));
+    MarcoFormulario(p, filas);
+    FirmaFormulario(p, ObservacionesFormulario(m, h, p, TechoFormulario(filas + 1)));
     CierraPaginaCuaderno(p, 285);
 }

@@ -12,6 +12,7 @@
 #include "core/modelo.h"
 #include "platform/impresora.h"
 #include "printing/ayudas_impresion.h"
+#include "printing/celdas_impresas.h"
 #include "printing/frm_prt_dlg.h"
 #include "printing/informe_registros.h"
 
@@ -30,12 +31,16 @@ constexpr double kSubeValorOrden = 0.4;
 constexpr double kIzquierdaFormOrden = 22.5;
 constexpr double kDerechaFormOrden = 190;
 constexpr double kMitadFormOrden = 105;
-constexpr double kHolguraFormOrden = 0.25;
+constexpr double kHolguraFormOrden = 0.6;
 // The foot of the boxes of the justification, the observations and the
 // alternatives.
 constexpr double kPieJustificacionFormOrden = 80.5;
 constexpr double kPieObservacionesFormOrden = 196;
 constexpr double kPieAlternativasFormOrden = 225;
+constexpr double kPieFirmasFormOrden = 277;
+// The tops of the boxes of one row: machinery and weather, the applicator.
+constexpr double kTechoMaquinariaFormOrden = 143;
+constexpr double kTechoAplicadorFormOrden = 162;
 
 // A number as a print statement gives it: a blank in place of the plus sign,
 // the system's form, a blank after.
@@ -180,8 +185,13 @@ void CabeceraFormOrden(Modelo& m, Impresora& p, int fila, const Orden& o)
     p.Imprime(23, QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO  Campaña: ") + campaña);
     p.FontUnderline = false;
     p.CurrentY += 6;
+    // Centred by its characters, but inside the box it stands in: a long
+    // name started it left of the box, over its side.
     const QString linea = QStringLiteral("Explotación: ") + explotacion;
-    p.Imprime(CentradaFormOrden(0, 116, linea + QStringLiteral("  Campaña: ") + campaña), linea);
+    p.Tab(CentradaFormOrden(0, 116, linea + QStringLiteral("  Campaña: ") + campaña));
+    p.CurrentX = qMax(p.CurrentX, kIzquierdaFormOrden + kHolguraFormOrden);
+    p.TextoHasta(linea, kDerechaFormOrden - kHolguraFormOrden);
+    p.FinLinea();
 
     p.FontSize = 10;
     p.CurrentY += 2;
@@ -206,8 +216,8 @@ void CabeceraFormOrden(Modelo& m, Impresora& p, int fila, const Orden& o)
 // on a line of its own when the line before was left open (a heading
 // without the province, a place without the problem), wherever its column:
 // a column right of the cursor kept it on that line, over the rule above.
-void CampoEnCajaFormOrden(Impresora& p, int columna, double izquierda, double derecha, const QString& etiqueta,
-                          const QString& valor, bool primeroDeFila = false)
+void CampoEnCajaFormOrden(Impresora& p, LeyendaCortes& leyenda, int columna, double izquierda, double derecha,
+                          const QString& etiqueta, const QString& valor, bool primeroDeFila = false)
 {
     p.FontName = kEtiquetaFormOrden;
     if (primeroDeFila && p.CurrentX > 0)
@@ -218,7 +228,7 @@ void CampoEnCajaFormOrden(Impresora& p, int columna, double izquierda, double de
         return;
     p.CurrentY -= kSubeValorOrden;
     p.FontName = kValorFormOrden;
-    p.TextoHasta(valor, derecha - kHolguraFormOrden);
+    ImprimeCortadoLegible(p, valor, derecha - kHolguraFormOrden, leyenda);
 }
 
 // The rules across the place row and the crop row.
@@ -227,34 +237,34 @@ constexpr double kRayaEstadioFormOrden = 135;
 
 // Place and problem, then crop, variety and stage, each in its box; true
 // when the stage was printed.
-bool LugarFormOrden(Impresora& p, const Orden& o)
+bool LugarFormOrden(Impresora& p, LeyendaCortes& leyenda, const Orden& o)
 {
     p.CurrentY += 2.9;
     if (!o.FincaOrden.isEmpty()) {
         const QString etiqueta = o.PorParcelaOrden == -1 ? QStringLiteral("Sector: ") : QStringLiteral("Finca: ");
-        CampoEnCajaFormOrden(p, CentradaFormOrden(6, 51, etiqueta + o.FincaOrden), kIzquierdaFormOrden,
+        CampoEnCajaFormOrden(p, leyenda, CentradaFormOrden(6, 51, etiqueta + o.FincaOrden), kIzquierdaFormOrden,
                              kMitadFormOrden, etiqueta, o.FincaOrden, true);
     }
     if (!o.PlagaOrden.isEmpty()) {
         const QString etiqueta = QStringLiteral("Patógeno: ");
         p.CurrentY += kSubeValorOrden;
-        CampoEnCajaFormOrden(p, CentradaFormOrden(45, 51, etiqueta + o.PlagaOrden), kMitadFormOrden,
+        CampoEnCajaFormOrden(p, leyenda, CentradaFormOrden(45, 51, etiqueta + o.PlagaOrden), kMitadFormOrden,
                              kDerechaFormOrden, etiqueta, o.PlagaOrden, o.FincaOrden.isEmpty());
         p.FinLinea();
     }
     p.CurrentY += 3.5;
     if (!o.CultivoOrden.isEmpty())
-        CampoEnCajaFormOrden(p, 12, kIzquierdaFormOrden, kRayaCultivoFormOrden, QStringLiteral("Cultivo: "),
+        CampoEnCajaFormOrden(p, leyenda, 12, kIzquierdaFormOrden, kRayaCultivoFormOrden, QStringLiteral("Cultivo: "),
                              o.CultivoOrden, true);
     if (!o.VariedadOrden.isEmpty()) {
         p.CurrentY += kSubeValorOrden;
-        CampoEnCajaFormOrden(p, 41, kRayaCultivoFormOrden, kRayaEstadioFormOrden, QStringLiteral("Variedad: "),
+        CampoEnCajaFormOrden(p, leyenda, 41, kRayaCultivoFormOrden, kRayaEstadioFormOrden, QStringLiteral("Variedad: "),
                              o.VariedadOrden, o.CultivoOrden.isEmpty());
     }
     if (o.FenologiaOrden.isEmpty())
         return false;
     p.CurrentY += kSubeValorOrden;
-    CampoEnCajaFormOrden(p, 66, kRayaEstadioFormOrden, kDerechaFormOrden, QStringLiteral("Estadio: "),
+    CampoEnCajaFormOrden(p, leyenda, 66, kRayaEstadioFormOrden, kDerechaFormOrden, QStringLiteral("Estadio: "),
                          o.FenologiaOrden, o.CultivoOrden.isEmpty() && o.VariedadOrden.isEmpty());
     p.FinLinea();
     return true;
@@ -265,31 +275,82 @@ bool LugarFormOrden(Impresora& p, const Orden& o)
 constexpr double kRayasProductosFormOrden[] = {kIzquierdaFormOrden, 45, 84, 132, 148, 157, 168, 177.5,
                                                kDerechaFormOrden};
 
-// An item of a product line in its ruled cell, at `columna`: moved left, no
-// further than the cell's start, when it would run past the cell's
-// right-hand rule, and narrowed when even so it would. A large quantity or
-// a long unit then stays in its cell and on its product's row, instead of
-// running over the rule and taking the rest of the line a row lower. A
-// column past the table's right-hand side (a font much wider than the ones
-// the frame was drawn for) keeps its item where the column puts it.
-void CeldaFormOrden(Impresora& p, int celda, int columna, const QString& texto)
+// The Y of the text of row `fila` of the products table (0: its headings),
+// its line centred between the row's rules: its accents and descenders
+// clear of both. The rows are 5 units high from 94.
+double FilaProductosFormOrden(const Impresora& p, int fila)
 {
-    const double izquierda = kRayasProductosFormOrden[celda] + kHolguraFormOrden;
-    const double derecha = kRayasProductosFormOrden[celda + 1] - kHolguraFormOrden;
+    return 94 + 5.0 * fila + (5 - p.TextHeight()) / 2;
+}
+
+// The room of cell `celda` of the products table, less its margins.
+double IzquierdaCeldaFormOrden(int celda) { return kRayasProductosFormOrden[celda] + kHolguraFormOrden; }
+double DerechaCeldaFormOrden(int celda) { return kRayasProductosFormOrden[celda + 1] - kHolguraFormOrden; }
+
+// Where an item of `texto` goes in its ruled cell, at `columna`: moved
+// left, no further than the cell's start, when it would run past the
+// cell's right-hand rule. A column past the table's right-hand side (a font
+// much wider than the ones the frame was drawn for) keeps its item where
+// the column puts it.
+void ColocaFormOrden(Impresora& p, int celda, int columna, const QString& texto)
+{
     double x = p.XColumna(columna);
     if (x < kDerechaFormOrden) {
         qsizetype tinta = texto.size();
         while (tinta > 0 && texto.at(tinta - 1) == QLatin1Char(' '))
             --tinta;
-        x = qMax(izquierda, qMin(x, derecha - p.TextWidth(texto.left(tinta))));
+        x = qMax(IzquierdaCeldaFormOrden(celda), qMin(x, DerechaCeldaFormOrden(celda) - p.TextWidth(texto.left(tinta))));
     }
     p.CurrentX = x;
-    p.TextoHasta(texto, derecha);
+}
+
+// An item of a product line in its ruled cell, at `columna`, narrowed when
+// even moved left it would pass the cell's right-hand rule. A large
+// quantity or a long unit then stays in its cell and on its product's row,
+// instead of running over the rule and taking the rest of the line a row
+// lower.
+void CeldaFormOrden(Impresora& p, int celda, int columna, const QString& texto)
+{
+    ColocaFormOrden(p, celda, columna, texto);
+    p.TextoHasta(texto, DerechaCeldaFormOrden(celda));
+}
+
+// A name of a product line (its trade name, its composition) in its cell:
+// whole, narrowed as far as legible; what even so does not fit is cut and
+// explained by a legend line under the form.
+void NombreFormOrden(Impresora& p, int celda, int columna, const QString& texto, LeyendaCortes& leyenda)
+{
+    ColocaFormOrden(p, celda, columna, texto);
+    if (!CabeLegible(p, texto, DerechaCeldaFormOrden(celda)))
+        p.CurrentX = IzquierdaCeldaFormOrden(celda);
+    ImprimeCortadoLegible(p, texto, DerechaCeldaFormOrden(celda), leyenda);
+}
+
+// A registration number in its cell, whole: narrowed as far as legible,
+// and in a smaller size where even so it would not fit, as the table's rows
+// hold one line each; its first characters would read as another product's
+// number.
+void RegistroFormOrden(Impresora& p, int celda, int columna, const QString& registro)
+{
+    const double puntos = p.FontSize;
+    const double alto = p.TextHeight();
+    const double y = p.CurrentY;
+    ColocaFormOrden(p, celda, columna, registro);
+    if (!CabeLegible(p, registro, DerechaCeldaFormOrden(celda))) {
+        p.CurrentX = IzquierdaCeldaFormOrden(celda);
+        while (p.FontSize > kMenorPuntosFormOrden && !CabeLegible(p, registro, DerechaCeldaFormOrden(celda)))
+            p.FontSize -= 0.5;
+        // The smaller line keeps the row's middle.
+        p.CurrentY = y + (alto - p.TextHeight()) / 2;
+    }
+    p.TextoHasta(registro, DerechaCeldaFormOrden(celda));
+    p.FontSize = puntos;
+    p.CurrentY = y;
 }
 
 // One line of the product table. Its first item goes to its column on a
 // new line; the rest stand each in its cell of that line.
-void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k)
+void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k, LeyendaCortes& leyenda)
 {
     const ColumnasLineaOrden& l = LineaOrden(k);
     const QString& producto = o.*l.Producto;
@@ -297,12 +358,11 @@ void LineaProductoFormOrden(const Modelo& m, Impresora& p, const Orden& o, int k
         PrimeraFormOrden(m.Fitosanitarios, &Fitosanitario::NombreComercialFitosanitario, producto);
     const QString registro = f ? f->RegistroFitosanitario : QString();
     const QString composicion = f ? f->FormuladoFitosanitario : QString();
-    p.CurrentY += 0.75;
     const int columnaRegistro = int((12.0 - double(registro.size())) / 2 + 16);
     p.Tab(columnaRegistro);
-    CeldaFormOrden(p, 0, columnaRegistro, registro);
-    CeldaFormOrden(p, 1, 30, producto.left(18));
-    CeldaFormOrden(p, 2, 55, composicion.left(23));
+    RegistroFormOrden(p, 0, columnaRegistro, registro);
+    NombreFormOrden(p, 1, 30, producto, leyenda);
+    NombreFormOrden(p, 2, 55, composicion, leyenda);
     const float cantidad = o.*l.Cantidad;
     if (cantidad != 0)
         CeldaFormOrden(p, 3, 89, NumeroFormOrden(cantidad));
@@ -351,56 +411,78 @@ void VolumenFormOrden(Impresora& p, float volumen)
     p.FinLinea();
 }
 
-void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o)
+void ProductosFormOrden(const Modelo& m, Impresora& p, const Orden& o, LeyendaCortes& leyenda)
 {
     p.CurrentY = 89.5;
     p.FontName = kValorFormOrden;
     p.Imprime(16, QStringLiteral("PRODUCTOS FITOSANITARIOS A EMPLEAR Y CONDICIONES DE USO"), false);
     if (o.VolumenCaldoOrden > 0)
         VolumenFormOrden(p, o.VolumenCaldoOrden);
-    p.CurrentY += 0.5;
     p.FontName = kValorFormOrden;
+    // The headings in the table's first row, each in its cell clear of the
+    // rules beside it.
     const std::pair<int, const char*> cabeceras[] = {{17, "Nº registro"}, {33, "Nombre comercial"},
                                                      {64, "Composición"}, {86, "Cantidad"},
                                                      {96, "Und."},        {102, "Dosis"},
                                                      {109, "Und."},       {115, "P.Seg."}};
+    p.CurrentX = 0;
+    p.CurrentY = FilaProductosFormOrden(p, 0);
+    int celda = 0;
     for (const auto& [columna, texto] : cabeceras)
-        p.Imprime(columna, QString::fromUtf8(texto), false);
+        CeldaFormOrden(p, celda++, columna, QString::fromUtf8(texto));
+    for (int k = 1; k <= kLineasOrden; ++k) {
+        p.CurrentX = 0;
+        p.CurrentY = FilaProductosFormOrden(p, k);
+        LineaProductoFormOrden(m, p, o, k, leyenda);
+    }
     p.FinLinea();
-    for (int k = 1; k <= kLineasOrden; ++k)
-        LineaProductoFormOrden(m, p, o, k);
+}
+
+// The line of labels and values of a box of one row, 6 units high from
+// `techo`: the labels' line and the values' a little higher, together in
+// the middle of the box, their accents and descenders clear of its rules.
+void LineaEnCajaFormOrden(Impresora& p, double techo)
+{
+    p.FontName = kEtiquetaFormOrden;
+    p.CurrentX = 0;
+    p.CurrentY = techo + (6 - p.TextHeight() + kSubeValorOrden) / 2;
 }
 
 // Machinery and weather; true when the weather was printed.
-bool MaquinariaFormOrden(Impresora& p, const Orden& o)
+bool MaquinariaFormOrden(Impresora& p, const Orden& o, LeyendaCortes& leyenda)
 {
     EncabezadoFormOrden(p, 134, QStringLiteral("MAQUINARIA UTILIZADA"));
-    p.CurrentY += 1 + kSubeValorOrden;
+    LineaEnCajaFormOrden(p, kTechoMaquinariaFormOrden);
     const QString maquinaria = QStringLiteral("Maquinaria: ");
-    CampoEnCajaFormOrden(p, CentradaFormOrden(6, 51, maquinaria + o.MaquinariaOrden), kIzquierdaFormOrden,
-                         kMitadFormOrden, maquinaria, o.MaquinariaOrden.left(30));
+    CampoEnCajaFormOrden(p, leyenda, CentradaFormOrden(6, 51, maquinaria + o.MaquinariaOrden), kIzquierdaFormOrden,
+                         kMitadFormOrden, maquinaria, o.MaquinariaOrden);
     p.CurrentY += kSubeValorOrden;
     const QString clima = QStringLiteral("Climatología: ");
-    CampoEnCajaFormOrden(p, CentradaFormOrden(45, 51, clima + o.ClimaOrden), kMitadFormOrden, kDerechaFormOrden,
-                         clima, o.ClimaOrden.left(30));
+    CampoEnCajaFormOrden(p, leyenda, CentradaFormOrden(45, 51, clima + o.ClimaOrden), kMitadFormOrden,
+                         kDerechaFormOrden, clima, o.ClimaOrden);
     if (o.ClimaOrden.isEmpty())
         return false;
     p.FinLinea();
     return true;
 }
 
-void AplicadorFormOrden(const Modelo& m, Impresora& p, const Orden& o, bool conClima)
+// The applicator's name and card number in their box: the card number
+// whole, the name as much of it as leaves the number its room legibly, a
+// cut name explained under the form.
+void AplicadorFormOrden(const Modelo& m, Impresora& p, const Orden& o, bool conClima, LeyendaCortes& leyenda)
 {
     const Asesor* aplicador = PrimeraFormOrden(m.Asesores, &Asesor::NombreTratadorAsesor, o.AplicadorOrden);
     EncabezadoFormOrden(p, conClima ? 157 : 153, QStringLiteral("APLICADOR RESPONSABLE"));
-    p.CurrentY += 1 + kSubeValorOrden;
+    LineaEnCajaFormOrden(p, kTechoAplicadorFormOrden);
     EtiquetaFormOrden(p, 12, QStringLiteral("Aplicador responsable: "));
-    if (!o.AplicadorOrden.isEmpty())
-        ValorFormOrden(p,
-                       (o.AplicadorOrden + QStringLiteral("  Nºcarnet: ")
-                        + (aplicador ? aplicador->CarnetTratadorAsesor : QString()))
-                           .left(60),
-                       false);
+    if (o.AplicadorOrden.isEmpty())
+        return;
+    p.CurrentY -= kSubeValorOrden;
+    p.FontName = kValorFormOrden;
+    const QString carnet = QStringLiteral("  Nºcarnet: ") + (aplicador ? aplicador->CarnetTratadorAsesor : QString());
+    const double fin = kDerechaFormOrden - kHolguraFormOrden;
+    ImprimeCortadoLegible(p, o.AplicadorOrden, fin - p.TextWidthEstrecho(carnet, kAnchoLegible), leyenda);
+    p.TextoHasta(carnet, fin);
 }
 
 void FirmasFormOrden(const Modelo& m, Impresora& p, const Orden& o)
@@ -470,14 +552,32 @@ void MarcoFormOrden(Impresora& p)
         p.Linea(22.5, y, 190, y);
     for (size_t n = 1; n + 1 < std::size(kRayasProductosFormOrden); ++n)
         p.Linea(kRayasProductosFormOrden[n], 94, kRayasProductosFormOrden[n], 129);
-    CajaFormOrden(p, 143, 149);
-    p.Linea(105, 143, 105, 149);
-    CajaFormOrden(p, 162, 168);
+    CajaFormOrden(p, kTechoMaquinariaFormOrden, kTechoMaquinariaFormOrden + 6);
+    p.Linea(105, kTechoMaquinariaFormOrden, 105, kTechoMaquinariaFormOrden + 6);
+    CajaFormOrden(p, kTechoAplicadorFormOrden, kTechoAplicadorFormOrden + 6);
     CajaFormOrden(p, 181, kPieObservacionesFormOrden);
     CajaFormOrden(p, 209, kPieAlternativasFormOrden);
-    CajaFormOrden(p, 237, 277);
+    CajaFormOrden(p, 237, kPieFirmasFormOrden);
     p.Linea(22.5, 243, 190, 243);
-    p.Linea(105, 237, 105, 277);
+    p.Linea(105, 237, 105, kPieFirmasFormOrden);
+}
+
+// Under the signature boxes, in 8 points: a legend line for each value
+// cut in its box, going on to another page when the foot is reached.
+void LeyendaFormOrden(Impresora& p, const LeyendaCortes& leyenda)
+{
+    if (leyenda.Vacia())
+        return;
+    p.FontName = kValorFormOrden;
+    p.FontSize = 8;
+    p.CurrentX = 0;
+    p.CurrentY = kPieFirmasFormOrden + 2;
+    ImprimeLeyendaCortes(p, leyenda, 12, [&p] {
+        if (p.CurrentY + p.TextHeight() <= p.ScaleHeight())
+            return;
+        p.NewPage();
+        p.CurrentY = 13;
+    });
 }
 
 // The prompts an editor may have left in the row print as nothing, and the
@@ -527,13 +627,15 @@ void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
     p.FontName = kTituloFormOrden;
     EscalaFormOrden(p);
     CabeceraFormOrden(m, p, fila, o);
-    const bool conEstadio = LugarFormOrden(p, o);
+    // The values cut in their boxes, explained under the form.
+    LeyendaCortes leyenda;
+    const bool conEstadio = LugarFormOrden(p, leyenda, o);
     EncabezadoFormOrden(p, conEstadio ? 57 : 53, QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO"));
     p.CurrentY += 1;
     TextoLargoFormOrden(m, p, o.JustificacionOrden, kPieJustificacionFormOrden);
-    ProductosFormOrden(m, p, o);
-    const bool conClima = MaquinariaFormOrden(p, o);
-    AplicadorFormOrden(m, p, o, conClima);
+    ProductosFormOrden(m, p, o, leyenda);
+    const bool conClima = MaquinariaFormOrden(p, o, leyenda);
+    AplicadorFormOrden(m, p, o, conClima, leyenda);
     EncabezadoFormOrden(p, 172, QStringLiteral("OTRAS OBSERVACIONES RELACIONADAS CON EL TRATAMIENTO"));
     p.CurrentY += 1;
     TextoLargoFormOrden(m, p, o.ObservacionesOrden, kPieObservacionesFormOrden);
@@ -542,5 +644,6 @@ void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
     TextoLargoFormOrden(m, p, o.AlternativasOrden, kPieAlternativasFormOrden);
     FirmasFormOrden(m, p, o);
     MarcoFormOrden(p);
+    LeyendaFormOrden(p, leyenda);
     TerminaDocumento(padre, m, p, false);
 }

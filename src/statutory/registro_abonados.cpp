@@ -91,10 +91,12 @@ void ImprimeRegistroAbonados(Modelo& m, Impresora& p)
         ColumnaEntradaAbonados(ColumnaTextoRegistro(65, QStringLiteral("Variedad"), kCeldaAbonados, variedad), guion),
         nombre,
         cantidad,
-        ColumnaDerechaRegistro(108, QStringLiteral("Nº del lote"), 116,
-                               [&compras, producto](const LineaRegistro& l) { return compras.Lote(producto(l)); }),
-        ColumnaDerechaRegistro(119, QStringLiteral("Nº alb/fact"), 128,
-                               [&compras, producto](const LineaRegistro& l) { return compras.Albaran(producto(l)); })};
+        IdentificadorRegistro(ColumnaDerechaRegistro(
+            108, QStringLiteral("Nº del lote"), 116,
+            [&compras, producto](const LineaRegistro& l) { return compras.Lote(producto(l)); })),
+        IdentificadorRegistro(ColumnaDerechaRegistro(
+            119, QStringLiteral("Nº alb/fact"), 128,
+            [&compras, producto](const LineaRegistro& l) { return compras.Albaran(producto(l)); }))};
     d.Rejilla = {203, {32, 52, 75, 99, 121, 151, 167, 184.5}};
     d.TrasTabla = {NotasRegistro{.Ancho = kCeldaAbonados, .Valor = finca},
                    NotasRegistro{.Ancho = kCeldaAbonados, .Valor = cultivo},

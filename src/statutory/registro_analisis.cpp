@@ -37,7 +37,6 @@ const ItemAnalisis kDestinosAnalisis[] = {{"(Pi) Producción integrada", "(Pi)"}
 
 constexpr int kCeldaFincaAnalisis = 13;
 constexpr int kCeldaLaboratorioAnalisis = 18;
-constexpr int kCeldaBoletinAnalisis = 10;
 constexpr int kCeldaMateriaAnalisis = 15;
 
 // The code of a value: its item's, `otro` for any other text, none for an
@@ -53,12 +52,13 @@ QString CodigoAnalisis(const ItemAnalisis (&items)[N], const QString& valor, con
     return QString::fromUtf8(otro);
 }
 
-// The legend line of each analysis with a laboratory: an item's the first
-// time it is met in the register, "(De)" with the text for every other
-// text; none for an empty value.
+// The legend lines of the analyses with a laboratory, each in the row
+// that first shows it: an item's code with the item, `otro` (the code the
+// cell shows for any other text) with each other text; each code and text
+// once, however many rows show it. None for an empty value.
 template <std::size_t N>
 QStringList LeyendasAnalisis(const Tabla<Analisis>& analisis, const ItemAnalisis (&items)[N],
-                             QString Analisis::*campo)
+                             QString Analisis::*campo, const char* otro)
 {
     QStringList lineas(analisis.Num() + 1);
     QSet<QString> vistos;
@@ -66,18 +66,11 @@ QStringList LeyendasAnalisis(const Tabla<Analisis>& analisis, const ItemAnalisis
         const QString valor = analisis[fila].*campo;
         if (analisis[fila].LaboratorioAnalisis.isEmpty() || valor.isEmpty())
             continue;
-        const ItemAnalisis* item = nullptr;
-        for (const ItemAnalisis& i : items)
-            if (valor == QString::fromUtf8(i.Texto))
-                item = &i;
-        QString codigo = QStringLiteral("(De)");
-        if (item) {
-            codigo = QString::fromUtf8(item->Codigo);
-            if (vistos.contains(codigo))
-                continue;
-            vistos.insert(codigo);
-        }
-        lineas[fila] = QStringLiteral("Nota: ") + codigo + QStringLiteral(" = ") + valor;
+        const QString linea = QStringLiteral("Nota: ") + CodigoAnalisis(items, valor, otro) + QStringLiteral(" = ") + valor;
+        if (vistos.contains(linea))
+            continue;
+        vistos.insert(linea);
+        lineas[fila] = linea;
     }
     return lineas;
 }
@@ -117,8 +110,9 @@ void ImprimeRegistroAnalisis(Modelo& m, Impresora& p)
     const auto boletin = [&analisis](int fila) { return analisis[fila].BoletinAnalisis; };
     const auto materia = [&analisis](int fila) { return analisis[fila].MateriaAnalisis; };
     const auto conLaboratorio = [&analisis](int fila) { return !analisis[fila].LaboratorioAnalisis.isEmpty(); };
-    const QStringList leyendasObjeto = LeyendasAnalisis(analisis, kLeyendasObjetoAnalisis, &Analisis::ObjetoAnalisis);
-    const QStringList leyendasDestino = LeyendasAnalisis(analisis, kDestinosAnalisis, &Analisis::DestinoAnalisis);
+    const QStringList leyendasObjeto =
+        LeyendasAnalisis(analisis, kLeyendasObjetoAnalisis, &Analisis::ObjetoAnalisis, "(Ot)");
+    const QStringList leyendasDestino = LeyendasAnalisis(analisis, kDestinosAnalisis, &Analisis::DestinoAnalisis, "(De)");
 
     DescripcionRegistro d;
     d.Titulo.Columna = 12;
@@ -131,7 +125,7 @@ void ImprimeRegistroAnalisis(Modelo& m, Impresora& p)
                              [&analisis](int fila) { return analisis[fila].FechaAnalisis; }),
         ColumnaTextoRegistro(35, QStringLiteral("Sector/finca"), kCeldaFincaAnalisis, finca),
         ColumnaTextoRegistro(50, QStringLiteral("Nombre laboratorio"), kCeldaLaboratorioAnalisis, laboratorio),
-        ColumnaTextoRegistro(71, QStringLiteral("Nº boletín"), kCeldaBoletinAnalisis, boletin),
+        ColumnaIdentificadorRegistro(71, QStringLiteral("Nº boletín"), boletin),
         ColumnaCentradaAnalisis(83, 8, QStringLiteral("Objeto"),
                                 [&analisis](const LineaRegistro& l) {
                                     return CodigoAnalisis(kObjetosAnalisis, analisis[l.Fila].ObjetoAnalisis, "(Ot)");
@@ -158,7 +152,6 @@ void ImprimeRegistroAnalisis(Modelo& m, Impresora& p)
                    LineasLeyendaAnalisis(analisis, leyendasDestino),
                    NotasRegistro{.Ancho = kCeldaFincaAnalisis, .Valor = finca},
                    NotasRegistro{.Ancho = kCeldaLaboratorioAnalisis, .Valor = laboratorio},
-                   NotasRegistro{.Ancho = kCeldaBoletinAnalisis, .Valor = boletin},
                    NotasRegistro{.Ancho = kCeldaMateriaAnalisis, .Valor = materia},
                    observaciones};
     d.Cierre = 282;

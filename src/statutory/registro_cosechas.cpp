@@ -19,10 +19,9 @@ constexpr int kCeldaVariedadCosechas = 15;
 constexpr int kCeldaProductoCosechas = 18;
 constexpr int kCeldaReceptorCosechas = 22;
 constexpr int kCeldaDireccionCosechas = 26;
-constexpr int kCeldaIdentificacionCosechas = 13;
 
-// A value printed whole, centred on its length in `ancho` columns from
-// `columna`.
+// An identifier printed whole, centred on its length in `ancho` columns
+// from `columna`.
 ColumnaRegistro ColumnaCentradaCosechas(int cabecera, const QString& titulo, int columna, double ancho,
                                         std::function<QString(int fila)> valor)
 {
@@ -34,7 +33,7 @@ ColumnaRegistro ColumnaCentradaCosechas(int cabecera, const QString& titulo, int
         return ColumnaCentrada(columna, ancho, double(t.size()));
     };
     c.Ancla = int(columna + ancho / 2);
-    return c;
+    return IdentificadorRegistro(c);
 }
 
 // The quantity with its unit, and the unit price with the currency sign
@@ -128,8 +127,8 @@ DescripcionRegistro ClientesCosechas(const Modelo& m, const DestinatariosCuadern
                 .SaltoForzado = true};
     d.Filas = cosechas.Num();
     d.Filtro = [&cosechas](int fila, int) { return !cosechas[fila].ProductoCosecha.isEmpty(); };
-    ColumnaRegistro identificacionCelda = ColumnaTextoRegistro(114, QStringLiteral("Identificación"),
-                                                               kCeldaIdentificacionCosechas, identificacion);
+    ColumnaRegistro identificacionCelda =
+        ColumnaIdentificadorRegistro(114, QStringLiteral("Identificación"), identificacion);
     identificacionCelda.Columna = 115;
     d.Columnas = {ColumnaNumeroRegistro(),
                   ColumnaCentradaCosechas(22, QStringLiteral("Nº Lote"), 22, 7,
@@ -149,7 +148,6 @@ DescripcionRegistro ClientesCosechas(const Modelo& m, const DestinatariosCuadern
                                  "RIA, RGSEAA, etc.) en Destinatarios")};
     d.TrasTabla = {NotasRegistro{.Ancho = kCeldaReceptorCosechas, .Valor = receptor, .PruebaPrevia = false},
                    NotasRegistro{.Ancho = kCeldaDireccionCosechas, .Valor = direccion, .PruebaPrevia = false},
-                   NotasRegistro{.Ancho = kCeldaIdentificacionCosechas, .Valor = identificacion, .PruebaPrevia = false},
                    ObservacionesCosechas(cosechas)};
     d.Cierre = 282;
     return d;

@@ -42,6 +42,7 @@ void CabeceraRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
     for (const ColumnaRegistro& c : d.Columnas)
         if (!c.Cabecera.isEmpty())
             p.Imprime(c.ColumnaCabecera, c.Cabecera, false);
+    BajaTrasCabeceraCuaderno(p);
 }
 
 // A cell at its column, inside its cell of the row (FilaCuaderno).
@@ -54,8 +55,13 @@ void CeldaRegistroCuaderno(FilaCuaderno& fila, const ColumnaRegistro& c, const L
         return;
     }
     const QString texto = c.Texto(l);
-    if (!texto.isEmpty())
-        fila.Celda(c.Posicion ? c.Posicion(l, texto) : c.Columna, texto, c.Ancla, c.PasaDeLinea);
+    if (texto.isEmpty())
+        return;
+    const int columna = c.Posicion ? c.Posicion(l, texto) : c.Columna;
+    if (c.Identificador)
+        fila.Identificador(columna, texto, c.Ancla);
+    else
+        fila.Celda(columna, texto, c.Ancla, c.PasaDeLinea);
 }
 
 void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
@@ -69,7 +75,7 @@ void LineasRegistroCuaderno(Impresora& p, const DescripcionRegistro& d)
             FilaCuaderno celdas(p, d.Rejilla);
             for (const ColumnaRegistro& c : d.Columnas)
                 CeldaRegistroCuaderno(celdas, c, l);
-            FilaTablaCuaderno(p, d.Rejilla, celdas.Arriba());
+            celdas.Enmarca();
             primera = false;
         }
         p.Cuenta();
@@ -84,11 +90,11 @@ bool HayValorLargoRegistro(const NotasRegistro& n, int filas)
     return false;
 }
 
-void NotasRegistroCuaderno(Impresora& p, const NotasRegistro& n, int filas)
+void NotasRegistroCuaderno(Impresora& p, const NotasRegistro& n, int filas, QSet<QString>& impresas)
 {
     if (!n.Lista && n.PruebaPrevia && !HayValorLargoRegistro(n, filas))
         return;
-    ImprimeNotasRegistro(p, n.Lista ? n.Lista() : PreparaNotas(filas, n.Valor), n.Ancho);
+    ImprimeNotasRegistro(p, n.Lista ? n.Lista() : PreparaNotas(filas, n.Valor), n.Ancho, &impresas);
 }
 
 void LineasFilaCuaderno(Modelo& m, Impresora& p, const LineasFilaRegistro& l, int filas)
@@ -124,9 +130,12 @@ bool ImprimeRegistroCuaderno(Modelo& m, Impresora& p, const DescripcionRegistro&
     CierraTablaCuaderno(p, d.Rejilla.Derecha);
     for (const QString& leyenda : d.Leyendas)
         p.Imprime(kColumnaNotasRegistro, leyenda, true);
+    // A value cut alike in two columns (a farm and its crop of one name)
+    // has one note.
+    QSet<QString> notasImpresas;
     for (const TrasTablaRegistro& paso : d.TrasTabla) {
         if (const auto* notas = std::get_if<NotasRegistro>(&paso))
-            NotasRegistroCuaderno(p, *notas, d.Filas);
+            NotasRegistroCuaderno(p, *notas, d.Filas, notasImpresas);
         else
             LineasFilaCuaderno(m, p, std::get<LineasFilaRegistro>(paso), d.Filas);
     }
@@ -179,6 +188,19 @@ ColumnaRegistro ColumnaTextoRegistro(int columna, const QString& cabecera, int a
     c.ColumnaCabecera = columna;
     c.Columna = columna;
     c.Texto = [valor = std::move(valor), ancho](const LineaRegistro& l) { return CeldaCuaderno(valor(l.Fila), ancho); };
+    return c;
+}
+
+ColumnaRegistro ColumnaIdentificadorRegistro(int columna, const QString& cabecera,
+                                             std::function<QString(int fila)> valor)
+{
+    return IdentificadorRegistro(ColumnaCeldaRegistro(
+        columna, cabecera, columna, [valor = std::move(valor)](const LineaRegistro& l) { return valor(l.Fila); }));
+}
+
+ColumnaRegistro IdentificadorRegistro(ColumnaRegistro c)
+{
+    c.Identificador = true;
     return c;
 }
 

@@ -83,6 +83,10 @@ struct ColumnaRegistro {
     // whose column the line has passed goes on to the next text line, and
     // the row's frame with it (the annex's second quantity or mark).
     bool PasaDeLinea = false;
+    // An identifier (a registration, lot, delivery-note or bulletin
+    // number, an identification): printed whole, never cut, narrowed to its
+    // cell or in pieces under its start (FilaCuaderno::Identificador).
+    bool Identificador = false;
 };
 
 // The "Nota: " lines of one noted column: every value longer than Ancho,
@@ -171,6 +175,12 @@ QString GuionRegistro(int blancos);
 // `ancho` (the cell form), on every line of the row.
 ColumnaRegistro ColumnaTextoRegistro(int columna, const QString& cabecera, int ancho,
                                      std::function<QString(int fila)> valor);
+// A column of identifiers whose header and cell stand at `columna`: each
+// value whole (ColumnaRegistro::Identificador), with no notes.
+ColumnaRegistro ColumnaIdentificadorRegistro(int columna, const QString& cabecera,
+                                             std::function<QString(int fila)> valor);
+// The same column printing its values as identifiers.
+ColumnaRegistro IdentificadorRegistro(ColumnaRegistro c);
 // A date column whose header and cell stand at `columna`: the date as the
 // printer prints dates, nothing for an empty date.
 ColumnaRegistro ColumnaFechaRegistro(int columna, const QString& cabecera, std::function<double(int fila)> fecha);

@@ -12,24 +12,19 @@ namespace {
 
 constexpr int kCeldaMaquinaRevisiones = 19;
 constexpr int kCeldaEmpresaRevisiones = 30;
-constexpr int kCeldaIdentificacionRevisiones = 13;
-constexpr int kCeldaAlbaranRevisiones = 18;
 
-// The delivery note keeps its letter case in the cell, centred on its whole
-// length in 16 columns from 112 however much of it the cell shows.
+// The delivery note, whole, centred on its length in 16 columns from 112.
 ColumnaRegistro ColumnaAlbaranRevisiones(const Tabla<Revision>& revisiones)
 {
     ColumnaRegistro c;
     c.Cabecera = QStringLiteral("Nº albarán/factura");
     c.ColumnaCabecera = 112;
-    c.Texto = [&revisiones](const LineaRegistro& l) {
-        return revisiones[l.Fila].AlbaranRevision.left(kCeldaAlbaranRevisiones);
-    };
-    c.Posicion = [&revisiones](const LineaRegistro& l, const QString&) {
-        return ColumnaCentrada(112, 16, double(revisiones[l.Fila].AlbaranRevision.size()));
+    c.Texto = [&revisiones](const LineaRegistro& l) { return revisiones[l.Fila].AlbaranRevision; };
+    c.Posicion = [](const LineaRegistro&, const QString& texto) {
+        return ColumnaCentrada(112, 16, double(texto.size()));
     };
     c.Ancla = 120;
-    return c;
+    return IdentificadorRegistro(c);
 }
 
 } // namespace
@@ -40,7 +35,6 @@ void ImprimeRegistroRevisiones(Modelo& m, Impresora& p)
     const DestinatariosCuaderno destinatarios(m);
     const auto maquina = [&revisiones](int fila) { return revisiones[fila].MaquinariaRevision; };
     const auto empresa = [&revisiones](int fila) { return revisiones[fila].EmpresaRevision; };
-    const auto albaran = [&revisiones](int fila) { return revisiones[fila].AlbaranRevision; };
     // A company missing from the recipients has no identification, never
     // that of the company of an earlier row.
     const auto identificacion = [&revisiones, &destinatarios](int fila) {
@@ -61,13 +55,11 @@ void ImprimeRegistroRevisiones(Modelo& m, Impresora& p)
                   ColumnaTextoRegistro(38, QStringLiteral("Maquinaria a revisar"), kCeldaMaquinaRevisiones, maquina),
                   ColumnaTextoRegistro(60, QStringLiteral("Empresa revisora o revisor"), kCeldaEmpresaRevisiones,
                                        empresa),
-                  ColumnaTextoRegistro(97, QStringLiteral("Identificación"), kCeldaIdentificacionRevisiones,
-                                       identificacion),
+                  ColumnaIdentificadorRegistro(97, QStringLiteral("Identificación"), identificacion),
                   ColumnaAlbaranRevisiones(revisiones)};
     d.Rejilla = {203, {32, 57, 91, 149, 173}};
     d.TrasTabla = {NotasRegistro{.Ancho = kCeldaMaquinaRevisiones, .Valor = maquina},
                    NotasRegistro{.Ancho = kCeldaEmpresaRevisiones, .Valor = empresa},
-                   NotasRegistro{.Ancho = kCeldaAlbaranRevisiones, .Valor = albaran},
                    ObservacionesRegistro([&revisiones](int fila) { return revisiones[fila].ObservacionesRevision; })};
     d.Cierre = 280;
     ImprimeRegistroCuaderno(m, p, d);

@@ -111,12 +111,15 @@ void ParteDosTratamientos(Modelo& m, Impresora& p, const BusquedasTratamientos& 
                              [&b, producto](const LineaRegistro& l) {
                                  return CeldaCuaderno(b.Formulado(producto(l)), 25);
                              }),
-        ColumnaDerechaRegistro(85, QStringLiteral("Nº registro"), 93,
-                               [&b, producto](const LineaRegistro& l) { return b.Registro(producto(l)); }),
-        ColumnaDerechaRegistro(97, QStringLiteral("Nº del lote"), 105,
-                               [&b, producto](const LineaRegistro& l) { return b.Compras().Lote(producto(l)); }),
-        ColumnaDerechaRegistro(109, QStringLiteral("Nº albarán/factura"), 122,
-                               [&b, producto](const LineaRegistro& l) { return b.Compras().Albaran(producto(l)); }),
+        IdentificadorRegistro(ColumnaDerechaRegistro(
+            85, QStringLiteral("Nº registro"), 93,
+            [&b, producto](const LineaRegistro& l) { return b.Registro(producto(l)); })),
+        IdentificadorRegistro(ColumnaDerechaRegistro(
+            97, QStringLiteral("Nº del lote"), 105,
+            [&b, producto](const LineaRegistro& l) { return b.Compras().Lote(producto(l)); })),
+        IdentificadorRegistro(ColumnaDerechaRegistro(
+            109, QStringLiteral("Nº albarán/factura"), 122,
+            [&b, producto](const LineaRegistro& l) { return b.Compras().Albaran(producto(l)); })),
     };
     d.Rejilla = {200, {32, 52, 87, 130.5, 149, 169}};
     NotasRegistro formulados;
@@ -154,8 +157,9 @@ std::vector<ColumnaRegistro> ColumnasParteTresTratamientos(const BusquedasTratam
                              [producto](const LineaRegistro& l) {
                                  return CeldaCuaderno(producto(l), kCeldaProductoTratamientos);
                              }),
-        ColumnaCeldaRegistro(86, QStringLiteral("Registro"), 86,
-                             [&b, producto](const LineaRegistro& l) { return b.Registro(producto(l)); }),
+        IdentificadorRegistro(ColumnaCeldaRegistro(
+            86, QStringLiteral("Registro"), 86,
+            [&b, producto](const LineaRegistro& l) { return b.Registro(producto(l)); })),
         ColumnaCeldaRegistro(96, QStringLiteral("Cantidad"), 97,
                              [&b](const LineaRegistro& l) {
                                  const auto& c = LineaTratamiento(l.Parte);

@@ -54,9 +54,10 @@ ColumnaRegistro ProductoEspeciales(const BusquedasTratamientos& b, int columna, 
 
 ColumnaRegistro RegistroEspeciales(const BusquedasTratamientos& b, int columna)
 {
-    return ColumnaCeldaRegistro(columna, QStringLiteral("Registro"), columna, [&b](const LineaRegistro& l) {
-        return b.Registro(b.Producto(l.Fila, l.Parte));
-    });
+    return IdentificadorRegistro(
+        ColumnaCeldaRegistro(columna, QStringLiteral("Registro"), columna, [&b](const LineaRegistro& l) {
+            return b.Registro(b.Producto(l.Fila, l.Parte));
+        }));
 }
 
 void SemillaEspeciales(Modelo& m, Impresora& p, const BusquedasTratamientos& b)

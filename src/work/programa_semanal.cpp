@@ -33,7 +33,9 @@ qint16 EnteroSemana(double valor)
     return qint16(qBound(-32768.0, RedondeaPar(valor), 32767.0));
 }
 
-float Centimos(double valor)
+// A figure of a week rounded to the cent, in the column's single
+// precision.
+float RedondeaSemana(double valor)
 {
     return float(RedondeaPar(valor, 2));
 }
@@ -205,7 +207,7 @@ bool CalculaSemanaRiego(RiegoSemana w, CampoRiego campo, double valor, float cau
 {
     if (campo == CampoRiego::Litros) {
         w.Litros = float(valor);
-        w.Volumen = Centimos(double(w.Litros) * double(superficie) * 10);
+        w.Volumen = RedondeaSemana(double(w.Litros) * double(superficie) * 10);
         if (caudal > 0) {
             const float t = w.Litros / caudal;
             const float horas = std::floor(t);
@@ -231,8 +233,8 @@ bool CalculaSemanaRiego(RiegoSemana w, CampoRiego campo, double valor, float cau
     }
     if (!(caudal > 0))
         return false;
-    w.Litros = Centimos((double(w.Horas) + double(w.Minutos) / 60) * double(w.Riegos) * double(caudal));
-    w.Volumen = Centimos(double(w.Litros) * double(superficie) * 10);
+    w.Litros = RedondeaSemana((double(w.Horas) + double(w.Minutos) / 60) * double(w.Riegos) * double(caudal));
+    w.Volumen = RedondeaSemana(double(w.Litros) * double(superficie) * 10);
     return true;
 }
 
@@ -489,7 +491,7 @@ int PasaAbonadosAlCuaderno(Modelo& m, LugarPrograma l, double inicio, bool* llen
             a.ProductoAbonado[size_t(h)] = w.Abono[size_t(h)];
             a.CantidadAbonado[size_t(h)] = w.Kilos[size_t(h)];
         }
-        a.CosteAbonado = l.finca ? w.Coste : Centimos(double(w.Coste));
+        a.CosteAbonado = l.finca ? w.Coste : RedondeaSemana(double(w.Coste));
         ++añadidos;
     }
     if (añadidos)

@@ -1,8 +1,9 @@
 // The printouts limited to the records picked in the print dialog, on the
 // generator's small data set, held byte for byte to the outputs they gave
 // before each report looked its rows' keys up among the picks once instead
-// of comparing every row with every pick: a record picked twice still
-// prints twice, in the table's order whatever the order of the picks.
+// of comparing every row with every pick: each record picked prints once, in
+// the table's order whatever the order of the picks; one picked twice is
+// picked once.
 
 #include "core/modelo.h"
 #include "masters/impresion_maestros.h"
@@ -57,7 +58,7 @@ protected:
 };
 
 // The recipients' sheets of the picked names: two recipients of one name
-// each print once per pick of the name.
+// each print once, the name picked twice.
 TEST_F(SalidasElegidas, FichasDeDestinatarios)
 {
     ASSERT_GE(m.Destinatarios.Num(), 6);
@@ -67,7 +68,7 @@ TEST_F(SalidasElegidas, FichasDeDestinatarios)
 }
 
 // The work reports' information report of the picked reports, one picked
-// twice, the frame every per-record report prints through.
+// twice and printed once, the frame every per-record report prints through.
 TEST_F(SalidasElegidas, InformeDePartes)
 {
     ASSERT_GE(m.Partes.Num(), 6);

@@ -143,8 +143,8 @@ TEST_F(InformeParcelas, ElegidasSeBuscanEntreTodasLasParcelas)
         const char* nombres;   // the plots printed, in order
     } casos[] = {
         {0, {1, 0}, "Norte Sur"},
-        // A name picked twice prints twice.
-        {0, {1, 1}, "Sur Sur"},
+        // A name picked twice is picked once, and printed once.
+        {0, {1, 1}, "Sur"},
         // Picks are looked for among all plots, whatever plot is selected.
         {2, {0}, "Norte"},
         {2, {1}, "Sur"},

@@ -266,7 +266,14 @@ TEST(DocumentoCuaderno, GestionDePlagas)
              e.CertificacionExplotacion = -1;
              e.AtriaExplotacion = -1;
          },
-         QStringLiteral("Agricultura ecológicaCertificación privadaAgrupación en Atria")},
+         QStringLiteral("Agricultura ecológica, Certificación privada, Agrupación en Atria")},
+        // Two ways never run together into one text.
+        {[](Explotacion& e) {
+             e.GestionPlagasExplotacion = -1;
+             e.IntegradaExplotacion = -1;
+             e.AsistidaAsesorExplotacion = -1;
+         },
+         QStringLiteral("Producción integrada, Asistida por asesor")},
     };
     for (const auto& c : casos) {
         Modelo m;

@@ -184,8 +184,8 @@ TEST_F(InformeRiegos, FilasSegunLaSeleccionYLosElegidos)
         {2, {}, "B"},
         // A selection beyond the table prints every row.
         {9, {}, "A B C"},
-        // Two identical picks print the row twice.
-        {0, {1, 1}, "B B"},
+        // A row picked twice is picked once, and printed once.
+        {0, {1, 1}, "B"},
         // Picks are looked for among all rows, whatever row is selected.
         {2, {0}, "A"},
         {2, {2, 0}, "A C"},

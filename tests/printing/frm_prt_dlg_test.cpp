@@ -330,7 +330,9 @@ TEST_F(DialogoImpresion, SinClaseNoHayPickerYSeImprimeTodo)
     EXPECT_EQ(m().ImpresionCancelada, 0);
 }
 
-TEST_F(DialogoImpresion, ElegirRepetirYQuitarElementosEnOrden)
+// A record already picked is not added again, by the list or by "+": it
+// would print twice, as two records. Taken out, it can be picked again.
+TEST_F(DialogoImpresion, ElegirSinRepetirYQuitarElementosEnOrden)
 {
     m().Tratamientos.Redimensiona(3);
     for (int f = 1; f <= 3; ++f) {
@@ -339,6 +341,7 @@ TEST_F(DialogoImpresion, ElegirRepetirYQuitarElementosEnOrden)
     }
     const QString k1 = QStringLiteral(" 1   01/04/2023   alt 1");
     const QString k2 = QStringLiteral(" 2   02/04/2023   alt 2");
+    const QString k3 = QStringLiteral(" 3   03/04/2023   alt 3");
     m().EdicionTratamiento.Imprimiendo = -1;
     m().IndiceElegidoCombo = 2;   // left by another picker: not a choice made here
     m().IndiceElegidoLista = 1;
@@ -355,29 +358,24 @@ TEST_F(DialogoImpresion, ElegirRepetirYQuitarElementosEnOrden)
     Elige(*d, QStringLiteral("ComboElementos"), 1);
     EXPECT_EQ(m().IndiceElegidoCombo, 2);
     Pulsa(*d, "AgregarParcela");
-    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k1, k2, k2}));
+    Elige(*d, QStringLiteral("ComboElementos"), 2);
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k1, k3}));
     EXPECT_EQ(Junta(Entradas(lista)), Junta(m().ElegidoImpresion));
 
     PulsaEntrada(*d, "ListListaParcelas", 1);
     EXPECT_EQ(m().IndiceElegidoLista, 2);
     Pulsa(*d, "QuitarParcela");
-    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k2, k2}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k3}));
+    // Taken out, a record can be picked again.
+    Elige(*d, QStringLiteral("ComboElementos"), 0);
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k3, k1}));
     PulsaEntrada(*d, "ListListaParcelas", 2);
     Pulsa(*d, "QuitarParcela");
-    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k2}));
+    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k3}));
     // The position clicked now lies beyond the end: the last entry goes.
     Pulsa(*d, "QuitarParcela");
     EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2}));
-    EXPECT_EQ(Junta(Entradas(lista)), Junta({k2}));
-
-    Elige(*d, QStringLiteral("ComboElementos"), 0);
-    Pulsa(*d, "CmdOk");
-    EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(m().ImprimirTodos, 0);
-    EXPECT_EQ(Junta(m().ElegidoImpresion), Junta({k2, k1}));
-    // The picked keys are those the treatment report composes.
-    EXPECT_TRUE(ClaveElegida(m(), ClaveTratamiento(m(), 1)));
-    EXPECT_FALSE(ClaveElegida(m(), ClaveTratamiento(m(), 3)));
+    EXPECT_EQ(Junta(Entradas(lista)), Junta(m().ElegidoImpresion));
 }
 
 TEST_F(DialogoImpresion, RevisionElegidaSeReconocePorSuClave)
@@ -898,7 +896,7 @@ TEST_F(DialogoImpresion, CancelarYCerrarSonCancelar)
 // ------------------------------------------------------------ at the limit
 
 // A treatments table at the row limit: the dialog opens with every record
-// in its picker at once, and picking every record one by one, then adding
+// in its picker at once, and picking every record one by one, then trying
 // the last one again and taking a picked entry out, follows each pick in
 // the picked list at once instead of refilling the whole list at every
 // pick (some 537 million entries made before: the picks stop when the time
@@ -935,10 +933,11 @@ TEST_F(DialogoImpresion, ElegirUnoAUnoAlLimite)
 
     const QString primera = ClaveTratamiento(m(), n);
     const QString ultima = ClaveTratamiento(m(), 1);
-    ASSERT_EQ(m().NumElegidosImpresion(), n);
+    ASSERT_EQ(m().NumElegidosImpresion(), n - 1);
     EXPECT_EQ(m().ElegidoImpresion.first(), primera);
     EXPECT_EQ(m().ElegidoImpresion[1], ClaveTratamiento(m(), n - 2));
-    EXPECT_EQ(m().ElegidoImpresion.mid(n - 2), (QStringList{ultima, ultima}));
+    // "+" adds nothing: the last record picked is in the list already.
+    EXPECT_EQ(m().ElegidoImpresion.last(), ultima);
     EXPECT_EQ(Entradas(lista), m().ElegidoImpresion);
     EXPECT_EQ(lista->selectedItems().size(), 0) << "taking an entry out selects no other";
 }

@@ -22,8 +22,10 @@
 #include "core/modelo.h"
 #include "masters/impresion_maestros.h"
 #include "platform/dialogos.h"
+#include "printing/celdas_impresas.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
+#include "support/celdas_impresas.h"
 #include "platform/escritorio.h"
 #include "platform/rejilla.h"
 #include "support/impresion.h"
@@ -1265,38 +1267,27 @@ void CompruebaFilaTabla(const TramoTextos& fila, size_t pagina, QStringList& par
 
 // The rows of the tables of a document that do not keep to their line:
 // the texts printed right before a row's frame (the row, and on a table's
-// first row its header) and right after it (the row a staff frame goes
-// before), each piece printed left to right.
+// first row its header), each piece printed left to right. Every table
+// draws a row's frame after the row's texts.
 QStringList FilasPartidas(const DocumentoImpreso& doc)
 {
     QStringList partidas;
     for (size_t n = 0; n < doc.paginas.size(); ++n) {
         const auto& ops = doc.paginas[n].operaciones;
         TramoTextos tramo;
-        bool trasMarco = false;
         for (size_t i = 0; i < ops.size(); ++i) {
             if (ops[i].tipo == OperacionImpresa::Tipo::Texto) {
                 if (!ops[i].texto.trimmed().isEmpty())
                     tramo.push_back(&ops[i]);
                 continue;
             }
-            const bool marco = MarcoDeFila(ops, i);
-            if (!tramo.empty()) {
+            if (!tramo.empty() && MarcoDeFila(ops, i)) {
                 const std::vector<TramoTextos> piezas = DeIzquierdaADerecha(tramo);
-                if (trasMarco)
-                    CompruebaFilaTabla(piezas.front(), n, partidas);
-                if (marco) {
-                    CompruebaFilaTabla(piezas.back(), n, partidas);
-                    if (piezas.size() > 1)
-                        CompruebaFilaTabla(piezas[piezas.size() - 2], n, partidas);
-                }
-                tramo.clear();
-                trasMarco = false;
+                CompruebaFilaTabla(piezas.back(), n, partidas);
+                if (piezas.size() > 1)
+                    CompruebaFilaTabla(piezas[piezas.size() - 2], n, partidas);
             }
-            // The parts of a frame follow its first rule; a rule across
-            // (a table's closing rule) or a box ends what follows a row.
-            const bool regla = ops[i].tipo == OperacionImpresa::Tipo::Caja || ops[i].y == ops[i].y2;
-            trasMarco = marco || (trasMarco && !regla);
+            tramo.clear();
         }
     }
     return partidas;
@@ -1440,6 +1431,15 @@ QStringList TextosMasAllaDelAncho(const DocumentoImpreso& doc)
     return fuera;
 }
 
+// The margin a form keeps between its texts and its rules on the sheet of
+// `doc`: on a sheet smaller than an upright A4 the whole form shrinks, its
+// margins with it.
+double MargenDeFormulario(const DocumentoImpreso& doc)
+{
+    const QSizeF area = AreaImprimible(doc.ajustes);
+    return kMargenRayaPrueba * qMin(1.0, qMin(area.width() / kAnchoAreaVertical, area.height() / kAltoAreaVertical));
+}
+
 // The treatment order on every sheet: each text stays inside its frame and
 // on the paper. On a sheet smaller than an upright A4 the whole form, its
 // text with its frames, shrinks in one proportion; on A4 nothing moves.
@@ -1452,6 +1452,7 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoDentroDeSusMarcosEnCadaPapel)
         const DocumentoImpreso& doc = captura.documentos.back();
         ASSERT_EQ(doc.paginas.size(), 1u);
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosSobreRayas(doc, MargenDeFormulario(doc))), T({}));
         EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
     }
@@ -1619,6 +1620,7 @@ TEST_F(ImpresionesEnPapel, CuadernoConValoresLargosDentroDeSusCeldas)
         const DocumentoImpreso& doc = captura.documentos.back();
         EXPECT_GT(doc.paginas.size(), 20u);
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosSobreRayas(doc)), T({}));
         EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
         EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
@@ -1681,6 +1683,40 @@ TEST_F(ImpresionesEnPapel, CuadernoConLasLetrasComoSeEntraron)
     // The cells do show the values cut (the test looks at something).
     EXPECT_TRUE(Busca(doc, kCodigo) || Busca(doc, kCodigo.left(13)));
     EXPECT_TRUE(Busca(doc, kNombre.left(25)));
+}
+
+// The typed values that are numbers an inspector reads (registration,
+// tax, card and document numbers): cut, one reads as another.
+const QStringList& IdentificadoresTecleados()
+{
+    static const QStringList identificadores = {kCodigo};
+    return identificadores;
+}
+
+// The other typed values: cut, each needs its legend line.
+QStringList TextosTecleados()
+{
+    QStringList textos = ValoresTecleados();
+    for (const QString& id : IdentificadoresTecleados())
+        textos.removeAll(id);
+    return textos;
+}
+
+// No value of the notebook is cut without its note: an identifier is never
+// cut (the inspection's identification, the delivery notes and bulletins
+// narrowed to their cells, legibly), any other value cut in a cell (a water point's
+// name, a farm's sector and term) has a note that spells out the cell and
+// then the whole value, one note for a value however many rows show it.
+TEST_F(ImpresionesEnPapel, CuadernoSinCortesQueSeLeanMal)
+{
+    ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaCuadernoCompleto,
+                               [](Modelo& modelo) { ImprimeCuadernoCampo(nullptr, modelo); }));
+    const DocumentoImpreso& doc = captura.documentos.back();
+    EXPECT_EQ(T(IdentificadoresCortados(doc, IdentificadoresTecleados())), T({}));
+    EXPECT_EQ(T(CortesSinLeyenda(doc, TextosTecleados())), T({}));
+    EXPECT_EQ(T(LeyendasRepetidas(doc)), T({}));
+    // An identifier narrowed to its cell stays legible.
+    EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, IdentificadoresTecleados())), T({}));
 }
 
 // The long notebook with its figures below 1: a dose of 0.05, a price of
@@ -1930,6 +1966,7 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
         const DocumentoImpreso& doc = captura.documentos.back();
         ASSERT_EQ(doc.paginas.size(), 1u);
         EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+        EXPECT_EQ(T(TextosSobreRayas(doc)), T({}));
         EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeSusCajas(doc)), T({}));
         EXPECT_EQ(T(TextosFueraDeLasFilasDeProductos(doc)), T({}));
@@ -1994,6 +2031,7 @@ TEST_F(ImpresionesEnPapel, FacturaConValoresLargosDentroDeSusMarcos)
             ASSERT_TRUE(ImprimeEnPapel(papel, llena, [](Modelo& modelo) { ImprimeFacturaCosecha(modelo, nullptr, 1); }));
             const DocumentoImpreso& doc = captura.documentos.back();
             EXPECT_EQ(T(TextosQueCruzanMarcos(doc)), T({}));
+            EXPECT_EQ(T(TextosSobreRayas(doc, MargenDeFormulario(doc))), T({}));
             EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
             EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
             // The seller's lines, from its first label to the buyer's
@@ -2013,6 +2051,93 @@ TEST_F(ImpresionesEnPapel, FacturaConValoresLargosDentroDeSusMarcos)
                     EXPECT_GE(op->y, techo - 0.01) << op->texto.toStdString();
                 }
             }
+        }
+    }
+}
+
+// A treatment order whose names are longer than their boxes hold legibly
+// (a product, its composition, the machine, the weather, the applicator)
+// and whose numbers are long (registration, card and ROPO numbers): on the
+// form and on the list of orders, no number is cut, and a name cut in its
+// box has its legend line spelling out the box and then the whole name.
+void LlenaOrdenConNombresLargos(Modelo& m)
+{
+    LlenaOrdenTratamiento(m);
+    Orden& o = m.Ordenes[1];
+    o.Producto1Orden = kNombre;
+    Pon(o, kNotas, {&Orden::JustificacionOrden, &Orden::ObservacionesOrden, &Orden::AlternativasOrden});
+    m.Fitosanitarios[1].NombreComercialFitosanitario = kNombre;
+    m.Fitosanitarios[1].RegistroFitosanitario = kCodigo;
+    m.Fitosanitarios[1].FormuladoFitosanitario = kNombre;
+    Pon(o, kNombre, {&Orden::MaquinariaOrden, &Orden::ClimaOrden, &Orden::FincaOrden, &Orden::CultivoOrden,
+                     &Orden::VariedadOrden, &Orden::FenologiaOrden, &Orden::PlagaOrden});
+    Pon(o, kPersona, {&Orden::AplicadorOrden, &Orden::TecnicoOrden, &Orden::RecibidorOrden});
+    LlenaDestinatario(m);
+}
+
+TEST_F(ImpresionesEnPapel, OrdenYListaDeOrdenesSinCortesQueSeLeanMal)
+{
+    const struct {
+        const char* nombre;
+        std::function<void(Modelo&)> imprime;
+    } impresos[] = {
+        {"orden", [](Modelo& modelo) { ImprimeOrdenTratamiento(nullptr, modelo); }},
+        {"lista de órdenes",
+         [](Modelo& modelo) {
+             modelo.EdicionOrden.Seleccion = 0;
+             ImprimeListaOrdenes(nullptr, modelo);
+         }},
+    };
+    for (const auto& impreso : impresos) {
+        SCOPED_TRACE(impreso.nombre);
+        ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaOrdenConNombresLargos, impreso.imprime));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_EQ(T(IdentificadoresCortados(doc, IdentificadoresTecleados())), T({}));
+        EXPECT_EQ(T(CortesSinLeyenda(doc, TextosTecleados())), T({}));
+        EXPECT_EQ(T(LeyendasRepetidas(doc)), T({}));
+        EXPECT_EQ(T(TextosSobreRayas(doc)), T({}));
+        EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, IdentificadoresTecleados())), T({}));
+        EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
+    }
+    // The form does show names cut (the test looks at something).
+    ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], LlenaOrdenConNombresLargos, impresos[0].imprime));
+    EXPECT_TRUE(captura.Textos().join(QLatin1Char('|')).contains(QStringLiteral("...  = ") + kNombre));
+}
+
+// The recipients' relations, grouped and of one group, with a long name,
+// identification and notes: the identification whole on the name's line at
+// its column, narrowed to end before the notes; the name and the notes cut
+// to their columns, each cut explained by a legend line after the list.
+TEST_F(ImpresionesEnPapel, RelacionDeDestinatariosSinCortesQueSeLeanMal)
+{
+    const auto llena = [](Modelo& modelo) {
+        LlenaDestinatario(modelo);
+        UnaFila(modelo.Grupos).NombreGrupo = QStringLiteral("Laboratorios");
+        modelo.Destinatarios[1].GrupoDestinatario = QStringLiteral("Laboratorios");
+        modelo.Destinatarios[1].IdentificacionDestinatario = QStringLiteral("ITEAF-AN-041");
+        modelo.Destinatarios.Crece();
+        modelo.Destinatarios.Ultima() = modelo.Destinatarios[1];
+        modelo.Destinatarios.Ultima().IdentificacionDestinatario = kCodigo;
+    };
+    for (const int modo : {1, 3}) {
+        SCOPED_TRACE(modo);
+        ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], llena, [modo](Modelo& modelo) {
+            ImprimeDestinatarios(nullptr, modelo, modo, QStringLiteral("Laboratorios"), 1);
+        }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        const QStringList ids = {kCodigo, QStringLiteral("ITEAF-AN-041")};
+        EXPECT_EQ(T(IdentificadoresCortados(doc, ids)), T({}));
+        EXPECT_EQ(T(CortesSinLeyenda(doc, TextosTecleados())), T({}));
+        EXPECT_EQ(T(LeyendasRepetidas(doc)), T({}));
+        EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, ids)), T({}));
+        EXPECT_EQ(T(TextosQueSeTocan(doc)), T({}));
+        EXPECT_EQ(T(TextosMasAllaDelAncho(doc)), T({}));
+        // Each identification on its name's line.
+        for (const QString& id : ids) {
+            const OperacionImpresa* op = Busca(doc, id);
+            const OperacionImpresa* nombre = Busca(doc, kPersona.left(30), id == kCodigo ? 1 : 0);
+            ASSERT_TRUE(op && nombre) << id.toStdString() << T(doc.paginas[0].Textos());
+            EXPECT_DOUBLE_EQ(op->y, nombre->y) << id.toStdString();
         }
     }
 }
@@ -2095,7 +2220,19 @@ QStringList LineasDelListado(const DocumentoImpreso& doc, size_t& lineas, size_t
     if (filas.empty())
         return {QStringLiteral("sin cabecera")};
     filas.pop_back();   // the page number
-    const std::vector<TramoTextos> tramos = DeIzquierdaADerecha(filas);
+    // An identifier that goes on in pieces under its start (an account's
+    // name) makes no line of its own.
+    std::vector<TramoTextos> tramos;
+    for (const TramoTextos& tramo : DeIzquierdaADerecha(filas)) {
+        bool pieza = tramo.size() == 1 && !tramos.empty();
+        if (pieza) {
+            pieza = false;
+            for (const OperacionImpresa* op : tramos.back())
+                pieza = pieza || (qAbs(op->x - tramo[0]->x) < 0.01 && tramo[0]->y > op->y);
+        }
+        if (!pieza)
+            tramos.push_back(tramo);
+    }
     lineas = tramos.size();
     QStringList partidas;
     for (const TramoTextos& linea : tramos)
@@ -2202,6 +2339,59 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinEscalera)
             }
             EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
         }
+    }
+}
+
+// The two-part listings of the book and of the movement filter with a
+// product's name for subcategory and an account named with its number, two
+// entries of each: the account is never cut (its first characters name
+// another account), every name cut in a cell of either part has a legend
+// line that spells out that cell (the subcategory cut to 16 on the first
+// part and to 21 on the second has a line for each), once however many rows
+// show it.
+TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinCortesQueSeLeanMal)
+{
+    const QString subcategoria = QStringLiteral("CONFIDOR 20 LS Imidacloprid");
+    const QString cuenta = QStringLiteral("Caja RURAL Cta-0012-Ab");
+    const auto llena = [&](Modelo& modelo) {
+        LlenaLibro(modelo);
+        for (Apunte& a : modelo.Apuntes) {
+            a.SubcategoriaApunte = TextoFila(subcategoria);
+            a.CuentaOrigenApunte = TextoFila(cuenta);
+        }
+    };
+    const struct {
+        const char* nombre;
+        std::function<void(Modelo&)> imprime;
+    } listados[] = {
+        {"libro",
+         [](Modelo& modelo) {
+             modelo.EdicionApunte.Imprimiendo = -1;
+             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
+         }},
+        {"movimientos",
+         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
+    };
+    for (const auto& listado : listados) {
+        SCOPED_TRACE(listado.nombre);
+        ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], llena, [&](Modelo& modelo) {
+            GuionTest guion;
+            AceptaSegundaParte(guion);
+            listado.imprime(modelo);
+        }));
+        const DocumentoImpreso& doc = captura.documentos.back();
+        EXPECT_EQ(T(IdentificadoresCortados(doc, {cuenta})), T({}));
+        EXPECT_EQ(T(CortesSinLeyenda(doc, {subcategoria, kNombre})), T({}));
+        EXPECT_EQ(T(LeyendasRepetidas(doc)), T({}));
+        EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, {cuenta})), T({}));
+        EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+        // Both cuts of the subcategory are spelt out.
+        const QStringList textos = captura.Textos();
+        for (const int corte : {16, 21})
+            EXPECT_EQ(textos.count(QStringLiteral("Nota: ") + subcategoria.left(corte) + QStringLiteral("...  = ") +
+                                   subcategoria),
+                      1)
+                << corte << T(textos);
     }
 }
 

@@ -144,6 +144,27 @@ TEST_F(ListadoHistorial, FraseLargaEnTresLineasBajoLaMismaColumna)
     EXPECT_EQ(frase, Frase(200));
 }
 
+// An entry keeps one face from its first line to its last: when one of its
+// lines needs the narrower face to end on the paper, all take it, instead
+// of the type going from condensed to normal line by line. An entry whose
+// lines all fit keeps the normal face.
+TEST_F(ListadoHistorial, UnaEntradaEnUnaSolaLetra)
+{
+    CapturaImpresion captura;
+    std::vector<LineaListadoHistorial> filas = Entradas(1, 200);
+    filas.push_back({DiaOle(QDate(2025, 3, 1)), Frase(40)});
+    Imprime(*e.m, filas);
+    const auto ops = TextosDePagina(captura.documentos[0].paginas[0]);
+    ASSERT_EQ(ops.size(), 8u);
+    const QString estrecha = FamiliaEstrecha(QStringLiteral("Arial"));
+    for (size_t k = 3; k < 6; ++k)
+        EXPECT_EQ(ops[k].fuente.Familia, estrecha) << k << " " << ops[k].texto.toStdString();
+    EXPECT_EQ(ops[6].texto, kFechaListado);
+    EXPECT_EQ(ops[6].fuente.Familia, FamiliaImpresa(QStringLiteral("Arial")));
+    EXPECT_EQ(ops[7].fuente.Familia, FamiliaImpresa(QStringLiteral("Arial")));
+    EXPECT_NEAR(ops[7].x, 21 * 2.4, 1e-9);
+}
+
 // In portrait the pages end after the 48th and the 96th line counted over
 // the whole listing; an entry of two lines is not cut, so a page may take
 // one line more and the next one less. Small lines: the sheet's bottom is

@@ -226,6 +226,55 @@ TEST_F(PortadaCuaderno, FormularioConSusRayasYElBloqueDelAdministrador)
     EXPECT_DOUBLE_EQ(Ops(0).back().y, 287 - 4.8);
 }
 
+// Two recipients share the administrator's name: each has its address
+// block, in the table's order, the second in three rows of its own under
+// the first one's, inside the form's frame, which grows by them; the
+// observations and the signature box follow the frame.
+TEST_F(PortadaCuaderno, UnBloqueDeDireccionPorCadaDestinatarioDelNombre)
+{
+    H().RepresentanteExplotacion = QStringLiteral("Ana Gil");
+    H().ObservacionesExplotacion = QStringLiteral("Finca de secano");
+    m.Destinatarios.Redimensiona(3);
+    const struct {
+        const char* nombre;
+        const char* direccion;
+        const char* poblacion;
+        const char* cif;
+    } destinatarios[] = {{"Ana Gil", "C/ Sol 3", "Úbeda", "11111111H"},
+                         {"Otro", "C/ Luna 1", "Baeza", "22222222J"},
+                         {"Ana Gil", "Cortijo Alto", "Linares", "33333333P"}};
+    for (int k = 1; k <= 3; ++k) {
+        Destinatario& d = m.Destinatarios[k];
+        d.NombreDestinatario = QString::fromUtf8(destinatarios[k - 1].nombre);
+        d.DireccionDestinatario = QString::fromUtf8(destinatarios[k - 1].direccion);
+        d.PoblacionDestinatario = QString::fromUtf8(destinatarios[k - 1].poblacion);
+        d.CifDestinatario = QString::fromUtf8(destinatarios[k - 1].cif);
+    }
+    ImprimeDatosExplotacionCuaderno(m, p);
+    const auto y = [&](const char* texto) {
+        const OperacionImpresa* op = Busca(p.Documento(), QString::fromUtf8(texto));
+        return op ? op->y : -1.0;
+    };
+    for (const char* texto : {"C/ Sol 3", "Úbeda", "11111111H", "Cortijo Alto", "Linares", "33333333P"})
+        EXPECT_GT(y(texto), 0) << texto << T(Pagina(0));
+    EXPECT_LT(y("C/ Luna 1"), 0) << "another recipient's block";
+    // Each block in its three rows: the first in rows 8 to 10, the second
+    // 3 × 5.6 mm lower.
+    EXPECT_GT(y("C/ Sol 3"), 68.1);
+    EXPECT_LT(y("C/ Sol 3"), 73.7);
+    EXPECT_NEAR(y("Cortijo Alto") - y("C/ Sol 3"), 3 * 5.6, 1e-9);
+    EXPECT_NEAR(y("Linares") - y("Úbeda"), 3 * 5.6, 1e-9);
+    EXPECT_NEAR(y("33333333P") - y("11111111H"), 3 * 5.6, 1e-9);
+    // The frame holds them: its box ends under the second block's last row.
+    const double pie = 84.9 + 3 * 5.6;
+    bool caja = false;
+    for (const OperacionImpresa& op : p.Documento().paginas[0].operaciones)
+        caja = caja || (op.tipo == OperacionImpresa::Tipo::Caja && op.y == 28.5 && qAbs(op.y2 - pie) < 1e-9);
+    EXPECT_TRUE(caja);
+    EXPECT_GT(y("Observaciones: "), pie);
+    EXPECT_GT(y("Firma del representante o titular de la explotación"), y("Observaciones: "));
+}
+
 // A user's notebook to a PDF file, read back: each variant with its own
 // title and every front section.
 void HoldingCompleta(Modelo& m)

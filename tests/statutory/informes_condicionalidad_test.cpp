@@ -95,8 +95,8 @@ TEST_F(InformeCondicionalidad, FilasSegunLaSeleccionYLosElegidos)
         // The picks decide over the hub's selection.
         {2, {0}, "A"},
         {2, {2, 0}, "A C"},
-        // A row picked twice prints twice.
-        {0, {1, 1}, "B B"},
+        // A row picked twice is picked once, and printed once.
+        {0, {1, 1}, "B"},
     };
     for (const auto& c : casos) {
         Mantenimientos({"A", "B", "C"});
@@ -178,6 +178,20 @@ TEST_F(InformeCondicionalidad, LaPlantacionEnLasDosPasadas)
         for (size_t i = 1; i < std::size(lineas); ++i)
             EXPECT_GT(Op(QString::fromUtf8(lineas[i])).y, Op(QString::fromUtf8(lineas[i - 1])).y) << lineas[i];
     }
+}
+
+// A planting picked twice in the print dialog stands once in its list of
+// records and is printed once: twice it read as two plantings.
+TEST_F(InformeCondicionalidad, PlantacionElegidaDosVecesSeImprimeUnaVez)
+{
+    Plantacion p;
+    p.FechaPlantacion = Dia5Marzo();
+    p.FincaPlantacion = QStringLiteral("Norte");
+    p.CultivoPlantacion = QStringLiteral("Olivo");
+    const QStringList textos = ImprimePlantacion(p, {0, 0});
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(m.NumElegidosImpresion(), 1);
+    EXPECT_EQ(textos.count(QStringLiteral("Olivo")), 1) << T(textos);
 }
 
 TEST_F(InformeCondicionalidad, LasMarcasDeLaPlantacionUnaBajoOtraEnLaMismaColumna)

@@ -151,7 +151,8 @@ TEST_F(OrdenesImpresas, LosTitulosDeLaTablaDentroDeSusCeldas)
 // boxes of the row between 36.5 and 43.5, the crop, variety and stage in
 // theirs between 43.5 and 50.5, whether the heading's line above ended
 // with the province or was left open without one, and however long the
-// values: a label never left of its box nor a value past its box's rule.
+// values: a label never left of its box nor a value past its box's rule. A
+// value too long for its box legibly is cut and explained under the form.
 TEST_F(OrdenesImpresas, LugarYCultivoEnSusCajas)
 {
     SustituyeMetricasImpresion(nullptr);
@@ -200,10 +201,24 @@ TEST_F(OrdenesImpresas, LugarYCultivoEnSusCajas)
             {QStringLiteral("Variedad: "), o.VariedadOrden, 43.5, 50.5, 82, 135},
             {QStringLiteral("Estadio: "), o.FenologiaOrden, 43.5, 50.5, 135, 190},
         };
+        const QStringList textos = captura.Textos();
         for (const Celda& celda : celdas) {
             if (celda.valor.isEmpty())
                 continue;
-            for (const QString& texto : {celda.etiqueta, celda.valor}) {
+            // The value whole, or as much of it as its box holds legibly,
+            // with the legend line of that cut under the form.
+            const qsizetype i = textos.indexOf(celda.etiqueta);
+            ASSERT_GE(i, 0) << celda.etiqueta.toStdString();
+            ASSERT_LT(i + 1, textos.size());
+            const QString mostrado = textos[i + 1];
+            EXPECT_TRUE(mostrado == celda.valor || (celda.valor.startsWith(mostrado) && mostrado.size() >= 10))
+                << mostrado.toStdString();
+            if (mostrado != celda.valor) {
+                EXPECT_TRUE(textos.contains(QStringLiteral("Nota: ") + mostrado + QStringLiteral("...  = ") +
+                                            celda.valor))
+                    << T(textos);
+            }
+            for (const QString& texto : {celda.etiqueta, mostrado}) {
                 const OperacionImpresa& op = Op(texto);
                 const double medio = (op.y + MetricasSistema().AltoLinea(op.fuente) / 2) / EscalaY();
                 const double fin = op.x + MetricasSistema().AnchoTexto(op.fuente, texto.trimmed());
@@ -275,7 +290,9 @@ TEST_F(OrdenesImpresas, AvisosVaciosYAplicadorSinCarnet)
          {QStringLiteral("Selecciona la fenología"), QStringLiteral("Selección de maquinaria"),
           QStringLiteral("Selecciona el asesor técnico"), QStringLiteral("Selecciona el recibidor y que firma la orden")})
         EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(aviso)) << aviso.toStdString();
-    EXPECT_TRUE(textos.contains(QStringLiteral("Pepe  Nºcarnet: "))) << T(textos);
+    const qsizetype pepe = textos.indexOf(QStringLiteral("Pepe"));
+    ASSERT_GE(pepe, 0) << T(textos);
+    EXPECT_EQ(textos.value(pepe + 1), QStringLiteral("  Nºcarnet: ")) << T(textos);
     const Orden& r = m.Ordenes[1];
     EXPECT_TRUE(r.FenologiaOrden.isEmpty() && r.MaquinariaOrden.isEmpty() && r.TecnicoOrden.isEmpty()
                 && r.RecibidorOrden.isEmpty());

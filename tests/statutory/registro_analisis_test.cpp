@@ -35,7 +35,10 @@ const QString kCosecha = QStringLiteral("(Co) Cosecha");
 const QString kIntegrada = QStringLiteral("(Pi) Producción integrada");
 const QString kOficial = QStringLiteral("(Co) Control oficial");
 
-TEST_F(RegistroAnalisis, LeyendasUnaVezPorItemYGrupoYUnaPorFilaEscrita)
+// Each legend line spells out the code its cell shows ("(Ot)" for an
+// object typed by hand, "(De)" for such a destination) and its text, once
+// per code and text in each group, however many rows show them.
+TEST_F(RegistroAnalisis, LeyendasUnaVezPorCodigoYTextoEnCadaGrupo)
 {
     Analiza(kFoliar, kIntegrada);
     Analiza(kFoliar, kOficial);
@@ -52,8 +55,7 @@ TEST_F(RegistroAnalisis, LeyendasUnaVezPorItemYGrupoYUnaPorFilaEscrita)
     const QStringList esperadas = {
         QStringLiteral("Nota: Incluir materia activa y resultado cuando se trata del análisis de un residuo o elemento"),
         QStringLiteral("Nota: (Fo) = (Fo) Foliar"),
-        QStringLiteral("Nota: (De) = Raíz de planta"),
-        QStringLiteral("Nota: (De) = Raíz de planta"),
+        QStringLiteral("Nota: (Ot) = Raíz de planta"),
         QStringLiteral("Nota: (Co) = (Co) Cosecha"),
         QStringLiteral("Nota: (Pi) = (Pi) Producción integrada"),
         QStringLiteral("Nota: (Co) = (Co) Control oficial"),
@@ -93,7 +95,7 @@ TEST_F(RegistroAnalisis, SinLaboratorioFueraDeTablaLeyendasYObservaciones)
     ImprimeRegistroAnalisis(m, p);
 
     EXPECT_EQ(Columna(QStringLiteral(" 2")), 0);
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: (De) = A mano")), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("Nota: (Ot) = A mano")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("Nota: (Co) = (Co) Control oficial")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  2 Nunca enviada")), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("Observaciones de nº orden:  1 Primera")), 1);

@@ -100,7 +100,9 @@ TEST_F(RegistroLabores, SinEntradasNoHayPagina)
     EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
 }
 
-TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
+// A delivery note is a document's reference: printed whole, never cut, as
+// its first characters would name another document, and so with no note.
+TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYEntero)
 {
     struct Caso {
         QString albaran;
@@ -111,8 +113,9 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
         {QStringLiteral("AB-1234567"), QStringLiteral("AB-1234567"), 115},
         {QStringLiteral("FACTURA-0000016X"), QStringLiteral("FACTURA-0000016X"), 112},
         // Centred on its 20 characters it would start at column 110, left
-        // of its cell's rule at 173 mm: it starts after the rule instead.
-        {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABC"), 112},
+        // of its cell's rule at 173 mm: it starts after the rule instead,
+        // narrowed to its cell.
+        {QStringLiteral("ALB-2024-00001-ABCDE"), QStringLiteral("ALB-2024-00001-ABCDE"), 112},
     };
     Empresa(QStringLiteral("Itv Agraria"), QStringLiteral("Itv-7"));
     for (const Caso& c : casos)
@@ -121,10 +124,9 @@ TEST_F(RegistroLabores, AlbaranCentradoPorSuLongitudYCortadoA18)
 
     for (const Caso& c : casos)
         EXPECT_EQ(Columna(c.celda), c.columna) << c.albaran.toStdString() << T(Textos());
-    // The cut keeps the case in the cell, and its note the same characters.
     const QStringList t = Textos();
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: ALB-2024-00001-ABC...  = ALB-2024-00001-ABCDE")), 1) << T(t);
-    EXPECT_EQ(Cuenta(QStringLiteral("Nota: FACTURA-0000016X...  = FACTURA-0000016X")), 0);
+    for (const QString& texto : t)
+        EXPECT_FALSE(texto.startsWith(QStringLiteral("Nota: "))) << T(t);
     // The date one column right of its header, the identification without
     // notes.
     EXPECT_EQ(Columna(QStringLiteral("Fecha revisión")), 22);

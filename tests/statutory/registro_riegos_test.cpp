@@ -151,13 +151,14 @@ TEST_F(RegistroRiegos, TablaYRayasEnSuSitio)
     EXPECT_DOUBLE_EQ(titulo->x, 29 * 11 * kAnchoPorPunto);
     EXPECT_TRUE(titulo->fuente.Subrayada);
     EXPECT_DOUBLE_EQ(titulo->fuente.Puntos, 11);
-    // Title line (4.4 mm), the empty line, then the header at 10 pt; rows
-    // one line and 1 mm apart.
+    // Title line (4.4 mm), the empty line, then the header at 10 pt; the
+    // first row a line and 1 mm under it, clear of its descenders; rows one
+    // line and 1 mm apart.
     const double cabecera = Busca(Doc(), QStringLiteral("Nº Orden"))->y;
     EXPECT_DOUBLE_EQ(cabecera, 20 + 2 * 4.4);
     const double fila1 = Busca(Doc(), QStringLiteral(" 1"))->y;
     const double fila2 = Busca(Doc(), QStringLiteral(" 2"))->y;
-    EXPECT_DOUBLE_EQ(fila1, cabecera + 4);
+    EXPECT_DOUBLE_EQ(fila1, cabecera + 1 + 4);
     EXPECT_DOUBLE_EQ(fila2, fila1 + 5);
     EXPECT_FALSE(Busca(Doc(), QStringLiteral("Nº Orden"))->fuente.Subrayada);
 

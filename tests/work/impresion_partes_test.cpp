@@ -249,8 +249,8 @@ TEST_F(ImpresionPartes, LaTablaDeUnaOperacionSigueLoQueMuestraSuLista)
 }
 
 // The information report: the dialog lists the reports by their keys; a
-// report picked twice prints twice; a report selected in the hub limits the
-// printout and is no longer selected after it.
+// report picked twice is picked once and prints once; a report selected in
+// the hub limits the printout and is no longer selected after it.
 TEST_F(ImpresionPartes, InformeConLosElegidosYElSeleccionado)
 {
     for (int k = 1; k <= 3; ++k) {
@@ -263,8 +263,8 @@ TEST_F(ImpresionPartes, InformeConLosElegidosYElSeleccionado)
     EXPECT_EQ(lista.value(1), QStringLiteral(" 2   02/03/2026   Finca Norte   Ana"));
     // An empty line of 12 points, then the title: from the top of the page.
     EXPECT_DOUBLE_EQ(Op(doc, QStringLiteral("INFORME SOBRE PARTES DE TRABAJO")).y, 4.8);
-    EXPECT_EQ(Cuenta(doc, QStringLiteral("Nº:  2   02/03/2026")), 2);
-    EXPECT_EQ(Cuenta(doc, QStringLiteral("Nº: ")), 2);
+    EXPECT_EQ(Cuenta(doc, QStringLiteral("Nº:  2   02/03/2026")), 1);
+    EXPECT_EQ(Cuenta(doc, QStringLiteral("Nº: ")), 1);
 
     m.EdicionParte.Seleccion = 3;
     doc = Imprime();
