@@ -379,19 +379,15 @@ void SeccionExplotaciones::QuitaExplotacionActual()
 // one before `h` becomes current.
 void SeccionExplotaciones::CargaExplotacion(int h)
 {
+    // Opened, the holding and its campaign, or none, show in every open hub
+    // (this one's campaign line included) and in the main window before any
+    // message about it: behind a message the user reads them.
     const int campañas = Sesion::AbreExplotacion(m_, h);
     hub_.MuestraExplotacion();
-    if (campañas == 0) {
-        RefrescaPrincipal();
+    if (campañas == 0)
         Dialogo::Aviso(ventana_, QStringLiteral("Al ser una explotación nueva se le recuerda que posteriormente deberá "
                                                 "entrar un ejercicio o campaña desde el menú general del programa"));
-        hub_.LabelCampaña()->clear();
-    }
     Dialogo::Aviso(ventana_, QStringLiteral("Se ha cargado la explotación: ") + m_.Explotaciones[h].NombreExplotacion);
-    if (campañas > 0) {
-        RefrescaPrincipal();
-        hub_.LabelCampaña()->setText(QStringLiteral("Campaña seleccionada: ") + m_.Campañas.Nombre(h, m_.CampañaActual));
-    }
 }
 
 void SeccionExplotaciones::Abre()

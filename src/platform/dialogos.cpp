@@ -1,10 +1,12 @@
 #include "platform/dialogos.h"
 
+#include "platform/en_pantalla.h"
 #include "platform/impresion_sistema.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -60,6 +62,28 @@ Respuesta RespuestaDe(int boton)
     case QMessageBox::No: return Respuesta::No;
     default: return Respuesta::Cancelar;
     }
+}
+
+// A message box sizes itself to its text as it is shown, keeping too little
+// room beside its title for the window manager's icon and buttons: a blank
+// across its foot as wide as the title needs makes it wider.
+void EnsanchaCajaParaTitulo(QMessageBox& caja)
+{
+    auto* capa = qobject_cast<QGridLayout*>(caja.layout());
+    const int ancho = AnchoParaTitulo(&caja);
+    if (!capa || ancho <= 0)
+        return;
+    const QMargins margenes = capa->contentsMargins();
+    capa->addItem(new QSpacerItem(ancho - margenes.left() - margenes.right(), 0, QSizePolicy::Fixed),
+                  capa->rowCount(), 0, 1, capa->columnCount());
+}
+
+// The box shown and answered.
+int MuestraCaja(QMessageBox& caja)
+{
+    caja.setTextFormat(Qt::PlainText);
+    EnsanchaCajaParaTitulo(caja);
+    return caja.exec();
 }
 
 } // namespace
@@ -165,8 +189,7 @@ void Aviso(QWidget* padre, const QString& texto)
         return;
     }
     QMessageBox caja(QMessageBox::NoIcon, kTituloPrograma, TextoPartible(texto), QMessageBox::Ok, padre);
-    caja.setTextFormat(Qt::PlainText);
-    caja.exec();
+    MuestraCaja(caja);
 }
 
 Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, Icono icono, Botones botones)
@@ -174,8 +197,7 @@ Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, I
     if (gGuion)
         return gGuion->Responde({Tipo::Mensaje, texto, titulo}).respuesta;
     QMessageBox caja(IconoQt(icono), titulo, TextoPartible(texto), BotonesQt(botones), padre);
-    caja.setTextFormat(Qt::PlainText);
-    return RespuestaDe(caja.exec());
+    return RespuestaDe(MuestraCaja(caja));
 }
 
 bool Confirma(QWidget* padre, const QString& accion)
@@ -185,8 +207,7 @@ bool Confirma(QWidget* padre, const QString& accion)
         return gGuion->Responde({Tipo::Confirmacion, texto, kTituloAviso}).respuesta == Respuesta::Aceptar;
     QMessageBox caja(QMessageBox::Warning, kTituloAviso, TextoPartible(texto), QMessageBox::Ok | QMessageBox::Cancel,
                      padre);
-    caja.setTextFormat(Qt::PlainText);
-    return caja.exec() == QMessageBox::Ok;
+    return MuestraCaja(caja) == QMessageBox::Ok;
 }
 
 bool SaleSinGuardar(QWidget* padre, const QString& loQue)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -85,6 +86,25 @@ bool Colocable(const QWidget* ventana)
     return ventana->screen() && !ventana->isMaximized() && !ventana->isFullScreen();
 }
 
+// The title bar of a window holds, besides its title, the manager's icon and
+// buttons, each about as wide as the bar is high: room for this many of them
+// is kept beside the title.
+constexpr int kBotonesBarraTitulo = 6;
+
+// The window widened, as far as its screen lets it, to hold its whole title.
+void EnsanchaParaTitulo(QWidget* ventana, const QRect& area)
+{
+    const int ancho = qMin(AnchoParaTitulo(ventana), area.width() - MargenesMarco(ventana).left()
+                                                         - MargenesMarco(ventana).right());
+    if (ventana->width() >= ancho)
+        return;
+    // A box that fixed its own size (a message box, to its text) gives
+    // way to its title.
+    if (ventana->maximumWidth() < ancho)
+        ventana->setMaximumWidth(ancho);
+    ventana->resize(ancho, ventana->height());
+}
+
 class GuardaEnPantalla : public QObject {
 public:
     using QObject::QObject;
@@ -109,8 +129,15 @@ protected:
             AlMostrarse(w);
             return false;
         }
-        if (PorEnmarcar(w))
+        if (PorEnmarcar(w)) {
+            // A window that sizes itself as it is shown (a message box, to
+            // its text) is centred again at its final size, before the
+            // manager places it; the sizes the manager's steps report are
+            // not its own.
+            if (tipo == QEvent::Resize && !e->spontaneous() && Centrada(w))
+                Centra(w);
             return false;
+        }
         if (tipo == QEvent::LayoutRequest) {
             // A window grown while its layout wanted more room may fit again
             // once the layout has settled.
@@ -133,15 +160,48 @@ private:
     {
         // A window the program has not placed itself opens over the window
         // it comes from; it keeps its place when shown again.
-        if (!w->testAttribute(Qt::WA_Moved) && Colocable(w)) {
-            Encoge(w, w->screen()->availableGeometry());
-            CentraSobreVentana(w);
+        const bool centra = !w->testAttribute(Qt::WA_Moved) && Colocable(w);
+        if (centra) {
+            const QRect area = w->screen()->availableGeometry();
+            Encoge(w, area);
+            EnsanchaParaTitulo(w, area);
         } else {
             MantenEnPantalla(w);
         }
         porEnmarcar_.removeAll(nullptr);
         if (!Enmarcada(w) && !porEnmarcar_.contains(w))
             porEnmarcar_.append(w);
+        if (centra)
+            Centra(w);
+    }
+
+    // Centred over the window under it, with the frame it is taken to get
+    // noted until the manager has framed it.
+    void Centra(QWidget* w)
+    {
+        CentraSobreVentana(w);
+        QuitaCentrada(w);
+        if (!Enmarcada(w))
+            centradas_.append({w, MargenesMarco(w)});
+    }
+
+    bool Centrada(const QWidget* w) const
+    {
+        return std::any_of(centradas_.begin(), centradas_.end(), [w](const CentradaAlMostrar& c) { return c.ventana == w; });
+    }
+
+    // Drops the note of `w` (and of windows gone); the frame it was centred
+    // with, if it was.
+    std::optional<QMargins> QuitaCentrada(const QWidget* w)
+    {
+        std::optional<QMargins> marco;
+        for (qsizetype i = centradas_.size() - 1; i >= 0; --i)
+            if (!centradas_[i].ventana || centradas_[i].ventana == w) {
+                if (centradas_[i].ventana)
+                    marco = centradas_[i].marco;
+                centradas_.removeAt(i);
+            }
+        return marco;
     }
 
     // Until the manager has framed and placed a window it was shown, Qt's
@@ -161,15 +221,28 @@ private:
             QWidget* w = porEnmarcar_[i];
             if (w && w->windowHandle() == ventana) {
                 porEnmarcar_.removeAt(i);
-                if (w->isVisible())
-                    MantenEnPantalla(w);
+                const std::optional<QMargins> supuesto = QuitaCentrada(w);
+                if (!w->isVisible())
+                    return;
+                // Centred with the frame of the window under it, it is
+                // centred again when the manager drew it another (a box of
+                // a fixed size may get no border to resize it by).
+                if (supuesto && *supuesto != MargenesMarco(w))
+                    CentraSobreVentana(w);
+                MantenEnPantalla(w);
                 return;
             }
         }
     }
 
-    // Windows shown and not framed yet.
+    // Windows shown and not framed yet; those of them centred as shown,
+    // with the frame they were centred with.
     QList<QPointer<QWidget>> porEnmarcar_;
+    struct CentradaAlMostrar {
+        QPointer<QWidget> ventana;
+        QMargins marco;
+    };
+    QList<CentradaAlMostrar> centradas_;
 };
 
 } // namespace
@@ -192,6 +265,18 @@ void ColocaMarco(QWidget* ventana, QPoint esquina)
     // The window itself is placed: where its frame goes is the manager's
     // doing, from that.
     ventana->setGeometry(QRect(sitio, ventana->size()));
+}
+
+int AnchoParaTitulo(const QWidget* ventana)
+{
+    const int barra = MargenesMarco(ventana).top();
+    if (barra <= 0 || ventana->windowTitle().isEmpty())
+        return 0;
+    // Managers write titles in a face of their own, often bold and no
+    // larger than the program's: the program's face made bold stands for it.
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    return QFontMetrics(letra).horizontalAdvance(ventana->windowTitle()) + kBotonesBarraTitulo * barra;
 }
 
 QRect MarcoVentana(const QWidget* ventana)

@@ -1,7 +1,8 @@
 #pragma once
 // Every window of the program on its screen. A window or dialog the program
 // has not placed itself opens centred over the window it opens from (its
-// parent's window, else the active one; alone, over its screen), and every
+// parent's window, else the active one; alone, over its screen), at the size
+// it takes as it is shown and wide enough for its whole title, and every
 // window that opens, or grows, past the available area of its screen is
 // narrowed to it as far as its minimum size allows and moved back onto it,
 // so that its buttons and its close box stay in reach. Both measure the
@@ -16,6 +17,12 @@ class QWidget;
 
 // The frame the window manager puts (or will put) around `ventana`.
 QMargins MargenesMarco(const QWidget* ventana);
+
+// The width `ventana` needs for the window manager to write its whole title
+// in the bar of its frame, beside the manager's icon and buttons: a window
+// shown narrower is widened to it as far as its screen lets it. 0 where the
+// window gets no frame, and so no title bar.
+int AnchoParaTitulo(const QWidget* ventana);
 
 // The window's outer rectangle on the screen, frame included, as placed.
 QRect MarcoVentana(const QWidget* ventana);

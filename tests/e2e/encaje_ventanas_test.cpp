@@ -73,6 +73,7 @@
 #include "notebook/form_ges_riego.h"
 #include "notebook/form_ges_tratamientos.h"
 #include "platform/cajas.h"
+#include "platform/dialogos.h"
 #include "printing/frm_prt_dlg.h"
 #include "reports/form_historial.h"
 #include "reports/form_rich.h"
@@ -83,6 +84,7 @@
 #include "shell/form_campana.h"
 #include "shell/form_ges_general.h"
 #include "shell/form_ges_usuarios.h"
+#include "shell/form_ges_usuarios1.h"
 #include "support/datos_generados.h"
 #include "support/rutas.h"
 #include "support/ventanas.h"
@@ -109,6 +111,9 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -212,6 +217,13 @@ const std::vector<Ventana>& Ventanas()
         {"FormGesPersonal", Editor<FormGesPersonal>(&Modelo::EdicionPersona)},
         {"FormGesRd", Editor<FormGesRd>(&Modelo::EdicionRdParcela)},
         {"FormGesUsuarios", Simple<FormGesUsuarios>()},
+        // A user's password, as the users window opens it for a new user.
+        {"FormGesUsuarios1",
+         [](Modelo& m, QWidget* padre) -> std::unique_ptr<QWidget> {
+             static EstadoEdicion edicion;
+             edicion = EstadoEdicion{};
+             return std::make_unique<FormGesUsuarios1>(m, edicion, padre);
+         }},
         {"FormNumeros",
          [](Modelo&, QWidget* padre) -> std::unique_ptr<QWidget> {
              // The keypad types into a box of the window that opens it.
@@ -374,7 +386,7 @@ const std::vector<Ventana>& Ventanas()
 // driven; the hubs are walked list by list below.
 const QSet<QString> kFueraDelRecorrido = {
     QStringLiteral("FormDrive"),           QStringLiteral("FormDescarga"),     QStringLiteral("FormEntrar"),
-    QStringLiteral("FormGesUsuarios1"),    QStringLiteral("FormGesLista"),     QStringLiteral("FormGesContenido"),
+    QStringLiteral("FormGesLista"),        QStringLiteral("FormGesContenido"),
     QStringLiteral("FormGesExplotacion"), QStringLiteral("FormGesDestinatarios"), QStringLiteral("FormGesCampo"),
     QStringLiteral("FormGesCondicionalidad"), QStringLiteral("FormGesPI"),
 };
@@ -682,6 +694,120 @@ QStringList FaltasSitio(const QWidget& ventana, const QWidget& debajo)
                 .arg(esperada.y())};
 }
 
+// ------------------------------------------------------------------ titles
+
+// The window's title bar as the screen shows it: its frame from the top down
+// to the window itself.
+QImage BarraTitulo(const QWidget& ventana)
+{
+    const QRect marco = Marco(ventana);
+    const int alto = SitioVentana(ventana).y() - marco.y();
+    if (alto <= 0)
+        return {};
+    const QImage pantalla = ventana.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return pantalla.copy(marco.x(), marco.y(), marco.width(), alto);
+}
+
+// Whether `tira` stands somewhere in `barra`, pixel for pixel (a bar may be
+// a border's pixel lower or higher than another: a maximized window's has
+// none).
+bool EnLaBarra(const QImage& barra, const QImage& tira)
+{
+    if (tira.isNull())
+        return false;
+    for (int y0 = 0; y0 + tira.height() <= barra.height(); ++y0)
+        for (int x0 = 0; x0 + tira.width() <= barra.width(); ++x0) {
+            bool igual = true;
+            for (int y = 0; y < tira.height() && igual; ++y)
+                for (int x = 0; x < tira.width() && igual; ++x)
+                    igual = barra.pixel(x0 + x, y0 + y) == tira.pixel(x, y);
+            if (igual)
+                return true;
+        }
+    return false;
+}
+
+// A title as the window manager writes it whole in the bar of an active
+// window: cut, from its first letter to its last, out of the bar of a window
+// as wide as the screen. The bar's ends hold the window's icon and buttons;
+// the title stands well within a bar this wide, with bare bar on either side,
+// and a letter is a column that differs from the bare bar. The manager
+// draws the bar of a window it has just made active a moment after the
+// window is told: the bar is taken once it has looked the same for a
+// while. Empty off X, where no manager draws a bar, and when the manager
+// shows no title. Taken before the window it is for is shown (a modal
+// window keeps any other from becoming active), once per title unless
+// `otra` asks for another look.
+QImage TituloEntero(const QString& titulo, bool otra = false)
+{
+    static QHash<QString, QImage> tomados;
+    if (!EnX() || titulo.isEmpty())
+        return {};
+    if (!otra && tomados.contains(titulo))
+        return tomados.value(titulo);
+    QWidget muestra;
+    muestra.setWindowTitle(titulo);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    muestra.setGeometry(area.x() + 40, area.y() + 40, area.width() - 80, 120);
+    muestra.show();
+    QImage barra;
+    QElapsedTimer quieta;
+    const bool vista = QTest::qWaitFor(
+        [&] {
+            if (!muestra.isActiveWindow()) {
+                barra = QImage();
+                return false;
+            }
+            const QImage ahora = BarraTitulo(muestra);
+            if (ahora.isNull() || ahora != barra) {
+                barra = ahora;
+                quieta.start();
+                return false;
+            }
+            return quieta.elapsed() >= 300;
+        },
+        10000);
+    muestra.close();
+    QImage tira;
+    if (vista) {
+        const int fondo = 3 * barra.height();
+        QRect letras;
+        for (int x = fondo; x < barra.width() - 8 * barra.height(); ++x)
+            for (int y = 0; y < barra.height(); ++y)
+                if (barra.pixel(x, y) != barra.pixel(fondo, y))
+                    letras |= QRect(x, y, 1, 1);
+        if (!letras.isEmpty())
+            tira = barra.copy(letras);
+    }
+    tomados.insert(titulo, tira);
+    return tira;
+}
+
+// Whether the window's title bar, once active, shows `entero`, its whole
+// title as TituloEntero took it; nothing to check off X. A window that is
+// not modal is looked at once more against a new look of the title.
+QStringList FaltasTitulo(QWidget& ventana, const QImage& entero)
+{
+    if (!EnX() || ventana.windowTitle().isEmpty() || ventana.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    const auto muestra = [&](const QImage& titulo) {
+        ventana.activateWindow();
+        return QTest::qWaitFor([&] { return ventana.isActiveWindow() && EnLaBarra(BarraTitulo(ventana), titulo); },
+                               5000);
+    };
+    if (!entero.isNull() && muestra(entero))
+        return {};
+    const QImage otra = ventana.isModal() ? entero : TituloEntero(ventana.windowTitle(), true);
+    if (otra.isNull())
+        return {QStringLiteral("el gestor no muestra el título «%1»").arg(ventana.windowTitle())};
+    if (otra != entero && muestra(otra))
+        return {};
+    return {QStringLiteral("la barra de título (%1 px) no muestra «%2» entero (%3 px)")
+                .arg(Marco(ventana).width())
+                .arg(ventana.windowTitle())
+                .arg(otra.width())};
+}
+
 QStringList Faltas(QWidget& ventana)
 {
     QStringList faltas;
@@ -890,10 +1016,13 @@ TEST_F(EncajeVentanas, CadaVentanaCabeEnLaPantalla)
             std::unique_ptr<QWidget> ventana = Abre(v, *e.m, padre, fila);
             if (!ventana)
                 break;
+            const QImage titulo = fila == 1 ? TituloEntero(ventana->windowTitle()) : QImage();
             Muestra(*ventana);
-            if (fila == 1)
+            QStringList faltas = FaltasSitio(*ventana, padre) + Faltas(*ventana);
+            if (fila == 1) {
                 Captura(*ventana, QString::fromUtf8(v.clase));
-            const QStringList faltas = FaltasSitio(*ventana, padre) + Faltas(*ventana);
+                faltas << FaltasTitulo(*ventana, titulo);
+            }
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
             ventana->close();
         }
@@ -913,8 +1042,10 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
     };
     for (const auto& [clase, crea] : hubs) {
         std::unique_ptr<VentanaHub> hub(crea());
+        const QImage titulo = TituloEntero(hub->windowTitle());
         hub->Carga();
         Muestra(*hub);
+        EXPECT_EQ(FaltasTitulo(*hub, titulo).join(QLatin1Char('\n')).toStdString(), "") << clase;
         for (int k = 1; k <= hub->NumSecciones(); ++k) {
             SCOPED_TRACE(QStringLiteral("%1, lista %2").arg(QString::fromUtf8(clase)).arg(k).toStdString());
             hub->CambiaSeccion(k);
@@ -1029,6 +1160,76 @@ TEST_F(EncajeVentanas, PrimerosPasosMuestranElPrincipioYElCalendarioVuelve)
     Asienta(principal);
     EXPECT_TRUE(MuestraSuPrincipio(caja)) << "narrower window";
     Captura(principal, QStringLiteral("FormGesGeneral_primeros_pasos"));
+}
+
+// The message, confirmation and input boxes as the program shows them over a
+// window (the one it opens them from: half the screen, in its top left
+// quarter): each opens centred over it, like every other window, and wide
+// enough for the window manager to write its whole title.
+class EncajeVentanasAvisos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        padre.setObjectName(QStringLiteral("VentanaDebajo"));
+        padre.setWindowTitle(QStringLiteral("Ventana debajo"));
+        padre.setGeometry(area.x() + area.width() / 10, area.y() + area.height() / 10, area.width() / 2,
+                          area.height() / 2);
+        padre.show();
+        Asienta(padre);
+    }
+
+    QWidget padre;
+};
+
+TEST_F(EncajeVentanasAvisos, CadaAvisoCentradoYConSuTituloEntero)
+{
+    const struct {
+        const char* nombre;
+        QString titulo;
+        std::function<void(QWidget*)> abre;
+    } avisos[] = {
+        {"aviso corto", Dialogo::kTituloPrograma, [](QWidget* w) { Dialogo::Aviso(w, QStringLiteral("Campaña repetida")); }},
+        {"aviso largo", Dialogo::kTituloPrograma,
+         [](QWidget* w) {
+             Dialogo::Aviso(w, QStringLiteral("Al ser una explotación nueva se le recuerda que posteriormente deberá "
+                                              "entrar un ejercicio o campaña desde el menú general del programa"));
+         }},
+        {"pregunta", Dialogo::kTituloAviso,
+         [](QWidget* w) {
+             Dialogo::Mensaje(w, QStringLiteral("Con esta acción se sale del programa, ¿Desea salir igualmente?"),
+                              Dialogo::kTituloAviso, Dialogo::Icono::Advertencia, Dialogo::Botones::SiNo);
+         }},
+        {"confirmación", Dialogo::kTituloAviso,
+         [](QWidget* w) { Dialogo::Confirma(w, QStringLiteral("Confirmar la eliminación de esta campaña ")); }},
+        {"mensaje de la impresora", QStringLiteral(" Propiedades"),
+         [](QWidget* w) {
+             Dialogo::Mensaje(w, QStringLiteral("¡Fallo de impresora!"), QStringLiteral(" Propiedades"),
+                              Dialogo::Icono::Critico);
+         }},
+        {"entrada", QStringLiteral("Signo de moneda"),
+         [](QWidget* w) {
+             Dialogo::Entrada(w, QStringLiteral("Introduce el signo de la moneda"), QStringLiteral("Signo de moneda"),
+                              QStringLiteral("€"));
+         }},
+    };
+    for (const auto& a : avisos) {
+        SCOPED_TRACE(a.nombre);
+        const QImage titulo = TituloEntero(a.titulo);
+        QStringList faltas;
+        bool visto = false;
+        AlAbrirseModal([&](QDialog* d) {
+            visto = true;
+            Asienta(*d);
+            Captura(*d, QStringLiteral("aviso_%1").arg(QString::fromUtf8(a.nombre)));
+            faltas = FaltasSitio(*d, padre) + FaltasTitulo(*d, titulo);
+            EXPECT_EQ(d->windowTitle(), a.titulo);
+            d->reject();
+        });
+        a.abre(&padre);
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The box checks on a window of boxes too narrow for what they hold, then

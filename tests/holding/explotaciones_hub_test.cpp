@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -418,6 +419,59 @@ TEST(ExplotacionesHub, AbrirLimpiaYCargaLaExplotacionElegida)
     EXPECT_EQ(principal.ComboCampaña()->count(), 0);
     EXPECT_EQ(principal.ComboCampaña()->placeholderText(), QStringLiteral("Seleccione campaña"));
     CierraHub(hub);
+}
+
+// The messages of an opening stand over windows that already show the
+// holding opened and its campaign, or no campaign for a holding without
+// one: never the campaign of the holding left.
+TEST(ExplotacionesHub, AlAbrirLosRotulosEstanAlDiaAntesDeCadaAviso)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    Explotaciones(m, {QStringLiteral("Olivar"), QStringLiteral("Nueva"), QStringLiteral("Vega")});
+    GrabaDatosExplotacion(m, 1, QStringLiteral("Finca olivar"), true, {QStringLiteral("2026-2027")},
+                          QStringLiteral("Parcela olivar"));
+    GrabaDatosExplotacion(m, 3, QStringLiteral("Finca vega"), false, {QStringLiteral("2020"), QStringLiteral("2021")},
+                          QStringLiteral("Parcela vega"));
+    CargaComoAlArrancar(m, 1);
+    FormGesGeneral principal(m);
+    principal.RellenaComboCampañas();
+    principal.show();
+    struct Caso {
+        int fila;
+        QStringList avisos;
+        QString campaña;   // the hub's campaign line
+        QString combo;     // what the main window's campaign list shows
+    };
+    const Caso casos[] = {
+        {2, {kRecordatorio, kCargada + QStringLiteral("Nueva")}, QString(), QStringLiteral("Seleccione campaña")},
+        {3, {kCargada + QStringLiteral("Vega")}, QStringLiteral("Campaña seleccionada: 2021"), QStringLiteral("2021")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila);
+        auto hub = AbreHub(m, &principal);
+        const QString explotacion = m.Explotaciones[c.fila].NombreExplotacion;
+        PulsaFila(Grid(hub), c.fila);
+        QStringList vistos;
+        std::function<void(QDialog*)> alAviso = [&](QDialog* d) {
+            const auto* caja = qobject_cast<QMessageBox*>(d);
+            ASSERT_TRUE(caja);
+            vistos << caja->text().remove(QChar(0x200B));
+            EXPECT_EQ(hub->findChild<QLabel*>(QStringLiteral("Label14"))->text(),
+                      QStringLiteral("Expl. Selecc.: ") + explotacion);
+            EXPECT_EQ(hub->findChild<QLabel*>(QStringLiteral("LabelCampaña"))->text(), c.campaña);
+            EXPECT_EQ(principal.Text1()->text(), QStringLiteral("Expl. Selecc.: ") + explotacion);
+            const QComboBox* combo = principal.ComboCampaña();
+            EXPECT_EQ(combo->currentIndex() < 0 ? combo->placeholderText() : combo->currentText(), c.combo);
+            if (vistos.size() < c.avisos.size())
+                AlAbrirseModal(alAviso);
+            d->accept();
+        };
+        AlAbrirseModal(alAviso);
+        Boton(hub, QStringLiteral("Abrir"))->click();
+        EXPECT_EQ(vistos, c.avisos);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A holding opened by a switch is swept as the one opened at the start: of
