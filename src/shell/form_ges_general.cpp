@@ -20,6 +20,7 @@
 #include "shell/form_ges_contenido.h"
 #include "shell/form_ges_usuarios.h"
 #include "shell/iconos_principal.h"
+#include "shell/portada_inicio.h"
 #include "ventanas/form_drive.h"
 #include "ventanas/ventanas.h"
 #include "work/work.h"
@@ -453,35 +454,24 @@ void FormGesGeneral::CreaBotonesLaterales(QWidget* panel)
 void FormGesGeneral::CreaPantallaInicio(QWidget* area)
 {
     auto* capa = new QGridLayout(area);
-    imagenPortada_ = new QLabel(area);
-    imagenPortada_->setObjectName(QStringLiteral("ImagenPortada"));
-    imagenPortada_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    capa->addWidget(imagenPortada_, 0, 0, 3, 1);
-
-    auto* textos = new QVBoxLayout;
-    textos->addStretch();
-    auto etiqueta = [&](const char* nombre, const QString& texto, int puntos) {
-        auto* l = new QLabel(texto, area);
-        l->setObjectName(QString::fromUtf8(nombre));
-        l->setAlignment(Qt::AlignCenter);
-        QFont f = l->font();
-        f.setPointSize(puntos);
-        f.setBold(true);
-        l->setFont(f);
-        textos->addWidget(l);
-        textosInicio_ << l;
-        return l;
+    portada_ = new PortadaInicio(area);
+    capa->addWidget(portada_, 0, 0, 3, 1);
+    const struct {
+        const char* nombre;
+        QString texto;
+        int puntos;
+    } textos[] = {
+        {"Label1", QStringLiteral("Labrantis"), 36},
+        {"Label2", QString(), 14},
+        {"Label3", QStringLiteral("Gestión de explotaciones agrícolas"), 18},
+        {"Label7", QStringLiteral("Cuadernos de campo"), 12},
+        {"Label8", QStringLiteral("Trazabilidad"), 12},
+        {"Label10", QStringLiteral("RD 1311/2012"), 12},
+        {"Label11", QStringLiteral("Ayudas a la Pac"), 12},
+        {"Label12", QStringLiteral("Gestión integrada de plagas"), 12},
     };
-    etiqueta("Label1", QStringLiteral("Labrantis"), 36);
-    etiqueta("Label2", QString(), 14);
-    etiqueta("Label3", QStringLiteral("Gestión de explotaciones agrícolas"), 18);
-    etiqueta("Label7", QStringLiteral("Cuadernos de campo"), 12);
-    etiqueta("Label8", QStringLiteral("Trazabilidad"), 12);
-    etiqueta("Label10", QStringLiteral("RD 1311/2012"), 12);
-    etiqueta("Label11", QStringLiteral("Ayudas a la Pac"), 12);
-    etiqueta("Label12", QStringLiteral("Gestión integrada de plagas"), 12);
-    textos->addStretch();
-    capa->addLayout(textos, 0, 0, 3, 1);
+    for (const auto& t : textos)
+        textosInicio_ << portada_->AñadeTexto(t.nombre, t.texto, t.puntos);
 
     auto* novedades = new QHBoxLayout;
     label9_ = new QLabel(QStringLiteral("Novedades:"), area);

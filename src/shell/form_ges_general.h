@@ -20,6 +20,7 @@ class QToolBar;
 class QToolButton;
 class QPushButton;
 class LecturaAparte;
+class PortadaInicio;
 struct Modelo;
 
 class FormGesGeneral : public QMainWindow {
@@ -158,7 +159,7 @@ private:
     QComboBox* comboCampaña_ = nullptr;
     QLabel* labelNovedades_ = nullptr;
     QLabel* label9_ = nullptr;
-    QLabel* imagenPortada_ = nullptr;
+    PortadaInicio* portada_ = nullptr;
     QList<QLabel*> textosInicio_;
     QList<QPushButton*> banda_;
     QWidget* panelLateral_ = nullptr;

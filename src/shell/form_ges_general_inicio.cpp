@@ -12,6 +12,7 @@
 #include "platform/primer_pintado.h"
 #include "shell/avisos.h"
 #include "shell/contrasenas.h"
+#include "shell/portada_inicio.h"
 #include "shell/form_entrar.h"
 #include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
@@ -106,7 +107,7 @@ bool FormGesGeneral::CargaPrimeraPantalla(std::unique_ptr<LecturaAparte> empezad
     if (portada.isNull())
         portada = CargaImagen(m_.RutaPrograma + kPortadaPropia);
     if (!portada.isNull())
-        imagenPortada_->setPixmap(QPixmap::fromImage(portada));
+        portada_->PonImagen(QPixmap::fromImage(portada));
 
     // The colours go in the labels' palettes: a style sheet draws the same
     // text but sets up a style of its own at the start.

@@ -1,6 +1,7 @@
 // The expense/income chart of the main window and its "Opciones" settings.
 
 #include "shell/form_ges_general.h"
+#include "shell/portada_inicio.h"
 
 #include "base/enteros.h"
 #include "base/textos.h"
@@ -146,12 +147,12 @@ void FormGesGeneral::OpcionInsertarImagen()
     GrabaFicheroGeneral(m_);
     const QImage portada = CargaImagen(ruta);
     if (!portada.isNull())
-        imagenPortada_->setPixmap(QPixmap::fromImage(portada));
+        portada_->PonImagen(QPixmap::fromImage(portada));
 }
 
 void FormGesGeneral::OpcionQuitarImagen()
 {
     m_.RutaImagenPortada.clear();
-    imagenPortada_->setPixmap(QPixmap());
+    portada_->PonImagen(QPixmap());
     GrabaFicheroGeneral(m_);
 }

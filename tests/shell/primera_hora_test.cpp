@@ -25,6 +25,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -163,6 +165,73 @@ TEST(PrimeraHora, LaPortadaPropiaOcupaElSitioDeLaImagen)
     ASSERT_TRUE(w.Carga());
     const QLabel* portada = w.findChild<QLabel*>(QStringLiteral("ImagenPortada"));
     EXPECT_EQ(portada->pixmap().size(), QSize(480, 300));
+}
+
+namespace {
+
+// Where a picture label draws its picture, in the coordinates of `ventana`:
+// stretched over the label, or at its own size where the label aligns it.
+QRect DondeSeVeLaImagen(const QLabel& l, const QWidget& ventana)
+{
+    const QRect dentro = l.contentsRect();
+    QRect r = dentro;
+    if (!l.hasScaledContents()) {
+        r = QStyle::alignedRect(l.layoutDirection(), l.alignment(), l.pixmap().size(), dentro);
+    }
+    return r.translated(l.mapTo(&ventana, QPoint(0, 0)));
+}
+
+// Where a label's text stands, in the coordinates of `ventana`: its advance
+// and its line, placed in the label as the label aligns it.
+QRect DondeSeVeElTexto(const QLabel& l, const QWidget& ventana)
+{
+    const QFontMetrics letra = l.fontMetrics();
+    const QSize tamaño(letra.horizontalAdvance(l.text()), letra.height());
+    const QRect r = QStyle::alignedRect(l.layoutDirection(), l.alignment(), tamaño, l.contentsRect());
+    return r.translated(l.mapTo(&ventana, QPoint(0, 0)));
+}
+
+} // namespace
+
+// The start texts stand on the cover picture and within it at every size the
+// main window takes, from the largest the screen gives it to the smallest it
+// narrows to, short and wide or tall and narrow.
+TEST(PrimeraHora, LosTextosDeLaPortadaDentroDeLaImagen)
+{
+    Entorno e;
+    ASSERT_TRUE(QFile::copy(RutaDatos(QStringLiteral("portada.svg")), e.Ruta(QStringLiteral("portada.svg"))));
+    Main(*e.m, e.carpeta.path());
+    FormGesGeneral w(*e.m);
+    ASSERT_TRUE(w.Carga());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QLabel* portada = w.findChild<QLabel*>(QStringLiteral("ImagenPortada"));
+    ASSERT_TRUE(portada);
+    const QRect area = w.screen()->availableGeometry();
+    const QSize tamaños[] = {area.size(), {1024, 768}, {1440, 900}, {800, 600}, {area.width(), 420},
+                             {640, area.height()}, {1, 1}};
+    const char* const nombres[] = {"Label1", "Label2", "Label3", "Label7", "Label8", "Label10", "Label11", "Label12"};
+    for (const QSize tamaño : tamaños) {
+        w.resize(tamaño);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << w.width() << "×" << w.height());
+        const QRect imagen = DondeSeVeLaImagen(*portada, w);
+        ASSERT_FALSE(imagen.isEmpty());
+        EXPECT_TRUE(portada->parentWidget()->rect().translated(portada->parentWidget()->mapTo(&w, QPoint(0, 0)))
+                        .contains(imagen));
+        for (const char* nombre : nombres) {
+            const QLabel* texto = w.findChild<QLabel*>(QString::fromUtf8(nombre));
+            ASSERT_TRUE(texto) << nombre;
+            if (texto->text().isEmpty())
+                continue;
+            const QRect donde = DondeSeVeElTexto(*texto, w);
+            EXPECT_TRUE(imagen.contains(donde))
+                << nombre << " «" << texto->text().toStdString() << "» en " << donde.x() << "," << donde.y() << " "
+                << donde.width() << "×" << donde.height() << ", la imagen en " << imagen.x() << "," << imagen.y()
+                << " " << imagen.width() << "×" << imagen.height();
+        }
+    }
 }
 
 // A cover picture path that names a pipe is no picture: the start never
