@@ -567,8 +567,29 @@ void Impresora::Tab(int columna)
 {
     const double x = XColumna(columna);
     if (CurrentX > x + kTolerancia && !AjustaTextoAnterior(x))
-        CurrentY += TextHeight();
+        CurrentY += AltoLineaActual();
     CurrentX = x;
+}
+
+double Impresora::AltoLineaActual() const
+{
+    const double alto = TextHeight();
+    // The cursor still within the line's texts (moved down a gap, or up to
+    // a value above its label): the next line starts that line's height on.
+    if (altoLinea_ > 0 && std::abs(CurrentY - yLinea_) < altoLinea_)
+        return qMax(alto, altoLinea_);
+    return alto;
+}
+
+bool Impresora::EnLaLinea(double alto) const
+{
+    return altoLinea_ > 0 && std::abs(CurrentY - yLinea_) < qMin(alto, altoLinea_) / 2;
+}
+
+void Impresora::SiguienteLinea()
+{
+    CurrentY += AltoLineaActual();
+    CurrentX = 0;
 }
 
 bool Impresora::AjustaTextoAnterior(double x)
@@ -620,6 +641,15 @@ void Impresora::TextoHasta(const QString& texto, double fin)
         return;
     if (fin <= CurrentX + kTolerancia || fin > ScaleWidth())
         fin = ScaleWidth();
+    // The line the text stands on, and the tallest text of it so far: a
+    // label a little lower than its value stands on the value's line.
+    const double alto = TextHeight();
+    if (EnLaLinea(alto)) {
+        altoLinea_ = qMax(altoLinea_, alto);
+    } else {
+        yLinea_ = CurrentY;
+        altoLinea_ = alto;
+    }
     OperacionImpresa& op = Anade(OperacionImpresa::Tipo::Texto);
     op.x = CurrentX * escalaX_;
     op.y = CurrentY * escalaY_;
@@ -691,6 +721,7 @@ void Impresora::NewPage()
     paginaNueva_ = true;
     CurrentX = 0;
     CurrentY = 0;
+    altoLinea_ = 0;
 }
 
 bool Impresora::EndDoc()

@@ -227,8 +227,17 @@ public:
     // The items of a print statement, left to right at the cursor.
     // Column n: (n - 1) average widths of the font in effect from the left
     // edge (brought closer as AnchoDiseño says); below 1 counts as 1; a
-    // cursor already right of it goes to the next line first.
+    // cursor already right of it goes to the next line first
+    // (SiguienteLinea's height).
     void Tab(int columna);
+    // To the next line without ending the print statement's line by the
+    // font in effect: back to the left edge, and down by the tallest text
+    // of the line the cursor stands within (a label a little lower, or a
+    // gap further down, than a value of the line), at least one line of the
+    // font in effect, so that the next line keeps clear of every text of
+    // this one.
+    void SiguienteLinea();
+    double AltoLineaActual() const;
     // A text that would pass the right edge of the printable area is
     // printed in the narrower face of its family or, when even that does
     // not fit, squeezed to end at the edge; one that starts past the edge
@@ -299,6 +308,9 @@ public:
 
 private:
     FuenteImpresa Fuente() const;
+    // Whether the cursor stands on the line of the texts drawn last, for a
+    // text `alto` high.
+    bool EnLaLinea(double alto) const;
     // `f`, or the narrower or squeezed font `texto` fits in `hueco` mm with.
     FuenteImpresa FuenteQueCabe(FuenteImpresa f, const QString& texto, double hueco) const;
     // The last text drawn, fitted to end a blank short of `x` when it stands
@@ -316,6 +328,10 @@ private:
     double escalaY_ = 1;
     double escalaLetra_ = 1;   // the text's size against FontSize (EscalaFormulario)
     bool paginaNueva_ = false;   // NewPage called and nothing drawn since
+    // The line of the texts drawn last: where it stands and the height of
+    // its tallest text (0: none yet on this page).
+    double yLinea_ = 0;
+    double altoLinea_ = 0;
     bool terminado_ = false;
     bool cancelado_ = false;
     Progreso* progreso_ = nullptr;

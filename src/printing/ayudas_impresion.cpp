@@ -188,13 +188,46 @@ bool CierraDocumentoImpreso(Impresora& p)
     return p.EndDoc();
 }
 
+double HuecoEtiqueta(Impresora& p)
+{
+    const double puntos = p.FontSize;
+    const bool cursiva = p.FontItalic;
+    p.FontSize = 10;
+    p.FontItalic = false;
+    const double hueco = p.TextWidth(QStringLiteral("   "));
+    p.FontSize = puntos;
+    p.FontItalic = cursiva;
+    return hueco;
+}
+
+double XEtiqueta(Impresora& p, int columna)
+{
+    const double puntos = p.FontSize;
+    p.FontSize = 8;
+    const double x = p.XColumna(columna);
+    p.FontSize = puntos;
+    return x;
+}
+
 void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor,
                           double desplazamiento, bool finLinea)
 {
+    // After a text on its line, a label stands at its column or, when that
+    // text ends close to it, far enough on to stand apart from it; when
+    // the text ended past the column, the label starts the next line there.
+    const double fin = p.CurrentX;
+    const bool trasTexto = fin > 0;
+    const bool pasada = trasTexto && XEtiqueta(p, columna) < fin;
+    const double apartada = fin + HuecoEtiqueta(p);
     p.CurrentY += desplazamiento;
     p.FontSize = 8;
     p.FontItalic = true;
-    p.Imprime(columna, etiqueta, false);
+    if (pasada)
+        p.SiguienteLinea();
+    p.Tab(columna);
+    if (trasTexto && !pasada)
+        p.CurrentX = qMax(p.CurrentX, apartada);
+    p.Texto(etiqueta);
     p.CurrentY -= desplazamiento;
     p.FontSize = 10;
     p.FontItalic = false;

@@ -110,9 +110,20 @@ bool PreparaPaginas(QWidget* padre, Modelo& m, Impresora& p, const QString& text
 bool CierraDocumentoImpreso(Impresora& p);
 
 // A label in 8 pt italic `desplazamiento` mm lower than its value, then the
-// value in 10 pt upright, with or without a line end.
+// value in 10 pt upright, with or without a line end. A label stands apart
+// from the text before it on its line: at least HuecoEtiqueta after its
+// end, moved on from its column as far as that needs; when that text ended
+// past the label's column, the label starts the next line at its column
+// (Impresora::SiguienteLinea).
 void ImprimeEtiquetaValor(Impresora& p, int columna, const QString& etiqueta, const QString& valor,
                           double desplazamiento, bool finLinea);
+// The least room between a value and the label that follows it on its
+// line, so that the two read apart: three blanks in the values' face, in
+// the units of the scale.
+double HuecoEtiqueta(Impresora& p);
+// Where a label printed at `columna` starts (its columns are those of its
+// own face), in the units of the scale.
+double XEtiqueta(Impresora& p, int columna);
 
 // Where the value of ImprimeEtiquetaValor(p, columna, etiqueta, valor, …)
 // would end, in the units of the scale; nothing is printed.

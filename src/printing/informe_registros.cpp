@@ -104,11 +104,15 @@ bool BloqueRegistro::TrasLoImpreso(int columna)
 {
     if (!ColumnasAcercadas(p))
         return true;
-    const double puntos = p.FontSize;
-    p.FontSize = 8;
-    const double x = p.XColumna(columna);
-    p.FontSize = puntos;
-    return x >= p.CurrentX;
+    return XEtiqueta(p, columna) >= p.CurrentX;
+}
+
+int BloqueRegistro::ColumnaApartada(int columna)
+{
+    const double x = p.CurrentX + HuecoEtiqueta(p);
+    while (XEtiqueta(p, columna) < x)
+        ++columna;
+    return columna;
 }
 
 int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor)
@@ -117,7 +121,11 @@ int BloqueRegistro::ColumnaQueCabe(int columna, const QString& etiqueta, const Q
         primera_ = columna;
         return columna;
     }
-    if ((unaLinea_ && !ColumnasAcercadas(p)) || columna <= primera_
+    // A row of figures stays on its line: a figure that ends past the next
+    // label's column moves that label on, to stand a blank after it.
+    if (unaLinea_ && !ColumnasAcercadas(p))
+        return ColumnaApartada(columna);
+    if (columna <= primera_
         || (TrasLoImpreso(columna) && FinEtiquetaValor(p, columna, etiqueta, valor) <= p.ScaleWidth()))
         return columna;
     p.FontSize = 10;

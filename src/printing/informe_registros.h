@@ -77,6 +77,9 @@ private:
     // or the next line at the first field's column.
     int ColumnaQueCabe(int columna, const QString& etiqueta, const QString& valor);
     bool TrasLoImpreso(int columna);
+    // `columna`, or the first after it whose label stands a blank after
+    // what the line has printed.
+    int ColumnaApartada(int columna);
 
     double desplazamiento_;
     int columna_ = 15;

@@ -111,8 +111,14 @@ TEST_F(InformeParcelas, TodasLasParcelasConSusRecintos)
     // 15 + Len("Lorca") + Len("Término municipal: ") + 8 = 47; + 8 + 8 + 8 = 71.
     EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Paraje: "))->x, 46 * kCol8);
     EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Caudal parcela: "))->x, 70 * kCol8);
-    // Enclosures step by 3: 15 + Len(" 1") + Len("Recinto: ") + 3.
-    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Código prov.: "))->x, 28 * kCol8);
+    // Enclosures step by 3: 15 + Len(" 1") + Len("Recinto: ") + 3 = 29, or
+    // further on, to the first column three blanks of the figures' face
+    // after the figure before it: in these metrics a blank is as wide as a
+    // digit (2 mm), and " 1" ends at 40.8 mm, so the label goes on from
+    // 44.8 mm to the column at 48.
+    const OperacionImpresa* uno = Busca(doc, QStringLiteral(" 1"));
+    EXPECT_DOUBLE_EQ(uno->x + 2 * 2, 40.8);
+    EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Código prov.: "))->x, 30 * kCol8);
     const OperacionImpresa* recinto = Busca(doc, QStringLiteral("Recinto: "));
     EXPECT_NEAR(recinto->y - Busca(doc, QStringLiteral(" 1"))->y, 0.4, 1e-9);
     EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Uso de suelo:  "))->y, recinto->y);

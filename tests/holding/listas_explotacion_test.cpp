@@ -286,8 +286,10 @@ TEST_F(Lista, PoblacionEnLaLineaDelCodigoPostalOEnLaSiguiente)
         const OperacionImpresa* poblacion = Busca(Doc(), QStringLiteral("Población: "));
         ASSERT_TRUE(cp && poblacion);
         EXPECT_DOUBLE_EQ(poblacion->x, 54 * kCol8) << c.codigo;
-        // The column move to the next line goes one 8 pt line down.
-        EXPECT_NEAR(poblacion->y - cp->y, c.mismaLinea ? 0 : 3.2, 1e-9) << c.codigo;
+        // The column move to the next line goes down by the line it leaves,
+        // whose value is in 10 pt: the labels' 8 pt line would bring the
+        // next line into it.
+        EXPECT_NEAR(poblacion->y - cp->y, c.mismaLinea ? 0 : kLinea10, 1e-9) << c.codigo;
     }
 }
 
@@ -664,8 +666,9 @@ TEST_F(Lista, PersonalConSusCostesYSoloSuSeleccionSeBorra)
     const OperacionImpresa* extra = Busca(doc, QStringLiteral("Sueldo hora extra: "));
     const OperacionImpresa* social = Busca(doc, QStringLiteral("Hora seguridad social: "));
     EXPECT_DOUBLE_EQ(extra->x, normal->x);
-    // 1 mm and one 8 pt line below: the column move of a line left open.
-    EXPECT_NEAR(extra->y - normal->y, 1 + 3.2, 1e-9);
+    // 1 mm and one line of the values below: the column move of a line
+    // left open goes down by the line it leaves.
+    EXPECT_NEAR(extra->y - normal->y, 1 + kLinea10, 1e-9);
     EXPECT_NEAR(social->y - extra->y, kLinea10 + 1, 1e-9);
     // Len("Tipo de contrato: Temporal") + 23 = 49; Len("Entidad bancaria: Banco") + 23 = 46.
     EXPECT_DOUBLE_EQ(Busca(doc, QStringLiteral("Fecha del comtrato: "))->x, 48 * kCol8);

@@ -89,8 +89,10 @@ const RelacionConProgreso kRelacionesConProgreso[] = {
      &Modelo::EdicionSubcategoria, 529, 98838, 0},
     {"destinatarios agrupados", [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 1, {}, -1); },
      &Modelo::EdicionDestinatario, 529, 66073, 99999},
+    // A card's line that follows a name longer than its column goes below
+    // the name's whole line, not into it: more lines to a card.
     {"fichas de destinatarios", [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 2, {}, -1); },
-     &Modelo::EdicionDestinatario, 2731, 297638, 0},
+     &Modelo::EdicionDestinatario, 2979, 297886, 0},
     {"destinatarios de un grupo", [](Modelo& m) { ImprimeDestinatarios(nullptr, m, 3, QStringLiteral("Grupo 1"), 1); },
      &Modelo::EdicionDestinatario, 529, 66073, 99999},
     {"fitosanitarios", [](Modelo& m) { ImprimeRelacionFitosanitarios(nullptr, m); }, &Modelo::EdicionFitosanitario,

@@ -140,9 +140,11 @@ TEST_F(InformeRiegos, SinCultivoLaLineaQuedaAbiertaYLaModalidadVaALaSiguiente)
     } casos[] = {
         {"Olivo", {}, 4 + 1 + 1},
         {"Olivo", {0}, 4 + 1},
-        // Open: the method's label goes down one 8 pt line by the column rule.
-        {"", {}, 1 + 1 + 3.2},
-        {"", {0}, 1 + 3.2},
+        // Open: the method goes to the next line by the column rule, down by
+        // the place's line (its value in 10 pt), and stands where it stands
+        // when the line was ended.
+        {"", {}, 4 + 1 + 1},
+        {"", {0}, 4 + 1},
     };
     for (const auto& c : casos) {
         Riego r = RiegoEn("Norte", c.cultivo);

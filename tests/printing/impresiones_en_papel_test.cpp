@@ -1627,6 +1627,142 @@ TEST_F(ImpresionesEnPapel, CuadernoConValoresLargosDentroDeSusCeldas)
     }
 }
 
+// Texts of a page, each with the box of its line and the end of its ink.
+struct TextoEnLinea {
+    const OperacionImpresa* op;
+    double arriba;
+    double abajo;
+    double fin;
+};
+
+std::vector<TextoEnLinea> TextosConTinta(const PaginaImpresa& pagina)
+{
+    std::vector<TextoEnLinea> textos;
+    for (const OperacionImpresa& op : pagina.operaciones)
+        if (op.tipo == OperacionImpresa::Tipo::Texto && !op.texto.trimmed().isEmpty())
+            textos.push_back({&op, op.y, op.y + MetricasSistema().AltoLinea(op.fuente), FinDeTinta(op)});
+    return textos;
+}
+
+QString Situa(size_t pagina, const TextoEnLinea& t)
+{
+    return QStringLiteral("página %1: «%2» en (%3, %4)")
+        .arg(pagina + 1)
+        .arg(t.op->texto.trimmed().left(30))
+        .arg(t.op->x, 0, 'f', 1)
+        .arg(t.op->y, 0, 'f', 1);
+}
+
+// The labels (small, italic) that stand on the line of a value (upright)
+// printed before them, less than three blanks of the value's face after its
+// ink, so that the two read as one: "1.25 HaPendiente:", "La Vega Baja
+// Superficie cultivada:".
+QStringList EtiquetasPegadas(const DocumentoImpreso& doc)
+{
+    QStringList pegadas;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const std::vector<TextoEnLinea> textos = TextosConTinta(doc.paginas[n]);
+        for (const TextoEnLinea& valor : textos)
+            for (const TextoEnLinea& etiqueta : textos) {
+                if (valor.op->fuente.Cursiva || !etiqueta.op->fuente.Cursiva || etiqueta.op->x <= valor.op->x)
+                    continue;
+                const double comun = qMin(valor.abajo, etiqueta.abajo) - qMax(valor.arriba, etiqueta.arriba);
+                if (comun < (etiqueta.abajo - etiqueta.arriba) / 2)
+                    continue;
+                const double aparte = 3 * MetricasSistema().AnchoTexto(valor.op->fuente, QStringLiteral(" "));
+                if (etiqueta.op->x - valor.fin < aparte - 0.01)
+                    pegadas << Situa(n, valor) + QStringLiteral(" y ") + Situa(n, etiqueta)
+                                   + QStringLiteral(" a %1 mm").arg(etiqueta.op->x - valor.fin, 0, 'f', 2);
+            }
+    }
+    return pegadas;
+}
+
+// The texts of different lines that stand over one another: their ink
+// shares some width and the box of one's line runs into the other's.
+QStringList LineasQueSePisan(const DocumentoImpreso& doc)
+{
+    QStringList pisadas;
+    for (size_t n = 0; n < doc.paginas.size(); ++n) {
+        const std::vector<TextoEnLinea> textos = TextosConTinta(doc.paginas[n]);
+        for (size_t i = 0; i < textos.size(); ++i)
+            for (size_t j = i + 1; j < textos.size(); ++j) {
+                const TextoEnLinea& a = textos[i];
+                const TextoEnLinea& b = textos[j];
+                if (qMin(a.fin, b.fin) - qMax(a.op->x, b.op->x) <= 0 || qAbs(a.arriba - b.arriba) < 0.5)
+                    continue;
+                const double pisa = qMin(a.abajo, b.abajo) - qMax(a.arriba, b.arriba);
+                if (pisa > 0.05)
+                    pisadas << Situa(n, a) + QStringLiteral(" y ") + Situa(n, b)
+                                   + QStringLiteral(" se pisan %1 mm").arg(pisa, 0, 'f', 2);
+            }
+    }
+    return pisadas;
+}
+
+// One plot as a small holding has it: a name of three words, an area, and an
+// enclosure whose area in hectares comes before its slope.
+void LlenaVegaBaja(Modelo& m)
+{
+    Parcela& p = UnaFila(m.Parcelas);
+    p.NombreParcela = QStringLiteral("La Vega Baja");
+    p.SuperficieUtilParcela = 2.5f;
+    p.TerminoParcela = QStringLiteral("Lorca");
+    p.NumRecintosParcela = 1;
+    RecintoParcela& r = p.RecintosParcela[1];
+    r.NumeroRecintoParcela = 3;
+    r.ProvinciaRecintoParcela = 30;
+    r.MunicipioRecintoParcela = 24;
+    r.PoligonoRecintoParcela = 12;
+    r.ParcelaRecintoParcela = 101;
+    r.SuperficieRecintoParcela = 1.25f;
+    r.PendienteRecintoParcela = 8;
+    r.UsoRecintoParcela = QStringLiteral("TA");
+}
+
+// One treatment as a small holding has it: the machine, the spray volume
+// and the cost on one line after the crop and the pest.
+void LlenaTratamientoCorto(Modelo& m)
+{
+    Tratamiento& t = UnaFila(m.Tratamientos);
+    t.FechaTratamiento = kFecha;
+    t.FincaTratamiento = TextoFila(QStringLiteral("La Vega Baja"));
+    t.Producto1Tratamiento = TextoFila(QStringLiteral("Cobre Nordox 75 WG"));
+    t.Cantidad1Tratamiento = 2;
+    t.Unidad1Tratamiento = TextoFila(QStringLiteral("Kg."));
+    t.CultivoTratamiento = TextoFila(QStringLiteral("Olivo"));
+    t.PlagaTratamiento = TextoFila(QStringLiteral("Repilo"));
+    t.MaquinariaTratamiento = TextoFila(QStringLiteral("Atomizador arrastrado 2000 l"));
+    t.VolumenCaldoTratamiento = 1000;
+    t.CosteTratamiento = 87.5f;
+}
+
+// On the laid-out page, measured with the installed fonts: each label stands
+// apart from the value before it on its line, and no line runs into the one
+// above it, in the reports of the notebook and the plots, with the values a
+// small holding has and with long ones, on every sheet.
+TEST_F(ImpresionesEnPapel, EtiquetasApartadasYLineasSinPisarse)
+{
+    std::vector<Impreso> impresos = {
+        {"parcelas de una explotación pequeña", LlenaVegaBaja, Informe(ImprimeInformeParcelas, &Modelo::EdicionParcela)},
+        {"tratamiento de una explotación pequeña", LlenaTratamientoCorto,
+         Informe(ImprimeInformeTratamientos, &Modelo::EdicionTratamiento)},
+    };
+    for (const Impreso& i : Impresos())
+        // The harvest invoice is a form of ruled cells, measured by its
+        // own tests.
+        if (std::string(i.nombre) != "factura")
+            impresos.push_back(i);
+    for (const PapelPrueba& papel : kPapelesPrueba)
+        for (const Impreso& impreso : impresos) {
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + impreso.nombre);
+            ASSERT_TRUE(ImprimeEnPapel(papel, LlenaConEuro(impreso), impreso.imprime));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            EXPECT_EQ(T(EtiquetasPegadas(doc)), T({}));
+            EXPECT_EQ(T(LineasQueSePisan(doc)), T({}));
+        }
+}
+
 // The values the long notebook is filled with, as they were typed.
 const QStringList& ValoresTecleados()
 {
