@@ -1,5 +1,6 @@
 #include "core/importes.h"
 
+#include "base/textos.h"
 #include "core/ficheros/libro.h"
 
 #include <algorithm>
@@ -161,6 +162,16 @@ Centimos CentimosDe(double valor)
 double EnEuros(Centimos c)
 {
     return double(c) / 100.0;
+}
+
+QString TextoAlCentimo(float valor)
+{
+    return TextoNumero(EnEuros(CentimosDe(valor)));
+}
+
+QString TextoAlCentimo(double valor)
+{
+    return TextoNumero(EnEuros(CentimosDe(valor)));
 }
 
 double RedondeaCentimos(double valor)

@@ -1,7 +1,10 @@
 #pragma once
 // Amounts of the income and expense book, worked out once per entry in
 // cents: every window, printout and export that shows an entry's amounts
-// takes them from here, and every total is the sum of those cents.
+// takes them from here, and every total is the sum of those cents. The
+// printed text of any record's amount, to the cent, comes from here too.
+
+#include <QString>
 
 #include <cstdint>
 
@@ -47,6 +50,14 @@ Centimos CentimosDe(double valor);
 
 // Cents as the amount the texts of amounts take (TextoImporte).
 double EnEuros(Centimos c);
+
+// An amount of a record (a treatment's cost, an irrigation's, a work
+// report's) as the printouts and reports of the notebook write it: the
+// program's plain number text (TextoNumero) of its cents, the value taken as
+// typed and rounded once to the cent, " 4087.44" for 4087.436; 0 for what
+// is not a number.
+QString TextoAlCentimo(float valor);
+QString TextoAlCentimo(double valor);
 
 // An amount to the cent, a half away from zero; what is not a number
 // counts 0.

@@ -3,6 +3,7 @@
 // with, and the per-record section built from a short table of fields.
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/tabla.h"
 #include "core/texto.h"
 
@@ -155,9 +156,22 @@ Campo<T> Numero(const char* etiqueta, N T::*columna, const char* tras = "")
     };
 }
 
-// An amount followed by " " and the currency sign, when not 0.
+// An amount (a cost) to the cent, followed by " " and the currency sign
+// unless `conMoneda` is false, when not 0.
 template <class T>
-Campo<T> Importe(const char* etiqueta, float T::*columna)
+Campo<T> Importe(const char* etiqueta, float T::*columna, bool conMoneda = true)
+{
+    return [=](Cuaderno& c, const T& r) {
+        if (r.*columna != 0)
+            c.AñadeCampo(Etiqueta(etiqueta),
+                         TextoAlCentimo(r.*columna) + (conMoneda ? QStringLiteral(" ") + SignoMoneda(c) : QString()));
+    };
+}
+
+// A price per unit as it was typed, followed by " " and the currency sign,
+// when not 0: a price may run to more decimals than the cent.
+template <class T>
+Campo<T> Precio(const char* etiqueta, float T::*columna)
 {
     return [=](Cuaderno& c, const T& r) {
         if (r.*columna != 0)

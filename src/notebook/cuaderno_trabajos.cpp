@@ -79,7 +79,7 @@ void EscribeTratamientos(Cuaderno& c)
             Texto("Técnico: ", &Tratamiento::TecnicoTratamiento),
             Texto("Aplicador: ", &Tratamiento::AplicadorTratamiento),
             EscribeProductosTratamiento,
-            Numero("Coste del tratamiento: ", &Tratamiento::CosteTratamiento),
+            Importe("Coste del tratamiento: ", &Tratamiento::CosteTratamiento, false),
             Texto("Cultivo: ", &Tratamiento::CultivoTratamiento),
             Texto("Plaga a controlar: ", &Tratamiento::PlagaTratamiento),
             Texto("Valoración o eficacia: ", &Tratamiento::EficaciaTratamiento),
@@ -135,7 +135,7 @@ void EscribeTrabajosDeCampo(Cuaderno& c)
                                    ? TextoNumero(r.CantidadCosecha) + QLatin1Char(' ') + r.UnidadesCosecha
                                    : QString();
                            }),
-            Importe("Precio: ", &Cosecha::PrecioCosecha),
+            Precio("Precio: ", &Cosecha::PrecioCosecha),
             Texto("Calidad: ", &Cosecha::CalidadCosecha),
             Observaciones("Observaciones: ", &Cosecha::ObservacionesCosecha),
         });

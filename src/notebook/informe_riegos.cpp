@@ -4,6 +4,7 @@
 #include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "printing/claves_impresion.h"
 #include "printing/informe_registros.h"
@@ -29,7 +30,7 @@ void ImprimeRiego(BloqueRegistro& b, int fila, bool todos)
     // The irrigation has no duration: this is what it cost, as the notebook
     // document calls it.
     b.Campo(r.CosteRiego != 0, QStringLiteral("Coste del riego: "),
-            TextoNumero(r.CosteRiego) + QLatin1Char(' ') + b.m.SignoMoneda, true);
+            TextoAlCentimo(r.CosteRiego) + QLatin1Char(' ') + b.m.SignoMoneda, true);
     b.Salto();
 
     b.Observaciones(r.ObservacionesRiego, 2);

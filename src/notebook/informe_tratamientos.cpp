@@ -5,6 +5,7 @@
 #include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "printing/claves_impresion.h"
 #include "printing/informe_registros.h"
@@ -71,7 +72,7 @@ void ImprimeTratamiento(BloqueRegistro& b, int fila, bool)
     b.Campo(t.VolumenCaldoTratamiento != 0, QStringLiteral("Volumen caldo: "), TextoNumero(t.VolumenCaldoTratamiento),
             false);
     b.Campo(t.CosteTratamiento != 0, QStringLiteral("Coste del tratamiento: "),
-            TextoNumero(t.CosteTratamiento) + QLatin1Char(' ') + b.m.SignoMoneda, true);
+            TextoAlCentimo(t.CosteTratamiento) + QLatin1Char(' ') + b.m.SignoMoneda, true);
     b.Salto();
 
     b.Hueco(!t.DistanciaTratamiento.isEmpty() || !t.EficaciaTratamiento.isEmpty());

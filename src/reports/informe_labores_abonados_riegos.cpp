@@ -78,7 +78,7 @@ std::vector<CampoInforme<Riego>> CamposRiego(const QString& moneda)
         Texto<R>(QStringLiteral("Cultivo: "), 29, &R::CultivoRiego),
         Texto<R>(QStringLiteral("Modalidad de riego: "), 29, &R::ModalidadRiego),
         Numero<R>(QStringLiteral("Dosis de riego: "), 28, &R::DosisRiego),
-        Numero<R>(QStringLiteral("Coste del riego: "), 28, &R::CosteRiego, QLatin1Char(' ') + moneda),
+        Importe<R>(QStringLiteral("Coste del riego: "), 28, &R::CosteRiego, QLatin1Char(' ') + moneda),
         Texto<R>(QStringLiteral("Observaciones: "), 29, &R::ObservacionesRiego),
     };
 }

@@ -3,6 +3,7 @@
 // it shows and when it is written, so that a report reads as its field table.
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/tabla.h"
 #include "core/texto.h"
 #include "platform/escritor_texto.h"
@@ -56,6 +57,16 @@ CampoInforme<T> Numero(const QString& etiqueta, int ancho, N T::*columna, const 
                                                                                     const T& f, int) {
         if (f.*columna != 0)
             EscribeCampo(c, etiqueta, ancho, antes + TextoNumero(f.*columna) + despues);
+    };
+}
+
+// An amount column (a cost) to the cent, then `despues`, left out when 0.
+template <class T>
+CampoInforme<T> Importe(const QString& etiqueta, int ancho, float T::*columna, const QString& despues = {})
+{
+    return [etiqueta = SangriaEtiqueta() + etiqueta, ancho, columna, despues](ContextoInforme& c, const T& f, int) {
+        if (f.*columna != 0)
+            EscribeCampo(c, etiqueta, ancho, TextoAlCentimo(f.*columna) + despues);
     };
 }
 

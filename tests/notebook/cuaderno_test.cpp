@@ -549,7 +549,7 @@ TEST(DocumentoCuaderno, LaVariedadDeLaOrdenSeMuestraDelMaestroSinGuardarse)
     EXPECT_EQ(LeeBytes(fichero), antes);
 }
 
-TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
+TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesAlCentimo)
 {
     const struct {
         float normal, extra, maquinaria;
@@ -573,7 +573,64 @@ TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesSinRedondear)
         EXPECT_EQ(ConPrefijo(l, QStringLiteral("     Tiempo empleado: ")),
                   c.tiempo.isEmpty() ? QStringList{} : QStringList{QStringLiteral("     Tiempo empleado: ") + c.tiempo})
             << Lineas(l);
-        EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste de la mano de obra:  10.125 €")));
+        EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste de la mano de obra:  10.13 €")));
+    }
+}
+
+// Every amount of the notebook, a treatment's, a fertiliser application's,
+// an irrigation's and a work report's, is written to the cent, as typed
+// and rounded once (a half away from zero); a harvest's price per unit is
+// written as it was typed.
+TEST(DocumentoCuaderno, ImportesAlCentimoYPreciosComoSeEscribieron)
+{
+    const struct {
+        const char* caso;
+        std::function<void(Modelo&)> llena;
+        QString linea;
+    } casos[] = {
+        {"tratamiento",
+         [](Modelo& m) {
+             m.Tratamientos.Crece();
+             m.Tratamientos[1].CosteTratamiento = 4087.436f;
+         },
+         "Coste del tratamiento:  4087.44"},
+        {"tratamiento con su medio céntimo",
+         [](Modelo& m) {
+             m.Tratamientos.Crece();
+             m.Tratamientos[1].CosteTratamiento = -12.345f;
+         },
+         "Coste del tratamiento: -12.35"},
+        {"abonado",
+         [](Modelo& m) {
+             m.Abonados.Crece();
+             m.Abonados[1].CosteAbonado = 12.005f;
+         },
+         "Coste de la aplicación:  12.01 €"},
+        {"riego",
+         [](Modelo& m) {
+             m.Riegos.Crece();
+             m.Riegos[1].CosteRiego = 30.1999f;
+         },
+         "Coste del riego:  30.2 €"},
+        {"maquinaria de un parte",
+         [](Modelo& m) {
+             m.Partes.Crece();
+             m.Partes[1].CosteMaquinariaParte = 46.666f;
+         },
+         "Coste de la maquinaria:  46.67 €"},
+        {"precio de una cosecha",
+         [](Modelo& m) {
+             m.Cosechas.Crece();
+             m.Cosechas[1].PrecioCosecha = 0.425f;
+         },
+         "Precio:  0.425 €"},
+    };
+    for (const auto& c : casos) {
+        Modelo m;
+        CampañaVacia(m);
+        c.llena(m);
+        const QStringList l = LineasCuaderno(m);
+        EXPECT_TRUE(l.contains(k15 + c.linea)) << c.caso << Lineas(l);
     }
 }
 

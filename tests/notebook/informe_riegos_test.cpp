@@ -56,6 +56,18 @@ protected:
     }
 };
 
+// The cost prints to the cent, as typed and rounded once.
+TEST_F(InformeRiegos, ElCosteAlCentimo)
+{
+    Riego r = RiegoEn("Norte", "Olivo");
+    r.CosteRiego = 1234.5678f;
+    Riegos({r});
+    m.SignoMoneda = QStringLiteral("€");
+    const QStringList textos = Imprime();
+    ASSERT_TRUE(textos.contains(QStringLiteral("Coste del riego: ")));
+    EXPECT_EQ(textos[textos.indexOf(QStringLiteral("Coste del riego: ")) + 1], QStringLiteral(" 1234.57 €"));
+}
+
 TEST_F(InformeRiegos, UnRiegoCompletoConSuCosteYLaMoneda)
 {
     Riego r = RiegoEn("Norte", "Olivo");

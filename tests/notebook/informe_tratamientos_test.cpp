@@ -136,6 +136,31 @@ TEST_F(InformeTratamientos, ElCosteLlevaElSignoDeMonedaTalComoEste)
     }
 }
 
+// A cost prints to the cent, taken as typed and rounded once, a half away
+// from zero: never the three decimals of a figure worked out unrounded.
+TEST_F(InformeTratamientos, ElCosteAlCentimo)
+{
+    const struct {
+        float coste;
+        const char* texto;
+    } casos[] = {
+        {4087.436f, " 4087.44 €"},
+        {87.5f, " 87.5 €"},
+        {12.005f, " 12.01 €"},
+        {-3.335f, "-3.34 €"},
+        {0.004f, " 0 €"},
+    };
+    m.SignoMoneda = QStringLiteral("€");
+    for (const auto& c : casos) {
+        Tratamiento t = TratamientoBase();
+        t.CosteTratamiento = c.coste;
+        const QStringList textos = Imprime(t);
+        EXPECT_EQ(T(Entre(textos, QStringLiteral("Coste del tratamiento: "))),
+                  T({"Coste del tratamiento: ", QString::fromUtf8(c.texto), " 1 "}))
+            << c.coste;
+    }
+}
+
 TEST_F(InformeTratamientos, UnTecnicoSinDestinatarioSoloSuLinea)
 {
     Tratamiento t = TratamientoBase();

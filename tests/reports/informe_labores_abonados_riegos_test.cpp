@@ -138,6 +138,25 @@ TEST(InformesCampo, RiegosEnLaFincaConSuCosteEnMoneda)
     });
 }
 
+// An irrigation's cost is written to the cent, as typed and rounded once:
+// never the three decimals of a cost worked out unrounded.
+TEST(InformesCampo, ElCosteDelRiegoAlCentimo)
+{
+    const struct {
+        float coste;
+        const char* texto;
+    } casos[] = {{4087.436f, " 4087.44 €"}, {0.125f, " 0.13 €"}, {-7.5f, "-7.5 €"}};
+    for (const auto& c : casos) {
+        BancoInforme b;
+        b.m.SignoMoneda = QStringLiteral("€");
+        b.m.Riegos.Crece();
+        b.m.Riegos.Ultima().CosteRiego = c.coste;
+        const QStringList lineas = b.Informe(16);
+        EXPECT_TRUE(lineas.contains(L("Coste del riego: ", 28, QString::fromUtf8(c.texto))))
+            << c.coste << "\n" << lineas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST(InformesCampo, ConUnaFilaElegidaSoloEsa)
 {
     BancoInforme b;
