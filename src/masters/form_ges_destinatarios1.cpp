@@ -136,19 +136,13 @@ void FormGesDestinatarios1::AlAbrir()
     comboGrupos_->EstableceTexto(texto);
 }
 
-// The groups window shows the last group in this list when it closes: a
-// group added there is the recipient's group, as if picked; with none added
-// the list goes back to the group it showed, so that merely looking at the
-// groups does not move the recipient to the last one.
+// The groups' refill decides what the list shows when their window closes:
+// a group added there picked, as the user picks it (which marks the
+// recipient changed); else the group it showed, under its new name when it
+// was renamed there.
 void FormGesDestinatarios1::MasGrupo()
 {
-    const QString antes = comboGrupos_->TextoElegido();
-    const int grupos = m_.Grupos.Num();
     AbreGrupos(m_, 1, this);
-    if (m_.Grupos.Num() > grupos)
-        Modifica();
-    else
-        comboGrupos_->EstableceTexto(antes);
 }
 
 QString FormGesDestinatarios1::GrupoElegido() const
