@@ -43,7 +43,7 @@ public:
     void Coste(float coste)
     {
         if (coste != 0)
-            s_ += QStringLiteral("Coste= ") + TextoNumero(coste) + QStringLiteral(" Euros. ");
+            s_ += QStringLiteral("Coste= ") + TextoAlCentimo(coste) + QStringLiteral(" Euros. ");
     }
     // Where and on what crop: most kinds open with both.
     void LugarYCultivo(const QString& lugar, qint16 porParcela, const QString& cultivo)

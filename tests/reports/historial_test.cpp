@@ -366,6 +366,12 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              return Entrada(1, 1, "Nitrogeno");
          },
          "Fertilización. Producto 1 Urea. Producto 7 Nitrato. Coste=  40.5 Euros. "},
+        {"un coste con más decimales que el céntimo, al céntimo",
+         [](Modelo& m) {
+             NuevaFila(m.Abonados).CosteAbonado = 4087.436f;
+             return Entrada(1, 1, "Nitrogeno");
+         },
+         "Fertilización. Coste=  4087.44 Euros. "},
         {"abonado de una versión anterior: sus cuatro columnas",
          [](Modelo& m) {
              Abonado& a = NuevaFila(m.Abonados);
