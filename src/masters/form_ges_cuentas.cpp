@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "book/book.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "masters/seccion_maestro.h"
 #include "platform/dialogos.h"
@@ -148,18 +149,16 @@ void FormGesCuentas::Cabecera()
 
 // The income and the expenses of the current holding's book by the account
 // each entry names, summed in one pass over the book and in its order.
-QHash<QString, FormGesCuentas::MovimientosCuenta> FormGesCuentas::MovimientosPorCuenta() const
+// Each account's income less expenses, in cents: each entry's amount as the
+// book shows it, so that an account's balance here is the one its listing
+// and the movement filter reach.
+QHash<QString, Centimos> FormGesCuentas::MovimientosPorCuenta() const
 {
-    QHash<QString, MovimientosCuenta> movimientos;
-    for (const Apunte& a : m_.Apuntes) {
-        if (a.GastoApunte != -1 && a.GastoApunte != 0)
-            continue;
-        const double importe = double(a.PrecioApunte) * a.CantidadApunte * (100 + a.IvaApunte) / 100 +
-                               a.ImporteTransferenciaApunte;
-        MovimientosCuenta& mov = movimientos[CuentaDeApunte(a)];
-        (a.GastoApunte == -1 ? mov.gastos : mov.ingresos) += importe;
-    }
-    return movimientos;
+    QHash<QString, Centimos> saldos;
+    for (const Apunte& a : m_.Apuntes)
+        if (a.GastoApunte == -1 || a.GastoApunte == 0)
+            saldos[CuentaDeApunte(a)] += ImporteConSigno(a);
+    return saldos;
 }
 
 void FormGesCuentas::Rellena()
@@ -167,27 +166,29 @@ void FormGesCuentas::Rellena()
     const int n = NumFilas();
     grid_->CreceHasta(n + 1);
     grid_->setUpdatesEnabled(false);
-    const QHash<QString, MovimientosCuenta> movimientos = MovimientosPorCuenta();
-    double totalInicial = 0;
-    double totalFinal = 0;
+    const QHash<QString, Centimos> saldos = MovimientosPorCuenta();
+    // The labels are the sums of the rows' figures as shown.
+    Centimos totalInicial = 0;
+    Centimos totalFinal = 0;
     for (int i = 1; i <= n; ++i) {
         Cuenta& c = m_.Cuentas[i];
-        const MovimientosCuenta mov = movimientos.value(c.NombreCuenta);
-        c.SaldoCuenta = float(mov.ingresos - mov.gastos);
-        const double total = double(c.SaldoCuenta) + c.SaldoInicialCuenta;
-        totalInicial += c.SaldoInicialCuenta;
+        const Centimos saldo = saldos.value(c.NombreCuenta);
+        c.SaldoCuenta = float(EnEuros(saldo));
+        const Centimos inicial = CentimosDe(c.SaldoInicialCuenta);
+        const Centimos total = saldo + inicial;
+        totalInicial += inicial;
         totalFinal += total;
         grid_->EstableceTexto(i, 0, TextoNumero(i));
         grid_->EstableceTexto(i, 1, c.NombreCuenta);
-        grid_->EstableceTexto(i, 2, TextoImporte(c.SaldoInicialCuenta));
-        grid_->EstableceTexto(i, 3, TextoImporte(total));
+        grid_->EstableceTexto(i, 2, TextoImporte(EnEuros(inicial)));
+        grid_->EstableceTexto(i, 3, TextoImporte(EnEuros(total)));
         grid_->EstableceTexto(i, 4, c.ComentarioCuenta);
         grid_->TachaFila(i, c.OcultaCuenta == -1);
     }
     grid_->EnsanchaColumna(1, 4260);
     grid_->EnsanchaColumna(4, 5000);
-    inicial_->setText(TextoImporte(totalInicial));
-    final_->setText(TextoImporte(totalFinal));
+    inicial_->setText(TextoImporte(EnEuros(totalInicial)));
+    final_->setText(TextoImporte(EnEuros(totalFinal)));
     grid_->setUpdatesEnabled(true);
 }
 

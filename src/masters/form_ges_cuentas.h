@@ -6,6 +6,7 @@
 // The exit refills the account list of the window that OrigenCuenta names
 // and writes "Cuentas .Ges" when the accounts changed.
 
+#include "core/importes.h"
 #include "ventanas/lista_editable.h"
 
 #include <QHash>
@@ -46,11 +47,7 @@ private:
     // "Nombre ya existente" when an account other than row `propia` has it.
     bool NombreUsado(const QString& nombre, int propia);
     bool Usada(int fila) const;
-    struct MovimientosCuenta {
-        double ingresos = 0;
-        double gastos = 0;
-    };
-    QHash<QString, MovimientosCuenta> MovimientosPorCuenta() const;
+    QHash<QString, Centimos> MovimientosPorCuenta() const;
     void RehaceFiltroLibro();
     void Pista(bool escribiendo);
 

@@ -1,6 +1,7 @@
 #include "masters/apoyo_maestros.h"
 #include "masters/form_ges_cuentas.h"
 #include "base/textos.h"
+#include "book/book.h"
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "support/cronometro.h"
@@ -43,6 +44,7 @@ struct Cuentas : ConMaestros {
         a.PrecioApunte = precio;
         a.CantidadApunte = cantidad;
         a.IvaApunte = iva;
+        a.TotalApunte = TotalDeApunte(precio, cantidad, iva);
         return a;
     }
     EnEspañol español;
@@ -93,6 +95,29 @@ TEST(Cuentas, SaldosConTransferencia)
     EXPECT_EQ(Hijo<QLabel>(f, "LabelInicial")->text(), QStringLiteral("1.100,00"));
     EXPECT_EQ(Hijo<QLabel>(f, "LabelFinal")->text(), QStringLiteral("1.122,00"));
     EXPECT_EQ(Hijo<QLabel>(f, "Label5")->text(), QStringLiteral("€"));
+    Pulsa(f, "BotonAgregar");
+}
+
+// An account's balance is the sum of its entries' amounts as the book shows
+// them, each to the cent from its stored total: 102,05 at 10 % (112,255005)
+// and 2,50 at 21 % (3,025) show 112,26 and 3,03 in the book, so the account
+// holds 115,29, and the label is the sum of the rows shown.
+TEST(Cuentas, SaldoEsLaSumaDeLosImportesDelLibro)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"), 0);
+    e.Cuenta(QStringLiteral("Banco"), 0.005f);
+    e.Entrada(QStringLiteral("Caja"), false, 102.05f, 1, 10).TotalApunte = 112.255005f;
+    e.Entrada(QStringLiteral("Caja"), false, 2.5f, 1, 21).TotalApunte = 3.025f;
+    e.Entrada(QStringLiteral("Banco"), true, 1.25f, 30, 21).TotalApunte = 45.375f;
+    FormGesCuentas f(*e.m);
+    f.show();
+    EXPECT_EQ(Fila(G(f), 1).mid(2, 2), (QStringList{QStringLiteral("0,00"), QStringLiteral("115,29")}));
+    EXPECT_EQ(Fila(G(f), 2).mid(2, 2), (QStringList{QStringLiteral("0,01"), QStringLiteral("-45,37")}));
+    EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoCuenta, 115.29f);
+    EXPECT_FLOAT_EQ(e.m->Cuentas[2].SaldoCuenta, -45.38f);
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelInicial")->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelFinal")->text(), QStringLiteral("69,92"));
     Pulsa(f, "BotonAgregar");
 }
 

@@ -2531,6 +2531,48 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinCortesQueSeLeanMal)
     }
 }
 
+// The two-part listings of the book and of the movement filter with figures
+// of hundreds of millions, on every sheet as wide as the listing's design:
+// no figure, the running balance included, is squeezed below a legible
+// width to fit its column. (A narrower sheet, A5, draws the columns closer
+// in proportion, and every text of it narrower.)
+TEST_F(ImpresionesEnPapel, ListadosEnDosPartesConCifrasLegibles)
+{
+    const struct {
+        const char* nombre;
+        std::function<void(Modelo&)> imprime;
+    } listados[] = {
+        {"libro",
+         [](Modelo& modelo) {
+             modelo.EdicionApunte.Imprimiendo = -1;
+             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
+         }},
+        {"movimientos",
+         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
+    };
+    const auto llena = [](Modelo& modelo) {
+        LlenaLibro(modelo);
+        // Two expenses: the balance runs to −368.836.xxx,xx.
+        for (Apunte& a : modelo.Apuntes)
+            a.GastoApunte = -1;
+    };
+    for (const auto& listado : listados) {
+        for (const PapelPrueba& papel : kPapelesPrueba) {
+            if (&papel == &kA5)
+                continue;
+            SCOPED_TRACE(std::string(listado.nombre) + ", " + papel.nombre);
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, [&](Modelo& modelo) {
+                GuionTest guion;
+                AceptaSegundaParte(guion);
+                listado.imprime(modelo);
+            }));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, {QStringLiteral(",")})), T({}));
+            EXPECT_EQ(T(TextosFueraDeLaPagina(doc)), T({}));
+        }
+    }
+}
+
 // The book's summary, whose columns are net: two expenses under one
 // subcategory, so that the amount, the tax and the total are negative, from
 // a tax of thousands (-49.117,00, -4.911,70, -54.028,70) to hundreds of
