@@ -2428,6 +2428,21 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaGirada)
     }
 }
 
+// The book's and the movement filter's listings of the whole book, which
+// print in two parts.
+const struct {
+    const char* nombre;
+    std::function<void(Modelo&)> imprime;
+} kListadosEnDosPartes[] = {
+    {"libro",
+     [](Modelo& modelo) {
+         modelo.EdicionApunte.Imprimiendo = -1;
+         ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
+     }},
+    {"movimientos",
+     [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
+};
+
 // The two-part listings, always upright: the book's with all six fields
 // and the movement filter's, with the large amounts of LlenaLibro (a base of
 // hundreds of millions) and a quantity with decimals. On every upright
@@ -2436,19 +2451,7 @@ TEST_F(ImpresionesEnPapel, LibroEnUnaParteSinEscaleraEnHojaGirada)
 // item a line, and on the narrower sheets the dates and names did.
 TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinEscalera)
 {
-    const struct {
-        const char* nombre;
-        std::function<void(Modelo&)> imprime;
-    } listados[] = {
-        {"libro",
-         [](Modelo& modelo) {
-             modelo.EdicionApunte.Imprimiendo = -1;
-             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
-         }},
-        {"movimientos",
-         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
-    };
-    for (const auto& listado : listados) {
+    for (const auto& listado : kListadosEnDosPartes) {
         for (const PapelPrueba& papel : kPapelesPrueba) {
             if (papel.horizontal)
                 continue;
@@ -2496,19 +2499,7 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinCortesQueSeLeanMal)
             a.CuentaOrigenApunte = TextoFila(cuenta);
         }
     };
-    const struct {
-        const char* nombre;
-        std::function<void(Modelo&)> imprime;
-    } listados[] = {
-        {"libro",
-         [](Modelo& modelo) {
-             modelo.EdicionApunte.Imprimiendo = -1;
-             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
-         }},
-        {"movimientos",
-         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
-    };
-    for (const auto& listado : listados) {
+    for (const auto& listado : kListadosEnDosPartes) {
         SCOPED_TRACE(listado.nombre);
         ASSERT_TRUE(ImprimeEnPapel(kPapelesPrueba[0], llena, [&](Modelo& modelo) {
             GuionTest guion;
@@ -2538,25 +2529,13 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesSinCortesQueSeLeanMal)
 // in proportion, and every text of it narrower.)
 TEST_F(ImpresionesEnPapel, ListadosEnDosPartesConCifrasLegibles)
 {
-    const struct {
-        const char* nombre;
-        std::function<void(Modelo&)> imprime;
-    } listados[] = {
-        {"libro",
-         [](Modelo& modelo) {
-             modelo.EdicionApunte.Imprimiendo = -1;
-             ImprimeListadoApuntes(nullptr, modelo, TodoElLibro(modelo), kNombre);
-         }},
-        {"movimientos",
-         [](Modelo& modelo) { ImprimeListadoMovimientos(nullptr, modelo, TodoElLibro(modelo).Filas(), kNombre); }},
-    };
     const auto llena = [](Modelo& modelo) {
         LlenaLibro(modelo);
         // Two expenses: the balance runs to −368.836.xxx,xx.
         for (Apunte& a : modelo.Apuntes)
             a.GastoApunte = -1;
     };
-    for (const auto& listado : listados) {
+    for (const auto& listado : kListadosEnDosPartes) {
         for (const PapelPrueba& papel : kPapelesPrueba) {
             if (&papel == &kA5)
                 continue;
