@@ -297,25 +297,24 @@ void FormGesPartes::BuscaMaquina()
 void FormGesPartes::CosteaTrabajador()
 {
     BuscaTarifas();
-    if (Abierto()) {
-        Parte& p = Registro();
-        const float antes = p.CosteManoObraParte;
-        p.CosteManoObraParte = CosteManoObra(p, tarifas_);
-        // A report whose cost moved is one to store.
-        if (p.CosteManoObraParte != antes)
-            Modifica();
-    }
-    MuestraCostes();
+    Costea(&Parte::CosteManoObraParte, CosteManoObra);
 }
 
 void FormGesPartes::CosteaMaquina()
 {
     BuscaMaquina();
+    Costea(&Parte::CosteMaquinariaParte, CosteMaquinaria);
+}
+
+// The report's cost in `columna` priced again with the rates found; a report
+// whose cost moved is one to store.
+void FormGesPartes::Costea(float Parte::*columna, float (*coste)(const Parte&, const TarifasParte&))
+{
     if (Abierto()) {
         Parte& p = Registro();
-        const float antes = p.CosteMaquinariaParte;
-        p.CosteMaquinariaParte = CosteMaquinaria(p, tarifas_);
-        if (p.CosteMaquinariaParte != antes)
+        const float antes = p.*columna;
+        p.*columna = coste(p, tarifas_);
+        if (p.*columna != antes)
             Modifica();
     }
     MuestraCostes();

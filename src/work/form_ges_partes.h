@@ -66,6 +66,7 @@ private:
     // shown.
     void CosteaTrabajador();
     void CosteaMaquina();
+    void Costea(float Parte::*columna, float (*coste)(const Parte&, const TarifasParte&));
     // A time box changed while its edit keys allow it.
     void CambiaTiempo(const Tiempo& t, bool desdeMinutos, bool normal);
     void MuestraTiempo(const Tiempo& t);
