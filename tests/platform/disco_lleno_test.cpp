@@ -12,6 +12,7 @@
 
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace prueba_disco_lleno_test {
@@ -78,6 +79,18 @@ TEST(DiscoLleno, UnCerrojoDeOtroHiloSeLibera)
     otro.join();
     EXPECT_EQ(resultado.toStdString(), "tomado 10");
     // The disk has room again.
+    QFile f(carpeta.filePath(QStringLiteral("grande")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.write(QByteArray(1000, 'x')) == 1000 && f.flush());
+}
+
+// A body that ends by an exception leaves the disk with room as well: a
+// limit left behind would fail every write of the tests after it.
+TEST(DiscoLleno, UnaExcepcionDevuelveElSitio)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    EXPECT_THROW(EnDiscoLleno(100, []() -> QString { throw std::runtime_error("cuerpo"); }), std::runtime_error);
     QFile f(carpeta.filePath(QStringLiteral("grande")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     EXPECT_TRUE(f.write(QByteArray(1000, 'x')) == 1000 && f.flush());
