@@ -2552,6 +2552,38 @@ TEST_F(ImpresionesEnPapel, ListadosEnDosPartesConCifrasLegibles)
     }
 }
 
+// The book listing in one part with the same figures, of one field turned
+// and upright and of five turned, as the print dialog offers it: no figure
+// is squeezed past legibility on the sheets as wide as the listing. (Five
+// fields printed upright all the same are wider than the sheet, and draw
+// their columns closer in proportion, as A5 does.)
+TEST_F(ImpresionesEnPapel, ListadoEnUnaParteConCifrasLegibles)
+{
+    const auto llena = [](Modelo& modelo) {
+        LlenaLibro(modelo);
+        for (Apunte& a : modelo.Apuntes)
+            a.GastoApunte = -1;
+    };
+    const struct {
+        QStringList campos;
+        QPageLayout::Orientation orientacion;
+    } listados[] = {{{QStringLiteral("Destinatario")}, QPageLayout::Portrait},
+                    {{QStringLiteral("Destinatario")}, QPageLayout::Landscape},
+                    {kCincoCampos, QPageLayout::Landscape}};
+    for (const auto& [campos, orientacion] : listados)
+        for (const PapelPrueba& papel : kPapelesPrueba) {
+            if (&papel == &kA5)
+                continue;
+            SCOPED_TRACE(std::string(papel.nombre) + ", " + std::to_string(campos.size()) + " campos, " +
+                         (orientacion == QPageLayout::Portrait ? "vertical" : "horizontal"));
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, [&, &campos = campos, orientacion = orientacion](Modelo& modelo) {
+                ImprimeLibroEnUnaParte(modelo, campos, orientacion);
+            }));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            EXPECT_EQ(T(TextosApretados(doc, kAnchoLegible, {QStringLiteral(",")})), T({}));
+        }
+}
+
 // The book's summary, whose columns are net: two expenses under one
 // subcategory, so that the amount, the tax and the total are negative, from
 // a tax of thousands (-49.117,00, -4.911,70, -54.028,70) to hundreds of
