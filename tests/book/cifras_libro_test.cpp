@@ -159,23 +159,6 @@ void CompruebaListado(const LibroMedioCentimo& b, const Listado& l)
     EXPECT_EQ(Leidos(TextoCeldaListado(b.m, l, l.mapa.Num(), 8)), ingresos + gastos);
 }
 
-// The texts of a printed page by line, each line's texts from left to right.
-std::vector<QStringList> LineasImpresas(const PaginaImpresa& pagina)
-{
-    std::map<long, std::vector<std::pair<double, QString>>> porAltura;
-    for (const OperacionImpresa& op : TextosDePagina(pagina))
-        porAltura[std::lround(op.y * 10)].push_back({op.x, op.texto.trimmed()});
-    std::vector<QStringList> lineas;
-    for (auto& [y, textos] : porAltura) {
-        std::sort(textos.begin(), textos.end());
-        QStringList l;
-        for (const auto& [x, t] : textos)
-            l << t;
-        lineas.push_back(l);
-    }
-    return lineas;
-}
-
 } // namespace
 
 TEST(CifrasLibro, ElRegistroEnOrdenDelLibroYEnCadaVistaOrdenada)

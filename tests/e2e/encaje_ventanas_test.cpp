@@ -921,6 +921,19 @@ void Muestra(QWidget& ventana)
     Asienta(ventana);
 }
 
+// The window the others open from: half the screen, in its top left
+// quarter, so that a window centred over it is not centred on the screen,
+// and one larger than it meets the screen's edges.
+void MuestraVentanaDebajo(QWidget& padre)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    padre.setObjectName(QStringLiteral("VentanaDebajo"));
+    padre.setWindowTitle(QStringLiteral("Ventana debajo"));
+    padre.setGeometry(area.x() + area.width() / 10, area.y() + area.height() / 10, area.width() / 2,
+                      area.height() / 2);
+    Muestra(padre);
+}
+
 // The small generated set with more rows in the tables whose texts the
 // windows show in their boxes and lists (recipients, products, pests,
 // staff, machines, places, book entries, invoices), so that the walk meets
@@ -964,16 +977,7 @@ protected:
         GeneraEnEntorno(e, OpcionesRecorrido());
         ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
         CargaComoAlEmpezar(*e.m);
-        // The window the others open from: half the screen, in its top left
-        // quarter, so that a window centred over it is not centred on the
-        // screen, and one larger than it meets the screen's edges.
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        padre.setObjectName(QStringLiteral("VentanaDebajo"));
-        padre.setWindowTitle(QStringLiteral("Ventana debajo"));
-        padre.setGeometry(area.x() + area.width() / 10, area.y() + area.height() / 10, area.width() / 2,
-                          area.height() / 2);
-        padre.show();
-        Asienta(padre);
+        MuestraVentanaDebajo(padre);
     }
 
     QSize pantalla;
@@ -1170,13 +1174,7 @@ class EncajeVentanasAvisos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        padre.setObjectName(QStringLiteral("VentanaDebajo"));
-        padre.setWindowTitle(QStringLiteral("Ventana debajo"));
-        padre.setGeometry(area.x() + area.width() / 10, area.y() + area.height() / 10, area.width() / 2,
-                          area.height() / 2);
-        padre.show();
-        Asienta(padre);
+        MuestraVentanaDebajo(padre);
     }
 
     QWidget padre;

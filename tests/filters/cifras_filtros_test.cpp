@@ -89,22 +89,6 @@ void CompruebaFila(const QString& base, const QString& impuesto, const QString& 
     EXPECT_EQ(t, esperada.total);
 }
 
-std::vector<QStringList> LineasImpresas(const PaginaImpresa& pagina)
-{
-    std::map<long, std::vector<std::pair<double, QString>>> porAltura;
-    for (const OperacionImpresa& op : TextosDePagina(pagina))
-        porAltura[std::lround(op.y * 10)].push_back({op.x, op.texto.trimmed()});
-    std::vector<QStringList> lineas;
-    for (auto& [y, textos] : porAltura) {
-        std::sort(textos.begin(), textos.end());
-        QStringList l;
-        for (const auto& [x, t] : textos)
-            l << t;
-        lineas.push_back(l);
-    }
-    return lineas;
-}
-
 } // namespace
 
 // The filter's listing of every entry: each row the book's figures, the

@@ -68,6 +68,29 @@ protected:
         Mueve(TipoAlmacen::MateriasPrimas, "Azufre", 4, 5, false, "Lt.");
     }
     Rejilla* Grid() { return Hijo<Rejilla>(ventana.data(), "GridAlmacen"); }
+    // A harvest of `kilos` of `producto` at `precio` into the store, then a
+    // harvest invoice line of 3 000 kg at 0,62 booked out of it; the exit
+    // keeps the sale's price.
+    void CosechaYVenta(const char* categoria, const char* producto, float kilos, float precio)
+    {
+        AñadeCategorias(m, {categoria});
+        AñadeSubcategoria(m, producto, categoria, "Kg.", 1);
+        m.TipoIvaVentas = 10;
+        Mueve(TipoAlmacen::Cosechas, producto, kilos, precio, true);
+        m.FacturasCosecha.Crece();
+        const QString articulo = QString::fromUtf8(producto);
+        EnModal<FormGesDesglose>([&articulo](FormGesDesglose& d) {
+            Pulsa(d, "CheckDescontar");
+            Elige(d, "ComboArticulo", articulo);
+            Escribe(Caja(d, "TextCantidad"), QStringLiteral("3000"));
+            Escribe(Caja(d, "TextPrecio"), QStringLiteral("0,62"));
+            PulsaConAviso(d, "BotonAgregar", QStringLiteral("Producto descontado de almacén de cosechas"));
+            Pulsa(d, "BotonAceptar");
+        });
+        ASSERT_TRUE(AbreDesgloseCosecha(m, nullptr, 1));
+        ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
+        EXPECT_FLOAT_EQ(m.MovimientosCosecha[2].PrecioMovimientoCosecha, 0.62f) << "the sale keeps its price";
+    }
 };
 
 // ------------------------------------------------------------------ lists
@@ -312,22 +335,9 @@ TEST_F(VentanaAlmacen, LasListasDeExistenciasNoDejanModificarNiEliminar)
 // what they cost, its price the value over the quantity.
 TEST_F(VentanaAlmacen, LasExistenciasQuedanAlCosteTrasUnaVenta)
 {
-    AñadeCategorias(m, {"Frutos"});
-    AñadeSubcategoria(m, "Aceituna", "Frutos", "Kg.", 1);
-    m.TipoIvaVentas = 10;
-    Mueve(TipoAlmacen::Cosechas, "Aceituna", 10000, 0.5f, true);
-    m.FacturasCosecha.Crece();
-    EnModal<FormGesDesglose>([](FormGesDesglose& d) {
-        Pulsa(d, "CheckDescontar");
-        Elige(d, "ComboArticulo", QStringLiteral("Aceituna"));
-        Escribe(Caja(d, "TextCantidad"), QStringLiteral("3000"));
-        Escribe(Caja(d, "TextPrecio"), QStringLiteral("0,62"));
-        PulsaConAviso(d, "BotonAgregar", QStringLiteral("Producto descontado de almacén de cosechas"));
-        Pulsa(d, "BotonAceptar");
-    });
-    ASSERT_TRUE(AbreDesgloseCosecha(m, nullptr, 1));
-    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
-    EXPECT_FLOAT_EQ(m.MovimientosCosecha[2].PrecioMovimientoCosecha, 0.62f) << "the sale keeps its price";
+    CosechaYVenta("Frutos", "Aceituna", 10000, 0.5f);
+    if (HasFatalFailure())
+        return;
 
     m.PestañaAlmacen = 2;
     Abre();
@@ -343,22 +353,9 @@ TEST_F(VentanaAlmacen, LasExistenciasQuedanAlCosteTrasUnaVenta)
 // its rows add up to its total.
 TEST_F(VentanaAlmacen, LasFilasDelAlmacenDeCosechasSumanSuTotal)
 {
-    AñadeCategorias(m, {"Cereal"});
-    AñadeSubcategoria(m, "Trigo", "Cereal", "Kg.", 1);
-    m.TipoIvaVentas = 10;
-    Mueve(TipoAlmacen::Cosechas, "Trigo", 5000, 0.6f, true);
-    m.FacturasCosecha.Crece();
-    EnModal<FormGesDesglose>([](FormGesDesglose& d) {
-        Pulsa(d, "CheckDescontar");
-        Elige(d, "ComboArticulo", QStringLiteral("Trigo"));
-        Escribe(Caja(d, "TextCantidad"), QStringLiteral("3000"));
-        Escribe(Caja(d, "TextPrecio"), QStringLiteral("0,62"));
-        PulsaConAviso(d, "BotonAgregar", QStringLiteral("Producto descontado de almacén de cosechas"));
-        Pulsa(d, "BotonAceptar");
-    });
-    ASSERT_TRUE(AbreDesgloseCosecha(m, nullptr, 1));
-    ASSERT_EQ(m.MovimientosCosecha.Num(), 2);
-    EXPECT_FLOAT_EQ(m.MovimientosCosecha[2].PrecioMovimientoCosecha, 0.62f) << "the sale keeps its price";
+    CosechaYVenta("Cereal", "Trigo", 5000, 0.6f);
+    if (HasFatalFailure())
+        return;
 
     m.PestañaAlmacen = 2;
     Abre();

@@ -10,6 +10,10 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 QString TextoDePdf(const QString& pdf, const QStringList& opciones, int esperaMs)
 {
     QProcess proceso;
@@ -72,6 +76,22 @@ std::vector<OperacionImpresa> TextosDePagina(const PaginaImpresa& pagina)
         if (op.tipo == OperacionImpresa::Tipo::Texto)
             ops.push_back(op);
     return ops;
+}
+
+std::vector<QStringList> LineasImpresas(const PaginaImpresa& pagina)
+{
+    std::map<long, std::vector<std::pair<double, QString>>> porAltura;
+    for (const OperacionImpresa& op : TextosDePagina(pagina))
+        porAltura[std::lround(op.y * 10)].push_back({op.x, op.texto.trimmed()});
+    std::vector<QStringList> lineas;
+    for (auto& [y, textos] : porAltura) {
+        std::sort(textos.begin(), textos.end());
+        QStringList l;
+        for (const auto& [x, t] : textos)
+            l << t;
+        lineas.push_back(l);
+    }
+    return lineas;
 }
 
 const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez)

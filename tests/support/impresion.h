@@ -48,6 +48,9 @@ public:
 
 // The text operations of a page, for asserting positions and fonts.
 std::vector<OperacionImpresa> TextosDePagina(const PaginaImpresa& pagina);
+// The texts of a page by line (a tenth of a unit apart counts as another
+// line), each line's texts trimmed, from left to right.
+std::vector<QStringList> LineasImpresas(const PaginaImpresa& pagina);
 
 // The `vez`-th text operation (from 0) that draws exactly `texto`, or none.
 const OperacionImpresa* Busca(const DocumentoImpreso& doc, const QString& texto, int vez = 0);
