@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -46,8 +45,16 @@ Decimal DecimalDe(T valor)
         if (decimales)
             --d.e;
     }
-    if (c != fin)
-        d.e += std::atoi(c + 1);
+    if (c != fin) {
+        // The exponent ends where to_chars stopped writing: the buffer holds
+        // no terminating NUL, and what lies beyond is an earlier value's.
+        const char* exponente = c + 1;
+        if (exponente != fin && *exponente == '+')
+            ++exponente;
+        int e = 0;
+        std::from_chars(exponente, fin, e);
+        d.e += e;
+    }
     while (d.m != 0 && d.m % 10 == 0) {
         d.m /= 10;
         ++d.e;

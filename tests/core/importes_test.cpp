@@ -102,4 +102,49 @@ TEST(Importes, LoQueNoEsNumeroOSeSaleCuentaCero)
     EXPECT_NE(CentimosDe(1e12f), 0);
 }
 
+// The stack below the caller filled with digits, as an earlier conversion
+// leaves it: a reader that went past the characters written would take them
+// as part of the exponent.
+[[gnu::noinline]] void EnsuciaPila()
+{
+    volatile char pila[8192];
+    for (char& c : const_cast<char(&)[8192]>(pila))
+        c = '7';
+}
+
+// Figures whose shortest text carries an exponent (100000 is "1e+05"), each
+// read right after a value of many digits and over a stack full of digits:
+// the exponent is the one written, whatever lies beyond it.
+TEST(Importes, CifrasRedondasConExponente)
+{
+    const struct {
+        float valor;
+        Centimos centimos;
+    } casos[] = {
+        {1e5f, 10'000'000}, {2e5f, 20'000'000}, {1e6f, 100'000'000},
+        {9e6f, 900'000'000}, {2e7f, 2'000'000'000}, {1e-5f, 0}, {5e-3f, 1},
+    };
+    for (const auto& c : casos) {
+        for (int signo : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << signo * c.valor);
+            const float v = signo * c.valor;
+            EXPECT_EQ(CentimosDe(1234.5677f), 123457);
+            EnsuciaPila();
+            EXPECT_EQ(CentimosDe(v), signo * c.centimos);
+            EXPECT_EQ(CentimosDe(0.123456789), 12);
+            EnsuciaPila();
+            EXPECT_EQ(CentimosDe(double(v)), signo * CentimosDe(double(c.valor)));
+            EXPECT_GT(CifrasDeImporte(98765.4321f, 1.2345678f, 21, 0).base, 0);
+            EnsuciaPila();
+            const Cifras f = CifrasDeImporte(v, 1, 0, v);
+            EXPECT_EQ(f.base, signo * c.centimos);
+            EXPECT_EQ(f.total, signo * c.centimos);
+            EnsuciaPila();
+            const Cifras g = CifrasDeImporte(1, v, 21, 0);
+            EXPECT_EQ(g.base, signo * c.centimos);
+            EXPECT_EQ(g.total, signo * (c.centimos * 121 + 50) / 100);
+        }
+    }
+}
+
 } // namespace prueba_importes_test
