@@ -864,9 +864,11 @@ private:
 };
 
 // The list of 32767 advisers is laid out on a thread of its own with its
-// progress dialog while the windows keep answering (a timer of the window
-// thread never waits half a second while the dialog shows), and prints
-// every record with its three data blocks.
+// progress dialog while the windows keep answering, and prints every record
+// with its three data blocks. The layout run on the window thread, the fault
+// the longest wait is for, stops its timer for the whole layout, 6.7 s in
+// the tests' build; laid out apart, the longest wait was 50 ms on an idle
+// machine and 740 ms with the machine loaded to three times its cores.
 TEST_F(Lista, ListaAlLimiteConSuProgreso)
 {
     ListasAlLimite(m);
@@ -899,7 +901,7 @@ TEST_F(Lista, ListaAlLimiteConSuProgreso)
     pulso.stop();
     EXPECT_EQ(texto, QStringLiteral("Preparando la lista..."));
     EXPECT_GT(pulsos, 5);
-    EXPECT_LT(mayorEspera, 500);
+    EXPECT_LT(mayorEspera, 3000);
     ASSERT_EQ(captura.documentos.size(), 1u);
     const QStringList textos = captura.Textos();
     EXPECT_EQ(textos.count(QStringLiteral("Cieza")), 3 * n);
