@@ -41,6 +41,7 @@ CopiaApuntes EligeCopiaApuntes(const Modelo& m, const EstadoCopia& e)
 {
     const ConstructorCopia c = EligeConstructor(e);
     CopiaApuntes copia;
+    copia.MarcaDeUnaCuenta(c == ConstructorCopia::Cuenta || c == ConstructorCopia::CuentaCampaña);
     copia.Filas().reserve(size_t(m.Apuntes.Num()));
     for (int j = 1; j <= m.Apuntes.Num(); ++j)
         if (TomaCopia(c, e, m.Apuntes[j]))
@@ -140,9 +141,10 @@ Listado ListaCopiaOrdenada(const Modelo& m, const CopiaApuntes& copia, TipoRegis
             saldo += total;
         l.mapa.Agrega(FilaTabla{j, 0, ++r});
         l.filas.push_back(FilaListada{total, saldo, VistaFila::Entera});
-        if (EsPierna(a))
+        if (EsPierna(a) && !copia.DeUnaCuenta())
             continue;
-        if (a.GastoApunte == -1)
+        const ClaseApunte clase = ClaseDe(a);
+        if (clase == ClaseApunte::Gasto || clase == ClaseApunte::Origen)
             l.gastos -= total;
         else
             l.ingresos += total;

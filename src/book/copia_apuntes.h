@@ -27,9 +27,14 @@ public:
     void IgualarCuentas(int n) { filas_.push_back(n); }
     std::vector<int>& Filas() { return filas_; }
     const std::vector<int>& Filas() const { return filas_; }
+    // True for the copy of one account: of each of its transfers it holds
+    // the leg on the account's side only.
+    bool DeUnaCuenta() const { return deUnaCuenta_; }
+    void MarcaDeUnaCuenta(bool de) { deUnaCuenta_ = de; }
 
 private:
     std::vector<int> filas_;
+    bool deUnaCuenta_ = false;
 };
 
 // What the register's state says the copy takes.
@@ -55,4 +60,7 @@ void OrdenaCopiaApuntes(const Modelo& m, CopiaApuntes& copia, ClaveOrden clave);
 // The listing of a sorted copy: every row ("Ambos"), or only the incomes or
 // only the expenses with a quantity and no transfer leg, with a campaign
 // chosen only that campaign's rows; grid row r shows the r-th row taken.
+// The totals are those of the same entries listed in book order: a leg
+// counts in one account's copy, where it leaves or reaches the account, and
+// not in the copy of every account, which lists both legs.
 Listado ListaCopiaOrdenada(const Modelo& m, const CopiaApuntes& copia, TipoRegistro tipo, int campaña);

@@ -740,6 +740,91 @@ TEST(FormGesGastosIngresos, LaCuentaElegidaAntesDeOrdenar)
 }
 
 
+// One account's labels in every order are the sums of the rows shown, its
+// transfer leg included: Caja takes in 115,29 and 200,00 from Banco and
+// spends 90,76; Banco spends 123,42 and the 200,00. The last row's balance
+// is the balance label in each order.
+TEST(FormGesGastosIngresos, LasEtiquetasDeUnaCuentaEnCadaOrden)
+{
+    Apunte sale = Pierna(1, 200);
+    Apunte entra = Pierna(2, 200);
+    for (Apunte* a : {&sale, &entra}) {
+        a->FechaApunte = 46003;
+        a->CuentaOrigenApunte = QStringLiteral("Banco");
+        a->CuentaFinalApunte = QStringLiteral("Caja");
+    }
+    Registro r({Fechado(46005, 90.76f), Plano(false, 115.29f), sale, entra, Plano(true, 123.42f, 1, "Banco")});
+    r.m.CampañaActual = 0;
+    auto& w = r.Abre();
+    struct Caso {
+        const char* cuenta;
+        QStringList filas;
+        QString ingresos, gastos, saldo;
+    };
+    const Caso casos[] = {
+        {"Caja", {"1", "2", "4"}, "315,29", "-90,76", "224,53"},
+        {"Banco", {"3", "5"}, "", "-323,42", "-323,42"},
+    };
+    for (const Caso& c : casos) {
+        // Book order is the account's listing itself ("Ordenar por orden"
+        // goes back to every account); a sort option comes after the pick.
+        for (const char* orden : {"", "OptionFecha", "OptionCultivo", "OptionSubcategoria", "OptionFinca",
+                                  "OptionDestinatario"}) {
+            const QString vez = QString::fromUtf8(c.cuenta) + QLatin1Char(' ') + QString::fromUtf8(orden);
+            Pulsa(w, "OptionOrden");
+            Elige(w, "ComboCuentas", QString::fromUtf8(c.cuenta));
+            if (*orden)
+                Pulsa(w, orden);
+            QStringList filas = r.Columna(0);
+            filas.sort();
+            EXPECT_EQ(filas, c.filas) << vez.toStdString();
+            EXPECT_EQ(r.Etiqueta("LabelIngresos"), c.ingresos) << vez.toStdString();
+            EXPECT_EQ(r.Etiqueta("LabelGastos"), c.gastos) << vez.toStdString();
+            EXPECT_EQ(r.Etiqueta("LabelSaldo"), c.saldo) << vez.toStdString();
+            EXPECT_EQ(r.Columna(8).value(c.filas.size() - 1), c.saldo) << vez.toStdString();
+        }
+    }
+}
+
+// Round figures whose shortest text has an exponent (100.000 is "1e+05",
+// 9.000.000 "9e+06"), each read right after a figure of many digits, the
+// price after the quantity or the quantity after the price: every one
+// counts whole in the rows, the labels and the summary.
+TEST(FormGesGastosIngresos, LasCifrasRedondasCuentanEnteras)
+{
+    const auto porCantidad = [](bool gasto, float precio, float cantidad) {
+        Apunte a = Plano(gasto, TotalDeApunte(precio, cantidad, 0));
+        a.PrecioApunte = precio;
+        a.CantidadApunte = cantidad;
+        return a;
+    };
+    Registro r({Plano(false, 1234567.5f), porCantidad(false, 100000, 1.234375f), Plano(true, 9000000),
+                porCantidad(true, 1.234375f, 9000000)});
+    AñadeSubcategorias(r.m, {"Venta"});
+    auto& w = r.Abre();
+    EXPECT_EQ(r.Columna(3), (QStringList{"1,00", "1,23", "1,00", "9.000.000,00"}));
+    EXPECT_EQ(r.Columna(4), (QStringList{"1.234.567,50", "100.000,00", "9.000.000,00", "1,23"}));
+    EXPECT_EQ(r.Columna(5), (QStringList{"1.234.567,50", "123.437,50", "9.000.000,00", "11.109.375,00"}));
+    EXPECT_EQ(r.Columna(6), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(r.Columna(7), (QStringList{"1.234.567,50", "123.437,50", "-9.000.000,00", "-11.109.375,00"}));
+    EXPECT_EQ(r.Columna(8), (QStringList{"1.234.567,50", "1.358.005,00", "-7.641.995,00", "-18.751.370,00"}));
+    const QStringList etiquetas{"1.358.005,00", "-20.109.375,00", "-18.751.370,00"};
+    EXPECT_EQ((QStringList{r.Etiqueta("LabelIngresos"), r.Etiqueta("LabelGastos"), r.Etiqueta("LabelSaldo")}),
+              etiquetas);
+    Pulsa(w, "ResumenSub");
+    const auto fila = [&](int f) {
+        QStringList l;
+        for (int c : {2, 5, 6, 7})
+            l << w.Grid()->Texto(f, c);
+        return l;
+    };
+    EXPECT_EQ(fila(1), (QStringList{" Nitrato", "-20.109.375,00", "0,00", "-20.109.375,00"}));
+    EXPECT_EQ(fila(2), (QStringList{" Venta", "1.358.005,00", "0,00", "1.358.005,00"}));
+    EXPECT_EQ((QStringList{r.Etiqueta("LabelIngresos"), r.Etiqueta("LabelGastos"), r.Etiqueta("LabelSaldo")}),
+              etiquetas);
+}
+
+
 // A grouping summary: the title over column 2, one row per crop of the open
 // campaign, the net signed; the account list back to "Todas", the campaign
 // kept, and a click selects nothing. "Resumen por G/I generales" lists the
