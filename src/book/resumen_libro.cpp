@@ -81,6 +81,11 @@ ResumenLibro ResumeLibro(const Modelo& m, ClaseResumen clase, int campaña)
     for (const Apunte& a : m.Apuntes) {
         if (campaña >= 1 && a.CampañaApunte != campaña)
             continue;
+        // A transfer moves money between accounts, neither spent nor
+        // earned: a leg adds to no group, even one named as its fields are
+        // (a subcategory "Transferencia", a master row with no name).
+        if (EsPierna(a))
+            continue;
         const auto g = grupo.constFind(CampoResumen(a, clase));
         if (g == grupo.constEnd())
             continue;

@@ -139,6 +139,80 @@ TEST(ResumenLibro, LoQueCuentaEnCadaFilaYEnLosTotales)
     EXPECT_EQ(cultivos.gastos, 0);
 }
 
+namespace {
+
+// A row named `nombre` appended to the master the summary groups by.
+void AñadeNombreResumen(Modelo& m, ClaseResumen clase, const QString& nombre)
+{
+    switch (clase) {
+    case ClaseResumen::Categorias:
+        m.Categorias.Crece();
+        m.Categorias.Ultima().NombreCategoria = nombre;
+        break;
+    case ClaseResumen::Subcategorias:
+        m.Subcategorias.Crece();
+        m.Subcategorias.Ultima().NombreSubcategoria = nombre;
+        break;
+    case ClaseResumen::Fincas:
+        m.Fincas.Crece();
+        m.Fincas.Ultima().NombreFinca = nombre;
+        break;
+    case ClaseResumen::Parcelas:
+        m.Parcelas.Crece();
+        m.Parcelas.Ultima().NombreParcela = nombre;
+        break;
+    case ClaseResumen::Cultivos:
+        m.CultivosCampaña.Crece();
+        m.CultivosCampaña.Ultima().NombreCultivoCampaña = nombre;
+        break;
+    case ClaseResumen::Destinatarios:
+        m.Destinatarios.Crece();
+        m.Destinatarios.Ultima().NombreDestinatario = nombre;
+        break;
+    }
+}
+
+} // namespace
+
+// A group named as a transfer leg's field (the subcategory "Transferencia",
+// a master row with no name, as a leg has no farm, crop, recipient or
+// category) with an expense of 10 in it: the transfer of 100 adds to no row
+// and to neither total, whichever leg comes first.
+TEST(ResumenLibro, UnaTransferenciaNoCuentaEnNingunResumen)
+{
+    const struct {
+        ClaseResumen clase;
+        const char* nombre;
+    } casos[] = {
+        {ClaseResumen::Categorias, ""},   {ClaseResumen::Subcategorias, "Transferencia"},
+        {ClaseResumen::Fincas, ""},       {ClaseResumen::Parcelas, ""},
+        {ClaseResumen::Cultivos, ""},     {ClaseResumen::Destinatarios, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.clase));
+        const QString nombre = QString::fromUtf8(c.nombre);
+        Apunte gasto = EntradaResumen(true, 10, 1, 0, "");
+        gasto.CategoriaApunte = gasto.SubcategoriaApunte = gasto.FincaApunte = gasto.CultivoApunte =
+            gasto.DestinatarioApunte = nombre;
+        LibroResumen l({PiernaTransferencia(1, 100), PiernaTransferencia(2, 100), gasto, PiernaTransferencia(2, 40),
+                        PiernaTransferencia(1, 40)});
+        AñadeNombreResumen(l.m, c.clase, nombre);
+        ASSERT_EQ(CampoResumen(l.m.Apuntes[1], c.clase), nombre);
+        const ResumenLibro r = ResumeLibro(l.m, c.clase, 0);
+        ASSERT_EQ(r.filas.size(), 1u);
+        EXPECT_EQ(r.filas[0].nombre, nombre);
+        EXPECT_DOUBLE_EQ(r.filas[0].cantidad, 1);
+        EXPECT_EQ(r.filas[0].importe, -1000);
+        EXPECT_EQ(r.filas[0].iva, 0);
+        EXPECT_EQ(r.ingresos, 0);
+        EXPECT_EQ(r.gastos, 1000);
+        const TotalesListado t = TextosTotales(r.ingresos, r.gastos);
+        EXPECT_EQ(t.ingresos, QString());
+        EXPECT_EQ(t.gastos, TextoImporte(-10));
+        EXPECT_EQ(t.saldo, TextoImporte(-10));
+    }
+}
+
 // A book of 32767 entries, each of its own recipient: the printed summary
 // by recipients is laid out with the progress dialog. Cancelled there,
 // nothing is printed and the totals the book's window shows are left as
