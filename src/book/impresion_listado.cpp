@@ -206,8 +206,8 @@ void ListadoImpreso::FilaCampos(const Apunte& a, int fila, const std::vector<Cam
                false);
     if (!pierna) {
         const Cifras c = CifrasDeApunte(a);
-        FormaA(43, a.CantidadApunte);
-        FormaA(57, a.PrecioApunte);
+        FormaA(43, AlCentimo(a.CantidadApunte));
+        FormaA(57, AlCentimo(a.PrecioApunte));
         FormaA(71, EnEuros(c.base));
         FormaA(84, EnEuros(c.impuesto));
     }
@@ -292,8 +292,8 @@ void ListadoImpreso::FilaImportes(const Apunte& a, int fila)
     // A transfer leg moves an amount: it has no quantity, price, base or tax.
     if (!EsPierna(a)) {
         const Cifras c = CifrasDeApunte(a);
-        FormaB(61, a.CantidadApunte);
-        FormaB(75, a.PrecioApunte);
+        FormaB(61, AlCentimo(a.CantidadApunte));
+        FormaB(75, AlCentimo(a.PrecioApunte));
         FormaB(89, EnEuros(c.base));
         FormaB(101, EnEuros(c.impuesto));
     }

@@ -170,9 +170,9 @@ QString TextoEntero(const Apunte& a, int columna)
     const bool pierna = EsPierna(a);
     switch (columna) {
     case 3:
-        return pierna ? QString() : TextoImporte(a.CantidadApunte);
+        return pierna ? QString() : TextoImporte(AlCentimo(a.CantidadApunte));
     case 4:
-        return pierna ? QString() : TextoImporte(a.PrecioApunte);
+        return pierna ? QString() : TextoImporte(AlCentimo(a.PrecioApunte));
     case 5:
         return pierna ? QString() : TextoImporte(EnEuros(CifrasDeApunte(a).base));
     case 6:

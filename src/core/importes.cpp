@@ -171,6 +171,11 @@ double EnEuros(Centimos c)
     return double(c) / 100.0;
 }
 
+double AlCentimo(float valor)
+{
+    return EnEuros(CentimosDe(valor));
+}
+
 QString TextoAlCentimo(float valor)
 {
     return TextoNumero(EnEuros(CentimosDe(valor)));

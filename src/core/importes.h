@@ -51,6 +51,12 @@ Centimos CentimosDe(double valor);
 // Cents as the amount the texts of amounts take (TextoImporte).
 double EnEuros(Centimos c);
 
+// A single value shown to the cent (a price, a quantity): taken as typed
+// and rounded once, as the amounts are, so that a price of 10,205 reads
+// 10,21 beside an amount of 10,21, not the 10,20 of the single's binary
+// value 10,2049999; 0 for what CentimosDe counts 0.
+double AlCentimo(float valor);
+
 // An amount of a record (a treatment's cost, an irrigation's, a work
 // report's) as the printouts and reports of the notebook write it: the
 // program's plain number text (TextoNumero) of its cents, the value taken as

@@ -111,8 +111,8 @@ void PrimeraParteMovimientos(Impresora& p, const Modelo& m, const std::vector<in
         // A transfer leg moves an amount: it has no quantity, price, base
         // or tax.
         if (!EsPierna(a)) {
-            ValorMovimiento(p, 59, a.CantidadApunte);
-            ValorMovimiento(p, 73, a.PrecioApunte);
+            ValorMovimiento(p, 59, AlCentimo(a.CantidadApunte));
+            ValorMovimiento(p, 73, AlCentimo(a.PrecioApunte));
             ValorMovimiento(p, 87, EnEuros(c.base));
             ValorMovimiento(p, 100, EnEuros(c.impuesto));
         }

@@ -180,9 +180,9 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
     case 2:
         return blanco + QString(a.SubcategoriaApunte);
     case 3:
-        return TextoImporte(a.CantidadApunte);
+        return TextoImporte(AlCentimo(a.CantidadApunte));
     case 4:
-        return TextoImporte(a.PrecioApunte);
+        return TextoImporte(AlCentimo(a.PrecioApunte));
     case 5:
         return TextoImporte(EnEuros(CifrasDeApunte(a).base));
     case 6:

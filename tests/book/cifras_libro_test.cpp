@@ -3,7 +3,8 @@
 // tax and total in the register's listings, its sorted views, its
 // summaries, its printed listing, the entry editor and the chart; on every
 // row the base and the tax add up to the total, and every label is the sum
-// of its column as shown.
+// of its column as shown. A quantity or price typed with half a cent shows
+// rounded as its amount is, in the listings and the printout.
 
 #include "book/copia_apuntes.h"
 #include "book/form_ges_gasto_ingreso.h"
@@ -37,16 +38,21 @@ struct EntradaMedioCentimo {
     bool gasto;
     float cantidad, precio, iva, total;
     Centimos base, impuesto, suma;
+    // The quantity and the price as shown, to the cent.
+    Centimos cantidadMostrada, precioMostrado;
 };
 
 // 30 × 1,25 at 21 % (45,375), 1 × 102,05 at 10 % (112,255005), 1 × 2,50 at
 // 21 % (3,025) and an invoice line of 120 × 0,85 at 21 %, whose total the
-// invoice works out in double.
+// invoice works out in double; 2 × 10,205 at 21 % and 10,205 × 2 at 10 %,
+// whose price and quantity 10,205 are stored as 10,2049999.
 const EntradaMedioCentimo kEntradas[] = {
-    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538},
-    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226},
-    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303},
-    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342},
+    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538, 3000, 125},
+    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226, 100, 10205},
+    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303, 100, 250},
+    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342, 12000, 85},
+    {true, 2, 10.205f, 21, TotalDeApunte(10.205f, 2, 21), 2041, 429, 2470, 200, 1021},
+    {false, 10.205f, 2, 10, TotalDeApunte(2, 10.205f, 10), 2041, 204, 2245, 1021, 200},
 };
 
 double Marzo(int dia)
@@ -54,7 +60,7 @@ double Marzo(int dia)
     return DiaOle(QDate(2025, 3, dia));
 }
 
-// The four entries, then their negatives (a refund: price and total
+// The six entries, then their negatives (a refund: price and total
 // negative); each entry's figures by book row, signed as the rows show
 // them (an expense negative).
 struct LibroMedioCentimo {
@@ -62,6 +68,7 @@ struct LibroMedioCentimo {
     Entorno e;
     Modelo& m = *e.m;
     std::map<int, Cifras> esperadas;   // book row → base, tax, signed total
+    std::map<int, std::pair<Centimos, Centimos>> mostradas;   // book row → quantity, price
 
     LibroMedioCentimo()
     {
@@ -72,7 +79,7 @@ struct LibroMedioCentimo {
         AñadeCuentas(m, {"Caja"});
         AñadeCategorias(m, {"Abonos", "Ventas"});
         int dia = 1;
-        // The four, their negatives, and the first two once more, so that
+        // The six, their negatives, and the first two once more, so that
         // neither the incomes nor the expenses cancel out.
         std::vector<std::pair<int, EntradaMedioCentimo>> entradas;
         for (int signo : {1, -1})
@@ -95,6 +102,7 @@ struct LibroMedioCentimo {
             AñadeApuntes(m, {a});
             const Centimos total = signo * (c.gasto ? -c.suma : c.suma);
             esperadas[m.Apuntes.Num()] = {signo * c.base, signo * c.impuesto, total};
+            mostradas[m.Apuntes.Num()] = {c.cantidadMostrada, signo * c.precioMostrado};
         }
     }
     int Cuantos(qint16 gasto) const
@@ -136,6 +144,14 @@ void CompruebaFila(const QString& base, const QString& impuesto, const QString& 
     EXPECT_EQ(t, esperada.total);
 }
 
+// A row's quantity and price as shown: the values typed, to the cent.
+void CompruebaCantidadYPrecio(const LibroMedioCentimo& b, int fila, const QString& cantidad, const QString& precio)
+{
+    const auto [c, p] = b.mostradas.at(fila);
+    EXPECT_EQ(cantidad, TextoImporte(EnEuros(c)));
+    EXPECT_EQ(precio, TextoImporte(EnEuros(p)));
+}
+
 // The listing's rows checked against the entries; the income, expense and
 // balance labels against the sums of the amount column as shown; the last
 // running balance is that sum too (no entry is pending).
@@ -150,6 +166,7 @@ void CompruebaListado(const LibroMedioCentimo& b, const Listado& l)
         const QString total = TextoCeldaListado(b.m, l, r, 7);
         CompruebaFila(TextoCeldaListado(b.m, l, r, 5), TextoCeldaListado(b.m, l, r, 6), total, b.esperadas.at(fila),
                       b.m.Apuntes[fila].GastoApunte == -1);
+        CompruebaCantidadYPrecio(b, fila, TextoCeldaListado(b.m, l, r, 3), TextoCeldaListado(b.m, l, r, 4));
         (b.m.Apuntes[fila].GastoApunte == -1 ? gastos : ingresos) += Leidos(total);
     }
     const TotalesListado t = TextosTotales(l.ingresos, l.gastos);
@@ -310,9 +327,10 @@ TEST(CifrasLibro, ElListadoImpresoEnUnaYEnDosPartes)
                 continue;
             SCOPED_TRACE(T(l));
             ++filas;
-            // The last five texts: base, tax, total, balance.
+            // The last six texts: quantity, price, base, tax, total, balance.
             const qsizetype n = l.size();
             CompruebaFila(l[n - 4], l[n - 3], l[n - 2], b.esperadas.at(fila), b.m.Apuntes[fila].GastoApunte == -1);
+            CompruebaCantidadYPrecio(b, fila, l[n - 6], l[n - 5]);
             saldo += Leidos(l[n - 2]);
             EXPECT_EQ(Leidos(l[n - 1]), saldo);
         }

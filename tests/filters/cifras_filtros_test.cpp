@@ -2,8 +2,10 @@
 // entries whose tax falls on half a cent, and their negatives, show the
 // book's base, tax and total on every row of the window and of its
 // printout, the base and tax adding up to the total; every label and every
-// balance is the sum of the figures shown above it.
+// balance is the sum of the figures shown above it. A quantity or price
+// typed with half a cent shows rounded as its amount is.
 
+#include "book/book.h"
 #include "filters/form_ges_filtro.h"
 #include "filters/form_resumen.h"
 #include "filters/libro_filtros.h"
@@ -31,19 +33,26 @@ struct EntradaMedioCentimo {
     bool gasto;
     float cantidad, precio, iva, total;
     Centimos base, impuesto, suma;
+    // The quantity and the price as shown, to the cent.
+    Centimos cantidadMostrada, precioMostrado;
 };
 
+// The last two: a price and a quantity of 10,205, stored as 10,2049999.
 const EntradaMedioCentimo kEntradasFiltro[] = {
-    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538},
-    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226},
-    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303},
-    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342},
+    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538, 3000, 125},
+    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226, 100, 10205},
+    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303, 100, 250},
+    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342, 12000, 85},
+    {true, 2, 10.205f, 21, TotalDeApunte(10.205f, 2, 21), 2041, 429, 2470, 200, 1021},
+    {false, 10.205f, 2, 10, TotalDeApunte(2, 10.205f, 10), 2041, 204, 2245, 1021, 200},
 };
 
-// The four entries and their negatives, with each one's figures by book
-// row, the total signed as the rows show it.
+// The six entries and their negatives, with each one's figures by book
+// row, the total signed as the rows show it, and its quantity and price as
+// shown.
 struct LibroMedioCentimo : Libro {
     std::map<int, Cifras> esperadas;
+    std::map<int, std::pair<Centimos, Centimos>> mostradas;
     LibroMedioCentimo()
     {
         for (int signo : {1, -1})
@@ -60,6 +69,7 @@ struct LibroMedioCentimo : Libro {
                 Añade(a);
                 esperadas[m.Apuntes.Num()] = {signo * c.base, signo * c.impuesto,
                                               signo * (c.gasto ? -c.suma : c.suma)};
+                mostradas[m.Apuntes.Num()] = {c.cantidadMostrada, signo * c.precioMostrado};
             }
     }
 };
@@ -89,6 +99,13 @@ void CompruebaFila(const QString& base, const QString& impuesto, const QString& 
     EXPECT_EQ(t, esperada.total);
 }
 
+void CompruebaCantidadYPrecio(const LibroMedioCentimo& b, int fila, const QString& cantidad, const QString& precio)
+{
+    const auto [c, p] = b.mostradas.at(fila);
+    EXPECT_EQ(cantidad, TextoImporte(EnEuros(c)));
+    EXPECT_EQ(precio, TextoImporte(EnEuros(p)));
+}
+
 } // namespace
 
 // The filter's listing of every entry: each row the book's figures, the
@@ -97,7 +114,7 @@ TEST(CifrasFiltros, ElFiltroMuestraLasCifrasDelLibroYSusSumas)
 {
     LibroMedioCentimo b;
     const ListadoMovimientos l = ListaMovimientos(b.m, {});
-    ASSERT_EQ(l.mapa.Num(), 8);
+    ASSERT_EQ(l.mapa.Num(), int(b.esperadas.size()));
     Centimos ingresos = 0;
     Centimos gastos = 0;
     for (int r = 1; r <= l.mapa.Num(); ++r) {
@@ -107,6 +124,7 @@ TEST(CifrasFiltros, ElFiltroMuestraLasCifrasDelLibroYSusSumas)
         const bool gasto = b.m.Apuntes[fila].GastoApunte == -1;
         CompruebaFila(TextoCeldaFiltro(b.m, l, r, 5), TextoCeldaFiltro(b.m, l, r, 6), total, b.esperadas.at(fila),
                       gasto);
+        CompruebaCantidadYPrecio(b, fila, TextoCeldaFiltro(b.m, l, r, 3), TextoCeldaFiltro(b.m, l, r, 4));
         (gasto ? gastos : ingresos) += Leidos(total);
     }
     const TotalesFiltro t = TextosTotalesFiltro(l);
@@ -148,9 +166,10 @@ TEST(CifrasFiltros, ElListadoImpresoDelFiltro)
         const Centimos total = Leidos(l[8]);
         saldo += total;
         CompruebaFila(l[6], l[7], l[8], b.esperadas.at(fila), b.m.Apuntes[fila].GastoApunte == -1);
+        CompruebaCantidadYPrecio(b, fila, l[4], l[5]);
         EXPECT_EQ(l.size() > 9 ? Leidos(l[9]) : 0, saldo);
     }
-    EXPECT_EQ(filas, 8);
+    EXPECT_EQ(filas, int(b.esperadas.size()));
 }
 
 // The campaign summary: a member's balance is its income and expenses as
