@@ -364,9 +364,9 @@ TEST(FormGesFiltro, UnSaldoQueSeLeeCeroEsNegro)
     EXPECT_EQ(f.ColorEtiqueta("LabelSaldo"), kNegro);
 }
 
-// Totals ending in half a cent: each label is its total rounded to the
-// cent once, a half away from zero, and "Saldo:" is what the labels show
-// added, the opening balance with them. An invoice line of 10 × 8,75 at
+// Totals ending in half a cent: each label is the sum of its rows' amounts,
+// each rounded to the cent once, a half away from zero, and "Saldo:" is
+// what the labels show added, the opening balance with them. An invoice line of 10 × 8,75 at
 // 21 % stores 105,875: with 937,75 more of expenses and 3.360 of income,
 // 3.360,00 - 1.043,63 = 2.316,37 (the unrounded 2.316,375 showed 2.316,38).
 TEST(FormGesFiltro, LasEtiquetasDeTotalesCuadran)
@@ -384,6 +384,12 @@ TEST(FormGesFiltro, LasEtiquetasDeTotalesCuadran)
          {"0,13", "0,00", "", "0,13"}},
         {"mitad de céntimo en ambos totales", {Ingreso(0.125f), Gasto(0.375f)}, 0, {"0,13", "-0,38", "0,00", "-0,25"},
          {"0,13", "-0,38", "", "-0,25"}},
+        // Rows of 45,38 and 0,13, each twice: the labels add the rows'
+        // cents (90,76 and 0,26), not the totals' sums rounded once (90,75
+        // and 0,25).
+        {"mitades de céntimo que suman un céntimo",
+         {Gasto(45.375f), Ingreso(0.125f), Gasto(45.375f), Ingreso(0.125f)}, 0, {"0,26", "-90,76", "0,00", "-90,50"},
+         {"0,26", "-90,76", "", "-90,50"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -138,7 +138,8 @@ TEST(FormResumen, LasCifrasGrandesSeVenEnteras)
 
 // Sums of ten million or more: a member's amount and the grouping's totals
 // show whole, each total under its column as the columns widen; a whole
-// share of -100,00 too.
+// share of -100,00 too. The round 9.000.000 ("9e+06" as its shortest text)
+// counts whole: every row and label is checked to its text.
 TEST(FormResumen, LosTotalesDeDiezMillonesSeVenEnteros)
 {
     Resumen r;
@@ -149,14 +150,20 @@ TEST(FormResumen, LosTotalesDeDiezMillonesSeVenEnteros)
     auto& w = r.Abre();
     Pulsa(w, "OptionCategorias");
     QApplication::processEvents();
+    EXPECT_EQ(r.Fila(1), (QStringList{" Aceituna", "9.876.543,00", "52,32", "--", "  --", "9.876.543,00"}));
+    EXPECT_EQ(r.Fila(2), (QStringList{" Almendra", "9.000.000,00", "47,68", "--", "  --", "9.000.000,00"}));
+    EXPECT_EQ(r.Fila(3), (QStringList{" Gasóleo", "--", "  --", "-12.345.678,00", "-100,00", "-12.345.678,00"}));
     EXPECT_EQ(r.Etiqueta("LabelIn"), QStringLiteral("18.876.543,00"));
     EXPECT_EQ(r.Etiqueta("LabelGa"), QStringLiteral("-12.345.678,00"));
+    EXPECT_EQ(r.Etiqueta("LabelSa"), QStringLiteral("6.530.865,00"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("18.876.543,00 €"));
+    EXPECT_EQ(r.Etiqueta("LabelGastos"), QStringLiteral("-12.345.678,00 €"));
+    EXPECT_EQ(r.Etiqueta("LabelSaldo"), QStringLiteral("6.530.865,00 €"));
     const Rejilla& g = *w.Grid();
     const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
     for (int c = 1; c < kColumnasResumen; ++c)
         for (int f = 1; f <= 3; ++f)
             EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(f, c))) << f << " " << c;
-    EXPECT_EQ(g.Texto(3, 4), QStringLiteral("-100,00"));
     const char* totales[] = {"LabelIn", "LabelGa", "LabelSa"};
     for (int k = 0; k < 3; ++k) {
         const int c = 1 + 2 * k;
