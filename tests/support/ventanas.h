@@ -6,6 +6,7 @@
 
 #include "core/modelo.h"
 #include "support/ayuda.h"
+#include "support/principio_caja.h"
 
 #include <gtest/gtest.h>
 
@@ -103,12 +104,6 @@ void Escribe(QLineEdit* caja, const QString& texto);
 // giving it the focus, so that no later click takes the focus away from it a
 // second time.
 void EscribeSinFoco(QLineEdit* caja, const QString& texto);
-
-// Whether a one-line box, drawn now, shows its text from its first letter:
-// where the text begins against where it begins in an empty box of the same
-// kind and size, whatever the cursor's place. A box scrolled to show the
-// end of a long text begins further left.
-bool MuestraSuPrincipio(QLineEdit* caja);
 
 // Selects the characters [desde, hasta) of a text box.
 void Selecciona(QTextEdit& texto, int desde, int hasta);
