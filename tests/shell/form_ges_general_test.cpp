@@ -738,13 +738,19 @@ TEST_F(FormGesGeneralEnElOlivar, CambiarSoloLasFechasNoPreguntaNadaYGuardaLasFec
 TEST_F(FormGesGeneralEnElOlivar, LosHubsAbiertosSiguenLaCampañaAlMomento)
 {
     Modelo& m = *e.m;
-    // The second campaign holds a treatment at "La Vega".
+    // The second campaign holds a treatment at "La Vega", and a plot: a
+    // campaign without plots starts from the template as it opens, and
+    // that start refreshes the hubs too, whether the switch does or not.
     m.CampañaActual = 2;
     CalculaSufijoCampaña(m);
     m.Tratamientos.Crece();
     m.Tratamientos[1].FincaTratamiento = QStringLiteral("La Vega");
     ASSERT_TRUE(GrabaFicheroTratamientos(m));
     m.Tratamientos.Limpia();
+    m.Parcelas.Crece();
+    m.Parcelas[1].NombreParcela = QStringLiteral("Norte");
+    ASSERT_TRUE(GrabaFicheroParcelas(m));
+    m.Parcelas.Limpia();
     m.CampañaActual = 1;
     CalculaSufijoCampaña(m);
 
@@ -762,6 +768,7 @@ TEST_F(FormGesGeneralEnElOlivar, LosHubsAbiertosSiguenLaCampañaAlMomento)
 
     Elige(w.ComboCampaña(), QStringLiteral("C2"));
     ASSERT_EQ(m.CampañaActual, 2);
+    ASSERT_EQ(m.Parcelas.Num(), 1) << "the campaign's own plot, not the template's";
     EXPECT_FALSE(cuaderno->isActiveWindow());
     for (QWidget* hub : {cuaderno.data(), maestros.data()}) {
         EXPECT_EQ(Hijo<QLabel>(hub, "LabelCampaña")->text(), QStringLiteral("Campaña seleccionada: C2"))
