@@ -136,10 +136,14 @@ TEST_F(CuadernoCampo, LosSieteDocumentosEnLaColumna16)
 }
 
 // A notebook that takes a while shows its progress; cancelled there, nothing
-// reaches the printer, nothing is said, and its flags are down.
+// reaches the printer, nothing is said, and its flags are down. Its layout
+// is held until the cancel has come, as a long notebook would still be
+// under way: on its own the notebook is ready in a few tens of
+// milliseconds, and its dialog could close before the cancel.
 TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
 {
     CapturaImpresion captura;
+    MaquetacionRetenida retenida;
     for (int k = 0; k < 20000; ++k) {
         Tratamiento& t = NuevaFila(m.Tratamientos);
         t.FechaTratamiento = 45000 + k % 300;
@@ -150,7 +154,7 @@ TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
     const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        CancelaProgresoAlAbrirse(&texto);
+        CancelaProgresoAlAbrirse(&texto, [&] { retenida.Suelta(); });
     });
     {
         GuionTest sinAvisos;

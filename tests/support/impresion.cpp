@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
+#include <utility>
 
 QString TextoDePdf(const QString& pdf, const QStringList& opciones, int esperaMs)
 {
@@ -35,6 +40,52 @@ CapturaImpresion::~CapturaImpresion()
 {
     SustituyeSalidaImpresion(nullptr);
     SustituyeMetricasImpresion(nullptr);
+}
+
+namespace {
+
+class MetricasQueEsperan : public MetricasFijas {
+public:
+    MetricasQueEsperan(double ancho, double alto, std::shared_ptr<std::atomic<bool>> suelta)
+        : MetricasFijas(ancho, alto), suelta_(std::move(suelta)) {}
+    double AnchoMedio(const FuenteImpresa& f) const override
+    {
+        Espera();
+        return MetricasFijas::AnchoMedio(f);
+    }
+    double AltoLinea(const FuenteImpresa& f) const override
+    {
+        Espera();
+        return MetricasFijas::AltoLinea(f);
+    }
+    double AnchoTexto(const FuenteImpresa& f, const QString& t) const override
+    {
+        Espera();
+        return MetricasFijas::AnchoTexto(f, t);
+    }
+    QRectF CajaTinta(const FuenteImpresa& f, const QString& t) const override
+    {
+        Espera();
+        return MetricasFijas::CajaTinta(f, t);
+    }
+
+private:
+    void Espera() const
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return;
+        for (int i = 0; i < 6000 && !suelta_->load(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    std::shared_ptr<std::atomic<bool>> suelta_;
+};
+
+} // namespace
+
+MaquetacionRetenida::MaquetacionRetenida(double anchoPorPunto, double altoPorPunto)
+{
+    SustituyeMetricasImpresion(std::make_shared<MetricasQueEsperan>(anchoPorPunto, altoPorPunto, suelta_));
 }
 
 ImpresoraQueFalla::ImpresoraQueFalla()

@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,29 @@ public:
 
     // The texts of every page of the last document, in drawing order.
     QStringList Textos() const;
+};
+
+// While it lives, a printout laid out on a work's own thread (the long
+// printouts' TrabajoConProgreso) stops at its first measure of a text until
+// Suelta(): a test that cancels the work as its progress dialog opens
+// releases it once the cancel is given (CancelaProgresoAlAbrirse), so the
+// work cannot end, and its dialog close, before the cancel has come, however
+// fast the work and however busy the machine. Measures on the window thread
+// never wait; a release that never comes ends the wait after a minute, so
+// that a run cannot hang. It measures as the capture's fixed metrics of the
+// same sizes: made after the CapturaImpresion, whose end puts the system's
+// metrics back.
+class MaquetacionRetenida {
+public:
+    explicit MaquetacionRetenida(double anchoPorPunto = 0.2, double altoPorPunto = 0.4);
+    ~MaquetacionRetenida() { Suelta(); }
+    MaquetacionRetenida(const MaquetacionRetenida&) = delete;
+    MaquetacionRetenida& operator=(const MaquetacionRetenida&) = delete;
+
+    void Suelta() { suelta_->store(true); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> suelta_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // While it lives every document sent to the printer fails, as on a printer

@@ -11,14 +11,16 @@
 
 #include <gtest/gtest.h>
 
-void CancelaProgresoAlAbrirse(QString* texto)
+void CancelaProgresoAlAbrirse(QString* texto, std::function<void()> trasCancelar)
 {
-    AlAbrirseModal([texto](QDialog* d) {
+    AlAbrirseModal([texto, trasCancelar = std::move(trasCancelar)](QDialog* d) {
         auto* progreso = qobject_cast<QProgressDialog*>(d);
         ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
         if (texto)
             *texto = progreso->labelText();
         Pulsa(progreso->findChild<QPushButton*>());
+        if (trasCancelar)
+            trasCancelar();
     });
 }
 

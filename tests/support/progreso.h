@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // While it lives, the progress dialog shows at once instead of after its
 // wait; the wait is put back afterwards.
 struct ProgresoInmediato {
@@ -14,8 +16,10 @@ struct ProgresoInmediato {
 };
 
 // The progress dialog, when it opens as the next modal dialog: its text kept
-// in `*texto` when one is given, and its Cancelar pressed.
-void CancelaProgresoAlAbrirse(QString* texto = nullptr);
+// in `*texto` when one is given, and its Cancelar pressed; then
+// `trasCancelar`, when given (a work held until the cancel has come let go:
+// MaquetacionRetenida).
+void CancelaProgresoAlAbrirse(QString* texto = nullptr, std::function<void()> trasCancelar = {});
 
 // The progress dialog, when it opens as the next modal dialog: its text kept
 // in `texto`, the work left to run to its end.
