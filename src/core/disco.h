@@ -12,4 +12,10 @@
 // whether all its writes went through.
 int NumFallosGrabacion();
 
+// Who is told that a change was stored, after each data file a writer has
+// written whole (never after a failed write): the windows that show the
+// tables then follow it. Set once by the window kit; unset, nobody. Told on
+// the thread that wrote.
+void AvisaTrasGrabar(void (*aviso)());
+
 // UsaFicherosEnMemoria, the fuzzer's files in memory, is in base/fichero.h.

@@ -14,6 +14,7 @@
 
 namespace {
 int fallosGrabacion = 0;
+void (*avisoTrasGrabar)() = nullptr;
 // The read apart that has not been applied yet (main thread only): a damage
 // note of a later file waits for it, so the notes keep the files' order.
 LecturaAparte* lecturaPendiente = nullptr;
@@ -21,6 +22,17 @@ bool AvisaFalloGrabacion(Modelo& m, const QString& ruta, const QString& error);
 } // namespace
 
 int NumFallosGrabacion() { return fallosGrabacion; }
+
+void AvisaTrasGrabar(void (*aviso)()) { avisoTrasGrabar = aviso; }
+
+namespace {
+bool Grabado()
+{
+    if (avisoTrasGrabar)
+        avisoTrasGrabar();
+    return true;
+}
+} // namespace
 
 bool ExisteFicheroRegular(const QString& ruta)
 {
@@ -275,7 +287,7 @@ bool EscribeFicheroItems(const QString& ruta, const std::function<bool(EscritorB
     if (!declaracion(escritor))
         return false;
     escritor.Termina();
-    return fichero.Termina(error);
+    return fichero.Termina(error) && Grabado();
 }
 
 bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
@@ -284,7 +296,7 @@ bool GrabaBytes(Modelo& m, const QString& ruta, const QByteArray& datos)
     if (ruta.isEmpty())
         error = QStringLiteral("No hay ninguna explotación o campaña seleccionada.");
     else if (EscribeFicheroAtomico(ruta, datos, &error))
-        return true;
+        return Grabado();
     return AvisaFalloGrabacion(m, ruta, error);
 }
 

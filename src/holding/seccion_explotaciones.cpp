@@ -109,6 +109,8 @@ public:
     QString TextoCelda(const FilaTabla& fila, int columna) const override;
     // Every activation shows the stored order again: it always rebuilds.
     quint64 EstadoDatos() const override { return 0; }
+    // A holding stored by another window shows at once.
+    quint64 EstadoTablas() const override { return m_.Explotaciones.Cambios(); }
     void Reconstruye() override;
     void ActivaBotones() override;
     void Pulsa(int fila) override;

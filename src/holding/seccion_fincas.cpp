@@ -105,6 +105,8 @@ public:
     // The areas are summed afresh from the campaign's plots as memory holds
     // them: every activation rebuilds.
     quint64 EstadoDatos() const override { return 0; }
+    // A farm or a plot stored by another window shows at once.
+    quint64 EstadoTablas() const override { return qMax(m_.Fincas.Cambios(), m_.Parcelas.Cambios()); }
 
     void Rellena() override
     {

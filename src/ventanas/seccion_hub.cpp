@@ -91,6 +91,7 @@ void SeccionHub::Reconstruye()
 {
     ++reconstrucciones_;
     estadoRelleno_ = EstadoDatos();
+    estadoTablas_ = EstadoTablas();
     Cabecera();
     Rellena();
     grid_->FijaAspecto();

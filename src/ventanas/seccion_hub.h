@@ -95,6 +95,17 @@ public:
     // A stamp of the data the list shows (a table's Cambios()); 0, the
     // default, means unknown, and every refresh rebuilds.
     virtual quint64 EstadoDatos() const { return 0; }
+    // A stamp of the tables the list shows, which every stored change of
+    // them moves: by default the data stamp. A list rebuilt at every
+    // activation (a data stamp of 0) names its tables here; with 0 it
+    // follows no stored change but at its activation.
+    virtual quint64 EstadoTablas() const { return EstadoDatos(); }
+    // Whether the list's tables moved since it was filled.
+    bool TablasCambiadas() const
+    {
+        const quint64 estado = EstadoTablas();
+        return estado != 0 && estado != estadoTablas_;
+    }
     virtual int NumRegistros() const = 0;
     // Column alignments, set when the section is switched to.
     virtual void Alinea() {}
@@ -213,4 +224,5 @@ private:
     QColor colorAnterior_ = kVerdeClaro;
     int reconstrucciones_ = 0;
     quint64 estadoRelleno_ = 0;
+    quint64 estadoTablas_ = 0;
 };

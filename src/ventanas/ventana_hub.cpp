@@ -1,5 +1,6 @@
 #include "ventanas/ventana_hub.h"
 
+#include "core/disco.h"
 #include "core/modelo.h"
 #include "platform/en_pantalla.h"
 #include "platform/iconos.h"
@@ -67,6 +68,7 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
     setWindowTitle(titulo);
     setAttribute(Qt::WA_DeleteOnClose);
     Ventanas::Registra(this);
+    AvisaTrasGrabar(&SigueLoGrabado);
 
     label1_ = Titulo(this, QString(), 1.3);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -264,6 +266,13 @@ void VentanaHub::SigueSesion()
     MuestraLineaExplotacion();
     MuestraLineaCampaña();
     if (cargada_)
+        ActivaFueraDeTrabajo();
+}
+
+void VentanaHub::SigueCambios()
+{
+    SeccionHub* s = Seccion(mostrada_);
+    if (cargada_ && s && s->TablasCambiadas())
         ActivaFueraDeTrabajo();
 }
 

@@ -55,6 +55,12 @@ public:
     // (RefrescaHubs), so that a hub in the background never goes on showing
     // the old ones, nor a list emptied for the switch, until it is clicked.
     void SigueSesion();
+    // A change stored elsewhere (SigueLoGrabado): the activation, when the
+    // tables of the list shown moved since it was filled, so that a hub in
+    // the background shows what another window stored without being
+    // clicked. A list whose tables have not moved is left as it is, its
+    // colours and selection included.
+    void SigueCambios();
 
     QLabel* Label14() const { return label14_; }
     QLabel* LabelCampaña() const { return labelCampaña_; }

@@ -4,9 +4,11 @@
 #include "ventanas/ventana_hub.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
+#include <atomic>
 
 #include <utility>
 
@@ -120,4 +122,32 @@ void LimpiaGridsCampaña()
 void RefrescaHubs()
 {
     Ventanas::ParaCadaHub([](VentanaHub& h) { h.SigueSesion(); });
+}
+
+namespace {
+// A follow is waiting for the event loop, or is running.
+std::atomic<bool> seguimientoPendiente{false};
+std::atomic<bool> siguiendo{false};
+
+struct Siguiendo {
+    Siguiendo() { siguiendo = true; }
+    ~Siguiendo() { siguiendo = false; }
+};
+} // namespace
+
+// Queued, so that it runs on the hubs' thread whichever thread stored, and
+// after the command that stored: its other files, its editor's closing.
+void SigueLoGrabado()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || siguiendo || seguimientoPendiente.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            seguimientoPendiente = false;
+            const Siguiendo ahora;
+            Ventanas::ParaCadaHub([](VentanaHub& h) { h.SigueCambios(); });
+        },
+        Qt::QueuedConnection);
 }

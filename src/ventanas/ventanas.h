@@ -131,3 +131,12 @@ void LimpiaGridsCampaña();
 // their data, at once: after the session has switched them and after a
 // campaign was renamed, as the main window shows its own.
 void RefrescaHubs();
+
+// A change was stored (a data file written): every open hub whose shown
+// list's tables moved since it was filled shows them, as its activation
+// would, once the command that stored it lets the event loop run; the files
+// one command stores are followed once, and what the hubs store as they
+// follow is not followed again. A hub in the background so never goes on
+// showing a list without a record another window has stored. The hubs ask
+// the writers for it (AvisaTrasGrabar).
+void SigueLoGrabado();

@@ -3,6 +3,7 @@
 // rows and the placement over a main window.
 
 #include "core/estado.h"
+#include "core/ficheros.h"
 #include "core/modelo.h"
 #include "platform/rejilla.h"
 #include "support/ayuda.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace prueba_ventana_hub_test {
 
@@ -48,12 +51,15 @@ public:
     {
     }
     int NumRegistros() const override { return registros; }
+    // The stamp of the table the list shows; none, unknown.
+    quint64 EstadoDatos() const override { return tabla ? tabla->Cambios() : 0; }
     bool Precondicion() override { return permitida; }
     void Cabecera() override { Grid()->EstableceColumnas(1); }
     void Rellena() override { RellenaTextos(registros, [](int f, int) { return QString::number(f); }, nullptr, 0); }
 
     int registros = 3;
     bool permitida = true;
+    const Tabla<Grupo>* tabla = nullptr;
 
 protected:
     bool CreceTabla() override { return false; }
@@ -81,10 +87,16 @@ public:
     SeccionPrueba* secciones[3] = {};
     int filasMinimas = 0;
     QStringList pasos;
+    std::function<void()> alActivar;
 
 protected:
     void AlCargar() override { pasos << QStringLiteral("carga"); }
-    void AlActivar() override { pasos << QStringLiteral("activa"); }
+    void AlActivar() override
+    {
+        pasos << QStringLiteral("activa");
+        if (alActivar)
+            alActivar();
+    }
     void AlMostrar(int mostrada) override { pasos << QStringLiteral("muestra %1").arg(mostrada); }
     int FilasMinimas(const SeccionHub&) const override { return filasMinimas; }
 };
@@ -206,6 +218,48 @@ TEST(VentanaHub, LaActivacionRefrescaSoloLaListaMostrada)
     EXPECT_EQ(hub.SeccionMostrada(), 2);
     EXPECT_EQ(hub.secciones[1]->Reconstrucciones(), 3);
     EXPECT_EQ(hub.secciones[2]->Reconstrucciones(), 0);
+}
+
+// A change another window stores (a file written) shows at once in a hub in
+// the background, as its activation shows it: once per command however many
+// files it stores, and only when the tables of the list shown moved. A table
+// changed and not stored (a key typed in an editor), a stored change of a
+// table the list does not show, and a list that names no tables leave the
+// hub as it was; what the hub stores as it follows is not followed again.
+TEST(VentanaHub, UnCambioGrabadoSeVeEnElHubDeFondo)
+{
+    Entorno e;
+    e.m->Seccion = 41;
+    HubPrueba hub(*e.m);
+    hub.secciones[1]->tabla = &e.m->Grupos;
+    hub.Carga();
+    SeccionPrueba& mostrada = *hub.secciones[1];
+    const auto graba = [&] { EXPECT_TRUE(GrabaBytes(*e.m, e.Ruta(QStringLiteral("Prueba.dat")), "x")); };
+    int reconstrucciones = mostrada.Reconstrucciones();
+    // What the event loop runs once the command that stored has ended.
+    const auto tras = [&](const char* caso, const std::function<void()>& orden, int mas) {
+        SCOPED_TRACE(caso);
+        hub.pasos.clear();
+        orden();
+        EXPECT_EQ(mostrada.Reconstrucciones(), reconstrucciones) << "not before the command ends";
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        reconstrucciones += mas;
+        EXPECT_EQ(mostrada.Reconstrucciones(), reconstrucciones);
+        EXPECT_EQ(hub.pasos, mas ? QStringList{QStringLiteral("activa")} : QStringList());
+        EXPECT_EQ(hub.secciones[0]->Reconstrucciones(), 0);
+        EXPECT_EQ(hub.secciones[2]->Reconstrucciones(), 0);
+    };
+    tras("a table not shown, stored", [&] { e.m->Categorias.Crece(); graba(); }, 0);
+    tras("the table shown, changed and not stored", [&] { e.m->Grupos.Crece(); }, 0);
+    tras("then stored", graba, 1);
+    tras("three files of one command", [&] { e.m->Grupos.Crece(); graba(); graba(); graba(); }, 1);
+    hub.alActivar = graba;
+    tras("the hub stores as it follows", [&] { e.m->Grupos.Crece(); graba(); }, 1);
+    hub.alActivar = nullptr;
+    tras("nothing stored since", [] {}, 0);
+    mostrada.tabla = nullptr;
+    tras("a list that names no tables", [&] { e.m->Grupos.Crece(); graba(); }, 0);
 }
 
 TEST(VentanaHub, LaRejillaTieneAlMenosLasFilasQueLaListaPide)
