@@ -11,7 +11,12 @@
 
 // Asks the system to back the whole 2 MiB pages inside [p, p + bytes) with
 // 2 MiB pages where it can; nothing changes where it cannot, nor for blocks
-// too small to hold one.
+// too small to hold one. Only the addresses are used: the memory is neither
+// read nor written, so it may still be unwritten (g++ is told so, and warns
+// of no unwritten memory passed to it).
+#if __has_cpp_attribute(gnu::access)
+[[gnu::access(none, 1)]]
+#endif
 void AconsejaPaginasGrandes(const void* p, std::size_t bytes);
 
 // The allocator of large tables' rows: std::allocator's memory, with the
