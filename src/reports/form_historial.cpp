@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "book/book.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "notebook/notebook.h"
 #include "platform/cajas.h"
@@ -325,17 +326,18 @@ void FormHistorial::ListaPorOperacion(int indice)
     const OperacionHistorial& o = kOperacionesHistorial[indice];
     const QString palabra = QString::fromUtf8(o.modo);
     const bool libro = palabra != QStringLiteral("GI") || check1_->isChecked();
-    // Added in double: a Single drifts over many costs (a thousand of 0.1
-    // made 99.99905); shown as a Single's plain text, as each cost is.
-    double total = 0;
+    // The sum of the costs as each entry shows them, to the cent, printed
+    // as they are.
+    Centimos total = 0;
     RellenaListadoHistorial(palabra, [this, palabra, libro, &total](int e) {
         if (!libro || indice_[e].TipoHistorial != palabra)
             return 0;
-        total += double(CosteHistorial(m_, indice_[e]));
+        total += CentimosDe(CosteHistorial(m_, indice_[e]));
         return 1;
     });
     if (o.coste) {
-        labelCosto_->setText(QStringLiteral("Costo total =") + TextoNumero(float(total)) + QStringLiteral(" Euros"));
+        labelCosto_->setText(QStringLiteral("Costo total =") + TextoAlCentimo(EnEuros(total))
+                             + QStringLiteral(" Euros"));
         labelCosto_->show();
     }
 }

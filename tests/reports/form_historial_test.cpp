@@ -7,6 +7,7 @@
 #include "book/form_ges_gasto_ingreso.h"
 #include "core/cargas.h"
 #include "core/ficheros.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "notebook/form_ges_laboreo.h"
@@ -188,9 +189,10 @@ TEST(FormHistorial, CadaClaseConSuCosteTotal)
     EXPECT_EQ(w->NumListado(), 2);
 }
 
-// The cost total adds many costs as a person adds them: in single
-// precision a thousand tillage costs of 0.1 made 99.99905 and forty
-// irrigations of 1.3 made 51.99998.
+// The cost total adds the costs as each entry shows them, as a person adds
+// them: in single precision a thousand tillage costs of 0.1 made 99.99905
+// and forty irrigations of 1.3 made 51.99998; two costs of 4087.436, shown
+// as 4087.44 each, made 8174.872 unrounded.
 TEST(FormHistorial, ElCosteTotalDeMuchasEntradasNoDeriva)
 {
     const struct {
@@ -201,6 +203,8 @@ TEST(FormHistorial, ElCosteTotalDeMuchasEntradasNoDeriva)
     } casos[] = {
         {"Realización de labores", 1000, 0.1f, "Costo total = 100 Euros"},
         {"Riegos", 40, 1.3f, "Costo total = 52 Euros"},
+        {"Realización de labores", 2, 4087.436f, "Costo total = 8174.88 Euros"},
+        {"Riegos", 3, 0.005f, "Costo total = 0.03 Euros"},
     };
     for (const auto& c : casos) {
         ConHistorial e;
@@ -220,6 +224,9 @@ TEST(FormHistorial, ElCosteTotalDeMuchasEntradasNoDeriva)
         Elige(*w, "ComboOperacion", QString::fromUtf8(c.clase));
         EXPECT_EQ(w->NumListado(), c.veces) << c.clase;
         EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelCosto")->text(), QString::fromUtf8(c.total)) << c.clase;
+        // Each entry's cost as its row shows it: what the total adds.
+        EXPECT_TRUE(Frases(*w)[0].contains(QStringLiteral("Coste= ") + TextoAlCentimo(c.coste) + QStringLiteral(" Euros")))
+            << c.clase << " " << Frases(*w)[0].toStdString();
     }
 }
 
