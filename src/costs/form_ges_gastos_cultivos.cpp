@@ -369,7 +369,7 @@ void FormGesGastosCultivos::RellenaLista(BloqueHoja& b)
 
 void FormGesGastosCultivos::MuestraTotales()
 {
-    const TotalesHoja t = CalculaTotales(hoja_, PorcentajeSuperficieCultivo());
+    const TotalesHoja t = CalculaTotales(m_, hoja_, PorcentajeSuperficieCultivo());
     gastos_->setText(TextoImporte(t.SumaGastosGenerales));
     saldo_->setText(TextoImporte(t.ParteGastosGenerales));
     saldoComunes_->setText(TextoImporte(t.TotalGastosComunes));

@@ -60,12 +60,14 @@ void AñadeCuotas(const Modelo& m, const SeleccionCostes& s, ListaCostes& l, Tom
         hasta += r.cuantas;
         l.cuotas.push_back({i, r.primera, r.cuantas, hasta});
         // Every one the instalment but the last of the period, which is what
-        // is left of the value.
+        // is left of the value; summed as the rows show them, each to the
+        // cent.
         const int n = NumeroCuotas(a.AñosAmortizacion, a.PeriodoAmortizacion);
-        const bool ultima = r.primera + r.cuantas == n;
-        // Summed as the rows show them, each to the cent.
-        const Centimos cuota = CentimosDe(CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion));
-        l.total += cuota * (r.cuantas - (ultima ? 1 : 0)) + (ultima ? CentimosDe(ImporteCuota(a, n - 1)) : 0);
+        CuotasLista& c = l.cuotas.back();
+        c.conUltima = r.primera + r.cuantas == n;
+        c.ordinaria = CentimosDe(CuotaAmortizacion(a.ValorAmortizacion, a.AñosAmortizacion, a.PeriodoAmortizacion));
+        c.ultima = c.conUltima ? CentimosDe(ImporteCuota(a, n - 1)) : 0;
+        l.total += c.ordinaria * (r.cuantas - (c.conUltima ? 1 : 0)) + c.ultima;
     }
 }
 
@@ -134,6 +136,26 @@ void ListaCostes::FilasCuotas(const Modelo& m, const std::function<void(LineaHoj
         const Amortizacion& a = m.Amortizaciones[c.amortizacion];
         RecorreCuotas(a, c.primera, c.cuantas, [&](const CuotaDebida& d) { fila(LineaCuota(a, numeroCuotas, d)); });
     }
+}
+
+Centimos ListaCostes::Parte(const Modelo& m, ListaHoja lista, float porcentaje) const
+{
+    Centimos parte = 0;
+    for (const LineaHoja& l : filas)
+        if (!Excluida(m, lista, l))
+            parte -= ParteDeFila(l.importe, porcentaje);
+    for (const CuotasLista& c : cuotas) {
+        const int ordinarias = c.cuantas - (c.conUltima ? 1 : 0);
+        parte -= ordinarias * ParteDeFila(-EnEuros(c.ordinaria), porcentaje);
+        if (c.conUltima)
+            parte -= ParteDeFila(-EnEuros(c.ultima), porcentaje);
+    }
+    return parte;
+}
+
+Centimos ParteDeFila(double importe, float porcentaje)
+{
+    return CentimosDe(importe * double(porcentaje) / 100);
 }
 
 Tabla<qint16>& MarcasHoja(Modelo& m, ListaHoja lista)
@@ -249,10 +271,10 @@ quint64 CambiosHoja(const Modelo& m)
                      m.Partes.Cambios()});
 }
 
-TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje)
+TotalesHoja CalculaTotales(const Modelo& m, const HojaCostes& h, float porcentaje)
 {
     TotalesHoja t;
-    const Centimos parte = CentimosDe(EnEuros(h.listas[0].total) * double(porcentaje) / 100);
+    const Centimos parte = h.Lista(ListaHoja::Generales).Parte(m, ListaHoja::Generales, porcentaje);
     t.SumaGastosGenerales = EnEuros(h.listas[0].total);
     t.ParteGastosGenerales = EnEuros(parte);
     t.TotalGastosComunes = EnEuros(h.listas[1].total);
@@ -280,7 +302,7 @@ std::vector<LineaListado> ListadoGastos(const Modelo& m, const HojaCostes& h, fl
         const auto añade = [&](LineaHoja&& l) {
             if (Excluida(m, lista, l))
                 return;
-            const Centimos importe = CentimosDe(generales ? l.importe * double(porcentaje) / 100 : l.importe);
+            const Centimos importe = generales ? ParteDeFila(l.importe, porcentaje) : CentimosDe(l.importe);
             lineas.push_back({int(lineas.size()) + 1, l.fecha, std::move(l.concepto), std::move(l.categoria),
                               std::move(l.finca), EnEuros(importe)});
             suma -= importe;

@@ -47,6 +47,12 @@ struct CuotasLista {
     int primera = 0;        // k of its first instalment listed
     int cuantas = 0;
     int hasta = 0;          // the list's instalment rows up to its last
+    // Each instalment as its row shows it, to the cent: the ordinary one,
+    // and the investment's last when it is among them (what is left of
+    // the value).
+    Centimos ordinaria = 0;
+    Centimos ultima = 0;
+    bool conUltima = false;
 };
 
 struct ListaCostes {
@@ -68,7 +74,15 @@ struct ListaCostes {
     // a walk over hundreds of thousands without finding each one's
     // investment again.
     void FilasCuotas(const Modelo& m, const std::function<void(LineaHoja&&)>& fila) const;
+    // The share `porcentaje` of the rows not struck out, positive: the sum
+    // of each row's share as the listing shows it (ParteDeFila), an
+    // investment's equal instalments counted together.
+    Centimos Parte(const Modelo& m, ListaHoja lista, float porcentaje) const;
 };
+
+// A row's share `porcentaje` of its amount, to the cent, as the final
+// listing shows it.
+Centimos ParteDeFila(double importe, float porcentaje);
 
 // What the sheet is drawn up for.
 struct SeleccionCostes {
@@ -108,8 +122,9 @@ HojaCostes RellenaHoja(const Modelo& m, const SeleccionCostes& s);
 quint64 CambiosHoja(const Modelo& m);
 
 // The sheet's totals, each to the cent. Every crop bears its share of the
-// general expenses, not their whole sum: the grand total adds the share as
-// shown.
+// general expenses, not their whole sum: the share is the sum of the
+// general lines of the final listing, each row's share to the cent, and the
+// grand total adds the share as shown, so that it is the listing's total.
 struct TotalesHoja {
     double SumaGastosGenerales = 0;
     double ParteGastosGenerales = 0;
@@ -117,7 +132,7 @@ struct TotalesHoja {
     double TotalGastosOperaciones = 0;
     double GastosTotales = 0;
 };
-TotalesHoja CalculaTotales(const HojaCostes& h, float porcentaje);
+TotalesHoja CalculaTotales(const Modelo& m, const HojaCostes& h, float porcentaje);
 
 // One line of the final listing.
 struct LineaListado {

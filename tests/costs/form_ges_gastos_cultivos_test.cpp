@@ -122,6 +122,31 @@ TEST_F(GastosCultivos, TotalesConLaParteDeLaSuperficie)
     EXPECT_EQ(L("LabelOperaciones"), QStringLiteral("0.00"));
 }
 
+// The sheet's share and grand total are the sums of the final listing's
+// lines: at 25 %, general expenses of 45.38 and 123.42 are lines of -11.35
+// and -30.86, so the sheet bears 42.21, not 42.20 (the share of their sum),
+// and both show a grand total of 142.21.
+TEST_F(GastosCultivos, LaHojaSumaLasLineasDelListado)
+{
+    m.Apuntes.Limpia();
+    Apunte_(45.38f, "Explotación", -1);
+    Apunte_(123.42f, "Explotación", -1);
+    Apunte_(80, "Olivo");
+    Abre();
+    Escribe(Caja(*f, "TextPorcentaje"), QStringLiteral("25"));
+    Pulsa(*f, "Aceptar");
+    EXPECT_EQ(L("LabelGastos"), QStringLiteral("168.80"));
+    EXPECT_EQ(L("LabelSaldo"), QStringLiteral("42.21"));
+    EXPECT_EQ(L("LabelTotal"), QStringLiteral("142.21"));
+    EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+        Rejilla* g = Hijo<Rejilla>(r, "GridGenerales");
+        EXPECT_EQ(Columna(g, 5, 6), (QStringList{"", "", "-11.35", "-30.86", "-80.00", "-20.00"}));
+        EXPECT_EQ(Hijo<QLabel>(r, "LabelSaldo")->text(), QStringLiteral("142.21"));
+        Pulsa(r, "SalirUsuario");
+    });
+    Pulsa(*f, "VerListado");
+}
+
 // A mark struck on crop A's entry does not strike crop B's row at the same
 // place; "Guardar cambios y salir" stores it with the lists' room as counts.
 TEST_F(GastosCultivos, ExcluirUnApunteYGuardar)

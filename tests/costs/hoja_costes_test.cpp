@@ -282,7 +282,7 @@ TEST_F(HojaCostesTest, ParteDeLosGastosGeneralesYGastosTotales)
     m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
     m.Labores.Ultima().CosteLabor = 20;
     const HojaCostes h = RellenaHoja(m, s);
-    const TotalesHoja t = CalculaTotales(h, s.porcentaje);
+    const TotalesHoja t = CalculaTotales(m, h, s.porcentaje);
     EXPECT_FLOAT_EQ(t.SumaGastosGenerales, 400);
     EXPECT_FLOAT_EQ(t.ParteGastosGenerales, 50);
     EXPECT_FLOAT_EQ(t.TotalGastosComunes, 80);
@@ -534,7 +534,7 @@ TEST_F(HojaCostesTest, LosTotalesSonLaSumaDeLasFilasMostradas)
     EXPECT_EQ(TextoColumnaLinea(comunes.Fila(m, 1), 5), QStringLiteral("-45,38"));
     EXPECT_EQ(TextoColumnaLinea(comunes.Fila(m, 2), 5), QStringLiteral("-123,42"));
     EXPECT_EQ(TextoColumnaLinea(h.Lista(ListaHoja::Operaciones).Fila(m, 1), 5), QStringLiteral("-3,03"));
-    const TotalesHoja t = CalculaTotales(h, s.porcentaje);
+    const TotalesHoja t = CalculaTotales(m, h, s.porcentaje);
     EXPECT_EQ(TextoImporte(t.TotalGastosComunes), QStringLiteral("168,80"));
     EXPECT_EQ(TextoImporte(t.TotalGastosOperaciones), QStringLiteral("3,03"));
     EXPECT_EQ(TextoImporte(t.GastosTotales), QStringLiteral("3.171,83"));
@@ -551,6 +551,63 @@ TEST_F(HojaCostesTest, LosTotalesSonLaSumaDeLasFilasMostradas)
     ASSERT_EQ(ingresos.size(), 2u);
     EXPECT_EQ(TextoColumnaLinea(ingresos[0], 5), QStringLiteral("45,38"));
     EXPECT_EQ(TextoImporte(total), QStringLiteral("168,80"));
+}
+
+// The crop's share of the general expenses is the sum of the listing's
+// general lines, each row's share to the cent: 25 % of 45,38 and 123,42 are
+// lines of 11,35 and 30,86, so the sheet bears 42,21 (not 42,20, the share
+// of their sum) and its grand total is the listing's. Likewise with
+// instalments (10,02 a month at 25 % is 2,51 a line; the last of an
+// investment, what is left of its value, its own share) and a struck row.
+TEST_F(HojaCostesTest, LaParteEsLaSumaDeLasLineasDelListado)
+{
+    const EnEspañol español;
+    s.porcentaje = 25;
+    Apunte_(45.38f, "Explotación", -1);
+    Apunte_(123.42f, "Explotación", -1);
+    Apunte_(80, "Olivo");
+    m.Labores.Crece();
+    m.Labores.Ultima().CultivoLabor = QStringLiteral("Olivo");
+    m.Labores.Ultima().CosteLabor = 20;
+    const auto compara = [&](const char* caso) {
+        SCOPED_TRACE(caso);
+        const HojaCostes h = RellenaHoja(m, s);
+        const TotalesHoja t = CalculaTotales(m, h, s.porcentaje);
+        double total = 0;
+        const auto lineas = ListadoGastos(m, h, s.porcentaje, &total);
+        const ListaCostes& g = h.Lista(ListaHoja::Generales);
+        size_t generales = 0;
+        for (int r = 1; r <= g.NumFilas(); ++r)
+            generales += Excluida(m, ListaHoja::Generales, g.Fila(m, r)) ? 0 : 1;
+        Centimos parte = 0;
+        for (size_t i = 0; i < lineas.size() && i < generales; ++i)
+            parte -= CentimosDe(lineas[i].importe);
+        EXPECT_EQ(CentimosDe(t.ParteGastosGenerales), parte);
+        EXPECT_EQ(TextoImporte(t.GastosTotales), TextoImporte(total));
+        return std::pair(t, lineas);
+    };
+    const auto [t, lineas] = compara("two expenses");
+    ASSERT_EQ(lineas.size(), 4u);
+    EXPECT_EQ(TextoColumnaLinea(lineas[0], 5), QStringLiteral("-11,35"));
+    EXPECT_EQ(TextoColumnaLinea(lineas[1], 5), QStringLiteral("-30,86"));
+    EXPECT_EQ(TextoImporte(t.SumaGastosGenerales), QStringLiteral("168,80"));
+    EXPECT_EQ(TextoImporte(t.ParteGastosGenerales), QStringLiteral("42,21"));
+    EXPECT_EQ(TextoImporte(t.GastosTotales), QStringLiteral("142,21"));
+
+    s.filtro = 0;
+    s.hoy = Dia(2030, 1, 1);
+    for (const Amortizacion& a : {Inversion(120.24f, 1, 2, Dia(2025, 1, 10)),
+                                  Inversion(1234.56f, 2.55f, 2, Dia(2024, 1, 31)),
+                                  Inversion(500, 5, 1, Dia(2024, 2, 1), 0, QStringLiteral("Olivo"))}) {
+        m.Amortizaciones.Crece();
+        m.Amortizaciones.Ultima() = a;
+    }
+    Marca(ListaHoja::Generales, 1);
+    const auto [conCuotas, conCuotasLineas] = compara("instalments and a struck row");
+    ASSERT_EQ(conCuotasLineas.size(), 1 + 12 + 31 + 1 + 5 + 1u);
+    EXPECT_EQ(TextoColumnaLinea(conCuotasLineas[1], 5), QStringLiteral("-2,51"));
+    // 30,86 + 12 × 2,51 + 30 × 10,09 (40,35 a month) + 6,02 (24,06 left).
+    EXPECT_EQ(TextoImporte(conCuotas.ParteGastosGenerales), QStringLiteral("369,70"));
 }
 
 // The listing walks each list's instalments in one run: its lines are the
