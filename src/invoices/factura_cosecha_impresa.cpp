@@ -271,8 +271,7 @@ ItemsFilaFactura ItemsArticuloFactura(Impresora& p, const LineaFacturaCosecha& l
     };
     const QString cantidad = CantidadFactura(l.CantidadLineaFacturaCosecha);
     const QString precio = TextoDecimalesFijos(double(l.PrecioLineaFacturaCosecha));
-    const QString importe =
-        TextoImporte(double(l.CantidadLineaFacturaCosecha) * double(l.PrecioLineaFacturaCosecha));
+    const QString importe = TextoImporte(EnEuros(BaseLineaFactura(l)));
     return {{0, columna(12), l.ProductoLineaFacturaCosecha},
             {1, columna(45), l.CalidadLineaFacturaCosecha},
             {2, columna(59) - p.TextWidth(cantidad), cantidad},
@@ -408,18 +407,19 @@ void TotalesFactura(const Modelo& m, Impresora& p, const FacturaCosecha& f)
     p.CurrentY += 3;
     p.FontName = kValorFacturaImpresa;
     p.FontSize = 11;
-    const double base = BaseLineasFactura(f);
-    const double impuesto = ImpuestoLineasFactura(f);
+    // The figures the invoice window shows: the total the sum of the base
+    // and the tax printed.
+    const Cifras importes = CifrasFacturaCosecha(f);
     // The figures end before their columns, the rate starts at its own.
     const auto hasta = [&p](int columna, const QString& texto) {
         return std::pair(p.XColumna(columna) - p.TextWidth(texto), texto);
     };
-    std::vector<std::pair<double, QString>> cifras{hasta(67, TextoImporte(base))};
+    std::vector<std::pair<double, QString>> cifras{hasta(67, TextoImporte(EnEuros(importes.base)))};
     float tipo = 0;
     if (TipoComunFactura(f, tipo))
         cifras.emplace_back(p.XColumna(75), TextoNumero(tipo) + QLatin1Char(' '));
-    cifras.push_back(hasta(89, TextoImporte(impuesto)));
-    cifras.push_back(hasta(105, TextoImporte(base + impuesto)));
+    cifras.push_back(hasta(89, TextoImporte(EnEuros(importes.impuesto))));
+    cifras.push_back(hasta(105, TextoImporte(EnEuros(importes.total))));
     LineaEnCajaFactura(p, cifras, izquierda, derecha);
 
     p.FontSize = 10;

@@ -613,7 +613,7 @@ void FormGesDesglose::CambiaDescontar(bool marcado)
 void FormGesDesglose::Acepta()
 {
     FacturaCosecha& f = Factura();
-    f.BaseFacturaCosecha = float(BaseLineasFactura(f));
+    f.BaseFacturaCosecha = float(EnEuros(CifrasFacturaCosecha(f).base));
     if (cambiadas_) {
         if (!GrabaAlmacen(m_)) {
             // Told by the writer. Accept may be tried again; Cancel, offered

@@ -95,21 +95,21 @@ void FormGesFactura::MuestraBotonApunte()
 
 // ------------------------------------------------------------ totals
 
-// The base shown is always the sum of the lines, and the tax the sum of
-// each line's base at the line's own rate. A stored base of 0 takes the
-// sum; another stored base is left for the lines window to set.
+// The invoice's figures as its printout shows them: the base always the
+// sum of the lines, the tax that of each rate's lines, the total their sum.
+// A stored base of 0 takes the sum; another stored base is left for the
+// lines window to set.
 void FormGesFactura::MuestraTotales()
 {
     if (!Fila())
         return;
     FacturaCosecha& f = Registro();
-    const double base = BaseLineasFactura(f);
+    const Cifras c = CifrasFacturaCosecha(f);
     if (f.BaseFacturaCosecha == 0)
-        f.BaseFacturaCosecha = float(base);
-    const double impuesto = ImpuestoLineasFactura(f);
-    textBase_->setText(TextoImporte(base));
-    textIva_->setText(TextoImporte(impuesto));
-    textImporte_->setText(TextoImporte(base + impuesto));
+        f.BaseFacturaCosecha = float(EnEuros(c.base));
+    textBase_->setText(TextoImporte(EnEuros(c.base)));
+    textIva_->setText(TextoImporte(EnEuros(c.impuesto)));
+    textImporte_->setText(TextoImporte(EnEuros(c.total)));
 }
 
 bool FormGesFactura::event(QEvent* e)

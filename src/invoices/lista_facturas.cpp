@@ -6,7 +6,9 @@
 #include "ventanas/filas_lista.h"
 #include "ventanas/seccion_tabla.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,13 +92,14 @@ QString TextoFactura(const FacturaCosecha& f, int k, int columna)
     case 5:
         return TextoCobrada(f.CobradaFacturaCosecha);
     default:
-        return TextoImporte(BaseLineasFactura(f));
+        return TextoImporte(EnEuros(CifrasFacturaCosecha(f).base));
     }
 }
 
-double BaseLinea(const LineaFacturaCosecha& l)
+// The tax at `tipo` percent of `base` cents, to the cent.
+Centimos ImpuestoDeBase(Centimos base, float tipo)
 {
-    return double(l.CantidadLineaFacturaCosecha) * double(l.PrecioLineaFacturaCosecha);
+    return CentimosDe(double(base) * double(tipo) / 10000);
 }
 
 QString TextoLinea(const LineaFacturaCosecha& l, int columna)
@@ -111,11 +114,13 @@ QString TextoLinea(const LineaFacturaCosecha& l, int columna)
     case 3:
         return NumeroFactura(double(l.PrecioLineaFacturaCosecha));
     case 4:
-        return TextoImporte(BaseLinea(l));
+        return TextoImporte(EnEuros(BaseLineaFactura(l)));
     case 5:
         return NumeroFactura(double(l.IvaLineaFacturaCosecha));
-    default:
-        return TextoImporte(BaseLinea(l) * (1 + double(l.IvaLineaFacturaCosecha) / 100));
+    default: {
+        const Centimos base = BaseLineaFactura(l);
+        return TextoImporte(EnEuros(base + ImpuestoDeBase(base, l.IvaLineaFacturaCosecha)));
+    }
     }
 }
 
@@ -138,20 +143,31 @@ bool EnFiltro(const FacturaCosecha& f, FiltroFacturas filtro)
 
 } // namespace
 
-double BaseLineasFactura(const FacturaCosecha& f)
+Centimos BaseLineaFactura(const LineaFacturaCosecha& l)
 {
-    double base = 0;
-    for (int i = 1; i <= NumLineas(f); ++i)
-        base += BaseLinea(f.LineasFacturaCosecha[i]);
-    return base;
+    return CifrasDeImporte(l.PrecioLineaFacturaCosecha, l.CantidadLineaFacturaCosecha, 0, 0).base;
 }
 
-double ImpuestoLineasFactura(const FacturaCosecha& f)
+Cifras CifrasFacturaCosecha(const FacturaCosecha& f)
 {
-    double impuesto = 0;
-    for (int i = 1; i <= NumLineas(f); ++i)
-        impuesto += BaseLinea(f.LineasFacturaCosecha[i]) * double(f.LineasFacturaCosecha[i].IvaLineaFacturaCosecha) / 100;
-    return impuesto;
+    // The bases by rate, in the order the rates first come.
+    std::vector<std::pair<float, Centimos>> porTipo;
+    Cifras c;
+    for (int i = 1; i <= NumLineas(f); ++i) {
+        const LineaFacturaCosecha& l = f.LineasFacturaCosecha[i];
+        const Centimos base = BaseLineaFactura(l);
+        c.base += base;
+        const auto tipo = std::find_if(porTipo.begin(), porTipo.end(),
+                                       [&](const auto& t) { return t.first == l.IvaLineaFacturaCosecha; });
+        if (tipo == porTipo.end())
+            porTipo.emplace_back(l.IvaLineaFacturaCosecha, base);
+        else
+            tipo->second += base;
+    }
+    for (const auto& [tipo, base] : porTipo)
+        c.impuesto += ImpuestoDeBase(base, tipo);
+    c.total = c.base + c.impuesto;
+    return c;
 }
 
 bool TipoComunFactura(const FacturaCosecha& f, float& tipo)
@@ -170,7 +186,7 @@ void RecalculaBasesCero(Modelo& m)
     for (int k = 1; k <= m.FacturasCosecha.Num(); ++k) {
         FacturaCosecha& f = m.FacturasCosecha[k];
         if (f.BaseFacturaCosecha == 0 && f.NumLineasFacturaCosecha > 0)
-            f.BaseFacturaCosecha = float(BaseLineasFactura(f));
+            f.BaseFacturaCosecha = float(EnEuros(CifrasFacturaCosecha(f).base));
     }
 }
 
@@ -240,7 +256,7 @@ QString TextoTotalFactura(const Modelo& m, int k)
     if (k < 1 || k > m.FacturasCosecha.Num())
         return {};
     const FacturaCosecha& f = m.FacturasCosecha[k];
-    return QStringLiteral("Importe total = ") + TextoImporte(BaseLineasFactura(f) + ImpuestoLineasFactura(f))
+    return QStringLiteral("Importe total = ") + TextoImporte(EnEuros(CifrasFacturaCosecha(f).total))
            + QLatin1Char(' ') + m.SignoMoneda;
 }
 

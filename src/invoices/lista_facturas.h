@@ -3,20 +3,26 @@
 // the invoice list (all, paid or unpaid), the lines of one invoice, the
 // invoice's figures and the deletion of an invoice.
 
+#include "core/importes.h"
+
 #include <QString>
 
 class MapaFilas;
 class Rejilla;
 struct FacturaCosecha;
+struct LineaFacturaCosecha;
 struct Modelo;
 
 // The invoices a list shows.
 enum class FiltroFacturas { Todas, Cobradas, NoCobradas };
 
-// The sum of the lines' quantity × price.
-double BaseLineasFactura(const FacturaCosecha& f);
-// The sum of each line's base × the line's own tax rate / 100.
-double ImpuestoLineasFactura(const FacturaCosecha& f);
+// A line's amount, quantity × price, to the cent: what its row shows.
+Centimos BaseLineaFactura(const LineaFacturaCosecha& l);
+// The invoice's figures to the cent, as every window and the printout show
+// them: the base the sum of its lines' amounts; the tax, for each rate, the
+// sum of the amounts of the lines at that rate taxed at it, to the cent; the
+// total the base plus the tax.
+Cifras CifrasFacturaCosecha(const FacturaCosecha& f);
 // The common tax rate of the lines; false when they differ (or there is no line).
 bool TipoComunFactura(const FacturaCosecha& f, float& tipo);
 

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace prueba_factura_cosecha_impresa_test {
 
@@ -288,6 +290,42 @@ TEST_F(FacturaImpresa, ImpuestoDeCadaLineaYTipoComun)
     ASSERT_TRUE(Imprime());
     EXPECT_FALSE(Textos().contains(QStringLiteral("Base imponible")));
     EXPECT_TRUE(Textos().contains(QStringLiteral("44,00")));
+}
+
+// The printed figures add up as printed: each line's amount to the cent,
+// the base their sum, the tax that of the base at the rate, the total the
+// base plus the tax. 5 847,7 kg at 5,81 and 12 % printed 33.975,14 +
+// 4.077,02 = 38.052,15, the unrounded sum; two lines of 2,5 kg at 0,05
+// printed 0,13 each under a base of 0,25.
+TEST_F(FacturaImpresa, LasCifrasImpresasSumanComoSeVen)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::tuple<float, float, float>> lineas;   // quantity, price, rate
+        // Each printed text and how many times it prints: the lines'
+        // amounts, the base, the tax and the total.
+        std::vector<std::pair<const char*, int>> impresos;
+        const char* mal;   // the unrounded sum's figure
+    } casos[] = {
+        {"one line", {{5847.7f, 5.81f, 12}}, {{"33.975,14", 2}, {"4.077,02", 1}, {"38.052,16", 1}}, "38.052,15"},
+        {"half cents",
+         {{2.5f, 0.05f, 10}, {2.5f, 0.05f, 10}},
+         {{"0,13", 2}, {"0,26", 1}, {"0,03", 1}, {"0,29", 1}},
+         "0,25"},
+    };
+    const QString punto = QLocale().groupSeparator();
+    const auto texto = [&](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char('.'), punto); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        F().NumLineasFacturaCosecha = 0;
+        for (const auto& [cantidad, precio, iva] : c.lineas)
+            Linea(QStringLiteral("Aceituna"), cantidad, precio, iva);
+        ASSERT_TRUE(Imprime());
+        const QStringList textos = Textos();
+        for (const auto& [impreso, veces] : c.impresos)
+            EXPECT_EQ(textos.count(texto(impreso)), veces) << impreso << " en " << T(textos);
+        EXPECT_FALSE(textos.contains(texto(c.mal))) << T(textos);
+    }
 }
 
 // 40 lines: those that do not fit above the totals go on to a second page

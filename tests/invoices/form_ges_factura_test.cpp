@@ -359,6 +359,20 @@ TEST_F(FacturaCosechaVentana, ElTipoDeVentasNoCambiaElImpuestoDeUnaFactura)
         << "the tab's total agrees";
 }
 
+// The window shows the figures its printout prints, the total the sum of
+// the base and the tax shown, and the tab's total agrees: 5 847,7 kg at
+// 5,81 and 12 % showed 33.975,14 + 4.077,02 = 38.052,15.
+TEST_F(FacturaCosechaVentana, ElTotalEsLaBaseMasElImpuestoMostrados)
+{
+    Factura("9", "Cooperativa", 0, 0, {{"Aceituna", 5847.7f, 5.81f, 12}});
+    FormGesFactura& w = Edita(1);
+    EXPECT_EQ((QStringList{Caja(w, "TextBase")->text(), Caja(w, "TextIva")->text(), Caja(w, "TextImporte")->text()}),
+              (QStringList{"33.975,14", "4.077,02", "38.052,16"}));
+    EXPECT_FLOAT_EQ(m.FacturasCosecha[1].BaseFacturaCosecha, 33975.14f) << "the base shown is stored";
+    EXPECT_EQ(Hijo<QLineEdit>(almacen.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 38.052,16 €"));
+    Pulsa(w, "BotonCancelar");
+}
+
 // A stored base of 0 takes the sum of the lines; another stale base is
 // shown as the sum all the same.
 TEST_F(FacturaCosechaVentana, LaBaseMostradaEsSiempreLaSumaDeLasLineas)
