@@ -241,19 +241,17 @@ Centimos ValorAlmacen(const Modelo& m, TipoAlmacen a)
     return valor;
 }
 
-std::vector<ValorFilaAlmacen> ValoresMovimientos(const Modelo& m, TipoAlmacen a)
+std::vector<Centimos> ValoresMovimientos(const Modelo& m, TipoAlmacen a)
 {
-    std::vector<ValorFilaAlmacen> valores;
+    std::vector<Centimos> valores;
     valores.reserve(size_t(NumMovimientos(m, a)));
     QHash<QString, Suma> sumas;
     Recorre(m, a, [&](const auto& r) {
         const Movimiento v = Neutro(r);
         Suma& s = sumas[v.producto];
         const double antes = s.valor;
-        const double coste = s.ConExistencias() ? s.valor / s.existencias : s.coste;
         s.Anota(v);
-        const Centimos importe = CentimosDe(s.valor) - CentimosDe(antes);
-        valores.push_back({v.entrada ? v.precio : float(coste), importe});
+        valores.push_back(CentimosDe(s.valor) - CentimosDe(antes));
     });
     return valores;
 }

@@ -54,17 +54,13 @@ float ValorProducto(const Modelo& m, TipoAlmacen a, const QString& producto);
 // movements' values as the store lists them (ValoresMovimientos).
 Centimos ValorAlmacen(const Modelo& m, TipoAlmacen a);
 
-// A movement as the store lists it, valued as the stock is: an entry at its
-// own price, an exit at the average cost of the stock it leaves (its stored
-// price, a sale's, aside). The value is the change it makes to its
-// product's value to the cent, so that the rows of a product add up to its
-// value and the rows of the store to ValorAlmacen.
-struct ValorFilaAlmacen {
-    float precio = 0;
-    Centimos importe = 0;
-};
+// Each movement's value as the store lists it, the value the stock is
+// valued at: the change it makes to its product's value, to the cent, an
+// entry's at its own price, an exit's at the average cost of the stock it
+// leaves (its stored price, a sale's or the one typed, aside). The rows of a
+// product add up to its value, and the rows of the store to ValorAlmacen.
 // Row k of the store is element k - 1.
-std::vector<ValorFilaAlmacen> ValoresMovimientos(const Modelo& m, TipoAlmacen a);
+std::vector<Centimos> ValoresMovimientos(const Modelo& m, TipoAlmacen a);
 // The average cost of the product's stock, value ÷ quantity: the price an
 // exit is offered at. With no stock held, the average cost it last had; 0
 // for a product without movements.

@@ -38,7 +38,11 @@ QString NumeroAlmacen(double valor)
     return TextoNumero(float(valor)).trimmed();
 }
 
-QString TextoMovimiento(const Movimiento& v, const ValorFilaAlmacen& valor, int fila, int columna)
+// A movement as its editor shows it, its price the one it was stored with
+// (an exit's too: a sale's, or the one typed); its amount the value it
+// takes to or from the stock, which values an exit at the average cost of
+// the stock it leaves, so that the amounts add up to the store's total.
+QString TextoMovimiento(const Movimiento& v, Centimos valor, int fila, int columna)
 {
     const double signo = v.entrada ? 1 : -1;
     switch (columna) {
@@ -53,9 +57,9 @@ QString TextoMovimiento(const Movimiento& v, const ValorFilaAlmacen& valor, int 
     case 4:
         return NumeroAlmacen(signo * double(v.cantidad));
     case 5:
-        return NumeroAlmacen(double(valor.precio));
+        return NumeroAlmacen(double(v.precio));
     default:
-        return TextoImporte(EnEuros(valor.importe));
+        return TextoImporte(EnEuros(valor));
     }
 }
 
@@ -123,7 +127,7 @@ void RellenaMovimientosAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a)
     const Modelo* modelo = &m;
     // Valued once, walking the store in order; the list is filled again
     // after every change.
-    auto valores = std::make_shared<const std::vector<ValorFilaAlmacen>>(ValoresMovimientos(m, a));
+    auto valores = std::make_shared<const std::vector<Centimos>>(ValoresMovimientos(m, a));
     g.EstableceTextos(
         g.Filas() - 1,
         [modelo, a, valores](int fila, int columna) {

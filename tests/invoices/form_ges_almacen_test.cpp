@@ -107,9 +107,10 @@ TEST_F(VentanaAlmacen, ListaDeMovimientosConSusColoresYElTotal)
                                        QStringLiteral(" Unidad"), QStringLiteral("  Cantidad"), QStringLiteral("    Precio"),
                                        QStringLiteral("   Importe")}));
     EXPECT_EQ(Fila(g, 1), (QStringList{"1", "", "Urea", "Kg.", "10", "2", "20,00"}));
-    // The exit taken out at what the stock cost, its own price aside, so
-    // that the rows add up to the total.
-    EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "2", "-8,00"}));
+    // The exit at the price it was stored with, as its editor shows it,
+    // taken out at what the stock cost, so that the rows add up to the
+    // total.
+    EXPECT_EQ(Fila(g, 2), (QStringList{"2", "", "Urea", "Kg.", "-4", "3", "-8,00"}));
     EXPECT_EQ(g->ColorTextoDeCelda(1, 6), kVerde);
     EXPECT_EQ(g->ColorTextoDeCelda(2, 6), kRojo);
     // The store's value at cost: the six left at the 2 they cost.
@@ -252,7 +253,7 @@ TEST_F(VentanaAlmacen, EliminarPreguntaYSoloAceptarBorra)
     EXPECT_EQ(m.EdicionMovimientoAlmacen.Seleccion, 0);
     // An exit from a stock never held is taken out at no cost, as the
     // store's value counts it.
-    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Azufre", "Lt.", "-4", "0", "0,00"}));
+    EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Azufre", "Lt.", "-4", "5", "0,00"}));
     EXPECT_FALSE(B("EditaAlmacenCosecha")->isEnabled());
     EXPECT_FALSE(QFile::exists(Fichero(m))) << "written when the window is left";
 
@@ -348,9 +349,9 @@ TEST_F(VentanaAlmacen, LasExistenciasQuedanAlCosteTrasUnaVenta)
 }
 
 // A harvest of 5 000 kg at 0,60 and a sales invoice line of 3 000 kg at
-// 0,62 booked out of the store: the exit keeps its sale price, but the
-// store lists it at what the stock cost, as it values the stock, so that
-// its rows add up to its total.
+// 0,62 booked out of the store: the exit is listed at its sale price, and
+// at the value it takes from the stock, what the stock cost, so that the
+// rows add up to the total.
 TEST_F(VentanaAlmacen, LasFilasDelAlmacenDeCosechasSumanSuTotal)
 {
     CosechaYVenta("Cereal", "Trigo", 5000, 0.6f);
@@ -360,7 +361,7 @@ TEST_F(VentanaAlmacen, LasFilasDelAlmacenDeCosechasSumanSuTotal)
     m.PestañaAlmacen = 2;
     Abre();
     EXPECT_EQ(Fila(Grid(), 1), (QStringList{"1", "", "Trigo", "Kg.", "5000", "0.6", "3.000,00"}));
-    EXPECT_EQ(Fila(Grid(), 2).mid(4), (QStringList{"-3000", "0.6", "-1.800,00"}));
+    EXPECT_EQ(Fila(Grid(), 2).mid(4), (QStringList{"-3000", "0.62", "-1.800,00"}));
     EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 1.200,00 €"));
 }
 

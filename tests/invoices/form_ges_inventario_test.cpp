@@ -239,6 +239,41 @@ TEST_F(Inventario, UnaSalidaSeOfreceAlCosteMedioDeLasExistencias)
     }
 }
 
+// An exit typed at 1,20 against a stock that cost 0,89: the list shows it
+// at the price it was stored with, as "Modificar" does, and at the value it
+// takes from the stock, what the stock cost (30 × 0,89), so that the rows
+// still add up to "Importe total". It was listed at 0,89 while its editor
+// showed 1.2.
+TEST_F(Inventario, UnaSalidaSeListaAlPrecioQueMuestraSuEditor)
+{
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 100, 0.89f, true);
+    Abre();
+    Con<Primas>("SalidaAlmacenCosecha", [](Primas& d) {
+        Elige(d, "ComboSubcategoria", QStringLiteral("Urea"));
+        EXPECT_EQ(Caja(d, "TextPrecioProducto")->text(), QStringLiteral("0.89"));
+        Escribe(Caja(d, "TextCantidadProducto"), QStringLiteral("30"));
+        Escribe(Caja(d, "TextPrecioProducto"), QStringLiteral("1,20"));
+        Pulsa(d, "BotonAceptar");
+    });
+    ASSERT_EQ(m.MovimientosAlmacen.Num(), 2);
+    EXPECT_FLOAT_EQ(m.MovimientosAlmacen[2].PrecioMovimientoAlmacen, 1.2f) << "the price typed is stored";
+    ventana->Activa();
+    Rejilla* g = Hijo<Rejilla>(ventana.data(), "GridAlmacen");
+    EXPECT_EQ(Fila(g, 1).mid(4), (QStringList{"100", "0.89", "89,00"}));
+    EXPECT_EQ(Fila(g, 2).mid(4), (QStringList{"-30", "1.2", "-26,70"}));
+    EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 62,30 €"));
+    QString editor;
+    Con<Primas>(
+        "EditaAlmacenCosecha",
+        [&editor](Primas& d) {
+            editor = Caja(d, "TextPrecioProducto")->text();
+            Pulsa(d, "BotonCancelar");
+        },
+        2);
+    EXPECT_EQ(editor, Fila(g, 2)[5]);
+    EXPECT_FLOAT_EQ(m.MovimientosAlmacen[2].PrecioMovimientoAlmacen, 1.2f);
+}
+
 TEST_F(Inventario, BajarUnaEntradaPorDebajoDeLasSalidasSeRechaza)
 {
     Mueve(TipoAlmacen::Cosechas, "Naranja", 10, 1, true);
