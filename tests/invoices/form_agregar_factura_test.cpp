@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace prueba_form_agregar_factura_test {
@@ -316,6 +318,62 @@ TEST_F(CabeceraFactura, LosImportesSonLosQueMuestranLasCajas)
     EXPECT_FLOAT_EQ(m.FacturasCompra[k].ImporteFacturaCompra, 12.5f);
     EXPECT_EQ(Texto("TextTotal"), QStringLiteral("271,70"));
     EXPECT_EQ(Hijo<QLabel>(w, "LabelMoneda1")->text(), QStringLiteral("€"));
+}
+
+// Lines adding up to a round figure, one of them priced at a figure whose
+// shortest text has an exponent (100000 is "1e+05") read after a quantity
+// of many digits: the header stores the sums of the lines as shown, whole,
+// in memory and in the file's bytes (the first invoice's amount, tax and
+// total follow its count, date and pending flag). Read past its end, the
+// exponent took the digits the quantity left behind: 0,123456 at 100.000,00
+// counted 0, and the header of lines adding up to 100.000,00 stored
+// 87.654,40. A line whose stored total is 100000 keeps its tax apart.
+TEST_F(CabeceraFactura, UnaCifraRedondaSeGuardaEntera)
+{
+    struct LineaRedonda {
+        float cantidad, precio, iva;
+    };
+    const struct {
+        const char* caso;
+        std::vector<LineaRedonda> lineas;
+        const char* importes;   // the header's amount, tax and total
+        float total;
+    } casos[] = {
+        {"lines adding up to 100.000,00",
+         {{0.123456f, 100000, 0}, {1, 87654.4f, 0}},
+         "00 50 C3 47  00 00 00 00  00 50 C3 47",
+         100000},
+        {"a line of 100.000,00 with its tax", {{10, 8264.463f, 21}}, "51 6A A1 47  BD 96 87 46  00 50 C3 47", 100000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m.FacturasCompra.Limpia();
+        m.Apuntes.Limpia();
+        const int k = Compra(0);
+        for (const LineaRedonda& l : c.lineas) {
+            FacturaCompra& f = m.FacturasCompra[k];
+            const int n = LineasDeCuenta(f.NumLineasFacturaCompra) + 1;
+            f.NumLineasFacturaCompra = float(n);
+            LineaFacturaCompra& x = f.LineasFacturaCompra[size_t(n)];
+            x.CantidadLineaFacturaCompra = l.cantidad;
+            x.PrecioLineaFacturaCompra = l.precio;
+            x.IvaLineaFacturaCompra = l.iva;
+            x.TotalLineaFacturaCompra = float(double(l.cantidad) * double(l.precio) * (100 + double(l.iva)) / 100);
+            x.SubcategoriaLineaFacturaCompra = QStringLiteral("Urea");
+            ASSERT_TRUE(CreaApunteLinea(m, TipoFactura::Compra, k, n).Hecho());
+        }
+        auto& w = Abre<Compras>(ModoCabecera::Edita, k);
+        EXPECT_EQ(Texto("TextTotal"), TextoImporte(c.total));
+        Escribe(Caja(w, "TextAlbaran"), QStringLiteral("18"));
+        Pulsa(w, "BotonAceptar");
+        EXPECT_FLOAT_EQ(m.FacturasCompra[k].TotalFacturaCompra, c.total);
+        const QByteArray bytes = LeeBytes(Fichero("Facturas compras "));
+        EXPECT_EQ(HexDe(bytes.mid(2 + 8 + 2, 12)), HexDe(Hex(c.importes)));
+        auto otra = OtraEjecucion(m);
+        LeeFicheroFacturasCompra(*otra);
+        ASSERT_EQ(otra->FacturasCompra.Num(), 1);
+        EXPECT_FLOAT_EQ(otra->FacturasCompra[1].TotalFacturaCompra, c.total);
+    }
 }
 
 // The rule of an automatic promissory note, on a given day.

@@ -121,6 +121,41 @@ TEST(Cuentas, SaldoEsLaSumaDeLosImportesDelLibro)
     Pulsa(f, "BotonAgregar");
 }
 
+// Round figures whose shortest text has an exponent (100000 is "1e+05"): an
+// income priced at 100.000,00 for a quantity of many digits and an opening
+// balance typed as 100.000,00 count whole in the rows and the labels, and
+// the balances written to "Cuentas .Ges" are whole. Read past its end, the
+// exponent took the digits the quantity left behind: 0,123456 at 100.000,00
+// counted 0, and the balance of incomes adding up to 100.000,00 was written
+// as 87.654,40.
+TEST(Cuentas, CifrasRedondasEnterasEnLaListaYEnElFichero)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Banco"), 0);
+    e.Entrada(QStringLiteral("Banco"), true, 12.345678f);
+    e.Entrada(QStringLiteral("Caja"), false, 100000, 0.123456f);
+    e.Entrada(QStringLiteral("Caja"), false, 87654.4f);
+    FormGesCuentas f(*e.m);
+    f.show();
+    Escribe(Caja(f, "TextNombreCuentas"), QStringLiteral("Caja"));
+    Escribe(Caja(f, "TextSaldo"), QStringLiteral("100.000,00"));
+    Pulsa(f, "BotonNuevo");
+    ASSERT_EQ(e.m->Cuentas.Num(), 2);
+    EXPECT_EQ(Fila(G(f), 1).mid(1, 3), (QStringList{"Banco", "0,00", "-12,35"}));
+    EXPECT_EQ(Fila(G(f), 2).mid(1, 3), (QStringList{"Caja", "100.000,00", "200.000,00"}));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelInicial")->text(), QStringLiteral("100.000,00"));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelFinal")->text(), QStringLiteral("199.987,65"));
+    Pulsa(f, "BotonAgregar");
+    EXPECT_EQ(HexDe(LeeBytes(e.Ruta(kFichero))),
+              HexDe(Hex("02 00"
+                        "00 00 00 00  00 50 C3 47"           // opening balances
+                        "9A 99 45 C1  00 50 C3 47"           // balances
+                        "00 00  00 00"                       // hidden
+                        "05 00 42 00 61 00 6E 00 63 00 6F 00"  // "Banco"
+                        "04 00 43 00 61 00 6A 00 61 00"      // "Caja"
+                        "00 00  00 00")));                   // comments
+}
+
 // Accounts and book entries both at the file's row limit: the balances are
 // summed in one pass over the book, not one pass per account, so the window
 // opens at once and each account still gets its own entries.
