@@ -96,10 +96,15 @@ QString TextoFactura(const FacturaCosecha& f, int k, int columna)
     }
 }
 
-// The tax at `tipo` percent of `base` cents, to the cent.
+// The tax at `tipo` percent of `base` cents, to the cent, a half away from
+// zero, the rate taken as typed to the hundredth (12 % is 1200
+// hundredths); 0 for what does not fit.
 Centimos ImpuestoDeBase(Centimos base, float tipo)
 {
-    return CentimosDe(double(base) * double(tipo) / 10000);
+    Centimos producto = 0;
+    if (__builtin_mul_overflow(base, CentimosDe(tipo), &producto))
+        return 0;
+    return (producto + (producto < 0 ? -5000 : 5000)) / 10000;
 }
 
 QString TextoLinea(const LineaFacturaCosecha& l, int columna)

@@ -296,7 +296,8 @@ TEST_F(FacturaImpresa, ImpuestoDeCadaLineaYTipoComun)
 // the base their sum, the tax that of the base at the rate, the total the
 // base plus the tax. 5 847,7 kg at 5,81 and 12 % printed 33.975,14 +
 // 4.077,02 = 38.052,15, the unrounded sum; two lines of 2,5 kg at 0,05
-// printed 0,13 each under a base of 0,25.
+// printed 0,13 each under a base of 0,25. A rate of 4,7 % is 4,7, not the
+// Single just below it: 5,00 bears 0,24.
 TEST_F(FacturaImpresa, LasCifrasImpresasSumanComoSeVen)
 {
     const struct {
@@ -312,6 +313,7 @@ TEST_F(FacturaImpresa, LasCifrasImpresasSumanComoSeVen)
          {{2.5f, 0.05f, 10}, {2.5f, 0.05f, 10}},
          {{"0,13", 2}, {"0,26", 1}, {"0,03", 1}, {"0,29", 1}},
          "0,25"},
+        {"a rate as typed", {{2, 2.5f, 4.7f}}, {{"5,00", 2}, {"0,24", 1}, {"5,24", 1}}, "0,23"},
     };
     const QString punto = QLocale().groupSeparator();
     const auto texto = [&](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char('.'), punto); };
