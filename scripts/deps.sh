@@ -8,7 +8,7 @@ packages=(
   libzip-dev libxlsxwriter-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build g++ pkg-config ccache clang
-  fonts-liberation2 fonts-liberation poppler-utils xvfb xauth openbox libxcb1-dev
+  fonts-liberation2 fonts-liberation poppler-utils xvfb xauth openbox libxcb1-dev valgrind
   qt6-translations-l10n breeze-icon-theme libqt6svg6 qt6-svg-dev
 )
 

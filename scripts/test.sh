@@ -41,6 +41,23 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # in memory too), which must change nothing.
 LABRANTIS_VENTANA_LECTOR=16 build/tests/tests_core --gtest_brief=1
 
+# The core tests under valgrind's memcheck, each suite in a process of its
+# own, as many at a time as there are cores (a few seconds to a minute each):
+# a read of memory that nothing wrote (a number read past the characters
+# written for it) fails the run, also where what that memory happened to
+# hold let the assertions pass. tests/memcheck.supp silences Qt's and the
+# system's noise, nothing of ours.
+memcheck=$(mktemp -d)
+build/tests/tests_core --gtest_list_tests | sed -n 's/^\([^ ].*\)\.$/\1/p' >"$memcheck/suites"
+xargs -P "$jobs" -I{} bash -c '
+    log="$0/$(printf %s "$1" | tr / _).log"
+    valgrind --tool=memcheck --error-exitcode=1 -q --suppressions=tests/memcheck.supp \
+        build/tests/tests_core --gtest_filter="$1.*" --gtest_brief=1 >"$log" 2>&1 && exit 0
+    echo "The core suite $1 failed under memcheck:"
+    cat "$log"
+    exit 1' "$memcheck" {} <"$memcheck/suites"
+rm -rf "$memcheck"
+
 # The file readers under libFuzzer, briefly, seeded with a small generated
 # program folder (scripts/fuzz.sh runs them for longer, and says why the
 # readers run without the entropic schedule).
