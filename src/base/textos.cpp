@@ -113,7 +113,7 @@ QString TextoDecimalesFijos(double valor)
 {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(valor, 'f', 2);
+    return l.toString(std::isfinite(valor) ? valor : 0.0, 'f', 2);
 }
 
 double RedondeaPar(double valor) { return std::nearbyint(valor); }

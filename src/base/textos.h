@@ -30,7 +30,7 @@ QString TextoImporte(double valor);
 int SignoImporte(double valor);
 // The "###.00" form: the whole part without leading zeros (one 0 below 1),
 // the system's decimal separator and exactly two decimals (0 gives "0,00"),
-// no grouping.
+// no grouping. A value that is not a number shows as 0 ("0,00").
 QString TextoDecimalesFijos(double valor);
 
 // The tax a holding's tax name stands for: "Iva" or "Igic" when the name is

@@ -176,14 +176,56 @@ double AlCentimo(float valor)
     return EnEuros(CentimosDe(valor));
 }
 
+namespace {
+
+// Cents written out: the euros, a "." and the two figures of the cents,
+// a "-" before a negative amount.
+QString CifrasDeCentimos(Centimos c)
+{
+    const Centimos absoluto = c < 0 ? -c : c;
+    const QString cifras = QString::number(absoluto / 100) + QLatin1Char('.')
+                           + QString::number(absoluto % 100).rightJustified(2, QLatin1Char('0'));
+    return c < 0 ? QLatin1Char('-') + cifras : cifras;
+}
+
+// The same with the blank of the program's number text before a figure
+// that is not negative.
+QString TextoDeCentimos(Centimos c)
+{
+    return c < 0 ? CifrasDeCentimos(c) : QLatin1Char(' ') + CifrasDeCentimos(c);
+}
+
+} // namespace
+
 QString TextoAlCentimo(float valor)
 {
-    return TextoNumero(EnEuros(CentimosDe(valor)));
+    return TextoDeCentimos(CentimosDe(valor));
 }
 
 QString TextoAlCentimo(double valor)
 {
-    return TextoNumero(EnEuros(CentimosDe(valor)));
+    return TextoDeCentimos(CentimosDe(valor));
+}
+
+QString CifrasAlCentimo(float valor)
+{
+    return CifrasDeCentimos(CentimosDe(valor));
+}
+
+QString TextoPrecio(float valor)
+{
+    QString t = TextoNumero(valor);
+    // A figure in the exponent form keeps it: decimals added after it
+    // would read as the exponent's.
+    if (t.contains(QLatin1Char('E')))
+        return t;
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const qsizetype decimales = punto < 0 ? 0 : t.size() - punto - 1;
+    if (punto < 0)
+        t += QLatin1Char('.');
+    for (qsizetype k = decimales; k < 2; ++k)
+        t += QLatin1Char('0');
+    return t;
 }
 
 double RedondeaCentimos(double valor)

@@ -58,12 +58,21 @@ double EnEuros(Centimos c);
 double AlCentimo(float valor);
 
 // An amount of a record (a treatment's cost, an irrigation's, a work
-// report's) as the printouts and reports of the notebook write it: the
-// program's plain number text (TextoNumero) of its cents, the value taken as
-// typed and rounded once to the cent, " 4087.44" for 4087.436; 0 for what
-// is not a number.
+// report's) as the printouts and reports of the notebook write it: the value
+// taken as typed and rounded once to the cent, written with its two
+// decimals after a "." and no grouping, a blank before it when it is not
+// negative as in the program's number text (" 4087.44" for 4087.436,
+// " 664.70", " 142.00", "-12.35"); " 0.00" for what is not a number.
 QString TextoAlCentimo(float valor);
 QString TextoAlCentimo(double valor);
+// The same figures without the blank, as a box shows an amount it keeps
+// ("1234.50"): a box reads back digits and one point.
+QString CifrasAlCentimo(float valor);
+
+// A price per unit as the printouts write it: its figures as typed (the
+// program's number text), never fewer than two decimals (" 1.70", " 0.425");
+// " 0.00" for what is not a number.
+QString TextoPrecio(float valor);
 
 // An amount to the cent, a half away from zero; what is not a number
 // counts 0.

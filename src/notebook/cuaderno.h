@@ -168,14 +168,15 @@ Campo<T> Importe(const char* etiqueta, float T::*columna, bool conMoneda = true)
     };
 }
 
-// A price per unit as it was typed, followed by " " and the currency sign,
-// when not 0: a price may run to more decimals than the cent.
+// A price per unit as it was typed, with two decimals at least, followed
+// by " " and the currency sign, when not 0: a price may run to more
+// decimals than the cent.
 template <class T>
 Campo<T> Precio(const char* etiqueta, float T::*columna)
 {
     return [=](Cuaderno& c, const T& r) {
         if (r.*columna != 0)
-            c.AñadeCampo(Etiqueta(etiqueta), TextoNumero(r.*columna) + QLatin1Char(' ') + SignoMoneda(c));
+            c.AñadeCampo(Etiqueta(etiqueta), TextoPrecio(r.*columna) + QLatin1Char(' ') + SignoMoneda(c));
     };
 }
 

@@ -6,6 +6,7 @@
 #include "notebook/informes_cuaderno.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "printing/claves_impresion.h"
@@ -40,7 +41,7 @@ void ImprimeCosecha(BloqueRegistro& b, int fila, bool)
     b.Campo(c.CantidadCosecha != 0, QStringLiteral("Cantidad recogida: "),
             TextoNumero(c.CantidadCosecha) + QLatin1Char(' ') + c.UnidadesCosecha, false);
     b.Campo(c.PrecioCosecha != 0, QStringLiteral("Precio:  "),
-            TextoNumero(c.PrecioCosecha) + QLatin1Char(' ') + b.m.SignoMoneda, false, QStringLiteral("Precio: "));
+            TextoPrecio(c.PrecioCosecha) + QLatin1Char(' ') + b.m.SignoMoneda, false, QStringLiteral("Precio: "));
     b.Campo(!c.CalidadCosecha.isEmpty(), QStringLiteral("Calidad: "), c.CalidadCosecha, true);
     b.Salto();
 

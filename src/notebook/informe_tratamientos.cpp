@@ -22,9 +22,12 @@ void ImprimePersonaTratamiento(BloqueRegistro& b, const QString& etiqueta, const
     b.Salto();
 }
 
-// "q unit de name", " al dose unit", "  P.S.: n días": each piece only when
-// its number is positive. A product without a quantity prints nothing; all
-// six slots print, so that no product of a treatment goes missing.
+// "q unit de name", " al dose unit", "  P.S.: n días": the quantity, the
+// dose and the interval each only when positive, the name whatever the
+// quantity holds (a negative one, or one that is not a number in a damaged
+// file, leaves it alone on its line). A product without a quantity prints
+// nothing; all six slots print, so that no product of a treatment goes
+// missing.
 void ImprimeProductoTratamiento(BloqueRegistro& b, const Tratamiento& t, int n)
 {
     const ColumnasLineaTratamiento& l = LineaTratamiento(n);
@@ -33,7 +36,8 @@ void ImprimeProductoTratamiento(BloqueRegistro& b, const Tratamiento& t, int n)
     const int plazo = t.*l.PlazoSeguridad;
     QString valor;
     if (cantidad > 0)
-        valor += TextoNumero(cantidad) + QLatin1Char(' ') + t.*l.Unidad + QStringLiteral(" de ") + t.*l.Producto;
+        valor += TextoNumero(cantidad) + QLatin1Char(' ') + t.*l.Unidad + QStringLiteral(" de ");
+    valor += t.*l.Producto;
     if (dosis > 0)
         valor += QStringLiteral(" al ") + TextoNumero(dosis) + QLatin1Char(' ') + t.*l.UnidadDosis;
     if (plazo > 0)

@@ -44,7 +44,7 @@ std::vector<CampoInforme<Cosecha>> CamposCosecha()
         // The price in the holding's currency, the euro while none is set.
         [etiqueta = SangriaEtiqueta() + QStringLiteral("Precio: ")](ContextoInforme& c, const C& f, int) {
             if (f.PrecioCosecha != 0)
-                EscribeCampo(c, etiqueta, 28, TextoNumero(f.PrecioCosecha) + QLatin1Char(' ') + c.m.MonedaMostrada());
+                EscribeCampo(c, etiqueta, 28, TextoPrecio(f.PrecioCosecha) + QLatin1Char(' ') + c.m.MonedaMostrada());
         },
         Texto<C>(QStringLiteral("Calidad: "), 29, &C::CalidadCosecha),
         Texto<C>(QStringLiteral("Observaciones: "), 29, &C::ObservacionesCosecha),
@@ -73,13 +73,13 @@ QString HorasParte(float horas)
     return TextoNumero(RedondeaPar(double(horas), 2));
 }
 
-// A cost, tested on its stored value and rounded only in its text.
+// A cost, tested on its stored value and rounded only in its text, to the
+// cent as every amount of the notebook's reports.
 CampoInforme<Parte> CosteParte(const QString& etiqueta, float Parte::*columna)
 {
     return [etiqueta = SangriaEtiqueta() + etiqueta, columna](ContextoInforme& c, const Parte& p, int) {
         if (p.*columna != 0)
-            EscribeCampo(c, etiqueta, 40,
-                         TextoNumero(RedondeaPar(double(p.*columna), 2)) + QLatin1Char(' ') + c.m.SignoMoneda);
+            EscribeCampo(c, etiqueta, 40, TextoAlCentimo(p.*columna) + QLatin1Char(' ') + c.m.SignoMoneda);
     };
 }
 

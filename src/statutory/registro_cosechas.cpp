@@ -5,6 +5,7 @@
 #include "statutory/registros_cuaderno.h"
 
 #include "base/textos.h"
+#include "core/importes.h"
 #include "core/busca_cultivo.h"
 #include "core/modelo.h"
 #include "platform/impresora.h"
@@ -36,8 +37,9 @@ ColumnaRegistro ColumnaCentradaCosechas(int cabecera, const QString& titulo, int
     return IdentificadorRegistro(c);
 }
 
-// The quantity with its unit, and the unit price with the currency sign
-// placed by the length of the price alone.
+// The quantity with its unit, and the unit price (two decimals at least,
+// as an amount) with the currency sign placed by the length of the price
+// alone.
 std::vector<ColumnaRegistro> ColumnasImporteCosechas(const Modelo& m)
 {
     const auto& cosechas = m.Cosechas;
@@ -53,10 +55,10 @@ std::vector<ColumnaRegistro> ColumnasImporteCosechas(const Modelo& m)
     precio.ColumnaCabecera = 121;
     const QString moneda = m.MonedaMostrada();
     precio.Texto = [&cosechas, moneda](const LineaRegistro& l) {
-        return TextoNumero(cosechas[l.Fila].PrecioCosecha) + QLatin1Char(' ') + moneda;
+        return TextoPrecio(cosechas[l.Fila].PrecioCosecha) + QLatin1Char(' ') + moneda;
     };
     precio.Posicion = [&cosechas](const LineaRegistro& l, const QString&) {
-        return ColumnaCentrada(120, 6, double(TextoNumero(cosechas[l.Fila].PrecioCosecha).size()));
+        return ColumnaCentrada(120, 6, double(TextoPrecio(cosechas[l.Fila].PrecioCosecha).size()));
     };
     precio.Ancla = 123;
     return {cantidad, precio};

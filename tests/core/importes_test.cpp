@@ -102,6 +102,41 @@ TEST(Importes, LoQueNoEsNumeroOSeSaleCuentaCero)
     EXPECT_NE(CentimosDe(1e12f), 0);
 }
 
+// An amount of the notebook's printouts and reports is written to the cent
+// with its two decimals ("664.70", not "664.7"; "142.00", not "142"),
+// rounded once a half away from zero, the program's blank before a figure
+// that is not negative; a box shows the same figures without the blank. A
+// price per unit keeps the decimals it was typed with, two at least.
+TEST(Importes, TextosAlCentimoConSusDosDecimales)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float valor;
+        const char* alCentimo;
+        const char* cifras;
+        const char* precio;
+    } casos[] = {
+        {664.7f, " 664.70", "664.70", " 664.70"},      {142, " 142.00", "142.00", " 142.00"},
+        {4945.8f, " 4945.80", "4945.80", " 4945.80"},  {1.7f, " 1.70", "1.70", " 1.70"},
+        {4087.436f, " 4087.44", "4087.44", " 4087.436"}, {0.425f, " 0.43", "0.43", " 0.425"},
+        {-12.345f, "-12.35", "-12.35", "-12.345"},      {-0.05f, "-0.05", "-0.05", "-0.05"},
+        {0.004f, " 0.00", "0.00", " 0.004"},            {0, " 0.00", "0.00", " 0.00"},
+        {1234567, " 1234567.00", "1234567.00", " 1234567.00"},
+        // A Single's figures past its seven digits take the exponent form.
+        {12345678, " 12345678.00", "12345678.00", " 1.234568E+07"},
+        {nan, " 0.00", "0.00", " 0.00"},                {inf, " 0.00", "0.00", " 0.00"},
+        {-inf, " 0.00", "0.00", " 0.00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(TextoAlCentimo(c.valor), QString::fromUtf8(c.alCentimo));
+        EXPECT_EQ(TextoAlCentimo(double(c.valor)), QString::fromUtf8(c.alCentimo));
+        EXPECT_EQ(CifrasAlCentimo(c.valor), QString::fromUtf8(c.cifras));
+        EXPECT_EQ(TextoPrecio(c.valor), QString::fromUtf8(c.precio));
+    }
+}
+
 // The stack below the caller filled with digits, as an earlier conversion
 // leaves it: a reader that went past the characters written would take them
 // as part of the exponent.

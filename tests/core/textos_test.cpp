@@ -43,6 +43,7 @@ TEST(Textos, LoQueNoEsNumeroSeMuestraComoCero)
         EXPECT_EQ(TextoNumeroSistema(valor), QStringLiteral("0"));
         EXPECT_EQ(TextoNumeroSistema(valor, 15), QStringLiteral("0"));
         EXPECT_EQ(TextoImporte(valor), QStringLiteral("0,00"));
+        EXPECT_EQ(TextoDecimalesFijos(valor), QStringLiteral("0,00"));
     }
     QLocale::setDefault(antes);
 }

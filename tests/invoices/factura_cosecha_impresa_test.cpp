@@ -16,10 +16,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -227,6 +229,23 @@ TEST_F(FacturaImpresa, CantidadesPreciosEImportes)
     EXPECT_NEAR(medio, (113.3 + 117) / 2, 1e-9);
     EXPECT_NEAR((Op(QStringLiteral("Limón")).y - Op(QStringLiteral("Naranja")).y) / EscalaY(), 117 - 113.3, 1e-9);
     EXPECT_NEAR((Op(QStringLiteral("Uva")).y + kLinea10Factura / 2) / EscalaY(), (120.7 + 124.7) / 2, 1e-9);
+}
+
+// A price that is not a number (a damaged or foreign file) prints as 0 in
+// the PRECIO column, centred as any price: never "nan" or "inf".
+TEST_F(FacturaImpresa, PrecioQueNoEsNumeroSeImprimeComoCero)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float precio : {std::numeric_limits<float>::quiet_NaN(), inf, -inf})
+        Linea(QStringLiteral("Naranja"), 2, precio, 10);
+    ASSERT_TRUE(Imprime());
+    const QString cero = QStringLiteral("0,00");
+    // Each line's price, then its amount.
+    for (int vez = 0; vez < 3; ++vez)
+        EXPECT_NEAR(Columna(Op(cero, 2 * vez), 10), 69 + (10 - int(cero.size())) / 2, 1e-9) << vez;
+    static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    EXPECT_TRUE(Textos().filter(noNumero).isEmpty()) << T(Textos().filter(noNumero));
 }
 
 // The stored name always prints; the rest comes from the master, when the

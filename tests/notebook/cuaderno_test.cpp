@@ -385,7 +385,7 @@ TEST(DocumentoCuaderno, LosSeisProductosDeUnTratamiento)
                            k15 + QStringLiteral("Producto 5:  2.5 Kg de Azufre a dosis de 0.3 Kg/Ha  P.S.: 14 días"),
                            k15 + QStringLiteral("Producto 6:  1.5 L de Aceite  P.S.: 7 días")}))
         << Lineas(l);
-    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste del tratamiento: -12.5")));
+    EXPECT_TRUE(l.contains(k15 + QStringLiteral("Coste del tratamiento: -12.50")));
 }
 
 // ------------------------------------------------------------ field work
@@ -578,9 +578,9 @@ TEST(DocumentoCuaderno, TiemposDelParteRedondeadosAlParYCostesAlCentimo)
 }
 
 // Every amount of the notebook, a treatment's, a fertiliser application's,
-// an irrigation's and a work report's, is written to the cent, as typed
-// and rounded once (a half away from zero); a harvest's price per unit is
-// written as it was typed.
+// an irrigation's and a work report's, is written to the cent with its two
+// decimals, as typed and rounded once (a half away from zero); a harvest's
+// price per unit is written as it was typed, with two decimals at least.
 TEST(DocumentoCuaderno, ImportesAlCentimoYPreciosComoSeEscribieron)
 {
     const struct {
@@ -611,7 +611,19 @@ TEST(DocumentoCuaderno, ImportesAlCentimoYPreciosComoSeEscribieron)
              m.Riegos.Crece();
              m.Riegos[1].CosteRiego = 30.1999f;
          },
-         "Coste del riego:  30.2 €"},
+         "Coste del riego:  30.20 €"},
+        {"riego de cifras redondas",
+         [](Modelo& m) {
+             m.Riegos.Crece();
+             m.Riegos[1].CosteRiego = 4945.8f;
+         },
+         "Coste del riego:  4945.80 €"},
+        {"mano de obra de un parte sin céntimos",
+         [](Modelo& m) {
+             m.Partes.Crece();
+             m.Partes[1].CosteManoObraParte = 142;
+         },
+         "Coste de la mano de obra:  142.00 €"},
         {"maquinaria de un parte",
          [](Modelo& m) {
              m.Partes.Crece();
@@ -624,6 +636,12 @@ TEST(DocumentoCuaderno, ImportesAlCentimoYPreciosComoSeEscribieron)
              m.Cosechas[1].PrecioCosecha = 0.425f;
          },
          "Precio:  0.425 €"},
+        {"precio de una cosecha con sus dos decimales",
+         [](Modelo& m) {
+             m.Cosechas.Crece();
+             m.Cosechas[1].PrecioCosecha = 1.7f;
+         },
+         "Precio:  1.70 €"},
     };
     for (const auto& c : casos) {
         Modelo m;

@@ -100,7 +100,7 @@ TEST_F(InformeCosechas, SinSignoDeMonedaSePreguntaUnaVez)
             EXPECT_EQ(otra->SignoMoneda, QString::fromUtf8(c.signo));
         }
         if (QLatin1String(c.boton) == QLatin1String("CmdOk")) {
-            EXPECT_TRUE(textos.contains(QStringLiteral(" 3.5 ") + QString::fromUtf8(c.signo))) << T(textos);
+            EXPECT_TRUE(textos.contains(QStringLiteral(" 3.50 ") + QString::fromUtf8(c.signo))) << T(textos);
         }
     }
     // The sign is set now: no prompt (the script has no step for one).
@@ -126,12 +126,13 @@ TEST_F(InformeCosechas, UnaCosechaCompletaConLosDatosDelComprador)
     EXPECT_EQ(T(textos), T({"INFORME DE COSECHA RECOLECTADA", "Nº:  1   05/03/2026", "Sector: ", "Norte",
                             "Producto cosechado: ", "Aceituna", "Destinatario: ", "Cooperativa", " ", "Datos: ",
                             "Población: ", "Lorca", "Cantidad recogida: ", " 1200 Kilos", "Precio:  ",
-                            TextoNumero(0.5f) + QStringLiteral(" €"), "Calidad: ", "Media", "Observaciones:  ",
+                            " 0.50 €", "Calidad: ", "Media", "Observaciones:  ",
                             "Lote 3", " 1 "}));
     // 15 + " 1200 Kilos" + "Cantidad recogida: " + 8; then the price measured
-    // one blank short: + " 0.5 €" + "Precio: " + 8.
+    // one blank short: + " 0.50 €" + "Precio: " + 8; a price with two
+    // decimals at least, as an amount.
     EXPECT_DOUBLE_EQ(X("Precio:  "), 52 * kCol8);
-    EXPECT_DOUBLE_EQ(X("Calidad: "), (52 + TextoNumero(0.5f).size() + 2 + 8 + 8) * kCol8);
+    EXPECT_DOUBLE_EQ(X("Calidad: "), (52 + 5 + 2 + 8 + 8) * kCol8);
 }
 
 TEST_F(InformeCosechas, LaLineaDeCantidadSoloConAlgoQueDecir)

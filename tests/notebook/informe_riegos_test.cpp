@@ -79,7 +79,7 @@ TEST_F(InformeRiegos, UnRiegoCompletoConSuCosteYLaMoneda)
     m.SignoMoneda = QStringLiteral("€");
     const QStringList textos = Imprime();
     EXPECT_EQ(T(textos), T({kTituloRiego, "Nº:  1   05/03/2026", "Finca: ", "Norte", "Cultivo: ", "Olivo",
-                            "Modalidad: ", "Goteo", "Dosis: ", " 30", "Coste del riego: ", " 12.5 €",
+                            "Modalidad: ", "Goteo", "Dosis: ", " 30", "Coste del riego: ", " 12.50 €",
                             "Observaciones:  ", "Sin incidencias", " 1 "}));
     // The running column: 15 + "Norte" + "Sector: " (whichever label) + 8;
     // 15 + "Goteo" + "Modalidad: " + 8; then + " 30" + "Dosis: " + 8.

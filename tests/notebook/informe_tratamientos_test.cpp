@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace prueba_informe_tratamientos_test {
 
 using namespace prueba_informes_prueba;
@@ -74,7 +76,7 @@ TEST_F(InformeTratamientos, UnTratamientoCompletoConSeisProductosYLosDatosDelTec
                  "Producto 1: ", " 2 l de Cobre al  1.5 l/ha  P.S.:  15 días", "Producto 5: ",
                  " 4 l de Aceite  P.S.:  7 días", "Producto 6: ", " 3 kg de Azufre", "Cultivo a tratar:  ", "Olivo",
                  "Plaga a tratar:  ", "Repilo", "Maquinaria utilizada:  ", "Atomizador", "Volumen caldo: ", " 1000",
-                 "Coste del tratamiento: ", " 80 $", "Distancia de seguridad a pozos o masas de agua potable: ",
+                 "Coste del tratamiento: ", " 80.00 $", "Distancia de seguridad a pozos o masas de agua potable: ",
                  "50 m", "Eficacia:  ", "Buena", "Observaciones:  ", "Sin viento", " 1 "}));
     // Measured one blank short: 15 + "Atomizador" + "Maquinaria utilizada: " + 8.
     EXPECT_DOUBLE_EQ(Busca(Doc(), QStringLiteral("Volumen caldo: "))->x, 54 * kCol8);
@@ -95,10 +97,16 @@ TEST_F(InformeTratamientos, LasPiezasDeUnaLineaDeProducto)
     } casos[] = {
         {2, 1.5f, 10, {"Producto 1: ", " 2 l de Cobre al  1.5 l/ha  P.S.:  10 días"}},
         {2, 0, 0, {"Producto 1: ", " 2 l de Cobre"}},
-        // A negative quantity: the label and the positive pieces only.
-        {-2, 1.5f, 10, {"Producto 1: ", " al  1.5 l/ha  P.S.:  10 días"}},
-        {-2, 0, 10, {"Producto 1: ", "  P.S.:  10 días"}},
-        {-2, 0, 0, {"Producto 1: "}},
+        // A negative quantity, or one that is not a number (a damaged or
+        // foreign file): the name and the positive pieces, never the
+        // interval alone.
+        {-2, 1.5f, 10, {"Producto 1: ", "Cobre al  1.5 l/ha  P.S.:  10 días"}},
+        {-2, 0, 10, {"Producto 1: ", "Cobre  P.S.:  10 días"}},
+        {-2, 0, 0, {"Producto 1: ", "Cobre"}},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 15, {"Producto 1: ", "Cobre  P.S.:  15 días"}},
+        {-std::numeric_limits<float>::infinity(), 0, 15, {"Producto 1: ", "Cobre  P.S.:  15 días"}},
+        // An infinite one shows as 0, as every number that is not one.
+        {std::numeric_limits<float>::infinity(), 0, 15, {"Producto 1: ", " 0 l de Cobre  P.S.:  15 días"}},
         // Quantity 0: nothing at all.
         {0, 1.5f, 10, {}},
     };
@@ -132,7 +140,7 @@ TEST_F(InformeTratamientos, ElCosteLlevaElSignoDeMonedaTalComoEste)
         t.CosteTratamiento = 12.5f;
         const QStringList textos = Imprime(t);
         EXPECT_EQ(T(Entre(textos, QStringLiteral("Coste del tratamiento: "))),
-                  T({"Coste del tratamiento: ", QStringLiteral(" 12.5 ") + m.SignoMoneda, " 1 "}));
+                  T({"Coste del tratamiento: ", QStringLiteral(" 12.50 ") + m.SignoMoneda, " 1 "}));
     }
 }
 
@@ -145,10 +153,10 @@ TEST_F(InformeTratamientos, ElCosteAlCentimo)
         const char* texto;
     } casos[] = {
         {4087.436f, " 4087.44 €"},
-        {87.5f, " 87.5 €"},
+        {87.5f, " 87.50 €"},
         {12.005f, " 12.01 €"},
         {-3.335f, "-3.34 €"},
-        {0.004f, " 0 €"},
+        {0.004f, " 0.00 €"},
     };
     m.SignoMoneda = QStringLiteral("€");
     for (const auto& c : casos) {

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <limits>
+
 namespace prueba_seccion_partes_test {
 
 namespace {
@@ -116,6 +118,27 @@ TEST(SeccionPartes, AgrupadosPorGrupoConCabecerasYFilasEnBlanco)
 
     Pulsa(*b.hub, "BotonTratamientos");
     EXPECT_FALSE(Hijo<QWidget>(b.hub, "ComboGrupos")->isVisible());
+}
+
+// Times that are not numbers (a damaged or foreign file) show as 0 in both
+// views, as every number the program shows does: never "nan" or "inf".
+TEST(SeccionPartes, TiemposQueNoSonNumeroSeMuestranComoCero)
+{
+    Banco b;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float valores[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf};
+    for (int k = 1; k <= 3; ++k)
+        for (float Parte::*horas : {&Parte::HorasNormalParte, &Parte::HorasExtraParte, &Parte::HorasMaquinariaParte})
+            b.m->Partes[k].*horas = valores[k - 1];
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    const QStringList ceros(3, QStringLiteral("0.00"));
+    // Grouped: Ana and Luis of "Poda" in rows 2 and 3, Eva in row 6.
+    for (int fila : {2, 3, 6})
+        EXPECT_EQ(Fila(g, fila).mid(8, 3), ceros) << fila;
+    Pulsa(*b.hub, "BotonListado2");
+    for (int fila : {1, 2, 3})
+        EXPECT_EQ(Fila(g, fila).mid(8, 3), ceros) << fila;
 }
 
 TEST(SeccionPartes, UnGrupoSinPartesCuentaDosFilasQueNoSeVen)

@@ -141,7 +141,7 @@ TEST(FormHistorial, AbreConTodoPorFechaYLaCopiaDelIndice)
     EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Todo"));
     // Equal days in the reverse of their sources' order.
     EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. En finca Norte. ",
-                                       "Laboreo. Labor de Arado. En finca Norte. Coste=  120 Euros. ",
+                                       "Laboreo. Labor de Arado. En finca Norte. Coste=  120.00 Euros. ",
                                        "Movimientos monetarios. ",
                                        "Movimientos monetarios.  121 € de gasto de Abonos. ",
                                        "Fertilización. En parcela Norte. ", "Fertilización. En finca Norte. "}));
@@ -176,14 +176,14 @@ TEST(FormHistorial, CadaClaseConSuCosteTotal)
     EXPECT_EQ(w->NumListado(), 0);
     EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Laboreo"));
     EXPECT_TRUE(costo->isVisible());
-    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0 Euros"));
+    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0.00 Euros"));
 
     Elige(*w, "ComboOperacion", QStringLiteral("Control de análisis"));
     EXPECT_FALSE(costo->isVisible());
 
     Elige(*w, "ComboOperacion", QStringLiteral("Fertilización"));
     EXPECT_EQ(w->NumListado(), 2);
-    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0 Euros"));
+    EXPECT_EQ(costo->text(), QStringLiteral("Costo total = 0.00 Euros"));
     // Clearing the book's box leaves a kind listing as it is.
     Pulsa(*w, "Check1");
     EXPECT_EQ(w->NumListado(), 2);
@@ -201,8 +201,8 @@ TEST(FormHistorial, ElCosteTotalDeMuchasEntradasNoDeriva)
         float coste;
         const char* total;
     } casos[] = {
-        {"Realización de labores", 1000, 0.1f, "Costo total = 100 Euros"},
-        {"Riegos", 40, 1.3f, "Costo total = 52 Euros"},
+        {"Realización de labores", 1000, 0.1f, "Costo total = 100.00 Euros"},
+        {"Riegos", 40, 1.3f, "Costo total = 52.00 Euros"},
         {"Realización de labores", 2, 4087.436f, "Costo total = 8174.88 Euros"},
         {"Riegos", 3, 0.005f, "Costo total = 0.03 Euros"},
     };
@@ -248,7 +248,7 @@ TEST(FormHistorial, PorFincaSinElLugarYSinAbonadoPorSector)
     Elige(*w, "ComboListarFincas", QStringLiteral("Norte"));
     EXPECT_EQ(w->ListadoHistorial(), QStringLiteral("Fincas"));
     EXPECT_EQ(Hijo<QLabel>(w.get(), "LabelListado")->text(), QStringLiteral("Listado de la finca: Norte"));
-    EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. ", "Laboreo. Labor de Arado. Coste=  120 Euros. ", "Fertilización. "}));
+    EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. ", "Laboreo. Labor de Arado. Coste=  120.00 Euros. ", "Fertilización. "}));
     EXPECT_EQ(w->Listado()[2].Entrada, 6);
     // A kind listing keeps the filter's caption.
     Elige(*w, "ComboOperacion", QStringLiteral("Riegos"));

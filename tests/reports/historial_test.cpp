@@ -250,7 +250,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              l.CosteLabor = 120;
              return Entrada(1, 1, "Laboreo");
          },
-         "Laboreo. Labor de Arado. Tiempo de 5 horas. En finca Norte. Coste=  120 Euros. "},
+         "Laboreo. Labor de Arado. Tiempo de 5 horas. En finca Norte. Coste=  120.00 Euros. "},
         {"gasto del ejemplo",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
@@ -365,7 +365,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.CosteAbonado = 40.5f;
              return Entrada(1, 1, "Nitrogeno");
          },
-         "Fertilización. Producto 1 Urea. Producto 7 Nitrato. Coste=  40.5 Euros. "},
+         "Fertilización. Producto 1 Urea. Producto 7 Nitrato. Coste=  40.50 Euros. "},
         {"un coste con más decimales que el céntimo, al céntimo",
          [](Modelo& m) {
              NuevaFila(m.Abonados).CosteAbonado = 4087.436f;

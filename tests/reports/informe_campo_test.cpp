@@ -69,7 +69,7 @@ TEST(InformeCampo, BloquesDeDireccionDeLaboratorioReceptorYEmpresa)
                                   Campo(QStringLiteral("Receptor de la cosecha: "), 29, QStringLiteral("Lab Sur"))}
                           + Bloque(direcciones)
                           + QStringList{Campo(QStringLiteral("Cantidad de cosecha: "), 28, QStringLiteral(" 10 ")),
-                                        Campo(QStringLiteral("Precio: "), 28, QStringLiteral(" 0.5 US$")), QString(),
+                                        Campo(QStringLiteral("Precio: "), 28, QStringLiteral(" 0.50 US$")), QString(),
                                         QString()});
 
         b.m.Revisiones.Crece();
@@ -114,7 +114,7 @@ TEST(InformeCampo, PartesConTiemposRedondeadosYCostes)
                    Campo(QStringLiteral("Nombre del trabajador: "), 41, QStringLiteral("Ana")),
                    Campo(QStringLiteral("Tiempo empleado: "), 41,
                          QStringLiteral("Tiempo normal 0.12 h. Tiempo extra 0.38 h. Tiempo maquinaria 0 h. ")),
-                   Campo(QStringLiteral("Coste de la mano de obra: "), 40, QStringLiteral(" 0 €")), QString(),
+                   Campo(QStringLiteral("Coste de la mano de obra: "), 40, QStringLiteral(" 0.00 €")), QString(),
                    Campo(QStringLiteral("Número de orden: "), 40, QStringLiteral(" 2")), QString(), QString()});
 }
 

@@ -145,7 +145,7 @@ TEST(InformesCampo, ElCosteDelRiegoAlCentimo)
     const struct {
         float coste;
         const char* texto;
-    } casos[] = {{4087.436f, " 4087.44 €"}, {0.125f, " 0.13 €"}, {-7.5f, "-7.5 €"}};
+    } casos[] = {{4087.436f, " 4087.44 €"}, {0.125f, " 0.13 €"}, {-7.5f, "-7.50 €"}};
     for (const auto& c : casos) {
         BancoInforme b;
         b.m.SignoMoneda = QStringLiteral("€");

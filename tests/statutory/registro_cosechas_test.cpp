@@ -79,6 +79,22 @@ TEST_F(RegistroCosechas, SinProductoEnNingunaTablaNiSuObservacion)
     EXPECT_DOUBLE_EQ(p.CurrentY, kInicioCuaderno);
 }
 
+// A price per unit prints as typed with two decimals at least, as an
+// amount ("1.70 €", not "1.7 €"), centred by the length of the price alone.
+TEST_F(RegistroCosechas, PrecioConSusDosDecimales)
+{
+    const struct {
+        float precio;
+        const char* texto;
+    } casos[] = {{1.7f, " 1.70 €"}, {142, " 142.00 €"}, {0.425f, " 0.425 €"}};
+    for (const auto& c : casos)
+        Venta(QStringLiteral("Aceituna %1").arg(m.Cosechas.Num() + 1), QString()).PrecioCosecha = c.precio;
+    ImprimeRegistroCosechas(m, p);
+    for (const auto& c : casos)
+        EXPECT_EQ(Cuenta(QString::fromUtf8(c.texto)), 1) << c.texto << T(Textos());
+    EXPECT_EQ(Columna(QStringLiteral(" 1.70 €")), 120);
+}
+
 TEST_F(RegistroCosechas, CadaFilaConLaDireccionYDatosDeSuCliente)
 {
     struct Caso {
