@@ -87,7 +87,7 @@ QString TituloLeyendaCampo(CampoListado campo)
 class ListadoImpreso {
 public:
     ListadoImpreso(const Modelo& m, Impresora& p, const CopiaApuntes& copia)
-        : m_(m), p_(p), copia_(copia)
+        : m_(m), p_(p)
     {
         for (int j : copia.Filas()) {
             const double dia = std::floor(m.Apuntes[j].FechaApunte);
@@ -119,13 +119,12 @@ private:
     void FilaCampos(const Apunte& a, int fila, const std::vector<CampoListado>& campos);
     void FilaImportes(const Apunte& a, int fila);
     void FilaNombres(const Apunte& a, int fila);
-    // One legend; true when it was needed (a name past `corte` in the rows
-    // it looks at: every row of the copy, or those of the period).
-    bool Leyenda(CampoListado campo, int corte, SaltoListado salto, bool todasLasFilas);
+    // One legend, when the field's cells cut a name: its title and a line
+    // for each cut made. True when it printed.
+    bool Leyenda(CampoListado campo, SaltoListado salto);
 
     const Modelo& m_;
     Impresora& p_;
-    const CopiaApuntes& copia_;
     std::vector<int> periodo_;   // the book rows of the period, in the copy's order
     Centimos saldo_ = 0;
     int lineasFila_ = 1;   // the text lines of the row being printed
@@ -273,7 +272,7 @@ void ListadoImpreso::UnaParte(bool horizontal, const QStringList& nombres)
     const SaltoListado saltoLeyenda = horizontal ? SaltoListado::Horizontal : SaltoListado::ListadoFuente10;
     bool ultima = false;
     for (CampoListado campo : campos)
-        ultima = campo != CampoListado::Cuenta && Leyenda(campo, 11, saltoLeyenda, true);
+        ultima = campo != CampoListado::Cuenta && Leyenda(campo, saltoLeyenda);
     // The last legend page is numbered when the last legend was needed.
     if (ultima) {
         p_.FontSize = 10;
@@ -368,11 +367,11 @@ void ListadoImpreso::NombresDosPartes(bool segunda)
     p_.NewPage();
     p_.CurrentY = kInicioPagina;
     const SaltoListado salto = SaltoListado::ListadoFuente10;
-    bool ultima = Leyenda(CampoListado::Subcategoria, 16, salto, true);
+    bool ultima = Leyenda(CampoListado::Subcategoria, salto);
     if (segunda) {
-        Leyenda(CampoListado::Finca, 16, salto, false);
-        Leyenda(CampoListado::Cultivo, 16, salto, false);
-        ultima = Leyenda(CampoListado::Destinatario, 22, salto, false);
+        Leyenda(CampoListado::Finca, salto);
+        Leyenda(CampoListado::Cultivo, salto);
+        ultima = Leyenda(CampoListado::Destinatario, salto);
     }
     if (ultima)
         PiePaginaListado(p_, salto);
@@ -380,21 +379,17 @@ void ListadoImpreso::NombresDosPartes(bool segunda)
 
 // ------------------------------------------------------------ legends
 
-bool ListadoImpreso::Leyenda(CampoListado campo, int corte, SaltoListado salto, bool todasLasFilas)
+// The legend follows the cuts the cells made, in both parts, and not the
+// length of the names: a recipient cut short of its 22 characters to leave
+// the account whole has its line, and a long name outside the period none.
+// Each line spells out what its cells show.
+bool ListadoImpreso::Leyenda(CampoListado campo, SaltoListado salto)
 {
-    const std::vector<int>& miradas = todasLasFilas ? copia_.Filas() : periodo_;
-    bool necesaria = false;
-    for (int j : miradas)
-        if (TextoCampoListado(m_.Apuntes[j], campo).size() > corte) {
-            necesaria = true;
-            break;
-        }
-    if (!necesaria)
+    const LeyendaCortes& cortes = cortes_[size_t(campo)];
+    if (cortes.Vacia())
         return false;
     ImprimeTituloLeyenda(p_, TituloLeyendaCampo(campo));
-    // The cuts the field's cells made, in both parts: each legend line
-    // spells out what its cells show.
-    ImprimeLineasLeyenda(p_, cortes_[size_t(campo)], salto);
+    ImprimeLineasLeyenda(p_, cortes, salto);
     return true;
 }
 

@@ -225,7 +225,9 @@ void ImprimeCaptaciones(Modelo& m, Impresora& p)
             FilaCuaderno fila(p, kFilaCaptaciones);
             ImprimeNumeroFila(fila, i);
             fila.Celda(22, k == 1 ? notas.Corta(q.NombreParcela, 25) : kGuionParcelas);
-            fila.Celda(52, notas.Corta(c.NombreCaptacionParcela, 18));
+            // A water point's name carries its code ("Pozo de la NORIA
+            // P-0012"): cut, it would read as another, complete one.
+            fila.Identificador(52, c.NombreCaptacionParcela);
             fila.Celda(78, IncluidaCaptacion(c));
             const std::pair<float, int> medidas[] = {
                 {c.DistanciaCaptacionParcela, 90},   {c.SuperficieCaptacionParcela, 98},

@@ -101,7 +101,8 @@ void ParteProductoLista(Impresora& p, double inicio, const QString& parte)
 }
 
 // "Producto k: 5 gr. de X al 2 cc./lt.  P.S.: 7 días": a line with a
-// product and a quantity; each part only when its figure is above 0.
+// product and a quantity; the quantity, dose and interval each only when
+// its figure is above 0, the name whatever the quantity holds.
 void ProductosLista(Impresora& p, const Orden& o)
 {
     for (int k = 1; k <= kLineasOrden; ++k) {
@@ -110,9 +111,10 @@ void ProductosLista(Impresora& p, const Orden& o)
             p.CurrentY += 1;
             CampoLista(p, 15, QStringLiteral("Producto %1: ").arg(k), QString(), false);
             const double inicio = p.CurrentX;
-            if (o.*l.Cantidad > 0)
-                p.Texto(TextoNumeroSistema(o.*l.Cantidad) + QLatin1Char(' ') + o.*l.Unidad + QStringLiteral(" de ")
-                        + o.*l.Producto);
+            const QString cantidad = o.*l.Cantidad > 0 ? TextoNumeroSistema(o.*l.Cantidad) + QLatin1Char(' ')
+                                                              + o.*l.Unidad + QStringLiteral(" de ")
+                                                        : QString();
+            p.Texto(cantidad + o.*l.Producto);
             if (o.*l.Dosis > 0)
                 ParteProductoLista(p, inicio,
                                    QStringLiteral(" al ") + TextoNumeroSistema(o.*l.Dosis) + QLatin1Char(' ')

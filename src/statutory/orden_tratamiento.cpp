@@ -468,7 +468,9 @@ bool MaquinariaFormOrden(Impresora& p, const Orden& o, LeyendaCortes& leyenda)
 
 // The applicator's name and card number in their box: the card number
 // whole, the name as much of it as leaves the number its room legibly, a
-// cut name explained under the form.
+// cut name explained under the form. "Nºcarnet:" stands three blanks of
+// the values' face after the name however far the name is narrowed: blanks
+// of its own text would be narrowed with it, down to a blank or so.
 void AplicadorFormOrden(const Modelo& m, Impresora& p, const Orden& o, bool conClima, LeyendaCortes& leyenda)
 {
     const Asesor* aplicador = PrimeraFormOrden(m.Asesores, &Asesor::NombreTratadorAsesor, o.AplicadorOrden);
@@ -479,9 +481,11 @@ void AplicadorFormOrden(const Modelo& m, Impresora& p, const Orden& o, bool conC
         return;
     p.CurrentY -= kSubeValorOrden;
     p.FontName = kValorFormOrden;
-    const QString carnet = QStringLiteral("  Nºcarnet: ") + (aplicador ? aplicador->CarnetTratadorAsesor : QString());
+    const QString carnet = QStringLiteral("Nºcarnet: ") + (aplicador ? aplicador->CarnetTratadorAsesor : QString());
     const double fin = kDerechaFormOrden - kHolguraFormOrden;
-    ImprimeCortadoLegible(p, o.AplicadorOrden, fin - p.TextWidthEstrecho(carnet, kAnchoLegible), leyenda);
+    const double hueco = HuecoEtiqueta(p);
+    ImprimeCortadoLegible(p, o.AplicadorOrden, fin - hueco - p.TextWidthEstrecho(carnet, kAnchoLegible), leyenda);
+    p.CurrentX += hueco;
     p.TextoHasta(carnet, fin);
 }
 

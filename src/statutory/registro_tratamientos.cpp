@@ -55,6 +55,7 @@ void ParteUnoTratamientos(Modelo& m, Impresora& p, const BusquedasTratamientos& 
     const auto finca = [&b](int i) { return QString(b.Fila(i).FincaTratamiento); };
     const auto cultivo = [&b](int i) { return QString(b.Fila(i).CultivoTratamiento); };
     const auto variedad = [&b](int i) { return b.Variedad(i); };
+    const auto certificacion = [&b](int i) { return b.Certificacion(i); };
     DescripcionRegistro d;
     d.Titulo.Columna = 25;
     d.Titulo.Texto = kTituloTratamientos.arg(1);
@@ -67,8 +68,7 @@ void ParteUnoTratamientos(Modelo& m, Impresora& p, const BusquedasTratamientos& 
         ColumnaTextoRegistro(35, QStringLiteral("Sector/finca"), kCeldaTratamientos, finca),
         ColumnaTextoRegistro(51, QStringLiteral("Cultivo"), kCeldaTratamientos, cultivo),
         ColumnaTextoRegistro(67, QStringLiteral("Variedad"), kCeldaTratamientos, variedad),
-        ColumnaTextoRegistro(83, QStringLiteral("Certificación"), kCeldaTratamientos,
-                             [&b](int i) { return b.Certificacion(i); }),
+        ColumnaTextoRegistro(83, QStringLiteral("Certificación"), kCeldaTratamientos, certificacion),
         ColumnaCeldaRegistro(101, QStringLiteral("Asesor"), 103,
                              [&b](const LineaRegistro& l) { return NumeroOrdenTratamientos(b.Asesor(l.Fila)); }),
         ColumnaCeldaRegistro(109, QStringLiteral("Aplicador"), 113,
@@ -82,7 +82,8 @@ void ParteUnoTratamientos(Modelo& m, Impresora& p, const BusquedasTratamientos& 
                   QStringLiteral("Nota: Equipo = Nº de orden de la maquinaria utilizada")};
     d.TrasTabla = {NotasRegistro{.Ancho = kCeldaTratamientos, .Valor = finca},
                    NotasRegistro{.Ancho = kCeldaTratamientos, .Valor = cultivo},
-                   NotasRegistro{.Ancho = kCeldaTratamientos, .Valor = variedad, .PruebaPrevia = false}};
+                   NotasRegistro{.Ancho = kCeldaTratamientos, .Valor = variedad, .PruebaPrevia = false},
+                   NotasRegistro{.Ancho = kCeldaTratamientos, .Valor = certificacion, .PruebaPrevia = false}};
     ImprimeRegistroCuaderno(m, p, d);
 }
 

@@ -309,6 +309,34 @@ TEST(ImpresionListado, SinSegundaParteSoloLaLeyendaDeSubcategorias)
         EXPECT_TRUE(todas.contains(QString::fromUtf8(presente))) << presente << T(todas);
 }
 
+// A recipient of fewer than 22 characters, cut shorter to leave a long
+// account whole, has its legend line: the legend follows the cuts made, not
+// the length of the names.
+TEST(ImpresionListado, UnDestinatarioCortadoPorLaCuentaVaALaLeyenda)
+{
+    const QString destinatario = QStringLiteral("Hermanos García Pérez");
+    Apunte a = Entrada(Dia(2025, 3, 10), true, 2);
+    a.DestinatarioApunte = destinatario;
+    a.CuentaOrigenApunte = QStringLiteral("Cuenta corriente de la Caja Rural de Jaén, oficina 0049-1234-56");
+    LibroImpreso l({a});
+    // Measured with the installed fonts, as on paper.
+    SustituyeMetricasImpresion(nullptr);
+    l.Abre();
+    l.ImprimeDosPartes(true);
+    ASSERT_TRUE(l.Terminada());
+    const QStringList textos = l.captura.Textos();
+    // The recipient's cell: the start of the name, short of the whole.
+    QString celda;
+    for (const QString& t : textos)
+        if (t.size() > 3 && destinatario.startsWith(t.trimmed()))
+            celda = t.trimmed();
+    ASSERT_FALSE(celda.isEmpty()) << T(textos);
+    ASSERT_LT(celda.size(), destinatario.size()) << T(textos);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Nombre de destinatario"))) << T(textos);
+    EXPECT_EQ(textos.count(QStringLiteral("Nota: ") + celda + QStringLiteral("...  = ") + destinatario), 1)
+        << T(textos);
+}
+
 // Cancel in the dialog: nothing printed, the request back at 0.
 TEST(ImpresionListado, CancelarNoImprimeNada)
 {

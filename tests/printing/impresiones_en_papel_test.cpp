@@ -2110,6 +2110,48 @@ TEST_F(ImpresionesEnPapel, OrdenDeTratamientoConValoresLargosEnA4)
     }
 }
 
+// The applicator's card number stands three blanks of the values' face
+// after the name on the order form, whatever the name's length and the
+// sheet: a name narrowed to leave the number its room narrows no gap with
+// it ("…Montes de Oca Nºcarnet:" read as one).
+TEST_F(ImpresionesEnPapel, NumeroDeCarnetApartadoDelNombreDelAplicador)
+{
+    const QString nombres[] = {kPersona, kPersona + QStringLiteral(" de Montes de Oca"), kNombre};
+    for (const PapelPrueba& papel : kPapelesPrueba)
+        for (const QString& nombre : nombres) {
+            SCOPED_TRACE(std::string(papel.nombre) + ": " + nombre.toStdString());
+            const auto llena = [&](Modelo& modelo) {
+                LlenaOrdenTratamiento(modelo);
+                modelo.Ordenes[1].AplicadorOrden = nombre;
+                modelo.Asesores[1].NombreTratadorAsesor = nombre;
+            };
+            ASSERT_TRUE(ImprimeEnPapel(papel, llena, [](Modelo& modelo) { ImprimeOrdenTratamiento(nullptr, modelo); }));
+            const DocumentoImpreso& doc = captura.documentos.back();
+            const OperacionImpresa* carnet = nullptr;
+            const OperacionImpresa* antes = nullptr;
+            for (const OperacionImpresa& op : doc.paginas.at(0).operaciones) {
+                if (op.tipo != OperacionImpresa::Tipo::Texto)
+                    continue;
+                if (op.texto.trimmed().startsWith(QStringLiteral("Nºcarnet:"))) {
+                    carnet = &op;
+                    break;
+                }
+                antes = &op;
+            }
+            ASSERT_TRUE(carnet && antes);
+            ASSERT_TRUE(nombre.startsWith(antes->texto)) << antes->texto.toStdString();
+            ASSERT_DOUBLE_EQ(antes->y, carnet->y);
+            FuenteImpresa valores = carnet->fuente;
+            valores.Familia = FamiliaImpresa(QStringLiteral("tahoma"));
+            valores.Ancho = 100;
+            const double tresBlancos = MetricasSistema().AnchoTexto(valores, QStringLiteral("   "));
+            // Where the label's ink starts, after any blanks of its own text.
+            const qsizetype blancos = carnet->texto.indexOf(QLatin1Char('N'));
+            const double inicio = carnet->x + MetricasSistema().AnchoTexto(carnet->fuente, carnet->texto.left(blancos));
+            EXPECT_GE(inicio - FinDeTinta(*antes), tresBlancos - 0.01);
+        }
+}
+
 // The harvest invoice with the longest and largest values its fields take,
 // a case at a time, on every sheet, in Spanish: every text stays inside its
 // frame and its cell (the column headings and the article rows between the

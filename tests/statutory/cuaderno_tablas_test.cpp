@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,63 @@ TEST_F(TablasCuaderno, RecintosEnFilasConGuionYCaptacionesRedondeadas)
     EXPECT_FALSE(Linea(QStringLiteral("Balsa")).contains(QStringLiteral("Si")));
     EXPECT_TRUE(Textos().contains(QStringLiteral("Observaciones de nº orden  2:  Sin nombre")));
     EXPECT_TRUE(Textos().contains(QStringLiteral("Nota: Dist. = Distancia del punto de agua a la parcela en metros")));
+}
+
+// A water point's name carries its code: printed whole however long, as
+// "Pozo de la NORIA P" would read as another, complete code, and so with no
+// note of a cut.
+TEST_F(TablasCuaderno, ElPuntoDeAguaConSuCodigoEntero)
+{
+    const QString punto = QStringLiteral("Pozo de la NORIA P-0012");
+    m.Parcelas.Redimensiona(1);
+    Parcela& q = m.Parcelas[1];
+    q.NombreParcela = QStringLiteral("Norte");
+    q.NumCaptacionesParcela = 1;
+    q.CaptacionesParcela[1].NombreCaptacionParcela = punto;
+    q.CaptacionesParcela[1].IncluidaCaptacionParcela = -1;
+    ImprimeParcelasCuaderno(m, p);
+    const QStringList linea = Linea(QStringLiteral("Si"));
+    EXPECT_TRUE(linea.contains(punto)) << T(linea);
+    for (const QString& t : Textos())
+        EXPECT_FALSE(t.contains(QStringLiteral(" = ") + punto)) << t.toStdString();
+}
+
+// Areas and flows that are not numbers (a damaged or foreign file) print as
+// 0 in the "###.00" form on the plots', farms' and crops' pages, as every
+// number the program prints does: never "nan" or "inf".
+TEST(TablasCuadernoSinNumero, SuperficiesQueNoSonNumeroSeImprimenComoCero)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const QString cero = QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("00");
+    for (const float valor : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+        SCOPED_TRACE(valor);
+        RegistroImpreso r;
+        Modelo& x = r.m;
+        x.Parcelas.Redimensiona(1);
+        x.Parcelas[1].NombreParcela = QStringLiteral("Norte");
+        x.Parcelas[1].CaudalParcela = valor;
+        x.Parcelas[1].SuperficieUtilParcela = valor;
+        x.Fincas.Redimensiona(1);
+        x.Fincas[1].NombreFinca = QStringLiteral("La Loma");
+        x.Fincas[1].SuperficieFinca = valor;
+        x.Fincas[1].NumParcelasFinca = 1;
+        x.Fincas[1].ParcelasFinca[1].ReferenciaParcelaFinca = QStringLiteral("Norte");
+        x.CultivosCampaña.Redimensiona(1);
+        x.CultivosCampaña[1].NombreCultivoCampaña = QStringLiteral("Olivo");
+        x.CultivosCampaña[1].SuperficieCultivoCampaña = valor;
+        x.CultivosCampaña[1].NumParcelasCultivoCampaña = 1;
+        x.CultivosCampaña[1].ParcelasCultivoCampaña[1].NombreParcelaCultivoCampaña = QStringLiteral("Norte");
+        ImprimeParcelasCuaderno(x, r.p);
+        ImprimeFincasCuaderno(x, r.p);
+        ImprimeCultivosCuaderno(x, r.p);
+        // The plot's flow and useful area, the farm's area, the crop's.
+        EXPECT_EQ(r.Linea(QStringLiteral("Norte")).count(cero), 2) << T(r.Linea(QStringLiteral("Norte")));
+        EXPECT_TRUE(r.Linea(QStringLiteral("La Loma")).contains(cero)) << T(r.Linea(QStringLiteral("La Loma")));
+        EXPECT_EQ(r.Cuenta(cero), 4) << T(r.Textos());
+        static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(r.Textos().filter(noNumero).isEmpty()) << T(r.Textos().filter(noNumero));
+    }
 }
 
 TEST_F(TablasCuaderno, SinPuntosDeAguaNoHayTablaDeCaptaciones)

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace prueba_ordenes_impresas_test {
 
@@ -292,7 +293,7 @@ TEST_F(OrdenesImpresas, AvisosVaciosYAplicadorSinCarnet)
         EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(aviso)) << aviso.toStdString();
     const qsizetype pepe = textos.indexOf(QStringLiteral("Pepe"));
     ASSERT_GE(pepe, 0) << T(textos);
-    EXPECT_EQ(textos.value(pepe + 1), QStringLiteral("  Nºcarnet: ")) << T(textos);
+    EXPECT_EQ(textos.value(pepe + 1), QStringLiteral("Nºcarnet: ")) << T(textos);
     const Orden& r = m.Ordenes[1];
     EXPECT_TRUE(r.FenologiaOrden.isEmpty() && r.MaquinariaOrden.isEmpty() && r.TecnicoOrden.isEmpty()
                 && r.RecibidorOrden.isEmpty());
@@ -404,6 +405,40 @@ TEST_F(OrdenesImpresas, ListaConCadaTextoBajoSuEtiqueta)
         EXPECT_NEAR(texto.x, rotulo.x + 8 * 0.2 * etiqueta.size(), 1e-6);
         EXPECT_GT(texto.y, y);
         y = texto.y;
+    }
+}
+
+// A product line of the orders list names its product whatever its
+// quantity holds: a negative one, or one that is not a number (a damaged
+// or foreign file), leaves the name with the dose and interval, never the
+// interval alone.
+TEST_F(OrdenesImpresas, ListaConElNombreDelProductoSeaCualSeaLaCantidad)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float cantidad;
+        const char* linea;
+    } casos[] = {
+        {5, "5 gr. de Azufre"},
+        {-5, "Azufre"},
+        {std::numeric_limits<float>::quiet_NaN(), "Azufre"},
+        {-inf, "Azufre"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cantidad);
+        m.Ordenes.Limpia();
+        Orden& o = Nueva();
+        const ColumnasLineaOrden& l = LineaOrden(1);
+        o.*l.Producto = QStringLiteral("Azufre");
+        o.*l.Cantidad = c.cantidad;
+        o.*l.Unidad = QStringLiteral("gr.");
+        o.*l.PsDecimal = 7;
+        ASSERT_TRUE(Imprime(ImprimeListaOrdenes));
+        const QStringList textos = captura.Textos();
+        const qsizetype producto = textos.indexOf(QStringLiteral("Producto 1: "));
+        ASSERT_GE(producto, 0) << T(textos);
+        EXPECT_EQ(textos.mid(producto + 1, 2), (QStringList{QString::fromUtf8(c.linea), QStringLiteral("  P.S.: 7 días")}))
+            << T(textos);
     }
 }
 

@@ -298,6 +298,12 @@ TEST_F(RegistroTratamientos, ParteUnoNumerosLugaresYPersonal)
         EXPECT_DOUBLE_EQ(uno[k].x, (columnas[k] - 1) * kCol10) << k;
     // The farm of the treatment without products is still noted.
     EXPECT_EQ(Cuenta(kTitulo1, QStringLiteral("Nota: Finca sin produ...  = Finca sin productos")), 1);
+    // Each certification its cells cut has its note, once however many
+    // rows show it (the olive's in treatments 1 and 5).
+    EXPECT_EQ(Cuenta(kTitulo1, QStringLiteral("Nota: Agricultura eco...  = Agricultura ecológica")), 1);
+    EXPECT_EQ(Cuenta(kTitulo1,
+                     QStringLiteral("Nota: Producción inte...  = Producción integrada (Real Decreto 1201/2002)")),
+              1);
     EXPECT_EQ(Cuenta(kTitulo1, QStringLiteral("Nota: Equipo = Nº de orden de la maquinaria utilizada")), 1);
 }
 
