@@ -5,6 +5,7 @@
 #include "book/impresion_listado.h"
 #include "core/modelo.h"
 #include "filters/filters.h"
+#include "platform/ancho_cifras.h"
 #include "platform/dialogos.h"
 #include "platform/medidas.h"
 #include "platform/rejilla.h"
@@ -366,6 +367,8 @@ void FormGesGastosIngresos::Lista()
     grid_->EstableceTextos(
         filas, [this](int f, int c) { return TextoCeldaListado(m_, listado_, f, c); },
         [this](int f, int c) { return ColoresCeldaListado(m_, listado_, f, c); });
+    for (int c = kPrimeraCifraListado; c <= kUltimaCifraListado; ++c)
+        EnsanchaCifras(c, CifrasMasAnchasListado(m_, listado_, c));
     MuestraUltimaFila(filas);
     TrasListar();
 }
@@ -381,6 +384,13 @@ void FormGesGastosIngresos::PreparaGrid()
         grid_->AnchoColumna(c, AnchoColumnaListado(c));
         grid_->AlineaColumna(c, AlineacionColumnaListado(c));
     }
+}
+
+// An amount column as wide as its widest figure `textos` needs, never
+// narrower than its own width: a figure is never cut with "…".
+void FormGesGastosIngresos::EnsanchaCifras(int columna, const QStringList& textos)
+{
+    grid_->AnchoColumna(columna, AnchoTextosVisible(*grid_, AnchoColumnaListado(columna), textos));
 }
 
 // The last of the `filas` rows listed in view at the foot, not the blank
@@ -454,6 +464,13 @@ void FormGesGastosIngresos::Resume(ClaseResumen clase)
     grid_->EstableceTextos(
         filas, [this](int f, int c) { return TextoCeldaResumen(resumen_, f, c); },
         [this](int f, int c) { return ColoresCeldaResumen(resumen_, f, c); });
+    // A summary has a row a group: its figures are measured as they show.
+    for (int c = kPrimeraCifraListado; c <= kUltimaCifraListado; ++c) {
+        QStringList textos;
+        for (int f = 1; f <= filas; ++f)
+            textos << TextoCeldaResumen(resumen_, f, c);
+        EnsanchaCifras(c, textos);
+    }
     MuestraUltimaFila(filas);
     TrasListar();
 }

@@ -114,6 +114,7 @@ private:
     void GuardaImagenGrafico();
     QDate Hoy() const;
     void MuestraUltimaFila(int filas);
+    void EnsanchaCifras(int columna, const QStringList& textos);
     void TrasListar();
     // The bar's controls show its state (no handler runs).
     void MuestraFiltros();

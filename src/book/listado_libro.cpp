@@ -4,6 +4,7 @@
 #include "base/textos.h"
 #include "core/importes.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 
 #include <QLocale>
 
@@ -226,6 +227,46 @@ QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int colum
     if (columna == 9)
         return QLatin1Char(' ') + QString(d.vista == VistaFila::SaleDeCuenta ? a.CuentaOrigenApunte : a.CuentaFinalApunte);
     return {};
+}
+
+QStringList CifrasMasAnchasListado(const Modelo& m, const Listado& l, int columna)
+{
+    ExtremosImporte extremos;
+    for (int fila = 1; fila <= l.mapa.Num(); ++fila) {
+        const FilaTabla* f = l.mapa.De(fila);
+        if (!f || f->registro > m.Apuntes.Num())
+            continue;
+        const Apunte& a = m.Apuntes[f->registro];
+        const FilaListada& d = l.filas[size_t(fila - 1)];
+        // As TextoCeldaListado shows them: a leg, or a row seen as a leg,
+        // has its amount and balance only.
+        const bool entera = d.vista == VistaFila::Entera && !EsPierna(a);
+        switch (columna) {
+        case 3:
+            if (entera)
+                extremos.Anota(AlCentimo(a.CantidadApunte));
+            break;
+        case 4:
+            if (entera)
+                extremos.Anota(AlCentimo(a.PrecioApunte));
+            break;
+        case 5:
+            if (entera)
+                extremos.Anota(EnEuros(CifrasDeApunte(a).base));
+            break;
+        case 6:
+            if (entera)
+                extremos.Anota(EnEuros(CifrasDeApunte(a).impuesto));
+            break;
+        case 7:
+            extremos.Anota(EnEuros(d.total));
+            break;
+        case 8:
+            extremos.Anota(EnEuros(d.saldo));
+            break;
+        }
+    }
+    return extremos.Textos();
 }
 
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna)

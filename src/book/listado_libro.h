@@ -77,6 +77,14 @@ Qt::Alignment AlineacionColumnaListado(int columna);
 QString TextoCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 Rejilla::ColoresCelda ColoresCeldaListado(const Modelo& m, const Listado& l, int fila, int columna);
 
+// The amount columns, from the quantity to the running balance: each
+// widens to its widest figure, which the listing's figures give without the
+// text of every row being written (ExtremosImporte, platform/ancho_cifras.h).
+constexpr int kPrimeraCifraListado = 3;
+constexpr int kUltimaCifraListado = 8;
+// The widest texts amount column `columna` shows among the listing's rows.
+QStringList CifrasMasAnchasListado(const Modelo& m, const Listado& l, int columna);
+
 // The three labels under the grid: income, expense (negative), and the
 // balance, their difference, coloured by its sign; a total of 0 leaves its
 // label empty.

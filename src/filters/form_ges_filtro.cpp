@@ -2,7 +2,7 @@
 
 #include "book/book.h"
 #include "core/modelo.h"
-#include "filters/ancho_importes.h"
+#include "platform/ancho_cifras.h"
 #include "platform/cajas.h"
 #include "platform/hoja_calculo.h"
 #include "platform/iconos.h"
@@ -385,6 +385,11 @@ void FormGesFiltro::Lista()
     grid_->EstableceTextos(
         listado_.mapa.Num(), [this](int f, int c) { return TextoCeldaFiltro(m_, listado_, f, c); },
         [this](int f, int c) { return ColoresCeldaFiltro(m_, listado_, f, c); });
+    // An amount is never cut: each amount column takes what its widest
+    // figure needs, past ten million too.
+    for (int c = 3; c <= 8; ++c)
+        grid_->AnchoColumna(
+            c, AnchoImporteVisible(*grid_, AnchoColumnaFiltro(c), CifrasMasAnchasFiltro(m_, listado_, c)));
     grid_->scrollToTop();
     MuestraTotales();
     sellos_ = SellosActuales();

@@ -1,7 +1,7 @@
 #include "filters/form_resumen.h"
 
 #include "core/modelo.h"
-#include "filters/ancho_importes.h"
+#include "platform/ancho_cifras.h"
 #include "platform/dialogos.h"
 #include "platform/hoja_calculo.h"
 #include "platform/iconos.h"

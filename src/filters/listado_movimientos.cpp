@@ -4,6 +4,7 @@
 #include "book/book.h"
 #include "core/importes.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 #include "platform/hoja_calculo.h"
 
 
@@ -203,6 +204,34 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
         return blanco + QString(a.AnotacionesApunte);
     }
     return {};
+}
+
+QStringList CifrasMasAnchasFiltro(const Modelo& m, const ListadoMovimientos& l, int columna)
+{
+    ExtremosImporte extremos;
+    for (int fila = 1; fila <= l.mapa.Num(); ++fila) {
+        const FilaTabla* f = l.mapa.De(fila);
+        if (!f || f->registro > m.Apuntes.Num())
+            continue;
+        const Apunte& a = m.Apuntes[f->registro];
+        const FilaMovimiento& d = l.filas[size_t(fila - 1)];
+        // As TextoCeldaFiltro shows them: a leg has its amount and balance
+        // only.
+        const bool pierna = EsPierna(a);
+        if (columna == 3 && !pierna)
+            extremos.Anota(AlCentimo(a.CantidadApunte));
+        else if (columna == 4 && !pierna)
+            extremos.Anota(AlCentimo(a.PrecioApunte));
+        else if (columna == 5 && !pierna)
+            extremos.Anota(EnEuros(CifrasDeApunte(a).base));
+        else if (columna == 6 && !pierna)
+            extremos.Anota(EnEuros(CifrasDeApunte(a).impuesto));
+        else if (columna == 7)
+            extremos.Anota(EnEuros(d.importe));
+        else if (columna == 8)
+            extremos.Anota(EnEuros(d.saldo));
+    }
+    return extremos.Textos();
 }
 
 Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila, int columna)

@@ -84,6 +84,10 @@ Qt::Alignment AlineacionColumnaFiltro(int columna);
 
 // The text and colours of grid row `fila` (1 …), column `columna`.
 QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila, int columna);
+// The widest texts amount column `columna` (3 to 8, from the quantity to
+// the running balance) shows among the listing's rows, found from their
+// figures (ExtremosImporte): each column widens to its widest figure.
+QStringList CifrasMasAnchasFiltro(const Modelo& m, const ListadoMovimientos& l, int columna);
 Rejilla::ColoresCelda ColoresCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila, int columna);
 
 // The four labels under the grid: every value shown, a zero as zero; the

@@ -5,6 +5,7 @@
 #include "core/importes.h"
 #include "core/modelo.h"
 #include "masters/seccion_maestro.h"
+#include "platform/ancho_cifras.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int kTemaCuentas = 15;
+// The balance columns' own width (twips), which a larger figure widens.
+constexpr int kAnchoSaldoCuentas = 1300;
 
 const QString kPistaInicio = QStringLiteral("Introducir primero el nombre y saldo inicial de la cuenta");
 const QString kPistaEscribe = QStringLiteral(
@@ -142,8 +145,8 @@ void FormGesCuentas::Cabecera()
 {
     CabeceraColumnas({{"   Nº", 700},
                       {"                      Nombre cuenta", 4260},
-                      {" Saldo inicial", 1300},
-                      {" Saldo total", 1300},
+                      {" Saldo inicial", kAnchoSaldoCuentas},
+                      {" Saldo total", kAnchoSaldoCuentas},
                       {"                           Comentarios", 5000}});
 }
 
@@ -170,6 +173,8 @@ void FormGesCuentas::Rellena()
     // The labels are the sums of the rows' figures as shown.
     Centimos totalInicial = 0;
     Centimos totalFinal = 0;
+    QStringList iniciales;
+    QStringList totales;
     for (int i = 1; i <= n; ++i) {
         Cuenta& c = m_.Cuentas[i];
         const Centimos saldo = saldos.value(c.NombreCuenta);
@@ -180,13 +185,19 @@ void FormGesCuentas::Rellena()
         totalFinal += total;
         grid_->EstableceTexto(i, 0, TextoNumero(i));
         grid_->EstableceTexto(i, 1, c.NombreCuenta);
-        grid_->EstableceTexto(i, 2, TextoImporte(EnEuros(inicial)));
-        grid_->EstableceTexto(i, 3, TextoImporte(EnEuros(total)));
+        iniciales << TextoImporte(EnEuros(inicial));
+        totales << TextoImporte(EnEuros(total));
+        grid_->EstableceTexto(i, 2, iniciales.last());
+        grid_->EstableceTexto(i, 3, totales.last());
         grid_->EstableceTexto(i, 4, c.ComentarioCuenta);
         grid_->TachaFila(i, c.OcultaCuenta == -1);
     }
     grid_->EnsanchaColumna(1, 4260);
     grid_->EnsanchaColumna(4, 5000);
+    // A balance is never cut with "…": its column takes the width its
+    // largest figure needs.
+    grid_->AnchoColumna(2, AnchoTextosVisible(*grid_, kAnchoSaldoCuentas, iniciales));
+    grid_->AnchoColumna(3, AnchoTextosVisible(*grid_, kAnchoSaldoCuentas, totales));
     inicial_->setText(TextoImporte(EnEuros(totalInicial)));
     final_->setText(TextoImporte(EnEuros(totalFinal)));
     grid_->setUpdatesEnabled(true);
@@ -230,9 +241,10 @@ void FormGesCuentas::Pulsa(int fila)
     } else {
         const Cuenta& c = m_.Cuentas[ed_.Seleccion];
         nombre_->setText(c.NombreCuenta);
-        // In plain figures, so that Modificar keeps it as it is: a large
-        // balance must not turn into a power of ten the box cannot read.
-        saldo_->setText(QString::number(double(c.SaldoInicialCuenta), 'f', 2));
+        // In plain figures to the cent, so that Modificar keeps it as it is:
+        // a large balance must not turn into a power of ten the box cannot
+        // read, nor a stored NaN into "nan" (it shows as 0).
+        saldo_->setText(CifrasAlCentimo(c.SaldoInicialCuenta));
         comentario_->setText(c.ComentarioCuenta);
         oculta_->setChecked(c.OcultaCuenta == -1);
     }

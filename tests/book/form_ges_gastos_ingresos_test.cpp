@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace prueba_form_ges_gastos_ingresos_test {
 
@@ -279,6 +280,36 @@ TEST(FormGesGastosIngresos, UnLibroLargoSoloHaceLosTextosQueSeVen)
     const qint64 antes = w.Grid()->TextosPedidos(3);
     w.Activa();
     EXPECT_EQ(w.Grid()->TextosPedidos(3), antes);
+}
+
+// The figures of a large holding, a running balance of eight figures
+// among them, show whole in the listing, a sorted view and a summary: an
+// amount's column takes the width its largest figure needs instead of
+// showing "…".
+TEST(FormGesGastosIngresos, LasCifrasGrandesSeVenEnteras)
+{
+    Apunte compra = Plano(true, 36000000);
+    compra.CantidadApunte = 12000000;
+    compra.PrecioApunte = 3;
+    Registro r({Plano(false, 60000000), Plano(false, 30000000), compra, Plano(true, 0.5f)});
+    auto& w = r.Abre();
+    const Rejilla& g = *w.Grid();
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    const auto enteras = [&](int filas) {
+        for (int fila = 1; fila <= filas; ++fila)
+            for (int c = 3; c <= 8; ++c)
+                EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(fila, c)))
+                    << fila << " " << c << " " << g.Texto(fila, c).toStdString();
+    };
+    ASSERT_EQ(r.Columna(8), (QStringList{"60.000.000,00", "90.000.000,00", "54.000.000,00", "53.999.999,50"}));
+    EXPECT_EQ(g.Texto(3, 3), QStringLiteral("12.000.000,00"));
+    enteras(4);
+    Pulsa(w, "OptionFecha");
+    enteras(4);
+    // The summary's row of the expenses' subcategory.
+    Pulsa(w, "ResumenSub");
+    ASSERT_EQ(g.Texto(1, 7), QStringLiteral("-36.000.000,50")) << T(Fila(&g, 1));
+    enteras(1);
 }
 
 // A listing, sorted view or summary shorter than the grid's view shows its

@@ -335,6 +335,24 @@ TEST(FormGesFiltro, LasCifrasGrandesSeVenEnteras)
     EXPECT_EQ(g.Texto(2, 8), QStringLiteral("-9.999.998,00"));
 }
 
+// Past ten million too: a running balance of eight figures and a quantity
+// of as many show whole, each column as wide as its largest figure needs.
+TEST(FormGesFiltro, LasCifrasDeOchoFigurasSeVenEnteras)
+{
+    Apunte venta = Ingreso(60000000);
+    venta.CantidadApunte = 12000000;
+    venta.PrecioApunte = 5;
+    Filtro f({venta, Gasto(30000000), Gasto(0.5f)});
+    auto& w = f.Abre();
+    const Rejilla& g = *w.Grid();
+    ASSERT_EQ(f.Columna(8), (QStringList{"60.000.000,00", "30.000.000,00", "29.999.999,50"}));
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int fila = 1; fila <= 3; ++fila)
+        for (int c = 3; c <= 8; ++c)
+            EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(fila, c)))
+                << fila << " " << c << " " << g.Texto(fila, c).toStdString();
+}
+
 // A large book's entry numbers and dates show whole: the number is what
 // the user looks the entry up by in the register.
 TEST(FormGesFiltro, ElNumeroYLaFechaSeVenEnteros)

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+
+#include <limits>
 
 namespace prueba_cuentas_test {
 
@@ -256,6 +259,49 @@ TEST(Cuentas, SaldoInicialTecleadoComoSeEscribe)
     Pulsa(f, "BotonModificar");
     EXPECT_FLOAT_EQ(e.m->Cuentas[1].SaldoInicialCuenta, 12345678);
     EXPECT_EQ(e.m->Cuentas[1].ComentarioCuenta, QStringLiteral("Cuenta principal"));
+    Pulsa(f, "BotonAgregar");
+}
+
+// An opening balance that is not a number (a damaged or foreign file)
+// shows as 0 in the box, as in the grid: never "nan" or "inf", and
+// Modificar keeps a 0 the box can read.
+TEST(Cuentas, SaldoInicialQueNoEsNumeroSeMuestraComoCero)
+{
+    Cuentas e;
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float saldo : {std::numeric_limits<float>::quiet_NaN(), inf, -inf})
+        e.Cuenta(QStringLiteral("Caja %1").arg(e.m->Cuentas.Num() + 1), saldo);
+    FormGesCuentas f(*e.m);
+    f.show();
+    for (int fila = 1; fila <= 3; ++fila) {
+        EXPECT_EQ(G(f)->Texto(fila, 2), QStringLiteral("0,00")) << fila;
+        PulsaFila(G(f), fila);
+        EXPECT_EQ(Caja(f, "TextSaldo")->text(), QStringLiteral("0.00")) << fila;
+    }
+    Pulsa(f, "BotonModificar");
+    EXPECT_EQ(e.m->Cuentas[3].SaldoInicialCuenta, 0);
+    Pulsa(f, "BotonAgregar");
+}
+
+// The balances of a large holding, of eight figures and more, show whole in
+// their columns: an amount is never cut with "…".
+TEST(Cuentas, LosSaldosGrandesSeVenEnteros)
+{
+    Cuentas e;
+    e.Cuenta(QStringLiteral("Caja"), 12345678);
+    e.Cuenta(QStringLiteral("Banco"), -2);
+    e.Entrada(QStringLiteral("Caja"), false, 87654320);
+    e.Entrada(QStringLiteral("Banco"), true, 98765432);
+    FormGesCuentas f(*e.m);
+    f.show();
+    const Rejilla& g = *G(f);
+    ASSERT_EQ(g.Texto(1, 3), QStringLiteral("99.999.998,00"));
+    ASSERT_EQ(g.Texto(2, 3), QStringLiteral("-98.765.434,00"));
+    const int margen = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int fila = 1; fila <= 2; ++fila)
+        for (int c = 2; c <= 3; ++c)
+            EXPECT_GE(g.columnWidth(c) - 2 * margen, g.fontMetrics().horizontalAdvance(g.Texto(fila, c)))
+                << fila << " " << c;
     Pulsa(f, "BotonAgregar");
 }
 
