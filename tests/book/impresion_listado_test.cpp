@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -513,6 +514,28 @@ TEST(ImpresionListado, DosPartesEnUnPdfDeVerdad)
     // The text reader joins blanks.
     EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Nota: Cooperativa agrícola d... = Cooperativa agrícola del campo")))
         << texto.toStdString();
+}
+
+// The same in the PDF a user gets: the only recipient, shorter than 22
+// characters, cut to leave a long account whole, has its legend line.
+TEST(ImpresionListado, ElDestinatarioCortadoPorLaCuentaEnUnPdfDeVerdad)
+{
+    SALTA_SIN_PDFTOTEXT();
+    Apunte a = Entrada(Dia(2025, 3, 11), true, 3);
+    a.DestinatarioApunte = QStringLiteral("Hermanos García Pérez");
+    a.CuentaOrigenApunte = QStringLiteral("Cuenta corriente de la Caja Rural de Jaén, oficina 0049-1234-56");
+    LibroImpreso l({a});
+    l.Abre();
+    const QString fichero = l.e.Ruta(QStringLiteral("Libro.pdf"));
+    ImprimeEnPdf(fichero, [&](GuionTest& g) {
+        g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
+        Pulsa(*l.w, "ImprimirGI");
+    });
+    ASSERT_TRUE(l.Terminada());
+    const QString texto = TextoDePdf(fichero).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nombre de destinatario"))) << texto.toStdString();
+    static const QRegularExpression corte(QStringLiteral("Nota: Hermanos Garc[^=]*\\.\\.\\. = Hermanos García Pérez"));
+    EXPECT_TRUE(texto.contains(corte)) << texto.toStdString();
 }
 
 } // namespace prueba_impresion_listado_test

@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace cuaderno_portada_test {
 
 namespace {
@@ -363,6 +367,67 @@ TEST(CuadernoEnPdf, CadaVarianteConSuTituloYSusPaginas)
             EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();
     }
     SustituyeAbreDocumento(nullptr);
+}
+
+// The notebook of a damaged or foreign holding file, read from the PDF a
+// user gets: areas and flows that are not numbers print as 0, never "nan" or
+// "inf"; a water point's name whole with its code; a certification cut in
+// the treatments register with its note; a harvest's price with its two
+// decimals.
+TEST(CuadernoEnPdf, CifrasYCortesComoSeLeen)
+{
+    SALTA_SIN_PDFTOTEXT();
+    UnaImpresora impresora;
+    Entorno e;
+    Modelo& m = *e.m;
+    HoldingCompleta(m);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    m.Parcelas[1].CaudalParcela = nan;
+    m.Parcelas[1].SuperficieUtilParcela = std::numeric_limits<float>::infinity();
+    m.Fincas[1].SuperficieFinca = nan;
+    m.CultivosCampaña[1].SuperficieCultivoCampaña = -std::numeric_limits<float>::infinity();
+    m.Parcelas[1].CaptacionesParcela[1].NombreCaptacionParcela = QStringLiteral("Pozo de la NORIA P-0012");
+    m.CultivosCampaña[1].CertificacionCultivoCampaña = QStringLiteral("Producción integrada");
+    m.Tratamientos.Redimensiona(2);
+    for (int k = 1; k <= 2; ++k) {
+        Tratamiento& t = m.Tratamientos[k];
+        t.FechaTratamiento = DiaOle(QDate(2026, 3, 2 + k));
+        t.FincaTratamiento = QStringLiteral("La Loma");
+        t.CultivoTratamiento = QStringLiteral("Olivo");
+        t.Producto1Tratamiento = QStringLiteral("Azufre");
+        t.Cantidad1Tratamiento = 2;
+    }
+    m.Cosechas.Redimensiona(1);
+    m.Cosechas[1].FechaCosecha = DiaOle(QDate(2026, 10, 5));
+    m.Cosechas[1].ProductoCosecha = QStringLiteral("Aceituna");
+    m.Cosechas[1].CantidadCosecha = 1500;
+    m.Cosechas[1].UnidadesCosecha = QStringLiteral("Kg.");
+    m.Cosechas[1].PrecioCosecha = 1.7f;
+    m.SignoMoneda = QStringLiteral("€");
+    const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
+    SustituyeAbreDocumento([](const QString&) { return true; });
+    ImpresoraActual().Pdf = true;
+    ImpresoraActual().FicheroPdf = fichero;
+    {
+        GuionTest guion;
+        guion.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                     fichero);
+        RespondeImpresion("CmdOk");
+        m.CuadernoConTituloDecreto = -1;
+        ImprimeCuadernoCampo(nullptr, m);
+    }
+    SustituyeAbreDocumento(nullptr);
+    // The text reader joins blanks.
+    const QString texto = TextoDePdf(fichero).simplified();
+    for (const QString& buscado :
+         {QStringLiteral("Pozo de la NORIA P-0012"), QStringLiteral("Nota: Producción inte... = Producción integrada"),
+          QStringLiteral("1.70 €")})
+        EXPECT_TRUE(texto.contains(buscado)) << buscado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Nota: Producción inte...")), 1) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Pozo de la NORIA P =")));
+    static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(texto.contains(noNumero)) << texto.toStdString();
 }
 
 } // namespace
