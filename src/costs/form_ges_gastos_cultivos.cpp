@@ -301,7 +301,7 @@ void FormGesGastosCultivos::MuestraCultivo()
             float(RedondeaPar(double(c.SuperficieCultivoCampaña) * 100 / superficieTotal_, 2));
     const float p = PorcentajeSuperficieCultivo();
     label2_->setText(QStringLiteral("% de superficie (") + TextoNumero(p) + QStringLiteral(" %):"));
-    porcentaje_->EstableceTexto(QLocale().toString(RedondeaPar(double(p), 2), 'f', 2));
+    porcentaje_->EstableceTexto(TextoDecimalesFijos(RedondeaPar(double(p), 2)));
     for (BloqueHoja& b : bloques_)
         b.cabecera->setText(kTitulosHoja[int(b.lista)] + c.NombreCultivoCampaña);
 }

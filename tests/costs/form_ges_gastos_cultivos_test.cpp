@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace prueba_form_ges_gastos_cultivos_test {
 
 namespace {
@@ -90,6 +92,17 @@ protected:
     Modelo& m = *e.m;
     QPointer<FormGesGastosCultivos> f;
 };
+
+// A crop area that is not a number (a damaged or foreign file) leaves a
+// share that is not one either: it shows as 0 in the box, as in the
+// caption, never "nan".
+TEST_F(GastosCultivos, UnaParteQueNoEsNumeroSeMuestraComoCero)
+{
+    m.CultivosCampaña[1].SuperficieCultivoCampaña = std::numeric_limits<float>::infinity();
+    Abre();
+    EXPECT_EQ(L("Label2"), QStringLiteral("% de superficie ( 0 %):"));
+    EXPECT_EQ(Caja(*f, "TextPorcentaje")->text(), QStringLiteral("0.00"));
+}
 
 // The crop bears its share of the general expenses: 12.5 % of 400 is 50,
 // and the grand total adds the share.
