@@ -17,7 +17,8 @@ QWidget* AbreInformeCostes(Modelo& m, InformeCostes informe, QWidget* padre);
 
 // "FormGesInversiones", the register of the holding's investments and their
 // depreciation, modeless over `padre`; an open one only comes forward. It
-// closes before another holding or campaign is loaded.
+// closes before another holding or campaign is loaded. With no holding open
+// the user is told so and nothing opens (null).
 QWidget* AbreInversiones(Modelo& m, QWidget* padre);
 
 // "FormGesGastosCultivos", the crop cost sheet, modeless over `padre`; an

@@ -51,6 +51,9 @@ bool FormGesInversiones::PuedeSalir()
         return true;
     if (!Dialogo::SaleSinGuardar(this, QStringLiteral("la lista de amortizaciones")))
         return false;
+    // Emptied first: a holding that never stored its list has no file, and
+    // the read alone would keep what the user gave up.
+    BorraTablaAmortizaciones(m_);
     LeeFicheroAmortizaciones(m_);
     pendiente_ = false;
     return true;

@@ -9,11 +9,13 @@
 #include "costs/costs.h"
 #include "costs/form_ges_inversiones.h"
 #include "platform/rejilla.h"
+#include "shell/form_ges_general.h"
 #include "support/ayuda.h"
 #include "support/disco_lleno.h"
 #include "support/ventanas.h"
 #include "ventanas/ventanas.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -523,6 +525,81 @@ TEST_F(Inversiones, SalirSinGuardarDejaLaTablaComoElFichero)
             .join(QLatin1Char('|'));
     });
     EXPECT_EQ(r.toStdString(), "1||1|2000|0|1|1000");
+}
+
+// A holding that never stored its list, on a full disk: the investment
+// added cannot be stored, and leaving without it leaves the table empty, as
+// the holding has it, not holding what the user gave up.
+TEST_F(Inversiones, SalirSinGuardarLaPrimeraListaLaDejaVacia)
+{
+    ASSERT_FALSE(QFile::exists(RutaFicheroExplotacion(m, kFicheroInversiones)));
+    const QString r = EnDiscoLleno(16, [&] {
+        QStringList fuera;
+        Dialogo::Guion guion([&](const QString& t) { fuera << t; });
+        guion.Espera(Tipo::Confirmacion, kSalirSinGuardarInversiones, Respuesta::Aceptar);
+        Abre();
+        Añade(QStringLiteral("Tractor usado"), QStringLiteral("1000"), QStringLiteral("3"));
+        const QString antes = QString::number(m.Amortizaciones.Num());
+        Pulsa(*f, "BotonAceptar");
+        return QStringList{QString::number(guion.Completo()), fuera.join(QLatin1Char(',')),
+                           QString::number(!e.errores.isEmpty()), antes, QString::number(f && f->isVisible()),
+                           QString::number(m.Amortizaciones.Num())}
+            .join(QLatin1Char('|'));
+    });
+    EXPECT_EQ(r.toStdString(), "1||1|1|0|0");
+    EXPECT_FALSE(QFile::exists(RutaFicheroExplotacion(m, kFicheroInversiones)));
+}
+
+// With no holding open, the menu's "Amortización de equipos e instalaciones"
+// says so, as the holding's windows do, and opens nothing: nothing can be
+// typed that has no holding to go to, and no file is written. Both at the
+// first start and once the holdings hub was opened and left without a
+// holding (which makes holding 1 current before there is one). A holding
+// made afterwards opens the window on an empty list.
+TEST(InversionesSinExplotacion, ElMenuLoDiceYNoAbreNada)
+{
+    for (const bool trasElHub : {false, true}) {
+        SCOPED_TRACE(trasElHub ? "tras el hub de explotaciones" : "al empezar");
+        Entorno e;
+        Modelo& m = *e.m;
+        FormGesGeneral w(m);
+        ASSERT_TRUE(w.Carga());
+        w.show();
+        if (trasElHub) {
+            GuionTest sinAvisos;
+            Pulsa(w, "BotonInicio");
+            QWidget* hub = Ventanas::Busca(QStringLiteral("FormGesExplotacion"));
+            ASSERT_TRUE(hub);
+            Pulsa(*hub, "Salir");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(m.ExplotacionActual, 1);
+            ASSERT_EQ(m.NumExplotaciones(), 0);
+        }
+        auto* menu = w.findChild<QAction*>(QStringLiteral("MenuOpcionesGestionInversiones"));
+        ASSERT_TRUE(menu);
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y "
+                                                     "pulsar nueva explotación."));
+            menu->trigger();
+            EXPECT_TRUE(guion.Completo());
+        }
+        EXPECT_FALSE(Ventanas::Busca(QStringLiteral("FormGesInversiones")));
+        EXPECT_EQ(m.Amortizaciones.Num(), 0);
+        QDirIterator ficheros(e.carpeta.path(), {kFicheroInversiones + QLatin1Char('*')}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        EXPECT_FALSE(ficheros.hasNext()) << ficheros.next().toStdString();
+        EXPECT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+
+        PreparaExplotacion(m, QStringLiteral("Sur"));
+        m.SignoMoneda = QStringLiteral("€");
+        menu->trigger();
+        QPointer<FormGesInversiones> f = qobject_cast<FormGesInversiones*>(Ventanas::Busca(QStringLiteral("FormGesInversiones")));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(m.Amortizaciones.Num(), 0);
+        EXPECT_EQ(Fila(Hijo<Rejilla>(*f, "GridInversiones"), 1).value(1), QString());
+        delete f.data();
+    }
 }
 
 } // namespace prueba_form_ges_inversiones_test
