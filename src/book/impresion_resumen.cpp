@@ -86,7 +86,7 @@ void ImprimeFilaResumen(Impresora& p, int n, const FilaResumen& f)
 
 bool ImprimeResumen(QWidget* padre, Modelo& m, ClaseResumen clase, int campaña)
 {
-    if (!PreparaImpresoraVertical(padre))
+    if (!PreparaImpresoraVertical(padre, m))
         return false;
     const ResumenLibro r = ResumeLibro(m, clase, campaña);
     Impresora p;

@@ -6,6 +6,7 @@
 #include "platform/guardar_como.h"
 #include "platform/impresora.h"
 #include "platform/progreso.h"
+#include "printing/frm_prt_dlg.h"
 
 
 namespace {
@@ -133,12 +134,15 @@ QString PideNombrePdf(QWidget* padre, const QString& propuesto)
                                       QStringLiteral("Documentos PDF (*.pdf)"));
 }
 
-bool PideFicheroPdfActual(QWidget* padre)
+bool PideFicheroPdfActual(QWidget* padre, const Modelo& m)
 {
+    TomaImpresoraInicial();
     AjustesImpresora& a = ImpresoraActual();
     if (!a.Pdf)
         return true;
-    const QString fichero = PideNombrePdf(padre, a.FicheroPdf);
+    // No file was asked for yet in this run: the dialog's proposal.
+    const QString propuesto = a.FicheroPdf.isEmpty() ? m.RutaPrograma + QStringLiteral("Listado.pdf") : a.FicheroPdf;
+    const QString fichero = PideNombrePdf(padre, propuesto);
     if (fichero.isEmpty())
         return false;
     a.FicheroPdf = fichero;

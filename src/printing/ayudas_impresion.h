@@ -83,10 +83,12 @@ void CompruebaSaltoPagina(Impresora& p);
 // Empty when the user cancels.
 QString PideNombrePdf(QWidget* padre, const QString& propuesto);
 
-// A printout made without the print dialog on a current printer that
-// writes PDF asks for its file first (PideNombrePdf); false when the
-// user cancels. True at once for a real printer.
-bool PideFicheroPdfActual(QWidget* padre);
+// A printout made without the print dialog prints where the dialog would
+// open (TomaImpresoraInicial); when that is the file entry it asks for its
+// file first (PideNombrePdf, "Listado.pdf" in the program folder proposed
+// before any was chosen); false when the user cancels. True at once for a
+// real printer.
+bool PideFicheroPdfActual(QWidget* padre, const Modelo& m);
 
 // A printout of thousands of records takes a while: `parte` lays out its
 // pages on a thread of its own while the windows keep answering, and past

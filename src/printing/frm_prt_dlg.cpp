@@ -396,30 +396,37 @@ void frmPrtDlg::ColocaApunte()
     apunte->setRowStretch(3, 1);
 }
 
+int ImpresoraInicial(const ImpresorasSistema& impresoras, const AjustesImpresora& actual)
+{
+    if (impresoras.Equipos.isEmpty() || actual.Pdf)
+        return -1;
+    for (int i = 0; i < impresoras.Equipos.size(); ++i)
+        if (!actual.Impresora.isEmpty() && impresoras.Equipos[i].Nombre == actual.Impresora)
+            return i;
+    for (int i = 0; i < impresoras.Equipos.size(); ++i)
+        if (impresoras.Equipos[i].Nombre == impresoras.Predeterminada)
+            return i;
+    return 0;
+}
+
+void TomaImpresoraInicial()
+{
+    const ImpresorasSistema impresoras = FuenteImpresoras() ? FuenteImpresoras()() : ListaImpresorasSistema();
+    AjustesImpresora& actual = ImpresoraActual();
+    const int elegida = ImpresoraInicial(impresoras, actual);
+    actual.Pdf = elegida < 0;
+    if (elegida >= 0)
+        actual.Impresora = impresoras.Equipos[elegida].Nombre;
+}
+
 void frmPrtDlg::CargaImpresoras()
 {
     impresoras_ = FuenteImpresoras() ? FuenteImpresoras()() : ListaImpresorasSistema();
     for (const EquipoImpresion& e : impresoras_.Equipos)
         cbxPrinters_->addItem(e.Nombre);
     cbxPrinters_->addItem(kEntradaPdf);
-    const int pdf = cbxPrinters_->count() - 1;
-
-    // The printer current for the application, else the system's default;
-    // with no printer at all, or when the last printout went to a file, the
-    // file entry.
-    const AjustesImpresora& actual = ImpresoraActual();
-    int elegida = pdf;
-    if (!impresoras_.Equipos.isEmpty() && !actual.Pdf) {
-        elegida = -1;
-        for (int i = 0; i < impresoras_.Equipos.size() && elegida < 0; ++i)
-            if (!actual.Impresora.isEmpty() && impresoras_.Equipos[i].Nombre == actual.Impresora)
-                elegida = i;
-        for (int i = 0; i < impresoras_.Equipos.size() && elegida < 0; ++i)
-            if (impresoras_.Equipos[i].Nombre == impresoras_.Predeterminada)
-                elegida = i;
-        if (elegida < 0)
-            elegida = 0;
-    }
+    const int inicial = ImpresoraInicial(impresoras_, ImpresoraActual());
+    const int elegida = inicial < 0 ? cbxPrinters_->count() - 1 : inicial;
     cbxPrinters_->setCurrentIndex(elegida);
     nombreImpresoraInicial_ = cbxPrinters_->itemText(elegida);
     EligeImpresora(elegida);

@@ -134,6 +134,16 @@ private:
     QPushButton* cmdCancel_ = nullptr;
 };
 
+// The printer the dialog opens on, as a position in `impresoras.Equipos`:
+// the printer current for the application, else the system's default, else
+// the first; -1, the file entry, with no printer at all or when the last
+// printout went to a file.
+int ImpresoraInicial(const ImpresorasSistema& impresoras, const AjustesImpresora& actual);
+// A printout made without the dialog prints where the dialog would open:
+// the current printer becomes that one (on the first printout of a run the
+// system's default, or the file entry when the system has no printer).
+void TomaImpresoraInicial();
+
 // Shows the print dialog modally for the kind flag the caller has set. On
 // cancel (or the close box) ImpresionCancelada is back at 0 and the result is
 // false: print nothing. True: print, reading the print request.

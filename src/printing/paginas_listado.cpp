@@ -125,9 +125,9 @@ void ImprimeHastaColumna(Impresora& p, int columna, const QString& texto, const 
     p.Imprime(columna - int(texto.size()), texto + tras, false);
 }
 
-bool PreparaImpresoraVertical(QWidget* padre)
+bool PreparaImpresoraVertical(QWidget* padre, const Modelo& m)
 {
-    if (!PideFicheroPdfActual(padre))
+    if (!PideFicheroPdfActual(padre, m))
         return false;
     ImpresoraActual().Orientacion = QPageLayout::Portrait;
     return true;

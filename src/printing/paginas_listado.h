@@ -43,6 +43,7 @@
 class Impresora;
 class LeyendaCortes;
 class QWidget;
+struct Modelo;
 
 // The four page-break checks: past its limit the page number goes to the
 // foot, a new page starts at 20 mm and the heading, when given, is printed.
@@ -129,9 +130,10 @@ double InicioIdentificadorListado(const Impresora& p, int columna, const QString
 void ImprimeIdentificadorListado(Impresora& p, double x, const QString& id);
 
 // A listing printed without the print dialog prints in portrait on the
-// printer the last dialog chose; when that printer was the PDF entry, the
-// file is asked for first. False when the user cancels: print nothing.
-bool PreparaImpresoraVertical(QWidget* padre);
+// printer the dialog would open on (PideFicheroPdfActual); when that is the
+// PDF entry, the file is asked for first. False when the user cancels:
+// print nothing.
+bool PreparaImpresoraVertical(QWidget* padre, const Modelo& m);
 
 // A listing of book entries takes a while: `parte` lays out its pages on a
 // thread of its own while the windows keep answering, and past a second a

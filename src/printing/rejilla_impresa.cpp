@@ -194,7 +194,7 @@ void EscalaRejilla(Impresora& p, double anchoTwips)
 
 bool ImprimeRejilla(QWidget* padre, Modelo& m, const Rejilla& g)
 {
-    if (!PideFicheroPdfActual(padre))
+    if (!PideFicheroPdfActual(padre, m))
         return false;
     Impresora p;
     const RejillaTomada tomada(g);

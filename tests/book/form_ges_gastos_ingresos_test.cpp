@@ -10,6 +10,7 @@
 #include "platform/hoja_calculo.h"
 #include "platform/progreso.h"
 #include "platform/rejilla.h"
+#include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 #include "support/hoja_leida.h"
 #include "support/impresion.h"
@@ -1160,6 +1161,61 @@ TEST(FormGesGastosIngresos, ElResumenPreguntaElPdfYAvisaDelFallo)
     EXPECT_EQ(falla.entregas, 1);
     EXPECT_TRUE(captura.documentos.empty());
     EXPECT_EQ(r.m.EdicionApunte.Imprimiendo, 0);
+}
+
+// The first printout of a run that goes without the print dialog, a
+// summary's, goes where the dialog would show chosen: the system's default
+// printer, the first printer when the system names none, and the PDF file
+// (asked for first) when the system has no printer. The dialog opened
+// afterwards on fresh settings shows that entry chosen as the default.
+TEST(FormGesGastosIngresos, ElPrimerResumenVaDondeMuestraElDialogo)
+{
+    const struct {
+        const char* nombre;
+        QStringList impresoras;
+        const char* predeterminada;
+        const char* elegida;   // the dialog's entry
+    } casos[] = {
+        {"la predeterminada del sistema", {QStringLiteral("Oficina"), QStringLiteral("Almacén")}, "Almacén", "Almacén"},
+        {"sin predeterminada, la primera", {QStringLiteral("Oficina"), QStringLiteral("Almacén")}, "", "Oficina"},
+        {"sin impresoras, el fichero", {}, "", "Fichero PDF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Registro r({DeCultivo(true, 100, 1, 21, QStringLiteral("Olivo"))});
+        UnaImpresora impresora;
+        frmPrtDlg::SustituyeImpresoras([&c] {
+            frmPrtDlg::ImpresorasSistema s;
+            for (const QString& nombre : c.impresoras)
+                s.Equipos.append({nombre, QString()});
+            s.Predeterminada = QString::fromUtf8(c.predeterminada);
+            return s;
+        });
+        CapturaImpresion captura;
+        auto& w = r.Abre();
+        Pulsa(w, "ResumenCultivos");
+        const QString pdf = r.m.RutaPrograma + QStringLiteral("resumen.pdf");
+        {
+            GuionTest g;
+            if (c.impresoras.isEmpty())
+                g.Espera(Dialogo::Tipo::GuardarFichero, QStringLiteral("Guardar como PDF"), Dialogo::Respuesta::Aceptar,
+                         pdf);
+            Pulsa(w, "ImprimirGI");
+            EXPECT_TRUE(g.Completo()) << g.Pendientes().join(QStringLiteral(" | ")).toStdString();
+        }
+        ASSERT_EQ(captura.documentos.size(), 1u);
+        const AjustesImpresora& a = captura.documentos[0].ajustes;
+        EXPECT_EQ(a.Pdf ? frmPrtDlg::kEntradaPdf : a.Impresora, QString::fromUtf8(c.elegida));
+        if (a.Pdf) {
+            EXPECT_EQ(a.FicheroPdf, pdf);
+        }
+
+        ImpresoraActual() = AjustesImpresora{};
+        frmPrtDlg d(r.m);
+        EXPECT_EQ(Hijo<QComboBox>(d, QStringLiteral("cbxPrinters"))->currentText(), QString::fromUtf8(c.elegida));
+        EXPECT_EQ(Hijo<QLabel>(d, QStringLiteral("lblStatus"))->text(),
+                  QStringLiteral("Impresora predeterminada; preparada"));
+    }
 }
 
 } // namespace prueba_form_ges_gastos_ingresos_test

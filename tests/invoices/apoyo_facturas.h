@@ -1,14 +1,17 @@
 #pragma once
 // The invoice and store windows in tests: a fresh program folder with a
-// current holding, amounts written the Spanish way while the test runs, the
-// window opened as its button opens it and deleted when the test ends; and
-// the records the tests of these windows start from.
+// current holding, amounts written the Spanish way while the test runs, one
+// printer ("Oficina", the default: a list printed without the dialog goes
+// there, whatever printers the machine has), the window opened as its button
+// opens it and deleted when the test ends; and the records the tests of
+// these windows start from.
 
 #include "core/modelo.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
 #include "support/ayuda.h"
 #include "support/cronometro.h"
+#include "support/impresion.h"
 #include "support/ventanas.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +60,7 @@ protected:
     }
 
     EnEspañol español;
+    UnaImpresora impresora;
     Entorno e;
     Modelo& m = *e.m;
     QPointer<W> ventana;

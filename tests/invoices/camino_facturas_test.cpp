@@ -248,6 +248,7 @@ TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
     lista = AbreLista();
     ASSERT_TRUE(lista);
     {
+        UnaImpresora impresora;
         CapturaImpresion captura;
         Pulsa(*lista, "ImprimirAlmacenCosecha");
         ASSERT_EQ(captura.documentos.size(), 1u);

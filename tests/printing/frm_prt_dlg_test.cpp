@@ -720,7 +720,7 @@ TEST_F(DialogoImpresion, UnPdfQueYaExisteSoloSeReemplazaSiSeConfirma)
              Pulsa(*d, "CmdOk");
              return d->result() == QDialog::Accepted;
          }},
-        {"sin diálogo", [] { return PideFicheroPdfActual(nullptr); }},
+        {"sin diálogo", [&] { return PideFicheroPdfActual(nullptr, m()); }},
     };
     for (const auto& v : vias) {
         SCOPED_TRACE(v.caso);
