@@ -50,6 +50,8 @@ public:
     void reject() override;
 
 protected:
+    // After a hand-over to the store the close keeps the entry: nothing to ask.
+    bool CierreDescarta() const override;
     void AlAbrir() override;
     void CopiaSeleccion() override;
     void Graba() override;

@@ -360,6 +360,11 @@ void FormGesGastoIngreso::AlCerrar()
 // box then undoes nothing, completes the entry with what was typed since as
 // Accept would, and leaves the book marked changed, so that the register
 // stores it when it is left.
+bool FormGesGastoIngreso::CierreDescarta() const
+{
+    return !productoAgregado_ && EditorTabla<Apunte>::CierreDescarta();
+}
+
 void FormGesGastoIngreso::reject()
 {
     if (!productoAgregado_ || Cerrado()) {

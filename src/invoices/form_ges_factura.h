@@ -42,6 +42,8 @@ public:
     static QStringList FormasPago();
 
 protected:
+    // While the income entry is open the invoice does not close: nothing to ask.
+    bool CierreDescarta() const override;
     void AlAbrir() override;
     void RestauraFila() override;
     void Graba() override;

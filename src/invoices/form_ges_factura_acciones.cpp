@@ -282,6 +282,11 @@ void FormGesFactura::RestauraFila()
 // after Cancel, it agrees with what is kept. So is an income entry's mark.
 // A holding deleted meanwhile has no file to agree with: the number it had
 // names another holding by now.
+bool FormGesFactura::CierreDescarta() const
+{
+    return !ApunteAbierto() && EditorTabla<FacturaCosecha>::CierreDescarta();
+}
+
 void FormGesFactura::reject()
 {
     if (ApunteAbierto()) {

@@ -50,6 +50,8 @@ protected:
     // Whether the close box must accept rather than cancel (something was
     // already written for the entry).
     virtual bool AceptaAlCerrar() const { return false; }
+    // A close that accepts throws nothing away: nothing to ask.
+    bool CierreDescarta() const override { return !AceptaAlCerrar() && EditorEntrada<T>::CierreDescarta(); }
 
     void reject() override
     {

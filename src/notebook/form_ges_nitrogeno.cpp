@@ -243,6 +243,11 @@ void FormGesNitrogeno::DescuentaAlmacen()
     descontadoEnSesion_ = true;
 }
 
+bool FormGesNitrogeno::CierreDescarta() const
+{
+    return !descontadoEnSesion_ && EditorCampo<Abonado>::CierreDescarta();
+}
+
 void FormGesNitrogeno::reject()
 {
     if (descontadoEnSesion_)

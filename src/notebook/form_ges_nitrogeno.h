@@ -33,6 +33,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Once products were booked the close stores the application: nothing to ask.
+    bool CierreDescarta() const override;
     void AlAbrir() override;
     void MuestraEntrada() override;
     void CopiaSeleccion() override;

@@ -696,6 +696,11 @@ void FormGesTratamientos::AceptaTratamiento()
     AceptaEntrada();
 }
 
+bool FormGesTratamientos::CierreDescarta() const
+{
+    return !descontadoEnSesion_ && EditorEntrada<Tratamiento>::CierreDescarta();
+}
+
 void FormGesTratamientos::reject()
 {
     if (descontadoEnSesion_)

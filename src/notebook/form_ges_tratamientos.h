@@ -50,6 +50,8 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    // Once products were booked the close stores the treatment: nothing to ask.
+    bool CierreDescarta() const override;
 
     void CopiaSeleccion() override;
     void RestauraFila() override;

@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -198,6 +200,33 @@ void EditorRegistro::Cancela()
             RestauraFila();
     }
     Cierra(false);
+}
+
+bool EditorRegistro::PuedeDescartar()
+{
+    if (!CierreDescarta())
+        return true;
+    return Dialogo::Mensaje(this, kSalirSinGuardarCambios, Dialogo::kTituloAviso, Dialogo::Icono::Advertencia,
+                            Dialogo::Botones::AceptarCancelar)
+           == Dialogo::Respuesta::Aceptar;
+}
+
+void EditorRegistro::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Cancel) && !PuedeDescartar()) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void EditorRegistro::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous() && isVisible() && !PuedeDescartar()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 // Nothing to store or to put back: the record is no longer in the table,

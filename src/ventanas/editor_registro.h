@@ -5,7 +5,10 @@
 // editor modally. The controls write into the row as the user types; the row
 // reaches its file only on accept. Cancel — and Escape and the close box, which
 // are Cancel — puts back the row as it was when the editor opened, or drops the
-// new row, and writes nothing. A new row accepted without changes is dropped.
+// new row, and writes nothing; Escape and the close box first ask
+// (kSalirSinGuardarCambios) when the row has typed changes, which a slip of a
+// key would otherwise throw away. A new row accepted without changes is
+// dropped.
 
 #include <QDialog>
 
@@ -29,6 +32,11 @@
 #include <vector>
 
 struct Modelo;
+
+// What Escape or the close box of an editor with typed changes asks before
+// throwing them away (OK leaves without them, Cancel stays in the editor).
+inline const QString kSalirSinGuardarCambios =
+    QStringLiteral("Ha realizado cambios que no se han guardado y se perderán. ¿Salir sin guardar los cambios?");
 
 // How a numeric box shows a stored value: plain digits, without the leading
 // blank of listings, with a point as decimal separator (the separator the box
@@ -165,6 +173,18 @@ protected:
     void SeleccionaAlEntrar(QLineEdit* caja);
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
+    // Escape and the user's close box: when they would throw typed changes
+    // away (CierreDescarta) the user is asked first, and the editor stays
+    // open with them unless the answer is to leave. Then they close as the
+    // editor's reject does. A close the program makes is not asked about.
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Whether closing by Escape or the close box would throw typed changes
+    // away: the row is open and changed. An editor whose close stores the
+    // entry instead (something of it is stored already), or that does not
+    // close then, says no.
+    virtual bool CierreDescarta() const { return Abierto() && Modificado(); }
+
     // The table's side of the pattern, given by EditorTabla.
     virtual int NumFilas() const = 0;
     virtual void GuardaFila() = 0;
@@ -203,6 +223,8 @@ protected:
 
 private:
     void Cierra(bool aceptado);
+    // True when nothing typed would go, or the user agrees to lose it.
+    bool PuedeDescartar();
     // Accept or Cancel of an editor whose record is gone.
     void CierraSinFila();
 

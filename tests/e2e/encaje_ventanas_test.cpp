@@ -117,6 +117,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1228,6 +1229,59 @@ TEST_F(EncajeVentanasAvisos, CadaAvisoCentradoYConSuTituloEntero)
         EXPECT_TRUE(visto);
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Escape in a record editor with text typed, on this screen: the question
+// before the text goes opens over the editor, centred, its title whole, and
+// is answered: Cancel keeps the editor open with the text, OK closes it and
+// drops the new row.
+TEST_F(EncajeVentanasAvisos, EscapeConTextoTecleadoPreguntaAntesDeSalir)
+{
+    Entorno e;
+    Modelo& m = *e.m;
+    PreparaExplotacion(m, QStringLiteral("Sur"));
+    m.Maquinas.Crece();
+    m.EdicionMaquina.Nuevo = -1;
+    FormGesMaquinaria editor(m, &padre);
+    Muestra(editor);
+    ASSERT_FALSE(HasFatalFailure());
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto* nombre = editor.findChild<QLineEdit*>(QStringLiteral("TextNombreMaquinaria"));
+    ASSERT_TRUE(nombre);
+    nombre->setFocus();
+    const QString tecleado = QStringLiteral("Tractor de cadenas");
+    QTest::keyClicks(nombre, tecleado);
+    const QImage titulo = TituloEntero(Dialogo::kTituloAviso);
+    for (const bool sale : {false, true}) {
+        SCOPED_TRACE(sale ? "Aceptar" : "Cancelar");
+        QStringList faltas;
+        QString texto;
+        bool visto = false;
+        AlAbrirseModal([&](QDialog* d) {
+            visto = true;
+            Asienta(*d);
+            Captura(*d, QStringLiteral("pregunta_salir_sin_guardar"));
+            faltas = FaltasSitio(*d, editor) + FaltasTitulo(*d, titulo);
+            EXPECT_EQ(d->windowTitle(), Dialogo::kTituloAviso);
+            auto* caja = qobject_cast<QMessageBox*>(d);
+            texto = caja ? caja->text().remove(QChar(0x200B)) : QString();
+            QAbstractButton* boton = caja ? caja->button(sale ? QMessageBox::Ok : QMessageBox::Cancel) : nullptr;
+            if (boton)
+                boton->click();
+            else
+                d->reject();
+        });
+        QTest::keyClick(nombre, Qt::Key_Escape);
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(texto, kSalirSinGuardarCambios);
+        EXPECT_EQ(editor.isVisible(), !sale);
+        if (!sale) {
+            EXPECT_EQ(nombre->text(), tecleado);
+        }
+    }
+    EXPECT_EQ(m.Maquinas.Num(), 0) << "the new row left";
 }
 
 // The box checks on a window of boxes too narrow for what they hold, then

@@ -584,8 +584,8 @@ TEST_P(CancelarCultivo, DevuelveElCultivoComoEraYNoGraba)
 INSTANTIATE_TEST_SUITE_P(
     FormGesCultivos, CancelarCultivo,
     ::testing::Values(Cierre{"Cancelar", [](FormGesCultivos& ed) { Pulsa(ed, "Cancelar"); }},
-                      Cierre{"la caja de cierre", [](FormGesCultivos& ed) { ed.close(); }},
-                      Cierre{"Escape", [](FormGesCultivos& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }}));
+                      Cierre{"la caja de cierre", [](FormGesCultivos& ed) { SaleSinGuardar(ed, true); }},
+                      Cierre{"Escape", [](FormGesCultivos& ed) { SaleSinGuardar(ed); }}));
 
 // ------------------------------------------------------------ caller numbers
 

@@ -437,8 +437,8 @@ TEST_P(CancelarDecreto, ElRegistroVuelveYNadaSeGraba)
 INSTANTIATE_TEST_SUITE_P(
     FormGesDecreto, CancelarDecreto,
     ::testing::Values(Salida{"Cancelar", [](FormGesDecreto& ed) { Pulsa(ed, "Cancelar"); }},
-                      Salida{"la caja de cierre", [](FormGesDecreto& ed) { ed.close(); }},
-                      Salida{"Escape", [](FormGesDecreto& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }}));
+                      Salida{"la caja de cierre", [](FormGesDecreto& ed) { SaleSinGuardar(ed, true); }},
+                      Salida{"Escape", [](FormGesDecreto& ed) { SaleSinGuardar(ed); }}));
 
 TEST(FormGesDecreto, UnNumeroCambiadoEnElMaestroLlegaAlFichero)
 {

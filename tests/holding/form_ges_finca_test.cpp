@@ -451,8 +451,8 @@ TEST_P(CancelarFinca, LaEditadaRecuperaNombreYMiembros)
 INSTANTIATE_TEST_SUITE_P(
     FormGesFinca, CancelarFinca,
     ::testing::Values(Cierre{"Cancelar", [](FormGesFinca& ed) { Pulsa(ed, "Cancelar"); }},
-                      Cierre{"la caja de cierre", [](FormGesFinca& ed) { ed.close(); }},
-                      Cierre{"Escape", [](FormGesFinca& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }}));
+                      Cierre{"la caja de cierre", [](FormGesFinca& ed) { SaleSinGuardar(ed, true); }},
+                      Cierre{"Escape", [](FormGesFinca& ed) { SaleSinGuardar(ed); }}));
 
 // ------------------------------------------------------------ caller refills
 

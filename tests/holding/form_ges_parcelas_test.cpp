@@ -248,7 +248,8 @@ TEST(FormGesParcelas, CaudalAlDejarLaCaja)
 }
 
 // A box that still has the cursor when the editor is cancelled must not
-// write into the row that Cancel has just put back.
+// write into the row that Cancel has just put back (Escape, once the user
+// says to leave without the changes).
 TEST(FormGesParcelas, EscapeConUnNumeroSinDejarRestauraLaFila)
 {
     EnCampaña e;
@@ -260,7 +261,7 @@ TEST(FormGesParcelas, EscapeConUnNumeroSinDejarRestauraLaFila)
     Activa(ed);
     Teclea(Caja(&ed, "TextSupUtil"), QStringLiteral("7"));
     ASSERT_TRUE(Caja(&ed, "TextSupUtil")->hasFocus());
-    QTest::keyClick(Caja(&ed, "TextSupUtil"), Qt::Key_Escape);
+    SaleSinGuardar(ed);
     EXPECT_FALSE(ed.isVisible());
     EXPECT_EQ(Describe(e.m->Parcelas[1]), antes);
     EXPECT_EQ(e.m->EdicionParcela.Modificado, 0);

@@ -407,11 +407,12 @@ TEST_P(CancelarMaquina, DevuelveLosOchoValoresYNoGraba)
 INSTANTIATE_TEST_SUITE_P(
     FormGesMaquinaria, CancelarMaquina,
     ::testing::Values(Cierre{"Cancelar", [](FormGesMaquinaria& ed) { Pulsa(ed, "Cancelar"); }},
-                      Cierre{"la caja de cierre", [](FormGesMaquinaria& ed) { ed.close(); }},
-                      Cierre{"Escape", [](FormGesMaquinaria& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }}));
+                      Cierre{"la caja de cierre", [](FormGesMaquinaria& ed) { SaleSinGuardar(ed, true); }},
+                      Cierre{"Escape", [](FormGesMaquinaria& ed) { SaleSinGuardar(ed); }}));
 
-// Escape pressed in the cost box: the box loses its focus only as the
-// window goes, after the row was settled; its value must not come back.
+// Escape pressed in the cost box (and the user saying to leave without the
+// change): the box loses its focus only as the window goes, after the row
+// was settled; its value must not come back.
 TEST(FormGesMaquinaria, EscapeEnLaCajaDelCosteNoDevuelveElCoste)
 {
     Explotacion e;
@@ -424,7 +425,7 @@ TEST(FormGesMaquinaria, EscapeEnLaCajaDelCosteNoDevuelveElCoste)
         precio->setFocus();
         ASSERT_TRUE(precio->hasFocus());
         QTest::keyClicks(precio, "99");
-        QTest::keyClick(precio, Qt::Key_Escape);
+        SaleSinGuardar(*ed);
         EXPECT_FALSE(ed->isVisible());
         QApplication::processEvents();
         EXPECT_FALSE(precio->hasFocus());

@@ -271,8 +271,15 @@ struct Salida {
 const Salida kSalidas[] = {
     {"Aceptar", [](FormGesPersonal& ed) { Pulsa(ed, "AceptarPersonal"); }},
     {"Cancelar", [](FormGesPersonal& ed) { Pulsa(ed, "Cancelar"); }},
-    {"la caja de cierre", [](FormGesPersonal& ed) { ed.close(); }},
+    {"la caja de cierre", [](FormGesPersonal& ed) { CierraConLaCaja(ed); }},
     {"Escape", [](FormGesPersonal& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }},
+};
+
+// The ways out that drop typed changes; Escape and the close box ask first.
+const Salida kSalidasConCambios[] = {
+    {"Cancelar", [](FormGesPersonal& ed) { Pulsa(ed, "Cancelar"); }},
+    {"la caja de cierre", [](FormGesPersonal& ed) { SaleSinGuardar(ed, true); }},
+    {"Escape", [](FormGesPersonal& ed) { SaleSinGuardar(ed); }},
 };
 
 class PersonalNuevoSinCambios : public ::testing::TestWithParam<Salida> {};
@@ -343,7 +350,7 @@ TEST_P(CancelarPersonal, LosOnceValoresVuelven)
     FlagsACero(e.m->EdicionPersona);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormGesPersonal, CancelarPersonal, ::testing::ValuesIn(kSalidas + 1, kSalidas + 4));
+INSTANTIATE_TEST_SUITE_P(FormGesPersonal, CancelarPersonal, ::testing::ValuesIn(kSalidasConCambios));
 
 TEST(FormGesPersonal, SinNombreSeAconsejaYSeGrabaVacio)
 {

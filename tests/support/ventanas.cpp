@@ -6,12 +6,14 @@
 #include "platform/rejilla.h"
 #include "holding/form_ges_explotacion.h"
 #include "shell/form_ges_general.h"
+#include "ventanas/editor_registro.h"
 #include "ventanas/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QtTest/qtestspontaneevent.h>
 
 QPushButton* Boton(const QObject* ventana, const NombreObjeto& nombre)
 {
@@ -59,6 +62,32 @@ void Pulsa(QAbstractButton* boton)
 void Pulsa(const QObject& ventana, const NombreObjeto& nombre)
 {
     Pulsa(Hijo<QAbstractButton>(ventana, nombre));
+}
+
+bool CierraConLaCaja(QWidget& ventana)
+{
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QCoreApplication::instance()->notify(&ventana, &e);
+    if (!e.isAccepted())
+        return false;
+    // What the window system's close does after the event is accepted.
+    ventana.hide();
+    if (ventana.testAttribute(Qt::WA_DeleteOnClose))
+        ventana.deleteLater();
+    return true;
+}
+
+void SaleSinGuardar(QWidget& editor, bool conCaja, Dialogo::Respuesta respuesta)
+{
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Mensaje, kSalirSinGuardarCambios, respuesta);
+    if (conCaja)
+        CierraConLaCaja(editor);
+    else
+        // Where the user presses it: the box with the cursor, if any.
+        QTest::keyClick(editor.focusWidget() ? editor.focusWidget() : &editor, Qt::Key_Escape);
+    EXPECT_TRUE(guion.Completo()) << "the question before the changes go";
 }
 
 void PulsaConAviso(const QObject& ventana, const NombreObjeto& nombre, const QString& aviso)

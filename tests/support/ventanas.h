@@ -155,6 +155,17 @@ QList<int> FilasResaltadas(const Rejilla* rejilla);
 // Shows a window and makes it the active one.
 void Activa(QWidget& ventana);
 
+// The window manager's close box: the close event as the window system
+// delivers it, which the window may refuse (close() is a close the program
+// makes). True when the window closed.
+bool CierraConLaCaja(QWidget& ventana);
+// A record editor with typed changes left by Escape (pressed in the box
+// with the cursor), or by its close box (`conCaja`): the question before
+// they go (kSalirSinGuardarCambios) answered with `respuesta`, and no other
+// message.
+void SaleSinGuardar(QWidget& editor, bool conCaja = false,
+                    Dialogo::Respuesta respuesta = Dialogo::Respuesta::Aceptar);
+
 // Runs `accion` on the window of type W that the next command opens modally,
 // and makes sure it is closed afterwards.
 template <class W>

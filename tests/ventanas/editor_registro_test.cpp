@@ -2,9 +2,13 @@
 #include "core/modelo.h"
 #include "platform/dialogos.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
 #include "ventanas/editor_registro.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include <QCheckBox>
 #include <QFile>
@@ -131,17 +135,93 @@ TEST_F(EditorRegistroTest, CancelarUnaEdicionDevuelveLaFilaEntera)
     EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
 }
 
-TEST_F(EditorRegistroTest, LaCruzDeLaVentanaEsCancelar)
+// A close the program makes (another holding loading, the program ending)
+// is Cancel, typed changes or not.
+TEST_F(EditorRegistroTest, UnCierreDelProgramaEsCancelar)
 {
     AbreNueva();
     auto* ed = new EditorPrueba(m);
     ed->show();
     QTest::keyClicks(ed->nombre, QStringLiteral("Medio escrito"));
+    GuionTest sinPreguntas;
     ed->close();
     EXPECT_EQ(m.Explotaciones.Num(), 2) << "the half-typed new row is dropped";
     EXPECT_EQ(m.EdicionExplotacion.Nuevo, 0);
     EXPECT_EQ(ed->cierres, 1);
     delete ed;
+}
+
+// Escape and the window's close box with typed changes ask before they go:
+// Cancel keeps the editor open with them, OK leaves as Cancel does (the row
+// put back, a new one dropped, nothing written).
+TEST_F(EditorRegistroTest, EscapeYLaCajaConCambiosPreguntanAntes)
+{
+    for (const bool conCaja : {false, true}) {
+        for (const bool nueva : {false, true}) {
+            SCOPED_TRACE(std::string(conCaja ? "la caja de cierre" : "Escape") + (nueva ? ", fila nueva" : ", fila 1"));
+            m.Explotaciones.Limpia();
+            m.EdicionExplotacion = EstadoEdicion{};
+            SetUp();
+            const int filas = m.Explotaciones.Num();
+            if (nueva) {
+                AbreNueva();
+            } else {
+                m.EdicionExplotacion.Editando = -1;
+                m.EdicionExplotacion.Seleccion = 1;
+            }
+            EditorPrueba ed(m);
+            ed.show();
+            ed.nombre->setFocus();
+            const QString escrito = ed.nombre->text() + QStringLiteral("Orden de tratamiento");
+            QTest::keyClicks(ed.nombre, QStringLiteral("Orden de tratamiento"));
+            const int fila = ed.Fila();
+
+            SaleSinGuardar(ed, conCaja, Dialogo::Respuesta::Cancelar);
+            EXPECT_TRUE(ed.isVisible()) << "Cancel stays";
+            EXPECT_EQ(ed.nombre->text(), escrito);
+            EXPECT_EQ(m.Explotaciones[fila].NombreExplotacion, escrito);
+            EXPECT_TRUE(ed.Modificado());
+            EXPECT_EQ(ed.cierres, 0);
+
+            SaleSinGuardar(ed, conCaja, Dialogo::Respuesta::Aceptar);
+            EXPECT_FALSE(ed.isVisible());
+            EXPECT_EQ(ed.result(), QDialog::Rejected);
+            EXPECT_EQ(m.Explotaciones.Num(), filas) << "a new row is dropped";
+            EXPECT_EQ(m.Explotaciones[1].NombreExplotacion, QStringLiteral("Finca Alta")) << "the row is put back";
+            EXPECT_EQ(ed.grabaciones, 0);
+            EXPECT_EQ(ed.cierres, 1);
+            EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
+        }
+    }
+}
+
+// Nothing typed, nothing asked: Escape and the close box close at once. And
+// Cancel throws typed changes away without asking, as it always did.
+TEST_F(EditorRegistroTest, SinCambiosOConCancelarNoSePregunta)
+{
+    const struct {
+        const char* caso;
+        bool escribe;
+        std::function<void(EditorPrueba&)> sal;
+    } salidas[] = {
+        {"Escape sin cambios", false, [](EditorPrueba& ed) { QTest::keyClick(&ed, Qt::Key_Escape); }},
+        {"la caja sin cambios", false, [](EditorPrueba& ed) { EXPECT_TRUE(CierraConLaCaja(ed)); }},
+        {"Cancelar con cambios", true, [](EditorPrueba& ed) { ed.Cancela(); }},
+    };
+    for (const auto& s : salidas) {
+        SCOPED_TRACE(s.caso);
+        m.EdicionExplotacion.Editando = -1;
+        m.EdicionExplotacion.Seleccion = 1;
+        EditorPrueba ed(m);
+        ed.show();
+        if (s.escribe)
+            QTest::keyClicks(ed.nombre, QStringLiteral("Otra"));
+        GuionTest sinPreguntas;
+        s.sal(ed);
+        EXPECT_FALSE(ed.isVisible());
+        EXPECT_EQ(ed.cierres, 1);
+        EXPECT_EQ(m.Explotaciones[1].NombreExplotacion, QStringLiteral("Finca Alta"));
+    }
 }
 
 TEST_F(EditorRegistroTest, UnaCopiaSeLlenaDeLaSeleccionadaYCancelarLaQuita)
