@@ -25,6 +25,10 @@ void ListaGrupos::DisponeGrupos(QLabel* titulo, QHBoxLayout* botones)
     todo->addWidget(grid_, 1);
     todo->addLayout(botones);
     resize(520, 420);
+    // The window opens on its name box, so that a name typed at once makes
+    // a group; the grid follows it.
+    setTabOrder(nombre_, grid_);
+    nombre_->setFocus();
 }
 
 void ListaGrupos::Cabecera()

@@ -16,7 +16,8 @@ protected:
     // The name box, with the control's object name.
     void CreaCajaNombre(const char* nombre);
     // The window's column: `titulo`, "Introducir primero el nombre asignado
-    // al grupo:", the box, the hint, the grid and `botones`.
+    // al grupo:", the box, the hint, the grid and `botones`; the window
+    // opens with the focus on the box.
     void DisponeGrupos(QLabel* titulo, QHBoxLayout* botones);
 
     // The number and "Nombre grupo".

@@ -4,6 +4,7 @@
 #include "masters/form_ges_grupos.h"
 #include "masters/form_ges_subcategorias.h"
 #include "masters/impresion_maestros.h"
+#include "masters/masters.h"
 #include "platform/cajas.h"
 #include "platform/escritorio.h"
 #include "platform/impresora.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +114,31 @@ TEST(Grupos, CerrarGrabaYRellenaElLlamador)
     LeeFicheroGeneral(*otra);
     EXPECT_EQ(NombresGrupos(*otra), (QStringList{QStringLiteral("Uno"), QStringLiteral("Dos")}));
     EXPECT_EQ(e.m->EdicionGrupo.Modificado, 0);
+}
+
+// The window opens on its name box: a name typed at once, as the window
+// shows, then "Agregar" and Salir, makes the group.
+TEST(Grupos, SeAbreEnLaCajaDelNombre)
+{
+    ConMaestros e;
+    e.Grupos({QStringLiteral("Labs")});
+    bool abierta = false;
+    EnModal<FormGesGrupos>([&](FormGesGrupos& f) {
+        abierta = true;
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco, Caja(f, "TextNombreGrupos"));
+        QTest::keyClicks(foco, QStringLiteral("Cooperativas"));
+        Pulsa(f, "BotonNuevo");
+        Pulsa(f, "BotonAgregar");
+    });
+    AbreGrupos(*e.m, 0, nullptr);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(NombresGrupos(*e.m), (QStringList{QStringLiteral("Labs"), QStringLiteral("Cooperativas")}));
+    auto otra = OtraEjecucion(*e.m);
+    LeeFicheroGeneral(*otra);
+    EXPECT_EQ(NombresGrupos(*otra), NombresGrupos(*e.m));
 }
 
 // ------------------------------------------------------------ recipients list
