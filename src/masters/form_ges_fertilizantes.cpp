@@ -307,8 +307,9 @@ void FormGesFertilizantes::AlCerrar()
     Ventanas::RellenaOrigen(Llamadores(), ed_.Origen, m_.Fertilizantes, &Fertilizante::NombreComercialFertilizante);
 }
 
-// The fertilisation's "+" stands over its ten product lists, beside none of
-// them: each keeps what it showed. The weekly programme's pick is a list box.
+// The fertilisation's "+" stands over its ten product lists: the first line
+// left empty takes the new fertiliser, the others keep what they showed. The
+// weekly programme's pick is a list box.
 const TablaLlamadores& FormGesFertilizantes::Llamadores()
 {
     const auto aviso = [](int n) { return QStringLiteral("Selecciona el producto nº") + QString::number(n); };
@@ -331,7 +332,8 @@ const TablaLlamadores& FormGesFertilizantes::Llamadores()
                                                         "ComboProducto6", "ComboProducto7", "ComboProducto8",
                                                         "ComboProducto9"};
         for (const char* lista : kProductosAbonado)
-            t.emplace_back(1, "FormGesNitrogeno", lista, QStringLiteral("Selecciona el producto"), TrasAlta::Conserva);
+            t.emplace_back(1, "FormGesNitrogeno", lista, QStringLiteral("Selecciona el producto"),
+                           TrasAlta::PrimeraVacia);
         return t;
     }();
     return tabla;

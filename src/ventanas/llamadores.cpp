@@ -59,19 +59,27 @@ std::optional<QString> SigueCambios(QString texto, const QList<CambioNombre>& ca
     return texto;
 }
 
-void RellenaCombo(QComboBox& combo, const ListaLlamador& l, const QStringList& textos, int nuevo,
+// Whether the list shows no record: its prompt, or no text.
+bool MuestraVacia(const QComboBox& combo, const ListaLlamador& l)
+{
+    const QString texto = TextoMostrado(combo);
+    return texto.isEmpty() || texto == l.texto;
+}
+
+// `alta`: what the list does with a new record, PrimeraVacia settled.
+void RellenaCombo(QComboBox& combo, const ListaLlamador& l, TrasAlta alta, const QStringList& textos, int nuevo,
                   const QList<CambioNombre>& cambios)
 {
     const QString antes = TextoMostrado(combo);
     combo.clear();
     combo.addItems(textos);
-    if (nuevo >= 0 && l.alta == TrasAlta::Elige) {
+    if (nuevo >= 0 && alta == TrasAlta::Elige) {
         // As the user picks it: shown, and told to whoever listens to picks.
         combo.setCurrentIndex(nuevo);
         emit combo.activated(nuevo);
         return;
     }
-    if (nuevo >= 0 && l.alta == TrasAlta::Muestra) {
+    if (nuevo >= 0 && alta == TrasAlta::Muestra) {
         MuestraTexto(combo, textos[nuevo]);
         return;
     }
@@ -140,6 +148,8 @@ bool RellenaLlamadores(const TablaLlamadores& tabla, int origen, const QStringLi
                        const QList<CambioNombre>& cambios)
 {
     bool abierta = false;
+    // A list of the caller has taken the new record as its first empty one.
+    bool vaciaTomada = false;
     for (const ListaLlamador& l : tabla) {
         if (l.origen != origen)
             continue;
@@ -148,10 +158,16 @@ bool RellenaLlamadores(const TablaLlamadores& tabla, int origen, const QStringLi
             continue;
         abierta = true;
         const QString nombre = QString::fromUtf8(l.lista);
-        if (auto* combo = ventana->findChild<QComboBox*>(nombre))
-            RellenaCombo(*combo, l, textos, nuevo, cambios);
-        else if (auto* lista = ventana->findChild<QListWidget*>(nombre))
+        if (auto* combo = ventana->findChild<QComboBox*>(nombre)) {
+            TrasAlta alta = l.alta;
+            if (alta == TrasAlta::PrimeraVacia) {
+                alta = nuevo >= 0 && !vaciaTomada && MuestraVacia(*combo, l) ? TrasAlta::Elige : TrasAlta::Conserva;
+                vaciaTomada = vaciaTomada || alta == TrasAlta::Elige;
+            }
+            RellenaCombo(*combo, l, alta, textos, nuevo, cambios);
+        } else if (auto* lista = ventana->findChild<QListWidget*>(nombre)) {
             RellenaListaAbierta(*lista, textos, l.alta == TrasAlta::Elige ? nuevo : -1, cambios);
+        }
     }
     return abierta;
 }

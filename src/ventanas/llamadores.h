@@ -37,6 +37,12 @@ enum class TrasAlta {
     // Keeps what it showed: another list of the same caller, whose own "+"
     // was not the one pressed.
     Conserva,
+    // Picks it as Elige does when it is the first list of the caller, in
+    // the table's order, that shows no record (its prompt, or no text);
+    // every other list keeps what it showed: a "+" that stands over several
+    // lists of one kind (the fertilisation's product lines) puts what it
+    // made into the first line left empty.
+    PrimeraVacia,
 };
 
 // One line of an editor's table of callers: the list that caller number

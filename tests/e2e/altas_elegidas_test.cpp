@@ -4,8 +4,9 @@
 // and stores a new record, and each list then shows what its line says —
 // the list whose "+" it was picks the record as the user picks it, a group
 // filter shows it unapplied, another list of the same caller keeps what it
-// showed. A "+" left without storing anything leaves every list with what it
-// showed. The tables of callers are found in the sources, so that one added
+// showed; a "+" over several lists of one kind has the first of them left
+// empty pick it. A "+" left without storing anything leaves every list with
+// what it showed. The tables of callers are found in the sources, so that one added
 // later is walked too.
 
 #include "core/ficheros/catalogo_agronomico.h"
@@ -52,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include <utility>
 
 namespace prueba_altas_elegidas_test {
 
@@ -349,12 +351,15 @@ const QString kAntes = QStringLiteral("Lo que mostraba");
 
 // A window standing for the caller, with each list a line names: a list box
 // for the weekly programme's fertilisers, a pick-only list for the others,
-// each holding and showing kAntes, each counting the user's picks.
+// each holding kAntes and each counting the user's picks. Each shows kAntes,
+// but for the lists that take a new record when empty: the first of them
+// shows kAntes, the others their prompt.
 class Llamador {
 public:
     Llamador(const QString& ventana, const std::vector<const ListaLlamador*>& lineas)
     {
         w_.setObjectName(ventana);
+        bool primeraVacia = true;
         for (const ListaLlamador* l : lineas) {
             const QString nombre = QString::fromUtf8(l->lista);
             if (w_.findChild<QWidget*>(nombre))
@@ -368,7 +373,9 @@ public:
             } else {
                 ComboElegir* lista = CreaComboElegir(&w_, l->lista);
                 lista->addItem(kAntes);
-                lista->EstableceTexto(kAntes);
+                const bool vacia = l->alta == TrasAlta::PrimeraVacia && !std::exchange(primeraVacia, false);
+                antes_[nombre] = vacia ? l->texto : kAntes;
+                lista->EstableceTexto(antes_[nombre]);
                 QObject::connect(lista, &ComboElegir::Elegido, &w_, [this, nombre] { ++elecciones_[nombre]; });
             }
         }
@@ -382,22 +389,16 @@ public:
         return w_.findChild<ComboElegir*>(nombre)->currentText();
     }
     int Elecciones(const char* lista) const { return elecciones_.value(QString::fromUtf8(lista)); }
+    // What the list showed before the "+".
+    QString Antes(const char* lista) const { return antes_.value(QString::fromUtf8(lista), kAntes); }
 
 private:
     QWidget w_;
     QMap<QString, int> elecciones_;
+    QMap<QString, QString> antes_;
 };
 
 } // namespace
-
-// The fertilisation's "+" of its products stands over its ten product lists,
-// beside none of them: it is the one "+" whose record no list picks.
-bool MasDeNingunaLista(const QString& ventana, const std::vector<const ListaLlamador*>& lineas)
-{
-    return ventana == QStringLiteral("FormGesNitrogeno")
-           && std::all_of(lineas.begin(), lineas.end(),
-                          [](const ListaLlamador* l) { return QByteArray(l->lista).startsWith("ComboProducto"); });
-}
 
 TEST(AltasElegidas, CadaMasEligeLoQueCrea)
 {
@@ -405,19 +406,35 @@ TEST(AltasElegidas, CadaMasEligeLoQueCrea)
         for (const auto& [clave, lineas] : PorLlamador(e)) {
             const auto& [origen, ventana] = clave;
             SCOPED_TRACE(QStringLiteral("%1, llamador %2, %3").arg(e.nombres.first()).arg(origen).arg(ventana).toStdString());
-            // Each "+" is beside one list, which takes what it made.
+            // Each "+" is beside one list, which takes what it made, or over
+            // several lists of one kind, each of which may take it.
             const auto toma = std::count_if(lineas.begin(), lineas.end(),
                                             [](const ListaLlamador* l) { return l->alta != TrasAlta::Conserva; });
-            EXPECT_EQ(toma, MasDeNingunaLista(ventana, lineas) ? 0 : 1);
+            const auto vacias = std::count_if(lineas.begin(), lineas.end(),
+                                              [](const ListaLlamador* l) { return l->alta == TrasAlta::PrimeraVacia; });
+            if (vacias > 0)
+                EXPECT_TRUE(vacias == toma && vacias >= 2) << "lists of one kind, all of them";
+            else
+                EXPECT_EQ(toma, 1);
             Entorno entorno;
             AñadeEnModelo(*entorno.m);
             Llamador llamador(ventana, lineas);
             GuionTest sinOtrosAvisos;
             e.mas(*entorno.m, origen, true);
+            // The lines of one kind: the first shows a record, the others
+            // are empty (see Llamador).
+            int linea = 0;
             for (const ListaLlamador* l : lineas) {
                 SCOPED_TRACE(l->lista);
                 const QString nuevo = e.texto(origen);
                 switch (l->alta) {
+                case TrasAlta::PrimeraVacia: {
+                    const int k = linea++;
+                    EXPECT_EQ(llamador.Muestra(l->lista), k == 0 ? kAntes : k == 1 ? nuevo : l->texto)
+                        << "a line with a record keeps it, the first empty one picks the new one, a later one stays empty";
+                    EXPECT_EQ(llamador.Elecciones(l->lista), k == 1 ? 1 : 0);
+                    break;
+                }
                 case TrasAlta::Elige:
                     EXPECT_EQ(llamador.Muestra(l->lista), nuevo) << "the list whose \"+\" it was picks it";
                     EXPECT_EQ(llamador.Elecciones(l->lista), 1) << "as the user picks it";
@@ -450,7 +467,7 @@ TEST(AltasElegidas, UnMasSinAltaDejaCadaListaComoEstaba)
         GuionTest sinAvisos;
         e.mas(*entorno.m, clave.first, false);
         for (const ListaLlamador* l : lineas) {
-            EXPECT_EQ(llamador.Muestra(l->lista), kAntes) << l->lista;
+            EXPECT_EQ(llamador.Muestra(l->lista), llamador.Antes(l->lista)) << l->lista;
             EXPECT_EQ(llamador.Elecciones(l->lista), 0) << l->lista;
         }
     }

@@ -263,7 +263,10 @@ TEST(Abonado, AceptadoSinCambiosGuardaSuCoste)
 
 // ---------------------------------------------------------------- the "+"
 
-TEST(Abonado, ElMasDeFertilizantesConservaLosOtrosProductosYElCoste)
+// The "+" above the product lines puts the fertiliser it made into the
+// first line left empty, picked as the user picks one; the other lines keep
+// their products, and the cost follows.
+TEST(Abonado, ElMasDeFertilizantesVaALaPrimeraLineaVacia)
 {
     Banco b;
     b.m->Categorias.Crece();
@@ -288,10 +291,11 @@ TEST(Abonado, ElMasDeFertilizantesConservaLosOtrosProductosYElCoste)
     EXPECT_TRUE(abierto);
     EXPECT_EQ(Producto(*w, 1)->currentText(), QStringLiteral("Quelato Fe"));
     EXPECT_EQ(Producto(*w, 3)->currentText(), QStringLiteral("Foliar NPK"));
-    EXPECT_EQ(Producto(*w, 2)->currentText(), QStringLiteral("Selecciona el producto"));
-    EXPECT_TRUE(Entradas(Producto(*w, 2)).contains(QStringLiteral("Guano")));
+    EXPECT_EQ(Producto(*w, 2)->currentText(), QStringLiteral("Guano"));
+    EXPECT_EQ(Producto(*w, 4)->currentText(), QStringLiteral("Selecciona el producto"));
+    EXPECT_TRUE(Entradas(Producto(*w, 4)).contains(QStringLiteral("Guano")));
+    EXPECT_EQ(b.m->Abonados.Ultima().ProductoAbonado[2], QStringLiteral("Guano"));
     EXPECT_EQ(Coste(*w), QStringLiteral("60"));
-    Elige(Producto(*w, 2), QStringLiteral("Guano"));
     Escribe(Cantidad(*w, 2), QStringLiteral("1"));
     PulsaConAviso(*w, "AceptarNitrogeno", QStringLiteral("Es conveniente asignar un nombre de finca"));
     const Abonado a = b.EnFichero()[1];
