@@ -78,12 +78,10 @@ void FormGesLaboreo::Conecta()
         Modifica();
         CambiaMaquina();
     });
-    // The machinery editor's closing shows the last machine in the list and
-    // makes it the chosen one: the work is priced with it from then on.
-    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] {
-        AbreMaquinaNueva(m_, 2, this);
-        CambiaMaquina();
-    });
+    // A machine stored by the machinery editor is picked in the list as the
+    // user picks one, which prices the work with it; an editor left without
+    // storing changes no machine, so nothing is priced again.
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 2, this); });
     // A cost typed by hand is the user's, not a machine's price.
     connect(coste_, &CajaDecimal::Modificada, this, [this] { costeDeMaquina_ = false; });
     connect(textDuracion_, &CajaDecimal::Modificada, this, [this] {
@@ -182,7 +180,6 @@ void FormGesLaboreo::CambiaMaquina()
 {
     if (!Abierto())
         return;
-    const float antes = Registro().CosteLabor;
     if (PrecioHora() != 0) {
         CalculaCoste();
     } else if (costeDeMaquina_) {
@@ -191,10 +188,6 @@ void FormGesLaboreo::CambiaMaquina()
         PonCoste(0);
         costeDeMaquina_ = false;
     }
-    // A machine made with "+" changes the entry only through its cost: an
-    // entry whose cost moved is one to store.
-    if (Registro().CosteLabor != antes)
-        Modifica();
 }
 
 QString FormGesLaboreo::AvisoLugar() const

@@ -174,16 +174,12 @@ void FormGesPartes::Conecta()
             AbreFincaNueva(m_, 14, this);
     });
     connect(botonCultivo_, &QPushButton::clicked, this, [this] { AbreCultivosCampaña(m_, 14, this); });
-    // The editors' closing shows the last worker or machine in its list: the
-    // report is costed with the one shown from then on.
-    connect(botonPersona_, &QPushButton::clicked, this, [this] {
-        AbrePersonaNueva(m_, 1, this);
-        CosteaTrabajador();
-    });
-    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] {
-        AbreMaquinaNueva(m_, 5, this);
-        CosteaMaquina();
-    });
+    // A worker or machine stored by its editor is picked in its list as the
+    // user picks one, which costs the report with it (and asks once about a
+    // social-security rate that looks monthly); an editor left without
+    // storing changes neither, so nothing is costed or asked again.
+    connect(botonPersona_, &QPushButton::clicked, this, [this] { AbrePersonaNueva(m_, 1, this); });
+    connect(botonMaquinaria_, &QPushButton::clicked, this, [this] { AbreMaquinaNueva(m_, 5, this); });
     connect(botonGrupo_, &QPushButton::clicked, this, [this] { AbreGruposOperaciones(m_, this, 1); });
     connect(botonOperacion_, &QPushButton::clicked, this, [this] { AbreOperacionesTrabajo(m_, this, 1); });
 

@@ -305,6 +305,59 @@ TEST(Laboreo, ElCosteSigueALaMaquinaElegidaOHechaConMas)
     }
 }
 
+// A machine "+" left without storing changes no machine: the cost stays as
+// it stood, typed by hand or stored, and an entry nothing else touched is
+// not one to store (Accept leaves its file as it was).
+TEST(Laboreo, UnMasDeMaquinaCanceladoNoTocaElCoste)
+{
+    const struct {
+        const char* nombre;
+        bool guardada;   // the stored entry (the tractor, 3 hours) at 76.5, else a new one typed at 44
+        const char* coste;
+    } casos[] = {
+        {"entrada guardada con su coste", true, "76.5"},
+        {"coste escrito a mano", false, "44"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        GuionTest g;
+        std::unique_ptr<Editor> w;
+        QByteArray antes;
+        if (c.guardada) {
+            b.Guarda();
+            b.m->Labores[1].CosteLabor = 76.5f;
+            ASSERT_TRUE(GrabaFicheroLabores(*b.m));
+            antes = LeeBytes(b.Fichero());
+            w = b.Edita(1);
+        } else {
+            g.Espera(Dialogo::Tipo::Aviso, QStringLiteral("Es conveniente asignar un nombre de finca o de parcela"));
+            w = b.Nuevo();
+            Elige(*w, "ComboMaquinaria", QStringLiteral("Tractor"));
+            Escribe(Duracion(*w), QStringLiteral("3"));
+            Escribe(Caja(*w, "TextCoste"), QString::fromUtf8(c.coste));
+        }
+        EXPECT_EQ(Coste(*w), QString::fromUtf8(c.coste));
+        EnModal<FormGesMaquinaria>([](FormGesMaquinaria& q) {
+            Escribe(Caja(q, "TextNombreMaquinaria"), QStringLiteral("Cuba"));
+            Pulsa(q, "Cancelar");
+        });
+        Pulsa(*w, "BotonMaquinaria");
+        EXPECT_EQ(Hijo<QComboBox>(*w, "ComboMaquinaria")->currentText(), QStringLiteral("Tractor"));
+        EXPECT_EQ(Coste(*w), QString::fromUtf8(c.coste));
+        Pulsa(*w, "AceptarLaboreo");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(g.Completo()) << g.Pendientes().join(QStringLiteral(" | ")).toStdString();
+        if (c.guardada) {
+            EXPECT_EQ(LeeBytes(b.Fichero()), antes) << "nothing changed, nothing stored";
+        }
+        const Tabla<Labor> enFichero = TablaEnFichero(*b.m, LeeFicheroLabores, &Modelo::Labores);
+        ASSERT_EQ(enFichero.Num(), 1);
+        EXPECT_EQ(enFichero[1].MaquinariaLabor, QStringLiteral("Tractor"));
+        EXPECT_FLOAT_EQ(enFichero[1].CosteLabor, QString::fromUtf8(c.coste).toFloat());
+    }
+}
+
 // The hours are read at every key as the box keeps them once left, so the
 // cost shown while typing is already that of the hours typed.
 TEST(Laboreo, LasHorasTecleadasSeLeenComoLaCajaLasDeja)

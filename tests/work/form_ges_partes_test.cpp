@@ -504,6 +504,50 @@ TEST(FormGesPartes, LosCostesSiguenAlTrabajadorYLaMaquinaHechosConMas)
     EXPECT_FLOAT_EQ(p.CosteMaquinariaParte, 120);
 }
 
+// The revision message comes once per worker chosen: a worker made with "+"
+// whose social-security rate is above 5 is asked about once, as a worker
+// picked is; a "+" left without storing chooses no one and asks nothing,
+// though the worker shown has such a rate.
+TEST(FormGesPartes, ElMasDeTrabajadorAvisaUnaVezDeLaSeguridadSocial)
+{
+    const struct {
+        const char* nombre;
+        bool guarda;
+        int avisos;   // after the one of Luis's pick
+        const char* trabajador;
+    } casos[] = {
+        {"Eva hecha con + a 6 de seguridad social", true, 1, "Eva"},
+        {"un + cancelado", false, 0, "Luis"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.m->Destinatarios.Crece();
+        b.m->Destinatarios.Ultima().NombreDestinatario = QStringLiteral("Eva");
+        auto w = b.Nuevo();
+        Activa(*w);
+        {
+            GuionTest guion;
+            guion.Espera(Tipo::Aviso, kRevisaSeguridadSocial);
+            Elige(*w, "ComboTrabajador", QStringLiteral("Luis"));
+            EXPECT_TRUE(guion.Completo());
+        }
+        GuionTest guion;
+        for (int i = 0; i < c.avisos; ++i)
+            guion.Espera(Tipo::Aviso, kRevisaSeguridadSocial);
+        EnModal<FormGesPersonal>([&c](FormGesPersonal& f) {
+            Elige(f, "ComboPerceptor", QStringLiteral("Eva"));
+            Escribe(Caja(f, "TextCostoSocialPersonal"), QStringLiteral("6"));
+            Pulsa(f, c.guarda ? "AceptarPersonal" : "Cancelar");
+        });
+        Pulsa(*w, "BotonPersona");
+        EXPECT_TRUE(guion.Completo()) << guion.Pendientes().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(Hijo<QComboBox>(*w, "ComboTrabajador")->currentText(), QString::fromUtf8(c.trabajador));
+        EXPECT_EQ(b.m->Partes.Ultima().TrabajadorParte, QString::fromUtf8(c.trabajador));
+        Pulsa(*w, "Cancelar");
+    }
+}
+
 // The term filter in sector mode: each term once, a pick lists its sectors;
 // in farm mode it cannot be used. Neither marks the report.
 TEST(FormGesPartesMas, FiltroPorTerminoSoloConSectores)
