@@ -177,7 +177,7 @@ TEST_F(EditorRegistroTest, EscapeYLaCajaConCambiosPreguntanAntes)
             const int fila = ed.Fila();
 
             SaleSinGuardar(ed, conCaja, Dialogo::Respuesta::Cancelar);
-            EXPECT_TRUE(ed.isVisible()) << "Cancel stays";
+            ASSERT_TRUE(ed.isVisible()) << "Cancel stays";
             EXPECT_EQ(ed.nombre->text(), escrito);
             EXPECT_EQ(m.Explotaciones[fila].NombreExplotacion, escrito);
             EXPECT_TRUE(ed.Modificado());
