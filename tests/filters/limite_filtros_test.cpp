@@ -101,12 +101,16 @@ TEST(LimiteFiltros, CadaListadoDelFiltroSeMuestraPronto)
         {"todos", [&] { Hijo<QAbstractButton>(w, "OptionTodos")->click(); }},
     };
     EligeLista(w, "ComboCampaña", 0);
+    // Each row's running balance summed again over the rows listed before
+    // it, the fault this limit is for, takes 0.83 to 1.05 s on the whole
+    // book's listing ("Todas"), against at most 38 ms for any listing,
+    // measured with the machine loaded.
     for (const auto& l : listados) {
         const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
             l.elige();
             QCoreApplication::processEvents();
         });
-        EXPECT_LE(ms, 100) << l.nombre;
+        EXPECT_LE(ms, 200) << l.nombre;
         EXPECT_GT(w.Listado().mapa.Num(), 0) << l.nombre << " " << w.Listado().necesarias;
     }
     // An activation with nothing changed lists nothing again: counted, not
@@ -128,13 +132,17 @@ TEST(LimiteFiltros, CadaAgrupacionDelResumenSeMuestraPronto)
     w.Carga();
     w.show();
     QCoreApplication::processEvents();
+    // Each member's sums looked for by a pass over the campaign's entries,
+    // the fault this limit is for, takes 0.36 to 1.1 s for the 300
+    // recipients and 0.49 to 1.6 s for the 400 subcategories, against at
+    // most 27 ms for any grouping, measured with the machine loaded.
     for (const char* opcion : {"OptionFincas", "OptionParcelas", "OptionCultivos", "OptionDestinatario",
                                "OptionCategorias", "OptionSubcategoria"}) {
         const qint64 ms = MejorTiempoDeTrabajo(3, [&] {
             Hijo<QAbstractButton>(w, opcion)->click();
             QCoreApplication::processEvents();
         });
-        EXPECT_LE(ms, 100) << opcion;
+        EXPECT_LE(ms, 200) << opcion;
     }
     EXPECT_EQ(w.Mostrado().miembros.size(), 400u);
     EXPECT_TRUE(w.Mostrado().miembros[398].conApuntes);

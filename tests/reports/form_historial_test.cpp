@@ -326,20 +326,55 @@ TEST(FormHistorial, UnCambioVistoAlPintarSinActivarListaDeNuevo)
 }
 
 // A listing of an index at the row limits makes only the sentences of the
-// rows on screen: listed again, whole or by kind, it answers at once.
+// rows on screen: listed again, whole or by kind, it answers at once. Each
+// entry is filled in as a notebook's are, its sentence of several clauses
+// with figures.
 TEST(FormHistorial, ListarDeNuevoUnHistorialGrandeEsInmediato)
 {
     ConHistorial e;
     for (int k = 0; k < 32000; ++k) {
-        NuevaFila(e.m->Labores).FechaLabor = ConHistorial::Dia(1 + k % 28);
-        NuevaFila(e.m->Tratamientos).FechaTratamiento = ConHistorial::Dia(1 + k % 28);
-        NuevaFila(e.m->Riegos).FechaRiego = ConHistorial::Dia(1 + k % 28);
+        const double dia = ConHistorial::Dia(1 + k % 28);
+        Labor& l = NuevaFila(e.m->Labores);
+        l.FechaLabor = dia;
+        l.NombreLabor = QStringLiteral("Poda");
+        l.DuracionLabor = 3.5f;
+        l.FincaLabor = QStringLiteral("Norte");
+        l.CultivoLabor = QStringLiteral("Olivo");
+        l.MaquinariaLabor = QStringLiteral("Tractor de cadenas");
+        l.CosteLabor = 120.25f;
+        Tratamiento& t = NuevaFila(e.m->Tratamientos);
+        t.FechaTratamiento = dia;
+        t.FincaTratamiento = QStringLiteral("Norte");
+        t.CultivoTratamiento = QStringLiteral("Olivo");
+        t.MaquinariaTratamiento = QStringLiteral("Atomizador");
+        t.Producto1Tratamiento = QStringLiteral("Oxicloruro de cobre 50%");
+        t.Producto2Tratamiento = QStringLiteral("Dimetoato 40%");
+        t.PlagaTratamiento = QStringLiteral("Mosca del olivo");
+        t.CosteTratamiento = 48.75f;
+        Riego& r = NuevaFila(e.m->Riegos);
+        r.FechaRiego = dia;
+        r.FincaRiego = QStringLiteral("Sur");
+        r.CultivoRiego = QStringLiteral("Olivo");
+        r.ModalidadRiego = QStringLiteral("Goteo");
+        r.DosisRiego = 30.5f;
+        r.CosteRiego = 12.4f;
+        Abonado& a = NuevaFila(e.m->Abonados);
+        a.FechaAbonado = dia;
+        a.FincaAbonado = QStringLiteral("Sur");
+        a.CultivoAbonado = QStringLiteral("Olivo");
+        a.ProductoAbonado[1] = QStringLiteral("Nitrato amónico 33,5%");
+        a.ProductoAbonado[2] = QStringLiteral("Sulfato potásico");
+        a.ProductoAbonado[3] = QStringLiteral("Quelato de hierro");
+        a.CosteAbonado = 86.3f;
     }
     auto w = e.Abre();
-    ASSERT_GT(w->NumListado(), 96000);
+    ASSERT_GT(w->NumListado(), 128000);
+    // Every sentence made as the listing is made, the fault this limit is
+    // for, takes 0.46 to 0.51 s to list everything again, against at most
+    // 36 ms for any of these listings, measured with the machine loaded.
     for (const char* item : {"Listar todo", "Realización de labores", "Riegos"}) {
         const qint64 ms = MejorTiempoDeTrabajo(3, [&] { Elige(*w, "ComboOperacion", QString::fromUtf8(item)); });
-        EXPECT_LT(ms, 100) << item;
+        EXPECT_LT(ms, 200) << item;
     }
     EXPECT_EQ(w->NumListado(), 32000);
 }
