@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,10 +38,47 @@ void InformaLecturas(const QStringList& rutas)
     std::printf("leidos %lld %lld\n", static_cast<long long>(bytes), static_cast<long long>(distintas.size()));
 }
 
+// --help and -h, as Qt programs take them: the options, and nothing else.
+bool PideOpciones(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
+void MuestraOpciones()
+{
+    std::printf(
+        "Uso: labrantis [opciones]\n"
+        "Labrantis: registros y cuentas de explotaciones agrarias. Lee y guarda sus datos\n"
+        "en la carpeta del programa (la del ejecutable).\n"
+        "\n"
+        "Opciones:\n"
+        "  -h, --help            Muestra estas opciones y termina.\n"
+        "  %s   Mide el arranque: escribe \"pintado\" en la salida estándar al\n"
+        "                        pintarse la ventana principal y termina en cuanto acaba\n"
+        "                        de cargar los datos, tras escribir los bytes y ficheros\n"
+        "                        leídos (\"leidos BYTES FICHEROS\") y la memoria máxima\n"
+        "                        usada (\"pico KB\"). Guarda en la carpeta del programa lo\n"
+        "                        que guarda todo arranque: el fichero de usuarios\n"
+        "                        (Version.ver), una fila en el registro de accesos\n"
+        "                        (Accesos.Acc) y, si faltan, los ajustes con sus valores\n"
+        "                        por omisión (General .Ges).\n"
+        "\n"
+        "También acepta las opciones de Qt, como -platform o -style.\n",
+        kSalirTrasPintar);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before anything of the start: asking for the options starts nothing.
+    if (PideOpciones(argc, argv)) {
+        MuestraOpciones();
+        return 0;
+    }
     MontonArranqueEnPaginasGrandes();
     // With --salir-tras-pintar the program tells its first paint and ends
     // once its start is done, so that a start can be timed. It stores what
