@@ -170,8 +170,9 @@ void FormGesOrden::CreaControles()
     botonPlaga_ = BotonIcono(this, "BotonPlaga", QStringLiteral("+"), QStringLiteral("Agregar Plaga o patógeno"), 20);
     botonMaquinaria_ =
         BotonIcono(this, "BotonMaquinaria", QStringLiteral("+"), QStringLiteral("Agregar nueva maquinaria"), 20);
-    botonFauna1_ = BotonIcono(this, "BotonFauna1", QStringLiteral("+"), QString(), 20);
-    botonFauna2_ = BotonIcono(this, "BotonFauna2", QStringLiteral("+"), QString(), 20);
+    const QString ayudaFauna = QStringLiteral("Agregar insecto beneficioso");
+    botonFauna1_ = BotonIcono(this, "BotonFauna1", QStringLiteral("+"), ayudaFauna, 20);
+    botonFauna2_ = BotonIcono(this, "BotonFauna2", QStringLiteral("+"), ayudaFauna, 20);
     // The place's "+" looks like the editor's other "+" buttons.
     QPushButton* finca = lugar_->BotonFinca();
     finca->setText(QString());

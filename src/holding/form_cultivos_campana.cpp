@@ -147,7 +147,8 @@ void FormCultivosCampaña::CreaControles()
     textFecha_ = new QLineEdit(this);
     textFecha_->setObjectName(QStringLiteral("TextFechaCultivos"));
     textFecha_->setReadOnly(true);
-    botonFecha_ = BotonIcono(this, "BotonFechaCultivos", QStringLiteral("F"), QString());
+    botonFecha_ =
+        BotonIcono(this, "BotonFechaCultivos", QStringLiteral("F"), QStringLiteral("Elegir la fecha de inicio"));
     PulsaConCaja(textFecha_, botonFecha_);
     // The month view opens over the window, just below the date box.
     calendario_ = new QCalendarWidget(this);

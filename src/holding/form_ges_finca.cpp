@@ -63,7 +63,7 @@ void FormGesFinca::CreaControles()
 
     comboTermino_ = CreaComboElegir(this, "ComboTermino");
     comboParaje_ = CreaComboElegir(this, "ComboParaje");
-    todo1_ = BotonIcono(this, "Todo1", QStringLiteral("Todo"), QString());
+    todo1_ = BotonIcono(this, "Todo1", QStringLiteral("Todo"), QStringLiteral("Todas las parcelas"));
     comboListaParcelas_ = CreaComboElegir(this, "ComboListaParcelas");
     agregarParcela_ = BotonIcono(this, "AgregarParcela", QStringLiteral(">"), QStringLiteral("Agregar parcela a la lista"));
     botonParcelas_ = BotonIcono(this, "BotonParcelas", QStringLiteral("+"), QStringLiteral("Agregar nueva parcela"));

@@ -131,7 +131,7 @@ void FormGesFactura::Coloca()
         m_, this, datos, f,
         {"ComboGrupos", "BotonGrupos", "ComboPerceptor", "BotonPerceptor", "BotonVerPerceptor",
          QStringLiteral("Filtrar destinatario por grupo"), QStringLiteral("Destinatario (comprador)"),
-         QStringLiteral("Nuevo destinatario"), QString()});
+         QStringLiteral("Nuevo destinatario"), QStringLiteral("Ver ficha")});
     // The invoice names its buyer; it offers no view of the recipient.
     destinatario_->BotonVer()->hide();
     f += 2;

@@ -54,6 +54,8 @@ FormCampaña::FormCampaña(Modelo& m, QWidget* padre)
     auto botonFecha = [&](const char* nombre, int fila, int cual) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromUtf8(nombre));
+        b->setToolTip(cual == 1 ? QStringLiteral("Elegir la fecha de inicio de la campaña")
+                                : QStringLiteral("Elegir la fecha final de la campaña"));
         b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         connect(b, &QToolButton::clicked, this, [this, cual] { EligeFecha(cual); });
         capa->addWidget(b, fila, 1);

@@ -90,7 +90,7 @@ VentanaHub::VentanaHub(Modelo& m, QWidget* principal, QWidget* padre, const char
     }
     labelInformacion_ = Etiqueta(this, "LabelInformacion");
     labelInformacion_->setWordWrap(true);
-    salir_ = BotonHub("Salir", QString(), QString(), QStringLiteral("Sa"), QColor(200, 110, 90));
+    salir_ = BotonHub("Salir", QString(), QStringLiteral("Salir"), QStringLiteral("Sa"), QColor(200, 110, 90));
     connect(salir_, &QPushButton::clicked, this, &VentanaHub::Salir);
 }
 

@@ -107,6 +107,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTabBar>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -809,9 +810,32 @@ QStringList FaltasTitulo(QWidget& ventana, const QImage& entero)
                 .arg(otra.width())};
 }
 
-QStringList Faltas(QWidget& ventana)
+// Every button without a caption (a picture, an arrow) says in its tooltip
+// what it does, shown or still hidden: nobody can tell a picture's meaning
+// otherwise. A tick box or an option is not one: its column or its label
+// names it. Qt's own buttons aside: those named "qt_…" (a month view's), a
+// grid's corner and a row of tabs' arrows.
+QStringList FaltasAyuda(const QWidget& ventana)
 {
     QStringList faltas;
+    for (const QAbstractButton* b : ventana.findChildren<QAbstractButton*>()) {
+        if (b->window() != &ventana || b->objectName().startsWith(QStringLiteral("qt_"))
+            || b->inherits("QTableCornerButton") || qobject_cast<const QTabBar*>(b->parentWidget())
+            || qobject_cast<const QCheckBox*>(b)
+            || qobject_cast<const QRadioButton*>(b))
+            continue;
+        QString texto = b->text();
+        texto.remove(QLatin1Char('&'));
+        if (texto.trimmed().isEmpty() && b->toolTip().trimmed().isEmpty())
+            faltas << QStringLiteral("%1, un botón sin texto de %2, no dice qué hace")
+                          .arg(Nombre(b), Nombre(&ventana));
+    }
+    return faltas;
+}
+
+QStringList Faltas(QWidget& ventana)
+{
+    QStringList faltas = FaltasAyuda(ventana);
     QScreen* pantalla = ventana.screen();
     const QRect area = pantalla->availableGeometry();
     const QRect marco = Marco(ventana);
