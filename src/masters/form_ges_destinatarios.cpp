@@ -31,7 +31,10 @@ FormGesDestinatarios::FormGesDestinatarios(Modelo& m, QWidget* principal, QWidge
     Dispone();
 }
 
-// The filter lists and the two layouts of the subcategories and recipients.
+// The filter lists and the two layouts of the subcategories and recipients,
+// at the right of the heading, as the holdings' filter box: in the command
+// row they left the holding's and campaign's lines a narrow column on a
+// 1024-pixel screen, a few words a line.
 void FormGesDestinatarios::CreaFiltros()
 {
     comboCategorias_ = CreaComboElegir(this, "ComboCategorias", 20);
@@ -41,7 +44,7 @@ void FormGesDestinatarios::CreaFiltros()
     for (QWidget* w : {static_cast<QWidget*>(comboCategorias_), static_cast<QWidget*>(comboGrupos_),
                        static_cast<QWidget*>(listado1_), static_cast<QWidget*>(listado2_)}) {
         w->hide();
-        AñadeComando(w);
+        AñadeTitulo(w);
     }
     connect(listado1_, &QPushButton::clicked, this, [this] { Listado(1); });
     connect(listado2_, &QPushButton::clicked, this, [this] { Listado(2); });

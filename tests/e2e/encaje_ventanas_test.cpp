@@ -1058,6 +1058,24 @@ TEST_F(EncajeVentanas, CadaVentanaCabeEnLaPantalla)
     }
 }
 
+// The holding's and the campaign's lines of a hub each stand on one line,
+// whatever the list's tools beside them.
+QStringList FaltasLineasHub(const VentanaHub& hub)
+{
+    QStringList faltas;
+    for (const QLabel* l : {hub.Label14(), hub.LabelCampaña()}) {
+        if (!Visible(l) || l->text().isEmpty())
+            continue;
+        const int ancho = l->fontMetrics().horizontalAdvance(l->text());
+        if (ancho > l->contentsRect().width())
+            faltas << QStringLiteral("%1 «%2» no cabe en su línea (%3 px, caben %4)")
+                          .arg(Nombre(l), l->text())
+                          .arg(ancho)
+                          .arg(l->contentsRect().width());
+    }
+    return faltas;
+}
+
 TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
 {
     FormGesGeneral principal(*e.m);
@@ -1080,7 +1098,7 @@ TEST_F(EncajeVentanas, CadaListaDeCadaHubCabeEnLaPantalla)
             hub->CambiaSeccion(k);
             Asienta(*hub);
             Captura(*hub, QStringLiteral("%1_%2").arg(QString::fromUtf8(clase)).arg(k));
-            const QStringList faltas = FaltasHub(*hub, principal) + Faltas(*hub);
+            const QStringList faltas = FaltasHub(*hub, principal) + Faltas(*hub) + FaltasLineasHub(*hub);
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         }
     }
