@@ -158,7 +158,16 @@ void VentanaHub::Dispone()
         izquierda->addWidget(w);
 
     // The heading takes the room between the pictures and the tools, its
-    // text centred in it: it wraps only when the room is short.
+    // text centred in it: it wraps only when the room is short. It is never
+    // narrower than the longest word of any list's heading, whichever shows,
+    // so that a switch of lists never widens the window for its heading.
+    const QFontMetrics letra(label1_->font());
+    int palabra = 0;
+    for (SeccionHub* s : secciones_)
+        for (const QString& p : s->Datos().titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            palabra = qMax(palabra, letra.horizontalAdvance(p));
+    label1_->setMinimumWidth(palabra + label1_->contentsMargins().left() + label1_->contentsMargins().right()
+                             + 2 * label1_->margin());
     titulo->addWidget(label1_, 1);
     for (QWidget* w : titulo_)
         titulo->addWidget(w);
