@@ -5,10 +5,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace Dialogo {
 
@@ -198,6 +204,87 @@ Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo, I
         return gGuion->Responde({Tipo::Mensaje, texto, titulo}).respuesta;
     QMessageBox caja(IconoQt(icono), titulo, TextoPartible(texto), BotonesQt(botones), padre);
     return RespuestaDe(MuestraCaja(caja));
+}
+
+namespace {
+
+// The style's picture of a message box's icon.
+QStyle::StandardPixmap IconoEstilo(Icono i)
+{
+    switch (i) {
+    case Icono::Informacion: return QStyle::SP_MessageBoxInformation;
+    case Icono::Critico: return QStyle::SP_MessageBoxCritical;
+    case Icono::Pregunta: return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_MessageBoxWarning;
+    }
+}
+
+// A text of the message, wrapped within `ancho`.
+QLabel* TextoMensaje(QDialog& caja, const char* nombre, const QString& texto, int ancho)
+{
+    auto* l = new QLabel(TextoPartible(texto), &caja);
+    l->setObjectName(QString::fromUtf8(nombre));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setMaximumWidth(ancho);
+    return l;
+}
+
+// The list's box, `ancho` wide: as tall as the list up to half the screen's
+// height, scrolling beyond.
+QScrollArea* CajaLista(QDialog& caja, const QString& lista, int ancho, const QRect& area)
+{
+    auto* lineas = TextoMensaje(caja, "TextoLista", lista, QWIDGETSIZE_MAX);
+    lineas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lineas->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* desplaza = new QScrollArea(&caja);
+    desplaza->setObjectName(QStringLiteral("ListaMensaje"));
+    desplaza->setWidgetResizable(true);
+    desplaza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplaza->setWidget(lineas);
+    const int marco = 2 * desplaza->frameWidth();
+    const int barra = desplaza->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, desplaza);
+    const int alto = lineas->heightForWidth(ancho - marco - barra) + marco;
+    desplaza->setFixedSize(ancho, qMin(alto, area.height() / 2));
+    return desplaza;
+}
+
+} // namespace
+
+void MensajeConLista(QWidget* padre, const QString& texto, const QString& lista, const QString& pie,
+                     const QString& titulo, Icono icono)
+{
+    if (gGuion) {
+        gGuion->Responde({Tipo::Mensaje, texto + lista + pie, titulo});
+        return;
+    }
+    QDialog caja(padre);
+    caja.setObjectName(QStringLiteral("MensajeConLista"));
+    caja.setWindowTitle(titulo);
+    const QScreen* pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
+    const QRect area = pantalla->availableGeometry();
+    const int ancho = qMin(caja.fontMetrics().averageCharWidth() * 72, area.width() * 3 / 4);
+    auto* capa = new QGridLayout(&caja);
+    capa->setSizeConstraint(QLayout::SetFixedSize);
+    if (icono != Icono::Ninguno) {
+        auto* dibujo = new QLabel(&caja);
+        dibujo->setObjectName(QStringLiteral("IconoMensaje"));
+        const int lado = caja.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &caja);
+        dibujo->setPixmap(caja.style()->standardIcon(IconoEstilo(icono), nullptr, &caja).pixmap(lado, lado));
+        capa->addWidget(dibujo, 0, 0, 3, 1, Qt::AlignTop);
+    }
+    capa->addWidget(TextoMensaje(caja, "TextoMensaje", texto.trimmed(), ancho), 0, 1);
+    capa->addWidget(CajaLista(caja, lista.trimmed(), ancho, area), 1, 1);
+    capa->addWidget(TextoMensaje(caja, "PieMensaje", pie.trimmed(), ancho), 2, 1);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, &caja);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &caja, &QDialog::accept);
+    capa->addWidget(botones, 3, 0, 1, 2);
+    QPushButton* aceptar = botones->button(QDialogButtonBox::Ok);
+    aceptar->setDefault(true);
+    aceptar->setFocus();
+    // At its size before it shows, so that it is centred at that size.
+    capa->activate();
+    caja.exec();
 }
 
 bool Confirma(QWidget* padre, const QString& accion)

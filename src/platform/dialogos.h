@@ -36,6 +36,14 @@ void Aviso(QWidget* padre, const QString& texto);
 Respuesta Mensaje(QWidget* padre, const QString& texto, const QString& titulo,
                   Icono icono = Icono::Ninguno, Botones botones = Botones::Aceptar);
 
+// A message that names a list of things, which may be longer than the
+// screen (the files found damaged): `texto` above, the list in a box of its
+// own, which scrolls where it would take more than half the screen's
+// height, and `pie` below; OK only, which Return gives. Scripts see it as a
+// message whose text is the three joined as they come.
+void MensajeConLista(QWidget* padre, const QString& texto, const QString& lista, const QString& pie,
+                     const QString& titulo, Icono icono = Icono::Ninguno);
+
 // The action text followed by " ¿Esta seguro?", warning icon, OK and Cancel,
 // title "¡Aviso de Labrantis!"; true only for OK.
 bool Confirma(QWidget* padre, const QString& accion);

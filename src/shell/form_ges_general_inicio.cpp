@@ -59,10 +59,6 @@ bool FormGesGeneral::CargaPrimeraPantalla(std::unique_ptr<LecturaAparte> empezad
     CifraUsuariosAlArrancar(m_);
     if (PideEntrada(m_) && !Login(m_, this))
         return false;
-    // Damaged files met from here on, and those of the users file and access
-    // log read before, are told once the window is up.
-    InstalaAvisoFicherosDañados(m_, this);
-
     AgregaAccesoEjecucion(m_, HoyOle(), AhoraHoraOle());
     // The users file of every start is written with its sync to the disk,
     // which the window need not wait for: it is the first thing done once
@@ -146,6 +142,11 @@ void FormGesGeneral::CargaResto()
         CargaFicherosCampaña(m_);
     cargandoResto_ = false;
     CreaFicheroParcelasModelo(m_);
+    // The damaged files of the whole start, the users file and the holdings
+    // list read before the window was up among them, are told together, in
+    // one message once the window is up; those met from here on, once the
+    // command that read them ends.
+    InstalaAvisoFicherosDañados(m_, this);
 }
 
 void FormGesGeneral::GrabaUsuariosDelArranque()

@@ -26,6 +26,7 @@
 #include "base/textos.h"
 #include "core/arranque.h"
 #include "core/modelo.h"
+#include "core/rutas.h"
 #include "filters/form_ges_filtro.h"
 #include "filters/form_resumen.h"
 #include "holding/form_cultivos_campana.h"
@@ -82,6 +83,7 @@
 #include "shell/form_calculadora.h"
 #include "shell/form_calendario.h"
 #include "shell/form_campana.h"
+#include "shell/avisos.h"
 #include "shell/form_ges_general.h"
 #include "shell/form_ges_usuarios.h"
 #include "shell/form_ges_usuarios1.h"
@@ -108,6 +110,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTabBar>
+#include <QFileInfo>
+#include <QPointer>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -610,26 +615,57 @@ bool EnX()
 // The window's frame as the window manager placed it: on X, the manager's
 // own window around it, the child of the screen's root that holds it (Qt's
 // record of the frame may be one the manager had drawn only in part).
-QRect Marco(const QWidget& ventana)
+// On X, the manager's window that holds `ventana`: the child of the
+// screen's root it stands in (0 when the server does not say).
+xcb_window_t MarcoX(const QWidget& ventana)
 {
-    if (!EnX())
-        return ventana.frameGeometry();
     xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     auto id = xcb_window_t(ventana.winId());
     for (;;) {
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> arbol(
             xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr), &std::free);
         if (!arbol)
-            return {};
+            return 0;
         if (arbol->parent == arbol->root)
-            break;
+            return id;
         id = arbol->parent;
     }
+}
+
+QRect Marco(const QWidget& ventana)
+{
+    if (!EnX())
+        return ventana.frameGeometry();
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t id = MarcoX(ventana);
+    if (!id)
+        return {};
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
         xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr), &std::free);
     if (!g)
         return {};
     return QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+}
+
+// Whether window `arriba` stands in front of window `abajo`: on X, its
+// frame higher in the server's stacking of the screen's windows; off X,
+// where nothing is stacked, whether it is the active one.
+bool Delante(const QWidget& arriba, const QWidget& abajo)
+{
+    if (!EnX())
+        return QApplication::activeWindow() == &arriba;
+    xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> arbol(
+        xcb_query_tree_reply(x, xcb_query_tree(x, raiz), nullptr), &std::free);
+    if (!arbol)
+        return false;
+    // The root's children, from the bottom of the stacking up.
+    const xcb_window_t* hijos = xcb_query_tree_children(arbol.get());
+    const xcb_window_t* fin = hijos + xcb_query_tree_children_length(arbol.get());
+    const xcb_window_t* a = std::find(hijos, fin, MarcoX(arriba));
+    const xcb_window_t* b = std::find(hijos, fin, MarcoX(abajo));
+    return a != fin && b != fin && a > b;
 }
 
 // Where the window itself, inside its frame, stands on the screen: on X as
@@ -1253,6 +1289,19 @@ TEST_F(EncajeVentanasAvisos, CadaAvisoCentradoYConSuTituloEntero)
              Dialogo::Entrada(w, QStringLiteral("Introduce el signo de la moneda"), QStringLiteral("Signo de moneda"),
                               QStringLiteral("€"));
          }},
+        // A start that met many damaged files, each named with its copy.
+        {"ficheros dañados", Dialogo::kTituloAviso,
+         [](QWidget* w) {
+             auto m = std::make_unique<Modelo>();
+             m->RutaPrograma = QStringLiteral("/home/usuario/Labrantis/");
+             for (int k = 1; k <= 60; ++k) {
+                 const QString ruta = m->RutaPrograma
+                     + QStringLiteral("Agrícola Peñalver, S.L./Parcelas Agrícola Peñalver, S.L. Ejercicio %1.Cam")
+                           .arg(1960 + k);
+                 m->FicherosDañadosPorAvisar.append({ruta, ruta + QStringLiteral(".dañado-20261218-101500")});
+             }
+             AvisaFicherosDañados(*m, w);
+         }},
     };
     for (const auto& a : avisos) {
         SCOPED_TRACE(a.nombre);
@@ -1263,7 +1312,7 @@ TEST_F(EncajeVentanasAvisos, CadaAvisoCentradoYConSuTituloEntero)
             visto = true;
             Asienta(*d);
             Captura(*d, QStringLiteral("aviso_%1").arg(QString::fromUtf8(a.nombre)));
-            faltas = FaltasSitio(*d, padre) + FaltasTitulo(*d, titulo);
+            faltas = FaltasSitio(*d, padre) + Faltas(*d) + FaltasTitulo(*d, titulo);
             EXPECT_EQ(d->windowTitle(), a.titulo);
             d->reject();
         });
@@ -1324,6 +1373,54 @@ TEST_F(EncajeVentanasAvisos, EscapeConTextoTecleadoPreguntaAntesDeSalir)
         }
     }
     EXPECT_EQ(m.Maquinas.Num(), 0) << "the new row left";
+}
+
+// "Gastos-ingresos" reads the holding's invoices before it opens the book:
+// their file found damaged is told once the book has opened, in a notice
+// over the book, which fits the screen with its Aceptar in reach; closed,
+// the book stands in front of the main window, active, not behind it.
+TEST_F(EncajeVentanasAvisos, TrasElAvisoDeFicherosDañadosElLibroQuedaDelante)
+{
+    Entorno e;
+    GeneraEnEntorno(e, OpcionesRecorrido());
+    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    CargaComoAlEmpezar(*e.m);
+    e.m->SignoMoneda = QStringLiteral("€");
+    const QString facturas = RutaFicheroExplotacion(*e.m, QStringLiteral("Facturas compras "));
+    const QByteArray sano = LeeBytes(facturas);
+    ASSERT_GT(sano.size(), 100);
+    EscribeBytes(facturas, sano.left(sano.size() / 2));
+    FormGesGeneral principal(*e.m);
+    Muestra(principal);
+    InstalaAvisoFicherosDañados(*e.m, &principal);
+
+    const QImage titulo = TituloEntero(Dialogo::kTituloAviso);
+    QStringList faltas;
+    QString aviso;
+    AlAbrirseModal([&](QDialog* d) {
+        Asienta(*d);
+        Captura(*d, QStringLiteral("aviso_facturas_dañadas"));
+        for (const QLabel* l : d->findChildren<QLabel*>())
+            aviso += l->text();
+        faltas = Faltas(*d) + FaltasTitulo(*d, titulo);
+        if (d->parentWidget())
+            faltas += FaltasSitio(*d, *d->parentWidget()->window());
+        auto* botones = d->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(botones);
+        Pulsa(botones->button(QDialogButtonBox::Ok));
+    });
+    Pulsa(principal, "BotonGI");
+    QPointer<QWidget> libro = Ventanas::Busca(QStringLiteral("FormGesGastosIngresos"));
+    ASSERT_TRUE(libro);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !aviso.isEmpty() && QApplication::activeWindow() == libro && Delante(*libro, principal); },
+        10000))
+        << "activa: " << (QApplication::activeWindow() ? Nombre(QApplication::activeWindow()).toStdString() : "")
+        << "; el libro delante: " << Delante(*libro, principal);
+    aviso.remove(QChar(0x200B));
+    EXPECT_TRUE(aviso.contains(QFileInfo(facturas).fileName())) << aviso.toStdString();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    delete libro.data();
 }
 
 // The box checks on a window of boxes too narrow for what they hold, then

@@ -201,6 +201,8 @@ TEST(ArranqueEscalonado, LosPrimerosFicherosEmpezadosAntesDeLaVentanaDejanLaMism
             p.campaña = m->CampañaActual;
             w.resize(1024, 768);
             p.imagen = w.grab().toImage();
+            // The damaged files are told with those of the rest of the load.
+            w.CargaResto();
             QApplication::processEvents();
             for (const auto& v : guion.Vistas())
                 p.avisos << v.texto;

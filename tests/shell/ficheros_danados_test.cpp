@@ -3,12 +3,21 @@
 #include "core/ficheros.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/primer_pintado.h"
 #include "shell/form_ges_general.h"
 #include "support/ayuda.h"
+#include "support/ventanas.h"
+#include "ventanas/ventanas.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QFileInfo>
 
@@ -129,6 +138,86 @@ TEST(FicherosDañados, UnArranqueSanoNoDiceNada)
     EXPECT_EQ(m->NumParcelas(), 3);
     EXPECT_TRUE(CopiasDe(parcelas).isEmpty());
     EXPECT_TRUE(QDir(e.carpeta.path()).entryList({QStringLiteral("*.dañado-*")}).isEmpty());
+}
+
+// The start as the program makes it: the holdings list read while the
+// window is made, the rest once it is up. Damaged files of both are named
+// in one message, once the whole start is done.
+TEST(FicherosDañados, LosDeUnArranqueSeDicenEnUnSoloAviso)
+{
+    Entorno e;
+    const QString parcelas = PreparaCampañaConParcelas(e);
+    const QString explotaciones = e.Ruta(QStringLiteral("Explotaciones .Ges"));
+    // The holdings list one byte short, its holding still read whole; the
+    // plots cut inside their third plot.
+    EscribeBytes(explotaciones, LeeBytes(explotaciones).chopped(1));
+    EscribeBytes(parcelas, LeeBytes(parcelas).left(LeeBytes(parcelas).size() * 2 / 3));
+
+    auto m = std::make_unique<Modelo>();
+    Main(*m, e.carpeta.path());
+    std::unique_ptr<LecturaAparte> primeros = EmpiezaFicherosProgramaPrimeros(*m);
+    FormGesGeneral w(*m);
+    GuionTest guion;
+    guion.EsperaQueEmpiece(Dialogo::Tipo::Mensaje, kAviso);
+    ASSERT_TRUE(w.CargaPrimeraPantalla(std::move(primeros)));
+    w.show();
+    bool cargado = false;
+    TrasPrimerPintado(w, [&] {
+        w.CargaResto();
+        cargado = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cargado; }));
+    QApplication::processEvents();
+    ASSERT_EQ(guion.Vistas().size(), 1);
+    const QString aviso = guion.Vistas()[0].texto;
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\n- Explotaciones .Ges\n"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\n- Olivar/Parcelas Olivar Ejercicio 2024.Cam\n")))
+        << aviso.toStdString();
+}
+
+// "Gastos-ingresos" reads the holding's invoices before it opens the book. A
+// damaged invoices file is told once the book has opened, over the book, and
+// the book then stands in front and active, not behind the main window the
+// message would go back to.
+TEST(FicherosDañados, ElLibroAbiertoTrasElAvisoQuedaDelante)
+{
+    Entorno e;
+    PreparaCampañaConParcelas(e);
+    Modelo& preparado = *e.m;
+    for (int k = 1; k <= 4; ++k) {
+        preparado.FacturasCompra.Crece();
+        preparado.FacturasCompra.Ultima().NumeroFacturaCompra = QStringLiteral("F-%1").arg(k);
+        preparado.FacturasCompra.Ultima().DestinatarioFacturaCompra = QStringLiteral("Proveedor %1").arg(k);
+    }
+    ASSERT_TRUE(GrabaFicheroFacturasCompra(preparado));
+    preparado.SignoMoneda = QStringLiteral("€");
+    ASSERT_TRUE(GrabaFicheroGeneral(preparado));
+    const QString facturas = RutaFicheroExplotacion(preparado, QStringLiteral("Facturas compras "));
+    EscribeBytes(facturas, LeeBytes(facturas).left(LeeBytes(facturas).size() / 2));
+
+    auto m = std::make_unique<Modelo>();
+    Main(*m, e.carpeta.path());
+    FormGesGeneral w(*m);
+    ASSERT_TRUE(w.Carga());
+    Activa(w);
+    QApplication::processEvents();
+    QString aviso;
+    QPointer<QWidget> sobre;
+    AlAbrirseModal([&](QDialog* d) {
+        for (const QLabel* l : d->findChildren<QLabel*>())
+            aviso += l->text();
+        sobre = d->parentWidget();
+        Pulsa(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    Pulsa(w, "BotonGI");
+    auto* libro = Ventanas::Busca(QStringLiteral("FormGesGastosIngresos"));
+    ASSERT_TRUE(libro);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !aviso.isEmpty() && QApplication::activeWindow() == libro; }))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "");
+    aviso.remove(QChar(0x200B));
+    EXPECT_TRUE(aviso.contains(QFileInfo(facturas).fileName())) << aviso.toStdString();
+    EXPECT_EQ(sobre, libro);
+    delete libro;
 }
 
 }  // namespace prueba_ficheros_danados_test
