@@ -3,6 +3,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 #include "platform/hoja_calculo.h"
 #include "platform/rejilla.h"
 #include "ventanas/controles.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kColumnasCoste = 3;
 constexpr int kFilasInicialesCoste = 11;   // the header and ten blank rows
+// The amount column's own width (twips), which a larger figure widens.
+constexpr int kAnchoImporteCoste = 1200;
 
 QString CabeceraLugar(EstadoCoste estado, bool mayusculas)
 {
@@ -212,7 +215,7 @@ void FormGesCoste::EscribeCabecera(Bloque& b)
     b.grid->EstableceTexto(0, 2, b.def->columnaImporte);
     b.grid->AnchoColumna(0, AnchoFechaCostes(*b.grid));
     b.grid->AnchoColumna(1, 3000);
-    b.grid->AnchoColumna(2, 1200);
+    b.grid->AnchoColumna(2, kAnchoImporteCoste);
 }
 
 void FormGesCoste::RellenaEntradas(Bloque& b)
@@ -248,6 +251,12 @@ void FormGesCoste::Muestra(Bloque& b, std::vector<FilaCoste> filas)
             return TextoImporte(f.importe);
         }
     });
+    // An amount is never cut: the column takes the width its widest figure
+    // needs, found from the rows' figures without writing each.
+    ExtremosImporte importes;
+    for (const FilaCoste& f : b.filas)
+        importes.Anota(f.importe);
+    b.grid->AnchoColumna(2, AnchoTextosVisible(*b.grid, kAnchoImporteCoste, importes.Textos()));
 }
 
 QStringList FormGesCoste::Claves(EstadoCoste tipo) const

@@ -4,6 +4,7 @@
 #include "core/modelo.h"
 #include "core/rutas.h"
 #include "costs/form_ges_gastos_resumen.h"
+#include "platform/ancho_cifras.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -39,6 +40,23 @@ QString TextoLineaHoja(const LineaHoja& l, bool operaciones, int columna)
     if (operaciones && columna >= 3)
         ++columna;   // the operation list has no category column
     return TextoColumnaLinea(l, columna);
+}
+
+// The widest amounts a list shows, from its rows' figures: an investment's
+// instalments are its ordinary one and its last, so that a list of half a
+// million instalments is not walked row by row.
+ExtremosImporte ExtremosHoja(const ListaCostes& l)
+{
+    ExtremosImporte extremos;
+    for (const LineaHoja& f : l.filas)
+        extremos.Anota(f.importe);
+    for (const CuotasLista& c : l.cuotas) {
+        if (c.cuantas > (c.conUltima ? 1 : 0))
+            extremos.Anota(-EnEuros(c.ordinaria));
+        if (c.conUltima)
+            extremos.Anota(-EnEuros(c.ultima));
+    }
+    return extremos;
 }
 
 } // namespace
@@ -358,6 +376,11 @@ void FormGesGastosCultivos::RellenaLista(BloqueHoja& b)
                                              : QString();
         },
         [claro](int, int) { return Rejilla::ColoresCelda{QColor(), claro}; });
+    // An amount is never cut: its column takes the width its widest figure
+    // needs.
+    const int importe = operaciones ? 4 : 5;
+    b.grid->AnchoColumna(importe, AnchoTextosVisible(*b.grid, operaciones ? kAnchosOperaciones[4] : kAnchosHoja[5],
+                                                     ExtremosHoja(l).Textos()));
     // Only a book or notebook row is ever struck out.
     for (int r = 1; r <= int(l.filas.size()); ++r)
         if (Excluida(m_, b.lista, l.filas[size_t(r - 1)]))

@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 #include "platform/hoja_calculo.h"
 #include "platform/iconos.h"
 #include "platform/rejilla.h"
@@ -19,6 +20,7 @@ const char* const kCabecerasResumen[] = {"    Nº", "     Fecha", "             
 const int kAnchosResumen[] = {700, 1200, 4000, 3000, 3000, 1030};
 // The total line, a blank row, then the lines.
 constexpr int kPrimeraLineaResumen = 3;
+constexpr int kColumnaImporteResumen = 5;
 
 } // namespace
 
@@ -131,6 +133,13 @@ void FormGesGastosResumen::Rellena(Rejilla* grid, const ListadoCultivo& l)
                                             : QStringLiteral("         TOTAL INGRESOS PARA EL CULTIVO:"));
         grid->EstableceTexto(1, 3, l.cultivo);
     }
+    // An amount is never cut: its column takes the width its widest figure
+    // needs, found from the lines' figures without writing each.
+    ExtremosImporte importes;
+    for (const LineaListado& linea : l.lineas)
+        importes.Anota(linea.importe);
+    grid->AnchoColumna(kColumnaImporteResumen,
+                       AnchoTextosVisible(*grid, kAnchosResumen[kColumnaImporteResumen], importes.Textos()));
     grid->setUpdatesEnabled(true);
     grid->DesplazaArriba();
     (l.gastos ? saldo_ : labelIngresos_)->setText(TextoImporte(l.total));

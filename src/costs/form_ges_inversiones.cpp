@@ -6,6 +6,7 @@
 #include "core/rutas.h"
 #include "costs/cuotas_amortizacion.h"
 #include "holding/holding.h"
+#include "platform/ancho_cifras.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -53,6 +54,7 @@ const ColumnaInversion kColumnasInversiones[] = {
     {"                          Comentarios", 6000, Qt::AlignLeft},
 };
 constexpr int kNumColumnasInversiones = 8;
+constexpr int kColumnaValorInversiones = 4;
 
 QString TextoInversion(const Amortizacion& a, int fila, int columna)
 {
@@ -342,6 +344,14 @@ void FormGesInversiones::Rellena()
     }
     grid_->EnsanchaColumna(1, 4600);
     grid_->EnsanchaColumna(7, 6000);
+    // A value is never cut: its column takes the width its widest figure
+    // needs, found from the values without writing each.
+    ExtremosImporte valores;
+    for (const Amortizacion& a : t)
+        valores.Anota(a.ValorAmortizacion);
+    grid_->AnchoColumna(kColumnaValorInversiones,
+                        AnchoTextosVisible(*grid_, kColumnasInversiones[kColumnaValorInversiones].ancho,
+                                           valores.Textos()));
     if (crece && n > 0) {
         grid_->MuestraArriba(n);
         grid_->setCurrentCell(n - 1, 0);

@@ -4,6 +4,7 @@
 #include "core/modelo.h"
 #include "invoices/lista_facturas_gastos.h"
 #include "invoices/textos_desglose.h"
+#include "platform/ancho_cifras.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr Qt::Alignment kIzquierdaDesglose = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kDerechaDesglose = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kColumnaImpuestoLineas = 7;
+// From the quantity to the total: figures, never cut.
+constexpr int kPrimeraCifraLineas = 4;
 
 QString ImporteLinea(float v)
 {
@@ -318,6 +321,10 @@ void FormDesgloseFacturas::MuestraLineas()
             return QString();
         return ColumnasLineas()[size_t(columna)].texto(LeeLinea(*m, tipo, factura, fila));
     });
+    // Each figure's column takes the width its widest figure needs.
+    const auto& columnas = ColumnasLineas();
+    for (int c = kPrimeraCifraLineas; c < int(columnas.size()); ++c)
+        EnsanchaCifrasLeidas(*grid_, c, columnas[size_t(c)].columna.ancho, n);
     grid_->setUpdatesEnabled(true);
     // The rows may have moved up: no colour stays on a row it no longer marks.
     grid_->QuitaColores();

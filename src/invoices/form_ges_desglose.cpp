@@ -6,6 +6,7 @@
 #include "invoices/almacen_movimientos.h"
 #include "invoices/lista_facturas.h"
 #include "masters/masters.h"
+#include "platform/ancho_cifras.h"
 #include "platform/cajas.h"
 #include "platform/dialogos.h"
 #include "platform/iconos.h"
@@ -57,6 +58,8 @@ const ColumnaDesgloseCosecha kColumnasDesgloseCosecha[] = {
     {"  Precio", 930, Qt::AlignCenter},
     {"", 600, Qt::AlignCenter},
 };
+constexpr int kCantidadDesgloseCosecha = 2;
+constexpr int kPrecioDesgloseCosecha = 4;
 
 bool EsIgicDesgloseCosecha(const QString& n)
 {
@@ -387,6 +390,9 @@ void FormGesDesglose::RellenaGrid()
         const FacturaCosecha& f = m->FacturasCosecha[k];
         return fila <= f.NumLineasFacturaCosecha ? CeldaDesgloseCosecha(f.LineasFacturaCosecha[fila], columna) : QString();
     });
+    // The quantity and the price are never cut.
+    for (int c : {kCantidadDesgloseCosecha, kPrecioDesgloseCosecha})
+        EnsanchaCifrasLeidas(*grid_, c, kColumnasDesgloseCosecha[c].twips, qBound(0, n, FacturaCosecha::MaxLineas));
     if (crece) {
         // The last line current and on top, once the grid has its size.
         grid_->setCurrentCell(n - 1, 0);

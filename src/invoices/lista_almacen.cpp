@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 #include "platform/rejilla.h"
 #include "ventanas/seccion_tabla.h"
 
@@ -13,6 +14,10 @@ namespace {
 const QColor kVerdeAlmacen(0, 192, 0);
 const QColor kRojoAlmacen(255, 0, 0);
 constexpr int kColumnaProducto = 2;
+// The stock, the mean price and the value of a stock line; a movement's
+// amount.
+constexpr int kColumnaExistencias = 4;
+constexpr int kColumnaImporteAlmacen = 6;
 
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
 
@@ -144,6 +149,13 @@ void RellenaMovimientosAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a)
     const int ancho = 90 * LargoProductos(m, a);
     if (ancho > UmbralProducto(a))
         g.AnchoColumna(kColumnaProducto, ancho);
+    // The amount is never cut: its column takes the width its widest
+    // figure needs, found from the values without writing every row.
+    ExtremosImporte importes;
+    for (const Centimos v : *valores)
+        importes.Anota(EnEuros(v));
+    g.AnchoColumna(kColumnaImporteAlmacen, AnchoTextosVisible(g, kColumnasAlmacen[kColumnaImporteAlmacen].ancho,
+                                                               importes.Textos()));
 }
 
 void RellenaExistenciasAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a, bool porCategoria)
@@ -162,6 +174,17 @@ void RellenaExistenciasAlmacen(Rejilla& g, const Modelo& m, TipoAlmacen a, bool 
                 colores.texto = kVerdeAlmacen;
             return colores;
         });
+    // The stock, the price and the value, each to the cent, are never cut.
+    ExtremosImporte cifras[3];
+    for (const LineaExistencias& l : *lineas) {
+        cifras[0].Anota(RedondeaPar(double(l.existencias), 2));
+        cifras[1].Anota(RedondeaPar(double(l.precioMedio), 2));
+        cifras[2].Anota(l.valor);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int c = kColumnaExistencias + k;
+        g.AnchoColumna(c, AnchoTextosVisible(g, kColumnasAlmacen[c].ancho, cifras[k].TextosNumero()));
+    }
     g.DesplazaArriba();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/textos.h"
 #include "core/modelo.h"
+#include "platform/ancho_cifras.h"
 #include "platform/rejilla.h"
 #include "ventanas/filas_lista.h"
 #include "ventanas/seccion_tabla.h"
@@ -35,6 +36,11 @@ const ColumnaLista kColumnasDetalle[] = {
     {"", 800, 0, kCentroFactura},
     {"   Importe", 1300, 0, kDerechaFactura},
 };
+
+// The invoices' base, and the lines' figures: quantity, price, base and
+// amount (the rate between them is no figure of money).
+constexpr int kColumnaBaseFacturas = 6;
+constexpr int kCifrasDetalle[] = {1, 3, 4, 6};
 
 enum class Impuesto { Iva, Igic, Otro };
 
@@ -235,6 +241,13 @@ MapaFilas RellenaGridFacturasCosecha(Rejilla& g, const Modelo& m, FiltroFacturas
             return QString();
         return TextoFactura(modelo->FacturasCosecha[f->registro], f->registro, columna);
     });
+    // The base is never cut: its column takes the width its widest figure
+    // needs, found from the listed invoices' figures.
+    ExtremosImporte bases;
+    for (int fila = 1; fila <= n; ++fila)
+        bases.Anota(EnEuros(CifrasFacturaCosecha(m.FacturasCosecha[mapa->Fila(fila).registro]).base));
+    g.AnchoColumna(kColumnaBaseFacturas,
+                   AnchoTextosVisible(g, kColumnasFacturas[kColumnaBaseFacturas].ancho, bases.Textos()));
     return *mapa;
 }
 
@@ -254,6 +267,8 @@ void RellenaGridDetalleFactura(Rejilla& g, const Modelo& m, int k)
         const FacturaCosecha& f = modelo->FacturasCosecha[k];
         return fila <= NumLineas(f) ? TextoLinea(f.LineasFacturaCosecha[fila], columna) : QString();
     });
+    for (int c : kCifrasDetalle)
+        EnsanchaCifrasLeidas(g, c, kColumnasDetalle[c].ancho, n);
 }
 
 QString TextoTotalFactura(const Modelo& m, int k)

@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "core/modelo.h"
 #include "invoices/campos_linea.h"
+#include "platform/ancho_cifras.h"
 #include "platform/rejilla.h"
 #include "ventanas/seccion_hub.h"
 
@@ -38,6 +39,12 @@ const ColumnaLista kColumnasDesglose[] = {
     {"     Total", 1200, 0, kDerechaGastos},
 };
 constexpr int kColumnaImpuestoDesglose = 7;
+// The amount columns: the invoices' amount, tax and total; the lines'
+// quantity, price, amount, tax and total.
+constexpr int kPrimeraCifraGastos = 6;
+constexpr int kUltimaCifraGastos = 8;
+constexpr int kPrimeraCifraDesglose = 4;
+constexpr int kUltimaCifraDesglose = 8;
 
 // One reading of both invoice kinds: pointers into the row, so that a cell
 // asked for costs no copy of the invoice's 51 lines.
@@ -169,6 +176,25 @@ void CreceGrid(Rejilla& g, int n, bool alUltimo)
     g.MuestraArriba(n);
 }
 
+// An amount is never cut: each amount column takes the width its widest
+// figure needs, found from the invoices' figures without writing the text
+// of every row.
+template <class Factura>
+void EnsanchaCifrasFacturas(Rejilla& g, const Tabla<Factura>& t)
+{
+    ExtremosImporte importe, impuesto, total;
+    for (const Factura& f : t) {
+        const VistaCabecera v = Cabecera(f);
+        importe.Anota(v.importe);
+        impuesto.Anota(v.impuesto);
+        total.Anota(v.total);
+    }
+    const ExtremosImporte* extremos[] = {&importe, &impuesto, &total};
+    for (int c = kPrimeraCifraGastos; c <= kUltimaCifraGastos; ++c)
+        g.AnchoColumna(c, AnchoTextosVisible(g, kColumnasGastos[c].ancho,
+                                             extremos[c - kPrimeraCifraGastos]->Textos()));
+}
+
 template <class Factura>
 void RellenaFacturasDe(Rejilla& g, const Tabla<Factura>& t)
 {
@@ -179,6 +205,7 @@ void RellenaFacturasDe(Rejilla& g, const Tabla<Factura>& t)
             return QString();
         return TextoCabecera(Cabecera((*tabla)[fila]), fila, columna);
     });
+    EnsanchaCifrasFacturas(g, t);
 }
 
 template <class Factura>
@@ -193,6 +220,8 @@ void RellenaDesgloseDe(Rejilla& g, const Tabla<Factura>& t, int k)
             return QString();
         return TextoDesglose(Linea(LineasDe((*tabla)[k])[size_t(fila)]), columna);
     });
+    for (int c = kPrimeraCifraDesglose; c <= kUltimaCifraDesglose; ++c)
+        EnsanchaCifrasLeidas(g, c, kColumnasDesglose[c].ancho, LineasEnUso(t[k]));
 }
 
 template <class Factura>

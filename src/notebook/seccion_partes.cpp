@@ -38,6 +38,9 @@ QString HorasMaquinaParte(const Parte& p) { return HorasListaPartes(p.HorasMaqui
 QString CosteManoObraParte(const Parte& p) { return CosteListaPartes(p.CosteManoObraParte); }
 QString CosteMaquinaParte(const Parte& p) { return CosteListaPartes(p.CosteMaquinariaParte); }
 QString FechaParte(const Parte& p) { return TextoFechaOVacia(p.FechaParte); }
+// The costs' figures, by which their columns take the width they need.
+double CifraManoObraParte(const Parte& p) { return double(p.CosteManoObraParte); }
+double CifraMaquinaParte(const Parte& p) { return double(p.CosteMaquinariaParte); }
 
 // Grouped by group of operations: each report numbered within its group.
 const std::vector<ColumnaTabla<Parte>> kColumnasPartesGrupos = {
@@ -53,8 +56,8 @@ const std::vector<ColumnaTabla<Parte>> kColumnasPartesGrupos = {
     {{" Tiempo normal Mo.", 2000, 0, Qt::AlignHCenter}, HorasNormalesParte},
     {{"  Tiempo extra Mo.", 2000, 0, Qt::AlignHCenter}, HorasExtraParte},
     {{"Tiempo maquinaria", 2000, 0, Qt::AlignHCenter}, HorasMaquinaParte},
-    {{"  Coste mano obra", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteManoObraParte},
-    {{" Coste maquinaria", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteMaquinaParte},
+    {{"  Coste mano obra", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteManoObraParte, nullptr, CifraManoObraParte},
+    {{" Coste maquinaria", 1500, 0, Qt::AlignRight | Qt::AlignTop}, CosteMaquinaParte, nullptr, CifraMaquinaParte},
     {{"                    Observaciones", 4000, 4000, Qt::AlignLeft}, TextoCampo<&Prt::ObservacionesParte>},
 };
 
@@ -72,8 +75,8 @@ const std::vector<ColumnaTabla<Parte>> kColumnasPartesFechas = {
     {{" Tiempo normal Mo.", 2000, 0, {}}, HorasNormalesParte},
     {{"  Tiempo extra Mo.", 2000, 0, {}}, HorasExtraParte},
     {{"Tiempo maquinaria", 2000, 0, {}}, HorasMaquinaParte},
-    {{"  Coste mano obra", 1500, 0, {}}, CosteManoObraParte},
-    {{" Coste maquinaria", 1500, 0, {}}, CosteMaquinaParte},
+    {{"  Coste mano obra", 1500, 0, {}}, CosteManoObraParte, nullptr, CifraManoObraParte},
+    {{" Coste maquinaria", 1500, 0, {}}, CosteMaquinaParte, nullptr, CifraMaquinaParte},
     {{"                    Observaciones", 4000, 4000, {}}, TextoCampo<&Prt::ObservacionesParte>},
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ancho_cifras.h"
 
 #include "base/textos.h"
+#include "platform/rejilla.h"
 
 #include <QStringList>
 #include <QStyle>
@@ -28,6 +29,14 @@ int AnchoImporteVisible(const QWidget& grid, int twips, const QStringList& texto
     return AnchoTextosVisible(grid, twips, QStringList(textos) << TextoImporte(-9999999.99));
 }
 
+void EnsanchaCifrasLeidas(Rejilla& grid, int columna, int twips, int filas)
+{
+    QStringList textos;
+    for (int fila = 1; fila <= filas; ++fila)
+        textos << grid.Texto(fila, columna);
+    grid.AnchoColumna(columna, AnchoTextosVisible(grid, twips, textos));
+}
+
 void ExtremosImporte::Anota(double valor)
 {
     if (!std::isfinite(valor))
@@ -39,4 +48,9 @@ void ExtremosImporte::Anota(double valor)
 QStringList ExtremosImporte::Textos() const
 {
     return {TextoImporte(mayor_), TextoImporte(menor_)};
+}
+
+QStringList ExtremosImporte::TextosNumero() const
+{
+    return {TextoNumero(float(mayor_)), TextoNumero(float(menor_))};
 }

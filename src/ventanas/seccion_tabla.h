@@ -13,6 +13,7 @@
 
 #include "core/disco.h"
 #include "core/tabla.h"
+#include "platform/ancho_cifras.h"
 #include "platform/rejilla.h"
 #include "ventanas/editor_registro.h"
 #include "ventanas/filas_lista.h"
@@ -28,11 +29,16 @@
 // alignment, and its cell text, given by one of two functions: `texto`, the
 // record's own (shown on the record's first row only when it spans several),
 // or `textoFila`, which reads the row too (the record's number, a part).
+// A column of amounts in the "###,###.00" form (TextoImporte) gives its
+// figure as `cifra` too: an amount is never cut, so after each fill the
+// column takes the width its widest figure needs, found from the records'
+// figures without writing every row's text.
 template <class T>
 struct ColumnaTabla {
     ColumnaLista columna;
     QString (*texto)(const T&) = nullptr;
     QString (*textoFila)(const T&, const FilaTabla&) = nullptr;
+    double (*cifra)(const T&) = nullptr;
 };
 
 // The cell text of a column that shows one text field of the record as it
@@ -79,6 +85,7 @@ public:
         this->RellenaTextos(this->filas_.Num(),
                             [this](int fila, int columna) { return TextoMostrado(fila, columna); },
                             columnas_.data(), NumColumnas());
+        EnsanchaCifras();
     }
 
     // The text of a cell: a function of the row's record and part alone, so
@@ -181,6 +188,25 @@ private:
         if (!f || f->registro > t_.Num() || columna >= NumColumnas())
             return {};
         return TextoCelda(*f, columna);
+    }
+
+    // Each amount column as wide as its widest figure among the records
+    // listed needs, never narrower than its own width.
+    void EnsanchaCifras()
+    {
+        Rejilla& grid = *this->Grid();
+        for (int c = 0; c < NumColumnas(); ++c) {
+            const ColumnaTabla<T>& col = celdas_[size_t(c)];
+            if (!col.cifra)
+                continue;
+            ExtremosImporte extremos;
+            for (int i = 1; i <= this->filas_.Num(); ++i) {
+                const FilaTabla& f = this->filas_.Fila(i);
+                if (f.registro >= 1 && f.registro <= t_.Num() && f.parte <= 1)
+                    extremos.Anota(col.cifra(t_[f.registro]));
+            }
+            grid.AnchoColumna(c, AnchoTextosVisible(grid, col.columna.ancho, extremos.Textos()));
+        }
     }
 
     void EscribeEncabezados()

@@ -219,6 +219,20 @@ TEST_F(Informes, SumarPorFincasDejaLasFilasSobrantesEnBlancoYElGridNoEncoge)
         EXPECT_TRUE(Grid()->Texto(f, 0).isEmpty() && Grid()->Texto(f, 1).isEmpty()) << f;
 }
 
+// Costs of a large holding, of eight figures, and their sum by farms, of
+// nine, show whole: the amount's column takes the width its largest figure
+// needs.
+TEST_F(Informes, LasCifrasGrandesSeVenEnteras)
+{
+    Tratamientos({{"Finca Norte", "Olivo", 12345678}, {"Finca Norte", "Olivo", 98765432}});
+    Abre();
+    ASSERT_EQ(Grid()->Texto(2, 2), QStringLiteral("98.765.432,00"));
+    EXPECT_TRUE(SeVenEnteras(Grid(), {2}, 2));
+    Pulsa(Marca("CheckSumarTratamientos"));
+    ASSERT_EQ(Grid()->Texto(1, 2), QStringLiteral("111.111.112,00"));
+    EXPECT_TRUE(SeVenEnteras(Grid(), {2}, 1));
+}
+
 TEST_F(Informes, LaMarcaDeParcelasDesmarcaLaDeFincasPorSuManejador)
 {
     Tratamientos({{"Finca Norte", "Olivo", 2}, {"S1", "Olivo", 3}});

@@ -324,6 +324,47 @@ TEST_F(GastosCultivos, ClicBajoLasFilasDelLibro)
     EXPECT_EQ(L("LabelGastos"), QStringLiteral("200.00"));
 }
 
+// The amounts of a large holding, of eight and nine figures, show whole in
+// the three lists, an instalment's among them, and in the final listing's
+// expenses and income: each amount's column takes the width its largest
+// figure needs.
+TEST_F(GastosCultivos, LasCifrasGrandesSeVenEnteras)
+{
+    Apunte_(98765432, "Explotación", -1);
+    Apunte_(12345678, "Olivo");
+    Apunte_(87654320, "Olivo");
+    m.Apuntes.Ultima().GastoApunte = 0;
+    m.Labores.Ultima().CosteLabor = 23456788;
+    m.Amortizaciones.Crece();
+    Amortizacion& a = m.Amortizaciones.Ultima();
+    a.NombreAmortizacion = QStringLiteral("Nave");
+    a.ValorAmortizacion = 1e9f;
+    a.AñosAmortizacion = 10;
+    a.PeriodoAmortizacion = 1;
+    a.GeneralAmortizacion = -1;
+    a.FechaInicioAmortizacion = Dia(2026, 2, 1);
+    Abre();
+    f->FijaHoy([] { return Dia(2026, 6, 1); });
+    Elige(*f, "ComboCampaña", QStringLiteral("2026"));
+    ASSERT_EQ(Columna(G("GridExplotaciones"), 5, 4).join(QLatin1Char(' ')).toStdString(),
+              "-100.00 -300.00 -98,765,432.00 -100,000,000.00");
+    ASSERT_EQ(G("GridComunes")->Texto(2, 5), QStringLiteral("-12,345,678.00"));
+    ASSERT_EQ(G("GridOperaciones")->Texto(1, 4), QStringLiteral("-23,456,788.00"));
+    EXPECT_TRUE(SeVenEnteras(G("GridExplotaciones"), {5}, 4));
+    EXPECT_TRUE(SeVenEnteras(G("GridComunes"), {5}, 2));
+    EXPECT_TRUE(SeVenEnteras(G("GridOperaciones"), {4}, 1));
+    EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+        Rejilla* gastos = Hijo<Rejilla>(r, "GridGenerales");
+        Rejilla* ingresos = Hijo<Rejilla>(r, "GridIngresos");
+        EXPECT_EQ(gastos->Texto(6, 5), QStringLiteral("-12,500,000.00"));
+        EXPECT_EQ(ingresos->Texto(3, 5), QStringLiteral("87,654,320.00"));
+        EXPECT_TRUE(SeVenEnteras(gastos, {5}, gastos->Filas() - 1));
+        EXPECT_TRUE(SeVenEnteras(ingresos, {5}, ingresos->Filas() - 1));
+        Pulsa(r, "SalirUsuario");
+    });
+    Pulsa(*f, "VerListado");
+}
+
 // Past the first 32767 rows of the ten notebook tables a row has no room
 // for its mark: clicking it leaves both buttons off instead of offering an
 // "Excluir apunte" that strikes nothing.

@@ -372,6 +372,21 @@ TEST_F(Inversiones, RenombrarConLasSubcategoriasLlenasSeNiega)
     EXPECT_EQ(m.Subcategorias.Num(), Tabla<Subcategoria>::MaxFilas);
 }
 
+// The values of a large holding's equipment, of nine figures, and a
+// negative one (a damaged file) show whole: the value's column takes the
+// width its largest figure needs.
+TEST_F(Inversiones, LosValoresGrandesSeVenEnteros)
+{
+    for (const float valor : {987654336.f, -123456792.f}) {
+        m.Amortizaciones.Crece();
+        m.Amortizaciones.Ultima().NombreAmortizacion = QStringLiteral("Nave");
+        m.Amortizaciones.Ultima().ValorAmortizacion = valor;
+    }
+    Abre();
+    ASSERT_EQ(Columna(G(), 4, 2).join(QLatin1Char(' ')).toStdString(), "987,654,336.00 -123,456,792.00");
+    EXPECT_TRUE(SeVenEnteras(G(), {4}, 2));
+}
+
 TEST_F(Inversiones, EliminarMueveTodasLasColumnasYBorrarTodasDejaCero)
 {
     for (const char* nombre : {"Nave", "Tractor", "Riego"}) {

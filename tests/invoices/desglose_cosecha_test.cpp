@@ -225,6 +225,17 @@ TEST_F(DesgloseCosecha, CantidadCeroNoDescuenta)
 }
 
 // The 52nd line has no slot: refused, and nothing booked out for it.
+// A line's quantity and price of eight figures, and a negative price,
+// show whole: their columns take the width their largest figure needs.
+TEST_F(DesgloseCosecha, LasCifrasGrandesSeVenEnteras)
+{
+    Linea("Naranja", 12345678, 23456789);
+    Linea("Naranja", 1, -23456789);
+    Abre();
+    ASSERT_EQ(Fila(Grid(), 2).join(QLatin1Char('|')).toStdString(), "Naranja|Extra|1|Kilos|-2.345679E+07|10");
+    EXPECT_TRUE(SeVenEnteras(Grid(), {2, 4}, 2));
+}
+
 TEST_F(DesgloseCosecha, LaLinea52SeRechaza)
 {
     for (int i = 0; i < FacturaCosecha::MaxLineas; ++i)

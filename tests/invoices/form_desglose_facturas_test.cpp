@@ -285,6 +285,24 @@ TEST_F(DesgloseFacturas, CadaLineaCuadraYLasSumasSonLasDeLasColumnas)
     EXPECT_EQ(Texto("TextTotal"), QStringLiteral("112.26"));
 }
 
+// A line of nine figures and its negative show whole in the grid: each
+// figure's column takes the width its largest figure needs.
+TEST_F(DesgloseFacturas, LasCifrasGrandesSeVenEnteras)
+{
+    for (const float precio : {8.f, -8.f}) {
+        LineaDesglose d;
+        d.cantidad = 10000000;
+        d.precio = precio;
+        d.iva = 25;
+        d.subcategoria = QStringLiteral("Urea");
+        ASSERT_TRUE(AgregaLineaFactura(m, TipoFactura::Compra, 1, d).Hecho());
+    }
+    Abre();
+    ASSERT_EQ(Fila(Grid(), 2).mid(4, 5).join(QLatin1Char(' ')).toStdString(),
+              "10.000.000,00 -8,00 -80.000.000,00 -20.000.000,00 -100.000.000,00");
+    EXPECT_TRUE(SeVenEnteras(Grid(), {4, 5, 6, 7, 8}, 2));
+}
+
 // An invoice's sums add its lines as a person adds them: in single
 // precision fifty lines of 999.99 made 49,999.48.
 TEST_F(DesgloseFacturas, CincuentaLineasSumanSinDerivar)

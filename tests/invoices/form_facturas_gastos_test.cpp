@@ -326,6 +326,26 @@ TEST_F(ListaFacturasGastos, OtraExplotacionOCampañaLaCierra)
     }
 }
 
+// The amounts of a large holding, of nine figures, and their negatives (a
+// credit note) show whole in the invoices and in the lines: each amount's
+// column takes the width its largest figure needs instead of showing "…".
+TEST_F(ListaFacturasGastos, LasCifrasGrandesSeVenEnteras)
+{
+    Compra("Abonos del Sur", "F-1", -80000000);
+    FacturaCompra& f = Compra("Semillas Norte", "F-2", 0);
+    Linea(f, "Urea", 10000000, 8);
+    Linea(f, "Urea", 10000000, -8);
+    Abre();
+    const auto cifras = [](const Rejilla* g, int fila, int desde, int n) {
+        return Fila(g, fila).mid(desde, n).join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(cifras(Facturas(), 1, 6, 3), "-80.000.000,00 -16.800.000,00 -96.800.000,00");
+    ASSERT_EQ(cifras(Desglose(), 1, 4, 5), "10.000.000,00 8,00 80.000.000,00 16.800.000,00 96.800.000,00");
+    ASSERT_EQ(cifras(Desglose(), 2, 4, 5), "10.000.000,00 -8,00 -80.000.000,00 -16.800.000,00 -96.800.000,00");
+    EXPECT_TRUE(SeVenEnteras(Facturas(), {6, 7, 8}, 2));
+    EXPECT_TRUE(SeVenEnteras(Desglose(), {4, 5, 6, 7, 8}, 2));
+}
+
 // At the row limit, 32767 purchase invoices: the list is made in a tenth
 // of a second, and an activation with nothing changed repaints it without
 // making it again.

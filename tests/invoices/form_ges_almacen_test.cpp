@@ -365,6 +365,28 @@ TEST_F(VentanaAlmacen, LasFilasDelAlmacenDeCosechasSumanSuTotal)
     EXPECT_EQ(Caja(ventana.data(), "TextSaldo")->text(), QStringLiteral("Importe total = 1.200,00 €"));
 }
 
+// The figures of a large holding show whole: a movement's amount of nine
+// figures and an exit's of eight, and the stock, its price and its value
+// in both stock lists, each column as wide as its widest figure needs.
+TEST_F(VentanaAlmacen, LasCifrasGrandesSeVenEnteras)
+{
+    AñadeCategorias(m, {"Abonos"});
+    AñadeSubcategoria(m, "Urea", "Abonos", "Kg.");
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 20000000, 8, true);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 10000000, 8, false);
+    Mueve(TipoAlmacen::MateriasPrimas, "Urea", 2345678, 9.5f, true);
+    Abre();
+    ASSERT_EQ(Columna(Grid(), 6, 3).join(QLatin1Char(' ')).toStdString(),
+              "160.000.000,00 -80.000.000,00 22.283.941,00");
+    EXPECT_TRUE(SeVenEnteras(Grid(), {6}, 3));
+    for (const char* lista : {"ResumenProductos", "ResumenCategorias"}) {
+        Pulsa(B(lista));
+        ASSERT_EQ(Fila(Grid(), 1).mid(4).join(QLatin1Char(' ')).toStdString(), "1.234568E+07 8.28 1.022839E+08")
+            << lista;
+        EXPECT_TRUE(SeVenEnteras(Grid(), {4, 5, 6}, 1)) << lista;
+    }
+}
+
 // An activation with nothing changed keeps what is shown; a changed store
 // brings the movements back.
 TEST_F(VentanaAlmacen, LaActivacionSoloRehaceLaListaSiCambiaronLosDatos)

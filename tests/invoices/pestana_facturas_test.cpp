@@ -81,6 +81,22 @@ TEST_F(PestanaFacturas, LineasConSuPropioTipoYElTotalDeLaFactura)
     EXPECT_EQ(B("BotonListado")->text(), QStringLiteral("Listar todas las facturas"));
 }
 
+// The invoices of a large holding, a base of nine figures and a credit of
+// as many, show whole in the list and in the lines: each figure's column
+// takes the width its largest figure needs.
+TEST_F(PestanaFacturas, LasCifrasGrandesSeVenEnteras)
+{
+    Factura("7", "Cooperativa", 0, 0, {{"Trigo", 10000000, 12.5f, 10}});
+    Factura("8", "Cooperativa", 0, 0, {{"Trigo", 10000000, -12.5f, 10}, {"Cebada", 1234567, 12.5f, 10}});
+    Abre();
+    ASSERT_EQ(Columna(Grid(), 6, 2).join(QLatin1Char(' ')).toStdString(),
+              "125.000.000,00 -109.567.912,50");
+    ASSERT_EQ(Fila(Detalle(), 1).join(QLatin1Char('|')).toStdString(),
+              "Trigo Calidad: Extra|1E+07|Kg.|-12.5|-125.000.000,00|10|-137.500.000,00");
+    EXPECT_TRUE(SeVenEnteras(Grid(), {6}, 2));
+    EXPECT_TRUE(SeVenEnteras(Detalle(), {1, 3, 4, 6}, 2));
+}
+
 // The number of the invoice shown, longer than its box, shows from its
 // start ("Nº: 2026/…"), when it is shown and after the window is resized.
 TEST_F(PestanaFacturas, ElNumeroLargoMuestraSuPrincipio)

@@ -469,6 +469,24 @@ TEST(SeccionPartes, ElOrdenDeLosAgrupadosSeMantiene)
     EXPECT_EQ(Trabajadores(e.m->Partes), (QStringList{"Ana", "Luis", "Pío", "Sara"}));
 }
 
+// The costs of a large holding's reports, of eight figures, and their
+// negatives show whole in the grouped and the flat layouts: each cost's
+// column takes the width its largest figure needs.
+TEST(SeccionPartes, LosCostesGrandesSeVenEnteros)
+{
+    Banco b;
+    b.m->Partes[1].CosteManoObraParte = 98765432;
+    b.m->Partes[2].CosteManoObraParte = -12345678;
+    b.m->Partes[3].CosteMaquinariaParte = -87654320;
+    b.AbreCuaderno(33);
+    Rejilla* g = b.Grid();
+    ASSERT_EQ(Columna(g, 11, 3).join(QLatin1Char(' ')).toStdString(), " 98,765,432.00 -12,345,678.00");
+    EXPECT_TRUE(SeVenEnteras(g, {11, 12}, 6));
+    Pulsa(*b.hub, "BotonListado2");
+    ASSERT_EQ(g->Texto(3, 12), QStringLiteral("-87,654,320.00"));
+    EXPECT_TRUE(SeVenEnteras(g, {11, 12}, 4));
+}
+
 // A campaign at the row limit: 32767 reports in 4096 groups of operations,
 // each group's reports spread over the whole table. The grouped list finds
 // each group's reports by name once, so it is drawn within a list's time

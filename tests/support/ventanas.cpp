@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -290,6 +291,23 @@ QStringList Columna(const Rejilla* rejilla, int columna, int filas)
     for (int f = 1; rejilla && f <= filas; ++f)
         l << rejilla->Texto(f, columna);
     return l;
+}
+
+::testing::AssertionResult SeVenEnteras(const Rejilla* rejilla, std::initializer_list<int> columnas, int filas)
+{
+    if (!rejilla)
+        return ::testing::AssertionFailure() << "no grid";
+    const int margen = rejilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rejilla) + 1;
+    for (int f = 1; f <= filas; ++f)
+        for (int c : columnas) {
+            const QString texto = rejilla->Texto(f, c);
+            const int ancho = rejilla->fontMetrics().horizontalAdvance(texto);
+            if (rejilla->columnWidth(c) - 2 * margen < ancho)
+                return ::testing::AssertionFailure()
+                       << "row " << f << ", column " << c << ": \"" << texto.toStdString() << "\" needs " << ancho
+                       << " px in a column of " << rejilla->columnWidth(c) << " px";
+        }
+    return ::testing::AssertionSuccess();
 }
 
 void PulsaFila(Rejilla* rejilla, int fila, bool doble)

@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class ComboElegir;
@@ -143,6 +144,10 @@ void EligeFecha(const QObject& ventana, const NombreObjeto& boton, const QDate& 
 QStringList Fila(const Rejilla* rejilla, int fila);
 // The texts of column `columna` in data rows 1 … `filas`.
 QStringList Columna(const Rejilla* rejilla, int columna, int filas);
+// Whether every text of columns `columnas` in data rows 1 … `filas` shows
+// whole, within the margins of its cell: an amount is never cut with "…".
+// A failure names the first text that does not fit, with its row and column.
+::testing::AssertionResult SeVenEnteras(const Rejilla* rejilla, std::initializer_list<int> columnas, int filas);
 // A real click on the first shown cell of data row `fila`; with `doble`, the second
 // press follows as a double click.
 void PulsaFila(Rejilla* rejilla, int fila, bool doble = false);
