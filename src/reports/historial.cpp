@@ -175,10 +175,10 @@ NombresFiltroHistorial PorDestinatarioHistorial(const T& r, FiltroHistorial filt
 }
 
 // The amount of a book line as the book shows it (its total, or the amount
-// a transfer moves), as a number.
+// a transfer moves), with its two decimals: " 121.00".
 QString ImporteApunteHistorial(const Apunte& a)
 {
-    return TextoNumero(EnEuros(CifrasDeApunte(a).total));
+    return TextoAlCentimo(EnEuros(CifrasDeApunte(a).total));
 }
 
 void ClausulasApunte(const Modelo& m, const Apunte& a, FraseEnCursoHistorial& s)
@@ -259,7 +259,7 @@ void ClausulasCosecha(const Modelo& m, const Cosecha& r, FraseEnCursoHistorial& 
     s.LugarYCultivo(r.FincaCosecha, r.PorParcelaCosecha, r.CultivoCosecha);
     if (r.CantidadCosecha != 0 && r.PrecioCosecha != 0 && !r.ProductoCosecha.isEmpty())
         s.Anade(QStringLiteral("Son") + TextoNumero(r.CantidadCosecha) + QStringLiteral(" ") + r.UnidadesCosecha
-                + QStringLiteral(" a") + TextoNumero(r.PrecioCosecha) + QStringLiteral(" ") + m.SignoMoneda
+                + QStringLiteral(" a") + TextoPrecio(r.PrecioCosecha) + QStringLiteral(" ") + m.SignoMoneda
                 + QStringLiteral(" de ") + r.ProductoCosecha + QStringLiteral(". "));
     s.Texto("Vendido a ", r.ReceptorCosecha);
 }

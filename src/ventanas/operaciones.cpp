@@ -3,6 +3,7 @@
 #include "base/textos.h"
 #include "base/fichero.h"
 #include "core/ficheros.h"
+#include "core/importes.h"
 #include "core/modelo.h"
 
 #include <QStringEncoder>
@@ -222,8 +223,9 @@ void FraseCosecha(const Modelo& m, const Cosecha& r, Salida& s)
         s.Texto(Vista(r.UnidadesCosecha));
     }
     if (r.PrecioCosecha != 0) {
+        // A price keeps the decimals it was typed with, two at least.
         s.Literal(" a:");
-        s.Numero(r.PrecioCosecha);
+        s.Texto(TextoPrecio(r.PrecioCosecha));
         s.Literal(" ");
         s.Texto(m.SignoMoneda);
     }
@@ -321,9 +323,9 @@ void FraseApunte(const Modelo& m, const Apunte& r, Salida& s)
         clase = " de ingreso de ";
     else
         return;
-    // Computed from the stored Singles in double precision, so that an
-    // amount of many digits keeps its cents.
-    s.Numero(RedondeaPar(double(r.CantidadApunte) * double(r.PrecioApunte), 2));
+    // Price × quantity as the book works it out, to the cent from the
+    // figures as typed, written with its two decimals: " 121.00".
+    s.Texto(TextoAlCentimo(EnEuros(CifrasDeApunte(r).base)));
     s.Literal(" ");
     s.Texto(m.SignoMoneda);
     s.Literal(clase);

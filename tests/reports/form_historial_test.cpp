@@ -143,7 +143,7 @@ TEST(FormHistorial, AbreConTodoPorFechaYLaCopiaDelIndice)
     EXPECT_EQ(Frases(*w), (QStringList{"Tratamiento. En finca Norte. ",
                                        "Laboreo. Labor de Arado. En finca Norte. Coste=  120.00 Euros. ",
                                        "Movimientos monetarios. ",
-                                       "Movimientos monetarios.  121 € de gasto de Abonos. ",
+                                       "Movimientos monetarios.  121.00 € de gasto de Abonos. ",
                                        "Fertilización. En parcela Norte. ", "Fertilización. En finca Norte. "}));
     EXPECT_EQ(g->Texto(1, 0), QStringLiteral("05/03/2025"));
     EXPECT_EQ(Hijo<QComboBox>(w.get(), "ComboOperacion")->currentText(), QStringLiteral("Listar todo"));
@@ -238,7 +238,7 @@ TEST(FormHistorial, MovimientosSoloConLaCasillaMarcada)
     Elige(*w, "ComboOperacion", QStringLiteral("Movimientos monetarios"));
     EXPECT_EQ(w->NumListado(), 0);
     Pulsa(*w, "Check1");
-    EXPECT_EQ(Frases(*w), (QStringList{"Movimientos monetarios. ", "Movimientos monetarios.  121 € de gasto de Abonos. "}));
+    EXPECT_EQ(Frases(*w), (QStringList{"Movimientos monetarios. ", "Movimientos monetarios.  121.00 € de gasto de Abonos. "}));
 }
 
 TEST(FormHistorial, PorFincaSinElLugarYSinAbonadoPorSector)

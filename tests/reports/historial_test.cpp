@@ -261,7 +261,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.SubcategoriaApunte = "Abonos";
              return Entrada(1, 1, "GI");
          },
-         "Movimientos monetarios.  121 € de gasto de Abonos. "},
+         "Movimientos monetarios.  121.00 € de gasto de Abonos. "},
         {"cosecha del ejemplo",
          [](Modelo& m) {
              Cosecha& c = NuevaFila(m.Cosechas);
@@ -271,7 +271,17 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              c.ProductoCosecha = "Naranja";
              return Entrada(1, 1, "Cosecha");
          },
-         "Cosecha. Son 500 Kilos a 0.3 € de Naranja. "},
+         "Cosecha. Son 500 Kilos a 0.30 € de Naranja. "},
+        {"cosecha a un precio de tres decimales, como se tecleó",
+         [](Modelo& m) {
+             Cosecha& c = NuevaFila(m.Cosechas);
+             c.CantidadCosecha = 200;
+             c.UnidadesCosecha = "Kilos";
+             c.PrecioCosecha = 0.425f;
+             c.ProductoCosecha = "Limón";
+             return Entrada(1, 1, "Cosecha");
+         },
+         "Cosecha. Son 200 Kilos a 0.425 € de Limón. "},
         {"ingreso redondeado a céntimos, la mitad lejos del cero, como lo muestra el libro",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
@@ -303,7 +313,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.CuentaFinalApunte = "Banco";
              return Entrada(1, 1, "GI");
          },
-         "Movimientos monetarios.  300 € de Traspaso de la cuenta Caja a la cuenta Banco. "},
+         "Movimientos monetarios.  300.00 € de Traspaso de la cuenta Caja a la cuenta Banco. "},
         {"gasto que es además un traspaso: el gasto primero",
          [](Modelo& m) {
              Apunte& a = NuevaFila(m.Apuntes);
@@ -317,7 +327,7 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              a.CuentaFinalApunte = "B";
              return Entrada(1, 1, "GI");
          },
-         "Movimientos monetarios.  10 € de gasto de S.  10 € de S de la cuenta A a la cuenta B. "},
+         "Movimientos monetarios.  10.00 € de gasto de S.  10.00 € de S de la cuenta A a la cuenta B. "},
         {"apunte sin cantidad ni traspaso",
          [](Modelo& m) {
              NuevaFila(m.Apuntes).PrecioApunte = 4;

@@ -147,10 +147,10 @@ TEST(Operaciones, CampañaListadaPorDiaYOrdenDeTablas)
             "\n 10/03/2024:  tiempo de 2.5 horas"
             "\n 10/03/2024: Tratamiento en finca: Norte realizado por Juan con producto Azufre mas Cobre mas Mancozeb"
             "\n 10/03/2024: Finca a regar: Sur"
-            "\n 10/03/2024: 3.3 € de gasto de Gasoil"
+            "\n 10/03/2024: 3.30 € de gasto de Gasoil"
             "\n 12/03/2024:"
             "\n 20/04/2024: Venta cosecha obtenido de finca: NorteVendido a: Cooperativa     Son: 1500 kg a: 0.35 € de:Aceituna"
-            "\n 20/04/2024: 350 € de ingreso de Venta aceituna"
+            "\n 20/04/2024: 350.00 € de ingreso de Venta aceituna"
             "\n 30/04/2024: Maquinaria a o equipo a revisar: Atomizador. Realizado por: ITV Agraria"
             "\n\n");
     EXPECT_EQ(Texto(m, hoy).toStdString(), esperado.toStdString());
@@ -226,7 +226,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.PrecioCosecha = 2;
              r.UnidadesCosecha = QStringLiteral("kg");
          },
-         ":  a: 2 €"},
+         ":  a: 2.00 €"},
         {"tratamiento sin finca ni aplicador",
          [&](Modelo& m) {
              Tratamiento& r = NuevaFila(m.Tratamientos);
@@ -246,7 +246,7 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.PrecioCosecha = 2;
              r.ProductoCosecha = QStringLiteral("Uva");
          },
-         ": Venta cosecha obtenido de finca: NorteVendido a: Coop     Son: 100 kg a: 2 € de:Uva"},
+         ": Venta cosecha obtenido de finca: NorteVendido a: Coop     Son: 100 kg a: 2.00 € de:Uva"},
         {"revisión completa",
          [&](Modelo& m) {
              Revision& r = NuevaFila(m.Revisiones);
@@ -417,7 +417,26 @@ TEST(Operaciones, PiezasDeCadaTabla)
              r.PrecioApunte = 0.333f;
              r.SubcategoriaApunte = QStringLiteral("Abono");
          },
-         ": 1 € de gasto de Abono"},
+         ": 1.00 € de gasto de Abono"},
+        {"gasto con impuesto: el precio por la cantidad, al céntimo del precio tecleado como lo cuenta el libro",
+         [&](Modelo& m) {
+             Apunte& r = NuevaFila(m.Apuntes);
+             r.FechaApunte = d;
+             r.GastoApunte = -1;
+             r.CantidadApunte = 1;
+             r.PrecioApunte = 10.205f;
+             r.IvaApunte = 21;
+             r.SubcategoriaApunte = QStringLiteral("Abono");
+         },
+         ": 10.21 € de gasto de Abono"},
+        {"cosecha a un precio de tres decimales, como se tecleó",
+         [&](Modelo& m) {
+             Cosecha& r = NuevaFila(m.Cosechas);
+             r.FechaCosecha = d;
+             r.PrecioCosecha = 0.425f;
+             r.UnidadesCosecha = QStringLiteral("kg");
+         },
+         ":  a: 0.425 €"},
         {"ingreso de muchas cifras",
          [&](Modelo& m) {
              Apunte& r = NuevaFila(m.Apuntes);
