@@ -147,6 +147,17 @@ inline void PonSumas(FacturaVenta& f, const SumasFactura& s)
     f.TotalFacturaVenta = float(s.total);
 }
 
+// The same figures read straight from a stored line of either kind,
+// without copying its texts: an invoice's sums read every line, and a list
+// of invoices every invoice.
+template <class L>
+Cifras CifrasDeLineaGuardada(const L& l)
+{
+    constexpr auto campos = kCamposLinea<L>;
+    return CifrasDeImporte(l.*std::get<8>(campos), l.*std::get<7>(campos), l.*std::get<10>(campos),
+                           l.*std::get<12>(campos));
+}
+
 // The sums of the figures of an invoice's lines in use, as shown.
 template <class Factura>
 Cifras CifrasDeLineas(const Factura& f)
@@ -154,7 +165,7 @@ Cifras CifrasDeLineas(const Factura& f)
     Cifras s;
     const auto& lineas = LineasDe(f);
     for (int k = 1; k <= LineasEnUso(f); ++k) {
-        const Cifras c = CifrasDeLinea(DesgloseDe(lineas[size_t(k)]));
+        const Cifras c = CifrasDeLineaGuardada(lineas[size_t(k)]);
         s.base += c.base;
         s.impuesto += c.impuesto;
         s.total += c.total;

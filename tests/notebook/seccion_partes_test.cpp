@@ -469,21 +469,21 @@ TEST(SeccionPartes, ElOrdenDeLosAgrupadosSeMantiene)
     EXPECT_EQ(Trabajadores(e.m->Partes), (QStringList{"Ana", "Luis", "Pío", "Sara"}));
 }
 
-// The costs of a large holding's reports, of eight figures, and their
+// The costs of a large holding's reports, of nine figures, and their
 // negatives show whole in the grouped and the flat layouts: each cost's
 // column takes the width its largest figure needs.
 TEST(SeccionPartes, LosCostesGrandesSeVenEnteros)
 {
     Banco b;
-    b.m->Partes[1].CosteManoObraParte = 98765432;
-    b.m->Partes[2].CosteManoObraParte = -12345678;
-    b.m->Partes[3].CosteMaquinariaParte = -87654320;
+    b.m->Partes[1].CosteManoObraParte = 987654336;
+    b.m->Partes[2].CosteManoObraParte = -123456792;
+    b.m->Partes[3].CosteMaquinariaParte = -876543232;
     b.AbreCuaderno(33);
     Rejilla* g = b.Grid();
-    ASSERT_EQ(Columna(g, 11, 3).join(QLatin1Char(' ')).toStdString(), " 98,765,432.00 -12,345,678.00");
+    ASSERT_EQ(Columna(g, 11, 3).join(QLatin1Char(' ')).toStdString(), " 987,654,336.00 -123,456,792.00");
     EXPECT_TRUE(SeVenEnteras(g, {11, 12}, 6));
     Pulsa(*b.hub, "BotonListado2");
-    ASSERT_EQ(g->Texto(3, 12), QStringLiteral("-87,654,320.00"));
+    ASSERT_EQ(g->Texto(3, 12), QStringLiteral("-876,543,232.00"));
     EXPECT_TRUE(SeVenEnteras(g, {11, 12}, 4));
 }
 
