@@ -5,26 +5,17 @@
 #include "costs/form_ges_gastos_cultivos.h"
 #include "costs/form_ges_inversiones.h"
 #include "core/modelo.h"
-#include "platform/dialogos.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
 
 #include <QWidget>
-
-namespace {
-
-const QString kSinExplotacionInversiones =
-    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
-
-} // namespace
 
 QWidget* AbreInversiones(Modelo& m, QWidget* padre)
 {
     // The investments are a holding's: with none open there is nowhere to
     // store them.
-    if (m.ExplotacionActual < 1 || m.ExplotacionActual > m.NumExplotaciones()) {
-        Dialogo::Aviso(padre, kSinExplotacionInversiones);
+    if (!Sesion::ExigeExplotacion(m, padre))
         return nullptr;
-    }
     return Ventanas::AbreUnaVez<QWidget>(QStringLiteral("FormGesInversiones"),
                                          [&] { return new FormGesInversiones(m, padre); });
 }

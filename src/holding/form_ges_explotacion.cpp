@@ -16,9 +16,6 @@
 
 namespace {
 
-const QString kSinExplotacion =
-    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
-
 QWidget* ZonaExplotacion(QWidget* hub)
 {
     auto* zona = new QWidget(hub);
@@ -98,7 +95,7 @@ bool FormGesExplotacion::HayExplotacion()
 {
     if (m_.ExplotacionActual > 0)
         return true;
-    Dialogo::Aviso(this, kSinExplotacion);
+    Sesion::AvisaSinExplotacion(this);
     return false;
 }
 

@@ -6,21 +6,13 @@
 #include "invoices/form_ges_desglose.h"
 #include "invoices/form_ges_almacen.h"
 #include "platform/dialogos.h"
+#include "ventanas/sesion.h"
 #include "ventanas/ventanas.h"
-
-namespace {
-
-const QString kSinExplotacionAlmacen =
-    QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar nueva explotación.");
-
-} // namespace
 
 QWidget* AbreAlmacen(Modelo& m, QWidget* padre)
 {
-    if (m.ExplotacionActual < 1 || m.ExplotacionActual > m.Explotaciones.Num()) {
-        Dialogo::Aviso(padre, kSinExplotacionAlmacen);
+    if (!Sesion::ExigeExplotacion(m, padre))
         return nullptr;
-    }
     auto* ventana = Ventanas::Busca<FormGesAlmacen>(QStringLiteral("FormGesAlmacen"));
     if (!ventana) {
         ventana = new FormGesAlmacen(m, padre);

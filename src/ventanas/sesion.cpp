@@ -6,9 +6,24 @@
 #include "core/ficheros/parcelas.h"
 #include "core/modelo.h"
 #include "core/rutas.h"
+#include "platform/dialogos.h"
 #include "ventanas/ventanas.h"
 
 namespace Sesion {
+
+bool ExigeExplotacion(const Modelo& m, QWidget* padre)
+{
+    if (m.ExplotacionActual >= 1 && m.ExplotacionActual <= m.NumExplotaciones())
+        return true;
+    AvisaSinExplotacion(padre);
+    return false;
+}
+
+void AvisaSinExplotacion(QWidget* padre)
+{
+    Dialogo::Aviso(padre, QStringLiteral("Debe entrar los datos de una explotación. Ir a explotaciones y pulsar "
+                                         "nueva explotación."));
+}
 
 bool AjustaExplotacionActual(Modelo& m)
 {

@@ -7,9 +7,17 @@
 // only then do the numbers change and the new files load. Then every open
 // hub shows the new ones at once (RefrescaHubs).
 
+class QWidget;
 struct Modelo;
 
 namespace Sesion {
+
+// A window that keeps a holding's records opens only with a holding open
+// (1 … the holdings current): with none it says so over `padre`, as the
+// holding hub's sections do, and gives false.
+bool ExigeExplotacion(const Modelo& m, QWidget* padre);
+// The notice itself, for a window with a rule of its own.
+void AvisaSinExplotacion(QWidget* padre);
 
 // The current-number rules. A current holding outside 1 … the holdings
 // becomes the last holding (0 when there is none); true when it changed.
