@@ -7,7 +7,8 @@
 // the moment timed here, and ends when its start is done (the program once
 // the rest of its data is loaded), telling its own peak resident memory.
 // Reports the wall times, their ratio, the peaks (the program's over the
-// whole start, against the bytes its start read) and the load average.
+// whole start, against the bytes its start read), the font look-ups of each
+// and the load average.
 //
 // The program takes its data from its own folder and writes its users file
 // and access log there, so it runs as a copy inside a copy of the data set.
@@ -123,6 +124,20 @@ qint64 BytesLeidos(const QByteArray& salida, qint64* ficheros)
     return bytes;
 }
 
+// How many times a run looks a font up among the system's fonts, one
+// untimed run with Qt's log of them on: each new size of a font costs one,
+// and the start's cover measures its texts at the sizes it shows them.
+int BusquedasFuentes(const QString& programa, const QString& errores)
+{
+    setenv("QT_LOGGING_RULES", "qt.text.font.match=true", 1);
+    const Ejecucion e = Ejecuta(programa, errores);
+    unsetenv("QT_LOGGING_RULES");
+    QFile log(errores);
+    if (!e.bien || !log.open(QIODevice::ReadOnly))
+        return -1;
+    return int(log.readAll().count("QFontDatabasePrivate::match"));
+}
+
 int TomaVeces(int& argc, char** argv)
 {
     int veces = 7, j = 1;
@@ -204,6 +219,8 @@ int main(int argc, char** argv)
     if (bytes > 0)
         std::printf("ratio_memoria (pico / leídos): %.2f; sin la ventana vacía: %.2f\n", pico / double(bytes),
                     (pico - base) / double(bytes));
+    std::printf("búsquedas de fuentes hasta el final del arranque: programa %d, ventana vacía %d\n",
+                BusquedasFuentes(programa, errores), BusquedasFuentes(vacia, errores));
     InformaCargaMedia("al terminar");
     return 0;
 }

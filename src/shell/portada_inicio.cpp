@@ -62,6 +62,12 @@ void PortadaInicio::resizeEvent(QResizeEvent* e)
     Coloca();
 }
 
+void PortadaInicio::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Coloca();
+}
+
 bool PortadaInicio::event(QEvent* e)
 {
     // A start text given another text (the version once it is known) asks
@@ -105,6 +111,13 @@ QSize PortadaInicio::MedidaTextos(double proporcion) const
 
 void PortadaInicio::Coloca()
 {
+    // Laid out once it shows, at the size it shows with. Laid out while the
+    // window is being made, in the room a widget has before its layout gives
+    // it any, the texts were measured at a series of sizes they never show
+    // with, and each new size of a font is a look-up among the system's
+    // fonts, which slowed the start by a quarter.
+    if (!isVisible())
+        return;
     const QRect imagen = RectanguloImagen();
     imagen_->setGeometry(imagen);
     imagen_->setVisible(!imagen_->pixmap().isNull());

@@ -20,7 +20,8 @@ public:
     // A start text under the ones added before it, bold, `puntos` points
     // high where there is room.
     QLabel* AñadeTexto(const char* nombre, const QString& texto, int puntos);
-    // The texts laid out again (a text changed, or shown or hidden).
+    // The texts laid out again (a text changed, or shown or hidden); only
+    // while the cover shows, as its room is known then.
     void Coloca();
 
     QSize sizeHint() const override;
@@ -28,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
