@@ -566,17 +566,15 @@ bool FormGesAlmacen::GrabaPendiente()
     return true;
 }
 
-// An open invoice window closes first, as its Cancel; one that stays (its
-// income entry still open) keeps this window open too. A failed write keeps
-// the window open with the changes, to be tried again.
+// An open invoice window closes first, as its Cancel, asking first when
+// something typed in it would go; one that stays (the user kept the changes,
+// or its income entry is still open) keeps this window open too. A failed
+// write keeps the window open with the changes, to be tried again.
 void FormGesAlmacen::closeEvent(QCloseEvent* e)
 {
-    if (FormGesFactura* factura = FacturaCosechaAbierta(); factura && !soltando_) {
-        factura->close();
-        if (factura->isVisible()) {
-            e->ignore();
-            return;
-        }
+    if (FormGesFactura* factura = FacturaCosechaAbierta(); factura && !soltando_ && !factura->CierraPreguntando()) {
+        e->ignore();
+        return;
     }
     if (!soltando_ && !GrabaPendiente()) {
         e->ignore();

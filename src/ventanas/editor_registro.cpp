@@ -211,6 +211,14 @@ bool EditorRegistro::PuedeDescartar()
            == Dialogo::Respuesta::Aceptar;
 }
 
+bool EditorRegistro::CierraPreguntando()
+{
+    if (!PuedeDescartar())
+        return false;
+    close();
+    return !isVisible();
+}
+
 void EditorRegistro::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Cancel) && !PuedeDescartar()) {

@@ -55,6 +55,10 @@ public:
     bool EsNueva() const { return nueva_; }
     bool EsCopia() const { return copia_; }
     bool Modificado() const { return ed_.Modificado == -1; }
+    // Closed as its Cancel because the user left the window it depends on:
+    // asked first as the close box is. False when it stays open (the user
+    // kept the changes, or the editor does not close now).
+    bool CierraPreguntando();
 
     // Marks the row as changed by the user; showing values does not count.
     void Modifica();

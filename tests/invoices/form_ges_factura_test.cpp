@@ -555,18 +555,37 @@ TEST_F(FacturaCosechaVentana, EnLaListaDeNoCobradasModificarAbreLaFacturaDeLaCol
     EXPECT_EQ(Caja(Ventana(), "TextNumero")->text(), primera);
 }
 
-// Leaving the stores window closes the invoice window first, as its Cancel.
+// Leaving the stores window, by "Salir" or by its close box, closes the
+// invoice window first, as its Cancel: what was typed there goes only when
+// the user says so, and kept, both windows stay.
 TEST_F(FacturaCosechaVentana, SalirDelAlmacenCancelaLaFacturaAbierta)
 {
     Factura("1", "A", 0, 1, {});
-    FormGesFactura& w = Nueva();
-    Teclea(w, "TextNumero", QStringLiteral("nueva"));
-    almacen->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(FacturaCosechaAbierta());
-    EXPECT_FALSE(almacen);
-    EXPECT_EQ(m.FacturasCosecha.Num(), 1);
-    EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
+    for (bool conCaja : {false, true}) {
+        SCOPED_TRACE(conCaja ? "close box" : "Salir");
+        FormGesFactura& w = Nueva();
+        Teclea(w, "TextNumero", QStringLiteral("nueva"));
+        const auto sal = [&](Dialogo::Respuesta respuesta) {
+            GuionTest guion;
+            guion.Espera(Dialogo::Tipo::Mensaje, kSalirSinGuardarCambios, respuesta);
+            if (conCaja)
+                CierraConLaCaja(*almacen);
+            else
+                Pulsa(B("SalirAlmacen"));
+            EXPECT_TRUE(guion.Completo()) << "the question before the invoice's changes go";
+        };
+        sal(Dialogo::Respuesta::Cancelar);
+        ASSERT_TRUE(almacen && almacen->isVisible());
+        ASSERT_EQ(FacturaCosechaAbierta(), &w);
+        EXPECT_EQ(Caja(w, "TextNumero")->text(), QStringLiteral("nueva"));
+
+        sal(Dialogo::Respuesta::Aceptar);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(FacturaCosechaAbierta());
+        EXPECT_FALSE(almacen);
+        EXPECT_EQ(m.FacturasCosecha.Num(), 1);
+        EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
+    }
 }
 
 // An invoice deleted in the tab is written when the stores window is left,
