@@ -177,6 +177,10 @@ template <class W>
 void EnModal(std::function<void(W&)> accion)
 {
     AlAbrirseModal([accion](QDialog* d) {
+        if (!d) {
+            ADD_FAILURE() << "no se abrió ninguna ventana";
+            return;
+        }
         auto* w = dynamic_cast<W*>(d);
         if (!w) {
             ADD_FAILURE() << "se abrió " << d->objectName().toStdString();
