@@ -363,10 +363,11 @@ TEST(ImpresionListado, CancelarElProgresoNoImprimeNada)
                                                       std::optional<QStringList>()}) {
         SCOPED_TRACE(campos ? "una parte" : "dos partes");
         QString texto;
+        MaquetacionRetenida retenida;
         RespondeImpresion("CmdOk", [&](QDialog* d) {
             if (campos)
                 EligeCampos(*d, *campos);
-            CancelaProgresoAlAbrirse(&texto);
+            CancelaProgresoAlAbrirse(&texto, &retenida);
         });
         {
             GuionTest sinPreguntas;

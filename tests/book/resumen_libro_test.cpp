@@ -237,8 +237,9 @@ TEST(ResumenLibro, ElResumenImpresoAlLimiteSeCancelaOSaleEntero)
     CapturaImpresion captura;
     const ProgresoInmediato inmediato;
     QString texto;
-    CancelaProgresoAlAbrirse(&texto);
     {
+        MaquetacionRetenida retenida;
+        CancelaProgresoAlAbrirse(&texto, &retenida);
         GuionTest sinAvisos;
         EXPECT_FALSE(ImprimeResumen(nullptr, m, ClaseResumen::Destinatarios, 0));
     }

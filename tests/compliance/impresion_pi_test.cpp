@@ -431,7 +431,8 @@ TEST(ImpresionPI, ListaLargaCanceladaNoImprimeNadaYGuardaLaSeleccion)
         if (lista.edicion)
             (m.*lista.edicion).Seleccion = 99999;
         QString texto;
-        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+        MaquetacionRetenida retenida;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
         {
             GuionTest sinAvisos;
             lista.imprime(nullptr, m);

@@ -301,7 +301,8 @@ TEST_F(ImpresionCostes, UnaListaAlLimiteCanceladaNoImprimeNada)
     for (const ImpresoLargoCostes& impreso : kImpresosLargosCostes) {
         SCOPED_TRACE(impreso.nombre);
         QString texto;
-        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+        MaquetacionRetenida retenida;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
         {
             GuionTest sinAvisos;
             impreso.imprime(m);

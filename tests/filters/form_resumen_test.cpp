@@ -592,8 +592,9 @@ TEST(FormResumen, UnResumenAlLimiteSeCancelaOSaleEntero)
     CapturaImpresion captura;
     const ProgresoInmediato inmediato;
     QString texto;
-    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
     {
+        MaquetacionRetenida retenida;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
         GuionTest sinAvisos;
         EXPECT_FALSE(ImprimeResumenCampaña(nullptr, l.m, TipoResumen::Destinatarios));
     }

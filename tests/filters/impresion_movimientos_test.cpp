@@ -253,8 +253,9 @@ TEST(ImpresionMovimientos, CancelarElProgresoNoImprime)
     auto& w = r.Abre();
     const ProgresoInmediato inmediato;
     QString texto;
+    MaquetacionRetenida retenida;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        CancelaProgresoAlAbrirse(&texto);
+        CancelaProgresoAlAbrirse(&texto, &retenida);
     });
     {
         GuionTest sinPreguntas;

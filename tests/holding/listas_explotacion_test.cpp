@@ -923,10 +923,11 @@ TEST_F(Lista, ListaCanceladaNoDejaNada)
         m.TextoImpresion = QStringLiteral("Texto de antes");
         m.LineasTextoImpresion = 3;
         bool avanzada = false;
+        MaquetacionRetenida retenida(kMedidasAntesDeCancelar);
         RespondeImpresion("CmdOk", [&](QDialog*) {
             // Some records laid out first: the cancel finds the helpers'
             // texts changed.
-            CancelaProgresoTrasAvanzar(avanzada);
+            CancelaProgresoTrasAvanzar(avanzada, retenida);
         });
         {
             GuionTest sinAvisos;

@@ -116,7 +116,8 @@ TEST(RelacionesConProgreso, CanceladaNoDejaNada)
         m.LineasTextoImpresion = 3;
         m.DestinatarioBloqueDatos = QStringLiteral("Antes");
         QString texto;
-        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+        MaquetacionRetenida retenida;
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
         {
             GuionTest sinAvisos;
             r.imprime(m);

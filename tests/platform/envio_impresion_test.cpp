@@ -1,7 +1,6 @@
 // A document sent to a PDF file: written whole under its name, or, when the
 // user cancels it on its progress, no file changed and none left beside it.
 
-#include "platform/envio_paginas.h"
 #include "platform/escritorio.h"
 #include "platform/impresion_sistema.h"
 #include "platform/impresion_texto.h"
@@ -12,7 +11,6 @@
 #include "support/disco_lleno.h"
 #include "support/impresion.h"
 #include "support/progreso.h"
-#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace envio_impresion_test {
 
@@ -257,25 +251,13 @@ TEST_F(EnvioImpresion, PorPaginasSinTerminarNoDejaNada)
 TEST_F(EnvioImpresion, PorPaginasCanceladoAlFinal)
 {
     EscribeBytes(pdf, QByteArray("el de ayer"));
-    std::atomic<bool> cancelado{false};
-    SustituyeAntesDeDibujarPagina([&cancelado](qint64 pagina) {
-        // Bounded only so that a cancel that never comes cannot hang the run.
-        for (int i = 0; pagina == 40 && !cancelado.load() && i < 6000; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
-    const std::shared_ptr<void> sinPaso(nullptr, [](void*) { SustituyeAntesDeDibujarPagina(nullptr); });
+    DibujoRetenido retenido(40);
     Impresora p;
     p.EnviaPorPaginas();
     LlenaPaginas(p, 1, 40);
     const ProgresoInmediato inmediato;
     QString texto;
-    AlAbrirseModal([&](QDialog* d) {
-        auto* progreso = qobject_cast<QProgressDialog*>(d);
-        ASSERT_NE(progreso, nullptr);
-        texto = progreso->labelText();
-        Pulsa(progreso->findChild<QPushButton*>());
-        cancelado = true;
-    });
+    CancelaProgresoAlAbrirse(&texto, &retenido);
     EXPECT_FALSE(p.EndDoc());
     EXPECT_TRUE(p.EnvioCancelado());
     EXPECT_EQ(texto, QStringLiteral("Imprimiendo..."));

@@ -182,18 +182,20 @@ namespace {
 
 // A grid of three columns and `filas` rows: a heading, a cell written by
 // hand, the rest made by the fill's function, which notes the threads that
-// ask it.
+// ask it and passes `retenido`'s hold, when given, at every cell.
 struct RejillaContada {
     Rejilla grid;
     std::mutex cerrojo;
     QSet<Qt::HANDLE> hilos;
 
-    explicit RejillaContada(int filas)
+    explicit RejillaContada(int filas, const TrabajoRetenido* retenido = nullptr)
     {
         grid.EstableceColumnas(3);
         for (int c = 0; c < 3; ++c)
             grid.EstableceTexto(0, c, QStringLiteral("Col %1").arg(c));
-        grid.EstableceTextos(filas, [this](int f, int c) {
+        grid.EstableceTextos(filas, [this, retenido](int f, int c) {
+            if (retenido)
+                retenido->Espera();
             {
                 std::lock_guard<std::mutex> l(cerrojo);
                 hilos.insert(QThread::currentThreadId());
@@ -250,13 +252,15 @@ TEST(HojaCalculo, LasFilasDeUnaRejillaSeHacenEnElTrabajo)
 }
 
 // A grid's export cancelled at its progress, while its rows are still being
-// made: no workbook and no temporary file.
+// made (held at the first cell the export asks for until the cancel has
+// come): no workbook and no temporary file.
 TEST(HojaCalculo, UnaRejillaCanceladaNoDejaFichero)
 {
     QTemporaryDir carpeta;
-    RejillaContada r(200000);
+    const TrabajoRetenido retenido;
+    RejillaContada r(200000, &retenido);
     const ProgresoInmediato inmediato;
-    CancelaProgresoAlAbrirse();
+    CancelaProgresoAlAbrirse(nullptr, &retenido);
     QString ruta;
     {
         GuionTest sinAvisos;

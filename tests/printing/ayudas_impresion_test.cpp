@@ -648,7 +648,8 @@ TEST(RejillaImpresa, AlLimiteCanceladaNoImprimeNada)
     RejillaAlLimite r;
     ProgresoInmediato alInstante;
     QString texto;
-    CancelaProgresoAlAbrirse(&texto);
+    MaquetacionRetenida retenida;
+    CancelaProgresoAlAbrirse(&texto, &retenida);
     {
         GuionTest sinAvisos;
         EXPECT_FALSE(ImprimeRejilla(nullptr, *r.e.m, r.g));

@@ -153,10 +153,11 @@ TEST(InformeAlLimite, CanceladoNoDejaNada)
     m.EdicionParte.Seleccion = 99999;
     m.DestinatarioBloqueDatos = QStringLiteral("Antes");
     bool avanzado = false;
+    MaquetacionRetenida retenida(kMedidasAntesDeCancelar);
     RespondeImpresion("CmdOk", [&](QDialog*) {
         // Some records laid out first: the cancel finds the data block's
         // name changed.
-        CancelaProgresoTrasAvanzar(avanzado);
+        CancelaProgresoTrasAvanzar(avanzado, retenida);
     });
     {
         GuionTest sinAvisos;

@@ -246,9 +246,10 @@ constexpr int kEntradasAlLimite = 40000;
 TEST_F(ListadoHistorial, LargoCanceladoNoImprimeNada)
 {
     CapturaImpresion captura(0.2, 0.15);
+    MaquetacionRetenida retenida(0, 0.2, 0.15);
     ProgresoInmediato alInstante;
     QString texto;
-    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
     {
         GuionTest sinAvisos;
         ImprimeFilas(*e.m, QStringLiteral("TITULO"), Entradas(kEntradasAlLimite, 86));

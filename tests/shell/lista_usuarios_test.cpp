@@ -144,7 +144,8 @@ TEST_F(ListaUsuarios, AlLimiteCanceladaNoImprimeNada)
     UsuariosAlLimite(m);
     ProgresoInmediato alInstante;
     QString texto;
-    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto); });
+    MaquetacionRetenida retenida;
+    RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoAlAbrirse(&texto, &retenida); });
     {
         GuionTest sinAvisos;
         ImprimeListaUsuarios(nullptr, m);

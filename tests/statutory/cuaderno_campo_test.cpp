@@ -154,7 +154,7 @@ TEST_F(CuadernoCampo, CanceladoNoEntregaNada)
     const ProgresoInmediato inmediato;
     QString texto;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        CancelaProgresoAlAbrirse(&texto, [&] { retenida.Suelta(); });
+        CancelaProgresoAlAbrirse(&texto, &retenida);
     });
     {
         GuionTest sinAvisos;

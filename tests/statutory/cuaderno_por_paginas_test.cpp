@@ -14,13 +14,10 @@
 #include "support/impresion.h"
 #include "support/progreso.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -133,33 +130,25 @@ TEST_F(CuadernoPorPaginas, PocasPaginasALaVez)
 
 // Cancelled while its pages are being written: the file that was there
 // stays as it was, no part of the new one is left beside it, nothing is
-// said and nothing is opened.
+// said and nothing is opened. The drawing is held at a page of its middle
+// until the cancel has come, as a slow printer would hold it, and the
+// layout with it once the pages waiting for it fill their queue: however
+// fast the pages before it went, the notebook cannot end first.
 TEST_F(CuadernoPorPaginas, CanceladoAMitadNoDejaNada)
 {
     EscribeBytes(pdf, QByteArray("el de ayer"));
     const ProgresoInmediato inmediato;
     bool amitad = false;
     QString texto;
-    Imprime(pdf, [&] {
-        AlAbrirseModal([&](QDialog* d) {
-            auto* progreso = qobject_cast<QProgressDialog*>(d);
-            ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-            texto = progreso->labelText();
-            // Cancelled once pages have reached the disk.
-            const auto escritas = [&] {
-                for (const QFileInfo& f : QDir(carpeta.path()).entryInfoList(QDir::Files | QDir::Hidden))
-                    if (f.fileName() != QStringLiteral("Cuaderno.pdf") && f.size() >= 64 * 1024)
-                        return true;
-                return false;
-            };
-            QElapsedTimer reloj;
-            reloj.start();
-            while (!escritas() && progreso->isVisible() && reloj.elapsed() < 20000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            amitad = escritas() && progreso->isVisible();
-            progreso->findChild<QPushButton*>()->click();
-        });
-    });
+    DibujoRetenido retenido(80);
+    // Cancelled once pages have reached the disk.
+    const auto escritas = [&](QProgressDialog&) {
+        for (const QFileInfo& f : QDir(carpeta.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName() != QStringLiteral("Cuaderno.pdf") && f.size() >= 64 * 1024)
+                return true;
+        return false;
+    };
+    Imprime(pdf, [&] { CancelaProgresoCuando(amitad, escritas, retenido, &texto); });
     EXPECT_TRUE(amitad);
     EXPECT_EQ(texto, QStringLiteral("Preparando el cuaderno de explotación..."));
     EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));

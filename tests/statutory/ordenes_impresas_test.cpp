@@ -728,8 +728,9 @@ TEST_F(OrdenesImpresas, ListaCanceladaNoImprimeNada)
     m.DestinatarioBloqueDatos = QStringLiteral("Antes");
     m.EdicionOrden.Seleccion = 99999;
     const ProgresoInmediato inmediato;
+    MaquetacionRetenida retenida;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        CancelaProgresoAlAbrirse();
+        CancelaProgresoAlAbrirse(nullptr, &retenida);
     });
     {
         GuionTest sinAvisos;

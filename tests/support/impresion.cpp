@@ -1,22 +1,19 @@
 #include "support/impresion.h"
 
+#include "platform/envio_paginas.h"
 #include "platform/escritorio.h"
 #include "printing/frm_prt_dlg.h"
 #include "support/ayuda.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 #include <utility>
 
 QString TextoDePdf(const QString& pdf, const QStringList& opciones, int esperaMs)
@@ -46,46 +43,50 @@ namespace {
 
 class MetricasQueEsperan : public MetricasFijas {
 public:
-    MetricasQueEsperan(double ancho, double alto, std::shared_ptr<std::atomic<bool>> suelta)
-        : MetricasFijas(ancho, alto), suelta_(std::move(suelta)) {}
+    MetricasQueEsperan(double ancho, double alto, std::function<void()> paso)
+        : MetricasFijas(ancho, alto), paso_(std::move(paso)) {}
     double AnchoMedio(const FuenteImpresa& f) const override
     {
-        Espera();
+        paso_();
         return MetricasFijas::AnchoMedio(f);
     }
     double AltoLinea(const FuenteImpresa& f) const override
     {
-        Espera();
+        paso_();
         return MetricasFijas::AltoLinea(f);
     }
     double AnchoTexto(const FuenteImpresa& f, const QString& t) const override
     {
-        Espera();
+        paso_();
         return MetricasFijas::AnchoTexto(f, t);
     }
     QRectF CajaTinta(const FuenteImpresa& f, const QString& t) const override
     {
-        Espera();
+        paso_();
         return MetricasFijas::CajaTinta(f, t);
     }
 
 private:
-    void Espera() const
-    {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            return;
-        for (int i = 0; i < 6000 && !suelta_->load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-
-    std::shared_ptr<std::atomic<bool>> suelta_;
+    std::function<void()> paso_;
 };
 
 } // namespace
 
-MaquetacionRetenida::MaquetacionRetenida(double anchoPorPunto, double altoPorPunto)
+MaquetacionRetenida::MaquetacionRetenida(long long libres, double anchoPorPunto, double altoPorPunto)
+    : TrabajoRetenido(libres)
 {
-    SustituyeMetricasImpresion(std::make_shared<MetricasQueEsperan>(anchoPorPunto, altoPorPunto, suelta_));
+    SustituyeMetricasImpresion(std::make_shared<MetricasQueEsperan>(anchoPorPunto, altoPorPunto,
+                                                                    [estado = Compartido()] { estado->Espera(); }));
+}
+
+DibujoRetenido::DibujoRetenido(long long pagina) : TrabajoRetenido(pagina - 1)
+{
+    SustituyeAntesDeDibujarPagina([estado = Compartido()](qint64) { estado->Espera(); });
+}
+
+DibujoRetenido::~DibujoRetenido()
+{
+    SustituyeAntesDeDibujarPagina(nullptr);
 }
 
 ImpresoraQueFalla::ImpresoraQueFalla()

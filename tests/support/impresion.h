@@ -4,15 +4,14 @@
 // 0.4 mm high per point: 10 pt gives 2 mm columns and 4 mm lines).
 
 #include "platform/impresora.h"
+#include "support/progreso.h"
 
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,26 +36,30 @@ public:
 };
 
 // While it lives, a printout laid out on a work's own thread (the long
-// printouts' TrabajoConProgreso) stops at its first measure of a text until
-// Suelta(): a test that cancels the work as its progress dialog opens
-// releases it once the cancel is given (CancelaProgresoAlAbrirse), so the
-// work cannot end, and its dialog close, before the cancel has come, however
-// fast the work and however busy the machine. Measures on the window thread
-// never wait; a release that never comes ends the wait after a minute, so
-// that a run cannot hang. It measures as the capture's fixed metrics of the
-// same sizes: made after the CapturaImpresion, whose end puts the system's
-// metrics back.
-class MaquetacionRetenida {
+// printouts' TrabajoConProgreso) is held (TrabajoRetenido) at a measure of a
+// text, the first unless `libres` measures are to go on before it: a test
+// that cancels the work on its progress dialog lets it go once the cancel is
+// given (CancelaProgresoAlAbrirse, CancelaProgresoTrasAvanzar). It measures
+// as the capture's fixed metrics of the same sizes: made after the
+// CapturaImpresion, whose end puts the system's metrics back.
+class MaquetacionRetenida : public TrabajoRetenido {
 public:
-    explicit MaquetacionRetenida(double anchoPorPunto = 0.2, double altoPorPunto = 0.4);
-    ~MaquetacionRetenida() { Suelta(); }
-    MaquetacionRetenida(const MaquetacionRetenida&) = delete;
-    MaquetacionRetenida& operator=(const MaquetacionRetenida&) = delete;
+    explicit MaquetacionRetenida(long long libres = 0, double anchoPorPunto = 0.2, double altoPorPunto = 0.4);
+};
 
-    void Suelta() { suelta_->store(true); }
+// The measures a list of records at the row limit (32767) makes before it
+// is held when the cancel is to come in its middle (CancelaProgresoTrasAvanzar):
+// some hundreds of records, past the first step of the progress bar (a
+// thousandth of them) and far from the end.
+constexpr long long kMedidasAntesDeCancelar = 20000;
 
-private:
-    std::shared_ptr<std::atomic<bool>> suelta_ = std::make_shared<std::atomic<bool>>(false);
+// While it lives, the pages of a printout sent to the system's output page
+// by page are held (TrabajoRetenido) before page `pagina` is drawn, as a
+// slow printer would hold them, and the work that waits for them with it.
+class DibujoRetenido : public TrabajoRetenido {
+public:
+    explicit DibujoRetenido(long long pagina);
+    ~DibujoRetenido();
 };
 
 // While it lives every document sent to the printer fails, as on a printer

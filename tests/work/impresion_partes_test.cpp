@@ -20,10 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QDate>
 #include <QLineEdit>
 
@@ -387,24 +383,6 @@ const ListadoLargoPartes kListadosLargosPartes[] = {
      [](Modelo& m) { ImprimeRelacionPartesGrupo(nullptr, m, QStringLiteral("Poda"), RangoPartes{}); }},
 };
 
-// The progress dialog, when it opens as the next modal dialog, cancelled
-// once some reports are laid out (`*avanzado` then true): a long note of
-// theirs has gone through the printing helpers' wrapped text by then.
-void CancelaPartesTrasAvanzar(QString* texto, bool* avanzado)
-{
-    AlAbrirseModal([texto, avanzado](QDialog* d) {
-        auto* progreso = qobject_cast<QProgressDialog*>(d);
-        ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
-        *texto = progreso->labelText();
-        QElapsedTimer reloj;
-        reloj.start();
-        while (progreso->value() < 1 && reloj.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        *avanzado = progreso->value() >= 1;
-        Pulsa(progreso->findChild<QPushButton*>());
-    });
-}
-
 } // namespace
 
 // Every listing of 32767 reports of one worker, operation and group, each
@@ -424,7 +402,10 @@ TEST_F(ImpresionPartes, UnListadoAlLimiteCanceladoNoDejaNada)
         m.LineasTextoImpresion = 3;
         QString texto;
         bool avanzado = false;
-        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaPartesTrasAvanzar(&texto, &avanzado); });
+        // Some reports laid out first: a long note of theirs has gone
+        // through the printing helpers' wrapped text by then.
+        MaquetacionRetenida retenida(kMedidasAntesDeCancelar);
+        RespondeImpresion("CmdOk", [&](QDialog*) { CancelaProgresoTrasAvanzar(avanzado, retenida, &texto); });
         {
             GuionTest sinAvisos;
             listado.imprime(m);
