@@ -172,7 +172,8 @@ TEST(FincasHub, MilesDeFincasSoloHacenLasFilasQueSeVen)
 // The farms' printout reads each farm's area on its own thread while the
 // hub may come back active (the print dialog just closed): the hub then
 // leaves its list as it is rather than sum the areas into the farms again.
-// Enough farms that the printout still runs as its progress dialog opens.
+// The layout is held until the hub has come back, so that it comes during
+// the printout however fast the printout.
 TEST(FincasHub, ActivarElHubMientrasSeImprimeNoEscribeLasFincas)
 {
     UnaImpresora impresora;
@@ -188,11 +189,14 @@ TEST(FincasHub, ActivarElHubMientrasSeImprimeNoEscribeLasFincas)
     e.m->Fincas[1].SuperficieFinca = 7;
     const ProgresoInmediato inmediato;
     float durante = 0;
+    MaquetacionRetenida retenida;
     RespondeImpresion("CmdOk", [&](QDialog*) {
-        AlAbrirseModal([&](QDialog*) {
-            QApplication::setActiveWindow(hub);
-            durante = e.m->Fincas[1].SuperficieFinca;
-        });
+        DuranteElTrabajo(
+            [&](QDialog*) {
+                QApplication::setActiveWindow(hub);
+                durante = e.m->Fincas[1].SuperficieFinca;
+            },
+            retenida);
     });
     Pulsa(Boton(*hub, "ImprimirFinca"));
     EXPECT_EQ(durante, 7.0f);

@@ -54,6 +54,14 @@ void CancelaProgresoAlAbrirse(QString* texto, const TrabajoRetenido* retenido)
     });
 }
 
+void DuranteElTrabajo(std::function<void(QDialog*)> accion, const TrabajoRetenido& retenido)
+{
+    AlAbrirseModal([accion = std::move(accion), estado = retenido.Compartido()](QDialog* d) {
+        const SueltaAlSalir suelta{estado};
+        accion(d);
+    });
+}
+
 void LeeProgresoAlAbrirse(QString& texto)
 {
     AlAbrirseModal([&texto](QDialog* d) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QProgressDialog;
 
 // While it lives, the progress dialog shows at once instead of after its
@@ -66,6 +67,11 @@ private:
 // in `*texto` when one is given, and its Cancelar pressed; then `retenido`,
 // when given, let go.
 void CancelaProgresoAlAbrirse(QString* texto = nullptr, const TrabajoRetenido* retenido = nullptr);
+
+// `accion` on the progress dialog when it opens as the next modal dialog,
+// while its work is held (`retenido`), so that it comes during the work
+// however fast the work; then the work is let go.
+void DuranteElTrabajo(std::function<void(QDialog*)> accion, const TrabajoRetenido& retenido);
 
 // The progress dialog, when it opens as the next modal dialog: its text kept
 // in `texto`, the work left to run to its end.
