@@ -31,6 +31,12 @@ std::vector<PasoTrasTrabajo> trasTrabajo;
 
 constexpr int kPasosBarra = 1000;
 
+std::function<void()>& AntesDelTrabajo()
+{
+    static std::function<void()> paso;
+    return paso;
+}
+
 int ValorBarra(const Progreso& p)
 {
     const qint64 total = p.TotalPasos();
@@ -42,6 +48,8 @@ int ValorBarra(const Progreso& p)
 int EsperaDialogoProgreso() { return esperaDialogo; }
 
 void EstableceEsperaDialogoProgreso(int ms) { esperaDialogo = qMax(0, ms); }
+
+void SustituyeAntesDelTrabajo(std::function<void()> paso) { AntesDelTrabajo() = std::move(paso); }
 
 bool TrabajoEnCurso() { return trabajosEnCurso > 0; }
 
@@ -61,7 +69,9 @@ bool TrabajoConProgreso(QWidget* padre, const QString& texto, const std::functio
     // A thread of Qt's own, with its event dispatcher: the work may lay out
     // text, whose layout starts timers, which a thread Qt did not start
     // cannot have.
-    const std::unique_ptr<QThread> hilo(QThread::create([&] {
+    const std::unique_ptr<QThread> hilo(QThread::create([&, antes = AntesDelTrabajo()] {
+        if (antes)
+            antes();
         trabajo(progreso);
         terminado.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);

@@ -56,3 +56,8 @@ void TrasTrabajo(QObject* contexto, std::function<void()> paso);
 // The wait before the dialog shows, in milliseconds; tests shorten it.
 int EsperaDialogoProgreso();
 void EstableceEsperaDialogoProgreso(int ms);
+
+// Tests: `paso` runs on each work's own thread before the work, so that a
+// test can hold a work until it has cancelled it; an empty function, the
+// default, runs nothing.
+void SustituyeAntesDelTrabajo(std::function<void()> paso);

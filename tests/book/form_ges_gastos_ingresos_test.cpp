@@ -968,10 +968,13 @@ TEST(FormGesGastosIngresos, UnaActivacionDuranteLaExportacionNoLista)
     int activaciones = 0;
     {
         const ProgresoInmediato inmediato;
-        AlAbrirseModal([&](QDialog*) {
-            w.Activa();
-            ++activaciones;
-        });
+        const InicioRetenido retenido;
+        DuranteElTrabajo(
+            [&](QDialog*) {
+                w.Activa();
+                ++activaciones;
+            },
+            retenido);
         Pulsa(w, "Exportar");
     }
     SustituyeAbreDocumento(nullptr);

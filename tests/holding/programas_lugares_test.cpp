@@ -211,7 +211,8 @@ TEST_P(ProgramasLugares, CancelarNoCambiaNadaYSinCancelarSiguenASusLugares)
     {
         const ProgresoInmediato inmediato;
         QString texto;
-        CancelaProgresoAlAbrirse(&texto);
+        const InicioRetenido retenido;
+        CancelaProgresoAlAbrirse(&texto, &retenido);
         c.haz(e, true);
         EXPECT_EQ(texto, kGuardando);
     }

@@ -318,7 +318,11 @@ TEST(FormGesListadoCampo, CanceladoNoAbreVentanaNiDejaFichero)
     const ProgresoInmediato inmediato;
     QString texto;
     bool ventanaCuaderno = false;
-    AlAbrirseModal([&](QDialog* d) {
+    const InicioRetenido retenido;
+    AlAbrirseModal([&, suelta = retenido.Compartido()](QDialog* d) {
+        // The notebook is held until the cancel has come, and let go however
+        // the hook ends.
+        const std::shared_ptr<void> alSalir(nullptr, [suelta](void*) { suelta->Suelta(); });
         auto* progreso = qobject_cast<QProgressDialog*>(d);
         ASSERT_NE(progreso, nullptr) << d->objectName().toStdString();
         EXPECT_EQ(progreso->objectName(), QStringLiteral("DialogoProgreso"));

@@ -118,8 +118,10 @@ TEST_F(EnvioImpresion, CanceladoDejaElFicheroComoEstaba)
     EscribeBytes(pdf, QByteArray("el de ayer"));
     const ProgresoInmediato inmediato;
     QString texto;
-    CancelaProgresoAlAbrirse(&texto);
-    const ResultadoEnvio envio = EnviaDocumento(Documento(pdf, 20000));
+    const DocumentoImpreso documento = Documento(pdf, 20000);
+    const InicioRetenido retenido;
+    CancelaProgresoAlAbrirse(&texto, &retenido);
+    const ResultadoEnvio envio = EnviaDocumento(documento);
     EXPECT_EQ(envio, ResultadoEnvio::Cancelado);
     EXPECT_EQ(texto, QStringLiteral("Imprimiendo..."));
     EXPECT_EQ(LeeBytes(pdf), QByteArray("el de ayer"));

@@ -164,7 +164,8 @@ TEST(HojaCalculo, ExportacionCanceladaNoDejaFichero)
     const VisorFalso visor;
     const ProgresoInmediato inmediato;
     QString texto;
-    CancelaProgresoAlAbrirse(&texto);
+    const InicioRetenido retenido;
+    CancelaProgresoAlAbrirse(&texto, &retenido);
     QString ruta;
     {
         GuionTest sinAvisos;

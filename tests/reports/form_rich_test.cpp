@@ -844,7 +844,8 @@ TEST(FormRich, UnInformeCanceladoNoAbreLaVentana)
         e.m->ModoEditorTexto = 0;
         const ProgresoInmediato inmediato;
         QString texto;
-        CancelaProgresoAlAbrirse(&texto);
+        const InicioRetenido retenido;
+        CancelaProgresoAlAbrirse(&texto, &retenido);
         EXPECT_EQ(AbreFormRich(*e.m, nullptr, modal), nullptr);
         EXPECT_EQ(texto, QStringLiteral("Preparando el informe..."));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -871,7 +872,8 @@ TEST(FormRich, LasDireccionesCanceladasDejanElInformeComoEstaba)
         m.Asesores[k] = m.Asesores[1];
 
     const ProgresoInmediato inmediato;
-    CancelaProgresoAlAbrirse();
+    const InicioRetenido retenido;
+    CancelaProgresoAlAbrirse(nullptr, &retenido);
     QPushButton* b = Boton(*v, QStringLiteral("BotonDirecciones"));
     Pulsa(b);
     EXPECT_EQ(b->text(), QStringLiteral("Incluir direcciones"));

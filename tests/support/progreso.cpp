@@ -42,6 +42,16 @@ struct SueltaAlSalir {
 
 } // namespace
 
+InicioRetenido::InicioRetenido()
+{
+    SustituyeAntesDelTrabajo([estado = Compartido()] { estado->Espera(); });
+}
+
+InicioRetenido::~InicioRetenido()
+{
+    SustituyeAntesDelTrabajo(nullptr);
+}
+
 void CancelaProgresoAlAbrirse(QString* texto, const TrabajoRetenido* retenido)
 {
     AlAbrirseModal([texto, estado = retenido ? retenido->Compartido() : nullptr](QDialog* d) {

@@ -24,7 +24,8 @@ struct ProgresoInmediato {
 // that it cannot end, and its progress dialog close, before the cancel has
 // come, however fast the work and however busy the machine. The work passes
 // a point the test reaches (a measure of its layout: MaquetacionRetenida; a
-// page drawn: DibujoRetenido; a function of the test's that the work calls):
+// page drawn: DibujoRetenido; a function of the test's that the work calls;
+// its start: InicioRetenido):
 // there Espera() lets the first `libres` passes of the work go on and holds
 // the next one until Suelta(), which the cancelling helpers below give once
 // they have pressed Cancelar. The window's thread never waits, and its passes
@@ -61,6 +62,16 @@ public:
 
 private:
     std::shared_ptr<Estado> estado_;
+};
+
+// While it lives, a work run with its progress (TrabajoConProgreso) is held
+// (TrabajoRetenido) on its own thread before it starts, for a work that
+// passes no point of the test's own (a file read or written, a text report
+// written): every work started meanwhile waits there until the release.
+class InicioRetenido : public TrabajoRetenido {
+public:
+    InicioRetenido();
+    ~InicioRetenido();
 };
 
 // The progress dialog, when it opens as the next modal dialog: its text kept

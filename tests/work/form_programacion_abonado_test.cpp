@@ -171,7 +171,8 @@ TEST(FormProgramacionAbonado, GrabacionCanceladaSigueEnLaVentana)
     {
         const ProgresoInmediato inmediato;
         QString texto;
-        CancelaProgresoAlAbrirse(&texto);
+        const InicioRetenido retenido;
+        CancelaProgresoAlAbrirse(&texto, &retenido);
         GuionTest sinAvisos;
         Pulsa(f, "BotonSalir");
         EXPECT_EQ(texto, QStringLiteral("Guardando la programación..."));
@@ -209,10 +210,13 @@ TEST(FormProgramacionAbonado, MientrasSeGuardaActivarLaVentanaNoTocaElPrograma)
     programada = -1;
     const ProgresoInmediato inmediato;
     qint16 durante = 0;
-    AlAbrirseModal([&](QDialog*) {
-        QApplication::setActiveWindow(&f);
-        durante = programada;
-    });
+    const InicioRetenido retenido;
+    DuranteElTrabajo(
+        [&](QDialog*) {
+            QApplication::setActiveWindow(&f);
+            durante = programada;
+        },
+        retenido);
     Pulsa(f, "BotonSalir");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(durante, -1);

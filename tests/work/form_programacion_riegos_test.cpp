@@ -372,7 +372,8 @@ TEST(FormProgramacionRiegos, LecturaCanceladaNoAbreLaVentana)
     ConMuchosSectores e;
     const ProgresoInmediato inmediato;
     QString texto;
-    CancelaProgresoAlAbrirse(&texto);
+    const InicioRetenido retenido;
+    CancelaProgresoAlAbrirse(&texto, &retenido);
     AlAbrirseModal([](QDialog* d) {
         ADD_FAILURE() << d->objectName().toStdString() << " se abrió";
         d->reject();
@@ -391,12 +392,16 @@ TEST(FormProgramacionRiegos, MientrasSeLeeNoHayRejillaQuePregunte)
     ConMuchosSectores e;
     const ProgresoInmediato inmediato;
     int rejillas = -1;
-    AlAbrirseModal([&rejillas](QDialog*) {
-        rejillas = 0;
-        for (QWidget* w : QApplication::allWidgets())
-            rejillas += qobject_cast<Rejilla*>(w) != nullptr;
-    });
+    auto retenido = std::make_unique<InicioRetenido>();
+    DuranteElTrabajo(
+        [&rejillas](QDialog*) {
+            rejillas = 0;
+            for (QWidget* w : QApplication::allWidgets())
+                rejillas += qobject_cast<Rejilla*>(w) != nullptr;
+        },
+        *retenido);
     FormProgramacionRiegos f(*e.m, {false, 1});
+    retenido.reset();
     EXPECT_TRUE(f.Abierta());
     EXPECT_EQ(rejillas, 0);
 }
@@ -415,7 +420,8 @@ TEST(FormProgramacionRiegos, GrabacionCanceladaSigueEnLaVentana)
     {
         const ProgresoInmediato inmediato;
         QString texto;
-        CancelaProgresoAlAbrirse(&texto);
+        const InicioRetenido retenido;
+        CancelaProgresoAlAbrirse(&texto, &retenido);
         GuionTest sinAvisos;
         Pulsa(f, "BotonSalir");
         EXPECT_EQ(texto, QStringLiteral("Guardando la programación..."));
