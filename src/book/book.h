@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct Apunte;
 struct Modelo;
@@ -46,6 +47,10 @@ QColor VerdeListado();
 enum class ClaseApunte { Gasto, Ingreso, Origen, Destino };
 ClaseApunte ClaseDe(const Apunte& a);
 bool EsPierna(const Apunte& a);
+// The figure an entry shows in the register's and the movement filter's
+// columns 3 to 6 (quantity, price, base, tax), to the cent; none for a
+// transfer leg, which moves an amount only, or for another column.
+std::optional<double> CifraColumnaApunte(const Apunte& a, int columna);
 // The account an entry belongs to: the destination account for the leg
 // that reaches it, the origin account for every other entry.
 QString CuentaDeApunte(const Apunte& a);

@@ -165,19 +165,13 @@ Qt::Alignment AlineacionColumnaListado(int columna)
 
 namespace {
 
-// A transfer leg moves an amount: it has no quantity, price, base or tax.
 QString TextoEntero(const Apunte& a, int columna)
 {
-    const bool pierna = EsPierna(a);
+    if (columna >= 3 && columna <= 6) {
+        const std::optional<double> cifra = CifraColumnaApunte(a, columna);
+        return cifra ? TextoImporte(*cifra) : QString();
+    }
     switch (columna) {
-    case 3:
-        return pierna ? QString() : TextoImporte(AlCentimo(a.CantidadApunte));
-    case 4:
-        return pierna ? QString() : TextoImporte(AlCentimo(a.PrecioApunte));
-    case 5:
-        return pierna ? QString() : TextoImporte(EnEuros(CifrasDeApunte(a).base));
-    case 6:
-        return pierna ? QString() : TextoImporte(EnEuros(CifrasDeApunte(a).impuesto));
     case 9:
         return QLatin1Char(' ') + QString(ClaseDe(a) == ClaseApunte::Destino && EsPierna(a) ? a.CuentaFinalApunte
                                                                                          : a.CuentaOrigenApunte);
@@ -240,23 +234,15 @@ QStringList CifrasMasAnchasListado(const Modelo& m, const Listado& l, int column
         const FilaListada& d = l.filas[size_t(fila - 1)];
         // As TextoCeldaListado shows them: a leg, or a row seen as a leg,
         // has its amount and balance only.
-        const bool entera = d.vista == VistaFila::Entera && !EsPierna(a);
+        const std::optional<double> cifra =
+            d.vista == VistaFila::Entera ? CifraColumnaApunte(a, columna) : std::nullopt;
         switch (columna) {
         case 3:
-            if (entera)
-                extremos.Anota(AlCentimo(a.CantidadApunte));
-            break;
         case 4:
-            if (entera)
-                extremos.Anota(AlCentimo(a.PrecioApunte));
-            break;
         case 5:
-            if (entera)
-                extremos.Anota(EnEuros(CifrasDeApunte(a).base));
-            break;
         case 6:
-            if (entera)
-                extremos.Anota(EnEuros(CifrasDeApunte(a).impuesto));
+            if (cifra)
+                extremos.Anota(*cifra);
             break;
         case 7:
             extremos.Anota(EnEuros(d.total));

@@ -23,6 +23,23 @@ bool EsPierna(const Apunte& a)
     return a.TransferenciaApunte == -1;
 }
 
+std::optional<double> CifraColumnaApunte(const Apunte& a, int columna)
+{
+    if (EsPierna(a))
+        return std::nullopt;
+    switch (columna) {
+    case 3:
+        return AlCentimo(a.CantidadApunte);
+    case 4:
+        return AlCentimo(a.PrecioApunte);
+    case 5:
+        return EnEuros(CifrasDeApunte(a).base);
+    case 6:
+        return EnEuros(CifrasDeApunte(a).impuesto);
+    }
+    return std::nullopt;
+}
+
 QString CuentaDeApunte(const Apunte& a)
 {
     const bool destino = a.TransferenciaApunte == -1 && a.SentidoTransferenciaApunte == 2;

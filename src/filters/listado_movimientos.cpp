@@ -170,9 +170,10 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
     const Apunte& a = m.Apuntes[f->registro];
     const FilaMovimiento& d = l.filas[size_t(fila - 1)];
     const QChar blanco = QLatin1Char(' ');
-    // A transfer leg moves an amount: it has no quantity, price, base or tax.
-    if (columna >= 3 && columna <= 6 && EsPierna(a))
-        return {};
+    if (columna >= 3 && columna <= 6) {
+        const std::optional<double> cifra = CifraColumnaApunte(a, columna);
+        return cifra ? TextoImporte(*cifra) : QString();
+    }
     switch (columna) {
     case 0:
         return blanco + QString::number(f->registro);
@@ -180,14 +181,6 @@ QString TextoCeldaFiltro(const Modelo& m, const ListadoMovimientos& l, int fila,
         return TextoFechaLocalOVacia(a.FechaApunte);
     case 2:
         return blanco + QString(a.SubcategoriaApunte);
-    case 3:
-        return TextoImporte(AlCentimo(a.CantidadApunte));
-    case 4:
-        return TextoImporte(AlCentimo(a.PrecioApunte));
-    case 5:
-        return TextoImporte(EnEuros(CifrasDeApunte(a).base));
-    case 6:
-        return TextoImporte(EnEuros(CifrasDeApunte(a).impuesto));
     case 7:
         return TextoImporte(EnEuros(d.importe));
     case 8:
@@ -217,16 +210,10 @@ QStringList CifrasMasAnchasFiltro(const Modelo& m, const ListadoMovimientos& l, 
         const FilaMovimiento& d = l.filas[size_t(fila - 1)];
         // As TextoCeldaFiltro shows them: a leg has its amount and balance
         // only.
-        const bool pierna = EsPierna(a);
-        if (columna == 3 && !pierna)
-            extremos.Anota(AlCentimo(a.CantidadApunte));
-        else if (columna == 4 && !pierna)
-            extremos.Anota(AlCentimo(a.PrecioApunte));
-        else if (columna == 5 && !pierna)
-            extremos.Anota(EnEuros(CifrasDeApunte(a).base));
-        else if (columna == 6 && !pierna)
-            extremos.Anota(EnEuros(CifrasDeApunte(a).impuesto));
-        else if (columna == 7)
+        if (columna >= 3 && columna <= 6) {
+            if (const std::optional<double> cifra = CifraColumnaApunte(a, columna))
+                extremos.Anota(*cifra);
+        } else if (columna == 7)
             extremos.Anota(EnEuros(d.importe));
         else if (columna == 8)
             extremos.Anota(EnEuros(d.saldo));

@@ -157,11 +157,16 @@ TEST(FormGesFiltro, LaCuentaKEsLaKNoOculta)
 }
 
 // A transfer: both legs in "Todas las cuentas", cancelling in the balance
-// and raising both totals; each leg in its own account's listing.
+// and raising both totals; each leg in its own account's listing, with its
+// amount and balance only (the origin leg keeps a quantity of 1 from an
+// older file).
 TEST(FormGesFiltro, UnaTransferencia)
 {
     Filtro f({Gasto(100), Pierna(1, 30), Pierna(2, 30)});
     auto& w = f.Abre();
+    for (int columna : {3, 4, 5, 6})
+        EXPECT_EQ(f.Columna(columna).mid(1), (QStringList{"", ""})) << columna;
+    EXPECT_EQ(f.Columna(3).first(), QStringLiteral("1,00"));
     EXPECT_EQ(f.Columna(7), (QStringList{"-100,00", "-30,00", "30,00"}));
     EXPECT_EQ(f.Columna(8), (QStringList{"-100,00", "-130,00", "-100,00"}));
     EXPECT_EQ(w.Grid()->ColorTextoDeCelda(2, 7), kRojo);
