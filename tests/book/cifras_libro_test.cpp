@@ -15,6 +15,7 @@
 #include "base/textos.h"
 #include "core/importes.h"
 #include "core/modelo.h"
+#include "support/entradas_medio_centimo.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
@@ -33,27 +34,6 @@
 namespace prueba_cifras_libro_test {
 
 namespace {
-
-struct EntradaMedioCentimo {
-    bool gasto;
-    float cantidad, precio, iva, total;
-    Centimos base, impuesto, suma;
-    // The quantity and the price as shown, to the cent.
-    Centimos cantidadMostrada, precioMostrado;
-};
-
-// 30 × 1,25 at 21 % (45,375), 1 × 102,05 at 10 % (112,255005), 1 × 2,50 at
-// 21 % (3,025) and an invoice line of 120 × 0,85 at 21 %, whose total the
-// invoice works out in double; 2 × 10,205 at 21 % and 10,205 × 2 at 10 %,
-// whose price and quantity 10,205 are stored as 10,2049999.
-const EntradaMedioCentimo kEntradas[] = {
-    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538, 3000, 125},
-    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226, 100, 10205},
-    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303, 100, 250},
-    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342, 12000, 85},
-    {true, 2, 10.205f, 21, TotalDeApunte(10.205f, 2, 21), 2041, 429, 2470, 200, 1021},
-    {false, 10.205f, 2, 10, TotalDeApunte(2, 10.205f, 10), 2041, 204, 2245, 1021, 200},
-};
 
 double Marzo(int dia)
 {
@@ -83,10 +63,10 @@ struct LibroMedioCentimo {
         // neither the incomes nor the expenses cancel out.
         std::vector<std::pair<int, EntradaMedioCentimo>> entradas;
         for (int signo : {1, -1})
-            for (const EntradaMedioCentimo& c : kEntradas)
+            for (const EntradaMedioCentimo& c : kEntradasMedioCentimo)
                 entradas.push_back({signo, c});
-        entradas.push_back({1, kEntradas[0]});
-        entradas.push_back({1, kEntradas[1]});
+        entradas.push_back({1, kEntradasMedioCentimo[0]});
+        entradas.push_back({1, kEntradasMedioCentimo[1]});
         for (const auto& [signo, c] : entradas) {
             Apunte a;
             a.FechaApunte = Marzo(dia++);

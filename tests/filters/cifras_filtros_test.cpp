@@ -14,6 +14,7 @@
 #include "base/textos.h"
 #include "core/importes.h"
 #include "platform/dialogos.h"
+#include "support/entradas_medio_centimo.h"
 #include "support/impresion.h"
 #include "support/ventanas.h"
 
@@ -29,24 +30,6 @@ using namespace libro_filtros;
 
 namespace {
 
-struct EntradaMedioCentimo {
-    bool gasto;
-    float cantidad, precio, iva, total;
-    Centimos base, impuesto, suma;
-    // The quantity and the price as shown, to the cent.
-    Centimos cantidadMostrada, precioMostrado;
-};
-
-// The last two: a price and a quantity of 10,205, stored as 10,2049999.
-const EntradaMedioCentimo kEntradasFiltro[] = {
-    {true, 30, 1.25f, 21, 45.375f, 3750, 788, 4538, 3000, 125},
-    {false, 1, 102.05f, 10, 112.255005f, 10205, 1021, 11226, 100, 10205},
-    {false, 1, 2.5f, 21, 3.025f, 250, 53, 303, 100, 250},
-    {true, 120, 0.85f, 21, float(120.0 * double(0.85f) * 121 / 100), 10200, 2142, 12342, 12000, 85},
-    {true, 2, 10.205f, 21, TotalDeApunte(10.205f, 2, 21), 2041, 429, 2470, 200, 1021},
-    {false, 10.205f, 2, 10, TotalDeApunte(2, 10.205f, 10), 2041, 204, 2245, 1021, 200},
-};
-
 // The six entries and their negatives, with each one's figures by book
 // row, the total signed as the rows show it, and its quantity and price as
 // shown.
@@ -56,7 +39,7 @@ struct LibroMedioCentimo : Libro {
     LibroMedioCentimo()
     {
         for (int signo : {1, -1})
-            for (const EntradaMedioCentimo& c : kEntradasFiltro) {
+            for (const EntradaMedioCentimo& c : kEntradasMedioCentimo) {
                 Apunte a = Movimiento(c.gasto, 0);
                 a.CantidadApunte = c.cantidad;
                 a.PrecioApunte = signo * c.precio;
