@@ -119,6 +119,18 @@ struct LibroImpreso {
                  segunda ? Dialogo::Respuesta::Aceptar : Dialogo::Respuesta::Cancelar);
         Imprime();
     }
+    // Both parts, as a user prints them, into the PDF file `nombre`, whose
+    // text it gives (empty when the printout did not end).
+    QString DosPartesEnPdf(const QString& nombre)
+    {
+        const QString fichero = e.Ruta(nombre);
+        ImprimeEnPdf(fichero, [&](GuionTest& g) {
+            g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
+            Pulsa(*w, "ImprimirGI");
+        });
+        EXPECT_TRUE(Terminada());
+        return Terminada() ? TextoDePdf(fichero) : QString();
+    }
     const DocumentoImpreso& Doc() const { return captura.documentos.at(0); }
     // The print request is over when the printout is.
     bool Terminada() const { return m.EdicionApunte.Imprimiendo == 0; }
@@ -504,13 +516,7 @@ TEST(ImpresionListado, DosPartesEnUnPdfDeVerdad)
     a.DestinatarioApunte = QStringLiteral("Cooperativa agrícola del campo");
     LibroImpreso l({a});
     l.Abre();
-    const QString fichero = l.e.Ruta(QStringLiteral("Libro.pdf"));
-    ImprimeEnPdf(fichero, [&](GuionTest& g) {
-        g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
-        Pulsa(*l.w, "ImprimirGI");
-    });
-    ASSERT_TRUE(l.Terminada());
-    const QString texto = TextoDePdf(fichero);
+    const QString texto = l.DosPartesEnPdf(QStringLiteral("Libro.pdf"));
     EXPECT_TRUE(texto.contains(QStringLiteral("INFORME DE GASTOS E INGRESOS"))) << texto.toStdString();
     // The text reader joins blanks.
     EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Nota: Cooperativa agrícola d... = Cooperativa agrícola del campo")))
@@ -527,13 +533,7 @@ TEST(ImpresionListado, ElDestinatarioCortadoPorLaCuentaEnUnPdfDeVerdad)
     a.CuentaOrigenApunte = QStringLiteral("Cuenta corriente de la Caja Rural de Jaén, oficina 0049-1234-56");
     LibroImpreso l({a});
     l.Abre();
-    const QString fichero = l.e.Ruta(QStringLiteral("Libro.pdf"));
-    ImprimeEnPdf(fichero, [&](GuionTest& g) {
-        g.Espera(Dialogo::Tipo::Confirmacion, kSegundaParte, Dialogo::Respuesta::Aceptar);
-        Pulsa(*l.w, "ImprimirGI");
-    });
-    ASSERT_TRUE(l.Terminada());
-    const QString texto = TextoDePdf(fichero).simplified();
+    const QString texto = l.DosPartesEnPdf(QStringLiteral("Libro.pdf")).simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("Nombre de destinatario"))) << texto.toStdString();
     static const QRegularExpression corte(QStringLiteral("Nota: Hermanos Garc[^=]*\\.\\.\\. = Hermanos García Pérez"));
     EXPECT_TRUE(texto.contains(corte)) << texto.toStdString();
