@@ -79,6 +79,19 @@ protected:
         a.CategoriaApunte = QStringLiteral("Combustible");
         a.FincaApunte = QStringLiteral("Finca Norte");
     }
+    // A general investment "Nave" of `valor`, ten yearly instalments from
+    // 1 February 2026.
+    void Nave(float valor)
+    {
+        m.Amortizaciones.Crece();
+        Amortizacion& a = m.Amortizaciones.Ultima();
+        a.NombreAmortizacion = QStringLiteral("Nave");
+        a.ValorAmortizacion = valor;
+        a.AñosAmortizacion = 10;
+        a.PeriodoAmortizacion = 1;
+        a.GeneralAmortizacion = -1;
+        a.FechaInicioAmortizacion = Dia(2026, 2, 1);
+    }
     void Abre()
     {
         f = qobject_cast<FormGesGastosCultivos*>(AbreGastosCultivos(m, nullptr));
@@ -305,14 +318,7 @@ TEST_F(GastosCultivos, AlTerminarElProgramaGuardaLasMarcas)
 // A click on an instalment row, or below the list, takes the last book row.
 TEST_F(GastosCultivos, ClicBajoLasFilasDelLibro)
 {
-    m.Amortizaciones.Crece();
-    Amortizacion& a = m.Amortizaciones.Ultima();
-    a.NombreAmortizacion = QStringLiteral("Nave");
-    a.ValorAmortizacion = 1000;
-    a.AñosAmortizacion = 10;
-    a.PeriodoAmortizacion = 1;
-    a.GeneralAmortizacion = -1;
-    a.FechaInicioAmortizacion = Dia(2026, 2, 1);
+    Nave(1000);
     Abre();
     f->FijaHoy([] { return Dia(2026, 6, 1); });
     Elige(*f, "ComboCampaña", QStringLiteral("2026"));
@@ -335,14 +341,7 @@ TEST_F(GastosCultivos, LasCifrasGrandesSeVenEnteras)
     Apunte_(87654320, "Olivo");
     m.Apuntes.Ultima().GastoApunte = 0;
     m.Labores.Ultima().CosteLabor = 23456788;
-    m.Amortizaciones.Crece();
-    Amortizacion& a = m.Amortizaciones.Ultima();
-    a.NombreAmortizacion = QStringLiteral("Nave");
-    a.ValorAmortizacion = 1e9f;
-    a.AñosAmortizacion = 10;
-    a.PeriodoAmortizacion = 1;
-    a.GeneralAmortizacion = -1;
-    a.FechaInicioAmortizacion = Dia(2026, 2, 1);
+    Nave(1e9f);
     Abre();
     f->FijaHoy([] { return Dia(2026, 6, 1); });
     Elige(*f, "ComboCampaña", QStringLiteral("2026"));
