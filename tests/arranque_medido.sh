@@ -6,11 +6,7 @@
 # access log "Accesos.Acc" with a row for the run; a second start adds its
 # own row.
 set -u
-programa=$1
-carpeta=$(mktemp -d)
-trap 'rm -rf "$carpeta"' EXIT
-cp "$programa" "$carpeta/labrantis"
-mkdir -m 700 "$carpeta/xdg"
+source "$(dirname "$0")/carpeta_programa.sh"
 filas_accesos() { od -An -tu2 -N2 "$carpeta/Accesos.Acc" | tr -d ' '; }
 fallos=0
 for vez in 1 2; do
@@ -23,7 +19,7 @@ for vez in 1 2; do
         echo "arranque_medido: the start did not tell its first paint"
         fallos=1
     fi
-    dejados=$(cd "$carpeta" && find . -mindepth 1 -path ./xdg -prune -o -print | LC_ALL=C sort | tr '\n' '|')
+    dejados=$(dejados)
     if [ "$dejados" != "./Accesos.Acc|./General .Ges|./Version.ver|./labrantis|" ]; then
         echo "arranque_medido: start $vez left: $dejados"
         fallos=1

@@ -4,11 +4,7 @@
 # it stores, and end at once with success, as Qt programs do: no window, no
 # message on the error output, and nothing written in the program folder.
 set -u
-programa=$1
-carpeta=$(mktemp -d)
-trap 'rm -rf "$carpeta"' EXIT
-cp "$programa" "$carpeta/labrantis"
-mkdir -m 700 "$carpeta/xdg"
+source "$(dirname "$0")/carpeta_programa.sh"
 fallos=0
 for opcion in --help -h; do
     # Started instead, the program would wait for its user until the limit.
@@ -31,7 +27,7 @@ for opcion in --help -h; do
         cat "$carpeta/xdg/errores.txt"
         fallos=1
     fi
-    dejados=$(cd "$carpeta" && find . -mindepth 1 -path ./xdg -prune -o -print | LC_ALL=C sort | tr '\n' '|')
+    dejados=$(dejados)
     if [ "$dejados" != "./labrantis|" ]; then
         echo "arranque_opciones: $opcion left: $dejados"
         fallos=1
