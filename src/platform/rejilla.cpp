@@ -6,6 +6,10 @@
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyleOptionViewItem>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <vector>
 
@@ -551,6 +555,32 @@ void Rejilla::MuestraArriba(int fila)
     if (fila < 1 || fila >= Filas() || Columnas() == 0)
         return;
     scrollTo(modelo_->index(fila - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+// Only the cell under the pointer is measured, as the style lays it out to
+// paint it (its font, the margins it keeps around a text): a list of any
+// length costs one cell's measure. The view's own handling answers a cell
+// that fits, with the tooltip the model gives it or none.
+bool Rejilla::viewportEvent(QEvent* evento)
+{
+    if (evento->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(evento);
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    const QModelIndex indice = indexAt(ayuda->pos());
+    QAbstractItemDelegate* delegado = indice.isValid() ? itemDelegateForIndex(indice) : nullptr;
+    if (!delegado)
+        return QTableView::viewportEvent(evento);
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    opcion.rect = visualRect(indice);
+    if (delegado->sizeHint(opcion, indice).width() <= opcion.rect.width())
+        return QTableView::viewportEvent(evento);
+    QString texto = indice.data(Qt::DisplayRole).toString();
+    // A text that reads as markup is shown as it is, never as markup.
+    if (Qt::mightBeRichText(texto))
+        texto = Qt::convertFromPlainText(texto, Qt::WhiteSpaceNormal);
+    QToolTip::showText(ayuda->globalPos(), texto, viewport(), opcion.rect);
+    return true;
 }
 
 QRect Rejilla::RectanguloCelda(int fila, int columna) const

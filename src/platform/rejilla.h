@@ -130,6 +130,11 @@ signals:
     void FilaPulsada(int fila);
     void FilaDobleClic(int fila);
 
+protected:
+    // A cell whose text does not fit, and shows cut with "…", shows it whole
+    // as a tooltip when the pointer rests on it; one that fits shows none.
+    bool viewportEvent(QEvent* evento) override;
+
 private:
     ModeloRejilla* modelo_;
     bool aspectoFijado_ = false;

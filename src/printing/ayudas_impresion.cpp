@@ -300,9 +300,21 @@ QStringList LineasTextoLargo(const Modelo& m, const Impresora& p)
 void ImprimeTextoLargo(Modelo& m, Impresora& p)
 {
     const int tab = m.TabTextoImpresion != 0 ? m.TabTextoImpresion : kTabDefecto;
+    const QStringList lineas = LineasTextoLargo(m, p);
+    if (!lineas.isEmpty())
+        p.Tab(tab);
+    ImprimeLineasTextoLargo(m, p, lineas, p.XColumna(tab), p.ScaleWidth());
+}
+
+void ImprimeLineasTextoLargo(Modelo& m, Impresora& p, const QStringList& lineas, double izquierda, double derecha)
+{
     m.LineasTextoImpresion = 0;
-    for (const QString& linea : LineasTextoLargo(m, p)) {
-        p.Imprime(tab, linea, true);
+    if (!lineas.isEmpty() && p.CurrentX > izquierda)
+        p.SiguienteLinea();
+    for (const QString& linea : lineas) {
+        p.CurrentX = izquierda;
+        p.TextoHasta(linea, derecha);
+        p.FinLinea();
         CompruebaSaltoPagina(p);
         CuentaLinea(m);
     }

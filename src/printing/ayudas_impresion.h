@@ -179,6 +179,14 @@ void ImprimeTextoLargo(Modelo& m, Impresora& p);
 // The lines ImprimeTextoLargo would print m.TextoImpresion in, as m and p
 // stand, without printing them.
 QStringList LineasTextoLargo(const Modelo& m, const Impresora& p);
+// The lines of a long text printed in a room, as ImprimeTextoLargo prints
+// its own: from the cursor's line (the next one when the cursor stands right
+// of `izquierda`), each begun at `izquierda` and narrowed where it would
+// pass `derecha` (in the units of the scale), with a page check after each;
+// sets m.LineasTextoImpresion and puts Tab and Ancho back to 0. A text under
+// a heading or a label then begins where that begins, whatever column the
+// font in force gives, and keeps to its box.
+void ImprimeLineasTextoLargo(Modelo& m, Impresora& p, const QStringList& lineas, double izquierda, double derecha);
 
 // The regulation texts: the same cut at exactly m.AnchoTextoImpresion (on
 // a narrower sheet fewer in proportion), with

@@ -195,8 +195,9 @@ void MarcoFormulario(Impresora& p, int filas)
 }
 
 // Under the frame: the label, and the observations at 12 pt after it when
-// short, else wrapped in lines that end before the frame's right side.
-// Returns where they end.
+// short, else wrapped in lines under it that begin where it begins; either
+// way narrowed where they would pass the frame's right-hand side. Returns
+// where they end.
 double ObservacionesFormulario(Modelo& m, const Explotacion& h, Impresora& p, double pie)
 {
     p.CurrentX = 0;
@@ -205,19 +206,20 @@ double ObservacionesFormulario(Modelo& m, const Explotacion& h, Impresora& p, do
     if (observaciones.isEmpty())
         return p.CurrentY;
     p.FontSize = 10;
+    const double inicio = p.XColumna(16);
+    const double fin = XEnPagina(p, kDerechaFormulario) - kHolguraFormulario;
     p.Imprime(16, QStringLiteral("Observaciones: "), false);
     p.FontSize = 12;
     p.CurrentY -= 0.4;
     if (observaciones.size() < 85) {
-        p.Texto(observaciones);
+        p.TextoHasta(observaciones, fin);
         p.FinLinea();
     } else {
         m.TextoImpresion = observaciones;
         LimpiaTexto(m.TextoImpresion);
         m.TabTextoImpresion = 16;
-        const double hueco = XEnPagina(p, kDerechaFormulario) - p.XColumna(16);
-        m.AnchoTextoImpresion = qMax(2, 1 + int(hueco / p.AnchoColumna()));
-        ImprimeTextoLargo(m, p);
+        m.AnchoTextoImpresion = qMax(2, 1 + int((fin - inicio) / p.AnchoColumna()));
+        ImprimeLineasTextoLargo(m, p, LineasTextoLargo(m, p), inicio, fin);
     }
     p.CurrentY += 1;
     return p.CurrentY;

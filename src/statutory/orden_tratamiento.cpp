@@ -32,10 +32,13 @@ constexpr double kIzquierdaFormOrden = 22.5;
 constexpr double kDerechaFormOrden = 190;
 constexpr double kMitadFormOrden = 105;
 constexpr double kHolguraFormOrden = 0.6;
-// The foot of the boxes of the justification, the observations and the
-// alternatives.
+// The top and the foot of the boxes of the justification, the observations
+// and the alternatives.
+constexpr double kTechoJustificacionFormOrden = 62;
 constexpr double kPieJustificacionFormOrden = 80.5;
+constexpr double kTechoObservacionesFormOrden = 181;
 constexpr double kPieObservacionesFormOrden = 196;
+constexpr double kTechoAlternativasFormOrden = 209;
 constexpr double kPieAlternativasFormOrden = 225;
 constexpr double kPieFirmasFormOrden = 277;
 // The tops of the boxes of one row: machinery and weather, the applicator.
@@ -79,12 +82,16 @@ int CentradaFormOrden(int inicio, int ancho, const QString& texto)
     return inicio + (ancho - int(texto.size())) / 2;
 }
 
-// A heading in Tahoma at column 16, ending its line.
+// The column of the headings over the boxes, where the texts in the boxes
+// begin too.
+constexpr int kColumnaEncabezadoFormOrden = 16;
+
+// A heading in Tahoma at its column, ending its line.
 void EncabezadoFormOrden(Impresora& p, double y, const QString& texto)
 {
     p.CurrentY = y;
     p.FontName = kValorFormOrden;
-    p.Imprime(16, texto);
+    p.Imprime(kColumnaEncabezadoFormOrden, texto);
 }
 
 // The smallest size a text of the order is set in to fit its box.
@@ -118,49 +125,51 @@ QStringList EnvuelveFormOrden(const QString& texto, int ancho)
 }
 
 // A text of the order cleaned and wrapped under its heading, inside its box
-// (down to `abajo`): as the long texts are wrapped when their lines fit the
-// box; else in the largest smaller size whose lines do, and at the smallest
-// in as many lines as the box holds, each narrowed to end before the box's
-// side. A long text is never cut, and never runs over the frame.
-void TextoLargoFormOrden(Modelo& m, Impresora& p, const QString& texto, double abajo)
+// (from `arriba` down to `abajo`): its lines begin where the heading begins,
+// the first clear of the box's top rule (the justification's heading stands
+// higher over its box when the order has no stage), and they end before the
+// box's side. It is
+// wrapped as the long texts are when those lines fit the box; else in the
+// largest smaller size whose lines do, and at the smallest in as many lines
+// as the box holds, each narrowed to end before the box's side. A long text
+// is never cut, and never runs over the frame.
+void TextoLargoFormOrden(Modelo& m, Impresora& p, const QString& texto, double arriba, double abajo)
 {
     if (texto.isEmpty())
         return;
     p.FontName = kValorFormOrden;
     m.TextoImpresion = texto;
     LimpiaTexto(m.TextoImpresion);
-    // Smaller sizes keep the lines where column 16 of the size in force
-    // starts them.
-    const double inicio = p.XColumna(16);
-    if (CabeFormOrden(p, LineasTextoLargo(m, p), inicio, abajo)) {
-        ImprimeTextoLargo(m, p);
-        return;
-    }
+    // From the heading's column in the long texts' width, whatever another
+    // printout left set (the notebook's zones leave column 10).
+    m.TabTextoImpresion = kColumnaEncabezadoFormOrden;
+    m.AnchoTextoImpresion = 0;
+    // Smaller sizes keep the lines where the heading, in the size in force,
+    // starts.
+    const double inicio = qMax(p.XColumna(kColumnaEncabezadoFormOrden), kIzquierdaFormOrden + kHolguraFormOrden);
+    const double fin = kDerechaFormOrden - kHolguraFormOrden;
+    p.CurrentY = qMax(p.CurrentY, arriba + kHolguraFormOrden);
     const double puntos = p.FontSize;
-    const double hueco = kDerechaFormOrden - kHolguraFormOrden - inicio;
-    QStringList lineas;
-    for (p.FontSize = puntos - 0.5; p.FontSize >= kMenorPuntosFormOrden; p.FontSize -= 0.5) {
-        lineas = EnvuelveFormOrden(m.TextoImpresion, qMax(1, int(hueco / p.AnchoColumna())));
-        if (CabeFormOrden(p, lineas, inicio, abajo))
-            break;
-    }
-    if (p.FontSize < kMenorPuntosFormOrden) {
-        p.FontSize = kMenorPuntosFormOrden;
-        const int caben = qMax(1, int((abajo - kHolguraFormOrden - p.CurrentY) / p.TextHeight()));
-        for (int ancho = int(hueco / p.AnchoColumna());; ++ancho) {
-            lineas = EnvuelveFormOrden(m.TextoImpresion, ancho);
-            if (lineas.size() <= caben)
+    QStringList lineas = LineasTextoLargo(m, p);
+    if (!CabeFormOrden(p, lineas, inicio, abajo)) {
+        const double hueco = fin - inicio;
+        for (p.FontSize = puntos - 0.5; p.FontSize >= kMenorPuntosFormOrden; p.FontSize -= 0.5) {
+            lineas = EnvuelveFormOrden(m.TextoImpresion, qMax(1, int(hueco / p.AnchoColumna())));
+            if (CabeFormOrden(p, lineas, inicio, abajo))
                 break;
         }
+        if (p.FontSize < kMenorPuntosFormOrden) {
+            p.FontSize = kMenorPuntosFormOrden;
+            const int caben = qMax(1, int((abajo - kHolguraFormOrden - p.CurrentY) / p.TextHeight()));
+            for (int ancho = int(hueco / p.AnchoColumna());; ++ancho) {
+                lineas = EnvuelveFormOrden(m.TextoImpresion, ancho);
+                if (lineas.size() <= caben)
+                    break;
+            }
+        }
     }
-    for (const QString& linea : lineas) {
-        p.CurrentX = inicio;
-        p.TextoHasta(linea, kDerechaFormOrden - kHolguraFormOrden);
-        p.FinLinea();
-    }
+    ImprimeLineasTextoLargo(m, p, lineas, inicio, fin);
     p.FontSize = puntos;
-    m.TabTextoImpresion = 0;
-    m.AnchoTextoImpresion = 0;
 }
 
 // The first register row of that name, or none.
@@ -550,7 +559,7 @@ void MarcoFormOrden(Impresora& p)
     p.Linea(105, 36.5, 105, 43.5);
     for (double x : {kRayaCultivoFormOrden, kRayaEstadioFormOrden})
         p.Linea(x, 43.5, x, 50.5);
-    CajaFormOrden(p, 62, kPieJustificacionFormOrden);
+    CajaFormOrden(p, kTechoJustificacionFormOrden, kPieJustificacionFormOrden);
     CajaFormOrden(p, 94, 129);
     for (double y : {99.0, 104.0, 109.0, 114.0, 119.0, 124.0})
         p.Linea(22.5, y, 190, y);
@@ -559,8 +568,8 @@ void MarcoFormOrden(Impresora& p)
     CajaFormOrden(p, kTechoMaquinariaFormOrden, kTechoMaquinariaFormOrden + 6);
     p.Linea(105, kTechoMaquinariaFormOrden, 105, kTechoMaquinariaFormOrden + 6);
     CajaFormOrden(p, kTechoAplicadorFormOrden, kTechoAplicadorFormOrden + 6);
-    CajaFormOrden(p, 181, kPieObservacionesFormOrden);
-    CajaFormOrden(p, 209, kPieAlternativasFormOrden);
+    CajaFormOrden(p, kTechoObservacionesFormOrden, kPieObservacionesFormOrden);
+    CajaFormOrden(p, kTechoAlternativasFormOrden, kPieAlternativasFormOrden);
     CajaFormOrden(p, 237, kPieFirmasFormOrden);
     p.Linea(22.5, 243, 190, 243);
     p.Linea(105, 237, 105, kPieFirmasFormOrden);
@@ -636,16 +645,16 @@ void ImprimeOrdenTratamiento(QWidget* padre, Modelo& m)
     const bool conEstadio = LugarFormOrden(p, leyenda, o);
     EncabezadoFormOrden(p, conEstadio ? 57 : 53, QStringLiteral("JUSTIFICACIÓN DEL TRATAMIENTO"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.JustificacionOrden, kPieJustificacionFormOrden);
+    TextoLargoFormOrden(m, p, o.JustificacionOrden, kTechoJustificacionFormOrden, kPieJustificacionFormOrden);
     ProductosFormOrden(m, p, o, leyenda);
     const bool conClima = MaquinariaFormOrden(p, o, leyenda);
     AplicadorFormOrden(m, p, o, conClima, leyenda);
     EncabezadoFormOrden(p, 172, QStringLiteral("OTRAS OBSERVACIONES RELACIONADAS CON EL TRATAMIENTO"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.ObservacionesOrden, kPieObservacionesFormOrden);
+    TextoLargoFormOrden(m, p, o.ObservacionesOrden, kTechoObservacionesFormOrden, kPieObservacionesFormOrden);
     EncabezadoFormOrden(p, 204, QStringLiteral("ALTERNATIVAS NO QUÍMICAS DE INTERVENCIÓN"));
     p.CurrentY += 1;
-    TextoLargoFormOrden(m, p, o.AlternativasOrden, kPieAlternativasFormOrden);
+    TextoLargoFormOrden(m, p, o.AlternativasOrden, kTechoAlternativasFormOrden, kPieAlternativasFormOrden);
     FirmasFormOrden(m, p, o);
     MarcoFormOrden(p);
     LeyendaFormOrden(p, leyenda);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
@@ -97,6 +98,24 @@ TEST(ListaFitosanitarios, AnchoMientrasQuedaPorDebajo)
         e.Abre(10);
         EXPECT_EQ(e.Grid("GridFitosanitarios")->columnWidth(2), c.twips / 15) << c.largo;
     }
+}
+
+// In the window sized for a 1024×768 screen, a composition cut with
+// "…" in its column shows whole when the pointer rests on it; a short one,
+// which shows whole, has no tooltip.
+TEST(ListaFitosanitarios, ElFormuladoCortadoSeVeEnteroAlPosarElPuntero)
+{
+    const QString largo = QStringLiteral("Bacillus thuringiensis 32% [WP] P/P");
+    ConProductos e;
+    e.Producto(QStringLiteral("Dipel")).FormuladoFitosanitario = largo;
+    e.Producto(QStringLiteral("Azufre")).FormuladoFitosanitario = QStringLiteral("S 80%");
+    e.Abre(10);
+    e.v->resize(1024, 768);
+    QApplication::processEvents();
+    Rejilla* g = e.Grid("GridFitosanitarios");
+    ASSERT_FALSE(SeVenEnteras(g, {3}, 1)) << "the composition shows cut";
+    EXPECT_EQ(AyudaDeCelda(g, 2, 3).toStdString(), "");
+    EXPECT_EQ(AyudaDeCelda(g, 1, 3).toStdString(), largo.toStdString());
 }
 
 TEST(ListaFitosanitarios, ElegirDebajoEligeElUltimoYEliminarGraba)

@@ -1,8 +1,13 @@
 #include "platform/rejilla.h"
+#include "support/ventanas.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBrush>
+#include <QHelpEvent>
+#include <QTest>
+#include <QTextDocument>
 
 namespace prueba_rejilla_test {
 
@@ -138,6 +143,67 @@ TEST(Rejilla, ColoresDelRellenoSinColorPorCelda)
     r.LimpiaTextos();
     EXPECT_FALSE(r.ColorTextoDeCelda(3, 1).isValid());
     EXPECT_FALSE(r.ColorDeCelda(2, 1).isValid());
+}
+
+// The pointer resting on a cell whose text is cut with "…" shows the text
+// whole; on a cell whose text fits it shows nothing. The cell is measured
+// in its own font (a bold row's text is wider), and a text that reads as
+// markup shows as it is written. Of a list of 32 767 rows only the cell
+// under the pointer is asked for its text.
+TEST(Rejilla, LaCeldaCortadaMuestraSuTextoEnteroAlPosarElPuntero)
+{
+    const QString medio = QStringLiteral("Oxicloruro de cobre");
+    const QString largo = QStringLiteral("Bacillus thuringiensis 32% [WP] P/P");
+    const QString marcado = QStringLiteral("<b>Cobre</b> y azufre mojable en polvo");
+    // The column as wide as `medio` needs in the grid's own font.
+    int ancho = 0;
+    {
+        Rejilla medida;
+        medida.EstableceTexto(1, 0, medio);
+        medida.resizeColumnToContents(0);
+        ancho = medida.columnWidth(0);
+    }
+    const int n = 32767;
+    Rejilla r;
+    r.resize(400, 300);
+    r.EstableceColumnas(2);
+    r.EstableceTextos(n, [&](int fila, int) {
+        switch (fila) {
+        case 1:
+        case 2:
+            return medio;
+        case 3:
+            return largo;
+        case 4:
+            return marcado;
+        default:
+            return QStringLiteral("Azufre");
+        }
+    });
+    r.NegritaFila(2, true);
+    r.setColumnWidth(0, ancho);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    const struct {
+        int fila;
+        QString ayuda;
+    } casos[] = {{1, QString()},
+                 {5, QString()},
+                 {2, medio},
+                 {3, largo},
+                 {4, Qt::convertFromPlainText(marcado, Qt::WhiteSpaceNormal)},
+                 {n, QString()},
+                 {1, QString()}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(AyudaDeCelda(&r, c.fila, 0).toStdString(), c.ayuda.toStdString()) << c.fila;
+        // Once painted, the tooltip asks for the one cell's text alone.
+        r.viewport()->repaint();
+        const qint64 pintados = r.TextosPedidos(0);
+        const QPoint punto = r.RectanguloCelda(c.fila, 0).center();
+        QHelpEvent ayuda(QEvent::ToolTip, punto, r.viewport()->mapToGlobal(punto));
+        QApplication::sendEvent(r.viewport(), &ayuda);
+        EXPECT_LE(r.TextosPedidos(0) - pintados, 2) << c.fila << ": only the cell under the pointer";
+    }
 }
 
 }  // namespace prueba_rejilla_test

@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPageSize>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 
 namespace cuaderno_portada_test {
 
@@ -428,6 +432,80 @@ TEST(CuadernoEnPdf, CifrasYCortesComoSeLeen)
     static const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(texto.contains(noNumero)) << texto.toStdString();
+}
+
+// The holding form's observations in the notebook's PDF, read back: under
+// the frame, between its sides, above the signature box. A short text
+// follows its label on its line and ends before the frame's right-hand side;
+// a long one is wrapped in lines that begin where the label begins and end
+// there too. The short one ran on to the paper's edge, the long one began
+// further right in its larger face and its lines passed the frame's side.
+TEST(CuadernoEnPdf, ObservacionesDelFormularioEntreLosLadosDelMarco)
+{
+    SALTA_SIN_PDFTOTEXT();
+    const QStringList minusculas = {QStringLiteral("Olivar"), QStringLiteral("regadío"), QStringLiteral("goteo"),
+                                    QStringLiteral("cabezal"), QStringLiteral("balsa"), QStringLiteral("propia")};
+    // A short text of capitals, the widest of its length.
+    const struct {
+        int veces;
+        bool mayusculas;
+    } casos[] = {{2, true}, {6, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.veces);
+        const int veces = c.veces;
+        QStringList palabras = minusculas;
+        if (c.mayusculas)
+            for (QString& p : palabras)
+                p = p.toUpper();
+        UnaImpresora impresora;
+        Entorno e;
+        Modelo& m = *e.m;
+        HoldingCompleta(m);
+        const QString observaciones = (palabras.join(QLatin1Char(' ')) + QLatin1Char(' ')).repeated(veces).trimmed();
+        ASSERT_EQ(observaciones.size() < 85, veces == 2);
+        m.Explotaciones[m.ExplotacionActual].ObservacionesExplotacion = observaciones;
+        const QString fichero = e.Ruta(QStringLiteral("Cuaderno.pdf"));
+        ImprimeEnPdf(fichero, [&](GuionTest&) {
+            m.CuadernoConTituloDecreto = -1;
+            ImprimeCuadernoCampo(nullptr, m);
+        });
+        ASSERT_EQ(ImpresoraActual().Papel, QPageSize::A4);
+        const std::vector<PalabraPdf> leidas = PalabrasDePdf(fichero);
+        const auto busca = [&](const QString& texto) {
+            const auto p = std::find_if(leidas.begin(), leidas.end(), [&](const PalabraPdf& w) { return w.texto == texto; });
+            return p != leidas.end() ? &*p : nullptr;
+        };
+        const PalabraPdf* etiqueta = busca(QStringLiteral("Observaciones:"));
+        const PalabraPdf* firma = busca(QStringLiteral("Firma"));
+        ASSERT_TRUE(etiqueta && firma);
+        // The frame of ten rows, on the page in millimetres (the printable
+        // area starts 5 mm in).
+        const double margen = kMargenImpresionMm;
+        const QRectF dentro(QPointF(margen + 22.5, margen + 84.9), QPointF(margen + 190, firma->caja.top()));
+        std::map<double, double> lineas; // the top of each line, where it begins
+        int vistas = 0;
+        for (const PalabraPdf& w : leidas) {
+            if (w.pagina != etiqueta->pagina || !palabras.contains(w.texto))
+                continue;
+            ++vistas;
+            EXPECT_TRUE(dentro.contains(w.caja))
+                << w.texto.toStdString() << " en (" << w.caja.left() << ", " << w.caja.top() << ") - ("
+                << w.caja.right() << ", " << w.caja.bottom() << ") mm, el marco (" << dentro.left() << ", "
+                << dentro.top() << ") - (" << dentro.right() << ", " << dentro.bottom() << ")";
+            const auto [linea, nueva] = lineas.try_emplace(std::round(w.caja.top() * 10) / 10, w.caja.left());
+            if (!nueva)
+                linea->second = qMin(linea->second, w.caja.left());
+        }
+        EXPECT_EQ(vistas, palabras.size() * veces);
+        if (veces == 2) {
+            ASSERT_EQ(lineas.size(), 1u);
+            EXPECT_GT(lineas.begin()->second, etiqueta->caja.right());
+        } else {
+            EXPECT_GT(lineas.begin()->first, etiqueta->caja.bottom() - 1);
+            for (const auto& [y, x] : lineas)
+                EXPECT_NEAR(x, etiqueta->caja.left(), 0.05) << "la línea de " << y << " mm";
+        }
+    }
 }
 
 } // namespace

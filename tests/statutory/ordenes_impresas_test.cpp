@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "platform/escritorio.h"
 #include "platform/progreso.h"
+#include "printing/ayudas_impresion.h"
 #include "support/ayuda.h"
 #include "support/impresion.h"
 #include "support/progreso.h"
@@ -28,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 
 namespace prueba_ordenes_impresas_test {
 
@@ -339,6 +342,87 @@ TEST_F(OrdenesImpresas, FormularioEnUnPdfDeVerdad)
     EXPECT_TRUE(texto.contains(QStringLiteral("ORDEN DE TRATAMIENTO FITOSANITARIO"))) << texto.toStdString();
     for (const char* esperado : {"Oxicloruro Cobre", "Repilo", "Ana Ruiz", "Luis Gil", "manchas en las hojas"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+// The three boxes of an order's texts, read back from its PDF: each text
+// begins where its heading begins, and every word of it lies inside its
+// box's rules. A short text started left of the box and on its top rule
+// when an earlier printout (the notebook's zones) had left the long texts'
+// column and width set, and above the box when no stage lowered its
+// heading; a long one, narrowed to fit, started right.
+TEST_F(OrdenesImpresas, CadaTextoDentroDeSuCajaLeidoDelPdf)
+{
+    SALTA_SIN_PDFTOTEXT();
+    struct Caja {
+        const char* encabezado; // its first word
+        QString Orden::*texto;
+        QStringList palabras;   // each text's words are its own
+        double arriba, abajo;   // units of the form
+    };
+    const Caja cajas[] = {
+        {"JUSTIFICACIÓN", &Orden::JustificacionOrden,
+         {QStringLiteral("Preventivo"), QStringLiteral("por"), QStringLiteral("lluvias")}, 62, 80.5},
+        {"OTRAS", &Orden::ObservacionesOrden, {QStringLiteral("Viento"), QStringLiteral("en"), QStringLiteral("calma")},
+         181, 196},
+        {"ALTERNATIVAS", &Orden::AlternativasOrden,
+         {QStringLiteral("Trampeo"), QStringLiteral("masivo"), QStringLiteral("cromático")}, 209, 225},
+    };
+    const struct {
+        const char* nombre;
+        int veces;  // the box's words, over and over
+        bool estadio;
+    } casos[] = {{"corto", 1, false}, {"dos líneas", 8, true}, {"estrechado", 30, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m.Ordenes.Limpia();
+        Orden& o = Nueva();
+        if (c.estadio) {
+            o.CultivoOrden = QStringLiteral("Olivo");
+            o.FenologiaOrden = QStringLiteral("Floración");
+        }
+        for (const Caja& caja : cajas)
+            o.*caja.texto = (caja.palabras.join(QLatin1Char(' ')) + QLatin1Char(' ')).repeated(c.veces).trimmed();
+        m.EdicionOrden.Seleccion = 1;
+        // As the notebook's zones leave them.
+        m.TabTextoImpresion = 10;
+        m.AnchoTextoImpresion = 115;
+        const QString fichero = e.Ruta(QStringLiteral("Orden.pdf"));
+        ImprimeEnPdf(fichero, [&](GuionTest&) { ImprimeOrdenTratamiento(nullptr, m); });
+        ASSERT_EQ(ImpresoraActual().Papel, QPageSize::A4);
+        // On an upright A4 sheet a unit of the form across is a millimetre,
+        // down its 296 units fill the printable height.
+        const QSizeF area = AreaImprimible(ImpresoraActual());
+        const auto enHoja = [&](double x, double y) {
+            return QPointF(kMargenImpresionMm + x * area.width() / kAnchoAreaVertical,
+                           kMargenImpresionMm + y * area.height() / 296);
+        };
+        const std::vector<PalabraPdf> palabras = PalabrasDePdf(fichero);
+        for (const Caja& caja : cajas) {
+            SCOPED_TRACE(caja.encabezado);
+            const QRectF dentro(enHoja(22.5, caja.arriba), enHoja(190, caja.abajo));
+            const PalabraPdf* encabezado = nullptr;
+            std::map<double, double> lineas; // the top of each line, where it begins
+            int leidas = 0;
+            for (const PalabraPdf& p : palabras) {
+                if (p.texto == QString::fromUtf8(caja.encabezado))
+                    encabezado = &p;
+                if (!caja.palabras.contains(p.texto))
+                    continue;
+                ++leidas;
+                EXPECT_TRUE(dentro.contains(p.caja))
+                    << p.texto.toStdString() << " en (" << p.caja.left() << ", " << p.caja.top() << ") - ("
+                    << p.caja.right() << ", " << p.caja.bottom() << ") mm, la caja (" << dentro.left() << ", "
+                    << dentro.top() << ") - (" << dentro.right() << ", " << dentro.bottom() << ")";
+                const auto [linea, nueva] = lineas.try_emplace(std::round(p.caja.top() * 10) / 10, p.caja.left());
+                if (!nueva)
+                    linea->second = qMin(linea->second, p.caja.left());
+            }
+            EXPECT_EQ(leidas, caja.palabras.size() * c.veces);
+            ASSERT_TRUE(encabezado);
+            for (const auto& [y, x] : lineas)
+                EXPECT_NEAR(x, encabezado->caja.left(), 0.05) << "la línea de " << y << " mm";
+        }
+    }
 }
 
 // ------------------------------------------------------------------ list
@@ -786,3 +870,4 @@ TEST_F(OrdenesImpresas, ListaPorPaginasComoEntera)
 } // namespace
 
 } // namespace prueba_ordenes_impresas_test
+

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,33 @@ QString TextoDePdf(const QString& pdf, const QStringList& opciones, int esperaMs
     proceso.start(QStringLiteral("pdftotext"), opciones + QStringList{pdf, QStringLiteral("-")});
     EXPECT_TRUE(proceso.waitForFinished(esperaMs)) << "pdftotext " << pdf.toStdString();
     return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+std::vector<PalabraPdf> PalabrasDePdf(const QString& pdf)
+{
+    constexpr double kMmPorPunto = 25.4 / 72;
+    static const QRegularExpression kEtiqueta(QStringLiteral(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    std::vector<PalabraPdf> palabras;
+    int pagina = 0;
+    const QString xml = TextoDePdf(pdf, {QStringLiteral("-bbox")});
+    for (const QRegularExpressionMatch& e : kEtiqueta.globalMatch(xml)) {
+        if (e.captured(1).isEmpty()) {
+            ++pagina;
+            continue;
+        }
+        const QPointF arriba(e.captured(1).toDouble() * kMmPorPunto, e.captured(2).toDouble() * kMmPorPunto);
+        const QPointF abajo(e.captured(3).toDouble() * kMmPorPunto, e.captured(4).toDouble() * kMmPorPunto);
+        // The reader writes its words as XML text.
+        QString texto = e.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        palabras.push_back({texto, pagina, QRectF(arriba, abajo)});
+    }
+    return palabras;
 }
 
 CapturaImpresion::CapturaImpresion(double anchoPorPunto, double altoPorPunto)

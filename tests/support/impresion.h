@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -118,6 +119,17 @@ void ImprimeEnPdf(const QString& fichero, const std::function<void(GuionTest& gu
 // The text pdftotext reads from the PDF file `pdf`, with `opciones` before
 // its name; the running test fails when it has not finished in `esperaMs`.
 QString TextoDePdf(const QString& pdf, const QStringList& opciones = {}, int esperaMs = 20000);
+
+// A word of a PDF file as pdftotext reads it (-bbox): its text, its page
+// (from 1) and the box it takes, in millimetres from the page's top left
+// corner.
+struct PalabraPdf {
+    QString texto;
+    int pagina = 0;
+    QRectF caja;
+};
+// Every word of the PDF file `pdf`, page by page in reading order.
+std::vector<PalabraPdf> PalabrasDePdf(const QString& pdf);
 
 // The bytes of the PDF file `pdf` with its date of creation blanked: two
 // files of the same document written at different times then compare

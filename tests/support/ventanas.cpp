@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QtTest/qtestspontaneevent.h>
 
 QPushButton* Boton(const QObject* ventana, const NombreObjeto& nombre)
@@ -308,6 +310,20 @@ QStringList Columna(const Rejilla* rejilla, int columna, int filas)
                        << " px in a column of " << rejilla->columnWidth(c) << " px";
         }
     return ::testing::AssertionSuccess();
+}
+
+QString AyudaDeCelda(Rejilla* rejilla, int fila, int columna)
+{
+    // A tooltip hidden goes on showing a moment before it closes.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 10000)) << "a tooltip stays";
+    const QModelIndex celda = rejilla->model()->index(fila - 1, columna);
+    EXPECT_TRUE(celda.isValid()) << "the grid has no cell " << fila << ", " << columna;
+    rejilla->scrollTo(celda);
+    const QPoint punto = rejilla->visualRect(celda).center();
+    QHelpEvent ayuda(QEvent::ToolTip, punto, rejilla->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(rejilla->viewport(), &ayuda);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void PulsaFila(Rejilla* rejilla, int fila, bool doble)

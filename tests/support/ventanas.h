@@ -151,6 +151,10 @@ QStringList Columna(const Rejilla* rejilla, int columna, int filas);
 // A real click on the first shown cell of data row `fila`; with `doble`, the second
 // press follows as a double click.
 void PulsaFila(Rejilla* rejilla, int fila, bool doble = false);
+// The tooltip the pointer resting on the cell of data row `fila`, column
+// `columna` shows (the cell shown first), as the view is asked for it; empty
+// when none shows. A tooltip left by an earlier cell is gone first.
+QString AyudaDeCelda(Rejilla* rejilla, int fila, int columna);
 // The colour of the selected row, and the data rows painted with it.
 QColor Resaltado();
 QList<int> FilasResaltadas(const Rejilla* rejilla);
