@@ -16,6 +16,7 @@
 #include "platform/cajas.h"
 #include "platform/rejilla.h"
 #include "reports/form_historial.h"
+#include "reports/historial.h"
 #include "shell/form_ges_general.h"
 #include "shell/shell.h"
 #include "support/cronometro.h"
@@ -369,13 +370,31 @@ TEST(FormHistorial, ListarDeNuevoUnHistorialGrandeEsInmediato)
     }
     auto w = e.Abre();
     ASSERT_GT(w->NumListado(), 128000);
-    // Every sentence made as the listing is made, the fault this limit is
-    // for, takes 0.46 to 0.51 s to list everything again, against at most
-    // 36 ms for any of these listings, measured with the machine loaded.
+    // The fault this limit is for: every listed entry's sentence made as
+    // the listing is made. Everything listed again then takes at least as
+    // long as making every entry's sentence, which is timed in turns with
+    // each listing as its reference; a listing, whole or by kind, takes under
+    // a quarter of it. Measured on a machine building other work (load 6 to
+    // 8) and with 8 and 16 busy loops added: without the fault everything
+    // listed again took 0.027 to 0.040 of the reference in a debug build (11
+    // to 16 ms against 358 to 550 ms) and 0.017 to 0.031 in a release build
+    // (3 to 8 ms against 168 to 272 ms), a kind 0.041 to 0.075 of it; with
+    // the fault everything took 0.95 to 1.8 times it (0.41 to 0.73 s in a
+    // debug build, 0.19 to 0.42 s in a release build), a kind, which makes
+    // only its own quarter of the sentences, 0.23 to 0.37. A limit of 200 ms
+    // let the fault through in a release build.
+    qsizetype letras = 0;
+    auto frases = [&] {
+        for (int k = 1; k <= w->Indice().Num(); ++k)
+            letras += FraseHistorial(*e.m, w->Indice()[k]).size();
+    };
     for (const char* item : {"Listar todo", "Realización de labores", "Riegos"}) {
-        const qint64 ms = MejorTiempoDeTrabajo(3, [&] { Elige(*w, "ComboOperacion", QString::fromUtf8(item)); });
-        EXPECT_LT(ms, 200) << item;
+        const QString texto = QString::fromUtf8(item);
+        const TiemposAlternos t = MejoresTiemposAlternos(3, [&] { Elige(*w, "ComboOperacion", texto); }, frases);
+        EXPECT_LT(4 * t.paso, t.referencia) << item << ": " << t.paso << " µs listed, " << t.referencia
+                                            << " µs every sentence";
     }
+    EXPECT_GT(letras, 0);
     EXPECT_EQ(w->NumListado(), 32000);
 }
 

@@ -17,12 +17,18 @@ constexpr qint64 kLentitudDeLaCompilacion =
     1;
 #endif
 
-// The processor time this process has used, in milliseconds.
-inline qint64 TiempoDeProceso()
+// The processor time this process has used, in microseconds.
+inline qint64 MicrosDeProceso()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + qint64(t.tv_nsec / 1000000);
+    return qint64(t.tv_sec) * 1000000 + qint64(t.tv_nsec / 1000);
+}
+
+// The processor time this process has used, in milliseconds.
+inline qint64 TiempoDeProceso()
+{
+    return MicrosDeProceso() / 1000;
 }
 
 // A time limit in a test tells a fault that multiplies a step's work (a
@@ -36,7 +42,14 @@ inline qint64 TiempoDeProceso()
 // out two or three times what it is on an idle machine: the other work
 // shares the cores' caches, memory and clock), and below the step's time
 // with the fault. A limit relative to another step of the same test keeps
-// the same distances.
+// the same distances. Where an optimised build runs the step with its
+// fault within a few times the sound step's time in a debug build on a
+// loaded machine (a fault's loop the compiler unrolls, work done mostly in
+// Qt's own optimised code), no limit in milliseconds keeps far from both on
+// every build: the step is then timed in turns with a reference step of the
+// same size in the same run (MejoresTiemposAlternos), the sound form of the
+// work the fault multiplies, and the limit is a ratio, which a build's
+// speed and a load that weighs on both alike leave as it is.
 
 // The shortest of `veces` runs of `paso`, in milliseconds, for a step that
 // works on the window thread without waiting for anything. A time limit in a
@@ -78,4 +91,35 @@ qint64 TiempoDeTecleo(const QString& texto, int veces, Escribe&& escribe)
                          }));
     }
     return mejor;
+}
+
+// One run of `paso`, timed as above (the lesser of the time passed and the
+// processor time used), in microseconds and in this build's own terms.
+template <typename Paso>
+qint64 MicrosDeTrabajo(Paso&& paso)
+{
+    QElapsedTimer reloj;
+    const qint64 proceso = MicrosDeProceso();
+    reloj.start();
+    paso();
+    return std::min(reloj.nsecsElapsed() / 1000, MicrosDeProceso() - proceso);
+}
+
+// The best times of a step and of a reference step of the same test, in
+// microseconds, run in turns `veces` times each, so that a load that comes
+// and goes weighs on both alike: what a limit relative to the reference
+// needs, on any build.
+struct TiemposAlternos {
+    qint64 paso = std::numeric_limits<qint64>::max();
+    qint64 referencia = std::numeric_limits<qint64>::max();
+};
+template <typename Paso, typename Referencia>
+TiemposAlternos MejoresTiemposAlternos(int veces, Paso&& paso, Referencia&& referencia)
+{
+    TiemposAlternos t;
+    for (int i = 0; i < veces; ++i) {
+        t.referencia = std::min(t.referencia, MicrosDeTrabajo(referencia));
+        t.paso = std::min(t.paso, MicrosDeTrabajo(paso));
+    }
+    return t;
 }
