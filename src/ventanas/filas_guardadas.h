@@ -33,10 +33,12 @@ const std::vector<FilaEnEdicion>& FilasEnEdicion();
 } // namespace Ventanas
 
 // The rows of table T as stored: the rows from the first new row an editor
-// holds on are left out (rows are added at the table's end, and the editor's
-// new row is its last while it is open), and a row an editor edits reads as
-// its snapshot. Row numbers are the table's own. Made where it is read: it
-// holds nothing of the editors, which open and close between two reads.
+// holds on are left out (rows are added at the table's end: the editor's new
+// row is the last of a hub's table while its modal editor is open; a row
+// another window adds after it meanwhile is left out with it), and a row an
+// editor edits reads as its snapshot. Row numbers are the table's own. Made
+// where it is read: it holds nothing of the editors, which open and close
+// between two reads.
 template <class T>
 class FilasGuardadas {
 public:

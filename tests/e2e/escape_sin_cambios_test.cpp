@@ -2,7 +2,8 @@
 // with a ticked mark, a paid harvest invoice, a new holding, a copy of a pest
 // count), on the generator's small data set: left untouched, Escape and the
 // close box leave as Cancel does, asking nothing and writing nothing; touched,
-// they ask before the change goes.
+// they ask before the change goes. And every editor the hubs open, left
+// untouched, closes on Escape without a question.
 
 #include "compliance/form_ges_justificacion.h"
 #include "holding/form_ges_explotaciones2.h"
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -102,15 +102,18 @@ const AperturaMarcada kAperturasMarcadas[] = {
 
 } // namespace
 
+// Each editor is opened three times on one data set: left by Escape, by
+// the close box (each closing as Cancel, the data set is as it was), then
+// touched.
 TEST(EscapeSinCambios, LoQueMarcaLaAperturaNoSePreguntaNiSeGraba)
 {
     for (const AperturaMarcada& a : kAperturasMarcadas) {
+        Entorno e;
+        GeneraEnEntorno(e);
+        ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+        CargaComoAlEmpezar(*e.m);
         for (const bool conCaja : {false, true}) {
             SCOPED_TRACE(std::string(a.nombre) + (conCaja ? ", la caja de cierre" : ", Escape"));
-            Entorno e;
-            GeneraEnEntorno(e);
-            ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-            CargaComoAlEmpezar(*e.m);
             QPointer<EditorRegistro> w = a.abre(*e.m);
             ASSERT_TRUE(w);
             ASSERT_TRUE(w->isVisible());
@@ -128,21 +131,16 @@ TEST(EscapeSinCambios, LoQueMarcaLaAperturaNoSePreguntaNiSeGraba)
             EXPECT_TRUE(FicherosDe(e.carpeta.path()) == antes) << "nothing written";
             delete w.data();
         }
-        {
-            SCOPED_TRACE(std::string(a.nombre) + ", tocada");
-            Entorno e;
-            GeneraEnEntorno(e);
-            CargaComoAlEmpezar(*e.m);
-            QPointer<EditorRegistro> w = a.abre(*e.m);
-            ASSERT_TRUE(w);
-            a.toca(*w);
-            SaleSinGuardar(*w, false, Dialogo::Respuesta::Cancelar);
-            EXPECT_TRUE(w && w->isVisible()) << "Cancel stays";
-            SaleSinGuardar(*w, true, Dialogo::Respuesta::Aceptar);
-            EXPECT_TRUE(!w || !w->isVisible());
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            delete w.data();
-        }
+        SCOPED_TRACE(std::string(a.nombre) + ", tocada");
+        QPointer<EditorRegistro> w = a.abre(*e.m);
+        ASSERT_TRUE(w);
+        a.toca(*w);
+        SaleSinGuardar(*w, false, Dialogo::Respuesta::Cancelar);
+        EXPECT_TRUE(w && w->isVisible()) << "Cancel stays";
+        SaleSinGuardar(*w, true, Dialogo::Respuesta::Aceptar);
+        EXPECT_TRUE(!w || !w->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete w.data();
     }
 }
 
