@@ -195,8 +195,9 @@ std::vector<FilaTabla> SeccionExplotaciones::FilasLista() const
         return filas;
     // An exchange sort by character code. Equal names are exchanged too, so
     // holdings of one name end in the reverse of their stored order.
-    const auto nombre = [this](const FilaTabla& f) -> const QString& {
-        return m_.Explotaciones[f.registro].NombreExplotacion;
+    const FilasGuardadas<Explotacion> explotaciones = Guardadas();
+    const auto nombre = [&explotaciones](const FilaTabla& f) -> const QString& {
+        return explotaciones[f.registro].NombreExplotacion;
     };
     const size_t n = filas.size();
     for (size_t j = 0; j + 1 < n; ++j)

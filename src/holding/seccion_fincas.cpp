@@ -87,16 +87,17 @@ public:
     void Cabecera() override
     {
         Rejilla* g = Grid();
+        const FilasGuardadas<Finca> fincas = Guardadas();
         int mayor = 0;
-        for (const Finca& f : m_.Fincas)
-            mayor = qMax(mayor, Miembros(f));
+        for (int i = 1; i <= fincas.Num(); ++i)
+            mayor = qMax(mayor, Miembros(fincas[i]));
         // One column more than the largest farm needs.
         const int columnas = mayor + kColumnasFijas + 1;
         CabeceraColumnas(kColumnaFincas, kColumnasFijas, columnas);
         g->AnchoColumna(kColumnasFijas, kAnchoPrimerMiembro);
         for (int c = kColumnasFijas + 1; c < columnas; ++c)
             g->AnchoColumna(c, kAnchoMiembro);
-        if (m_.NumFincas() > 0)
+        if (fincas.Num() > 0)
             for (int c = kColumnasFijas; c < columnas; ++c)
                 g->EstableceTexto(0, c, QStringLiteral("                               Parcela ")
                                             + TextoNumero(c - kColumnasFijas + 1) + QStringLiteral("º"));
@@ -116,8 +117,11 @@ public:
         for (Finca& f : m_.Fincas)
             f.SuperficieFinca = Superficie(f, superficies);
         RellenaTextos(
-            m_.NumFincas(),
-            [this](int i, int c) { return i <= m_.NumFincas() ? CeldaFinca(m_.Fincas[i], i, c) : QString(); },
+            Guardadas().Num(),
+            [this](int i, int c) {
+                const FilasGuardadas<Finca> fincas = Guardadas();
+                return i <= fincas.Num() ? CeldaFinca(fincas[i], i, c) : QString();
+            },
             kColumnaFincas, kColumnasFijas);
     }
 

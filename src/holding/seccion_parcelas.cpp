@@ -198,8 +198,9 @@ protected:
     {
         std::vector<FilaTabla> filas;
         int vacias = 0;
-        for (int j = 1; j <= m_.NumParcelas(); ++j) {
-            const int recintos = Recintos(m_.Parcelas[j]);
+        const FilasGuardadas<Parcela> parcelas = Guardadas();
+        for (int j = 1; j <= parcelas.Num(); ++j) {
+            const int recintos = Recintos(parcelas[j]);
             vacias += recintos == 0;
             for (int e = 1; e <= recintos; ++e)
                 filas.push_back({j, e});

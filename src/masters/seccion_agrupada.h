@@ -100,9 +100,10 @@ private:
     std::vector<FilaTabla> FilasAgrupadas() const
     {
         const Tabla<G>& grupos = *a_.grupos;
+        const FilasGuardadas<T> registros = this->Guardadas();
         const RegistrosPorGrupo porGrupo(
-            grupos.Num(), [&](int k) -> const QString& { return grupos[k].*a_.nombreGrupo; }, registros_.Num(),
-            [&](int j) -> const QString& { return registros_[j].*a_.grupo; });
+            grupos.Num(), [&](int k) -> const QString& { return grupos[k].*a_.nombreGrupo; }, registros.Num(),
+            [&](int j) -> const QString& { return registros[j].*a_.grupo; });
         const int n = grupos.Num();
         const bool sinGrupo = !a_.sinGrupo.isEmpty() && !porGrupo.SinGrupo().empty();
         return ::FilasAgrupadasDe(n + (sinGrupo ? 1 : 0),
@@ -114,9 +115,10 @@ private:
     std::vector<FilaTabla> FilasPlanas(bool filtrados) const
     {
         const QString grupo = a_.filtro->currentText();
+        const FilasGuardadas<T> registros = this->Guardadas();
         std::vector<FilaTabla> filas;
-        for (int j = 1; j <= registros_.Num(); ++j)
-            if (!filtrados || registros_[j].*a_.grupo == grupo)
+        for (int j = 1; j <= registros.Num(); ++j)
+            if (!filtrados || registros[j].*a_.grupo == grupo)
                 filas.push_back({j});
         return filas;
     }

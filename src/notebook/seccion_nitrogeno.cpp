@@ -19,13 +19,14 @@ namespace {
 using Abn = Abonado;
 constexpr int kSlotsNitrogeno = Abonado::MaxProductos;
 
-// The highest product slot holding a name in any application, 0 for none.
-int SlotMayor(const Modelo& m)
+// The highest product slot holding a name in any application listed, 0 for
+// none.
+int SlotMayor(const FilasGuardadas<Abonado>& abonados)
 {
     int mayor = 0;
-    for (const Abonado& a : m.Abonados)
+    for (int i = 1; i <= abonados.Num(); ++i)
         for (int k = mayor + 1; k <= kSlotsNitrogeno; ++k)
-            if (!a.ProductoAbonado[size_t(k)].isEmpty())
+            if (!abonados[i].ProductoAbonado[size_t(k)].isEmpty())
                 mayor = k;
     return mayor;
 }
@@ -109,12 +110,12 @@ public:
     // new columns as the grid has them.
     void Alinea() override
     {
-        CambiaColumnas(ColumnasNitrogeno(SlotMayor(m_)));
+        CambiaColumnas(ColumnasNitrogeno(SlotMayor(Guardadas())));
         SeccionTabla::Alinea();
     }
     void Cabecera() override
     {
-        CambiaColumnas(ColumnasNitrogeno(SlotMayor(m_)));
+        CambiaColumnas(ColumnasNitrogeno(SlotMayor(Guardadas())));
         SeccionTabla::Cabecera();
     }
 };

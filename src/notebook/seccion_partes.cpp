@@ -259,19 +259,20 @@ void SeccionPartes::MuestraModo(int modo)
 // there are reports.
 std::vector<FilaTabla> SeccionPartes::FilasLista() const
 {
+    const FilasGuardadas<Parte> guardadas = Guardadas();
     if (modo_ == 1) {
         const auto& grupos = m_.GruposOperaciones;
         const RegistrosPorGrupo porGrupo(
             grupos.Num(), [&](int k) -> const QString& { return grupos[k].NombreGrupoOperaciones; },
-            m_.Partes.Num(), [this](int j) -> const QString& { return m_.Partes[j].GrupoOperacionesParte; });
+            guardadas.Num(), [&](int j) -> const QString& { return guardadas[j].GrupoOperacionesParte; });
         return FilasAgrupadasDe(grupos.Num(), [&](int k) { return porGrupo.De(k); });
     }
     const QString grupo = comboGrupos_->currentText();
     std::vector<FilaTabla> partes;
-    for (int j = 1; j <= m_.Partes.Num(); ++j)
-        if (modo_ != 3 || m_.Partes[j].GrupoOperacionesParte == grupo)
+    for (int j = 1; j <= guardadas.Num(); ++j)
+        if (modo_ != 3 || guardadas[j].GrupoOperacionesParte == grupo)
             partes.push_back({j, 0, j});
-    partes.resize(size_t(m_.Partes.Num()));
+    partes.resize(size_t(guardadas.Num()));
     return partes;
 }
 
@@ -289,7 +290,7 @@ void SeccionPartes::EscribeEncabezado(int fila, int grupo)
 // still has its report.
 void SeccionPartes::ActivaBotones()
 {
-    const int limite = modo_ == 1 ? filas_.Num() : modo_ == 2 ? m_.Partes.Num() : 0;
+    const int limite = modo_ == 1 ? filas_.Num() : modo_ == 2 ? NumRegistros() : 0;
     const bool elegido = ed_.Seleccion != 0 && ed_.Seleccion <= limite;
     for (QPushButton* b : {BotonEdita(), BotonCopia(), BotonElimina()})
         b->setEnabled(elegido);
@@ -316,7 +317,7 @@ void SeccionPartes::Pulsa(int fila)
         PintaAnterior();
         return;
     }
-    if (modo_ == 2 && fila > m_.Partes.Num())
+    if (modo_ == 2 && fila > NumRegistros())
         return;
     Resalta(fila);
 }

@@ -40,6 +40,16 @@ EditorRegistro::EditorRegistro(Modelo& m, EstadoEdicion& ed, QWidget* padre)
     setModal(!soloVista_);
 }
 
+EditorRegistro::~EditorRegistro()
+{
+    SueltaFilaRetenida();
+}
+
+void EditorRegistro::RetieneFila()
+{
+    Ventanas::AbreFilaEnEdicion({TablaEditada(), fila_.get(), nueva_, nueva_ ? nullptr : FilaComoGuardada()});
+}
+
 void EditorRegistro::Inicia()
 {
     nueva_ = ed_.Nuevo == -1 || ed_.Copiando == -1;
@@ -68,6 +78,8 @@ void EditorRegistro::Inicia()
             CopiaSeleccion();
         else if (!nueva_)
             GuardaFila();
+        if (!soloVista_)
+            RetieneFila();
     }
     SinMarcar([this] { AlAbrir(); });
     Muestra();
@@ -151,24 +163,29 @@ void EditorRegistro::Acepta()
         return;
     }
     const int fila = Fila();
-    if (fila && nueva_ && ed_.Modificado != -1) {
+    if (fila && nueva_ && !Modificado()) {
         QuitaFilaNueva();
         Cierra(true);
         return;
     }
-    if (fila && ed_.Modificado == -1) {
+    if (fila && Modificado()) {
         if (!Comprueba())
             return;
         // A file that was not written keeps the editor open with what the
         // user typed (the writer has said why), and so does a write the
         // user stopped: Accept may be tried again, and Cancel settles the
-        // row as always.
+        // row as always. What is written is stored: the lists that follow
+        // the write show it.
         const int fallos = NumFallosGrabacion();
         detenida_ = false;
+        SueltaFilaRetenida();
         Graba();
-        if (NumFallosGrabacion() != fallos || detenida_)
+        if (NumFallosGrabacion() != fallos || detenida_) {
+            RetieneFila();
             return;
+        }
         ed_.Modificado = 0;
+        marcadoAlAbrir_ = false;
         altaGuardada_ = nueva_;
         const Ventanas::AltaDeLlamador alta(altaGuardada_ ? origenMas_ : 0, fila);
         ConRegistroAbierto([this] { AlGrabar(); });
@@ -193,6 +210,7 @@ void EditorRegistro::Cancela()
         return;
     }
     ed_.Modificado = 0;
+    marcadoAlAbrir_ = false;
     if (Fila()) {
         if (nueva_)
             QuitaFilaNueva();
@@ -228,6 +246,18 @@ void EditorRegistro::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void EditorRegistro::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (!visible || abiertoDelTodo_ || !isVisible())
+        return;
+    abiertoDelTodo_ = true;
+    if (Abierto() && ed_.Modificado == -1) {
+        marcadoAlAbrir_ = true;
+        ed_.Modificado = 0;
+    }
+}
+
 void EditorRegistro::closeEvent(QCloseEvent* e)
 {
     if (e->spontaneous() && isVisible() && !PuedeDescartar()) {
@@ -242,12 +272,14 @@ void EditorRegistro::closeEvent(QCloseEvent* e)
 void EditorRegistro::CierraSinFila()
 {
     ed_.Modificado = 0;
+    marcadoAlAbrir_ = false;
     Dialogo::Aviso(this, avisoPerdida_);
     Cierra(false);
 }
 
 void EditorRegistro::Cierra(bool aceptado)
 {
+    SueltaFilaRetenida();
     cerrado_ = true;
     ed_.Nuevo = 0;
     ed_.Editando = 0;

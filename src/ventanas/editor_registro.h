@@ -6,9 +6,10 @@
 // reaches its file only on accept. Cancel — and Escape and the close box, which
 // are Cancel — puts back the row as it was when the editor opened, or drops the
 // new row, and writes nothing; Escape and the close box first ask
-// (kSalirSinGuardarCambios) when the row has typed changes, which a slip of a
-// key would otherwise throw away. A new row accepted without changes is
-// dropped.
+// (kSalirSinGuardarCambios) when the user changed something in the editor
+// since it opened, which a slip of a key would otherwise throw away. A new row
+// accepted without changes is dropped. Until Accept stores it, the row is not
+// what the table's lists show (FilasGuardadas).
 
 #include <QDialog>
 
@@ -16,6 +17,7 @@
 #include "core/ficheros/operaciones_historial.h"
 #include "core/tabla.h"
 #include "platform/cajas.h"
+#include "ventanas/filas_guardadas.h"
 #include "ventanas/llamadores.h"
 #include "ventanas/ventanas.h"
 
@@ -50,11 +52,19 @@ QString TextoCaja(qint32 valor);
 class EditorRegistro : public QDialog {
     Q_OBJECT
 public:
+    ~EditorRegistro() override;
+
     // The row the editor works on (0 when it was opened without one).
     int Fila() const { return *fila_; }
     bool EsNueva() const { return nueva_; }
     bool EsCopia() const { return copia_; }
-    bool Modificado() const { return ed_.Modificado == -1; }
+    // The row is changed, to be written on Accept: by the editor's opening
+    // (a copy, a new holding's defaults, a paid invoice) or since.
+    bool Modificado() const { return ed_.Modificado == -1 || marcadoAlAbrir_; }
+    // The user changed something in the editor since it was shown (typed,
+    // picked, ticked, a "+" stored a record for it): what Escape and the
+    // close box ask about. What the opening marked is not counted.
+    bool CambiadoAlEditar() const { return ed_.Modificado == -1; }
     // Closed as its Cancel because the user left the window it depends on:
     // asked first as the close box is. False when it stays open (the user
     // kept the changes, or the editor does not close now).
@@ -126,10 +136,12 @@ protected:
     // and Cancel only close with the flags cleared.
     void SueltaFila()
     {
+        SueltaFilaRetenida();
         *fila_ = 0;
         sigue_ = false;
         ed_.Fila = 0;
         ed_.Modificado = 0;
+        marcadoAlAbrir_ = false;
     }
 
     // For an editor left open beside windows that remove rows of its table
@@ -184,13 +196,23 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     // Whether closing by Escape or the close box would throw typed changes
-    // away: the row is open and changed. An editor whose close stores the
-    // entry instead (something of it is stored already), or that does not
-    // close then, says no.
-    virtual bool CierreDescarta() const { return Abierto() && Modificado(); }
+    // away: the row is open and the user changed it since the editor was
+    // shown. An editor whose close stores the entry instead (something of it
+    // is stored already), or that does not close then, says no.
+    virtual bool CierreDescarta() const { return Abierto() && CambiadoAlEditar(); }
+    // The first showing ends the opening: what the editor, its opening
+    // steps and its caller marked until then is the opening's, still
+    // written on Accept; the table's flag is cleared, so that whatever
+    // marks it from then on (the editor's controls, a window it opens) is
+    // the user's change.
+    void setVisible(bool visible) override;
 
     // The table's side of the pattern, given by EditorTabla.
     virtual int NumFilas() const = 0;
+    // The table, and the edited row as stored (its snapshot), for the lists
+    // that show the table as stored while the editor is open.
+    virtual const void* TablaEditada() const = 0;
+    virtual const void* FilaComoGuardada() const = 0;
     virtual void GuardaFila() = 0;
     virtual void RestauraFila() = 0;
     virtual void QuitaFilaNueva() = 0;
@@ -227,6 +249,11 @@ protected:
 
 private:
     void Cierra(bool aceptado);
+    // The row is held by the editor, not stored, from the opening until it
+    // is stored or the editor closes: the table's lists leave it out, or
+    // show its snapshot (FilasGuardadas).
+    void RetieneFila();
+    void SueltaFilaRetenida() { Ventanas::CierraFilaEnEdicion(fila_.get()); }
     // True when nothing typed would go, or the user agrees to lose it.
     bool PuedeDescartar();
     // Accept or Cancel of an editor whose record is gone.
@@ -245,6 +272,10 @@ private:
     bool cerrado_ = false;
     bool detenida_ = false;
     bool soloVista_ = false;
+    // The opening has ended (the editor was shown), and whether it had
+    // marked the row changed.
+    bool abiertoDelTodo_ = false;
+    bool marcadoAlAbrir_ = false;
     int rellenando_ = 0;
     std::vector<std::function<void()>> mostrar_;
 
@@ -281,6 +312,8 @@ protected:
     const T& Guardado() const { return guardado_; }
 
     int NumFilas() const override { return t_.Num(); }
+    const void* TablaEditada() const override { return &t_; }
+    const void* FilaComoGuardada() const override { return &guardado_; }
     void GuardaFila() override { guardado_ = t_[Fila()]; }
     void RestauraFila() override { t_[Fila()] = guardado_; }
     // What points at rows by position (the cost sheet's marks of the

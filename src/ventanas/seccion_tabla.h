@@ -10,12 +10,17 @@
 // `Base` is the kind of list of the hub the section stands in (a list of
 // the master data, of the notebook): what every list of that hub shares,
 // with its own constructor arguments after the section's.
+//
+// A list shows its table as stored (Guardadas): while an editor is open on
+// the table, without the new row it holds and with the row it edits as it
+// was when it opened, whenever the hub is refreshed or painted meanwhile.
 
 #include "core/disco.h"
 #include "core/tabla.h"
 #include "platform/ancho_cifras.h"
 #include "platform/rejilla.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/filas_guardadas.h"
 #include "ventanas/filas_lista.h"
 #include "ventanas/seccion_hub.h"
 
@@ -65,7 +70,7 @@ public:
         CambiaColumnas(std::move(columnas));
     }
 
-    int NumRegistros() const override { return t_.Num(); }
+    int NumRegistros() const override { return Guardadas().Num(); }
     // The list shows its table: while the table's stamp stays, an
     // activation repaints it without a rebuild. A list that shows other
     // tables too (its headings, the areas of the plots) stamps with them.
@@ -95,13 +100,17 @@ public:
         if (fila.registro < 1)
             return {};
         const ColumnaTabla<T>& col = celdas_[size_t(columna)];
-        const T& r = t_[fila.registro];
+        const T& r = Guardadas()[fila.registro];
         if (col.textoFila)
             return col.textoFila(r, fila);
         return col.texto && fila.parte <= 1 ? col.texto(r) : QString();
     }
 
 protected:
+    // The table as the list shows it: as stored, whatever an editor open on
+    // it holds. Everything the list shows reads the records through here.
+    FilasGuardadas<T> Guardadas() const { return FilasGuardadas<T>(t_); }
+
     int NumColumnas() const { return int(columnas_.size()); }
     const std::vector<ColumnaLista>& Columnas() const { return columnas_; }
 
@@ -121,8 +130,9 @@ protected:
     // `numero`; rows past the last record, and blank rows, show nothing.
     virtual std::vector<FilaTabla> FilasLista() const
     {
-        std::vector<FilaTabla> filas(size_t(t_.Num()));
-        for (int i = 1; i <= t_.Num(); ++i)
+        const int n = Guardadas().Num();
+        std::vector<FilaTabla> filas(static_cast<size_t>(n));
+        for (int i = 1; i <= n; ++i)
             filas[size_t(i - 1)].registro = i;
         return filas;
     }
@@ -185,7 +195,7 @@ private:
     QString TextoMostrado(int filaGrid, int columna) const
     {
         const FilaTabla* f = this->FilaDe(filaGrid);
-        if (!f || f->registro > t_.Num() || columna >= NumColumnas())
+        if (!f || f->registro > Guardadas().Num() || columna >= NumColumnas())
             return {};
         return TextoCelda(*f, columna);
     }
@@ -195,6 +205,7 @@ private:
     void EnsanchaCifras()
     {
         Rejilla& grid = *this->Grid();
+        const FilasGuardadas<T> guardadas = Guardadas();
         for (int c = 0; c < NumColumnas(); ++c) {
             const ColumnaTabla<T>& col = celdas_[size_t(c)];
             if (!col.cifra)
@@ -202,8 +213,8 @@ private:
             ExtremosImporte extremos;
             for (int i = 1; i <= this->filas_.Num(); ++i) {
                 const FilaTabla& f = this->filas_.Fila(i);
-                if (f.registro >= 1 && f.registro <= t_.Num() && f.parte <= 1)
-                    extremos.Anota(col.cifra(t_[f.registro]));
+                if (f.registro >= 1 && f.registro <= guardadas.Num() && f.parte <= 1)
+                    extremos.Anota(col.cifra(guardadas[f.registro]));
             }
             grid.AnchoColumna(c, AnchoTextosVisible(grid, col.columna.ancho, extremos.Textos()));
         }

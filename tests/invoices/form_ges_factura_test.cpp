@@ -392,7 +392,7 @@ TEST_F(FacturaCosechaVentana, LaFacturaCobradaBloqueaSusNueveControles)
     Factura("1", "Cooperativa", 1, 20, {{"Trigo", 10, 2, 10}});
     FormGesFactura& w = Edita(1);
     EXPECT_TRUE(Hijo<QCheckBox>(w, "CheckCobrada")->isChecked());
-    EXPECT_EQ(m.EdicionFacturaCosecha.Modificado, -1) << "a paid invoice opens marked";
+    EXPECT_TRUE(w.Modificado()) << "a paid invoice opens marked";
     for (const char* nombre : kBloqueadosCobrada)
         EXPECT_FALSE(Hijo<QWidget>(w, nombre)->isEnabled()) << nombre;
     for (const char* nombre : {"CheckCobrada", "BotonApunteIngreso", "BotonInsertar", "BotonQuitar", "BotonPerceptor",
@@ -586,6 +586,43 @@ TEST_F(FacturaCosechaVentana, SalirDelAlmacenCancelaLaFacturaAbierta)
         EXPECT_EQ(m.FacturasCosecha.Num(), 1);
         EXPECT_EQ(m.EdicionFacturaCosecha.Nuevo, 0);
     }
+}
+
+// A paid invoice opens marked changed, but nothing the user did: "Salir" and
+// the close box of the stores window close it as its Cancel without asking,
+// and the file stays as it was. Its paid box unticked is the user's change,
+// asked about.
+TEST_F(FacturaCosechaVentana, SalirDelAlmacenConUnaFacturaCobradaSinTocarNoPregunta)
+{
+    Factura("1", "Cooperativa", 1, 20, {{"Trigo", 10, 2, 10}});
+    ASSERT_TRUE(GrabaAlmacen(m));
+    const QByteArray guardado = LeeBytes(Fichero());
+    ASSERT_FALSE(guardado.isEmpty());
+    for (bool conCaja : {false, true}) {
+        SCOPED_TRACE(conCaja ? "close box" : "Salir");
+        FormGesFactura& w = Edita(1);
+        ASSERT_TRUE(w.Modificado()) << "a paid invoice opens marked";
+        {
+            GuionTest sinPreguntas;
+            if (conCaja)
+                CierraConLaCaja(*almacen);
+            else
+                Pulsa(B("SalirAlmacen"));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(FacturaCosechaAbierta());
+        EXPECT_FALSE(almacen);
+        EXPECT_EQ(LeeBytes(Fichero()), guardado);
+        EXPECT_EQ(m.FacturasCosecha[1].CobradaFacturaCosecha, 1);
+    }
+    FormGesFactura& w = Edita(1);
+    Pulsa(w, "CheckCobrada");
+    GuionTest guion;
+    guion.Espera(Dialogo::Tipo::Mensaje, kSalirSinGuardarCambios, Dialogo::Respuesta::Cancelar);
+    Pulsa(B("SalirAlmacen"));
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(FacturaCosechaAbierta(), &w);
+    Pulsa(w, "BotonCancelar");
 }
 
 // An invoice deleted in the tab is written when the stores window is left,

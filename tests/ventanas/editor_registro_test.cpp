@@ -4,6 +4,7 @@
 #include "support/ayuda.h"
 #include "support/ventanas.h"
 #include "ventanas/editor_registro.h"
+#include "ventanas/filas_guardadas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,18 @@ namespace prueba_editor_registro_test {
 
 namespace {
 
+// Where an editor's opening marks its row changed, as the program's editors
+// do: a step of the opening (a new holding's defaults, a copy), or the
+// constructor once the row is shown (a treatment with a ticked mark).
+enum class MarcaApertura { Ninguna, AlAbrir, TrasIniciar };
+
 // A small editor over the holdings table: a text box, a decimal box and a
 // check box, enough to drive every rule of the pattern.
 class EditorPrueba : public EditorTabla<Explotacion> {
 public:
-    EditorPrueba(Modelo& m, bool nombreObligatorio = false)
-        : EditorTabla(m, m.EdicionExplotacion, m.Explotaciones, nullptr), obligatorio_(nombreObligatorio)
+    EditorPrueba(Modelo& m, bool nombreObligatorio = false, MarcaApertura marca = MarcaApertura::Ninguna)
+        : EditorTabla(m, m.EdicionExplotacion, m.Explotaciones, nullptr), obligatorio_(nombreObligatorio),
+          marca_(marca)
     {
         nombre = new QLineEdit(this);
         distancia = new CajaDecimal(this);
@@ -35,6 +42,8 @@ public:
         LigaNumero(distancia, &Explotacion::DistanciaPuntoAgua1Explotacion);
         LigaMarca(gestion, &Explotacion::GestionPlagasExplotacion);
         Inicia();
+        if (marca_ == MarcaApertura::TrasIniciar)
+            Modifica();
     }
 
     QLineEdit* nombre;
@@ -42,14 +51,31 @@ public:
     QCheckBox* gestion;
     int grabaciones = 0;
     int cierres = 0;
+    // The table as its lists show it while the row is written.
+    int filasAlGrabar = -1;
+    QString nombreAlGrabar;
 
 protected:
+    void AlAbrir() override
+    {
+        if (marca_ == MarcaApertura::AlAbrir) {
+            Registro().AsistidaAsesorExplotacion = -1;
+            ed_.Modificado = -1;
+        }
+    }
     bool Comprueba() override { return !obligatorio_ || !Registro().NombreExplotacion.isEmpty(); }
-    void Graba() override { ++grabaciones; }
+    void Graba() override
+    {
+        ++grabaciones;
+        const FilasGuardadas<Explotacion> guardadas(m_.Explotaciones);
+        filasAlGrabar = guardadas.Num();
+        nombreAlGrabar = guardadas[Fila()].NombreExplotacion;
+    }
     void AlCerrar() override { ++cierres; }
 
 private:
     bool obligatorio_;
+    MarcaApertura marca_;
 };
 
 Explotacion Fila(const QString& nombre, float distancia, qint16 gestion)
@@ -224,6 +250,152 @@ TEST_F(EditorRegistroTest, SinCambiosOConCancelarNoSePregunta)
     }
 }
 
+// What the opening marked is no change of the user's: Escape and the close
+// box of an editor left untouched close as Cancel does, without asking and
+// writing nothing, and Accept still writes the row. Whatever marks the row
+// once the editor shows (a key, a window the editor opened that changes
+// its record) is asked about.
+TEST_F(EditorRegistroTest, LoQueMarcaLaAperturaNoSePreguntaYAceptarLoGraba)
+{
+    const struct {
+        const char* caso;
+        MarcaApertura marca;
+        bool nueva;
+    } aperturas[] = {
+        {"marcada al abrir, fila 1", MarcaApertura::AlAbrir, false},
+        {"marcada al abrir, fila nueva", MarcaApertura::AlAbrir, true},
+        {"marcada tras mostrarla, fila 1", MarcaApertura::TrasIniciar, false},
+    };
+    const auto abre = [&](bool nueva) {
+        m.Explotaciones.Limpia();
+        m.EdicionExplotacion = EstadoEdicion{};
+        SetUp();
+        if (nueva) {
+            AbreNueva();
+        } else {
+            m.EdicionExplotacion.Editando = -1;
+            m.EdicionExplotacion.Seleccion = 1;
+        }
+    };
+    for (const auto& a : aperturas) {
+        for (const bool conCaja : {false, true}) {
+            SCOPED_TRACE(std::string(a.caso) + (conCaja ? ", la caja de cierre" : ", Escape"));
+            abre(a.nueva);
+            const int filas = m.Explotaciones.Num();
+            EditorPrueba ed(m, false, a.marca);
+            ed.show();
+            EXPECT_TRUE(ed.Modificado()) << "the opening marked it";
+            {
+                GuionTest sinPreguntas;
+                if (conCaja)
+                    EXPECT_TRUE(CierraConLaCaja(ed));
+                else
+                    QTest::keyClick(&ed, Qt::Key_Escape);
+            }
+            EXPECT_FALSE(ed.isVisible());
+            EXPECT_EQ(ed.result(), QDialog::Rejected);
+            EXPECT_EQ(ed.grabaciones, 0);
+            EXPECT_EQ(m.Explotaciones.Num(), filas - (a.nueva ? 1 : 0));
+            EXPECT_EQ(m.Explotaciones[1].AsistidaAsesorExplotacion, 0) << "the row is put back";
+            EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
+        }
+        {
+            SCOPED_TRACE(std::string(a.caso) + ", Aceptar");
+            abre(a.nueva);
+            EditorPrueba ed(m, false, a.marca);
+            ed.show();
+            ed.Acepta();
+            EXPECT_EQ(ed.grabaciones, 1) << "Accept writes what the opening marked";
+            EXPECT_EQ(m.Explotaciones.Num(), a.nueva ? 3 : 2);
+            EXPECT_EQ(m.EdicionExplotacion.Modificado, 0);
+        }
+        const struct {
+            const char* como;
+            std::function<void(EditorPrueba&)> cambia;
+        } cambios[] = {
+            {"una tecla", [](EditorPrueba& ed) { QTest::keyClicks(ed.nombre, QStringLiteral("x")); }},
+            {"una marca", [](EditorPrueba& ed) { ed.gestion->click(); }},
+            // A window the editor opens (the invoice's lines) changes the
+            // record and marks the table.
+            {"otra ventana", [&](EditorPrueba&) { m.EdicionExplotacion.Modificado = -1; }},
+        };
+        for (const auto& c : cambios) {
+            SCOPED_TRACE(std::string(a.caso) + ", cambiada con " + c.como);
+            abre(a.nueva);
+            EditorPrueba ed(m, false, a.marca);
+            ed.show();
+            ed.nombre->setFocus();
+            c.cambia(ed);
+            SaleSinGuardar(ed, false, Dialogo::Respuesta::Cancelar);
+            EXPECT_TRUE(ed.isVisible()) << "Cancel stays";
+            SaleSinGuardar(ed, true, Dialogo::Respuesta::Aceptar);
+            EXPECT_FALSE(ed.isVisible());
+            EXPECT_EQ(ed.grabaciones, 0);
+        }
+    }
+}
+
+// While an editor is open the table's lists see it as stored: without the
+// new row (a new one or a copy), with the edited row as it was when the
+// editor opened; what Accept writes is stored from the write on. A view-only
+// opening holds nothing (UnaAperturaSoloVista…).
+TEST_F(EditorRegistroTest, LasListasVenLaTablaComoEstaGuardada)
+{
+    const auto nombres = [&] {
+        const FilasGuardadas<Explotacion> guardadas(m.Explotaciones);
+        QStringList n;
+        for (int k = 1; k <= guardadas.Num(); ++k)
+            n << guardadas[k].NombreExplotacion;
+        return n.join(QLatin1Char('|'));
+    };
+    const QString antes = QStringLiteral("Finca Alta|La Vega");
+    const struct {
+        const char* caso;
+        std::function<void()> abre;
+        int fila;
+        QString tras;   // once accepted
+    } aperturas[] = {
+        {"nueva", [&] { AbreNueva(); }, 3, antes + QStringLiteral("|Tecleada")},
+        {"copia",
+         [&] {
+             m.EdicionExplotacion.Seleccion = 1;
+             m.EdicionExplotacion.Copiando = -1;
+             AbreNueva();
+         },
+         3, antes + QStringLiteral("|Finca AltaTecleada")},
+        {"edición",
+         [&] {
+             m.EdicionExplotacion.Editando = -1;
+             m.EdicionExplotacion.Seleccion = 2;
+         },
+         2, QStringLiteral("Finca Alta|La VegaTecleada")},
+    };
+    for (const auto& a : aperturas) {
+        for (const bool acepta : {false, true}) {
+            SCOPED_TRACE(std::string(a.caso) + (acepta ? ", Aceptar" : ", Cancelar"));
+            m.Explotaciones.Limpia();
+            m.EdicionExplotacion = EstadoEdicion{};
+            SetUp();
+            a.abre();
+            EditorPrueba ed(m);
+            ASSERT_EQ(ed.Fila(), a.fila);
+            ed.show();
+            QTest::keyClicks(ed.nombre, QStringLiteral("Tecleada"));
+            EXPECT_EQ(nombres(), antes);
+            if (acepta) {
+                ed.Acepta();
+                EXPECT_EQ(ed.grabaciones, 1);
+                EXPECT_EQ(ed.filasAlGrabar, a.tras.count(QLatin1Char('|')) + 1) << "stored as it is written";
+                EXPECT_EQ(ed.nombreAlGrabar, a.tras.split(QLatin1Char('|'))[a.fila - 1]);
+                EXPECT_EQ(nombres(), a.tras);
+            } else {
+                ed.Cancela();
+                EXPECT_EQ(nombres(), antes);
+            }
+        }
+    }
+}
+
 TEST_F(EditorRegistroTest, UnaCopiaSeLlenaDeLaSeleccionadaYCancelarLaQuita)
 {
     m.EdicionExplotacion.Seleccion = 2;
@@ -330,6 +502,11 @@ TEST_F(EditorRegistroTest, UnaAperturaSoloVistaLoSabeDesdeSuPrimerPasoYNoEscribe
     EXPECT_FALSE(QFile::exists(e.Ruta(QStringLiteral("General .Ges"))));
     EXPECT_EQ(m.EdicionExplotacion.Editando, antes.Editando);
     EXPECT_EQ(m.EdicionExplotacion.Seleccion, antes.Seleccion);
+    // It holds no row from the lists: what another window stores shows.
+    m.Explotaciones[2].NombreExplotacion = QStringLiteral("Guardada en otra ventana");
+    EXPECT_EQ(FilasGuardadas<Explotacion>(m.Explotaciones)[2].NombreExplotacion,
+              QStringLiteral("Guardada en otra ventana"));
+    m.Explotaciones[2].NombreExplotacion = QStringLiteral("La Vega");
     w->cerrar->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
     EXPECT_EQ(m.Explotaciones[2].NombreExplotacion, QStringLiteral("La Vega"));
