@@ -118,7 +118,7 @@ bool ApunteDeFacturas(const Modelo& m, int fila)
 
 float TotalDeApunte(float precio, float cantidad, float iva)
 {
-    return float(double(precio) * double(cantidad) * (100.0 + double(iva)) / 100.0);
+    return float(EnEuros(CifrasDeImporte(precio, cantidad, iva, 0).total));
 }
 
 Centimos ImporteConSigno(const Apunte& a)
