@@ -85,9 +85,10 @@ bool ApunteDeFacturas(const Modelo& m, int fila);
 // shown come from the price, quantity and rate, not from it.
 float TotalDeApunte(float precio, float cantidad, float iva);
 
-// An entry's amount as every listing of the book shows it, in cents: its
-// total (core/importes.h), a leg's the amount moved; negative for what goes
-// out, an expense or a transfer's origin leg.
+// An entry's amount as every listing of the book shows it and every balance
+// runs, in cents: its total, a leg's the amount moved (ImporteMovidoApunte,
+// core/importes.h); negative for what goes out, an expense or a transfer's
+// origin leg.
 Centimos ImporteConSigno(const Apunte& a);
 
 // A promissory note marked automatic whose due date is before `hoy`: it is

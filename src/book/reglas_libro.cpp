@@ -123,7 +123,7 @@ float TotalDeApunte(float precio, float cantidad, float iva)
 
 Centimos ImporteConSigno(const Apunte& a)
 {
-    const Centimos total = CifrasDeApunte(a).total;
+    const Centimos total = ImporteMovidoApunte(a);
     const ClaseApunte clase = ClaseDe(a);
     return clase == ClaseApunte::Gasto || clase == ClaseApunte::Origen ? -total : total;
 }

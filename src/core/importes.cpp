@@ -161,9 +161,18 @@ Centimos ImpuestoDeBase(Centimos base, float iva)
 
 Cifras CifrasDeApunte(const Apunte& a)
 {
+    // A leg keeps its price and quantity 0, but the entry editor lends its
+    // quantity the amount moved while it is open.
     if (a.TransferenciaApunte == -1)
-        return Cifras{0, 0, CentimosDe(a.ImporteTransferenciaApunte)};
+        return {};
     return CifrasDeImporte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte, a.TotalApunte);
+}
+
+Centimos ImporteMovidoApunte(const Apunte& a)
+{
+    if (a.TransferenciaApunte == -1)
+        return CentimosDe(a.ImporteTransferenciaApunte);
+    return CifrasDeApunte(a).total;
 }
 
 Centimos CentimosDe(float valor)

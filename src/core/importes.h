@@ -46,11 +46,18 @@ Cifras CifrasDeImporte(float precio, float cantidad, float iva, float total);
 // rate that is not a number or a tax beyond kMaximoCentimos.
 Centimos ImpuestoDeBase(Centimos base, float iva);
 
-// An entry's figures: an expense's or an income's from its price, quantity,
-// tax rate and stored total; a transfer leg's total is the amount moved,
-// with no base and no tax. Unsigned: the entry's kind says whether it
-// comes in or goes out.
+// An entry's figures as a cost or an income: an expense's or an income's
+// from its price, quantity, tax rate and stored total; all 0 for a transfer
+// leg, as the total its file holds: a transfer moves money between
+// accounts, neither spent nor earned. Unsigned: the entry's kind says
+// whether it comes in or goes out.
 Cifras CifrasDeApunte(const Apunte& a);
+
+// What an entry moves in or out of its account, unsigned: a transfer leg's
+// the amount it moves, any other entry's its total. Only what shows legs
+// or runs balances reads it: the book's listings, the movement filter's
+// listings and the accounts' balances.
+Centimos ImporteMovidoApunte(const Apunte& a);
 
 // The cents of a single value taken as typed (a price, a quantity, an
 // opening balance); 0 for what is not a number or reaches beyond

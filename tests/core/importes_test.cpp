@@ -86,7 +86,11 @@ TEST(Importes, ElImpuestoEsElTipoDeLaBaseMostrada)
     EXPECT_EQ(CifrasDeImporte(1, 1, 21, -std::numeric_limits<float>::infinity()).total, 121);
 }
 
-TEST(Importes, UnaPiernaEsSoloElImporteMovido)
+// A transfer leg is neither a cost nor an income: its figures are 0, as the
+// total its file holds, even with a price and quantity left in its row;
+// what it moves is the amount of the transfer, which only the listings
+// that show legs and the balances read.
+TEST(Importes, UnaPiernaNoEsGastoNiIngresoYMueveSuImporte)
 {
     Apunte a;
     a.TransferenciaApunte = -1;
@@ -97,7 +101,8 @@ TEST(Importes, UnaPiernaEsSoloElImporteMovido)
     const Cifras f = CifrasDeApunte(a);
     EXPECT_EQ(f.base, 0);
     EXPECT_EQ(f.impuesto, 0);
-    EXPECT_EQ(f.total, 10001);
+    EXPECT_EQ(f.total, 0);
+    EXPECT_EQ(ImporteMovidoApunte(a), 10001);
 
     Apunte gasto;
     gasto.GastoApunte = -1;
@@ -105,7 +110,9 @@ TEST(Importes, UnaPiernaEsSoloElImporteMovido)
     gasto.CantidadApunte = 1;
     gasto.IvaApunte = 21;
     gasto.TotalApunte = 3.025f;
+    gasto.ImporteTransferenciaApunte = 50;
     EXPECT_EQ(CifrasDeApunte(gasto).total, 303) << "unsigned: the kind says it goes out";
+    EXPECT_EQ(ImporteMovidoApunte(gasto), 303);
 }
 
 TEST(Importes, UnSimpleComoSeEscribio)
