@@ -28,9 +28,10 @@ QWidget* AbreGastosIngresos(Modelo& m, QWidget* principal);
 QDialog* AbreApunteSoloVista(Modelo& m, int fila, QWidget* padre);
 
 // The income entry of a harvest sales invoice: the book grows by one row
-// with the date, notes and recipient of `datos`, as an income at the sales
-// rate, and the entry editor opens on it modeless, deleted when closed, for
-// the user to give the amount and the rest. `alAceptar` runs once the entry
+// with the date, notes, recipient, price, quantity and rate of `datos`, as
+// an income (at the sales rate when `datos` has no price × quantity), and
+// the entry editor opens on it modeless, deleted when closed, for the user
+// to give the rest. `alAceptar` runs once the entry
 // is stored in "GI "; Cancel, the close box, an Accept with quantity 0 and
 // another holding or campaign remove the row again. nullptr, having said
 // why, when an entry editor is open already or the book is full.
@@ -79,13 +80,15 @@ int OtraPierna(const Modelo& m, int fila);
 // the entry editor.
 bool ApunteDeFacturas(const Modelo& m, int fila);
 
-// The total of an expense or income, worked out in double from the single
-// fields and stored unrounded as a single.
+// The total an expense or income stores: the total its figures make
+// (core/importes.h), base plus tax to the cent, as a Single. The figures
+// shown come from the price, quantity and rate, not from it.
 float TotalDeApunte(float precio, float cantidad, float iva);
 
-// An entry's amount as every listing of the book shows it, in cents: its
-// total (core/importes.h), a leg's the amount moved; negative for what goes
-// out, an expense or a transfer's origin leg.
+// An entry's amount as every listing of the book shows it and every balance
+// runs, in cents: its total, a leg's the amount moved (ImporteMovidoApunte,
+// core/importes.h); negative for what goes out, an expense or a transfer's
+// origin leg.
 Centimos ImporteConSigno(const Apunte& a);
 
 // A promissory note marked automatic whose due date is before `hoy`: it is

@@ -722,16 +722,22 @@ void FormGesGastoIngreso::MuestraApunte()
     MuestraUnidad();
 }
 
-// The invoice gave the date, notes and buyer; the buyer's group is that of
-// the first recipient of the name, the group list left as it is for a name
-// no recipient has.
+// The invoice gave the date, notes and buyer, and its figures as a price,
+// quantity and rate; an invoice without them leaves the amount to be typed
+// at the sales rate. The buyer's group is that of the first recipient of
+// the name, the group list left as it is for a name no recipient has.
 void FormGesGastoIngreso::MuestraIngresoFactura()
 {
     Apunte& a = Registro();
     a.GastoApunte = 0;
-    a.IvaApunte = m_.TipoIvaVentas;
+    if (a.PrecioApunte == 0 || a.CantidadApunte == 0)
+        a.IvaApunte = m_.TipoIvaVentas;
     fecha_->Muestra(a.FechaApunte);
     EligeTipo(Tipo::Ingreso, false);
+    if (a.PrecioApunte != 0 && a.CantidadApunte != 0) {
+        textCantidad_->EstableceTexto(TextoCaja(a.CantidadApunte));
+        textPrecio_->EstableceTexto(TextoCaja(a.PrecioApunte));
+    }
     textIva_->EstableceTexto(TextoCaja(a.IvaApunte));
     textAnotaciones_->setText(a.AnotacionesApunte);
     destinatario_->Persona()->EstableceTexto(a.DestinatarioApunte);
@@ -753,9 +759,10 @@ void FormGesGastoIngreso::MuestraImportes()
             c->clear();
         return;
     }
-    // The figures the book shows for the entry: its stored total while the
-    // price, quantity and rate are those it was stored with, else the total
-    // Accept will store.
+    // The figures the book shows for the entry, each to the cent and the
+    // total their sum (core/importes.h): those of its price, quantity and
+    // rate. An entry without price × quantity shows its stored total while
+    // they are those it was stored with, else the total Accept will store.
     const Apunte& g = Guardado();
     Apunte mostrado = a;
     if (a.TotalApunte == 0 || a.PrecioApunte != g.PrecioApunte || a.CantidadApunte != g.CantidadApunte

@@ -177,7 +177,9 @@ QDialog* AbreApunteIngreso(Modelo& m, const Apunte& datos, std::function<void()>
     Apunte& a = m.Apuntes.Ultima();
     a.FechaApunte = datos.FechaApunte;
     a.GastoApunte = 0;
-    a.IvaApunte = m.TipoIvaVentas;
+    a.PrecioApunte = datos.PrecioApunte;
+    a.CantidadApunte = datos.CantidadApunte;
+    a.IvaApunte = datos.IvaApunte;
     a.AnotacionesApunte = datos.AnotacionesApunte;
     a.DestinatarioApunte = datos.DestinatarioApunte;
     EstadoEdicion& ed = m.EdicionApunte;

@@ -90,7 +90,7 @@ Centimos TotalDeFila(const Apunte& a, VistaFila vista)
 {
     if (vista == VistaFila::Entera)
         return ImporteConSigno(a);
-    const Centimos t = CifrasDeApunte(a).total;
+    const Centimos t = ImporteMovidoApunte(a);
     return vista == VistaFila::SaleDeCuenta ? -t : t;
 }
 

@@ -118,12 +118,12 @@ bool ApunteDeFacturas(const Modelo& m, int fila)
 
 float TotalDeApunte(float precio, float cantidad, float iva)
 {
-    return float(double(precio) * double(cantidad) * (100.0 + double(iva)) / 100.0);
+    return float(EnEuros(CifrasDeImporte(precio, cantidad, iva, 0).total));
 }
 
 Centimos ImporteConSigno(const Apunte& a)
 {
-    const Centimos total = CifrasDeApunte(a).total;
+    const Centimos total = ImporteMovidoApunte(a);
     const ClaseApunte clase = ClaseDe(a);
     return clase == ClaseApunte::Gasto || clase == ClaseApunte::Origen ? -total : total;
 }

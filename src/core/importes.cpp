@@ -80,16 +80,6 @@ Decimal Producto(const Decimal& a, const Decimal& b, bool& cabe)
     return r;
 }
 
-Decimal Suma(Decimal a, Decimal b, bool& cabe)
-{
-    if (a.e > b.e)
-        std::swap(a, b);
-    Decimal r{0, a.e};
-    const Entero escala = Potencia10(b.e - a.e, cabe);
-    cabe = cabe && !__builtin_mul_overflow(b.m, escala, &r.m) && !__builtin_add_overflow(r.m, a.m, &r.m);
-    return r;
-}
-
 // To the cent, a half away from zero.
 Centimos ACentimos(const Decimal& d, bool& cabe)
 {
@@ -114,6 +104,15 @@ bool Medible(double estimado)
     return std::isfinite(estimado) && std::fabs(estimado) * 100 <= double(kMaximoCentimos) * 1.01;
 }
 
+// The tax at `iva` percent of `base` cents, to the cent: base × rate / 100
+// cents, which as a decimal in euros is base × rate / 10 000.
+Centimos ImpuestoExacto(Centimos base, float iva, bool& cabe)
+{
+    Decimal tasa = DecimalDe(iva);
+    tasa.e -= 4;
+    return ACentimos(Producto(Decimal{base, 0}, tasa, cabe), cabe);
+}
+
 template <class T>
 Centimos CentimosDeValor(T valor)
 {
@@ -130,30 +129,50 @@ Cifras CifrasDeImporte(float precio, float cantidad, float iva, float total)
 {
     const double base = double(precio) * double(cantidad);
     const double conIva = base * (100.0 + double(iva)) / 100.0;
-    if (!std::isfinite(iva) || !Medible(base) || !Medible(conIva) || !Medible(double(total)))
+    if (!std::isfinite(iva) || !Medible(base) || !Medible(conIva))
         return {};
     bool cabe = true;
     const Decimal producto = Producto(DecimalDe(precio), DecimalDe(cantidad), cabe);
     Cifras c;
-    c.base = ACentimos(producto, cabe);
-    if (total != 0) {
+    if (producto.m == 0) {
+        // No price × quantity: the total stored is all there is.
+        if (!Medible(double(total)))
+            return {};
         c.total = ACentimos(DecimalDe(total), cabe);
-    } else {
-        Decimal tasa = Suma(Decimal{100, 0}, DecimalDe(iva), cabe);
-        tasa.e -= 2;
-        c.total = ACentimos(Producto(producto, tasa, cabe), cabe);
+        c.impuesto = c.total;
+        return cabe ? c : Cifras{};
     }
-    if (!cabe)
+    c.base = ACentimos(producto, cabe);
+    c.impuesto = ImpuestoExacto(c.base, iva, cabe);
+    c.total = c.base + c.impuesto;
+    if (!cabe || c.total > kMaximoCentimos || c.total < -kMaximoCentimos)
         return {};
-    c.impuesto = c.total - c.base;
     return c;
+}
+
+Centimos ImpuestoDeBase(Centimos base, float iva)
+{
+    if (!std::isfinite(iva) || !Medible(EnEuros(base) * double(iva) / 100.0))
+        return 0;
+    bool cabe = true;
+    const Centimos impuesto = ImpuestoExacto(base, iva, cabe);
+    return cabe ? impuesto : 0;
 }
 
 Cifras CifrasDeApunte(const Apunte& a)
 {
+    // A leg keeps its price and quantity 0, but the entry editor lends its
+    // quantity the amount moved while it is open.
     if (a.TransferenciaApunte == -1)
-        return Cifras{0, 0, CentimosDe(a.ImporteTransferenciaApunte)};
+        return {};
     return CifrasDeImporte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte, a.TotalApunte);
+}
+
+Centimos ImporteMovidoApunte(const Apunte& a)
+{
+    if (a.TransferenciaApunte == -1)
+        return CentimosDe(a.ImporteTransferenciaApunte);
+    return CifrasDeApunte(a).total;
 }
 
 Centimos CentimosDe(float valor)

@@ -19,7 +19,7 @@ using Centimos = std::int64_t;
 constexpr Centimos kMaximoCentimos = 100'000'000'000'000;
 
 // The three figures of an amount, in cents: the base (price × quantity),
-// the total, and the tax, which is the total less the base, so that the
+// the tax (the rate of that base) and the total, their sum, so that the
 // base and the tax shown always add up to the total shown.
 struct Cifras {
     Centimos base = 0;
@@ -30,17 +30,34 @@ struct Cifras {
 // The figures of price × quantity at `iva` percent whose total is stored as
 // `total`. Each Single is taken as the decimal it was typed as (the
 // shortest decimal that reads back as the stored value: 10.205 is 10,205,
-// not 10,2049999), the products are exact, and each figure is rounded to
-// the cent once, a half away from zero. A stored total of 0 is worked out
-// from the other three. Figures that are not numbers, or that reach beyond
+// not 10,2049999), and every product is exact. While price × quantity is
+// not 0, the base is that product to the cent, the tax the base at the
+// rate to the cent (ImpuestoDeBase), the total their sum; the stored total
+// is not read, as it may hold the product unrounded or summed in single
+// precision (3 × 10,205 at 21 % is 30,62 + 6,43 = 37,05, whatever total
+// was stored). An entry without price × quantity has its stored total as
+// tax and total, with no base. Every rounding is to the cent, a half away
+// from zero. Figures that are not numbers, or that reach beyond
 // kMaximoCentimos, are all 0.
 Cifras CifrasDeImporte(float precio, float cantidad, float iva, float total);
 
-// An entry's figures: an expense's or an income's from its price, quantity,
-// tax rate and stored total; a transfer leg's total is the amount moved,
-// with no base and no tax. Unsigned: the entry's kind says whether it
-// comes in or goes out.
+// The tax at `iva` percent of `base` cents: the rate taken as typed, the
+// product exact, rounded once to the cent, a half away from zero; 0 for a
+// rate that is not a number or a tax beyond kMaximoCentimos.
+Centimos ImpuestoDeBase(Centimos base, float iva);
+
+// An entry's figures as a cost or an income: an expense's or an income's
+// from its price, quantity, tax rate and stored total; all 0 for a transfer
+// leg, as the total its file holds: a transfer moves money between
+// accounts, neither spent nor earned. Unsigned: the entry's kind says
+// whether it comes in or goes out.
 Cifras CifrasDeApunte(const Apunte& a);
+
+// What an entry moves in or out of its account, unsigned: a transfer leg's
+// the amount it moves, any other entry's its total. Only what shows legs
+// or runs balances reads it: the book's listings, the movement filter's
+// listings and the accounts' balances.
+Centimos ImporteMovidoApunte(const Apunte& a);
 
 // The cents of a single value taken as typed (a price, a quantity, an
 // opening balance); 0 for what is not a number or reaches beyond

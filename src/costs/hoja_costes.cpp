@@ -15,8 +15,10 @@ bool DeLaCampañaHoja(const Apunte& a, int filtro) { return filtro == 0 || a.Cam
 // One book entry as a row: Nº is its position, the mark its position too.
 LineaHoja LineaApunte(const Apunte& a, int i)
 {
+    // A transfer leg (an entry with no crop) keeps its row, and its mark's
+    // place, at 0: a transfer is no cost.
     return {i, a.FechaApunte, a.SubcategoriaApunte, a.CategoriaApunte, a.FincaApunte,
-            -EnEuros(CifrasDeApunte(a).total), i};
+            EnEuros(-CifrasDeApunte(a).total), i};
 }
 
 void AñadeFila(const Modelo& m, ListaHoja lista, ListaCostes& l, LineaHoja linea)

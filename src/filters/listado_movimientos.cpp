@@ -105,7 +105,9 @@ ListadoMovimientos ListaMovimientos(const Modelo& m, const SeleccionFiltro& s)
             ++l.necesarias;
         if (!TomaMovimiento(s, a))
             continue;
-        const Centimos valor = CifrasDeApunte(a).total;
+        // The listing shows legs: a leg moves its amount, here as in the
+        // book's listings.
+        const Centimos valor = ImporteMovidoApunte(a);
         const bool salida = EsSalidaFiltro(a);
         const Centimos importe = salida ? -valor : valor;
         if (a.PendienteApunte == 0)

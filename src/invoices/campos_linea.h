@@ -123,28 +123,20 @@ inline Cifras CifrasDeLinea(const LineaDesglose& l)
     return CifrasDeImporte(l.precio, l.cantidad, l.iva, l.total);
 }
 
-// The sums of an invoice's lines, added in double (in single precision
-// fifty lines of 999.99 made 49,999.48), and the sums of their figures as
-// shown, which is what the windows show as the invoice's.
-struct SumasFactura {
-    double importe = 0;
-    double impuesto = 0;
-    double total = 0;
-    Cifras mostradas;
-};
-
-inline void PonSumas(FacturaCompra& f, const SumasFactura& s)
+// The invoice's amount, tax amount and total as its Singles: the sums of
+// its lines' figures as shown.
+inline void PonSumas(FacturaCompra& f, const Cifras& s)
 {
-    f.ImporteFacturaCompra = float(s.importe);
-    f.ImporteIvaFacturaCompra = float(s.impuesto);
-    f.TotalFacturaCompra = float(s.total);
+    f.ImporteFacturaCompra = float(EnEuros(s.base));
+    f.ImporteIvaFacturaCompra = float(EnEuros(s.impuesto));
+    f.TotalFacturaCompra = float(EnEuros(s.total));
 }
 
-inline void PonSumas(FacturaVenta& f, const SumasFactura& s)
+inline void PonSumas(FacturaVenta& f, const Cifras& s)
 {
-    f.ImporteFacturaVenta = float(s.importe);
-    f.ImporteIvaFacturaVenta = float(s.impuesto);
-    f.TotalFacturaVenta = float(s.total);
+    f.ImporteFacturaVenta = float(EnEuros(s.base));
+    f.ImporteIvaFacturaVenta = float(EnEuros(s.impuesto));
+    f.TotalFacturaVenta = float(EnEuros(s.total));
 }
 
 // The same figures read straight from a stored line of either kind,
@@ -173,21 +165,13 @@ Cifras CifrasDeLineas(const Factura& f)
     return s;
 }
 
-// The invoice's amount, tax amount and total become the sums of its lines
-// in use, stored as its Singles: whatever writes the invoice file after its
-// lines changed writes the sums of the lines it writes.
+// The invoice's amount, tax amount and total become the sums of its lines'
+// figures as shown, stored as its Singles: whatever writes the invoice
+// file after its lines changed writes the sums of the lines it writes.
 template <class Factura>
-SumasFactura SumaLineas(Factura& f)
+Cifras SumaLineas(Factura& f)
 {
-    SumasFactura s;
-    const auto& lineas = LineasDe(std::as_const(f));
-    for (int k = 1; k <= LineasEnUso(f); ++k) {
-        const LineaDesglose l = DesgloseDe(lineas[size_t(k)]);
-        s.importe += double(l.importe);
-        s.impuesto += double(l.importeIva);
-        s.total += double(l.total);
-    }
+    const Cifras s = CifrasDeLineas(std::as_const(f));
     PonSumas(f, s);
-    s.mostradas = CifrasDeLineas(std::as_const(f));
     return s;
 }

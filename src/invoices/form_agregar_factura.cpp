@@ -398,7 +398,7 @@ void FormAgregarFactura<F>::MuestraImportes()
         const Cifras c = CifrasDeLineas(std::as_const(f));
         f.*C::Importe = float(EnEuros(c.base));
         f.*C::ImporteIva = float(EnEuros(c.impuesto));
-        f.*C::Total = f.*C::Importe + f.*C::ImporteIva;
+        f.*C::Total = float(EnEuros(c.total));
         c_->textImporte->setText(TextoImporteCabecera(EnEuros(c.base)));
         c_->textImporteIva->setText(TextoImporteCabecera(EnEuros(c.impuesto)));
         c_->textTotal->setText(TextoImporteCabecera(EnEuros(c.total)));

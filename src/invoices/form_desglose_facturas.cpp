@@ -335,11 +335,11 @@ void FormDesgloseFacturas::MuestraLineas()
 
 void FormDesgloseFacturas::MuestraSumas()
 {
-    const SumasFactura s = SumaTotalesFactura(m_, tipo_, factura_);
+    const Cifras s = SumaTotalesFactura(m_, tipo_, factura_);
     const QString moneda = QStringLiteral(" ") + m_.MonedaMostrada();
-    label13_->setText(TextoImporte(EnEuros(s.mostradas.base)) + moneda);
-    label15_->setText(TextoImporte(EnEuros(s.mostradas.impuesto)) + moneda);
-    label17_->setText(TextoImporte(EnEuros(s.mostradas.total)) + moneda);
+    label13_->setText(TextoImporte(EnEuros(s.base)) + moneda);
+    label15_->setText(TextoImporte(EnEuros(s.impuesto)) + moneda);
+    label17_->setText(TextoImporte(EnEuros(s.total)) + moneda);
 }
 
 // The line in the boxes, its figures to the cent.

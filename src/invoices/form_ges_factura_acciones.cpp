@@ -205,6 +205,7 @@ void FormGesFactura::ApunteIngreso()
     datos.FechaApunte = f.FechaFacturaCosecha;
     datos.AnotacionesApunte = f.NotasFacturaCosecha;
     datos.DestinatarioApunte = f.PerceptorFacturaCosecha;
+    PonImporteIngreso(f, m_.TipoIvaVentas, datos);
     QPointer<FormGesFactura> yo(this);
     apunte_ = AbreApunteIngreso(m_, datos, [yo] {
         if (yo)

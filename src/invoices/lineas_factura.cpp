@@ -25,11 +25,11 @@ LineaDesglose LeeDe(const Tabla<Factura>& t, int factura, int linea)
 }
 
 template <class Factura>
-SumasFactura SumaDe(Tabla<Factura>& t, int factura)
+Cifras SumaDe(Tabla<Factura>& t, int factura)
 {
     if (!ExisteFactura(t, factura))
         return {};
-    const SumasFactura s = SumaLineas(t[factura]);
+    const Cifras s = SumaLineas(t[factura]);
     t.AnotaCambio();
     return s;
 }
@@ -117,13 +117,13 @@ double FechaFactura(const Modelo& m, TipoFactura tipo, int factura)
 
 void CalculaImportesLinea(LineaDesglose& l)
 {
-    const double base = double(l.cantidad) * double(l.precio);
-    l.importe = float(base);
-    l.importeIva = float(base * double(l.iva) / 100.0);
-    l.total = float(base * (100.0 + double(l.iva)) / 100.0);
+    const Cifras c = CifrasDeImporte(l.precio, l.cantidad, l.iva, 0);
+    l.importe = float(EnEuros(c.base));
+    l.importeIva = float(EnEuros(c.impuesto));
+    l.total = float(EnEuros(c.total));
 }
 
-SumasFactura SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura)
+Cifras SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura)
 {
     return tipo == TipoFactura::Compra ? SumaDe(m.FacturasCompra, factura) : SumaDe(m.FacturasVenta, factura);
 }

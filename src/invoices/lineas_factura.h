@@ -22,13 +22,13 @@ LineaDesglose LeeLinea(const Modelo& m, TipoFactura tipo, int factura, int linea
 // The invoice's date, the day its store movements take.
 double FechaFactura(const Modelo& m, TipoFactura tipo, int factura);
 
-// Amount, tax amount and total from quantity, price and rate:
-// quantity × price, × rate / 100, × (100 + rate) / 100, unrounded.
+// Amount, tax amount and total from quantity, price and rate: the figures
+// the line shows (CifrasDeLinea), each to the cent, stored as Singles.
 void CalculaImportesLinea(LineaDesglose& l);
 
-// The invoice's amount, tax amount and total become the sums of its lines,
-// added in double and stored as the invoice's Singles (SumaLineas).
-SumasFactura SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura);
+// The invoice's amount, tax amount and total become the sums of its lines'
+// figures as shown, stored as the invoice's Singles (SumaLineas).
+Cifras SumaTotalesFactura(Modelo& m, TipoFactura tipo, int factura);
 
 // The message that refuses a line past the invoice's last one.
 QString TextoFacturaLlena();

@@ -8,6 +8,8 @@
 #include "ventanas/seccion_tabla.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,17 +104,6 @@ QString TextoFactura(const FacturaCosecha& f, int k, int columna)
     }
 }
 
-// The tax at `tipo` percent of `base` cents, to the cent, a half away from
-// zero, the rate taken as typed to the hundredth (12 % is 1200
-// hundredths); 0 for what does not fit.
-Centimos ImpuestoDeBase(Centimos base, float tipo)
-{
-    Centimos producto = 0;
-    if (__builtin_mul_overflow(base, CentimosDe(tipo), &producto))
-        return 0;
-    return (producto + (producto < 0 ? -5000 : 5000)) / 10000;
-}
-
 QString TextoLinea(const LineaFacturaCosecha& l, int columna)
 {
     switch (columna) {
@@ -190,6 +181,45 @@ bool TipoComunFactura(const FacturaCosecha& f, float& tipo)
         if (f.LineasFacturaCosecha[i].IvaLineaFacturaCosecha != tipo)
             return false;
     return true;
+}
+
+namespace {
+
+// The rate at which `base` cents have `impuesto` cents of tax as an entry
+// works it out (ImpuestoDeBase): the Single nearest their quotient, or the
+// nearest of those beside it that gives the tax to the cent.
+float TipoDeImpuesto(Centimos base, Centimos impuesto)
+{
+    const float cociente = float(double(impuesto) * 100 / double(base));
+    float arriba = cociente;
+    float abajo = cociente;
+    for (int paso = 0; paso < 64; ++paso) {
+        if (ImpuestoDeBase(base, arriba) == impuesto)
+            return arriba;
+        if (ImpuestoDeBase(base, abajo) == impuesto)
+            return abajo;
+        arriba = std::nextafter(arriba, std::numeric_limits<float>::infinity());
+        abajo = std::nextafter(abajo, -std::numeric_limits<float>::infinity());
+    }
+    return cociente;
+}
+
+} // namespace
+
+void PonImporteIngreso(const FacturaCosecha& f, float tipoVentas, Apunte& a)
+{
+    const Cifras c = CifrasFacturaCosecha(f);
+    float tipo = tipoVentas;
+    if (c.base == 0) {
+        a.PrecioApunte = 0;
+        a.CantidadApunte = 0;
+    } else {
+        a.PrecioApunte = float(EnEuros(c.base));
+        a.CantidadApunte = 1;
+        if (!TipoComunFactura(f, tipo))
+            tipo = TipoDeImpuesto(c.base, c.impuesto);
+    }
+    a.IvaApunte = tipo;
 }
 
 void RecalculaBasesCero(Modelo& m)

@@ -9,6 +9,7 @@
 
 class MapaFilas;
 class Rejilla;
+struct Apunte;
 struct FacturaCosecha;
 struct LineaFacturaCosecha;
 struct Modelo;
@@ -25,6 +26,14 @@ Centimos BaseLineaFactura(const LineaFacturaCosecha& l);
 Cifras CifrasFacturaCosecha(const FacturaCosecha& f);
 // The common tax rate of the lines; false when they differ (or there is no line).
 bool TipoComunFactura(const FacturaCosecha& f, float& tipo);
+
+// The price, quantity and tax rate of the income entry the invoice makes,
+// whose figures (core/importes.h) are then the invoice's: one unit at the
+// invoice's base, at its lines' rate. Lines at several rates make one rate
+// for the entry, the one whose tax of the base is the invoice's tax (the
+// sum of each rate's). An invoice without a base leaves the amount to be
+// typed (price and quantity 0) at `tipoVentas`.
+void PonImporteIngreso(const FacturaCosecha& f, float tipoVentas, Apunte& a);
 
 // Every invoice whose stored base is 0 stores the sum of its own lines.
 void RecalculaBasesCero(Modelo& m);

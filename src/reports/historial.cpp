@@ -174,22 +174,25 @@ NombresFiltroHistorial PorDestinatarioHistorial(const T& r, FiltroHistorial filt
     return ComparadoDestinatario(r, filtro, destinatario);
 }
 
-// The amount of a book line as the book shows it (its total, or the amount
-// a transfer moves), with its two decimals: " 121.00".
-QString ImporteApunteHistorial(const Apunte& a)
+// An amount of a book line with its two decimals: " 121.00".
+QString ImporteApunteHistorial(Centimos importe)
 {
-    return TextoAlCentimo(EnEuros(CifrasDeApunte(a).total));
+    return TextoAlCentimo(EnEuros(importe));
 }
 
+// The history tells what a book line holds: the total of its price ×
+// quantity as the book shows it, and the amount a transfer leg moves, as
+// the book's listings show it.
 void ClausulasApunte(const Modelo& m, const Apunte& a, FraseEnCursoHistorial& s)
 {
     if (a.CantidadApunte != 0 && a.PrecioApunte != 0 && (a.GastoApunte == -1 || a.GastoApunte == 0)) {
         const QString clase = a.GastoApunte == -1 ? QStringLiteral(" de gasto de ") : QStringLiteral(" de ingreso de ");
-        s.Anade(ImporteApunteHistorial(a) + QStringLiteral(" ") + m.SignoMoneda + clase
-                + a.SubcategoriaApunte + QStringLiteral(". "));
+        const Centimos total = CifrasDeImporte(a.PrecioApunte, a.CantidadApunte, a.IvaApunte, a.TotalApunte).total;
+        s.Anade(ImporteApunteHistorial(total) + QStringLiteral(" ") + m.SignoMoneda + clase + a.SubcategoriaApunte
+                + QStringLiteral(". "));
     }
     if (a.TransferenciaApunte == -1)
-        s.Anade(ImporteApunteHistorial(a) + QStringLiteral(" ") + m.SignoMoneda + QStringLiteral(" de ")
+        s.Anade(ImporteApunteHistorial(ImporteMovidoApunte(a)) + QStringLiteral(" ") + m.SignoMoneda + QStringLiteral(" de ")
                 + a.SubcategoriaApunte + QStringLiteral(" de la cuenta ") + a.CuentaOrigenApunte
                 + QStringLiteral(" a la cuenta ") + a.CuentaFinalApunte + QStringLiteral(". "));
 }

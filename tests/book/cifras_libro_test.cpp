@@ -40,7 +40,7 @@ double Marzo(int dia)
     return DiaOle(QDate(2025, 3, dia));
 }
 
-// The six entries, then their negatives (a refund: price and total
+// The entries, then their negatives (a refund: price and total
 // negative); each entry's figures by book row, signed as the rows show
 // them (an expense negative).
 struct LibroMedioCentimo {
@@ -59,7 +59,7 @@ struct LibroMedioCentimo {
         AñadeCuentas(m, {"Caja"});
         AñadeCategorias(m, {"Abonos", "Ventas"});
         int dia = 1;
-        // The six, their negatives, and the first two once more, so that
+        // The entries, their negatives, and the first two once more, so that
         // neither the incomes nor the expenses cancel out.
         std::vector<std::pair<int, EntradaMedioCentimo>> entradas;
         for (int signo : {1, -1})

@@ -128,16 +128,16 @@ TEST(FormGesGastosIngresos, SaldoYTotalesDelLibro)
     EXPECT_EQ(r.m.TotalIngresos, 300);
 }
 
-// An invoice line of 10 × 8,75 at 21 % stores a total of 105,875: with
-// another expense of 937,75 and an income of 3.360, the labels read
-// 3.360,00, -1.043,63 and 3.360,00 - 1.043,63 = 2.316,37.
+// An entry of 10 × 8,75 at 21 % is 87,50 + 18,38 = 105,88, the total it
+// stores: with another expense of 937,75 and an income of 3.360, the labels
+// read 3.360,00, -1.043,63 and 3.360,00 - 1.043,63 = 2.316,37.
 TEST(FormGesGastosIngresos, LasEtiquetasDeTotalesCuadran)
 {
     Apunte linea = Plano(true, TotalDeApunte(8.75f, 10, 21));
     linea.PrecioApunte = 8.75f;
     linea.CantidadApunte = 10;
     linea.IvaApunte = 21;
-    ASSERT_EQ(linea.TotalApunte, 105.875f);
+    ASSERT_EQ(linea.TotalApunte, 105.88f);
     Registro r({linea, Plano(true, 937.75f), Plano(false, 3360)});
     r.Abre();
     EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("3.360,00"));
@@ -710,7 +710,8 @@ TEST(FormGesGastosIngresos, LaVistaOrdenadaConTransferenciasYPendientes)
 }
 
 // "Solo ingresos" then a sort: incomes with a quantity and no leg only, each
-// with its total as the book shows it, no expense total, no selection.
+// with its total as the book shows it (2 × 100 at 10 % is 220, whatever
+// total it stored), no expense total, no selection.
 TEST(FormGesGastosIngresos, SoloIngresosOrdenados)
 {
     Apunte venta = Plano(false, 999);
@@ -725,7 +726,7 @@ TEST(FormGesGastosIngresos, SoloIngresosOrdenados)
     Pulsa(w, "OptionIngresos");
     Pulsa(w, "OptionFecha");
     EXPECT_EQ(r.Columna(0), (QStringList{"5", "2"}));
-    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("1.004,00"));
+    EXPECT_EQ(r.Etiqueta("LabelIngresos"), QStringLiteral("225,00"));
     EXPECT_EQ(r.Etiqueta("LabelGastos"), QString());
     EXPECT_EQ(w.FilaFinalRegistro(), 3);
     PulsaFila(w.Grid(), 1);

@@ -308,7 +308,8 @@ TEST(ReglasLibro, ApuntesDeLasVentanasDeFacturas)
 
 TEST(ReglasLibro, ImportesEnCentimosYUnImporteNoFinitoCuentaCero)
 {
-    EXPECT_EQ(TotalDeApunte(19.99f, 3, 21), float(double(19.99f) * 3 * 121 / 100));
+    // 59,97 + 12,59: the total the figures make, to the cent.
+    EXPECT_EQ(TotalDeApunte(19.99f, 3, 21), 72.56f);
 
     Apunte a;
     a.PrecioApunte = 2;

@@ -79,8 +79,9 @@ TEST(ResumenLibro, UnGrupoDeUnaClaseYUnTipo)
 }
 
 // The amount, the tax and the total are the entries' as the book shows them
-// (the tax the total less the amount, each to the cent, a half away from
-// zero): a row always adds up, for expenses as for incomes.
+// (the amount to the cent, the tax the rate of it to the cent, a half away
+// from zero, the total their sum): a row always adds up, for expenses as
+// for incomes.
 TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
 {
     struct Caso {
@@ -93,8 +94,8 @@ TEST(ResumenLibro, ImporteMasIvaEsElTotalMostrado)
     const Caso casos[] = {
         {true, 8.75f, 10, 21, "-87,50", "-18,38", "-105,88"},
         {false, 8.75f, 10, 21, "87,50", "18,38", "105,88"},
-        {false, 0.125f, 1, 100, "0,13", "0,12", "0,25"},
-        {true, 0.125f, 1, 100, "-0,13", "-0,12", "-0,25"},
+        {false, 0.125f, 1, 100, "0,13", "0,13", "0,26"},
+        {true, 0.125f, 1, 100, "-0,13", "-0,13", "-0,26"},
     };
     const EnEspañol locale;
     for (const Caso& c : casos) {

@@ -1,6 +1,7 @@
 // An entry's three figures in cents: each Single taken as the decimal it was
-// typed as, rounded once a half away from zero, the tax the total less the
-// base.
+// typed as, the base price × quantity to the cent, the tax the rate of that
+// base to the cent, the total their sum; each rounded once a half away from
+// zero.
 
 #include "core/ficheros/libro.h"
 #include "core/importes.h"
@@ -41,7 +42,55 @@ TEST(Importes, CifrasDeEntradasConMedioCentimo)
     }
 }
 
-TEST(Importes, UnaPiernaEsSoloElImporteMovido)
+// The tax is the rate of the base shown, and the total their sum, whatever
+// total was stored: one stored unrounded (as the entry editor stored it),
+// one a cent off (summed in single precision) and none at all give the
+// same figures. 3 × 10,205 at 21 % stored 37,04415 and showed 30,62 + 6,42
+// = 37,04; 3 × 33.333,33 stored 120.999,984 and showed 99.999,99 +
+// 20.999,99 = 120.999,98.
+TEST(Importes, ElImpuestoEsElTipoDeLaBaseMostrada)
+{
+    const struct {
+        float cantidad, precio, iva;
+        Centimos base, impuesto, suma;
+    } casos[] = {
+        {3, 10.205f, 21, 3062, 643, 3705},
+        {3, 33333.33f, 21, 9999999, 2100000, 12099999},
+        {1, 0.15f, 10, 15, 2, 17},
+        {1, 102.05f, 10, 10205, 1021, 11226},
+        {30, 1.25f, 21, 3750, 788, 4538},
+    };
+    for (const auto& c : casos) {
+        const float sinRedondear = float(double(c.precio) * c.cantidad * (100 + c.iva) / 100);
+        const float centimoDeMas = float(EnEuros(c.suma + 1));
+        const float centimoDeMenos = float(EnEuros(c.suma - 1));
+        for (float guardado : {sinRedondear, centimoDeMas, centimoDeMenos, 0.0f}) {
+            for (int signo : {1, -1}) {
+                SCOPED_TRACE(testing::Message() << c.cantidad << " × " << signo * c.precio << " al " << c.iva
+                                                << ", guardado " << signo * guardado);
+                const Cifras f = CifrasDeImporte(signo * c.precio, c.cantidad, c.iva, signo * guardado);
+                EXPECT_EQ(f.base, signo * c.base);
+                EXPECT_EQ(f.impuesto, signo * c.impuesto);
+                EXPECT_EQ(f.total, signo * c.suma);
+            }
+        }
+        EXPECT_EQ(ImpuestoDeBase(c.base, c.iva), c.impuesto);
+    }
+    // An entry without price × quantity has its stored total, all of it tax.
+    const Cifras soloTotal = CifrasDeImporte(0, 3, 21, 37.04415f);
+    EXPECT_EQ(soloTotal.base, 0);
+    EXPECT_EQ(soloTotal.impuesto, 3704);
+    EXPECT_EQ(soloTotal.total, 3704);
+    EXPECT_EQ(CifrasDeImporte(5, 0, 21, -12.5f).total, -1250);
+    // A stored total that is not a number is not read beside price × quantity.
+    EXPECT_EQ(CifrasDeImporte(1, 1, 21, -std::numeric_limits<float>::infinity()).total, 121);
+}
+
+// A transfer leg is neither a cost nor an income: its figures are 0, as the
+// total its file holds, even with a price and quantity left in its row;
+// what it moves is the amount of the transfer, which only the listings
+// that show legs and the balances read.
+TEST(Importes, UnaPiernaNoEsGastoNiIngresoYMueveSuImporte)
 {
     Apunte a;
     a.TransferenciaApunte = -1;
@@ -52,7 +101,8 @@ TEST(Importes, UnaPiernaEsSoloElImporteMovido)
     const Cifras f = CifrasDeApunte(a);
     EXPECT_EQ(f.base, 0);
     EXPECT_EQ(f.impuesto, 0);
-    EXPECT_EQ(f.total, 10001);
+    EXPECT_EQ(f.total, 0);
+    EXPECT_EQ(ImporteMovidoApunte(a), 10001);
 
     Apunte gasto;
     gasto.GastoApunte = -1;
@@ -60,7 +110,9 @@ TEST(Importes, UnaPiernaEsSoloElImporteMovido)
     gasto.CantidadApunte = 1;
     gasto.IvaApunte = 21;
     gasto.TotalApunte = 3.025f;
+    gasto.ImporteTransferenciaApunte = 50;
     EXPECT_EQ(CifrasDeApunte(gasto).total, 303) << "unsigned: the kind says it goes out";
+    EXPECT_EQ(ImporteMovidoApunte(gasto), 303);
 }
 
 TEST(Importes, UnSimpleComoSeEscribio)
@@ -84,7 +136,7 @@ TEST(Importes, LoQueNoEsNumeroOSeSaleCuentaCero)
     const struct {
         float precio, cantidad, iva, total;
     } casos[] = {
-        {nan, 1, 21, 0}, {1, inf, 21, 0}, {1, 1, nan, 5}, {1, 1, 21, -inf}, {3e38f, 1, 0, 0},
+        {nan, 1, 21, 0}, {1, inf, 21, 0}, {1, 1, nan, 5}, {0, 1, 21, -inf}, {3e38f, 1, 0, 0},
         {3e38f, 3e38f, 0, 1}, {1e12f, 10, 0, 0}, {1, 1, 1e30f, 0},
     };
     for (const auto& c : casos) {

@@ -448,6 +448,34 @@ TEST_F(GastosCultivos, SinCultivosLasCabecerasNoNombranNinguno)
     EXPECT_EQ(L("Label9"), QStringLiteral("GASTOS POR OPERACIONES AL CULTIVO: "));
 }
 
+// A transfer is no cost: with no crop chosen, its legs (which carry no
+// crop) stand in "GASTOS COMUNES AL CULTIVO:" at 0, keeping their marks'
+// places, and add nothing to its "Total gastos", to "Gastos totales" or to
+// the final listing. The origin leg showed -50.00 and counted 50.00.
+TEST_F(GastosCultivos, UnaTransferenciaNoEsUnGasto)
+{
+    m.Apuntes.Limpia();
+    Apunte_(30, "");
+    for (int sentido : {1, 2})
+        AñadeApuntes(m, {PiernaTransferencia(sentido, 50, 2, Dia(2026, 3, 2))});
+    m.CultivosCampaña.Redimensiona(0);
+    Abre();
+    EXPECT_EQ(L("Label7"), QStringLiteral("GASTOS COMUNES AL CULTIVO: "));
+    const QString fecha = TextoFechaLocalOVacia(Dia(2026, 3, 1));
+    EXPECT_EQ(Fila(G("GridComunes"), 1), (QStringList{"1", fecha, "Gasoil ", "Combustible ", "Finca Norte ", "-30.00"}));
+    EXPECT_EQ(Fila(G("GridComunes"), 2),
+              (QStringList{"2", TextoFechaLocalOVacia(Dia(2026, 3, 2)), "Transferencia ", " ", " ", "0.00"}));
+    EXPECT_EQ(L("LabelSaldoComunes"), QStringLiteral("30.00"));
+    EXPECT_EQ(L("LabelTotal"), QStringLiteral("30.00"));
+    EnModal<FormGesGastosResumen>([&](FormGesGastosResumen& r) {
+        Rejilla* g = Hijo<Rejilla>(r, "GridGenerales");
+        EXPECT_EQ(Columna(g, 5, 4), (QStringList{"", "", "-30.00", "0.00"}));
+        EXPECT_EQ(Hijo<QLabel>(r, "LabelSaldo")->text(), QStringLiteral("30.00"));
+        Pulsa(r, "SalirUsuario");
+    });
+    Pulsa(*f, "VerListado");
+}
+
 // Another holding about to load: the changed marks are stored, the sheet
 // closes.
 TEST_F(GastosCultivos, OtraExplotacionGuardaLasMarcasAntes)

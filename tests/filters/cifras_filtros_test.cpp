@@ -30,7 +30,7 @@ using namespace libro_filtros;
 
 namespace {
 
-// The six entries and their negatives, with each one's figures by book
+// The entries and their negatives, with each one's figures by book
 // row, the total signed as the rows show it, and its quantity and price as
 // shown.
 struct LibroMedioCentimo : Libro {

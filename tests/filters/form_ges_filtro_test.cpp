@@ -306,10 +306,12 @@ TEST(FormGesFiltro, LaActivacionRepiteLaSeleccionVisible)
     EXPECT_EQ(Hijo<QComboBox>(w, "ComboSubcategoriaGI")->currentText(), QStringLiteral("Venta"));
 }
 
-// A stored total or transfer amount that is no number adds 0 and shows 0.
+// A stored total or transfer amount that is no number adds 0 and shows 0
+// (a stored total is read for an entry without price × quantity).
 TEST(FormGesFiltro, UnTotalQueNoEsNumeroSuma0)
 {
     Apunte roto = Gasto(1);
+    roto.PrecioApunte = 0;
     roto.TotalApunte = std::numeric_limits<float>::quiet_NaN();
     Apunte pierna = Pierna(1, std::numeric_limits<float>::infinity());
     Filtro f({roto, pierna, Ingreso(20)});

@@ -10,6 +10,7 @@
 #include "core/ficheros/facturas.h"
 #include "core/ficheros/general.h"
 #include "core/ficheros/libro.h"
+#include "core/importes.h"
 #include "invoices/form_agregar_factura.h"
 #include "invoices/form_desglose_facturas.h"
 #include "invoices/invoices.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace prueba_camino_facturas_test {
@@ -110,6 +112,84 @@ protected:
     Modelo& m = *e.m;
     std::unique_ptr<FormGesGastosIngresos> libro;
 };
+
+// A purchase line of 3 × 33.333,33 at 21 %: its tax is the rate of its
+// base shown, 21.000,00, and the line, its preview, the invoice's sums, the
+// header, the list, the file and the book entry it makes all show 99.999,99
+// + 21.000,00 = 120.999,99, after reading the files back too. The total
+// stored as 120.999,984 showed a tax of 20.999,99 and a total of
+// 120.999,98 in the lines and the book, while the header took 20.999,99
+// and 120.999,99.
+TEST_F(CaminoFacturas, LaLineaLaCabeceraYElLibroCuadranAlCentimo)
+{
+    const QStringList cifras{QStringLiteral("99.999,99"), QStringLiteral("21.000,00"), QStringLiteral("120.999,99")};
+    const auto Sumas = [](FormDesgloseFacturas& d) {
+        return QStringList{Hijo<QLabel>(d, "Label13")->text(), Hijo<QLabel>(d, "Label15")->text(),
+                           Hijo<QLabel>(d, "Label17")->text()};
+    };
+    const QStringList sumas{cifras[0] + QStringLiteral(" €"), cifras[1] + QStringLiteral(" €"),
+                            cifras[2] + QStringLiteral(" €")};
+    libro = std::make_unique<FormGesGastosIngresos>(m, nullptr);
+    libro->setAttribute(Qt::WA_DeleteOnClose, false);
+    libro->Carga();
+    libro->show();
+    libro->Activa();
+    Pulsa(Hijo<QRadioButton>(*libro, "OptionEntradaFacturas"));
+    QWidget* lista = AbreLista();
+    ASSERT_TRUE(lista);
+    QStringList cabecera;
+    EnModal<Compras>([&](Compras& w) {
+        Elige(w, "ComboDestinatarioGI", QStringLiteral("Agrosur"));
+        Elige(w, "ComboCuentaOrigen", QStringLiteral("Caja"));
+        EnModal<FormDesgloseFacturas>([&](FormDesgloseFacturas& d) {
+            Elige(d, "ComboSubcategoriaGI", QStringLiteral("Urea"));
+            Elige(d, "ComboFincaGI", QStringLiteral("Norte"));
+            Escribe(Caja(d, "TextCantidad"), QStringLiteral("3"));
+            Escribe(Caja(d, "TextPrecio"), QStringLiteral("33333.33"));
+            EXPECT_EQ(Caja(d, "TextIva")->text(), QStringLiteral("21"));
+            EXPECT_EQ((QStringList{Caja(d, "TextImporte")->text(), Caja(d, "TextImporteIva")->text(),
+                                   Caja(d, "TextTotal")->text()}),
+                      (QStringList{"99999.99", "21000", "120999.99"}));
+            Pulsa(d, "BotonAgregar");
+            EXPECT_EQ(Fila(Hijo<Rejilla>(d, "GridDesglose"), 1).mid(6, 3), cifras);
+            EXPECT_EQ(Sumas(d), sumas);
+            d.close();
+        });
+        Pulsa(w, "BotonDesglose");
+        for (const char* caja : {"TextImporte", "TextImporteIva", "TextTotal"})
+            cabecera << Caja(w, caja)->text();
+        Pulsa(w, "BotonAceptar");
+    });
+    Pulsa(*lista, "NewGI");
+    ASSERT_EQ(m.FacturasCompra.Num(), 1);
+    EXPECT_EQ(cabecera, cifras);
+    EXPECT_EQ(Fila(Facturas(), 1).mid(6, 3), cifras);
+    libro->Activa();
+    ASSERT_EQ(m.Apuntes.Num(), 1);
+    EXPECT_EQ(Fila(libro->Grid(), 1).mid(5, 3), (QStringList{cifras[0], cifras[1], QStringLiteral("-") + cifras[2]}));
+
+    // The files read again: the line and the header store the figures
+    // shown, and the entry and the lines window show them.
+    auto otra = OtraEjecucion(m);
+    LeeFicheroFacturasCompra(*otra);
+    LeeFicheroApuntes(*otra);
+    ASSERT_EQ(otra->FacturasCompra.Num(), 1);
+    const FacturaCompra& f = std::as_const(otra->FacturasCompra)[1];
+    const LineaFacturaCompra& l = f.LineasFacturaCompra[1];
+    EXPECT_EQ((std::array{l.ImporteLineaFacturaCompra, l.ImporteIvaLineaFacturaCompra, l.TotalLineaFacturaCompra}),
+              (std::array{99999.99f, 21000.0f, 120999.99f}));
+    EXPECT_EQ((std::array{f.ImporteFacturaCompra, f.ImporteIvaFacturaCompra, f.TotalFacturaCompra}),
+              (std::array{99999.99f, 21000.0f, 120999.99f}));
+    ASSERT_EQ(otra->Apuntes.Num(), 1);
+    const Apunte& a = std::as_const(otra->Apuntes)[1];
+    const Cifras c = CifrasDeApunte(a);
+    EXPECT_EQ((std::array{c.base, c.impuesto, c.total}), (std::array<Centimos, 3>{9999999, 2100000, 12099999}));
+    Maestros(*otra);
+    FormDesgloseFacturas d(*otra, TipoFactura::Compra, 1);
+    Activa(d);
+    EXPECT_EQ(Fila(Hijo<Rejilla>(d, "GridDesglose"), 1).mid(6, 3), cifras);
+    EXPECT_EQ(Sumas(d), sumas);
+}
 
 TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
 {

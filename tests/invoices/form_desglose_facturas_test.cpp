@@ -220,8 +220,9 @@ TEST_F(DesgloseFacturas, LasSumasDeTresLineasEnLaVentanaLaFacturaYLosFicheros)
     EXPECT_EQ(Etiqueta("Label15"), QStringLiteral("6,43 €"));
     EXPECT_EQ(Etiqueta("Label17"), QStringLiteral("37,03 €"));
     EXPECT_FLOAT_EQ(Compra().ImporteFacturaCompra, 30.6f);
-    EXPECT_FLOAT_EQ(Compra().ImporteIvaFacturaCompra, 6.426f);
-    EXPECT_FLOAT_EQ(Compra().TotalFacturaCompra, 37.026f);
+    // The invoice keeps the sums as shown.
+    EXPECT_FLOAT_EQ(Compra().ImporteIvaFacturaCompra, 6.43f);
+    EXPECT_FLOAT_EQ(Compra().TotalFacturaCompra, 37.03f);
     EXPECT_EQ(m.Apuntes.Num(), 3);
     EXPECT_FALSE(QFile::exists(Fichero("GI "))) << "written when the window is left";
 
@@ -233,7 +234,7 @@ TEST_F(DesgloseFacturas, LasSumasDeTresLineasEnLaVentanaLaFacturaYLosFicheros)
     ASSERT_EQ(otra->FacturasCompra.Num(), 1);
     const FacturaCompra& f = std::as_const(otra->FacturasCompra)[1];
     EXPECT_EQ(LineasDeCuenta(f.NumLineasFacturaCompra), 3);
-    EXPECT_FLOAT_EQ(f.TotalFacturaCompra, 37.026f);
+    EXPECT_FLOAT_EQ(f.TotalFacturaCompra, 37.03f);
     EXPECT_EQ(f.LineasFacturaCompra[3].ApunteLineaFacturaCompra, 3);
     ASSERT_EQ(otra->Apuntes.Num(), 3);
     EXPECT_EQ(QString(std::as_const(otra->Apuntes)[2].SubcategoriaApunte), QStringLiteral("Azufre"));

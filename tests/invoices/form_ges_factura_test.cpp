@@ -8,6 +8,7 @@
 #include "book/form_ges_gasto_ingreso.h"
 #include "core/ficheros/almacen.h"
 #include "core/ficheros/libro.h"
+#include "core/importes.h"
 #include "core/rutas.h"
 #include "masters/form_ges_destinatarios1.h"
 #include "masters/form_ges_grupos.h"
@@ -34,12 +35,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 namespace prueba_form_ges_factura_test {
 
@@ -675,8 +680,9 @@ TEST_F(ApunteIngresoFactura, ElApunteEsUnIngresoConLaFechaElTipoDeVentasLasNotas
     EXPECT_FLOAT_EQ(a.IvaApunte, 10);
     EXPECT_EQ(QString(a.AnotacionesApunte), QStringLiteral("Entrega en muelle"));
     EXPECT_EQ(QString(a.DestinatarioApunte), QStringLiteral("Cooperativa"));
-    EXPECT_EQ(a.CantidadApunte, 0);
-    EXPECT_EQ(a.PrecioApunte, 0);
+    // The invoice's figures: one unit at its base, at its rate.
+    EXPECT_EQ(a.CantidadApunte, 1);
+    EXPECT_EQ(a.PrecioApunte, 20);
     FormGesGastoIngreso* e = Editor();
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->isModal());
@@ -729,6 +735,53 @@ TEST_F(ApunteIngresoFactura, ElLugarDelIngresoPideLaClaseDeLugarQueLista)
     e->reject();
 }
 
+// The income entry shows the invoice's base, tax and total, and stores
+// them: one unit at the invoice's base, at its lines' rate; lines at two
+// rates, each rate's tax to the cent, make the rate whose tax of the base
+// is the invoice's. The entry had no price and no quantity: it showed 0.
+TEST_F(ApunteIngresoFactura, ElIngresoTieneLasCifrasDeLaFactura)
+{
+    const struct {
+        std::initializer_list<LineaCosechaPrueba> lineas;
+        Centimos base, impuesto, total;
+    } casos[] = {
+        {{{"Trigo", 3, 33333.33f, 21}}, 9999999, 2100000, 12099999},
+        {{{"Trigo", 3, 10.205f, 21}, {"Uva", 1, 0.15f, 21}}, 3077, 646, 3723},
+        {{{"Trigo", 10, 2, 10}, {"Uva", 3, 10.205f, 21}}, 5062, 843, 5905},
+        {{{"Trigo", 1, 0.15f, 10}, {"Uva", 1, 0.15f, 21}, {"Uva", 1, 102.05f, 10}}, 10235, 1025, 11260},
+    };
+    const QLocale local;
+    const auto Leido = [&](QWidget* w, const char* caja) {
+        return Centimos(std::llround(local.toDouble(Caja(w, caja)->text()) * 100));
+    };
+    int factura = m.FacturasCosecha.Num();
+    for (const auto& c : casos)
+        Factura("9", "Cooperativa", 0, 0, c.lineas);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(++factura);
+        FormGesFactura& w = Edita(factura);
+        EXPECT_EQ((QStringList{Caja(w, "TextBase")->text(), Caja(w, "TextIva")->text(), Caja(w, "TextImporte")->text()}),
+                  (QStringList{TextoImporte(EnEuros(c.base)), TextoImporte(EnEuros(c.impuesto)),
+                               TextoImporte(EnEuros(c.total))}));
+        Pulsa(w, "BotonApunteIngreso");
+        FormGesGastoIngreso* e = Editor();
+        ASSERT_TRUE(e);
+        EXPECT_EQ((std::array{Leido(e, "TextImporte"), Leido(e, "TextImporteIva"), Leido(e, "TextTotal")}),
+                  (std::array{c.base, c.impuesto, c.total}));
+        Elige(*e, "ComboFincaGI", QStringLiteral("S1"));
+        Elige(*e, "ComboSubcategoriaGI", QStringLiteral("Venta de trigo"));
+        Pulsa(*e, "BotonAceptar");
+        EXPECT_FALSE(e->isVisible());
+        auto otro = OtraEjecucion(m);
+        LeeFicheroApuntes(*otro);
+        ASSERT_EQ(otro->Apuntes.Num(), factura - 2);
+        const Cifras f = CifrasDeApunte(std::as_const(otro->Apuntes)[factura - 2]);
+        EXPECT_EQ((std::array{f.base, f.impuesto, f.total}), (std::array{c.base, c.impuesto, c.total}));
+        Pulsa(w, "BotonCancelar");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Cancel, and Accept with no quantity, take the entry out of the book and
 // leave the invoice as it was; then the invoice window closes as ever.
 TEST_F(ApunteIngresoFactura, SinCantidadOCanceladoElApunteSeQuitaYLaFacturaQuedaSinMarcar)
@@ -739,6 +792,7 @@ TEST_F(ApunteIngresoFactura, SinCantidadOCanceladoElApunteSeQuitaYLaFacturaQueda
         Pulsa(w, "BotonApunteIngreso");
         FormGesGastoIngreso* e = Editor();
         ASSERT_TRUE(e);
+        Escribe(Caja(e, "TextCantidad"), QStringLiteral("0"));
         Pulsa(*e, cierre);
         EXPECT_FALSE(e->isVisible());
         EXPECT_EQ(m.Apuntes.Num(), 0);
@@ -769,8 +823,8 @@ TEST_F(ApunteIngresoFactura, AceptarMarcaLaFacturaQueLoAbrio)
 
     Elige(*e, "ComboFincaGI", QStringLiteral("S1"));
     Elige(*e, "ComboSubcategoriaGI", QStringLiteral("Venta de trigo"));
-    Teclea(*e, "TextCantidad", QStringLiteral("10"));
-    Teclea(*e, "TextPrecio", QStringLiteral("2"));
+    Escribe(Caja(e, "TextCantidad"), QStringLiteral("10"));
+    Escribe(Caja(e, "TextPrecio"), QStringLiteral("2"));
     Pulsa(*e, "BotonAceptar");
     EXPECT_FALSE(e->isVisible());
     ASSERT_EQ(m.Apuntes.Num(), 1);
@@ -843,8 +897,8 @@ TEST_F(ApunteIngresoFactura, ElApunteSigueSuFilaSiOtraVentanaQuitaUnaAnterior)
         ASSERT_EQ(e->Fila(), 3);
         Elige(*e, "ComboFincaGI", QStringLiteral("S1"));
         Elige(*e, "ComboSubcategoriaGI", QStringLiteral("Venta de trigo"));
-        Teclea(*e, "TextCantidad", QStringLiteral("10"));
-        Teclea(*e, "TextPrecio", QStringLiteral("2"));
+        Escribe(Caja(e, "TextCantidad"), QStringLiteral("10"));
+        Escribe(Caja(e, "TextPrecio"), QStringLiteral("2"));
         {
             FormDesgloseFacturas lineas(m, TipoFactura::Compra, 1);
             Activa(lineas);

@@ -328,6 +328,20 @@ TEST(FraseHistorial, CadaClaseDiceSuEntrada)
              return Entrada(1, 1, "GI");
          },
          "Movimientos monetarios.  10.00 € de gasto de S.  10.00 € de S de la cuenta A a la cuenta B. "},
+        {"traspaso con cantidad y precio en su fila: el gasto es su precio por su cantidad, el traspaso su importe",
+         [](Modelo& m) {
+             Apunte& a = NuevaFila(m.Apuntes);
+             a.CantidadApunte = 2;
+             a.PrecioApunte = 5;
+             a.GastoApunte = -1;
+             a.TransferenciaApunte = -1;
+             a.ImporteTransferenciaApunte = 7;
+             a.SubcategoriaApunte = "S";
+             a.CuentaOrigenApunte = "A";
+             a.CuentaFinalApunte = "B";
+             return Entrada(1, 1, "GI");
+         },
+         "Movimientos monetarios.  10.00 € de gasto de S.  7.00 € de S de la cuenta A a la cuenta B. "},
         {"apunte sin cantidad ni traspaso",
          [](Modelo& m) {
              NuevaFila(m.Apuntes).PrecioApunte = 4;
