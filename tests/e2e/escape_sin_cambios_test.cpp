@@ -109,9 +109,7 @@ TEST(EscapeSinCambios, LoQueMarcaLaAperturaNoSePreguntaNiSeGraba)
 {
     for (const AperturaMarcada& a : kAperturasMarcadas) {
         Entorno e;
-        GeneraEnEntorno(e);
-        ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-        CargaComoAlEmpezar(*e.m);
+        ASSERT_NO_FATAL_FAILURE(GeneraYCargaComoAlEmpezar(e));
         for (const bool conCaja : {false, true}) {
             SCOPED_TRACE(std::string(a.nombre) + (conCaja ? ", la caja de cierre" : ", Escape"));
             QPointer<EditorRegistro> w = a.abre(*e.m);
@@ -150,9 +148,7 @@ TEST(EscapeSinCambios, LoQueMarcaLaAperturaNoSePreguntaNiSeGraba)
 TEST(EscapeSinCambios, NingunEditorDeLosHubsSinTocarPreguntaNiGraba)
 {
     Entorno e;
-    GeneraEnEntorno(e);
-    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-    CargaComoAlEmpezar(*e.m);
+    ASSERT_NO_FATAL_FAILURE(GeneraYCargaComoAlEmpezar(e));
     FormGesGeneral principal(*e.m);
     principal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));

@@ -39,9 +39,7 @@ QStringList TextosLista(const VentanaHub& hub)
 TEST(HubsAlDia, MaestrosDeFondoMuestraElDestinatarioQueAñadeElMasDeOtroEditor)
 {
     Entorno e;
-    GeneraEnEntorno(e);
-    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-    CargaComoAlEmpezar(*e.m);
+    ASSERT_NO_FATAL_FAILURE(GeneraYCargaComoAlEmpezar(e));
     FormGesGeneral principal(*e.m);
     principal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));

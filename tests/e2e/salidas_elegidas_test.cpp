@@ -27,9 +27,7 @@ class SalidasElegidas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GeneraEnEntorno(e);
-        ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
-        CargaComoAlEmpezar(m);
+        ASSERT_NO_FATAL_FAILURE(GeneraYCargaComoAlEmpezar(e));
     }
 
     // A printout through the print dialog, the entries at `elegidas` of its

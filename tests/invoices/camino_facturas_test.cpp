@@ -97,6 +97,17 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The register, shown and set to entry by invoices.
+    void AbreLibroPorFacturas()
+    {
+        libro = std::make_unique<FormGesGastosIngresos>(m, nullptr);
+        libro->setAttribute(Qt::WA_DeleteOnClose, false);
+        libro->Carga();
+        libro->show();
+        libro->Activa();
+        Pulsa(Hijo<QRadioButton>(*libro, "OptionEntradaFacturas"));
+    }
+
     // The register's "Nuevo" in invoice mode: the invoice list.
     QWidget* AbreLista()
     {
@@ -129,12 +140,7 @@ TEST_F(CaminoFacturas, LaLineaLaCabeceraYElLibroCuadranAlCentimo)
     };
     const QStringList sumas{cifras[0] + QStringLiteral(" €"), cifras[1] + QStringLiteral(" €"),
                             cifras[2] + QStringLiteral(" €")};
-    libro = std::make_unique<FormGesGastosIngresos>(m, nullptr);
-    libro->setAttribute(Qt::WA_DeleteOnClose, false);
-    libro->Carga();
-    libro->show();
-    libro->Activa();
-    Pulsa(Hijo<QRadioButton>(*libro, "OptionEntradaFacturas"));
+    AbreLibroPorFacturas();
     QWidget* lista = AbreLista();
     ASSERT_TRUE(lista);
     QStringList cabecera;
@@ -194,12 +200,7 @@ TEST_F(CaminoFacturas, LaLineaLaCabeceraYElLibroCuadranAlCentimo)
 TEST_F(CaminoFacturas, DeLaPrimeraFacturaAlReinicio)
 {
     // The register, set to entry by invoices.
-    libro = std::make_unique<FormGesGastosIngresos>(m, nullptr);
-    libro->setAttribute(Qt::WA_DeleteOnClose, false);
-    libro->Carga();
-    libro->show();
-    libro->Activa();
-    Pulsa(Hijo<QRadioButton>(*libro, "OptionEntradaFacturas"));
+    AbreLibroPorFacturas();
     ASSERT_EQ(m.EntradaPorFacturas, -1);
 
     // A purchase invoice left without lines by mistake, then the real one

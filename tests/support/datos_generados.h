@@ -44,3 +44,13 @@ inline void GeneraPequeñoHastaCampaña(Entorno& e, int tratamientos)
     ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
     CargaHastaCampaña(*e.m);
 }
+
+// A small generated set loaded as the main window loads it when it starts;
+// a failed write fails the test (the caller checks HasFatalFailure, or
+// wraps the call in ASSERT_NO_FATAL_FAILURE).
+inline void GeneraYCargaComoAlEmpezar(Entorno& e)
+{
+    GeneraEnEntorno(e);
+    ASSERT_TRUE(e.errores.isEmpty()) << e.errores.join(QLatin1Char('\n')).toStdString();
+    CargaComoAlEmpezar(*e.m);
+}
