@@ -482,20 +482,7 @@ TEST(CuadernoEnPdf, ObservacionesDelFormularioEntreLosLadosDelMarco)
         // area starts 5 mm in).
         const double margen = kMargenImpresionMm;
         const QRectF dentro(QPointF(margen + 22.5, margen + 84.9), QPointF(margen + 190, firma->caja.top()));
-        std::map<double, double> lineas; // the top of each line, where it begins
-        int vistas = 0;
-        for (const PalabraPdf& w : leidas) {
-            if (w.pagina != etiqueta->pagina || !palabras.contains(w.texto))
-                continue;
-            ++vistas;
-            EXPECT_TRUE(dentro.contains(w.caja))
-                << w.texto.toStdString() << " en (" << w.caja.left() << ", " << w.caja.top() << ") - ("
-                << w.caja.right() << ", " << w.caja.bottom() << ") mm, el marco (" << dentro.left() << ", "
-                << dentro.top() << ") - (" << dentro.right() << ", " << dentro.bottom() << ")";
-            const auto [linea, nueva] = lineas.try_emplace(std::round(w.caja.top() * 10) / 10, w.caja.left());
-            if (!nueva)
-                linea->second = qMin(linea->second, w.caja.left());
-        }
+        const auto [vistas, lineas] = CompruebaPalabrasEnCaja(leidas, etiqueta->pagina, palabras, dentro);
         EXPECT_EQ(vistas, palabras.size() * veces);
         if (veces == 2) {
             ASSERT_EQ(lineas.size(), 1u);

@@ -400,25 +400,12 @@ TEST_F(OrdenesImpresas, CadaTextoDentroDeSuCajaLeidoDelPdf)
         for (const Caja& caja : cajas) {
             SCOPED_TRACE(caja.encabezado);
             const QRectF dentro(enHoja(22.5, caja.arriba), enHoja(190, caja.abajo));
-            const PalabraPdf* encabezado = nullptr;
-            std::map<double, double> lineas; // the top of each line, where it begins
-            int leidas = 0;
-            for (const PalabraPdf& p : palabras) {
-                if (p.texto == QString::fromUtf8(caja.encabezado))
-                    encabezado = &p;
-                if (!caja.palabras.contains(p.texto))
-                    continue;
-                ++leidas;
-                EXPECT_TRUE(dentro.contains(p.caja))
-                    << p.texto.toStdString() << " en (" << p.caja.left() << ", " << p.caja.top() << ") - ("
-                    << p.caja.right() << ", " << p.caja.bottom() << ") mm, la caja (" << dentro.left() << ", "
-                    << dentro.top() << ") - (" << dentro.right() << ", " << dentro.bottom() << ")";
-                const auto [linea, nueva] = lineas.try_emplace(std::round(p.caja.top() * 10) / 10, p.caja.left());
-                if (!nueva)
-                    linea->second = qMin(linea->second, p.caja.left());
-            }
+            const auto [leidas, lineas] = CompruebaPalabrasEnCaja(palabras, 0, caja.palabras, dentro);
+            const auto encabezado = std::find_if(palabras.begin(), palabras.end(), [&](const PalabraPdf& p) {
+                return p.texto == QString::fromUtf8(caja.encabezado);
+            });
             EXPECT_EQ(leidas, caja.palabras.size() * c.veces);
-            ASSERT_TRUE(encabezado);
+            ASSERT_NE(encabezado, palabras.end());
             for (const auto& [y, x] : lineas)
                 EXPECT_NEAR(x, encabezado->caja.left(), 0.05) << "la línea de " << y << " mm";
         }

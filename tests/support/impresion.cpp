@@ -52,6 +52,25 @@ std::vector<PalabraPdf> PalabrasDePdf(const QString& pdf)
     return palabras;
 }
 
+PalabrasEnCaja CompruebaPalabrasEnCaja(const std::vector<PalabraPdf>& palabras, int pagina,
+                                       const QStringList& buscadas, const QRectF& dentro)
+{
+    PalabrasEnCaja r;
+    for (const PalabraPdf& p : palabras) {
+        if ((pagina != 0 && p.pagina != pagina) || !buscadas.contains(p.texto))
+            continue;
+        ++r.vistas;
+        EXPECT_TRUE(dentro.contains(p.caja))
+            << p.texto.toStdString() << " en (" << p.caja.left() << ", " << p.caja.top() << ") - ("
+            << p.caja.right() << ", " << p.caja.bottom() << ") mm, la caja (" << dentro.left() << ", "
+            << dentro.top() << ") - (" << dentro.right() << ", " << dentro.bottom() << ")";
+        const auto [linea, nueva] = r.lineas.try_emplace(std::round(p.caja.top() * 10) / 10, p.caja.left());
+        if (!nueva)
+            linea->second = qMin(linea->second, p.caja.left());
+    }
+    return r;
+}
+
 CapturaImpresion::CapturaImpresion(double anchoPorPunto, double altoPorPunto)
 {
     SustituyeMetricasImpresion(std::make_shared<MetricasFijas>(anchoPorPunto, altoPorPunto));

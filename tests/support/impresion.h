@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,17 @@ struct PalabraPdf {
 };
 // Every word of the PDF file `pdf`, page by page in reading order.
 std::vector<PalabraPdf> PalabrasDePdf(const QString& pdf);
+
+// The words among `palabras` that are in `buscadas`, on page `pagina` (0:
+// any page): each is expected inside `dentro` (a failure names the word
+// and both boxes, in millimetres); `lineas` holds the top of each line they
+// stand in, to the tenth of a millimetre, with where its first word begins.
+struct PalabrasEnCaja {
+    int vistas = 0;
+    std::map<double, double> lineas;
+};
+PalabrasEnCaja CompruebaPalabrasEnCaja(const std::vector<PalabraPdf>& palabras, int pagina,
+                                       const QStringList& buscadas, const QRectF& dentro);
 
 // The bytes of the PDF file `pdf` with its date of creation blanked: two
 // files of the same document written at different times then compare
